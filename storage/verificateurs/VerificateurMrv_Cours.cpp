@@ -1,0 +1,358 @@
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/texte/Format.h"
+#include "platform/erreurs/Exception.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+bool EstStatutDeSubstitution(TypeStatutCours AStatut) {
+  return AStatut >= EnseignementRemplacement && AStatut <= EnseignementHistorique;
+}
+
+// The fortnight week set of a period: 1 and 2 for the two fortnights, the
+// weekly set for any other.
+int32_t IndiceSemaineDePeriode(TypeGenrePeriode APeriode) {
+  if (APeriode == SemaineA) return QZ1;
+  if (APeriode == SemaineB) return QZ2;
+  return H;
+}
+
+TXiCours& CoursDe(TBaseXiMrv& ABase) {
+  return TableDeBase<TXiCours>(ABase);
+}
+
+// The rows a new course starts with: the initial subject, weighting,
+// alternation and modality.
+TypeCours CoursInitial(TBaseXiMrv& ABase) {
+  TypeCours initial;
+  CoursDe(ABase).InitialiserNouvelArticle(initial);
+  return initial;
+}
+
+class TVerificateurReferencementCorrigeableDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurReferencementCorrigeableDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    const bool normal = cours.StatutCours == EnseignementNormal;
+    std::string texte;
+    if ((cours.NumeroMatiere == 0 && (normal || EstStatutDeSubstitution(cours.StatutCours))) ||
+        (cours.NumeroMatiere != 0 && !MatiereValide(cours.NumeroMatiere)))
+      texte += "NumeroMatiere ";
+    if (cours.NumeroSite != 0 && !SiteValide(cours.NumeroSite)) texte += "NumeroSite ";
+    auto invalide = [normal](uint32_t ANumero, bool AValide) {
+      return ANumero == 0 ? normal : !AValide;
+    };
+    if (invalide(cours.NumeroPonderation, PonderationValide(cours.NumeroPonderation)))
+      texte += "NumeroPonderation ";
+    if (invalide(cours.NumeroAlternance, AlternanceValide(cours.NumeroAlternance)))
+      texte += "NumeroAlternance ";
+    if (invalide(cours.NumeroModalite, ModaliteValide(cours.NumeroModalite)))
+      texte += "NumeroModalite ";
+    AErreur.Reset();
+    if (!texte.empty())
+      AErreur =
+          GenerationErreurStandard(texte + " : référencement incorrrect pour le cours numero = " +
+                                       std::to_string(ANumeroArticle),
+                                   ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override {
+    const TypeCours initial = CoursInitial(FBaseXi);
+    if (!MatiereValide(AArticle.NumeroMatiere)) AArticle.NumeroMatiere = initial.NumeroMatiere;
+    if (!SiteValide(AArticle.NumeroSite)) AArticle.NumeroSite = 0;
+    if (!PonderationValide(AArticle.NumeroPonderation))
+      AArticle.NumeroPonderation = initial.NumeroPonderation;
+    if (!AlternanceValide(AArticle.NumeroAlternance))
+      AArticle.NumeroAlternance =
+          TableDeBase<TXiAlternance>(FBaseXi).AlternancePredefinie(OCA_Vide);
+    if (!ModaliteValide(AArticle.NumeroModalite)) AArticle.NumeroModalite = initial.NumeroModalite;
+  }
+
+ private:
+  template <class X>
+  bool Vivant(uint32_t ANumero) const {
+    return ANumero != 0 && TableDeBase<X>(FBaseXi).ArticleExiste(ANumero);
+  }
+  bool MatiereValide(uint32_t ANumero) const { return Vivant<TXiMatiere>(ANumero); }
+  bool SiteValide(uint32_t ANumero) const { return Vivant<TXiSite>(ANumero); }
+  bool PonderationValide(uint32_t ANumero) const { return Vivant<TXiPonderation>(ANumero); }
+  bool AlternanceValide(uint32_t ANumero) const { return Vivant<TXiAlternance>(ANumero); }
+  bool ModaliteValide(uint32_t ANumero) const { return Vivant<TXiModalite>(ANumero); }
+};
+
+// The parentage that the course-relation rows give a course.
+struct TypeParenteParLiens {
+  TypeParenteCours Parente = CoursSimple;
+  uint32_t Pere = 0;
+  bool AvecFils = false;
+};
+
+TypeParenteParLiens ParenteParLiens(TBaseXiMrv& ABase, uint32_t ACours) {
+  auto& liens = TableDeBase<TXiRelationCours>(ABase);
+  TypeParenteParLiens parente;
+  parente.Pere = liens.PereDeCours(ACours);
+  parente.AvecFils = !liens.RelationsDePere(ACours).empty();
+  if (parente.Pere != ACours)
+    parente.Parente = CoursFils;
+  else if (parente.AvecFils)
+    parente.Parente = CoursPere;
+  return parente;
+}
+
+class TVerificateurParenteEtCoursPereDeCours final
+    : public TVerificationArticleMrvCorrectionModificationAvecNumero<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModificationAvecNumero::
+      TVerificationArticleMrvCorrectionModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurParenteEtCoursPereDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    const TypeParenteParLiens liens = ParenteParLiens(FBaseXi, ANumeroArticle);
+    AErreur.Reset();
+    if (liens.Parente != cours.Parente || liens.Pere != cours.NumeroCoursPere ||
+        (liens.Pere != ANumeroArticle && liens.AvecFils))
+      AErreur = GenerationErreurStandard(
+          "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ",
+          ANumeroArticle);
+  }
+
+ protected:
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    const TypeParenteParLiens liens = ParenteParLiens(FBaseXi, ANumeroArticle);
+    AArticle.Parente = liens.Parente;
+    AArticle.NumeroCoursPere = liens.Pere;
+    return true;
+  }
+};
+
+class TVerificateurDomaineCoursDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurDomaineCoursDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    std::string texte;
+    if (EstStatutDeSubstitution(cours.StatutCours)) {
+      if (cours.DomaineCours != cours.DomainePotentiel)
+        texte = Formater(
+            "DomaineCours %s non conforme au domaine potentiel %s pour le cours à la "
+            "semaine %u",
+            {cours.DomaineCours.ToString(), cours.DomainePotentiel.ToString(), ANumeroArticle});
+    } else if (cours.StatutCours == EnseignementNormal) {
+      if (!cours.EstPlace()) {
+        if (!cours.DomaineCours.EstVide()) texte = "DomaineCours non vide";
+      } else if (cours.DomaineCours != DomaineAttendu(cours)) {
+        texte = Formater("DomaineCours %s non conforme aux périodes (cours %u père %u)",
+                         {cours.DomaineCours.ToString(), ANumeroArticle, cours.NumeroCoursPere});
+      }
+    }
+    if (!texte.empty()) AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override {
+    if (EstStatutDeSubstitution(AArticle.StatutCours))
+      AArticle.DomaineCours = AArticle.DomainePotentiel *
+                              ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire();
+    else if (AArticle.StatutCours == EnseignementNormal)
+      AArticle.DomaineCours = AArticle.EstPlace() ? DomaineAttendu(AArticle) : TypeDomaine();
+  }
+
+ private:
+  // The periods of the course's calendar that its potential weeks meet, on
+  // the fortnight of its period.
+  TypeDomaine DomaineAttendu(const TypeCours& ACours) const {
+    TypeDomaine periodes;
+    if (auto* domaines = FBaseXi.Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
+                                           periodes);
+    return periodes * ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineFrequence(
+                          IndiceSemaineDePeriode(ACours.Periode));
+  }
+};
+
+class TVerificateurChoixSemaineNonVideDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurChoixSemaineNonVideDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    if (cours.StatutCours == EnseignementNormal && cours.ChoixSemaine.Vide())
+      AErreur = GenerationErreurStandard("Choix semaine vide", ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.ChoixSemaine = {S1, S2}; }
+};
+
+// The links of a father to one of its room groups, and the most its children
+// use at one place of the father and one fortnight.
+struct TypeOccurences {
+  int32_t Pere = 0;
+  int32_t MaxFils = 0;
+};
+
+// Reports only: the links it would add are made by the course correction
+// service, which this program does not hold yet.
+class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere";
+  }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle*, TRef<IErreur>& AErreur) {
+    FOccurencesGroupes.clear();
+    AErreur.Reset();
+    try {
+      Compter(ANumeroArticle);
+      auto& salles = TableDeBase<TXiSalle>(FBaseXi);
+      for (const auto& [groupe, compte] : FOccurencesGroupes) {
+        if (compte.Pere >= compte.MaxFils) continue;
+        if (!AErreur) AErreur = Creer<TErreur>(std::string());
+        Creer<TErreur>(Formater("Le cours père %d ne contient pas suffisament d'occurence du "
+                                "groupe de salle %s",
+                                {ANumeroArticle, salles.NomSalle(groupe)}))
+            ->AttacherA(AErreur, "");
+      }
+    } catch (const Exception&) {
+      AErreur = Creer<TErreur>("Erreur pathologique. A voir !!");
+    }
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+              TRef<IErreur>& AErreur) override {
+    Tester(ANumeroArticle, &AOptions, AErreur);
+  }
+
+ private:
+  void Compter(uint32_t ACours) {
+    auto& cours = CoursDe(FBaseXi);
+    const TypeCours pere = cours.Donnees(ACours);
+    if (pere.Parente != CoursPere || pere.StatutCours != EnseignementNormal) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    auto& salles = TableDeBase<TXiSalle>(FBaseXi);
+    for (uint32_t relation : relations.NumerosDeCoursEtGenre(ACours, Salle)) {
+      const uint32_t salle = relations.Donnees(relation).NumeroRessource;
+      if (salles.EstSalleMultiple(salle)) ++FOccurencesGroupes[salle].Pere;
+    }
+    const std::vector<uint32_t> fils = cours.NumerosCoursFils(ACours);
+    for (auto& [groupe, compte] : FOccurencesGroupes) {
+      std::vector<int32_t> semainesA(pere.Duree, 0);
+      std::vector<int32_t> semainesB(pere.Duree, 0);
+      for (uint32_t enfant : fils) {
+        const TypeCours ligne = cours.Donnees(enfant);
+        const auto liens =
+            static_cast<int32_t>(relations.NumerosDeCoursEtRessource(enfant, Salle, groupe).size());
+        // A child running past its father is another check's fault: the places
+        // beyond the father are not counted.
+        for (uint32_t place = ligne.Place; place < ligne.Place + ligne.Duree && place < pere.Duree;
+             ++place) {
+          if (ligne.Periode != SemaineB) semainesA[place] += liens;
+          if (ligne.Periode != SemaineA) semainesB[place] += liens;
+        }
+      }
+      for (int32_t valeur : semainesA) compte.MaxFils = std::max(compte.MaxFils, valeur);
+      for (int32_t valeur : semainesB) compte.MaxFils = std::max(compte.MaxFils, valeur);
+    }
+  }
+
+  std::map<uint32_t, TypeOccurences> FOccurencesGroupes;
+};
+
+template <class C>
+void CorrigerCoursAvec(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(ABase, std::make_unique<C>(ABase),
+                                                              AErreurMere);
+}
+
+}  // namespace
+
+TVerificateurCours_Base::TVerificateurCours_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiCours>(ABase)) {}
+
+void TVerificateurCours_Base::AjouterVerificateurs() {
+  const TypeCours initial = CoursInitial(FBaseXi);
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroCoursPere"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLibelle", 0));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroMatiere", initial.NumeroMatiere));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroSite", 0));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroPonderation", initial.NumeroPonderation));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
+      "NumeroAlternance", TableDeBase<TXiAlternance>(FBaseXi).AlternancePredefinie(OCA_Vide)));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroModalite", initial.NumeroModalite));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroCalendrier", 0));
+}
+
+void TVerificateurCours::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLibelle", 0));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurReferencementCorrigeableDeCours>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurParenteEtCoursPereDeCours>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurDomaineCoursDeCours>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurChoixSemaineNonVideDeCours>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>(FBaseXi));
+}
+
+void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,
+                                                     TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurChoixSemaineNonVideDeCours>(ABase, AErreurMere);
+}
+
+void TVerificateurCours::VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase,
+                                                            TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurDomaineCoursDeCours>(ABase, AErreurMere);
+}
+
+bool TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) {
+  TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere verification(ABase);
+  verification.Init(&CoursDe(ABase));
+  TRef<IErreur> erreur;
+  verification.Tester(ACours, nullptr, erreur);
+  return static_cast<bool>(erreur);
+}
+
+}  // namespace calvane
