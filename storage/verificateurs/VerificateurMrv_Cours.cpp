@@ -11,11 +11,14 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
@@ -225,6 +228,340 @@ class TVerificateurChoixSemaineNonVideDeCours final
   void CorrigerArticle(TypeCours& AArticle) override { AArticle.ChoixSemaine = {S1, S2}; }
 };
 
+uint32_t PlacesParJour(TBaseXiMrv& ABase) {
+  return ParametresDeBase<TParametresGrille>(ABase).GetPlacesParJour();
+}
+// The place of a course that is not placed.
+uint32_t NonPlace(TBaseXiMrv& ABase) {
+  return ParametresDeBase<TParametresGrille>(ABase).GetPlacesParSemaine();
+}
+bool EstNonPlace(const TypeCours& ACours) {
+  return ACours.Etat == EnEchec || ACours.Etat == APoser;
+}
+
+// A check of one course row whose test is a finding on the row, and whose
+// correction is that of its base B.
+template <class B>
+class TVerificationCours : public B {
+ public:
+  using B::B;
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(this->FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    const std::string texte = Constat(cours, ANumeroArticle);
+    if (!texte.empty()) AErreur = this->GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
+ protected:
+  // The finding on the course, empty when it passes.
+  virtual std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) = 0;
+};
+using TVerificationCoursModification =
+    TVerificationCours<TVerificationArticleMrvCorrectionModification<TypeCours>>;
+using TVerificationCoursModificationAvecNumero =
+    TVerificationCours<TVerificationArticleMrvCorrectionModificationAvecNumero<TypeCours>>;
+using TVerificationCoursSuppression =
+    TVerificationCours<TVerificationArticleMrvCorrectionSuppression>;
+
+// Not placed: waiting to be placed, at the place outside the grid, on no
+// week; a father's children follow it, written back directly.
+void MettreNonPlace(TBaseXiMrv& ABase, TypeCours& ACours, uint32_t ANumero) {
+  ACours.Etat = APoser;
+  ACours.Place = NonPlace(ABase);
+  ACours.DomaineCours = TypeDomaine();
+  if (ACours.Parente != CoursFils && ACours.Periode != SemaineAB) ACours.Periode = SemaineQ;
+  if (ACours.Parente != CoursPere) return;
+  auto& cours = CoursDe(ABase);
+  auto& liens = TableDeBase<TXiRelationCours>(ABase);
+  for (uint32_t lien : liens.RelationsDePere(ANumero)) {
+    const uint32_t fils = liens.Donnees(lien).NumeroCoursFils;
+    if (fils == ANumero || !cours.ArticleExiste(fils)) continue;
+    TypeCours enfant = cours.Donnees(fils);
+    MettreNonPlace(ABase, enfant, fils);
+    cours.TCustomXi::Modifier(fils, &enfant);
+  }
+}
+
+class TVerificateurDureeNulleDeCours final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurDureeNulleDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.Duree == 0 ? "Duree 0" : "";
+  }
+};
+
+class TVerificateurNumeroCalendrierDeCours final : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurNumeroCalendrierDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    const bool existe =
+        ACours.NumeroCalendrier != 0 && calendriers.ArticleExiste(ACours.NumeroCalendrier);
+    const bool faute =
+        ACours.StatutCours == EnseignementNormal
+            ? !existe && (ACours.NumeroCalendrier != 0 || calendriers.ExisteCalendrier())
+            : ACours.NumeroCalendrier != 0 && !existe;
+    return faute ? "NumeroCalendrier" : "";
+  }
+  // The first calendar, in rank order, that the course fits; the first one
+  // when it fits none.
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    auto* requetes = FBaseXi.Requetes<TRequetesCours>();
+    AArticle.NumeroCalendrier = 0;
+    const auto nombre = static_cast<uint32_t>(calendriers.NombreArticles());
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t calendrier = calendriers.CalendrierDeRang(rang);
+      if (calendrier == 0) continue;
+      if (AArticle.NumeroCalendrier == 0) AArticle.NumeroCalendrier = calendrier;
+      if (requetes && requetes->CompatibleAvecCalendrier(ANumeroArticle, calendrier)) {
+        AArticle.NumeroCalendrier = calendrier;
+        break;
+      }
+    }
+    return true;
+  }
+};
+
+class TVerificateurEtatDeCoursFils final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurEtatDeCoursFils"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.Parente != CoursFils || ACours.StatutCours == EnseignementNormal) return "";
+    return ACours.Etat != EtatDuPere(ACours) ? "Etat de cours fils différent du père" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Etat = EtatDuPere(AArticle);
+    if (EstNonPlace(AArticle)) {
+      AArticle.DomaineCours = TypeDomaine();
+      AArticle.Place = NonPlace(FBaseXi);
+    }
+  }
+
+ private:
+  TypeEtatCours EtatDuPere(const TypeCours& AFils) {
+    return CoursDe(FBaseXi).Donnees(AFils.NumeroCoursPere).Etat;
+  }
+};
+
+class TVerificateurCoursPereSansFils final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurCoursPereSansFils"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.Parente != CoursPere || ACours.StatutCours != EnseignementNormal) return "";
+    return TableDeBase<TXiRelationCours>(FBaseXi).RelationsDePere(ACours.NumeroCoursPere).empty()
+               ? "Cours père sans fils"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Parente = CoursSimple;
+    AArticle.Place = NonPlace(FBaseXi);
+    AArticle.Etat = EnEchec;
+    AArticle.DomaineCours = TypeDomaine();
+    AArticle.ModeRepartition = TypeModeRepartition::Aucun;
+    if (AArticle.Periode != SemaineAB) AArticle.Periode = SemaineQ;
+  }
+};
+
+class TVerificateurDomainePotentielDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurDomainePotentielDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours == EnseignementNormal && Periodes(ACours) != ACours.DomainePotentiel)
+      return "DomainePotentiel non conforme pour le cours normal numéro " +
+             std::to_string(ANumeroArticle);
+    if (EstStatutDeSubstitution(ACours.StatutCours) && !(ACours.DomainePotentiel <= Annee()))
+      return "DomainePotentiel non conforme pour le cours à la semaine numéro " +
+             std::to_string(ANumeroArticle);
+    return "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    if (AArticle.StatutCours == EnseignementNormal)
+      AArticle.DomainePotentiel = Periodes(AArticle);
+    else if (EstStatutDeSubstitution(AArticle.StatutCours))
+      AArticle.DomainePotentiel = AArticle.DomainePotentiel * Annee();
+  }
+
+ private:
+  TypeDomaine Periodes(const TypeCours& ACours) {
+    TypeDomaine periodes;
+    if (auto* domaines = FBaseXi.Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
+                                           periodes);
+    return periodes;
+  }
+  TypeDomaine Annee() {
+    return ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire();
+  }
+};
+
+class TVerificateurNonPlaceDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurNonPlaceDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
+                   EstNonPlace(ACours) && ACours.Place != NonPlace(FBaseXi)
+               ? "Place <> NONPLACE pour état non placé"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.Place = NonPlace(FBaseXi); }
+};
+
+class TVerificateurCoursSansRessource final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurCoursSansRessource"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementNormal ||
+        ParenteParLiens(FBaseXi, ANumeroArticle).Parente != CoursSimple)
+      return "";
+    return TableDeBase<TXiRelationCoursRessource>(FBaseXi).NumerosDeCours(ANumeroArticle).empty()
+               ? "Cours sans ressource"
+               : "";
+  }
+};
+
+class TVerificateurDepassementGrilleDeCours final
+    : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurDepassementGrilleDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.StatutCours != EnseignementNormal) return "";
+    const uint32_t fin = ACours.Place % PlacesParJour(FBaseXi) + ACours.Duree;
+    if (ACours.Parente == CoursFils)
+      return fin > CoursDe(FBaseXi).Donnees(ACours.NumeroCoursPere).Duree
+                 ? "Cours fils débordant de son père"
+                 : "";
+    return ACours.EstPlace() && fin > PlacesParJour(FBaseXi) ? "Cours débordant de la grille" : "";
+  }
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    const uint32_t parJour = PlacesParJour(FBaseXi);
+    if (AArticle.Parente != CoursFils) {
+      AArticle.Duree = parJour - AArticle.Place % parJour;
+      return true;
+    }
+    TypeCours pere = CoursDe(FBaseXi).Donnees(AArticle.NumeroCoursPere);
+    if (AArticle.Place < pere.Duree) {
+      AArticle.Duree = pere.Duree - AArticle.Place;
+      return true;
+    }
+    if (pere.Duree >= parJour) return false;
+    // The father's row is only read: unplacing a copy of it puts its other
+    // children back, this one is rewritten by the correction.
+    MettreNonPlace(FBaseXi, pere, AArticle.NumeroCoursPere);
+    AArticle.Duree = 1;
+    MettreNonPlace(FBaseXi, AArticle, ANumeroArticle);
+    return true;
+  }
+};
+
+class TVerificateurChampsDeCoursFilsOuSimple final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurChampsDeCoursFilsOuSimple"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.Parente != CoursPere && ACours.InfosCours.Contient(0)
+               ? "InfosCours (pour cours fils ou simple)"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.InfosCours.Exclure(0); }
+};
+
+class TVerificateurModeRepartitionReelDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurModeRepartitionReelDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    const bool aucun = ACours.ModeRepartitionReel == TypeModeRepartition::Aucun;
+    return (ACours.Parente == CoursPere) == aucun ? "ModeRepartitionReel" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.ModeRepartitionReel = AArticle.Parente == CoursPere ? TypeModeRepartition::Personnalise
+                                                                 : TypeModeRepartition::Aucun;
+    AArticle.CoEnseignement = false;
+  }
+};
+
+class TVerificateurDureeDeCoursTropGrande final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurDureeDeCoursTropGrande"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.StatutCours == EnseignementNormal && EstNonPlace(ACours) &&
+                   ACours.Duree > PlacesParJour(FBaseXi)
+               ? "Duree > Places Par Jour"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.Duree = PlacesParJour(FBaseXi); }
+};
+
+class TVerificateurFinDeCoursHorsGrille final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurFinDeCoursHorsGrille"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (!ACours.EstPlace() ||
+        !(ACours.StatutCours == EnseignementNormal || EstStatutDeSubstitution(ACours.StatutCours)))
+      return "";
+    return Debut(ACours) + ACours.Duree > PlacesParJour(FBaseXi)
+               ? Formater("Fin du cours %d hors grille", {ANumeroArticle})
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Duree = PlacesParJour(FBaseXi) - Debut(AArticle);
+  }
+
+ private:
+  // Its real place within its day.
+  uint32_t Debut(const TypeCours& ACours) {
+    return CoursDe(FBaseXi).PlaceReelle(ACours) % PlacesParJour(FBaseXi);
+  }
+};
+
+class TVerificateurVerrouJauneSurCoursPlace final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurVerrouJauneSurCoursPlace"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return EstNonPlace(ACours) && ACours.VerrouJaune ? "Verrou jaune sur cours non placé" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.VerrouJaune = false; }
+};
+
 // The links of a father to one of its room groups, and the most its children
 // use at one place of the father and one fortnight.
 struct TypeOccurences {
@@ -326,15 +663,33 @@ void TVerificateurCours_Base::AjouterVerificateurs() {
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroCalendrier", 0));
 }
 
+template <class C>
+void TVerificateurCours::Ajouter() {
+  AjouterVerificationArticle(std::make_unique<C>(FBaseXi));
+}
+
 void TVerificateurCours::AjouterVerificateurs() {
   DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLibelle", 0));
-  AjouterVerificationArticle(
-      std::make_unique<TVerificateurReferencementCorrigeableDeCours>(FBaseXi));
-  AjouterVerificationArticle(std::make_unique<TVerificateurParenteEtCoursPereDeCours>(FBaseXi));
-  AjouterVerificationArticle(std::make_unique<TVerificateurDomaineCoursDeCours>(FBaseXi));
-  AjouterVerificationArticle(std::make_unique<TVerificateurChoixSemaineNonVideDeCours>(FBaseXi));
-  AjouterVerificationArticle(
-      std::make_unique<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>(FBaseXi));
+  // In the order they run; the checks of the course rules that need services
+  // this program does not hold yet are left out.
+  Ajouter<TVerificateurReferencementCorrigeableDeCours>();
+  Ajouter<TVerificateurParenteEtCoursPereDeCours>();
+  Ajouter<TVerificateurDureeNulleDeCours>();
+  Ajouter<TVerificateurNumeroCalendrierDeCours>();
+  Ajouter<TVerificateurEtatDeCoursFils>();
+  Ajouter<TVerificateurCoursPereSansFils>();
+  Ajouter<TVerificateurDomainePotentielDeCours>();
+  Ajouter<TVerificateurDomaineCoursDeCours>();
+  Ajouter<TVerificateurNonPlaceDeCours>();
+  Ajouter<TVerificateurCoursSansRessource>();
+  Ajouter<TVerificateurDepassementGrilleDeCours>();
+  Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
+  Ajouter<TVerificateurModeRepartitionReelDeCours>();
+  Ajouter<TVerificateurDureeDeCoursTropGrande>();
+  Ajouter<TVerificateurFinDeCoursHorsGrille>();
+  Ajouter<TVerificateurVerrouJauneSurCoursPlace>();
+  Ajouter<TVerificateurChoixSemaineNonVideDeCours>();
+  Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
 }
 
 void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,

@@ -34,6 +34,10 @@ class TVerificateurCours : public TVerificateurCours_Base {
   // A normal father holds fewer links to one of its room groups than its
   // children use at once; false for any other course.
   static bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours);
+
+ private:
+  template <class C>
+  void Ajouter();
 };
 
 }  // namespace calvane

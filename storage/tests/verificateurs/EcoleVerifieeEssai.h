@@ -1,10 +1,10 @@
 #pragma once
 
 // The generated demo school with what the course services keep on every
-// course and that the generator leaves out: the full-year calendar period,
-// the father of each course and the links of children, the week choice and
-// the weeks of each placed course over its periods and fortnight. The course
-// checks find nothing in it until a fault is planted.
+// course and that the generator leaves out: the calendar periods, the father
+// of each course and the links of children, the distribution of fathers, the
+// week choice and the weeks of each placed course over its periods and
+// fortnight. The course checks find nothing in it until a fault is planted.
 
 #include <cstdint>
 #include <map>
@@ -32,6 +32,11 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
     annee.Libelle = "Année complète";
     annee.DomainePeriode = TypeDomaine::Plein();
     periodes.DefinirPeriodeAnneeComplete(periodes.Creer(annee));
+    // The weeks of the school's lessons.
+    TypePeriodeCalendrier cours40 = periodes.NouvelArticle();
+    cours40.Libelle = "Semaines de cours";
+    cours40.DomainePeriode = SemainesBaseXiMrv(1, 40);
+    periodes.Creer(cours40);
     auto& cours = Table<TXiCours>();
     auto& liens = Table<TXiRelationCours>();
     for (uint32_t numero : cours.ListeNumeros()) {
@@ -41,6 +46,7 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
         liens.Creer(TypeRelationCours{0, ligne.NumeroCoursPere, numero});
       else
         ligne.NumeroCoursPere = numero;
+      if (ligne.Parente == CoursPere) ligne.ModeRepartitionReel = TypeModeRepartition::Personnalise;
       if (ligne.EstPlace()) ligne.DomaineCours = SemainesPlacees(ligne);
       cours.Modifier(numero, ligne);
     }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -92,6 +95,12 @@ std::string Ligne(const char* AVerification, uint32_t ACours, const std::string&
          "\r\nModification article effectuée¤";
 }
 
+std::string LigneSuppression(const char* AVerification, uint32_t ACours,
+                             const std::string& ATexte) {
+  return std::string(AVerification) + ">TXiCours>" + std::to_string(ACours) + "> " + ATexte +
+         "\r\nSuppression article effectuée¤";
+}
+
 class VerificateurCoursFaute : public testing::TestWithParam<TCasFaute> {};
 
 TEST_P(VerificateurCoursFaute, IsFoundAndMended) {
@@ -124,6 +133,33 @@ TEST_P(VerificateurCoursFaute, IsFoundAndMended) {
   EXPECT_EQ(apres.Cours, autres);
 }
 
+uint32_t PremierPere(TEcoleVerifieeEssai& AEcole);
+
+// The second child of the first father, changed by AChangement.
+template <class F>
+std::function<uint32_t(TEcoleVerifieeEssai&)> SurFils(F AChangement) {
+  return [AChangement](TEcoleVerifieeEssai& AEcole) {
+    const uint32_t fils = AEcole.Table<TXiCours>().NumerosCoursFils(PremierPere(AEcole)).back();
+    AEcole.ChangerCoursBrut(fils, AChangement);
+    return fils;
+  };
+}
+
+// Not placed, as the course services leave such a course.
+void NonPlace(TypeCours& ACours) {
+  ACours.Etat = EnEchec;
+  ACours.Place = 50;
+  ACours.DomaineCours = TypeDomaine();
+}
+
+template <class T>
+std::function<void(TEcoleVerifieeEssai&, uint32_t, const TypeCours&)> Vaut(T TypeCours::*AChamp,
+                                                                           T AValeur) {
+  return [AChamp, AValeur](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
+    EXPECT_TRUE(AEcole.Cours(ACours).*AChamp == AValeur);
+  };
+}
+
 uint32_t PremierPere(TEcoleVerifieeEssai& AEcole) {
   for (uint32_t numero : AEcole.Table<TXiCours>().NumerosCoursPeresNormaux()) return numero;
   throw Exception("Aucun cours père");
@@ -145,122 +181,315 @@ std::function<uint32_t(TEcoleVerifieeEssai&)> SurCoursSimple(F AChangement) {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, VerificateurCoursFaute,
-    testing::Values(
-        TCasFaute{"ConseilSansMatierePasse", SurCoursSimple([](TypeCours& ACours) {
-                    ACours.StatutCours = ConseilDeClasse;
-                    ACours.NumeroMatiere = 0;
-                  }),
-                  TypeLancement::Complet, nullptr,
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-                    EXPECT_EQ(AEcole.Cours(ACours).NumeroMatiere, 0u);
-                  },
-                  "TVerificateurReferencementCorrigeableDeCours>"},
-        TCasFaute{"QuatreReferencesNulles", SurCoursSimple([](TypeCours& ACours) {
-                    ACours.NumeroMatiere = 0;
-                    ACours.NumeroPonderation = 0;
-                    ACours.NumeroAlternance = 0;
-                    ACours.NumeroModalite = 0;
-                  }),
-                  TypeLancement::Complet,
-                  [](TEcoleVerifieeEssai&, uint32_t ACours) {
-                    return Ligne("TVerificateurReferencementCorrigeableDeCours", ACours,
-                                 "NumeroMatiere NumeroPonderation NumeroAlternance "
-                                 "NumeroModalite  : référencement incorrrect pour le cours "
-                                 "numero = " +
-                                     std::to_string(ACours));
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-                    const TypeCours cours = AEcole.Cours(ACours);
-                    EXPECT_EQ(cours.NumeroMatiere, AEcole.Table<TXiMatiere>().MatiereVide());
-                    EXPECT_EQ(cours.NumeroPonderation,
-                              AEcole.Table<TXiPonderation>().PonderationParDefaut());
-                    EXPECT_EQ(cours.NumeroAlternance,
-                              AEcole.Table<TXiAlternance>().AlternancePredefinie(OCA_Vide));
-                    EXPECT_EQ(cours.NumeroModalite, AEcole.Table<TXiModalite>().ModaliteCG());
-                  }},
-        TCasFaute{"ParenteSansLiens",
-                  SurCoursSimple([](TypeCours& ACours) { ACours.Parente = CoursPere; }),
-                  TypeLancement::Complet,
-                  [](TEcoleVerifieeEssai&, uint32_t ACours) {
-                    return Ligne("TVerificateurParenteEtCoursPereDeCours", ACours,
-                                 "Désynchronisation entre Parente / NumeroCoursPere et les "
-                                 "relations cours ");
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-                    EXPECT_EQ(AEcole.Cours(ACours).Parente, CoursSimple);
-                    EXPECT_EQ(AEcole.Cours(ACours).NumeroCoursPere, ACours);
-                  }},
-        TCasFaute{
-            "ChoixSemaineVide", SurCoursSimple([](TypeCours& ACours) { ACours.ChoixSemaine = {}; }),
-            TypeLancement::ChoixSemaineNonVide,
-            [](TEcoleVerifieeEssai&, uint32_t ACours) {
-              return Ligne("TVerificateurChoixSemaineNonVideDeCours", ACours, "Choix semaine vide");
-            },
-            [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-              EXPECT_TRUE(AEcole.Cours(ACours).ChoixSemaine == (TypeChoixSemaine{S1, S2}));
-            }},
-        TCasFaute{"NonPlaceAvecSemaines",
-                  SurCoursSimple([](TypeCours& ACours) { ACours.Etat = EnEchec; }),
-                  TypeLancement::DomainesCoursHorsPotentiel,
-                  [](TEcoleVerifieeEssai&, uint32_t ACours) {
-                    return Ligne("TVerificateurDomaineCoursDeCours", ACours,
-                                 "DomaineCours non vide");
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-                    EXPECT_TRUE(AEcole.Cours(ACours).DomaineCours.EstVide());
-                  }},
-        TCasFaute{"PlaceHorsPeriodes", SurCoursSimple([](TypeCours& ACours) {
-                    ACours.DomaineCours = SemainesBaseXiMrv(1, 3);
-                  }),
-                  TypeLancement::DomainesCoursHorsPotentiel,
-                  [](TEcoleVerifieeEssai&, uint32_t ACours) {
-                    const std::string numero = std::to_string(ACours);
-                    return Ligne("TVerificateurDomaineCoursDeCours", ACours,
-                                 "DomaineCours " + SemainesBaseXiMrv(1, 3).ToString() +
-                                     " non conforme aux périodes (cours " + numero + " père " +
-                                     numero + ")");
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours& APlante) {
-                    EXPECT_EQ(AEcole.Cours(ACours).DomaineCours, AEcole.SemainesPlacees(APlante));
-                  }},
-        TCasFaute{"SubstitutHorsPotentiel", SurCoursSimple([](TypeCours& ACours) {
-                    ACours.StatutCours = EnseignementRemplacement;
-                    ACours.DomainePotentiel = SemainesBaseXiMrv(5, 6);
-                    ACours.DomaineCours = SemainesBaseXiMrv(5, 9);
-                  }),
-                  TypeLancement::DomainesCoursHorsPotentiel,
-                  [](TEcoleVerifieeEssai&, uint32_t ACours) {
-                    return Ligne("TVerificateurDomaineCoursDeCours", ACours,
-                                 "DomaineCours " + SemainesBaseXiMrv(5, 9).ToString() +
-                                     " non conforme au domaine potentiel " +
-                                     SemainesBaseXiMrv(5, 6).ToString() +
-                                     " pour le cours à la semaine " + std::to_string(ACours));
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t ACours, const TypeCours&) {
-                    EXPECT_EQ(AEcole.Cours(ACours).DomaineCours, SemainesBaseXiMrv(5, 6));
-                  }},
-        TCasFaute{"PereSansAssezDeSallesDuGroupe",
-                  [](TEcoleVerifieeEssai& AEcole) {
-                    const uint32_t pere = PremierPere(AEcole);
-                    const uint32_t labos = SalleNommee(AEcole, "Labos");
-                    AEcole.Lien(pere, Salle, labos);
-                    const uint32_t fils = AEcole.Table<TXiCours>().NumerosCoursFils(pere).front();
-                    AEcole.Lien(fils, Salle, labos);
-                    AEcole.Lien(fils, Salle, labos);
-                    return pere;
-                  },
-                  TypeLancement::Complet,
-                  [](TEcoleVerifieeEssai&, uint32_t APere) {
-                    return "Le cours père " + std::to_string(APere) +
-                           " ne contient pas suffisament d'occurence du groupe de salle Labos";
-                  },
-                  [](TEcoleVerifieeEssai& AEcole, uint32_t APere, const TypeCours&) {
-                    EXPECT_TRUE(TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(
-                        *AEcole.FBase, APere));
-                  }}),
-    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, VerificateurCoursFaute,
+                         testing::Values(
+                             TCasFaute{"ConseilSansMatierePasse",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.StatutCours = ConseilDeClasse;
+                                         ACours.NumeroMatiere = 0;
+                                       }),
+                                       TypeLancement::Complet, nullptr,
+                                       [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                          const TypeCours&) {
+                                         EXPECT_EQ(AEcole.Cours(ACours).NumeroMatiere, 0u);
+                                       },
+                                       "TVerificateurReferencementCorrigeableDeCours>"},
+                             TCasFaute{
+                                 "QuatreReferencesNulles", SurCoursSimple([](TypeCours& ACours) {
+                                   ACours.NumeroMatiere = 0;
+                                   ACours.NumeroPonderation = 0;
+                                   ACours.NumeroAlternance = 0;
+                                   ACours.NumeroModalite = 0;
+                                 }),
+                                 TypeLancement::Complet,
+                                 [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                   return Ligne(
+                                       "TVerificateurReferencementCorrigeableDeCours", ACours,
+                                       "NumeroMatiere NumeroPonderation NumeroAlternance "
+                                       "NumeroModalite  : référencement incorrrect pour le cours "
+                                       "numero = " +
+                                           std::to_string(ACours));
+                                 },
+                                 [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    const TypeCours&) {
+                                   const TypeCours cours = AEcole.Cours(ACours);
+                                   EXPECT_EQ(cours.NumeroMatiere,
+                                             AEcole.Table<TXiMatiere>().MatiereVide());
+                                   EXPECT_EQ(cours.NumeroPonderation,
+                                             AEcole.Table<TXiPonderation>().PonderationParDefaut());
+                                   EXPECT_EQ(cours.NumeroAlternance,
+                                             AEcole.Table<TXiAlternance>().AlternancePredefinie(
+                                                 OCA_Vide));
+                                   EXPECT_EQ(cours.NumeroModalite,
+                                             AEcole.Table<TXiModalite>().ModaliteCG());
+                                 }},
+                             TCasFaute{
+                                 "ParenteSansLiens", SurCoursSimple([](TypeCours& ACours) {
+                                   ACours.Parente = CoursPere;
+                                 }),
+                                 TypeLancement::Complet,
+                                 [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                   return Ligne(
+                                       "TVerificateurParenteEtCoursPereDeCours", ACours,
+                                       "Désynchronisation entre Parente / NumeroCoursPere et les "
+                                       "relations cours ");
+                                 },
+                                 [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    const TypeCours&) {
+                                   EXPECT_EQ(AEcole.Cours(ACours).Parente, CoursSimple);
+                                   EXPECT_EQ(AEcole.Cours(ACours).NumeroCoursPere, ACours);
+                                 }},
+                             TCasFaute{"ChoixSemaineVide", SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.ChoixSemaine = {};
+                                       }),
+                                       TypeLancement::ChoixSemaineNonVide,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurChoixSemaineNonVideDeCours",
+                                                      ACours, "Choix semaine vide");
+                                       },
+                                       [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                          const TypeCours&) {
+                                         EXPECT_TRUE(AEcole.Cours(ACours).ChoixSemaine ==
+                                                     (TypeChoixSemaine{S1, S2}));
+                                       }},
+                             TCasFaute{
+                                 "NonPlaceAvecSemaines",
+                                 SurCoursSimple([](TypeCours& ACours) { ACours.Etat = EnEchec; }),
+                                 TypeLancement::DomainesCoursHorsPotentiel,
+                                 [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                   return Ligne("TVerificateurDomaineCoursDeCours", ACours,
+                                                "DomaineCours non vide");
+                                 },
+                                 [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    const TypeCours&) {
+                                   EXPECT_TRUE(AEcole.Cours(ACours).DomaineCours.EstVide());
+                                 }},
+                             TCasFaute{"PlaceHorsPeriodes", SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.DomaineCours = SemainesBaseXiMrv(1, 3);
+                                       }),
+                                       TypeLancement::DomainesCoursHorsPotentiel,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         const std::string numero = std::to_string(ACours);
+                                         return Ligne("TVerificateurDomaineCoursDeCours", ACours,
+                                                      "DomaineCours " +
+                                                          SemainesBaseXiMrv(1, 3).ToString() +
+                                                          " non conforme aux périodes (cours " +
+                                                          numero + " père " + numero + ")");
+                                       },
+                                       [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                          const TypeCours& APlante) {
+                                         EXPECT_EQ(AEcole.Cours(ACours).DomaineCours,
+                                                   AEcole.SemainesPlacees(APlante));
+                                       }},
+                             TCasFaute{
+                                 "SubstitutHorsPotentiel", SurCoursSimple([](TypeCours& ACours) {
+                                   ACours.StatutCours = EnseignementRemplacement;
+                                   ACours.DomainePotentiel = SemainesBaseXiMrv(5, 6);
+                                   ACours.DomaineCours = SemainesBaseXiMrv(5, 9);
+                                 }),
+                                 TypeLancement::DomainesCoursHorsPotentiel,
+                                 [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                   return Ligne(
+                                       "TVerificateurDomaineCoursDeCours", ACours,
+                                       "DomaineCours " + SemainesBaseXiMrv(5, 9).ToString() +
+                                           " non conforme au domaine potentiel " +
+                                           SemainesBaseXiMrv(5, 6).ToString() +
+                                           " pour le cours à la semaine " + std::to_string(ACours));
+                                 },
+                                 [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                    const TypeCours&) {
+                                   EXPECT_EQ(AEcole.Cours(ACours).DomaineCours,
+                                             SemainesBaseXiMrv(5, 6));
+                                 }},
+                             TCasFaute{"DureeNulle",
+                                       [](TEcoleVerifieeEssai& AEcole) {
+                                         const uint32_t cours = AEcole.CoursSansLien();
+                                         AEcole.ChangerCoursBrut(
+                                             cours, [](TypeCours& ACours) { ACours.Duree = 0; });
+                                         return cours;
+                                       },
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return LigneSuppression("TVerificateurDureeNulleDeCours",
+                                                                 ACours, "Duree 0");
+                                       },
+                                       [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                          const TypeCours&) {
+                                         EXPECT_FALSE(
+                                             AEcole.Table<TXiCours>().ArticleExiste(ACours));
+                                       }},
+                             TCasFaute{"UnePlaceApresLaFinDuDernierJour",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.Place = 48;
+                                         ACours.Duree = 3;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurDepassementGrilleDeCours",
+                                                      ACours, "Cours débordant de la grille");
+                                       },
+                                       Vaut(&TypeCours::Duree, 2u)},
+                             TCasFaute{"FilsDebordantSonPere",
+                                       SurFils([](TypeCours& ACours) { ACours.Duree = 2; }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurDepassementGrilleDeCours",
+                                                      ACours, "Cours fils débordant de son père");
+                                       },
+                                       Vaut(&TypeCours::Duree, 1u)},
+                             TCasFaute{"SubstitutFinissantHorsGrille",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.StatutCours = EnseignementRemplacement;
+                                         ACours.DomaineCours = ACours.DomainePotentiel;
+                                         ACours.Place = 48;
+                                         ACours.Duree = 3;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurFinDeCoursHorsGrille", ACours,
+                                                      "Fin du cours " + std::to_string(ACours) +
+                                                          " hors grille");
+                                       },
+                                       Vaut(&TypeCours::Duree, 2u)},
+                             TCasFaute{"NonPlaceDansLaGrille",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         NonPlace(ACours);
+                                         ACours.Place = 12;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurNonPlaceDeCours", ACours,
+                                                      "Place <> NONPLACE pour état non placé");
+                                       },
+                                       Vaut(&TypeCours::Place, 50u)},
+                             TCasFaute{"NonPlaceTropLong", SurCoursSimple([](TypeCours& ACours) {
+                                         NonPlace(ACours);
+                                         ACours.Duree = 12;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurDureeDeCoursTropGrande", ACours,
+                                                      "Duree > Places Par Jour");
+                                       },
+                                       Vaut(&TypeCours::Duree, 10u)},
+                             TCasFaute{"VerrouJauneNonPlace", SurCoursSimple([](TypeCours& ACours) {
+                                         NonPlace(ACours);
+                                         ACours.VerrouJaune = true;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurVerrouJauneSurCoursPlace",
+                                                      ACours, "Verrou jaune sur cours non placé");
+                                       },
+                                       Vaut(&TypeCours::VerrouJaune, false)},
+                             TCasFaute{"InfosCoursDePere", SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.InfosCours.Inclure(0);
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurChampsDeCoursFilsOuSimple",
+                                                      ACours,
+                                                      "InfosCours (pour cours fils ou simple)");
+                                       },
+                                       [](TEcoleVerifieeEssai& AEcole, uint32_t ACours,
+                                          const TypeCours&) {
+                                         EXPECT_FALSE(AEcole.Cours(ACours).InfosCours.Contient(0));
+                                       }},
+                             TCasFaute{"RepartitionSurCoursSimple",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.ModeRepartitionReel = TypeModeRepartition::Simple;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurModeRepartitionReelDeCours",
+                                                      ACours, "ModeRepartitionReel");
+                                       },
+                                       Vaut(&TypeCours::ModeRepartitionReel, TypeModeRepartition::
+                                                                                 Aucun)},
+                             TCasFaute{"PotentielHorsPeriodes",
+                                       SurCoursSimple([](TypeCours& ACours) {
+                                         ACours.DomainePotentiel = SemainesBaseXiMrv(1, 20);
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurDomainePotentielDeCours",
+                                                      ACours,
+                                                      "DomainePotentiel non conforme pour le cours "
+                                                      "normal numéro " +
+                                                          std::to_string(ACours));
+                                       },
+                                       Vaut(&TypeCours::DomainePotentiel,
+                                            SemainesBaseXiMrv(1, 40))},
+                             TCasFaute{"FilsHistoriqueDEtatDifferent",
+                                       SurFils([](TypeCours& ACours) {
+                                         ACours.StatutCours = EnseignementHistorique;
+                                         ACours.Etat = APoser;
+                                       }),
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne("TVerificateurEtatDeCoursFils", ACours,
+                                                      "Etat de cours fils différent du père");
+                                       },
+                                       Vaut(&TypeCours::Etat, Pose)},
+                             TCasFaute{
+                                 "PereSansAssezDeSallesDuGroupe",
+                                 [](TEcoleVerifieeEssai& AEcole) {
+                                   const uint32_t pere = PremierPere(AEcole);
+                                   const uint32_t labos = SalleNommee(AEcole, "Labos");
+                                   AEcole.Lien(pere, Salle, labos);
+                                   const uint32_t fils =
+                                       AEcole.Table<TXiCours>().NumerosCoursFils(pere).front();
+                                   AEcole.Lien(fils, Salle, labos);
+                                   AEcole.Lien(fils, Salle, labos);
+                                   return pere;
+                                 },
+                                 TypeLancement::Complet,
+                                 [](TEcoleVerifieeEssai&, uint32_t APere) {
+                                   return "Le cours père " + std::to_string(APere) +
+                                          " ne contient pas suffisament d'occurence du groupe de "
+                                          "salle Labos";
+                                 },
+                                 [](TEcoleVerifieeEssai& AEcole, uint32_t APere, const TypeCours&) {
+                                   EXPECT_TRUE(
+                                       TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(
+                                           *AEcole.FBase, APere));
+                                 }}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(VerificateurCoursCalendrier, ACourseWithoutCalendarTakesTheFirstOneItFitsOnceThereAreSome) {
+  TEcoleVerifieeEssai ecole(3, 2);
+  const uint32_t cours = ecole.CoursSimpleNormal(0);
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_FALSE(mere) << Messages(mere);
+
+  auto& periodes = ecole.Table<TXiPeriodeCalendrier>();
+  uint32_t semainesDeCours = 0;
+  for (uint32_t periode : periodes.ListeNumeros())
+    if (periodes.Donnees(periode).DomainePeriode == SemainesBaseXiMrv(1, 40))
+      semainesDeCours = periode;
+  TypePeriodeCalendrier moitie = periodes.NouvelArticle();
+  moitie.Libelle = "Premier semestre";
+  moitie.DomainePeriode = SemainesBaseXiMrv(1, 20);
+  const uint32_t premierSemestre = periodes.Creer(moitie);
+  auto& calendriers = ecole.Table<TXiCalendrier>();
+  auto& relations = ecole.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  const uint32_t alternance = ecole.Table<TXiAlternance>().AlternancePredefinie(OCA_Vide);
+  auto calendrier = [&](const char* ALibelle, uint32_t ARang, uint32_t APeriode) {
+    const uint32_t numero = calendriers.Creer(TypeCalendrier{0, ALibelle, Personnalise, ARang});
+    for (uint32_t periode : {periodes.PeriodeAnneeComplete(), APeriode})
+      relations.Creer(TypeRelationAlternancePeriodeCalendrierCalendrier{
+          0, OCRAPCC_Utilisateur, alternance, periode, numero});
+    return numero;
+  };
+  calendrier("Semestres", 1, premierSemestre);
+  const uint32_t annuel = calendrier("Annuel", 2, semainesDeCours);
+
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(Messages(mere),
+              HasSubstr(Ligne("TVerificateurNumeroCalendrierDeCours", cours, "NumeroCalendrier")));
+  EXPECT_EQ(ecole.Cours(cours).NumeroCalendrier, annuel);
+}
 
 }  // namespace
 }  // namespace calvane
