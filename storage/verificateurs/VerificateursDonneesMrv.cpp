@@ -2,6 +2,8 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 
 namespace calvane {
 
@@ -22,6 +24,23 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   }
   void VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurCours::VerifierDomainesCoursHorsPotentiel(ABase, AErreurMere);
+  }
+  void VerifierSemaineDeRelationCoursEtiquette(TBaseXiMrv& ABase,
+                                               TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(ABase,
+                                                                                 AErreurMere);
+  }
+  void VerifierComposantesGroupeDeRelation(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierComposantesGroupeDeRelation(ABase, AErreurMere);
+  }
+  void VerifierDomaineRelationHorsPotentiel(TBaseXiMrv& ABase,
+                                            TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierDomaineRelationHorsPotentiel(ABase, AErreurMere);
+  }
+  void VerifierPeriodeDomaineDeRelationCoursRessource(TBaseXiMrv& ABase,
+                                                      TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierPeriodeDomaineDeRelationCoursRessource(
+        ABase, AErreurMere);
   }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
@@ -50,10 +69,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceMatieres)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSemaineDeRelationCoursEtiquette)
-  CALVANE_VERIFICATION_ABSENTE(VerifierComposantesGroupeDeRelation)
-  CALVANE_VERIFICATION_ABSENTE(VerifierDomaineRelationHorsPotentiel)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeDomaineDeRelationCoursRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
   CALVANE_VERIFICATION_ABSENTE(VerifierAucuneRelationRessourceAvecRessourceBidon)

@@ -4,7 +4,8 @@
 // course and that the generator leaves out: the calendar periods, the father
 // of each course and the links of children, the distribution of fathers, the
 // week choice and the weeks of each placed course over its periods and
-// fortnight. The course checks find nothing in it until a fault is planted.
+// fortnight, fathers without the parts of their class. The course checks find nothing in it until a
+// fault is planted.
 
 #include <cstdint>
 #include <map>
@@ -50,6 +51,12 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
       if (ligne.EstPlace()) ligne.DomaineCours = SemainesPlacees(ligne);
       cours.Modifier(numero, ligne);
     }
+    // A father holds its class, its children the parts.
+    auto& ressources = Table<TXiRelationCoursRessource>();
+    for (uint32_t pere : cours.NumerosCoursPeresNormaux())
+      if (!ressources.NumerosDeCoursEtGenre(pere, Classe).empty())
+        for (uint32_t lien : ressources.NumerosDeCoursEtGenre(pere, PartieDivision))
+          ressources.TCustomXi::Supprimer(lien);
   }
 
   // The weeks a placed course takes: the periods its potential weeks meet, on
@@ -108,6 +115,8 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
     AChangement(ligne);
     Table<TXiCours>().TCustomXi::Modifier(ANumero, &ligne);
   }
+  // An ident no row holds, for rows written past the checks of a creation.
+  uint32_t NouvelIdentBrut() { return ++FDernierIdentBrut; }
   TypeCours Cours(uint32_t ANumero) { return Table<TXiCours>().Donnees(ANumero); }
   template <class F>
   void ChangerCours(uint32_t ANumero, F AChangement) {
@@ -115,6 +124,9 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
     AChangement(ligne);
     Table<TXiCours>().Modifier(ANumero, ligne);
   }
+
+ private:
+  uint32_t FDernierIdentBrut = 700000;
 };
 
 }  // namespace calvane::essai
