@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 
@@ -42,6 +43,11 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurRelationCoursRessource::VerifierPeriodeDomaineDeRelationCoursRessource(
         ABase, AErreurMere);
   }
+  void VerifierPlacesEtDoublonIndisponibiliteConseil(TBaseXiMrv& ABase,
+                                                     TRef<IErreur>& AErreurMere) override {
+    TVerificateurIndisponibiliteConseil::VerifierPlacesEtDoublonIndisponibiliteConseil(ABase,
+                                                                                       AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -64,7 +70,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierPresenceJournaliereEleveDansPlusieursClasses)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPlacesEtDoublonIndisponibiliteConseil)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceMatieres)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
