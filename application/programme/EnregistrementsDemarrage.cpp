@@ -39,6 +39,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -83,6 +84,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerErreursActivationDesactivationServeur();
   EnregistrerCryptageXml();
   EnregistrerClassesExceptionsServices();
+  EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();
   EnregistrerResultatBase();
