@@ -1,6 +1,7 @@
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -48,6 +49,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurIndisponibiliteConseil::VerifierPlacesEtDoublonIndisponibiliteConseil(ABase,
                                                                                        AErreurMere);
   }
+  void VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -57,7 +61,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierChevauchementAbsence)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSiAnnulationsInvalides)
   CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationClasse)
   CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
