@@ -18,6 +18,7 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -562,6 +563,59 @@ class TVerificateurVerrouJauneSurCoursPlace final : public TVerificationCoursMod
   void CorrigerArticle(TypeCours& AArticle) override { AArticle.VerrouJaune = false; }
 };
 
+// A course with one teacher keeps a precise group name only when the
+// national-database services give it.
+class TVerificateurPrecisionDeGroupeUnSeulProfesseur final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurPrecisionDeGroupeUnSeulProfesseur";
+  }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FNumeroRelation = 0;
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    const std::vector<uint32_t> professeurs =
+        relations.NumerosDeCoursEtGenre(cours.NumeroCoursPere, Professeur);
+    if (professeurs.size() != 1) return;
+    const std::string& nom = relations.Donnees(professeurs.front()).NomGroupe;
+    if (nom.empty()) return;
+    FNumeroRelation = professeurs.front();
+    auto* gep = FBaseXi.Requetes<TRequetesServiceGEP>();
+    if (!gep || nom != gep->NomGroupeGEPDeCours(ANumeroArticle))
+      AErreur = GenerationErreurStandard(
+          "Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+          ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AErreur = SuppressionArticle(ANumeroArticle);
+      AOptions.SetArret(true);
+      return;
+    }
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    try {
+      TypeRelationCoursRessource relation = relations.Donnees(FNumeroRelation);
+      relation.NomGroupe.clear();
+      relations.Modifier(FNumeroRelation, relation);
+    } catch (const Exception&) {
+      AErreur = GenerationErreurStandard("Réparation cours pour vider NomGroupe impossible",
+                                         ANumeroArticle);
+    }
+    AOptions.FContinuer = !AErreur;
+  }
+
+ private:
+  uint32_t FNumeroRelation = 0;
+};
+
 // The links of a father to one of its room groups, and the most its children
 // use at one place of the father and one fortnight.
 struct TypeOccurences {
@@ -700,6 +754,11 @@ void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,
 void TVerificateurCours::VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase,
                                                             TRef<IErreur>& AErreurMere) {
   CorrigerCoursAvec<TVerificateurDomaineCoursDeCours>(ABase, AErreurMere);
+}
+
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,
+                                                                     TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(ABase, AErreurMere);
 }
 
 bool TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) {

@@ -31,6 +31,8 @@ class TVerificateurCours : public TVerificateurCours_Base {
 
   static void VerifierChoixSemaineNonVide(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
   static void VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
+  static void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,
+                                                          TRef<IErreur>& AErreurMere);
   // A normal father holds fewer links to one of its room groups than its
   // children use at once; false for any other course.
   static bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours);

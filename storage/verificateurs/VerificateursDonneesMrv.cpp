@@ -52,6 +52,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(ABase, AErreurMere);
   }
+  void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,
+                                                   TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -64,7 +68,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationClasse)
   CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPrecisionDeGroupeSiUnSeulProfesseur)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)

@@ -15,6 +15,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -29,7 +30,12 @@ using essai::TEcoleVerifieeEssai;
 using testing::HasSubstr;
 
 // How a run is started: the full course verifier, or one entry point.
-enum class TypeLancement { Complet, ChoixSemaineNonVide, DomainesCoursHorsPotentiel };
+enum class TypeLancement {
+  Complet,
+  ChoixSemaineNonVide,
+  DomainesCoursHorsPotentiel,
+  PrecisionDeGroupe
+};
 
 void Lancer(TypeLancement ALancement, TBaseXiMrv& ABase, TRef<IErreur>& AMere) {
   switch (ALancement) {
@@ -42,6 +48,9 @@ void Lancer(TypeLancement ALancement, TBaseXiMrv& ABase, TRef<IErreur>& AMere) {
       break;
     case TypeLancement::DomainesCoursHorsPotentiel:
       TVerificateurCours::VerifierDomainesCoursHorsPotentiel(ABase, AMere);
+      break;
+    case TypeLancement::PrecisionDeGroupe:
+      TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AMere);
       break;
   }
 }
@@ -67,8 +76,9 @@ struct TImages {
 };
 
 TEST(VerificateurCoursSansFaute, AddsNothingAndChangesNothing) {
-  for (TypeLancement lancement : {TypeLancement::Complet, TypeLancement::ChoixSemaineNonVide,
-                                  TypeLancement::DomainesCoursHorsPotentiel}) {
+  for (TypeLancement lancement :
+       {TypeLancement::Complet, TypeLancement::ChoixSemaineNonVide,
+        TypeLancement::DomainesCoursHorsPotentiel, TypeLancement::PrecisionDeGroupe}) {
     const TImages avant = TImages::De(Ecole());
     TRef<IErreur> mere;
     Lancer(lancement, *Ecole().FBase, mere);
@@ -489,6 +499,58 @@ TEST(VerificateurCoursCalendrier, ACourseWithoutCalendarTakesTheFirstOneItFitsOn
   EXPECT_THAT(Messages(mere),
               HasSubstr(Ligne("TVerificateurNumeroCalendrierDeCours", cours, "NumeroCalendrier")));
   EXPECT_EQ(ecole.Cours(cours).NumeroCalendrier, annuel);
+}
+
+// A simple course of one teacher; its teacher link.
+uint32_t LienDuSeulProfesseur(TEcoleVerifieeEssai& AEcole, uint32_t& ACours) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  for (int32_t rang = 0;; ++rang) {
+    ACours = AEcole.CoursSimpleNormal(rang);
+    const std::vector<uint32_t> professeurs = liens.NumerosDeCoursEtGenre(ACours, Professeur);
+    if (professeurs.size() == 1) return professeurs.front();
+  }
+}
+
+void NommerGroupe(TEcoleVerifieeEssai& AEcole, uint32_t ALien, const std::string& ANom) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource lien = liens.Donnees(ALien);
+  lien.NomGroupe = ANom;
+  liens.Modifier(ALien, lien);
+}
+
+TEST(VerificateurCoursPrecisionDeGroupe, ASingleTeachersGroupNameNotFromTheServicesIsCleared) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  uint32_t cours = 0;
+  const uint32_t lien = LienDuSeulProfesseur(ecole, cours);
+  NommerGroupe(ecole, lien, "Latin");
+  TRef<IErreur> mere;
+  TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(*ecole.FBase, mere);
+  EXPECT_EQ(Messages(mere),
+            "RÉSUMÉ CORRECTIONS | TVerificateurPrecisionDeGroupeUnSeulProfesseur>"
+            "TXiCours>" +
+                std::to_string(cours) +
+                "> Cours à un seul prof non fils avec une précision de Groupe non "
+                "issue des services GEP¤");
+  EXPECT_EQ(ecole.Table<TXiRelationCoursRessource>().Donnees(lien).NomGroupe, "");
+  EXPECT_TRUE(ecole.Table<TXiCours>().ArticleExiste(cours));
+}
+
+TEST(VerificateurCoursPrecisionDeGroupe, TwoTeachersKeepTheirGroupName) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  uint32_t cours = 0;
+  const uint32_t lien = LienDuSeulProfesseur(ecole, cours);
+  NommerGroupe(ecole, lien, "Latin");
+  auto& liens = ecole.Table<TXiRelationCoursRessource>();
+  auto& professeurs = ecole.Table<TXiProfesseur>();
+  for (uint32_t professeur : professeurs.ListeNumeros())
+    if (professeur != liens.Donnees(lien).NumeroRessource) {
+      ecole.Lien(cours, Professeur, professeur);
+      break;
+    }
+  TRef<IErreur> mere;
+  TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(*ecole.FBase, mere);
+  EXPECT_FALSE(mere) << Messages(mere);
+  EXPECT_EQ(liens.Donnees(lien).NomGroupe, "Latin");
 }
 
 }  // namespace
