@@ -7,11 +7,11 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
-#include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -55,24 +55,8 @@ class TVerificateurCoursAnnulableDAnnulation final : public TVerificationAnnulat
 
  protected:
   std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t) override {
-    auto& tableCours = TableDeBase<TXiCours>(FBaseXi);
-    if (!tableCours.ArticleExiste(AAnnulation.NumeroCours))
-      return "Cours non annulable : cours inexistant";
-    const TypeCours& cours = tableCours.Donnees(AAnnulation.NumeroCours);
-    const bool statut =
-        cours.StatutCours == EnseignementNormal || cours.StatutCours == EnseignementHistorique;
-    const bool pere = cours.Parente == CoursPere;
-    TypeDomaine annulable = cours.DomaineCours;
-    if (auto* substituts = FBaseXi.Requetes<TRequetesSubstituts>())
-      annulable.AjouterDomaine(
-          substituts->DomaineHistoriseCours(AAnnulation.NumeroCours, TypeDomaine::Plein()));
-    if (statut && !pere && AAnnulation.DomaineAnnulation <= annulable) return "";
-    std::string texte = "Cours non annulable :";
-    if (!statut) texte += "  statut invalide";
-    if (!cours.EstPlace()) texte += "  non placé";
-    if (pere) texte += "  cours père";
-    if (!(AAnnulation.DomaineAnnulation <= cours.DomaineCours)) texte += "  domaine incompatible";
-    return texte;
+    return RaisonsCoursNonAnnulable(FBaseXi, AAnnulation.NumeroCours,
+                                    AAnnulation.DomaineAnnulation);
   }
 };
 

@@ -18,12 +18,14 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -563,6 +565,29 @@ class TVerificateurVerrouJauneSurCoursPlace final : public TVerificationCoursMod
   void CorrigerArticle(TypeCours& AArticle) override { AArticle.VerrouJaune = false; }
 };
 
+class TVerificateurCoursNormalDeCoursSubstitut final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurCoursNormalDeCoursSubstitut"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementRemplacement &&
+        ACours.StatutCours != EnseignementAnnule && ACours.StatutCours != EnseignementPermanence)
+      return "";
+    auto& substitutions = TableDeBase<TXiRelationCoursSubstitut>(FBaseXi);
+    std::string texte;
+    // With several failing links, the last one is named.
+    for (uint32_t lien : substitutions.RelationsDeCoursSubstitut(ANumeroArticle)) {
+      const TypeRelationCoursSubstitut& relation = substitutions.Donnees(lien);
+      if (!CoursAnnulable(FBaseXi, relation.NumeroCoursNormal, relation.Domaine))
+        texte = Formater("Cours normal %d de substitut %d: pas annulable sur le domaine substitué",
+                         {relation.NumeroCoursNormal, ANumeroArticle});
+    }
+    return texte;
+  }
+};
+
 // A course with one teacher keeps a precise group name only when the
 // national-database services give it.
 class TVerificateurPrecisionDeGroupeUnSeulProfesseur final : public TVerificationArticleMrv {
@@ -739,6 +764,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurDepassementGrilleDeCours>();
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
   Ajouter<TVerificateurModeRepartitionReelDeCours>();
+  Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
   Ajouter<TVerificateurDureeDeCoursTropGrande>();
   Ajouter<TVerificateurFinDeCoursHorsGrille>();
   Ajouter<TVerificateurVerrouJauneSurCoursPlace>();

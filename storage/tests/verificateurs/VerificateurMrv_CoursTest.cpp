@@ -13,6 +13,7 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -551,6 +552,34 @@ TEST(VerificateurCoursPrecisionDeGroupe, TwoTeachersKeepTheirGroupName) {
   TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(*ecole.FBase, mere);
   EXPECT_FALSE(mere) << Messages(mere);
   EXPECT_EQ(liens.Donnees(lien).NomGroupe, "Latin");
+}
+
+// The last failing substitution is named: the father, after a simple course.
+TEST(VerificateurCoursSubstitut, ASubstituteOfACourseThatCannotBeCancelledIsReported) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  const uint32_t substitut = ecole.CoursSansLien();
+  ecole.ChangerCoursBrut(substitut, [](TypeCours& ACours) {
+    ACours.StatutCours = EnseignementRemplacement;
+    ACours.DomainePotentiel = ACours.DomaineCours = SemainesBaseXiMrv(5, 5);
+  });
+  const uint32_t pere = ecole.Table<TXiCours>().NumerosCoursPeresNormaux().front();
+  const uint32_t simple = ecole.CoursSimpleNormal(0);
+  auto& substitutions = ecole.Table<TXiRelationCoursSubstitut>();
+  for (uint32_t normal : {simple, pere}) {
+    TypeRelationCoursSubstitut relation;
+    relation.Ident = ecole.NouvelIdentBrut();
+    relation.NumeroCoursNormal = normal;
+    relation.NumeroCoursSubstitut = substitut;
+    relation.Domaine = SemainesBaseXiMrv(5, 5);
+    substitutions.TCustomXi::Creer(&relation);
+  }
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(
+      Messages(mere),
+      HasSubstr("TVerificateurCoursNormalDeCoursSubstitut>TXiCours>" + std::to_string(substitut) +
+                "> Cours normal " + std::to_string(pere) + " de substitut " +
+                std::to_string(substitut) + ": pas annulable sur le domaine substitué\r\n"));
 }
 
 }  // namespace
