@@ -9,8 +9,8 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "storage/cadre/VerificateursDonnees.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
-#include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane::essai {
 

@@ -3,7 +3,7 @@
 // The data verifiers of the school base that the server registers at
 // start-up: the repair patches run their checks after each load.
 
-#include "storage/verificateurs/VerificateursDonnees.h"
+#include "storage/cadre/VerificateursDonnees.h"
 
 namespace calvane {
 
