@@ -61,8 +61,8 @@ class TVerificateurPlacesDeIndisponibiliteConseil final
   uint32_t FNbPlacesSession = 0;
 };
 
-// Reports only: the merge goes through the council unavailability service,
-// which this program does not hold yet.
+// Overlapping unavailabilities of one council become one: the row tested
+// takes the merged interval and the rows merged into it go.
 class TVerificateurDoublonIndisponibiliteConseil final : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -96,6 +96,28 @@ class TVerificateurDoublonIndisponibiliteConseil final : public TVerificationArt
           GenerationErreurStandard("Il y a des doublons dans l'indisponibiliteConseil numéro " +
                                        std::to_string(ANumeroArticle),
                                    ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      FTableauDisponibilites.clear();
+      AOptions.SetArret(true);
+      return;
+    }
+    auto& indisponibilites = Indisponibilites(FBaseXi);
+    TypeIndisponibiliteConseil article = indisponibilites.Donnees(ANumeroArticle);
+    article.PlaceDebut = FPlaceDebutMin;
+    article.PlaceFin = FPlaceFinMax;
+    ModificationArticle(ANumeroArticle, &article);
+    // One merged row that cannot go does not keep the others.
+    for (uint32_t numero : FTableauDisponibilites) SuppressionArticle(numero);
+    AErreur =
+        GenerationErreurStandard("Suppression des doublons pour l'indisponibilitéConseil numéro " +
+                                     std::to_string(ANumeroArticle),
+                                 ANumeroArticle);
+    AOptions.FContinuer = true;
   }
 
  private:

@@ -68,20 +68,31 @@ TEST_F(VerificateurIndisponibilitesConseil, AnEndPastTheSessionIsCutAndAStartPas
                                            "\r\nSuppression article effectuée¤")));
 }
 
-TEST_F(VerificateurIndisponibilitesConseil, OverlappingOnesOfACouncilAreReportedAndLeft) {
+TEST_F(VerificateurIndisponibilitesConseil, OverlappingOnesOfACouncilMergeIntoTheFirst) {
+  // The first touches only the third, which reaches the second.
   const uint32_t premiere = Indisponibilite(0, 2);
   const uint32_t deuxieme = Indisponibilite(5, 7);
   const uint32_t troisieme = Indisponibilite(2, 5);
   const uint32_t seule = Indisponibilite(8, 9);
   const std::string rapport = Verifier();
-  for (uint32_t numero : {premiere, deuxieme, troisieme})
-    EXPECT_THAT(rapport, HasSubstr(Ligne("TVerificateurDoublonIndisponibiliteConseil", numero,
-                                         "Il y a des doublons dans l'indisponibiliteConseil "
-                                         "numéro " +
-                                             std::to_string(numero) + "¤")));
-  EXPECT_THAT(rapport, testing::Not(HasSubstr(">" + std::to_string(seule) + ">")));
-  EXPECT_EQ(Table().Donnees(premiere).PlaceFin, 2u);
-  EXPECT_EQ(Table().NombreArticles(), 4u);
+  ASSERT_TRUE(Table().ArticleExiste(premiere));
+  EXPECT_EQ(Table().Donnees(premiere).PlaceDebut, 0u);
+  EXPECT_EQ(Table().Donnees(premiere).PlaceFin, 7u);
+  EXPECT_FALSE(Table().ArticleExiste(deuxieme));
+  EXPECT_FALSE(Table().ArticleExiste(troisieme));
+  ASSERT_TRUE(Table().ArticleExiste(seule));
+  EXPECT_EQ(Table().Donnees(seule).PlaceDebut, 8u);
+  EXPECT_EQ(Table().NombreArticles(), 2u);
+  const std::string numero = std::to_string(premiere);
+  EXPECT_THAT(rapport,
+              HasSubstr(Ligne("TVerificateurDoublonIndisponibiliteConseil", premiere,
+                              "Il y a des doublons dans l'indisponibiliteConseil numéro " + numero +
+                                  "\r\nSuppression des doublons pour "
+                                  "l'indisponibilitéConseil numéro " +
+                                  numero + "¤")));
+  // The merged ones are gone before their turn: nothing is said of them.
+  for (uint32_t autre : {deuxieme, troisieme, seule})
+    EXPECT_THAT(rapport, testing::Not(HasSubstr(">" + std::to_string(autre) + ">")));
 }
 
 TEST_F(VerificateurIndisponibilitesConseil, SoundOnesAddNothing) {
