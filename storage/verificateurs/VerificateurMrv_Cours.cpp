@@ -429,6 +429,31 @@ class TVerificateurNonPlaceDeCours final : public TVerificationCoursModification
   void CorrigerArticle(TypeCours& AArticle) override { AArticle.Place = NonPlace(FBaseXi); }
 };
 
+class TVerificateurPeriodeEtDomaineDeCoursPlace final
+    : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurPeriodeEtDomaineDeCoursPlace"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementNormal || ACours.Parente == CoursFils ||
+        !ACours.EstPlace() ||
+        ACours.DomainePotentiel <=
+            ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire())
+      return "";
+    if (ACours.Periode == SemaineQ)
+      return "Cours PeriodeQ et placé " + std::to_string(ANumeroArticle);
+    if (ACours.DomaineCours.EstVide())
+      return "Cours placé avec domaine vide " + std::to_string(ANumeroArticle);
+    return "";
+  }
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    MettreNonPlace(FBaseXi, AArticle, ANumeroArticle);
+    return true;
+  }
+};
+
 class TVerificateurCoursSansRessource final : public TVerificationCoursSuppression {
  public:
   using TVerificationCoursSuppression::TVerificationCoursSuppression;
@@ -760,6 +785,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurDomainePotentielDeCours>();
   Ajouter<TVerificateurDomaineCoursDeCours>();
   Ajouter<TVerificateurNonPlaceDeCours>();
+  Ajouter<TVerificateurPeriodeEtDomaineDeCoursPlace>();
   Ajouter<TVerificateurCoursSansRessource>();
   Ajouter<TVerificateurDepassementGrilleDeCours>();
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();

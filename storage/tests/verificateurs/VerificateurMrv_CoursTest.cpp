@@ -431,6 +431,36 @@ INSTANTIATE_TEST_SUITE_P(Cas, VerificateurCoursFaute,
                                        },
                                        Vaut(&TypeCours::DomainePotentiel,
                                             SemainesBaseXiMrv(1, 40))},
+                             TCasFaute{"PlaceEnPeriodeQHorsAnnee",
+                                       [](TEcoleVerifieeEssai& AEcole) {
+                                         // A period past the year, so that the
+                                         // potential weeks agree with the periods.
+                                         auto& periodes = AEcole.Table<TXiPeriodeCalendrier>();
+                                         TypePeriodeCalendrier apres = periodes.NouvelArticle();
+                                         apres.Libelle = "Après l'année";
+                                         apres.DomainePeriode = SemainesBaseXiMrv(41, 52);
+                                         periodes.Creer(apres);
+                                         const uint32_t cours = AEcole.CoursSimpleNormal(3);
+                                         AEcole.ChangerCoursBrut(cours, [&](TypeCours& ACours) {
+                                           ACours.Periode = SemaineQ;
+                                           ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52);
+                                           ACours.DomaineCours = AEcole.SemainesPlacees(ACours);
+                                         });
+                                         return cours;
+                                       },
+                                       TypeLancement::Complet,
+                                       [](TEcoleVerifieeEssai&, uint32_t ACours) {
+                                         return Ligne(
+                                             "TVerificateurPeriodeEtDomaineDeCoursPlace", ACours,
+                                             "Cours PeriodeQ et placé " + std::to_string(ACours));
+                                       },
+                                       [](TEcoleVerifieeEssai& AEcole,
+                                          uint32_t ACours, const TypeCours&) {
+                                         const TypeCours cours = AEcole.Cours(ACours);
+                                         EXPECT_EQ(cours.Etat, APoser);
+                                         EXPECT_EQ(cours.Place, 50u);
+                                         EXPECT_TRUE(cours.DomaineCours.EstVide());
+                                       }},
                              TCasFaute{"FilsHistoriqueDEtatDifferent",
                                        SurFils([](TypeCours& ACours) {
                                          ACours.StatutCours = EnseignementHistorique;
