@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -25,6 +27,8 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -454,6 +458,93 @@ class TVerificateurPeriodeEtDomaineDeCoursPlace final
   }
 };
 
+// Identifiers that the course services hand out while courses are made:
+// negative, and every one from -1 down to it held by a course.
+bool IdentifiantProvisoire(TBaseXiMrv& ABase, uint32_t AIdentifiant) {
+  if (static_cast<int32_t>(AIdentifiant) >= 0) return false;
+  std::set<uint32_t> identifiants;
+  auto& cours = CoursDe(ABase);
+  for (uint32_t numero : cours.ListeNumeros())
+    identifiants.insert(cours.Donnees(numero).IdentifiantCours);
+  for (uint32_t identifiant = 0xFFFFFFFFu;; --identifiant) {
+    if (!identifiants.contains(identifiant)) return false;
+    if (identifiant == AIdentifiant) return true;
+  }
+}
+
+// Deletes the course through the base's course service, also locked and on
+// closed weeks; false when no service is listed or it refused. An exception
+// of the service reaches the caller.
+bool SupprimerParService(TBaseXiMrv& ABase, uint32_t ACours) {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&ABase);
+  if (!service) return false;
+  const TypeRefus refus =
+      service->Supprimer(TypeDateEffet{}, ACours,
+                         {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  return refus.Vide() && !CoursDe(ABase).ArticleExiste(ACours);
+}
+
+class TVerificateurConseilDeCours final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurConseilDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (CoursDe(FBaseXi).Donnees(ANumeroArticle).StatutCours != ConseilDeClasse) return;
+    if (TableDeBase<TXiConseilDeClasse>(FBaseXi).ConseilDeCours(ANumeroArticle) == 0)
+      AErreur = GenerationErreurStandard("ConseilDeClasse inexistant", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    bool supprime = false;
+    try {
+      supprime = SupprimerParService(FBaseXi, ANumeroArticle);
+      if (supprime)
+        AErreur = GenerationErreurStandard(Formater("Suppression du cours %d", {ANumeroArticle}),
+                                           ANumeroArticle);
+    } catch (const Exception& e) {
+      AErreur = GenerationErreurStandard(e.what(), ANumeroArticle);
+    }
+    if (!supprime) AOptions.FContinuer = false;
+  }
+};
+
+class TVerificateurEtatDeCoursSubstitut final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurEtatDeCoursSubstitut"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementRemplacement && cours.StatutCours != EnseignementAnnule &&
+        cours.StatutCours != EnseignementPermanence)
+      return;
+    if (!EstNonPlace(cours) || IdentifiantProvisoire(FBaseXi, cours.IdentifiantCours)) return;
+    AErreur = GenerationErreurStandard("Cours substitut non placé", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AErreur = GenerationErreurStandard("Echec à la correction", ANumeroArticle);
+      AOptions.SetArret(true);
+      return;
+    }
+    try {
+      SupprimerParService(FBaseXi, ANumeroArticle);
+    } catch (const Exception&) {
+      AErreur =
+          GenerationErreurStandard("Impossible de supprimer substitut non placé", ANumeroArticle);
+    }
+    AOptions.FContinuer = !AErreur;
+  }
+};
+
 class TVerificateurCoursSansRessource final : public TVerificationCoursSuppression {
  public:
   using TVerificationCoursSuppression::TVerificationCoursSuppression;
@@ -787,10 +878,12 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurNonPlaceDeCours>();
   Ajouter<TVerificateurPeriodeEtDomaineDeCoursPlace>();
   Ajouter<TVerificateurCoursSansRessource>();
+  Ajouter<TVerificateurConseilDeCours>();
   Ajouter<TVerificateurDepassementGrilleDeCours>();
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
   Ajouter<TVerificateurModeRepartitionReelDeCours>();
   Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
+  Ajouter<TVerificateurEtatDeCoursSubstitut>();
   Ajouter<TVerificateurDureeDeCoursTropGrande>();
   Ajouter<TVerificateurFinDeCoursHorsGrille>();
   Ajouter<TVerificateurVerrouJauneSurCoursPlace>();
