@@ -42,6 +42,7 @@
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -87,6 +88,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerCryptageXml();
   EnregistrerClassesExceptionsServices();
   EnregistrerClassesErreursPoseSubstitut();
+  EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();
   EnregistrerResultatBase();

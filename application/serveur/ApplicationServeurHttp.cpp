@@ -58,7 +58,6 @@
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
-#include "printing/engine/ImpressionDessin.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
@@ -86,6 +85,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
@@ -104,6 +104,7 @@
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "shared/systeme/QSRegistry.h"
+#include "storage/verificateurs/VerificateursDonneesMrv.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "web/fichiers/DeclarationFichiersHttp.h"
@@ -261,6 +262,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IGestionnaireCacheFichiersExternes", nullptr},
       {"IListeRuzBases", nullptr},
       {"IIdentificationBaseXiMrv", nullptr},
+      {"IVerificateursDonnees", nullptr},
       {"IInstanciateurProgression", nullptr},
       {"IPileGestionMessageSimple", nullptr},
       {"IAdminJournalEvenement", nullptr},
@@ -456,6 +458,8 @@ void TApplicationServeurHttp::CreerMessagesALire() {
 void TApplicationServeurHttp::CreerListeRuzBases() {
   TRef<TMajGlobalesTablesXiMrv> globales = Creer<TMajGlobalesTablesXiMrv>();
   globales->Initialiser();
+  // The repair patches of every base loaded from now on run these checks.
+  Enregistrer<IVerificateursDonnees>("IVerificateursDonnees", CreerVerificateursDonneesMrv());
   Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
                                         Creer<TIdentificationBaseXiMrv>());
   TRef<TInstanciateurBaseServeurHttp> instanciateur = Creer<TInstanciateurBaseServeurHttp>(

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "storage/cadre/VerificateursDonnees.h"
 #include "storage/patchs/ListePatcheursRuzBase.h"
-#include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane {
 

@@ -9,8 +9,8 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "storage/verificateurs/VerificateurGroupeSallesCoursPere.h"
-#include "storage/verificateurs/VerificateursDonnees.h"
+#include "storage/cadre/VerificateursDonnees.h"
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
 
 namespace calvane::essai {
 
@@ -90,7 +90,7 @@ class TVerificateursEssai : public TObjetInterfacable, public virtual IVerificat
 #undef CALVANE_VERIFICATION_ESSAI
 
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
-    return calvane::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
+    return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
 
  private:

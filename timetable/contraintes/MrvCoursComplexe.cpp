@@ -16,7 +16,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/verificateurs/VerificateurGroupeSallesCoursPere.h"
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/traces/TraceCalculateur.h"
 
@@ -129,7 +129,7 @@ void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours,
 TypeHomogeneiteCours TOptimisationsCoursPeres::HomogeneiteCoursPere(uint32_t APere,
                                                                     const TypeDomaine& ADomaine) {
   TypeHomogeneiteCours marques;
-  if (CousPereManqueOccurrencesGroupeSalles(FBase, APere)) return marques;
+  if (TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(FBase, APere)) return marques;
   auto& cours = TableDeBase<TXiCours>(FBase);
   auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
   auto* requetesCours = FBase.Requetes<TRequetesCours>();

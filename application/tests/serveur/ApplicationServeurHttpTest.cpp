@@ -8,7 +8,6 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/hebergement/InfosHebergementClient.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ServiceWebENTServeur.h"
 #include "application/serveur/ApplicationServeurHttp.h"
@@ -24,6 +23,7 @@
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/application/TachesPlanifiees.h"
 #include "web/gadgets/CleGadget.h"
 #include "web/gadgets/GestionnaireGadgets.h"
@@ -111,6 +111,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IParametresServicesNT",
                                            "IAdminJournalEvenement",
                                            "IPileGestionMessageSimple",
+                                           "IVerificateursDonnees",
                                            "IIdentificationBaseXiMrv",
                                            "IListeRuzBases",
                                            "IGestionnaireCacheFichiersExternes",
@@ -207,6 +208,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IGestionnaireCacheFichiersExternes",
                                              "IListeRuzBases",
                                              "IIdentificationBaseXiMrv",
+                                             "IVerificateursDonnees",
                                              "IInstanciateurProgression",
                                              "IPileGestionMessageSimple",
                                              "IAdminJournalEvenement",

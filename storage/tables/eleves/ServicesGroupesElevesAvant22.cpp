@@ -15,12 +15,12 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/cadre/VerificateursDonnees.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
-#include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane {
 

@@ -9,6 +9,8 @@
 #include "storage/tables/competences/FichierCompetences.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
 
 namespace calvane::fuzz {
 
@@ -148,6 +150,29 @@ void FichierCompetences(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A refusal of the teaching-structure services as it comes back from a peer,
+// its rows named in a small school base.
+void ErreursStructure(std::span<const uint8_t> AOctets) {
+  static essai::TBaseXiMrvEssai* base = [] {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerErreursServicesStructure();
+    auto* nouvelle = new essai::TBaseXiMrvEssai();
+    nouvelle->NouvellePartie(nouvelle->NouvelleClasse("6A"), "6A1");
+    return nouvelle;
+  }();
+  static essai::TBaseEtImageDemo* ruz = new essai::TBaseEtImageDemo(*base->FBase, {24, 0, 5, 17});
+  TMemoryStream flux;
+  flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur(flux);
+  formateur.SetContexte(TRef<IContexteSerialisation>(ruz->Ruz.get()));
+  try {
+    LireException(formateur);
+  } catch (const Exception&) {
+  }
+  formateur.SetContexte(nullptr);
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
     {"storage_images_base", &ImagesBase},
@@ -155,6 +180,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"storage_parametres_base", &BlocParametres},
     {"storage_orientations_xml", &FichierOrientations},
     {"storage_competences_xml", &FichierCompetences},
+    {"storage_erreurs_structure", &ErreursStructure},
 };
 
 }  // namespace

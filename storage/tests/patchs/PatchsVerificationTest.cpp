@@ -6,10 +6,10 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "storage/cadre/VerificateursDonnees.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/VerificateursEssai.h"
-#include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
-#include "storage/verificateurs/VerificateurGroupeSallesCoursPere.h"
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/tests/BaseCalculEssai.h"
 
@@ -128,13 +128,13 @@ TEST_F(OptimisationsCoursPeres, UnGroupeDeSallesQueLesFilsUtilisentPlusQueLePere
   const uint32_t groupe = FEssai.Table<TXiSalle>().TCustomXi::Creer(&salle);
   const uint32_t simple = FEssai.Cours();
   FEssai.Lien(simple, Salle, groupe);
-  EXPECT_FALSE(CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, simple));
+  EXPECT_FALSE(TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, simple));
   FEssai.Lien(FPere, Salle, groupe);
   FEssai.Lien(Fils(FMath, 0, 2), Salle, groupe);
-  EXPECT_FALSE(CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, FPere));
+  EXPECT_FALSE(TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, FPere));
   // A second child at the same places needs a second occurrence.
   FEssai.Lien(Fils(FMath, 1, 1), Salle, groupe);
-  EXPECT_TRUE(CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, FPere));
+  EXPECT_TRUE(TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(*FEssai.Base, FPere));
   FOptim.FixerOptimisationsCoursPeres(0, TypeDomaine::Plein());
   EXPECT_TRUE(Marques().Vide());
 }

@@ -1,4 +1,4 @@
-#include "storage/verificateurs/VerificateursDonnees.h"
+#include "storage/cadre/VerificateursDonnees.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
 

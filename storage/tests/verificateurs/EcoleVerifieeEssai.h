@@ -1,0 +1,132 @@
+#pragma once
+
+// The generated demo school with what the course services keep on every
+// course and that the generator leaves out: the calendar periods, the father
+// of each course and the links of children, the distribution of fathers, the
+// week choice and the weeks of each placed course over its periods and
+// fortnight, fathers without the parts of their class. The course checks find nothing in it until a
+// fault is planted.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Flux.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "storage/cadre/SerialiseurArticle.h"
+#include "storage/tests/EcoleDemoEssai.h"
+
+namespace calvane::essai {
+
+class TEcoleVerifieeEssai : public TEcoleDemoEssai {
+ public:
+  TEcoleVerifieeEssai(int32_t AClasses, int32_t AEleves, uint32_t AGraine = 131)
+      : TEcoleDemoEssai(AClasses, AEleves) {
+    Enrichir(AGraine);
+    auto& periodes = Table<TXiPeriodeCalendrier>();
+    TypePeriodeCalendrier annee = periodes.NouvelArticle();
+    annee.OrigineCreation = OCPC_Pre_AnneeComplete;
+    annee.Libelle = "Année complète";
+    annee.DomainePeriode = TypeDomaine::Plein();
+    periodes.DefinirPeriodeAnneeComplete(periodes.Creer(annee));
+    // The weeks of the school's lessons.
+    TypePeriodeCalendrier cours40 = periodes.NouvelArticle();
+    cours40.Libelle = "Semaines de cours";
+    cours40.DomainePeriode = SemainesBaseXiMrv(1, 40);
+    periodes.Creer(cours40);
+    auto& cours = Table<TXiCours>();
+    auto& liens = Table<TXiRelationCours>();
+    for (uint32_t numero : cours.ListeNumeros()) {
+      TypeCours ligne = cours.Donnees(numero);
+      ligne.ChoixSemaine = {S1, S2};
+      if (ligne.Parente == CoursFils)
+        liens.Creer(TypeRelationCours{0, ligne.NumeroCoursPere, numero});
+      else
+        ligne.NumeroCoursPere = numero;
+      if (ligne.Parente == CoursPere) ligne.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+      if (ligne.EstPlace()) ligne.DomaineCours = SemainesPlacees(ligne);
+      cours.Modifier(numero, ligne);
+    }
+    // A father holds its class, its children the parts.
+    auto& ressources = Table<TXiRelationCoursRessource>();
+    for (uint32_t pere : cours.NumerosCoursPeresNormaux())
+      if (!ressources.NumerosDeCoursEtGenre(pere, Classe).empty())
+        for (uint32_t lien : ressources.NumerosDeCoursEtGenre(pere, PartieDivision))
+          ressources.TCustomXi::Supprimer(lien);
+  }
+
+  // The weeks a placed course takes: the periods its potential weeks meet, on
+  // the fortnight of its period.
+  TypeDomaine SemainesPlacees(const TypeCours& ACours) {
+    TypeDomaine periodes;
+    Requetes<TRequetesDomaines>().DomaineDesPeriodesTouchees(ACours.DomainePotentiel,
+                                                             ACours.NumeroCalendrier, periodes);
+    const int32_t frequence = ACours.Periode == SemaineA   ? QZ1
+                              : ACours.Periode == SemaineB ? QZ2
+                                                           : H;
+    return periodes * ParametresDeBase<TParametresAnnee>(*FBase).GetDomaineFrequence(frequence);
+  }
+
+  // The stored bytes of every row of table X, by number: two images differ
+  // exactly when a row was made, changed or deleted.
+  template <class X>
+  std::map<uint32_t, std::string> Image() {
+    auto& table = Table<X>();
+    std::map<uint32_t, std::string> image;
+    for (uint32_t numero : table.ListeNumeros()) {
+      const auto& ligne = table.Donnees(numero);
+      TMemoryStream flux;
+      TBinaryFormatter formateur(flux);
+      TSerialiseurArticle::De<std::decay_t<decltype(ligne)>>().Ecrire(formateur, &ligne);
+      image.emplace(numero, std::string(flux.Octets()));
+    }
+    return image;
+  }
+
+  // A normal course of the school that is neither a father nor a child.
+  uint32_t CoursSimpleNormal(int32_t ARang = 0) {
+    auto& cours = Table<TXiCours>();
+    for (uint32_t numero : cours.ListeNumeros()) {
+      const TypeCours& ligne = cours.Donnees(numero);
+      if (ligne.StatutCours == EnseignementNormal && ligne.Parente == CoursSimple && ARang-- == 0)
+        return numero;
+    }
+    throw Exception("Aucun cours simple");
+  }
+  // A new sound course that nothing references, so that a check may delete it.
+  uint32_t CoursSansLien() {
+    const uint32_t numero = NouveauCours(kLundiBaseXiMrv + 10, SemainesBaseXiMrv(1, 40));
+    ChangerCours(numero, [&](TypeCours& ACours) {
+      ACours.ChoixSemaine = {S1, S2};
+      ACours.Periode = SemaineQ;
+      ACours.NumeroCoursPere = numero;
+      ACours.DomaineCours = SemainesPlacees(ACours);
+    });
+    return numero;
+  }
+  // Written as an older base may hold it, past the reference checks of a change.
+  template <class F>
+  void ChangerCoursBrut(uint32_t ANumero, F AChangement) {
+    TypeCours ligne = Cours(ANumero);
+    AChangement(ligne);
+    Table<TXiCours>().TCustomXi::Modifier(ANumero, &ligne);
+  }
+  // An ident no row holds, for rows written past the checks of a creation.
+  uint32_t NouvelIdentBrut() { return ++FDernierIdentBrut; }
+  TypeCours Cours(uint32_t ANumero) { return Table<TXiCours>().Donnees(ANumero); }
+  template <class F>
+  void ChangerCours(uint32_t ANumero, F AChangement) {
+    TypeCours ligne = Cours(ANumero);
+    AChangement(ligne);
+    Table<TXiCours>().Modifier(ANumero, ligne);
+  }
+
+ private:
+  uint32_t FDernierIdentBrut = 700000;
+};
+
+}  // namespace calvane::essai

@@ -1,0 +1,387 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using essai::SemainesBaseXiMrv;
+using essai::TEcoleVerifieeEssai;
+using testing::HasSubstr;
+using TImageLiens = std::map<uint32_t, std::string>;
+
+enum class TypeLancementLiens {
+  Complet,
+  PeriodeDomaine,
+  ComposantesGroupe,
+  HorsPotentiel,
+  Etiquettes
+};
+
+void LancerLiens(TypeLancementLiens ALancement, TBaseXiMrv& ABase, TRef<IErreur>& AMere) {
+  using V = TVerificateurRelationCoursRessource;
+  switch (ALancement) {
+    case TypeLancementLiens::Complet:
+      TVerificateurTableMrv::CorrigerUnitaire<V>(
+          ABase, std::vector<std::unique_ptr<TVerificationUnitaire>>{}, AMere);
+      break;
+    case TypeLancementLiens::PeriodeDomaine:
+      V::VerifierPeriodeDomaineDeRelationCoursRessource(ABase, AMere);
+      break;
+    case TypeLancementLiens::ComposantesGroupe:
+      V::VerifierComposantesGroupeDeRelation(ABase, AMere);
+      break;
+    case TypeLancementLiens::HorsPotentiel:
+      V::VerifierDomaineRelationHorsPotentiel(ABase, AMere);
+      break;
+    case TypeLancementLiens::Etiquettes:
+      TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(ABase, AMere);
+      break;
+  }
+}
+
+TEST(VerificateurRelationsSansFaute, AddsNothingAndChangesNothing) {
+  TEcoleVerifieeEssai ecole(50, 30);
+  for (TypeLancementLiens lancement :
+       {TypeLancementLiens::Complet, TypeLancementLiens::PeriodeDomaine,
+        TypeLancementLiens::ComposantesGroupe, TypeLancementLiens::HorsPotentiel,
+        TypeLancementLiens::Etiquettes}) {
+    const TImageLiens avant = ecole.Image<TXiRelationCoursRessource>();
+    TRef<IErreur> mere;
+    LancerLiens(lancement, *ecole.FBase, mere);
+    EXPECT_EQ(Messages(mere), "") << static_cast<int>(lancement);
+    EXPECT_EQ(ecole.Image<TXiRelationCoursRessource>(), avant) << static_cast<int>(lancement);
+  }
+}
+
+// A simple course of the school, its class and its link to that class.
+struct TCoursDeClasse {
+  uint32_t Cours = 0;
+  uint32_t Classe = 0;
+  uint32_t LienClasse = 0;
+};
+
+TCoursDeClasse CoursDeClasse(TEcoleVerifieeEssai& AEcole, int32_t ARang = 0) {
+  TCoursDeClasse trouve;
+  trouve.Cours = AEcole.CoursSimpleNormal(ARang);
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  trouve.LienClasse = liens.NumerosDeCoursEtGenre(trouve.Cours, Classe).front();
+  trouve.Classe = liens.Donnees(trouve.LienClasse).NumeroRessource;
+  return trouve;
+}
+
+uint32_t LienBrut(TEcoleVerifieeEssai& AEcole, uint32_t ACours, TypeGenreRessource AGenre,
+                  uint32_t ARessource) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource lien = liens.NouvelArticle();
+  lien.NumeroCours = ACours;
+  lien.GenreRessource = AGenre;
+  lien.NumeroRessource = ARessource;
+  lien.DomaineRelation = SemainesBaseXiMrv(1, 40);
+  lien.Ident = AEcole.NouvelIdentBrut();
+  return liens.TCustomXi::Creer(&lien);
+}
+
+template <class F>
+void ChangerLien(TEcoleVerifieeEssai& AEcole, uint32_t ALien, F AChangement) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource lien = liens.Donnees(ALien);
+  AChangement(lien);
+  liens.TCustomXi::Modifier(ALien, &lien);
+}
+
+void FixerOccurences(TEcoleVerifieeEssai& AEcole, uint32_t AProfesseur, int32_t AOccurences) {
+  auto& professeurs = AEcole.Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.Donnees(AProfesseur);
+  professeur.NombreDOccurences = AOccurences;
+  professeurs.TCustomXi::Modifier(AProfesseur, &professeur);
+}
+
+// A simple course that has a teacher, and that teacher.
+uint32_t CoursAvecProfesseur(TEcoleVerifieeEssai& AEcole, uint32_t& AProfesseur) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  for (int32_t rang = 0;; ++rang) {
+    const uint32_t cours = AEcole.CoursSimpleNormal(rang);
+    const std::vector<uint32_t> professeurs = liens.NumerosDeCoursEtGenre(cours, Professeur);
+    if (professeurs.empty()) continue;
+    AProfesseur = liens.Donnees(professeurs.front()).NumeroRessource;
+    return cours;
+  }
+}
+
+uint32_t PremierFils(TEcoleVerifieeEssai& AEcole, uint32_t& APere) {
+  APere = AEcole.Table<TXiCours>().NumerosCoursPeresNormaux().front();
+  return AEcole.Table<TXiCours>().NumerosCoursFils(APere).front();
+}
+
+// One planted fault: what it plants (the link concerned), how the run starts,
+// the finding expected in the report, and the state of the links after it.
+struct TCasLien {
+  const char* Nom;
+  std::function<uint32_t(TEcoleVerifieeEssai&)> Planter;
+  TypeLancementLiens Lancement;
+  std::function<std::string(uint32_t)> Constat;
+  std::function<void(TEcoleVerifieeEssai&, uint32_t)> Etat;
+  // Without a finding: a text the report must not hold.
+  const char* Absent = nullptr;
+};
+
+class VerificateurRelationsFaute : public testing::TestWithParam<TCasLien> {};
+
+TEST_P(VerificateurRelationsFaute, IsFoundAndMended) {
+  const TCasLien& cas = GetParam();
+  TEcoleVerifieeEssai ecole(50, 30);
+  const uint32_t lien = cas.Planter(ecole);
+  TImageLiens avant = ecole.Image<TXiRelationCoursRessource>();
+  TRef<IErreur> mere;
+  LancerLiens(cas.Lancement, *ecole.FBase, mere);
+  if (cas.Absent) {
+    EXPECT_THAT(Messages(mere), testing::Not(HasSubstr(cas.Absent)));
+  } else {
+    EXPECT_THAT(Messages(mere), HasSubstr(cas.Constat(lien)));
+  }
+  cas.Etat(ecole, lien);
+  // The other links are as they were once the fault was planted.
+  TImageLiens apres = ecole.Image<TXiRelationCoursRessource>();
+  apres.erase(lien);
+  avant.erase(lien);
+  EXPECT_EQ(apres, avant);
+}
+
+std::string LigneLien(const char* AVerification, uint32_t ALien, const std::string& ATexte,
+                      const char* ACorrection) {
+  return std::string(AVerification) + ">TXiRelationCoursRessource>" + std::to_string(ALien) + "> " +
+         ATexte + "\r\n" + ACorrection + "¤";
+}
+
+auto Supprime() {
+  return [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+    EXPECT_FALSE(AEcole.Table<TXiRelationCoursRessource>().ArticleExiste(ALien));
+  };
+}
+auto Domaine(TypeDomaine ADomaine) {
+  return [ADomaine](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+    EXPECT_EQ(AEcole.Table<TXiRelationCoursRessource>().Donnees(ALien).DomaineRelation, ADomaine);
+  };
+}
+
+constexpr const char* kSupprime = "Suppression article effectuée";
+constexpr const char* kModifie = "Modification article effectuée";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, VerificateurRelationsFaute,
+    testing::Values(
+        TCasLien{"GroupeSansToutesSesComposantes",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   const TCoursDeClasse cours = CoursDeClasse(AEcole);
+                   const TCoursDeClasse autre = CoursDeClasse(AEcole, 40);
+                   auto& groupes = AEcole.Table<TXiGroupe>();
+                   TypeGroupe groupe = groupes.NouvelArticle();
+                   groupe.NomCALVANE = "Option latin";
+                   groupe.Ident = AEcole.NouvelIdentBrut();
+                   const uint32_t numero = groupes.TCustomXi::Creer(&groupe);
+                   auto& composantes = AEcole.Table<TXiRelationGroupeComposante>();
+                   for (uint32_t classe : {cours.Classe, autre.Classe}) {
+                     TypeRelationGroupeComposante composante{AEcole.NouvelIdentBrut(), numero,
+                                                             classe, Classe};
+                     composantes.TCustomXi::Creer(&composante);
+                   }
+                   return LienBrut(AEcole, cours.Cours, Groupe, numero);
+                 },
+                 TypeLancementLiens::ComposantesGroupe,
+                 [](uint32_t ALien) {
+                   return LigneLien("TVerificateurComposantesGroupeDeRelation", ALien,
+                                    "Le cours contient un groupe mais pas toutes ses composantes",
+                                    kSupprime);
+                 },
+                 Supprime()},
+        TCasLien{"PartieEtSaClasse",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   const TCoursDeClasse cours = CoursDeClasse(AEcole);
+                   auto& parties = AEcole.Table<TXiPartieDeClasse>();
+                   for (uint32_t partie : parties.ListeNumeros())
+                     if (parties.Donnees(partie).NumeroClasse == cours.Classe)
+                       return LienBrut(AEcole, cours.Cours, PartieDivision, partie);
+                   throw Exception("Aucune partie");
+                 },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t ALien) {
+                   return LigneLien(
+                       "TVerificateurClasseDePartieDeRelation", ALien,
+                       "Le cours contient en même temps une partie de classe et sa classe",
+                       kSupprime);
+                 },
+                 Supprime()},
+        TCasLien{"LienDeFilsPondere",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   uint32_t pere = 0;
+                   const uint32_t fils = PremierFils(AEcole, pere);
+                   const uint32_t lien =
+                       AEcole.Table<TXiRelationCoursRessource>().NumerosDeCours(fils).front();
+                   const uint32_t ponderation =
+                       AEcole.Table<TXiPonderation>().PonderationParDefaut();
+                   ChangerLien(AEcole, lien, [ponderation](TypeRelationCoursRessource& ALien) {
+                     ALien.NumeroPonderation = ponderation;
+                   });
+                   return lien;
+                 },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t ALien) {
+                   return LigneLien("TVerificateurCoursFilsDeRelation", ALien,
+                                    "Une relation cours d'un cours fils ne peut pas porter des "
+                                    "précisions d'alternance et de pondérations",
+                                    kModifie);
+                 },
+                 [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+                   EXPECT_EQ(
+                       AEcole.Table<TXiRelationCoursRessource>().Donnees(ALien).NumeroPonderation,
+                       0u);
+                 }},
+        TCasLien{"LienSurUnePartieDePeriode",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   const uint32_t lien = CoursDeClasse(AEcole).LienClasse;
+                   ChangerLien(AEcole, lien, [](TypeRelationCoursRessource& ALien) {
+                     ALien.DomaineRelation = SemainesBaseXiMrv(1, 3);
+                   });
+                   return lien;
+                 },
+                 TypeLancementLiens::PeriodeDomaine,
+                 [](uint32_t ALien) {
+                   return LigneLien("TVerificateurPeriodeDomaineDeRelation", ALien,
+                                    "DomaineRelation pas sur une période complète", kModifie);
+                 },
+                 Domaine(SemainesBaseXiMrv(1, 40))},
+        TCasLien{"LienDepassantLePotentiel",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   const uint32_t lien = CoursDeClasse(AEcole).LienClasse;
+                   ChangerLien(AEcole, lien, [](TypeRelationCoursRessource& ALien) {
+                     ALien.DomaineRelation = SemainesBaseXiMrv(30, 45);
+                   });
+                   return lien;
+                 },
+                 TypeLancementLiens::HorsPotentiel,
+                 [](uint32_t ALien) {
+                   return LigneLien("TVerificateurDebordementDomaineDeRelation", ALien,
+                                    "DomaineRelation dépasse le domaine potentiel", kModifie);
+                 },
+                 Domaine(SemainesBaseXiMrv(30, 40))},
+        TCasLien{"ProfesseurUniqueEnDouble",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   uint32_t professeur = 0;
+                   const uint32_t cours = CoursAvecProfesseur(AEcole, professeur);
+                   FixerOccurences(AEcole, professeur, 1);
+                   return LienBrut(AEcole, cours, Professeur, professeur);
+                 },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t) {
+                   return std::string(
+                       "RÉSUMÉ CORRECTIONS | Doublons\r\nSuppression article effectuée");
+                 },
+                 Supprime()},
+        TCasLien{"ProfesseurMultipleEnDouble",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   uint32_t professeur = 0;
+                   const uint32_t cours = CoursAvecProfesseur(AEcole, professeur);
+                   FixerOccurences(AEcole, professeur, 2);
+                   return LienBrut(AEcole, cours, Professeur, professeur);
+                 },
+                 TypeLancementLiens::Complet, nullptr,
+                 [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+                   EXPECT_TRUE(AEcole.Table<TXiRelationCoursRessource>().ArticleExiste(ALien));
+                 },
+                 "Doublons"},
+        TCasLien{
+            "SalleDeFilsEnDoubleVaAuPere",
+            [](TEcoleVerifieeEssai& AEcole) {
+              uint32_t pere = 0;
+              const uint32_t fils = PremierFils(AEcole, pere);
+              const uint32_t salle = AEcole.NouvelleSalle("Atelier");
+              LienBrut(AEcole, fils, Salle, salle);
+              return LienBrut(AEcole, fils, Salle, salle);
+            },
+            TypeLancementLiens::Complet,
+            [](uint32_t) {
+              return std::string("RÉSUMÉ CORRECTIONS | Doublons\r\nModification article effectuée");
+            },
+            [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+              uint32_t pere = 0;
+              PremierFils(AEcole, pere);
+              EXPECT_EQ(AEcole.Table<TXiRelationCoursRessource>().Donnees(ALien).NumeroCours, pere);
+            }},
+        TCasLien{"SalleDeFilsEnDoubleQueLePereADeja",
+                 [](TEcoleVerifieeEssai& AEcole) {
+                   uint32_t pere = 0;
+                   const uint32_t fils = PremierFils(AEcole, pere);
+                   const uint32_t salle = AEcole.NouvelleSalle("Atelier");
+                   LienBrut(AEcole, pere, Salle, salle);
+                   LienBrut(AEcole, fils, Salle, salle);
+                   return LienBrut(AEcole, fils, Salle, salle);
+                 },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t) {
+                   return std::string(
+                       "RÉSUMÉ CORRECTIONS | Doublons\r\nSuppression article effectuée");
+                 },
+                 Supprime()}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+class VerificateurEtiquettes : public testing::Test {
+ protected:
+  uint32_t Etiquette(uint32_t ASemaine) {
+    auto& etiquettes = FEcole.Table<TXiEtiquetteCours>();
+    if (FEtiquette == 0) {
+      TypeEtiquetteCours etiquette = etiquettes.NouvelArticle();
+      etiquette.Raison = "Sortie";
+      etiquette.Code = "SO";
+      etiquette.Ident = FEcole.NouvelIdentBrut();
+      FEtiquette = etiquettes.TCustomXi::Creer(&etiquette);
+    }
+    TypeRelationCoursEtiquette lien{FEcole.NouvelIdentBrut(), FCours, FEtiquette, ASemaine};
+    return FEcole.Table<TXiRelationCoursEtiquette>().TCustomXi::Creer(&lien);
+  }
+
+  TEcoleVerifieeEssai FEcole{3, 2};
+  uint32_t FCours = FEcole.CoursSimpleNormal(0);
+  uint32_t FEtiquette = 0;
+};
+
+TEST_F(VerificateurEtiquettes, ALabelStaysOnACancelledWeekAndGoesFromAHeldOne) {
+  TypeAnnulationCours annulation{FEcole.NouvelIdentBrut(), FCours, cacManuelle, 0,
+                                 SemainesBaseXiMrv(5, 5)};
+  FEcole.Table<TXiAnnulationCours>().TCustomXi::Creer(&annulation);
+  const uint32_t annulee = Etiquette(5);
+  const uint32_t tenue = Etiquette(6);
+  TRef<IErreur> mere;
+  TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(*FEcole.FBase, mere);
+  auto& liens = FEcole.Table<TXiRelationCoursEtiquette>();
+  EXPECT_TRUE(liens.ArticleExiste(annulee));
+  EXPECT_FALSE(liens.ArticleExiste(tenue));
+  EXPECT_EQ(Messages(mere),
+            "RÉSUMÉ CORRECTIONS | TVerificateurSemaineDeRelationCoursEtiquette>"
+            "TXiRelationCoursEtiquette>" +
+                std::to_string(tenue) +
+                "> Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro " +
+                std::to_string(tenue) + "\r\nSuppression article effectuée¤");
+}
+
+}  // namespace
+}  // namespace calvane

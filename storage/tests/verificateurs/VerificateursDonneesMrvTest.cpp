@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
+#include "storage/verificateurs/VerificateursDonneesMrv.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using testing::HasSubstr;
+
+class VerificateursDonneesMrv : public testing::Test {
+ protected:
+  void SetUp() override {
+    TSingletonDictionnaireExtensions::Ajouter<IVerificateursDonnees>(
+        CreerVerificateursDonneesMrv());
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IVerificateursDonnees::IID);
+  }
+  TRef<IErreur> Patcher(uint8_t AProduit, const TypeVersion& AVersion) {
+    const TRef<TListePatcheursRuzBaseMorvex> liste =
+        Creer<TListePatcheursRuzBaseMorvex>(*FEcole.FBase, AProduit, AVersion);
+    TRef<IErreur> rapport;
+    liste->AppliquerPatchs(false, rapport);
+    return rapport;
+  }
+
+  essai::TEcoleVerifieeEssai FEcole{5, 3};
+};
+
+TEST_F(VerificateursDonneesMrv, ThePatchesOfALoadRunTheRegisteredChecks) {
+  const uint32_t sansChoix = FEcole.CoursSimpleNormal(0);
+  FEcole.ChangerCours(sansChoix, [](TypeCours& ACours) { ACours.ChoixSemaine = {}; });
+  const uint32_t nonPlace = FEcole.CoursSimpleNormal(1);
+  FEcole.ChangerCours(nonPlace, [](TypeCours& ACours) { ACours.Etat = EnEchec; });
+
+  auto& liens = FEcole.Table<TXiRelationCoursRessource>();
+  const uint32_t lien = liens.NumerosDeCours(sansChoix).front();
+  TypeRelationCoursRessource debordant = liens.Donnees(lien);
+  debordant.DomaineRelation = essai::SemainesBaseXiMrv(30, 45);
+  liens.TCustomXi::Modifier(lien, &debordant);
+
+  const std::string rapport = Messages(Patcher(PQS_MORVEX, {24, 0, 1, 1}));
+
+  EXPECT_THAT(rapport,
+              HasSubstr("TVerificateurDebordementDomaineDeRelation>"
+                        "TXiRelationCoursRessource>" +
+                        std::to_string(lien) + "> DomaineRelation dépasse le domaine potentiel"));
+  EXPECT_EQ(liens.Donnees(lien).DomaineRelation, essai::SemainesBaseXiMrv(30, 40));
+  EXPECT_THAT(rapport, HasSubstr("TVerificateurChoixSemaineNonVideDeCours>TXiCours>" +
+                                 std::to_string(sansChoix) + "> Choix semaine vide"));
+  EXPECT_THAT(rapport, HasSubstr("TVerificateurDomaineCoursDeCours>TXiCours>" +
+                                 std::to_string(nonPlace) + "> DomaineCours non vide"));
+  EXPECT_TRUE(FEcole.Cours(sansChoix).ChoixSemaine == (TypeChoixSemaine{S1, S2}));
+  EXPECT_TRUE(FEcole.Cours(nonPlace).DomaineCours.EstVide());
+}
+
+TEST_F(VerificateursDonneesMrv, ASoundSchoolGetsNoCourseOrLinkFindingFromThePatches) {
+  const auto avant = FEcole.Image<TXiCours>();
+  const std::string rapport = Messages(Patcher(PQS_MORVEX, {24, 0, 1, 1}));
+  EXPECT_THAT(rapport, testing::Not(HasSubstr(">TXiCours>")));
+  EXPECT_THAT(rapport, testing::Not(HasSubstr(">TXiRelationCoursRessource>")));
+  EXPECT_EQ(FEcole.Image<TXiCours>(), avant);
+}
+
+}  // namespace
+}  // namespace calvane

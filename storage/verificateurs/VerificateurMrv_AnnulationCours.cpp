@@ -1,0 +1,122 @@
+#include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/CoursAnnulable.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// A check of one cancellation whose finding deletes it.
+class TVerificationAnnulation : public TVerificationArticleMrvCorrectionSuppression {
+ public:
+  using TVerificationArticleMrvCorrectionSuppression::TVerificationArticleMrvCorrectionSuppression;
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const std::string texte =
+        Constat(TableDeBase<TXiAnnulationCours>(FBaseXi).Donnees(ANumeroArticle), ANumeroArticle);
+    if (!texte.empty()) AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
+ protected:
+  // The finding on the cancellation, empty when it passes.
+  virtual std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t ANumero) = 0;
+};
+
+class TVerificateurGenreTemporaireDAnnulation final : public TVerificationAnnulation {
+ public:
+  using TVerificationAnnulation::TVerificationAnnulation;
+  const char* NomClasse() const override { return "TVerificateurGenreTemporaireDAnnulation"; }
+
+ protected:
+  std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t) override {
+    return AAnnulation.GenreCauseAnnulation == cacTemporaire
+               ? "Annulation temporaire restée dans la base"
+               : "";
+  }
+};
+
+class TVerificateurCoursAnnulableDAnnulation final : public TVerificationAnnulation {
+ public:
+  using TVerificationAnnulation::TVerificationAnnulation;
+  const char* NomClasse() const override { return "TVerificateurCoursAnnulableDAnnulation"; }
+
+ protected:
+  std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t) override {
+    return RaisonsCoursNonAnnulable(FBaseXi, AAnnulation.NumeroCours,
+                                    AAnnulation.DomaineAnnulation);
+  }
+};
+
+class TVerificateurCauseAnnulationTjsValable final : public TVerificationAnnulation {
+ public:
+  using TVerificationAnnulation::TVerificationAnnulation;
+  const char* NomClasse() const override { return "TVerificateurCauseAnnulationTjsValable"; }
+
+ protected:
+  std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t ANumero) override {
+    auto& absences = TableDeBase<TXiAbsenceRessource>(FBaseXi);
+    // A missing absence is the reference check's.
+    if (AAnnulation.GenreCauseAnnulation != cacAbsence ||
+        !absences.ArticleExiste(AAnnulation.NumeroCauseAnnulation))
+      return "";
+    const TypeAbsenceRessource& absence = absences.Donnees(AAnnulation.NumeroCauseAnnulation);
+    auto assiste = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+      auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+      for (uint32_t lien :
+           relations.NumerosDeCoursEtRessource(AAnnulation.NumeroCours, AGenre, ARessource))
+        if (!relations.Donnees(lien).DomaineRelation.EstDisjoint(AAnnulation.DomaineAnnulation))
+          return true;
+      return false;
+    };
+    if (assiste(absence.GenreRessource, absence.NumeroRessource)) return "";
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+    if (absence.GenreRessource == Classe)
+      for (uint32_t partie : parties.NumerosPartiesDeClasse(absence.NumeroRessource))
+        if (assiste(PartieDivision, partie)) return "";
+    if (absence.GenreRessource == PartieDivision &&
+        parties.ArticleExiste(absence.NumeroRessource) &&
+        assiste(Classe, parties.Donnees(absence.NumeroRessource).NumeroClasse))
+      return "";
+    return "NumeroAnnulation a probleme de validite numéro " + std::to_string(ANumero);
+  }
+};
+
+}  // namespace
+
+TVerificateurAnnulationCours_Base::TVerificateurAnnulationCours_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiAnnulationCours>(ABase)) {}
+
+void TVerificateurAnnulationCours_Base::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroCours"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroCauseAnnulation"));
+}
+
+void TVerificateurAnnulationCours::AjouterVerificateurs() {
+  TVerificateurAnnulationCours_Base::AjouterVerificateurs();
+  // The check of the expected weeks needs the cancellation queries, which
+  // this program does not hold yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurGenreTemporaireDAnnulation>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurCoursAnnulableDAnnulation>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurCauseAnnulationTjsValable>(FBaseXi));
+}
+
+void TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase,
+                                                                  TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAnnulationCours>(
+      ABase, std::make_unique<TVerificateurCauseAnnulationTjsValable>(ABase), AErreurMere);
+}
+
+}  // namespace calvane

@@ -1,0 +1,917 @@
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/texte/Format.h"
+#include "platform/erreurs/Exception.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/verificateurs/CoursAnnulable.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+bool EstStatutDeSubstitution(TypeStatutCours AStatut) {
+  return AStatut >= EnseignementRemplacement && AStatut <= EnseignementHistorique;
+}
+
+// The fortnight week set of a period: 1 and 2 for the two fortnights, the
+// weekly set for any other.
+int32_t IndiceSemaineDePeriode(TypeGenrePeriode APeriode) {
+  if (APeriode == SemaineA) return QZ1;
+  if (APeriode == SemaineB) return QZ2;
+  return H;
+}
+
+TXiCours& CoursDe(TBaseXiMrv& ABase) {
+  return TableDeBase<TXiCours>(ABase);
+}
+
+// The rows a new course starts with: the initial subject, weighting,
+// alternation and modality.
+TypeCours CoursInitial(TBaseXiMrv& ABase) {
+  TypeCours initial;
+  CoursDe(ABase).InitialiserNouvelArticle(initial);
+  return initial;
+}
+
+class TVerificateurReferencementCorrigeableDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurReferencementCorrigeableDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    const bool normal = cours.StatutCours == EnseignementNormal;
+    std::string texte;
+    if ((cours.NumeroMatiere == 0 && (normal || EstStatutDeSubstitution(cours.StatutCours))) ||
+        (cours.NumeroMatiere != 0 && !MatiereValide(cours.NumeroMatiere)))
+      texte += "NumeroMatiere ";
+    if (cours.NumeroSite != 0 && !SiteValide(cours.NumeroSite)) texte += "NumeroSite ";
+    auto invalide = [normal](uint32_t ANumero, bool AValide) {
+      return ANumero == 0 ? normal : !AValide;
+    };
+    if (invalide(cours.NumeroPonderation, PonderationValide(cours.NumeroPonderation)))
+      texte += "NumeroPonderation ";
+    if (invalide(cours.NumeroAlternance, AlternanceValide(cours.NumeroAlternance)))
+      texte += "NumeroAlternance ";
+    if (invalide(cours.NumeroModalite, ModaliteValide(cours.NumeroModalite)))
+      texte += "NumeroModalite ";
+    AErreur.Reset();
+    if (!texte.empty())
+      AErreur =
+          GenerationErreurStandard(texte + " : référencement incorrrect pour le cours numero = " +
+                                       std::to_string(ANumeroArticle),
+                                   ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override {
+    const TypeCours initial = CoursInitial(FBaseXi);
+    if (!MatiereValide(AArticle.NumeroMatiere)) AArticle.NumeroMatiere = initial.NumeroMatiere;
+    if (!SiteValide(AArticle.NumeroSite)) AArticle.NumeroSite = 0;
+    if (!PonderationValide(AArticle.NumeroPonderation))
+      AArticle.NumeroPonderation = initial.NumeroPonderation;
+    if (!AlternanceValide(AArticle.NumeroAlternance))
+      AArticle.NumeroAlternance =
+          TableDeBase<TXiAlternance>(FBaseXi).AlternancePredefinie(OCA_Vide);
+    if (!ModaliteValide(AArticle.NumeroModalite)) AArticle.NumeroModalite = initial.NumeroModalite;
+  }
+
+ private:
+  template <class X>
+  bool Vivant(uint32_t ANumero) const {
+    return ANumero != 0 && TableDeBase<X>(FBaseXi).ArticleExiste(ANumero);
+  }
+  bool MatiereValide(uint32_t ANumero) const { return Vivant<TXiMatiere>(ANumero); }
+  bool SiteValide(uint32_t ANumero) const { return Vivant<TXiSite>(ANumero); }
+  bool PonderationValide(uint32_t ANumero) const { return Vivant<TXiPonderation>(ANumero); }
+  bool AlternanceValide(uint32_t ANumero) const { return Vivant<TXiAlternance>(ANumero); }
+  bool ModaliteValide(uint32_t ANumero) const { return Vivant<TXiModalite>(ANumero); }
+};
+
+// The parentage that the course-relation rows give a course.
+struct TypeParenteParLiens {
+  TypeParenteCours Parente = CoursSimple;
+  uint32_t Pere = 0;
+  bool AvecFils = false;
+};
+
+TypeParenteParLiens ParenteParLiens(TBaseXiMrv& ABase, uint32_t ACours) {
+  auto& liens = TableDeBase<TXiRelationCours>(ABase);
+  TypeParenteParLiens parente;
+  parente.Pere = liens.PereDeCours(ACours);
+  parente.AvecFils = !liens.RelationsDePere(ACours).empty();
+  if (parente.Pere != ACours)
+    parente.Parente = CoursFils;
+  else if (parente.AvecFils)
+    parente.Parente = CoursPere;
+  return parente;
+}
+
+class TVerificateurParenteEtCoursPereDeCours final
+    : public TVerificationArticleMrvCorrectionModificationAvecNumero<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModificationAvecNumero::
+      TVerificationArticleMrvCorrectionModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurParenteEtCoursPereDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    const TypeParenteParLiens liens = ParenteParLiens(FBaseXi, ANumeroArticle);
+    AErreur.Reset();
+    if (liens.Parente != cours.Parente || liens.Pere != cours.NumeroCoursPere ||
+        (liens.Pere != ANumeroArticle && liens.AvecFils))
+      AErreur = GenerationErreurStandard(
+          "Désynchronisation entre Parente / NumeroCoursPere et les relations cours ",
+          ANumeroArticle);
+  }
+
+ protected:
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    const TypeParenteParLiens liens = ParenteParLiens(FBaseXi, ANumeroArticle);
+    AArticle.Parente = liens.Parente;
+    AArticle.NumeroCoursPere = liens.Pere;
+    return true;
+  }
+};
+
+class TVerificateurDomaineCoursDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurDomaineCoursDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    std::string texte;
+    if (EstStatutDeSubstitution(cours.StatutCours)) {
+      if (cours.DomaineCours != cours.DomainePotentiel)
+        texte = Formater(
+            "DomaineCours %s non conforme au domaine potentiel %s pour le cours à la "
+            "semaine %u",
+            {cours.DomaineCours.ToString(), cours.DomainePotentiel.ToString(), ANumeroArticle});
+    } else if (cours.StatutCours == EnseignementNormal) {
+      if (!cours.EstPlace()) {
+        if (!cours.DomaineCours.EstVide()) texte = "DomaineCours non vide";
+      } else if (cours.DomaineCours != DomaineAttendu(cours)) {
+        texte = Formater("DomaineCours %s non conforme aux périodes (cours %u père %u)",
+                         {cours.DomaineCours.ToString(), ANumeroArticle, cours.NumeroCoursPere});
+      }
+    }
+    if (!texte.empty()) AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override {
+    if (EstStatutDeSubstitution(AArticle.StatutCours))
+      AArticle.DomaineCours = AArticle.DomainePotentiel *
+                              ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire();
+    else if (AArticle.StatutCours == EnseignementNormal)
+      AArticle.DomaineCours = AArticle.EstPlace() ? DomaineAttendu(AArticle) : TypeDomaine();
+  }
+
+ private:
+  // The periods of the course's calendar that its potential weeks meet, on
+  // the fortnight of its period.
+  TypeDomaine DomaineAttendu(const TypeCours& ACours) const {
+    TypeDomaine periodes;
+    if (auto* domaines = FBaseXi.Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
+                                           periodes);
+    return periodes * ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineFrequence(
+                          IndiceSemaineDePeriode(ACours.Periode));
+  }
+};
+
+class TVerificateurChoixSemaineNonVideDeCours final
+    : public TVerificationArticleMrvCorrectionModification<TypeCours> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurChoixSemaineNonVideDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    if (cours.StatutCours == EnseignementNormal && cours.ChoixSemaine.Vide())
+      AErreur = GenerationErreurStandard("Choix semaine vide", ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.ChoixSemaine = {S1, S2}; }
+};
+
+uint32_t PlacesParJour(TBaseXiMrv& ABase) {
+  return ParametresDeBase<TParametresGrille>(ABase).GetPlacesParJour();
+}
+// The place of a course that is not placed.
+uint32_t NonPlace(TBaseXiMrv& ABase) {
+  return ParametresDeBase<TParametresGrille>(ABase).GetPlacesParSemaine();
+}
+bool EstNonPlace(const TypeCours& ACours) {
+  return ACours.Etat == EnEchec || ACours.Etat == APoser;
+}
+
+// A check of one course row whose test is a finding on the row, and whose
+// correction is that of its base B.
+template <class B>
+class TVerificationCours : public B {
+ public:
+  using B::B;
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    const TypeCours& cours = CoursDe(this->FBaseXi).Donnees(ANumeroArticle);
+    AErreur.Reset();
+    const std::string texte = Constat(cours, ANumeroArticle);
+    if (!texte.empty()) AErreur = this->GenerationErreurStandard(texte, ANumeroArticle);
+  }
+
+ protected:
+  // The finding on the course, empty when it passes.
+  virtual std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) = 0;
+};
+using TVerificationCoursModification =
+    TVerificationCours<TVerificationArticleMrvCorrectionModification<TypeCours>>;
+using TVerificationCoursModificationAvecNumero =
+    TVerificationCours<TVerificationArticleMrvCorrectionModificationAvecNumero<TypeCours>>;
+using TVerificationCoursSuppression =
+    TVerificationCours<TVerificationArticleMrvCorrectionSuppression>;
+
+// Not placed: waiting to be placed, at the place outside the grid, on no
+// week; a father's children follow it, written back directly.
+void MettreNonPlace(TBaseXiMrv& ABase, TypeCours& ACours, uint32_t ANumero) {
+  ACours.Etat = APoser;
+  ACours.Place = NonPlace(ABase);
+  ACours.DomaineCours = TypeDomaine();
+  if (ACours.Parente != CoursFils && ACours.Periode != SemaineAB) ACours.Periode = SemaineQ;
+  if (ACours.Parente != CoursPere) return;
+  auto& cours = CoursDe(ABase);
+  auto& liens = TableDeBase<TXiRelationCours>(ABase);
+  for (uint32_t lien : liens.RelationsDePere(ANumero)) {
+    const uint32_t fils = liens.Donnees(lien).NumeroCoursFils;
+    if (fils == ANumero || !cours.ArticleExiste(fils)) continue;
+    TypeCours enfant = cours.Donnees(fils);
+    MettreNonPlace(ABase, enfant, fils);
+    cours.TCustomXi::Modifier(fils, &enfant);
+  }
+}
+
+class TVerificateurDureeNulleDeCours final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurDureeNulleDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.Duree == 0 ? "Duree 0" : "";
+  }
+};
+
+class TVerificateurNumeroCalendrierDeCours final : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurNumeroCalendrierDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    const bool existe =
+        ACours.NumeroCalendrier != 0 && calendriers.ArticleExiste(ACours.NumeroCalendrier);
+    const bool faute =
+        ACours.StatutCours == EnseignementNormal
+            ? !existe && (ACours.NumeroCalendrier != 0 || calendriers.ExisteCalendrier())
+            : ACours.NumeroCalendrier != 0 && !existe;
+    return faute ? "NumeroCalendrier" : "";
+  }
+  // The first calendar, in rank order, that the course fits; the first one
+  // when it fits none.
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    auto* requetes = FBaseXi.Requetes<TRequetesCours>();
+    AArticle.NumeroCalendrier = 0;
+    const auto nombre = static_cast<uint32_t>(calendriers.NombreArticles());
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t calendrier = calendriers.CalendrierDeRang(rang);
+      if (calendrier == 0) continue;
+      if (AArticle.NumeroCalendrier == 0) AArticle.NumeroCalendrier = calendrier;
+      if (requetes && requetes->CompatibleAvecCalendrier(ANumeroArticle, calendrier)) {
+        AArticle.NumeroCalendrier = calendrier;
+        break;
+      }
+    }
+    return true;
+  }
+};
+
+class TVerificateurEtatDeCoursFils final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurEtatDeCoursFils"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.Parente != CoursFils || ACours.StatutCours == EnseignementNormal) return "";
+    return ACours.Etat != EtatDuPere(ACours) ? "Etat de cours fils différent du père" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Etat = EtatDuPere(AArticle);
+    if (EstNonPlace(AArticle)) {
+      AArticle.DomaineCours = TypeDomaine();
+      AArticle.Place = NonPlace(FBaseXi);
+    }
+  }
+
+ private:
+  TypeEtatCours EtatDuPere(const TypeCours& AFils) {
+    return CoursDe(FBaseXi).Donnees(AFils.NumeroCoursPere).Etat;
+  }
+};
+
+class TVerificateurCoursPereSansFils final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurCoursPereSansFils"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.Parente != CoursPere || ACours.StatutCours != EnseignementNormal) return "";
+    return TableDeBase<TXiRelationCours>(FBaseXi).RelationsDePere(ACours.NumeroCoursPere).empty()
+               ? "Cours père sans fils"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Parente = CoursSimple;
+    AArticle.Place = NonPlace(FBaseXi);
+    AArticle.Etat = EnEchec;
+    AArticle.DomaineCours = TypeDomaine();
+    AArticle.ModeRepartition = TypeModeRepartition::Aucun;
+    if (AArticle.Periode != SemaineAB) AArticle.Periode = SemaineQ;
+  }
+};
+
+class TVerificateurDomainePotentielDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurDomainePotentielDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours == EnseignementNormal && Periodes(ACours) != ACours.DomainePotentiel)
+      return "DomainePotentiel non conforme pour le cours normal numéro " +
+             std::to_string(ANumeroArticle);
+    if (EstStatutDeSubstitution(ACours.StatutCours) && !(ACours.DomainePotentiel <= Annee()))
+      return "DomainePotentiel non conforme pour le cours à la semaine numéro " +
+             std::to_string(ANumeroArticle);
+    return "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    if (AArticle.StatutCours == EnseignementNormal)
+      AArticle.DomainePotentiel = Periodes(AArticle);
+    else if (EstStatutDeSubstitution(AArticle.StatutCours))
+      AArticle.DomainePotentiel = AArticle.DomainePotentiel * Annee();
+  }
+
+ private:
+  TypeDomaine Periodes(const TypeCours& ACours) {
+    TypeDomaine periodes;
+    if (auto* domaines = FBaseXi.Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
+                                           periodes);
+    return periodes;
+  }
+  TypeDomaine Annee() {
+    return ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire();
+  }
+};
+
+class TVerificateurNonPlaceDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurNonPlaceDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
+                   EstNonPlace(ACours) && ACours.Place != NonPlace(FBaseXi)
+               ? "Place <> NONPLACE pour état non placé"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.Place = NonPlace(FBaseXi); }
+};
+
+class TVerificateurPeriodeEtDomaineDeCoursPlace final
+    : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurPeriodeEtDomaineDeCoursPlace"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementNormal || ACours.Parente == CoursFils ||
+        !ACours.EstPlace() ||
+        ACours.DomainePotentiel <=
+            ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineAnneeScolaire())
+      return "";
+    if (ACours.Periode == SemaineQ)
+      return "Cours PeriodeQ et placé " + std::to_string(ANumeroArticle);
+    if (ACours.DomaineCours.EstVide())
+      return "Cours placé avec domaine vide " + std::to_string(ANumeroArticle);
+    return "";
+  }
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    MettreNonPlace(FBaseXi, AArticle, ANumeroArticle);
+    return true;
+  }
+};
+
+// Identifiers that the course services hand out while courses are made:
+// negative, and every one from -1 down to it held by a course.
+bool IdentifiantProvisoire(TBaseXiMrv& ABase, uint32_t AIdentifiant) {
+  if (static_cast<int32_t>(AIdentifiant) >= 0) return false;
+  std::set<uint32_t> identifiants;
+  auto& cours = CoursDe(ABase);
+  for (uint32_t numero : cours.ListeNumeros())
+    identifiants.insert(cours.Donnees(numero).IdentifiantCours);
+  for (uint32_t identifiant = 0xFFFFFFFFu;; --identifiant) {
+    if (!identifiants.contains(identifiant)) return false;
+    if (identifiant == AIdentifiant) return true;
+  }
+}
+
+// Deletes the course through the base's course service, also locked and on
+// closed weeks; false when no service is listed or it refused. An exception
+// of the service reaches the caller.
+bool SupprimerParService(TBaseXiMrv& ABase, uint32_t ACours) {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&ABase);
+  if (!service) return false;
+  const TypeRefus refus =
+      service->Supprimer(TypeDateEffet{}, ACours,
+                         {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  return refus.Vide() && !CoursDe(ABase).ArticleExiste(ACours);
+}
+
+class TVerificateurConseilDeCours final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurConseilDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (CoursDe(FBaseXi).Donnees(ANumeroArticle).StatutCours != ConseilDeClasse) return;
+    if (TableDeBase<TXiConseilDeClasse>(FBaseXi).ConseilDeCours(ANumeroArticle) == 0)
+      AErreur = GenerationErreurStandard("ConseilDeClasse inexistant", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    bool supprime = false;
+    try {
+      supprime = SupprimerParService(FBaseXi, ANumeroArticle);
+      if (supprime)
+        AErreur = GenerationErreurStandard(Formater("Suppression du cours %d", {ANumeroArticle}),
+                                           ANumeroArticle);
+    } catch (const Exception& e) {
+      AErreur = GenerationErreurStandard(e.what(), ANumeroArticle);
+    }
+    if (!supprime) AOptions.FContinuer = false;
+  }
+};
+
+class TVerificateurEtatDeCoursSubstitut final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurEtatDeCoursSubstitut"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementRemplacement && cours.StatutCours != EnseignementAnnule &&
+        cours.StatutCours != EnseignementPermanence)
+      return;
+    if (!EstNonPlace(cours) || IdentifiantProvisoire(FBaseXi, cours.IdentifiantCours)) return;
+    AErreur = GenerationErreurStandard("Cours substitut non placé", ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AErreur = GenerationErreurStandard("Echec à la correction", ANumeroArticle);
+      AOptions.SetArret(true);
+      return;
+    }
+    try {
+      SupprimerParService(FBaseXi, ANumeroArticle);
+    } catch (const Exception&) {
+      AErreur =
+          GenerationErreurStandard("Impossible de supprimer substitut non placé", ANumeroArticle);
+    }
+    AOptions.FContinuer = !AErreur;
+  }
+};
+
+class TVerificateurCoursSansRessource final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurCoursSansRessource"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementNormal ||
+        ParenteParLiens(FBaseXi, ANumeroArticle).Parente != CoursSimple)
+      return "";
+    return TableDeBase<TXiRelationCoursRessource>(FBaseXi).NumerosDeCours(ANumeroArticle).empty()
+               ? "Cours sans ressource"
+               : "";
+  }
+};
+
+class TVerificateurDepassementGrilleDeCours final
+    : public TVerificationCoursModificationAvecNumero {
+ public:
+  using TVerificationCoursModificationAvecNumero::TVerificationCoursModificationAvecNumero;
+  const char* NomClasse() const override { return "TVerificateurDepassementGrilleDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    if (ACours.StatutCours != EnseignementNormal) return "";
+    const uint32_t fin = ACours.Place % PlacesParJour(FBaseXi) + ACours.Duree;
+    if (ACours.Parente == CoursFils)
+      return fin > CoursDe(FBaseXi).Donnees(ACours.NumeroCoursPere).Duree
+                 ? "Cours fils débordant de son père"
+                 : "";
+    return ACours.EstPlace() && fin > PlacesParJour(FBaseXi) ? "Cours débordant de la grille" : "";
+  }
+  bool CorrigerArticleNumero(TypeCours& AArticle, uint32_t ANumeroArticle) override {
+    const uint32_t parJour = PlacesParJour(FBaseXi);
+    if (AArticle.Parente != CoursFils) {
+      AArticle.Duree = parJour - AArticle.Place % parJour;
+      return true;
+    }
+    TypeCours pere = CoursDe(FBaseXi).Donnees(AArticle.NumeroCoursPere);
+    if (AArticle.Place < pere.Duree) {
+      AArticle.Duree = pere.Duree - AArticle.Place;
+      return true;
+    }
+    if (pere.Duree >= parJour) return false;
+    // The father's row is only read: unplacing a copy of it puts its other
+    // children back, this one is rewritten by the correction.
+    MettreNonPlace(FBaseXi, pere, AArticle.NumeroCoursPere);
+    AArticle.Duree = 1;
+    MettreNonPlace(FBaseXi, AArticle, ANumeroArticle);
+    return true;
+  }
+};
+
+class TVerificateurChampsDeCoursFilsOuSimple final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurChampsDeCoursFilsOuSimple"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.Parente != CoursPere && ACours.InfosCours.Contient(0)
+               ? "InfosCours (pour cours fils ou simple)"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.InfosCours.Exclure(0); }
+};
+
+class TVerificateurModeRepartitionReelDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurModeRepartitionReelDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    const bool aucun = ACours.ModeRepartitionReel == TypeModeRepartition::Aucun;
+    return (ACours.Parente == CoursPere) == aucun ? "ModeRepartitionReel" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.ModeRepartitionReel = AArticle.Parente == CoursPere ? TypeModeRepartition::Personnalise
+                                                                 : TypeModeRepartition::Aucun;
+    AArticle.CoEnseignement = false;
+  }
+};
+
+class TVerificateurDureeDeCoursTropGrande final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurDureeDeCoursTropGrande"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return ACours.StatutCours == EnseignementNormal && EstNonPlace(ACours) &&
+                   ACours.Duree > PlacesParJour(FBaseXi)
+               ? "Duree > Places Par Jour"
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.Duree = PlacesParJour(FBaseXi); }
+};
+
+class TVerificateurFinDeCoursHorsGrille final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurFinDeCoursHorsGrille"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (!ACours.EstPlace() ||
+        !(ACours.StatutCours == EnseignementNormal || EstStatutDeSubstitution(ACours.StatutCours)))
+      return "";
+    return Debut(ACours) + ACours.Duree > PlacesParJour(FBaseXi)
+               ? Formater("Fin du cours %d hors grille", {ANumeroArticle})
+               : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override {
+    AArticle.Duree = PlacesParJour(FBaseXi) - Debut(AArticle);
+  }
+
+ private:
+  // Its real place within its day.
+  uint32_t Debut(const TypeCours& ACours) {
+    return CoursDe(FBaseXi).PlaceReelle(ACours) % PlacesParJour(FBaseXi);
+  }
+};
+
+class TVerificateurVerrouJauneSurCoursPlace final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurVerrouJauneSurCoursPlace"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t) override {
+    return EstNonPlace(ACours) && ACours.VerrouJaune ? "Verrou jaune sur cours non placé" : "";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.VerrouJaune = false; }
+};
+
+class TVerificateurCoursNormalDeCoursSubstitut final : public TVerificationCoursSuppression {
+ public:
+  using TVerificationCoursSuppression::TVerificationCoursSuppression;
+  const char* NomClasse() const override { return "TVerificateurCoursNormalDeCoursSubstitut"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (ACours.StatutCours != EnseignementRemplacement &&
+        ACours.StatutCours != EnseignementAnnule && ACours.StatutCours != EnseignementPermanence)
+      return "";
+    auto& substitutions = TableDeBase<TXiRelationCoursSubstitut>(FBaseXi);
+    std::string texte;
+    // With several failing links, the last one is named.
+    for (uint32_t lien : substitutions.RelationsDeCoursSubstitut(ANumeroArticle)) {
+      const TypeRelationCoursSubstitut& relation = substitutions.Donnees(lien);
+      if (!CoursAnnulable(FBaseXi, relation.NumeroCoursNormal, relation.Domaine))
+        texte = Formater("Cours normal %d de substitut %d: pas annulable sur le domaine substitué",
+                         {relation.NumeroCoursNormal, ANumeroArticle});
+    }
+    return texte;
+  }
+};
+
+// A course with one teacher keeps a precise group name only when the
+// national-database services give it.
+class TVerificateurPrecisionDeGroupeUnSeulProfesseur final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurPrecisionDeGroupeUnSeulProfesseur";
+  }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FNumeroRelation = 0;
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    const std::vector<uint32_t> professeurs =
+        relations.NumerosDeCoursEtGenre(cours.NumeroCoursPere, Professeur);
+    if (professeurs.size() != 1) return;
+    const std::string& nom = relations.Donnees(professeurs.front()).NomGroupe;
+    if (nom.empty()) return;
+    FNumeroRelation = professeurs.front();
+    auto* gep = FBaseXi.Requetes<TRequetesServiceGEP>();
+    if (!gep || nom != gep->NomGroupeGEPDeCours(ANumeroArticle))
+      AErreur = GenerationErreurStandard(
+          "Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+          ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AErreur = SuppressionArticle(ANumeroArticle);
+      AOptions.SetArret(true);
+      return;
+    }
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    try {
+      TypeRelationCoursRessource relation = relations.Donnees(FNumeroRelation);
+      relation.NomGroupe.clear();
+      relations.Modifier(FNumeroRelation, relation);
+    } catch (const Exception&) {
+      AErreur = GenerationErreurStandard("Réparation cours pour vider NomGroupe impossible",
+                                         ANumeroArticle);
+    }
+    AOptions.FContinuer = !AErreur;
+  }
+
+ private:
+  uint32_t FNumeroRelation = 0;
+};
+
+// The links of a father to one of its room groups, and the most its children
+// use at one place of the father and one fortnight.
+struct TypeOccurences {
+  int32_t Pere = 0;
+  int32_t MaxFils = 0;
+};
+
+// Reports only: the links it would add are made by the course correction
+// service, which this program does not hold yet.
+class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override {
+    return "TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere";
+  }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle*, TRef<IErreur>& AErreur) {
+    FOccurencesGroupes.clear();
+    AErreur.Reset();
+    try {
+      Compter(ANumeroArticle);
+      auto& salles = TableDeBase<TXiSalle>(FBaseXi);
+      for (const auto& [groupe, compte] : FOccurencesGroupes) {
+        if (compte.Pere >= compte.MaxFils) continue;
+        if (!AErreur) AErreur = Creer<TErreur>(std::string());
+        Creer<TErreur>(Formater("Le cours père %d ne contient pas suffisament d'occurence du "
+                                "groupe de salle %s",
+                                {ANumeroArticle, salles.NomSalle(groupe)}))
+            ->AttacherA(AErreur, "");
+      }
+    } catch (const Exception&) {
+      AErreur = Creer<TErreur>("Erreur pathologique. A voir !!");
+    }
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+              TRef<IErreur>& AErreur) override {
+    Tester(ANumeroArticle, &AOptions, AErreur);
+  }
+
+ private:
+  void Compter(uint32_t ACours) {
+    auto& cours = CoursDe(FBaseXi);
+    const TypeCours pere = cours.Donnees(ACours);
+    if (pere.Parente != CoursPere || pere.StatutCours != EnseignementNormal) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    auto& salles = TableDeBase<TXiSalle>(FBaseXi);
+    for (uint32_t relation : relations.NumerosDeCoursEtGenre(ACours, Salle)) {
+      const uint32_t salle = relations.Donnees(relation).NumeroRessource;
+      if (salles.EstSalleMultiple(salle)) ++FOccurencesGroupes[salle].Pere;
+    }
+    const std::vector<uint32_t> fils = cours.NumerosCoursFils(ACours);
+    for (auto& [groupe, compte] : FOccurencesGroupes) {
+      std::vector<int32_t> semainesA(pere.Duree, 0);
+      std::vector<int32_t> semainesB(pere.Duree, 0);
+      for (uint32_t enfant : fils) {
+        const TypeCours ligne = cours.Donnees(enfant);
+        const auto liens =
+            static_cast<int32_t>(relations.NumerosDeCoursEtRessource(enfant, Salle, groupe).size());
+        // A child running past its father is another check's fault: the places
+        // beyond the father are not counted.
+        for (uint32_t place = ligne.Place; place < ligne.Place + ligne.Duree && place < pere.Duree;
+             ++place) {
+          if (ligne.Periode != SemaineB) semainesA[place] += liens;
+          if (ligne.Periode != SemaineA) semainesB[place] += liens;
+        }
+      }
+      for (int32_t valeur : semainesA) compte.MaxFils = std::max(compte.MaxFils, valeur);
+      for (int32_t valeur : semainesB) compte.MaxFils = std::max(compte.MaxFils, valeur);
+    }
+  }
+
+  std::map<uint32_t, TypeOccurences> FOccurencesGroupes;
+};
+
+template <class C>
+void CorrigerCoursAvec(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(ABase, std::make_unique<C>(ABase),
+                                                              AErreurMere);
+}
+
+}  // namespace
+
+TVerificateurCours_Base::TVerificateurCours_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiCours>(ABase)) {}
+
+void TVerificateurCours_Base::AjouterVerificateurs() {
+  const TypeCours initial = CoursInitial(FBaseXi);
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroCoursPere"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLibelle", 0));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroMatiere", initial.NumeroMatiere));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroSite", 0));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroPonderation", initial.NumeroPonderation));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>(
+      "NumeroAlternance", TableDeBase<TXiAlternance>(FBaseXi).AlternancePredefinie(OCA_Vide)));
+  DeclarerCorrecteurReference(
+      Creer<TCorrecteurModification>("NumeroModalite", initial.NumeroModalite));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroCalendrier", 0));
+}
+
+template <class C>
+void TVerificateurCours::Ajouter() {
+  AjouterVerificationArticle(std::make_unique<C>(FBaseXi));
+}
+
+void TVerificateurCours::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLibelle", 0));
+  // In the order they run; the checks of the course rules that need services
+  // this program does not hold yet are left out.
+  Ajouter<TVerificateurReferencementCorrigeableDeCours>();
+  Ajouter<TVerificateurParenteEtCoursPereDeCours>();
+  Ajouter<TVerificateurDureeNulleDeCours>();
+  Ajouter<TVerificateurNumeroCalendrierDeCours>();
+  Ajouter<TVerificateurEtatDeCoursFils>();
+  Ajouter<TVerificateurCoursPereSansFils>();
+  Ajouter<TVerificateurDomainePotentielDeCours>();
+  Ajouter<TVerificateurDomaineCoursDeCours>();
+  Ajouter<TVerificateurNonPlaceDeCours>();
+  Ajouter<TVerificateurPeriodeEtDomaineDeCoursPlace>();
+  Ajouter<TVerificateurCoursSansRessource>();
+  Ajouter<TVerificateurConseilDeCours>();
+  Ajouter<TVerificateurDepassementGrilleDeCours>();
+  Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
+  Ajouter<TVerificateurModeRepartitionReelDeCours>();
+  Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
+  Ajouter<TVerificateurEtatDeCoursSubstitut>();
+  Ajouter<TVerificateurDureeDeCoursTropGrande>();
+  Ajouter<TVerificateurFinDeCoursHorsGrille>();
+  Ajouter<TVerificateurVerrouJauneSurCoursPlace>();
+  Ajouter<TVerificateurChoixSemaineNonVideDeCours>();
+  Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
+}
+
+void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,
+                                                     TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurChoixSemaineNonVideDeCours>(ABase, AErreurMere);
+}
+
+void TVerificateurCours::VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase,
+                                                            TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurDomaineCoursDeCours>(ABase, AErreurMere);
+}
+
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,
+                                                                     TRef<IErreur>& AErreurMere) {
+  CorrigerCoursAvec<TVerificateurPrecisionDeGroupeUnSeulProfesseur>(ABase, AErreurMere);
+}
+
+bool TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) {
+  TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere verification(ABase);
+  verification.Init(&CoursDe(ABase));
+  TRef<IErreur> erreur;
+  verification.Tester(ACours, nullptr, erreur);
+  return static_cast<bool>(erreur);
+}
+
+}  // namespace calvane

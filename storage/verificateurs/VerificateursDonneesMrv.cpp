@@ -1,0 +1,111 @@
+#include "storage/verificateurs/VerificateursDonneesMrv.h"
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+#include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
+#include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+
+namespace calvane {
+
+namespace {
+
+class TVerificateursDonneesMrv final : public TObjetInterfacable,
+                                       public virtual IVerificateursDonnees {
+  CALVANE_CLASSE(TVerificateursDonneesMrv, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IVerificateursDonnees)
+
+ public:
+  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv&, int32_t, TRef<IErreur>&) override {
+    return {};
+  }
+
+  void VerifierChoixSemaineNonVide(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierChoixSemaineNonVide(ABase, AErreurMere);
+  }
+  void VerifierDomainesCoursHorsPotentiel(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierDomainesCoursHorsPotentiel(ABase, AErreurMere);
+  }
+  void VerifierSemaineDeRelationCoursEtiquette(TBaseXiMrv& ABase,
+                                               TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(ABase,
+                                                                                 AErreurMere);
+  }
+  void VerifierComposantesGroupeDeRelation(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierComposantesGroupeDeRelation(ABase, AErreurMere);
+  }
+  void VerifierDomaineRelationHorsPotentiel(TBaseXiMrv& ABase,
+                                            TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierDomaineRelationHorsPotentiel(ABase, AErreurMere);
+  }
+  void VerifierPeriodeDomaineDeRelationCoursRessource(TBaseXiMrv& ABase,
+                                                      TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationCoursRessource::VerifierPeriodeDomaineDeRelationCoursRessource(
+        ABase, AErreurMere);
+  }
+  void VerifierPlacesEtDoublonIndisponibiliteConseil(TBaseXiMrv& ABase,
+                                                     TRef<IErreur>& AErreurMere) override {
+    TVerificateurIndisponibiliteConseil::VerifierPlacesEtDoublonIndisponibiliteConseil(ABase,
+                                                                                       AErreurMere);
+  }
+  void VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(ABase, AErreurMere);
+  }
+  void VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXiMrv& ABase,
+                                                   TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AErreurMere);
+  }
+  bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
+    return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
+  }
+
+  // Checks whose verifiers this program does not hold yet: they find nothing.
+#define CALVANE_VERIFICATION_ABSENTE(Nom) \
+  void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
+  CALVANE_VERIFICATION_ABSENTE(VerifierChevauchementAbsence)
+  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
+  CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
+  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationClasse)
+  CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
+  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
+  CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
+  CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)
+  CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
+  CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
+  CALVANE_VERIFICATION_ABSENTE(VerifierPresenceJournaliereEleveDansPlusieursClasses)
+  CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
+  CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
+  CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
+  CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceMatieres)
+  CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
+  CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
+  CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
+  CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
+  CALVANE_VERIFICATION_ABSENTE(VerifierAucuneRelationRessourceAvecRessourceBidon)
+  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceEleve)
+  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceElevePresenceEtab)
+  CALVANE_VERIFICATION_ABSENTE(VerifierRelationRessourceEleveDansAnneeScolaire)
+  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantCASDesResponsablesNonUtilises)
+  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantsDesResponsables)
+  CALVANE_VERIFICATION_ABSENTE(VerifierSaisiesSansProfPrimaire)
+  CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
+  CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
+  CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)
+  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationService)
+  CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
+  CALVANE_VERIFICATION_ABSENTE(VerifierServicePereDeService)
+  CALVANE_VERIFICATION_ABSENTE(VerifierServicesPartiesDeServiceEnGroupe)
+  CALVANE_VERIFICATION_ABSENTE(VerifierSousMatiereDeSousService)
+  CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
+  CALVANE_VERIFICATION_ABSENTE(VerifierTravauxAFaireHorsAnnee)
+#undef CALVANE_VERIFICATION_ABSENTE
+};
+
+}  // namespace
+
+TRef<IVerificateursDonnees> CreerVerificateursDonneesMrv() {
+  return Creer<TVerificateursDonneesMrv>();
+}
+
+}  // namespace calvane
