@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
@@ -147,6 +148,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     requete->DefinirGenre(TypeHttpGenerationPDF::ReleveDeNotes,
                           GenreGenerationPDFReleveDeNotes(Utilitaires().Horloge()));
     requete->DefinirGenre(TypeHttpGenerationPDF::ZAV, GenreGenerationPDFZAV());
+    requete->DefinirGenre(TypeHttpGenerationPDF::LivretScolaire,
+                          GenreGenerationPDFLivretScolaire(Utilitaires().Horloge()));
     return requete;
   }
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());

@@ -3241,3 +3241,62 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerWe
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's teacher downloads Léa's school record booklet as a PDF through the
+// listener: her course of study has no booklet teachings, so it is the booklet without course of
+// study, landscape without "portrait", headed by her name and class, with her maths lines per
+// term and the year, her averages and the teachers' appraisals; the file passes qpdf's check and
+// its first page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherDownloadsAPupilsSchoolBookletAsAPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_LivretScolaire);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(TypeHttpGenerationPDF::LivretScolaire);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    racine = AppelerRacine(professeur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Livret%20scolaire%20de%20PETIT%20L", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = artefacts / "livret-scolaire-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  for (const char* attendu :
+       {"PETIT Léa", "Classe de 4A", "MATHEMATIQUES", "Trim1", "Année", "15.00",
+        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // Wider than tall.
+  const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()});
+  double largeur = 0, hauteur = 0;
+  const size_t taille = infos.find("Page size:");
+  ASSERT_NE(taille, std::string::npos) << infos;
+  std::sscanf(infos.c_str() + taille, "Page size: %lf x %lf", &largeur, &hauteur);
+  EXPECT_GT(largeur, hauteur) << infos;
+  const std::filesystem::path image = artefacts / "livret-scolaire-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      pdf.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+}  // namespace
+}  // namespace calvane
