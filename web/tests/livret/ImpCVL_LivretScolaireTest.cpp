@@ -1,0 +1,160 @@
+// The printed booklet's choice of pages by the pupil's course of study, its options' presets,
+// the booklet kind's parameters and the opinion shares of a class.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "web/impression/RapportMrv.h"
+#include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
+#include "web/livret/ImpCVL_LivretScolaire.h"
+#include "web/livret/ImpCVL_LivretScolaireGene.h"
+#include "web/livret/ImpCVL_LivretScolairePro.h"
+#include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
+
+namespace calvane {
+namespace {
+
+class ImprimableLivretScolaireTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  uint32_t Filiere(TypeOrigineCreationFiliere AOrigine, const std::string& ALibelle) {
+    auto& filieres = Table<TXiFiliere>();
+    TypeFiliere filiere = filieres.NouvelArticle();
+    filiere.OrigineCreation = AOrigine;
+    filiere.LibelleCourt = ALibelle;
+    return filieres.Creer(filiere);
+  }
+  uint32_t EleveDeFiliere(uint32_t AFiliere) {
+    // Pupils of the same name are one pupil.
+    const uint32_t eleve = NouvelEleve("ELEVE" + std::to_string(++FEleves));
+    auto& eleves = Table<TXiEleve>();
+    TypeEleve article = eleves.Donnees(eleve);
+    article.NumeroFiliere = AFiliere;
+    eleves.Modifier(eleve, article);
+    return eleve;
+  }
+  void Enseignement(uint32_t AFiliere) {
+    auto& enseignements = Table<TXiEnseignementLivretScolaire>();
+    auto& metaMatieres = Table<TXiMetaMatiere>();
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = "MATHEMATIQUES";
+    TypeEnseignementLivretScolaire enseignement = enseignements.NouvelArticle();
+    enseignement.NumeroFiliere = AFiliere;
+    enseignement.NumeroMetaMatiere = metaMatieres.Creer(meta);
+    enseignements.Creer(enseignement);
+  }
+  int32_t FEleves = 0;
+  // The class names of the page lists printed for the pupil.
+  std::vector<std::string> Pages(uint32_t AEleve, bool APageDeGardeSeule = false,
+                                 bool APageDeGardeSeulePro = false) {
+    TRapportMrv rapport(*FBase);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    imprimable->OptionsLivret().FPageDeGardeSeule = APageDeGardeSeule;
+    imprimable->OptionsLivret().FPageDeGardeSeulePro = APageDeGardeSeulePro;
+    imprimable->Init(0, {AEleve});
+    imprimable->InitialiserImpression();
+    std::vector<std::string> pages;
+    for (int32_t indice = 0; indice < imprimable->SourcesListes().Nombre(); ++indice) {
+      const TListe& liste = imprimable->SourcesListes().Liste(indice);
+      if (dynamic_cast<const TLivretSansFiliere*>(&liste))
+        pages.push_back("SansFiliere");
+      else if (dynamic_cast<const TLivretProPageEntete*>(&liste))
+        pages.push_back("ProEntete");
+      else if (dynamic_cast<const TLivretProPageInterieure*>(&liste))
+        pages.push_back("ProInterieure");
+      else if (dynamic_cast<const TLivretGenePageEntete*>(&liste))
+        pages.push_back("GeneEntete");
+      else if (dynamic_cast<const TLivretGenePageInterieure*>(&liste))
+        pages.push_back("GeneInterieure");
+    }
+    return pages;
+  }
+};
+
+TEST_F(ImprimableLivretScolaireTest, TheCourseOfStudyChoosesTheBookletsPages) {
+  using V = std::vector<std::string>;
+  const uint32_t generale = Filiere(OCF_Pre_Lycee_1ereS, "1ERE S");
+  Enseignement(generale);
+  const uint32_t sansEnseignement = Filiere(OCF_Pre_Lycee_TerES, "TERM ES");
+  const uint32_t utilisateur = Filiere(OCF_Utilisateur, "2nde professionnelle vente");
+  const uint32_t cap = Filiere(OCF_Pre_Pro_CAP2Services, "CAP2");
+  EXPECT_EQ(Pages(EleveDeFiliere(0)), V{"SansFiliere"});
+  EXPECT_EQ(Pages(EleveDeFiliere(sansEnseignement)), V{"SansFiliere"});
+  EXPECT_EQ(Pages(EleveDeFiliere(generale)), (V{"GeneEntete", "GeneInterieure"}));
+  EXPECT_EQ(Pages(EleveDeFiliere(generale), true), V{"GeneEntete"});
+  EXPECT_EQ(Pages(EleveDeFiliere(utilisateur)), (V{"ProEntete", "ProInterieure"}));
+  EXPECT_EQ(Pages(EleveDeFiliere(cap), false, true), V{"ProEntete"});
+  // The vocational option does not touch the general stream, nor the general one a vocational.
+  EXPECT_EQ(Pages(EleveDeFiliere(generale), false, true), (V{"GeneEntete", "GeneInterieure"}));
+  EXPECT_EQ(Pages(EleveDeFiliere(cap), true), (V{"ProEntete", "ProInterieure"}));
+}
+
+TEST_F(ImprimableLivretScolaireTest, ThePupilWithoutSubjectsPrintsNothing) {
+  TRapportMrv rapport(*FBase);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  const uint32_t eleve = EleveDeFiliere(0);
+  TLivretSansFiliere liste(*imprimable, eleve, 0, TPrinterOrientation::poLandscape);
+  EXPECT_EQ(liste.FNombreElementsVertical, 0);
+  EXPECT_TRUE(liste.EstEpuise());
+}
+
+TEST_F(ImprimableLivretScolaireTest, TheCoverTextsFollowTheStream) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(TextesCouvertureGenerale(*FBase, Filiere(OCF_Utilisateur, "X")),
+            (V{"Livret", "scolaire", "pour l'examen", "du baccalauréat", "série S",
+               "arrêté du 5 mars 2014"}));
+  EXPECT_EQ(TextesCouvertureGenerale(*FBase, Filiere(OCF_Pre_Lycee_TermSTMG, "STMG")).back(),
+            "arrêté du 6 décembre 2012");
+  const V cap = TextesCouvertureProfessionnelle(*FBase, Filiere(OCF_Pre_Pro_CAP2Services, "C"));
+  EXPECT_EQ(cap[1], "CERTIFICAT D'APTITUDE PROFESSIONNELLE");
+  EXPECT_EQ(cap[2], "CLASSE DE DEUXIÈME ANNÉE DE CAP");
+  const TypeCouleursCouverture gris = CouleursCouverture(true);
+  EXPECT_EQ(gris.Fond, clWhite);
+  EXPECT_EQ(gris.Texte, clBlack);
+}
+
+TEST_F(ImprimableLivretScolaireTest, TheBookletsParametersReadThePupilAndAnOptionalOrientation) {
+  const TXmlDonnee xml(*FBase);
+  const struct {
+    const char* Json;
+    bool Portrait;
+  } cas[] = {{R"({})", false},
+             {R"({"options":{}})", false},
+             {R"({"options":{"portrait":true}})", true},
+             {R"({"options":{"portrait":"oui","taillePolice":99}})", false}};
+  for (const auto& un : cas) {
+    TParametresGenerationPDF_LivretScolaire parametres;
+    parametres.Lire(xml, boost::json::parse(un.Json).as_object());
+    EXPECT_EQ(parametres.Portrait, un.Portrait) << un.Json;
+    EXPECT_EQ(parametres.GenreRessource,
+              static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve));
+    EXPECT_EQ(parametres.TaillePolice, 0) << un.Json;
+  }
+}
+
+TEST(OptionsLivretWebTest, TheWebPresetsDependOnTheCourseOfStudy) {
+  TOptionsLivretScolaire sans;
+  TGestionGenerationPDF_LivretScolaire::PreparerOptions(sans, false);
+  EXPECT_TRUE(sans.FAvecMoyenneGenerale);
+  EXPECT_TRUE(sans.FAvecAvisCE);
+  EXPECT_FALSE(sans.FAvecSignatureProf);
+  EXPECT_FALSE(sans.FAvecRecapStagesPro);
+  EXPECT_EQ(sans.FPolice.FTailleSouhaitee, 8);
+  TOptionsLivretScolaire avec;
+  TGestionGenerationPDF_LivretScolaire::PreparerOptions(avec, true);
+  EXPECT_FALSE(avec.FAvecMoyenneGenerale);
+  EXPECT_FALSE(avec.FAvecAppreciationsParPeriode);
+  EXPECT_TRUE(avec.FSansCouleur);
+  EXPECT_TRUE(avec.FAvecPageDeGarde);
+}
+
+}  // namespace
+}  // namespace calvane
