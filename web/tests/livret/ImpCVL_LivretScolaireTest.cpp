@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionDocument.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/RessourcesImpression.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -95,6 +104,87 @@ TEST_F(ImprimableLivretScolaireTest, TheCourseOfStudyChoosesTheBookletsPages) {
   // The vocational option does not touch the general stream, nor the general one a vocational.
   EXPECT_EQ(Pages(EleveDeFiliere(generale), false, true), (V{"GeneEntete", "GeneInterieure"}));
   EXPECT_EQ(Pages(EleveDeFiliere(cap), true), (V{"ProEntete", "ProInterieure"}));
+}
+
+std::string ExecuterLecteur(const std::vector<std::string>& AArguments, int* ACode = nullptr) {
+  TProgrammeLance programme(AArguments, {});
+  const int code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  if (ACode) *ACode = code;
+  return programme.Sortie();
+}
+
+// A document of a PDF run: its name and the text pdftotext reads from it.
+struct TypeDocumentLivret {
+  std::string Nom;
+  std::string Texte;
+};
+
+class LivretScolairePdfTest : public ImprimableLivretScolaireTest {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  // Each document of the booklets of the pupils, as a web PDF run prints them.
+  std::vector<TypeDocumentLivret> Documents(const std::vector<uint32_t>& AEleves) {
+    namespace fs = std::filesystem;
+    const fs::path dossier =
+        fs::temp_directory_path() / ("livret_" + TQSFactoryGUID::CreateGUIDHexa());
+    fs::create_directories(dossier);
+    TRapportMrv rapport(*FBase);
+    TCibleRapportGenerationPDF cible(rapport);
+    cible.InitPDF(false);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
+    imprimable->Init(0, AEleves);
+    rapport.GenererPages();
+    std::vector<TypeDocumentLivret> documents;
+    for (int32_t indice = 0; indice < cible.ListeDocuments().Count(); ++indice) {
+      const TDocument* document = cible.ListeDocuments().GetValeur(indice);
+      std::vector<uint8_t> octets;
+      if (document == nullptr || !cible.GenererUnDocumentPDF(*document, &octets)) continue;
+      const fs::path chemin = dossier / ("livret" + std::to_string(indice) + ".pdf");
+      std::ofstream(chemin, std::ios::binary)
+          .write(reinterpret_cast<const char*>(octets.data()),
+                 static_cast<std::streamsize>(octets.size()));
+      int code = -1;
+      const std::string controle =
+          ExecuterLecteur({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
+      EXPECT_EQ(code, 0) << controle;
+      documents.push_back(
+          {document->FNom, ExecuterLecteur({"/usr/bin/pdftotext", chemin.string(), "-"})});
+    }
+    cible.LibererPDF();
+    rapport.LibererPages();
+    std::error_code erreur;
+    fs::remove_all(dossier, erreur);
+    return documents;
+  }
+};
+
+// A general-stream pupil and a second-year CAP pupil: two documents, each named after its
+// pupil, the first with the baccalaureate cover, the second with the CAP's.
+TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCovers) {
+  const uint32_t generale = Filiere(OCF_Pre_Lycee_TerST2S, "TERM ST2S");
+  Enseignement(generale);
+  const uint32_t cap = Filiere(OCF_Pre_Pro_CAP2Services, "CAP2");
+  const uint32_t premier = EleveDeFiliere(generale);
+  const uint32_t second = EleveDeFiliere(cap);
+  const std::vector<TypeDocumentLivret> documents = Documents({premier, second});
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(documents[0].Nom.rfind("ELEVE1", 0), 0u) << documents[0].Nom;
+  EXPECT_EQ(documents[1].Nom.rfind("ELEVE2", 0), 0u) << documents[1].Nom;
+  for (const char* attendu : {"Livret", "pour l'examen", "du baccalauréat", "série ST2S",
+                              "arrêté du 6 décembre 2012", "MATHEMATIQUES", "Disciplines"})
+    EXPECT_NE(documents[0].Texte.find(attendu), std::string::npos) << attendu << "\n"
+                                                                   << documents[0].Texte;
+  for (const char* attendu :
+       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "CLASSE DE DEUXIÈME ANNÉE DE CAP", "ELEVE2"})
+    EXPECT_NE(documents[1].Texte.find(attendu), std::string::npos) << attendu << "\n"
+                                                                   << documents[1].Texte;
+  EXPECT_EQ(documents[1].Texte.find("baccalauréat"), std::string::npos);
 }
 
 TEST_F(ImprimableLivretScolaireTest, ThePupilWithoutSubjectsPrintsNothing) {
