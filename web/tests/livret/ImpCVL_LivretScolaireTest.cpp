@@ -17,8 +17,12 @@
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/RessourcesImpression.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -185,6 +189,50 @@ TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCove
     EXPECT_NE(documents[1].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[1].Texte;
   EXPECT_EQ(documents[1].Texte.find("baccalauréat"), std::string::npos);
+}
+
+// One pupil of three received the opinion, two none: a third, then the remainder unfilled; when
+// every pupil has one, no remainder.
+TEST_F(ImprimableLivretScolaireTest, TheOpinionSharesOfTheClassEndWithTheUnfilledRemainder) {
+  const uint32_t classe = NouvelleClasse("1A");
+  auto& niveaux = Table<TXiNiveau>();
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "PREMIERE";
+  const uint32_t numeroNiveau = niveaux.Creer(niveau);
+  TypeClasse article = Table<TXiClasse>().Donnees(classe);
+  article.NumeroNiveau = numeroNiveau;
+  Table<TXiClasse>().Modifier(classe, article);
+  auto& avis = Table<TXiAvisChefDEtablissement>();
+  TypeAvisChefDEtablissement favorable = avis.NouvelArticle();
+  favorable.Libelle = "Favorable";
+  favorable.OrigineCreation = OCACDE_Favorable;
+  favorable.Actif = true;
+  const uint32_t numeroAvis = avis.Creer(favorable);
+  auto& infos = Table<TXiInfosLivretScolaireEleve>();
+  std::vector<uint32_t> eleves;
+  for (int rang = 0; rang < 3; ++rang) {
+    eleves.push_back(EleveDeFiliere(0));
+    Membre(eleves.back(), TypeGenreRessource::Classe, classe);
+  }
+  const auto donnerAvis = [&](uint32_t AEleve) {
+    TypeInfosLivretScolaireEleve info = infos.NouvelArticle();
+    info.NumeroEleve = AEleve;
+    info.NumeroNiveau = numeroNiveau;
+    info.NumeroAvisChefDetablissement = numeroAvis;
+    infos.Creer(info);
+  };
+  donnerAvis(eleves[0]);
+  TRapportMrv rapport(*FBase);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  {
+    TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
+    EXPECT_EQ(liste.LignesRepartitionAvis(),
+              (std::vector<std::string>{"33.33  % Favorable", "66.67  % Avis non rempli"}));
+  }
+  donnerAvis(eleves[1]);
+  donnerAvis(eleves[2]);
+  TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
+  EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
 }
 
 TEST_F(ImprimableLivretScolaireTest, ThePupilWithoutSubjectsPrintsNothing) {
