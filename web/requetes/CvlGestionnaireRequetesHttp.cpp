@@ -16,6 +16,7 @@
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpFicheBrevet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpGraphique.h"
 #include "web/notation/RequeteHttpListeServices.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
 #include "web/notation/RequeteHttpNotes.h"
@@ -140,6 +141,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     return PageNotation<TRequeteHttpAppreciationsReleve>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsBrevetParDiscipline")
     return PageNotation<TRequeteHttpAppreciationsBrevetParDiscipline>(base, Utilitaires());
+  if (classe == "TRequeteHttpGraphique")
+    return Creer<TRequeteHttpGraphique>(base, Utilitaires());
   if (classe == "TRequeteHttpFicheBrevet")
     return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
   if (ANom == "GenerationPDF") {
