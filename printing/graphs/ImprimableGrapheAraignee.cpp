@@ -92,6 +92,10 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   const double rayon = std::max(1, std::min(largeurUtile, hauteurUtile) / 2);
   const TPoint origine{zone.Left + zone.Width() / 2,
                        zone.Top + ligne + 2 * tailleTexte.cy + static_cast<int32_t>(rayon)};
+  // Lines one screen pixel wide at least, whatever the device's resolution.
+  const int32_t epaisseur = canvas.Pen.Epaisseur;
+  canvas.Pen.Epaisseur = std::max(1, ConvertisseurUnites().PixelsPerInchPrinter().cx /
+                                         TConvertisseurUnitesImp::KResolutionEcran);
   TToileAraignee toile(canvas, FOptions->FPolice, FOptions->FMargesTexte, origine, rayon,
                        graphe->FBareme);
   toile.FListeStrRessources = {graphe->FNomRessource};
@@ -143,6 +147,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   legende.AvecMoyClasse = options.FAvecMoyenneClasse;
   legende.GrapheClasse = graphe->FGrapheClasse;
   toile.EcrireLegende(zone, {tailleTexte.cx, ligne}, legende, Cercles(*graphe));
+  canvas.Pen.Epaisseur = epaisseur;
 }
 
 }  // namespace calvane
