@@ -127,8 +127,9 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
                          donnees.Libelle, KCouleurClasse, KCouleurClasse, premier);
       premier = false;
     }
-  toile.TracerRayonsSerieNumero(1, true);
+  // The scale under the axes, so that an axis straight up keeps its colour.
   toile.DessinerGraduationsBareme();
+  toile.TracerRayonsSerieNumero(1, true);
   for (const TypeCercle& cercle : Cercles(*graphe))
     toile.TracerCercleConcentriqueDeRayon(
         enRayon(cercle.Valeur), cercle.Couleur,

@@ -41,6 +41,7 @@
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "platform/processus/ProgrammeLance.h"
@@ -68,6 +69,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -100,6 +102,7 @@
 #include "transport/client/ProxiesBaseCliente.h"
 #include "web/ical/CleCalendrier.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpGraphique.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
@@ -3296,6 +3299,103 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       pdf.string(), image.string()});
   EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's pupil, once her space opens the results graph and the radar is
+// published, downloads her first term's radar through the listener: a PNG of the asked size
+// whose maths axis carries the meta-subject's colour.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  constexpr TColor KCouleurMaths = 0x22AA22;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+  const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
+                         const char* AValeur) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    ligne.Publie = true;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  };
+  const uint32_t graphique = NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+  uint32_t ongletsEleve = 0, parametres = 0;
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Eleve)
+      for (uint32_t fils : publication)
+        if (publication.Donnees(fils).IdentPere == ligne.Ident &&
+            publication.Donnees(fils).Nom == "Onglet")
+          ongletsEleve = publication.Donnees(fils).Ident;
+    if (ligne.IdentPere == 0 && ligne.Nom == "Onglets") parametres = ligne.Ident;
+  }
+  ASSERT_NE(ongletsEleve, 0u);
+  noeud(ongletsEleve, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  if (parametres == 0)
+    parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
+  noeud(noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, ""),
+        "Graphe", impAraignee, TXiPublicationSurInternet::KTypeBooleen, "True");
+  // Maths and French become meta-subjects of their own colours.
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+  for (const auto& [libelle, couleur] :
+       {std::pair{"MATHEMATIQUES", KCouleurMaths}, std::pair{"Français", TColor{0x2266DD}}}) {
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = libelle;
+    meta.CouleurMeta = couleur;
+    const uint32_t numeroMeta = metaMatieres.Creer(meta);
+    for (uint32_t numero : matieres) {
+      TypeMatiere matiere = matieres.Donnees(numero);
+      if (matiere.Libelle != libelle) continue;
+      matiere.NumeroMetaMatiere = numeroMeta;
+      matieres.Modifier(numero, matiere);
+    }
+  }
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object donnees =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+    boost::json::object& parametresAppel = donnees["donnees"].as_object();
+    parametresAppel["typeGraphe"] = 0;
+    parametresAppel["largeur"] = 640;
+    parametresAppel["hauteur"] = 480;
+    parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
+    racine = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  const std::vector<uint8_t> octets(fichier.Corps.begin(), fichier.Corps.end());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  std::ofstream(artefacts / "radar-demo.png", std::ios::binary) << fichier.Corps;
+  const std::unique_ptr<TImageBitmap> image = TImageBitmap::Charger(octets, 10'000'000);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Largeur(), 640);
+  EXPECT_EQ(image->Hauteur(), 480);
+  int32_t pixels = 0;
+  for (const uint32_t pixel : image->PixelsARGB()) {
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF) - (KCouleurMaths & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF) - ((KCouleurMaths >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF) - ((KCouleurMaths >> 16) & 0xFF);
+    if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) < 90) ++pixels;
+  }
+  EXPECT_GT(pixels, 20);
 }
 
 }  // namespace
