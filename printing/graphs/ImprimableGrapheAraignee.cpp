@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
 
 namespace calvane {
@@ -23,42 +22,12 @@ bool TGrapheAraignee::AvecMoyenne() const {
   });
 }
 
-TImprimableGrapheAraignee::TImprimableGrapheAraignee(TRapport& ARapport,
-                                                     std::unique_ptr<TSourcesGraphes> ASources)
-    : TImprimableGraphe(ARapport, std::move(ASources)) {
-  SetOptions(CreerOptionsGraphe());
-}
-
-std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheAraignee::CreerOptionsGraphe() const {
-  return std::make_unique<TOptionsImprimableGrapheResultat>();
-}
-
-TOptionsImprimableGrapheResultat& TImprimableGrapheAraignee::OptionsResultat() const {
-  auto* options = dynamic_cast<TOptionsImprimableGrapheResultat*>(&Options());
-  if (options == nullptr) throw EInvalidCast("Options d'un graphe de résultats attendues");
-  return *options;
-}
-
 void TImprimableGrapheAraignee::SetGraphes(std::vector<std::unique_ptr<TGrapheAraignee>> AGraphes) {
-  std::vector<std::unique_ptr<TGraphe>> graphes;
-  FNomsParGraphe.clear();
+  std::vector<std::unique_ptr<TGrapheResultat>> graphes;
   if (!OptionsResultat().FAvecComparaison)
     for (auto& graphe : AGraphes)
-      if (graphe && graphe->AvecMoyenne()) {
-        FNomsParGraphe.push_back(graphe->FNomRessource);
-        graphes.push_back(std::move(graphe));
-      }
-  FSourcesGraphes->SetGraphes(std::move(graphes));
-}
-
-void TImprimableGrapheAraignee::NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) {
-  // The graph printed on the page names its document.
-  ANomDocument.clear();
-  for (size_t position = 0; position < FNomsParGraphe.size(); ++position)
-    if (FSourcesGraphes->PageDuGraphe(static_cast<int32_t>(position + 1)) == ANumeroPage) {
-      ANomDocument = FNomsParGraphe[position];
-      return;
-    }
+      if (graphe && graphe->AvecMoyenne()) graphes.push_back(std::move(graphe));
+  DefinirGraphes(std::move(graphes));
 }
 
 std::vector<TypeCercle> TImprimableGrapheAraignee::Cercles(const TGrapheAraignee& AGraphe) const {

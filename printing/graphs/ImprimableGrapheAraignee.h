@@ -9,27 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "printing/graphs/ImprimableGrapheResultat.h"
 #include "printing/graphs/ToileAraignee.h"
-#include "printing/reports/ImprimableGraphe.h"
 
 namespace calvane {
-
-enum TypeImpGrapheResultat : uint8_t {
-  impAraignee,
-  impHistogrammeMoyennes,
-  impHistogrammeEcart,
-  impHistogrammeEvolution
-};
-
-class TOptionsImprimableGrapheResultat : public TOptionsImprimableGraphe {
- public:
-  TypeImpGrapheResultat FTypeGraphe = impAraignee;
-  // Pupils or classes side by side on one graph: no radar is drawn.
-  bool FAvecComparaison = false;
-  bool FAvecMoyenneClasse = true;
-  bool FAvecMoyGeneraleEleve = false;
-  bool FAvecMoyGeneraleClasse = false;
-};
 
 // One meta-subject's axis: its label, colour and values on the scale (negative: none).
 struct TypeAxeAraignee {
@@ -39,13 +22,8 @@ struct TypeAxeAraignee {
   double ValeurClasse = -1;
 };
 
-class TGrapheAraignee : public TGraphe {
+class TGrapheAraignee : public TGrapheResultat {
  public:
-  std::string FTitre;
-  // The pupil or class the graph is of: one graph, one document.
-  std::string FNomRessource;
-  bool FGrapheClasse = false;
-  int32_t FBareme = 20;
   std::vector<TypeAxeAraignee> FAxes;
   double FMoyenneGeneraleEleve = -1;
   double FMoyenneGeneraleClasse = -1;
@@ -54,21 +32,15 @@ class TGrapheAraignee : public TGraphe {
   bool AvecMoyenne() const;
 };
 
-class TImprimableGrapheAraignee : public TImprimableGraphe {
+class TImprimableGrapheAraignee : public TImprimableGrapheResultat {
  public:
-  TImprimableGrapheAraignee(TRapport& ARapport, std::unique_ptr<TSourcesGraphes> ASources);
+  using TImprimableGrapheResultat::TImprimableGrapheResultat;
 
-  std::unique_ptr<TOptionsImprimableGraphe> CreerOptionsGraphe() const override;
-  TOptionsImprimableGrapheResultat& OptionsResultat() const;
   // The graphs to draw: none with a comparison, and those with some average.
   void SetGraphes(std::vector<std::unique_ptr<TGrapheAraignee>> AGraphes);
   void DessinerGraphe(TBlocImpression& ABloc) override;
-  void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
   // The general-average circles a graph shows: values within the scale only.
   std::vector<TypeCercle> Cercles(const TGrapheAraignee& AGraphe) const;
-
- private:
-  std::vector<std::string> FNomsParGraphe;
 };
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
@@ -69,7 +70,130 @@ bool RelevePublie(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t APeriode, TDateT
          std::floor(AAujourdhui) >= std::floor(relation.DatePublicationReleve);
 }
 
+// Mean of the numeric values; negative when there is none.
+struct TypeCumulMoyennes {
+  double Somme = 0;
+  int32_t Nombre = 0;
+  void Ajouter(TypeNote ANote) {
+    if (!EstNumerique(ANote)) return;
+    Somme += NoteEnReel(ANote);
+    ++Nombre;
+  }
+  double Moyenne() const { return Nombre > 0 ? Somme / Nombre : -1; }
+};
+
+// The pupil's subject services of his class that he follows between the dates.
+std::vector<uint32_t> ServicesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                       TDateTime ADebut, TDateTime AFin) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  TypeEnsembleCardinal deLaClasse;
+  for (const uint32_t service : services.ListerServicesDeClasse(AClasse, true))
+    deLaClasse.Add(service);
+  std::vector<uint32_t> retenus;
+  auto* requetes = ABase.Requetes<TRequetesServiceNotation>();
+  if (requetes == nullptr) return retenus;
+  for (const uint32_t service : requetes->ListerServicesDeLEleve(AEleve, ADebut, AFin).Items()) {
+    if (!deLaClasse.Contains(service) || !services.EstUnServiceDeMatiere(service)) continue;
+    const uint32_t meta = services.GetMetaMatiere(service);
+    if (meta != 0 && metaMatieres.ArticleExiste(meta)) retenus.push_back(service);
+  }
+  return retenus;
+}
+
+int32_t BaremeDeBase(TBaseXiMrv& ABase) {
+  return static_cast<int32_t>(std::floor(NoteEnReel(static_cast<TypeNote>(
+      ParametresDeBase<TParametresNotation>(ABase).GetBaremeServiceNotation()))));
+}
+
+std::string NomEleve(TBaseXiMrv& ABase, uint32_t AEleve) {
+  const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
+  return visu != nullptr ? visu->Nom(AEleve, MNP_Nom_Prenom) : std::string();
+}
+
+// Draws the report's graphs; its first page as PNG.
+bool GenererPremierePage(TRapportMrv& ARapport, std::vector<uint8_t>& AImage) {
+  bool produite = false;
+  try {
+    ARapport.GenererPages();
+    produite = ARapport.AffecterPageDansStreamImage(1, AImage, false) && !AImage.empty();
+  } catch (...) {
+    ARapport.LibererPages();
+    throw;
+  }
+  ARapport.LibererPages();
+  return produite;
+}
+
+void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, int32_t ALargeur,
+                           int32_t AHauteur) {
+  TOptionsRapport& options = ARapport.Options();
+  options.FAvecDate = options.FAvecPage = options.FAvecBase = false;
+  options.FAvecEtablissement = options.FAvecPied = false;
+  options.FIgnorerQSMessages = true;
+  options.FMargesPage = TMarges{0, 0, 0, 0};
+  TRenduImage& rendu = ACible.OptionsImage().FRenduImage;
+  rendu.FFormatDocument = TypeFormatDocument::impPersonnalise;
+  rendu.SetTailleDocumentPersonnaliseX(ALargeur);
+  rendu.SetTailleDocumentPersonnaliseY(AHauteur);
+  ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCiblePublication);
+}
+
 }  // namespace
+
+std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                         TDateTime AAujourdhui,
+                                                         bool AControlerPublication) {
+  auto graphe = std::make_unique<TGrapheHistogramme>();
+  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
+  graphe->FBareme = BaremeDeBase(ABase);
+  TRequetesEleve* eleves = ABase.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
+  if (classe == 0) return graphe;
+  const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
+  std::vector<std::pair<TypePeriodeNotationOfficielle, const char*>> periodesDuRythme;
+  if (rythme == Trimestrielle)
+    periodesDuRythme = {{PremierTrimestre, "Trimestre1"},
+                        {SecondTrimestre, "Trimestre2"},
+                        {TroisiemeTrimestre, "Trimestre3"}};
+  else if (rythme == Semestrielle)
+    periodesDuRythme = {{PremierSemestre, "Semestre1"}, {SecondSemestre, "Semestre2"}};
+  if (periodesDuRythme.empty()) return graphe;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const std::vector<uint32_t> retenus =
+      ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate());
+  // Per meta-subject, in the order of the meta-subjects' rows, per period.
+  std::map<uint32_t, std::vector<TypeCumulMoyennes>> cumuls;
+  for (const uint32_t service : retenus) {
+    std::vector<TypeCumulMoyennes>& parPeriode = cumuls[services.GetMetaMatiere(service)];
+    parPeriode.resize(periodesDuRythme.size());
+    for (size_t rang = 0; rang < periodesDuRythme.size(); ++rang) {
+      const uint32_t periode = periodes.GetPeriodePredefinie(periodesDuRythme[rang].first);
+      if (periode == 0) continue;
+      TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
+      CalculerMoyennesEleveServiceDePeriode(ABase, AEleve, service, 0, classe, 0, hyper, moyenne,
+                                            brute, ParPeriode, periode);
+      parPeriode[rang].Ajouter(moyenne);
+    }
+  }
+  for (const auto& [meta, parPeriode] : cumuls) {
+    TypeGroupeHistogramme groupe;
+    groupe.Libelle = metaMatieres.Donnees(meta).Libelle;
+    groupe.Couleur = metaMatieres.Donnees(meta).CouleurMeta;
+    for (size_t rang = 0; rang < periodesDuRythme.size(); ++rang) {
+      const uint32_t periode = periodes.GetPeriodePredefinie(periodesDuRythme[rang].first);
+      TypeBarreHistogramme barre{periodesDuRythme[rang].second, parPeriode[rang].Moyenne()};
+      if (AControlerPublication && !RelevePublie(ABase, classe, periode, AAujourdhui))
+        barre = {"Non publié", 0};
+      groupe.Barres.push_back(std::move(barre));
+    }
+    graphe->FGroupes.push_back(std::move(groupe));
+  }
+  return graphe;
+}
 
 std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
                                                      uint32_t APeriode, TDateTime AAujourdhui,
@@ -77,11 +201,8 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
   auto graphe = std::make_unique<TGrapheAraignee>();
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
-  const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
-  graphe->FNomRessource = visu != nullptr ? visu->Nom(AEleve, MNP_Nom_Prenom) : std::string();
-  graphe->FTitre = graphe->FNomRessource;
-  graphe->FBareme = static_cast<int32_t>(std::floor(NoteEnReel(static_cast<TypeNote>(
-      ParametresDeBase<TParametresNotation>(ABase).GetBaremeServiceNotation()))));
+  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
+  graphe->FBareme = BaremeDeBase(ABase);
   if (classe == 0) return graphe;
   if (AControlerPublication && APeriode != 0 && !RelevePublie(ABase, classe, APeriode, AAujourdhui))
     return graphe;
@@ -91,22 +212,11 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
   const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
   const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
-  TypeEnsembleCardinal deLaClasse;
-  for (const uint32_t service : services.ListerServicesDeClasse(classe, true))
-    deLaClasse.Add(service);
-  auto* requetes = ABase.Requetes<TRequetesServiceNotation>();
-  if (requetes == nullptr) return graphe;
-  // Per meta-subject, in the order of the meta-subjects' rows: the sums and counts of the pupil's
-  // and the class's service averages.
-  struct TypeCumul {
-    double Eleve = 0, Classe = 0;
-    int32_t NombreEleve = 0, NombreClasse = 0;
-  };
-  std::map<uint32_t, TypeCumul> cumuls;
-  for (const uint32_t service : requetes->ListerServicesDeLEleve(AEleve, debut, fin).Items()) {
-    if (!deLaClasse.Contains(service) || !services.EstUnServiceDeMatiere(service)) continue;
+  // Per meta-subject, in the order of the meta-subjects' rows: the pupil's and the class's
+  // service averages.
+  std::map<uint32_t, std::pair<TypeCumulMoyennes, TypeCumulMoyennes>> cumuls;
+  for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin)) {
     const uint32_t meta = services.GetMetaMatiere(service);
-    if (meta == 0 || !metaMatieres.ArticleExiste(meta)) continue;
     TypeNote hyper = KNoteSansValeur, eleve = KNoteSansValeur, brute = KNoteSansValeur;
     TypeNote nette = KNoteSansValeur;
     TypeTableauDeNotes table;
@@ -122,23 +232,16 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
       CalculerMoyennesClasseServiceAnnee(ABase, classe, service, AEleve, &table, rang, hyper, nette,
                                          brute, true, true);
     }
-    TypeCumul& cumul = cumuls[meta];
-    if (EstNumerique(eleve)) {
-      cumul.Eleve += NoteEnReel(eleve);
-      ++cumul.NombreEleve;
-    }
-    if (EstNumerique(nette)) {
-      cumul.Classe += NoteEnReel(nette);
-      ++cumul.NombreClasse;
-    }
+    cumuls[meta].first.Ajouter(eleve);
+    cumuls[meta].second.Ajouter(nette);
   }
   for (const auto& [meta, cumul] : cumuls) {
     const TypeMetaMatiere& article = metaMatieres.Donnees(meta);
     TypeAxeAraignee axe;
     axe.Libelle = article.Libelle;
     axe.Couleur = article.CouleurMeta;
-    if (cumul.NombreEleve > 0) axe.Valeur = cumul.Eleve / cumul.NombreEleve;
-    if (cumul.NombreClasse > 0) axe.ValeurClasse = cumul.Classe / cumul.NombreClasse;
+    axe.Valeur = cumul.first.Moyenne();
+    axe.ValeurClasse = cumul.second.Moyenne();
     graphe->FAxes.push_back(std::move(axe));
   }
   TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
@@ -158,17 +261,8 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
                                          bool AAvecMoyGeneraleClasse,
                                          std::vector<uint8_t>& AImage) {
   TRapportMrv rapport(ABase);
-  TOptionsRapport& options = rapport.Options();
-  options.FAvecDate = options.FAvecPage = options.FAvecBase = false;
-  options.FAvecEtablissement = options.FAvecPied = false;
-  options.FIgnorerQSMessages = true;
-  options.FMargesPage = TMarges{0, 0, 0, 0};
   TCibleRapportImage cible(rapport);
-  TRenduImage& rendu = cible.OptionsImage().FRenduImage;
-  rendu.FFormatDocument = TypeFormatDocument::impPersonnalise;
-  rendu.SetTailleDocumentPersonnaliseX(ALargeur);
-  rendu.SetTailleDocumentPersonnaliseY(AHauteur);
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
   // The printable registers itself with the report, which owns it.
   auto* imprimable = new TImprimableGrapheAraignee(rapport, std::make_unique<TSourcesGraphes>());
   TOptionsImprimableGrapheResultat& graphe = imprimable->OptionsResultat();
@@ -180,16 +274,26 @@ bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
   graphes.push_back(std::move(AGraphe));
   imprimable->SetGraphes(std::move(graphes));
   if (imprimable->SourcesGraphes().RemplirSourcesGraphes(graphe) == 0) return false;
-  bool produite = false;
-  try {
-    rapport.GenererPages();
-    produite = rapport.AffecterPageDansStreamImage(1, AImage, false) && !AImage.empty();
-  } catch (...) {
-    rapport.LibererPages();
-    throw;
-  }
-  rapport.LibererPages();
-  return produite;
+  return GenererPremierePage(rapport, AImage);
+}
+
+bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
+                                         std::unique_ptr<TGrapheHistogramme> AGraphe,
+                                         int32_t ALargeur, int32_t AHauteur,
+                                         std::vector<uint8_t>& AImage) {
+  TRapportMrv rapport(ABase);
+  TCibleRapportImage cible(rapport);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
+  // The printable registers itself with the report, which owns it.
+  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
+  TOptionsImprimableGrapheResultat& options = imprimable->OptionsResultat();
+  options.FPolice.FTailleSouhaitee = 10;
+  options.FTypeGraphe = impHistogrammeEvolution;
+  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  graphes.push_back(std::move(AGraphe));
+  imprimable->SetGraphes(std::move(graphes));
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(options) == 0) return false;
+  return GenererPremierePage(rapport, AImage);
 }
 
 void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
@@ -201,10 +305,11 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
       std::clamp<int64_t>(EntierJSON(json, "largeur", 600), 1, KLargeurMaxGraphique));
   const auto hauteur = static_cast<int32_t>(
       std::clamp<int64_t>(EntierJSON(json, "hauteur", 400), 1, KHauteurMaxGraphique));
-  const int64_t type = EntierJSON(json, "typeGraphe", impAraignee);
-  // Only the radar is drawn here; any other kind asks for it.
-  const TypeImpGrapheResultat genre = impAraignee;
-  (void)type;
+  // The radar and the evolution histogram are drawn; any other kind is a radar.
+  const TypeImpGrapheResultat genre =
+      EntierJSON(json, "typeGraphe", impAraignee) == impHistogrammeEvolution
+          ? impHistogrammeEvolution
+          : impAraignee;
   const boost::json::value* base64 = json.if_contains("accepteBase64");
   const bool accepteBase64 = base64 != nullptr && base64->is_bool() && base64->as_bool();
   uint32_t periode = 0;
@@ -221,6 +326,8 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   const TDateTime aujourdhui = FUtilitaires.Horloge().Maintenant();
   TRequetesEleve* eleves = base.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(eleve) : 0;
+  // The evolution covers the year: no period.
+  if (genre == impHistogrammeEvolution) periode = 0;
   if (periode != 0) {
     TDateTime date = 0;
     if (!RelevePublie(base, classe, periode, aujourdhui, &date)) {
@@ -234,15 +341,20 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   std::vector<uint8_t> image;
   bool produite = false;
   try {
-    produite = GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true),
-                            largeur, hauteur, publication.PublierMoyGeneraleEleve(),
-                            publication.PublierMoyGeneraleClasse(), image);
+    produite = genre == impHistogrammeEvolution
+                   ? GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true),
+                                  largeur, hauteur, image)
+                   : GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true),
+                                  largeur, hauteur, publication.PublierMoyGeneraleEleve(),
+                                  publication.PublierMoyGeneraleClasse(), image);
   } catch (const EExceptionImpressionAucuneDonnee&) {
     produite = false;
   }
   if (!produite) {
     TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
-                                    "Il n'y a aucun résultat pour la période sélectionnée");
+                                    genre == impHistogrammeEvolution
+                                        ? "Il n'y a aucun résultat"
+                                        : "Il n'y a aucun résultat pour la période sélectionnée");
     return;
   }
   const std::string_view octets(reinterpret_cast<const char*>(image.data()), image.size());

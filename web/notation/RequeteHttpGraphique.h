@@ -1,15 +1,16 @@
 #pragma once
 
 // "Graphique": a pupil's results as a PNG picture, a radar of his averages per meta-subject for
-// a period beside his class's. The pupil is the member of the signature; the graph is given
-// once published, and the grades once the class's transcript is published for the period.
-// Main thread.
+// a period beside his class's, or the histogram of their evolution over the year's periods. The
+// pupil is the member of the signature; the graph is given once published, and the grades once the
+// class's transcript is published for the period. Main thread.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "printing/graphs/ImprimableGrapheAraignee.h"
+#include "printing/graphs/ImprimableGrapheHistogramme.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
@@ -29,6 +30,13 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
                                                      uint32_t APeriode, TDateTime AAujourdhui,
                                                      bool AControlerPublication);
 
+// The evolution of the pupil's averages per meta-subject over the periods of his class's rhythm
+// (terms or semesters; none for another rhythm); with AControlerPublication a period whose
+// transcript is not published reads "Non publié" at 0.
+std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                         TDateTime AAujourdhui,
+                                                         bool AControlerPublication);
+
 class TRequeteHttpGraphique : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpGraphique, TRequeteHttpConsultation)
 
@@ -42,6 +50,9 @@ class TRequeteHttpGraphique : public TRequeteHttpConsultation {
   static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheAraignee> AGraphe,
                            int32_t ALargeur, int32_t AHauteur, bool AAvecMoyGeneraleEleve,
                            bool AAvecMoyGeneraleClasse, std::vector<uint8_t>& AImage);
+  // The picture of the histogram.
+  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistogramme> AGraphe,
+                           int32_t ALargeur, int32_t AHauteur, std::vector<uint8_t>& AImage);
 
  private:
   TListeUtilitaires& FUtilitaires;

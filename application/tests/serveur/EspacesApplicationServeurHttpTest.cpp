@@ -3307,9 +3307,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 namespace calvane {
 namespace {
 
-// The demonstration base's pupil, once her space opens the results graph and the radar is
-// published, downloads her first term's radar through the listener: a PNG of the asked size
-// whose maths axis carries the meta-subject's colour.
+// The demonstration base's pupil, once her space opens the results graph and the radar and the
+// evolution are published, downloads her first term's radar through the listener, a PNG of the
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
@@ -3343,8 +3343,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
   noeud(ongletsEleve, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
   if (parametres == 0)
     parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
-  noeud(noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, ""),
-        "Graphe", impAraignee, TXiPublicationSurInternet::KTypeBooleen, "True");
+  const uint32_t parametresGraphique =
+      noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution}})
+    noeud(parametresGraphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
   // Maths and French become meta-subjects of their own colours.
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
   auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
@@ -3361,8 +3363,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
       matieres.Modifier(numero, matiere);
     }
   }
-  boost::json::object racine;
-  TReponseClientHttp fichier;
+  boost::json::object racine, evolution;
+  TReponseClientHttp fichier, fichierEvolution;
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
@@ -3375,9 +3377,23 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
     parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
     racine = AppelerRacine(navigateur, "Graphique", donnees);
     const boost::json::object reponse = TClientEssai::Reponse(racine);
-    if (!reponse.contains("url")) return;
-    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+    if (reponse.contains("url"))
+      fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+    // The evolution over the year; the session keeps one file for download at a time.
+    parametresAppel["typeGraphe"] = 3;
+    parametresAppel.erase("periode");
+    evolution = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponseEvolution = TClientEssai::Reponse(evolution);
+    if (reponseEvolution.contains("url"))
+      fichierEvolution =
+          Requete("GET", "/calvane/" + std::string(reponseEvolution.at("url").at("V").as_string()));
   });
+  ASSERT_EQ(fichierEvolution.Statut, 200) << boost::json::serialize(evolution);
+  const std::unique_ptr<TImageBitmap> imageEvolution = TImageBitmap::Charger(
+      std::vector<uint8_t>(fichierEvolution.Corps.begin(), fichierEvolution.Corps.end()),
+      10'000'000);
+  ASSERT_NE(imageEvolution, nullptr);
+  EXPECT_EQ(imageEvolution->Largeur(), 640);
   const boost::json::object reponse = TClientEssai::Reponse(racine);
   ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
   ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;

@@ -173,3 +173,58 @@ TEST_F(RequeteHttpGraphiqueTest, TheRequestAnswersItsMessagesOrThePicture) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
+// is not published reads "Non publié" at 0.
+TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
+  const std::unique_ptr<TGrapheHistogramme> graphe =
+      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
+  ASSERT_EQ(graphe->FGroupes.size(), 2u);
+  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
+  EXPECT_EQ(francais.Libelle, "FRANCAIS");
+  EXPECT_EQ(francais.Couleur, KCouleurFrancais);
+  ASSERT_EQ(francais.Barres.size(), 3u);
+  EXPECT_EQ(francais.Barres[0].Libelle, "Trimestre1");
+  EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
+  EXPECT_EQ(francais.Barres[1].Libelle, "Trimestre2");
+  EXPECT_LT(francais.Barres[1].Valeur, 0);
+  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres[0].Valeur, 8);
+  // The first term unpublished.
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(0));
+  ASSERT_NE(relation, 0u);
+  TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
+  article.RelevePublie = false;
+  relations.Modifier(relation, article);
+  const std::unique_ptr<TGrapheHistogramme> controle =
+      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true);
+  EXPECT_EQ(controle->FGroupes[0].Barres[0].Libelle, "Non publié");
+  EXPECT_DOUBLE_EQ(controle->FGroupes[0].Barres[0].Valeur, 0);
+  // Durand's class is graded by semesters: two bars, but he follows no service.
+  EXPECT_TRUE(
+      GrapheEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false)->FGroupes.empty());
+}
+
+TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false), 800, 300,
+      image));
+  const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+  ASSERT_NE(decodee, nullptr);
+  EXPECT_EQ(decodee->Largeur(), 800);
+  EXPECT_EQ(decodee->Hauteur(), 300);
+  int32_t pixels = 0;
+  const uint32_t maths = 0xFF000000u | ((KCouleurMaths & 0xFF) << 16) | (KCouleurMaths & 0xFF00) |
+                         ((KCouleurMaths >> 16) & 0xFF);
+  for (const uint32_t pixel : decodee->PixelsARGB())
+    if (pixel == maths) ++pixels;
+  // The maths bar is filled with its colour.
+  EXPECT_GT(pixels, 100);
+}
+
+}  // namespace
+}  // namespace calvane

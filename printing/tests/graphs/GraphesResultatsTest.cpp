@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "printing/graphs/ImprimableGrapheAraignee.h"
+#include "printing/graphs/ImprimableGrapheHistogramme.h"
 #include "printing/graphs/ToileAraignee.h"
 #include "printing/tests/RapportEssai.h"
 
@@ -183,6 +184,78 @@ TEST_F(ImprimableGrapheAraigneeTest, EachPupilsRadarIsItsOwnDocumentWithItsLabel
   for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "FRANCAIS", "ANGLAIS",
                               "Légende :", "Moy. de l'élève", "Moy. de la classe", "20"})
     EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
+  FRapport.LibererPages();
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+using essai::TCibleEssai;
+using essai::TextesPage;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+TEST(GrapheHistogrammeTest, ABarsHeightAndValueFollowItsGrade) {
+  const struct {
+    double Valeur;
+    int32_t Hauteur;
+    const char* Texte;
+  } cas[] = {{-1, 0, "Pas de note"}, {0, 0, ""},          {10, 500, "10.00"},
+             {20, 1000, "20.00"},    {25, 1000, "25.00"}, {12.5, 625, "12.50"}};
+  for (const auto& un : cas) {
+    EXPECT_EQ(TImprimableGrapheHistogramme::HauteurBarre(un.Valeur, 20, 1000), un.Hauteur)
+        << un.Valeur;
+    EXPECT_EQ(TImprimableGrapheHistogramme::TexteValeur(un.Valeur), un.Texte) << un.Valeur;
+  }
+  // A scale of 0 draws no bar.
+  EXPECT_EQ(TImprimableGrapheHistogramme::HauteurBarre(10, 0, 1000), 0);
+}
+
+class ImprimableGrapheHistogrammeTest : public ::testing::Test {
+ protected:
+  ImprimableGrapheHistogrammeTest() : FCible(FRapport) {
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCibleImprimante);
+    TOptionsRapport& options = FRapport.Options();
+    options.FAvecDate = options.FAvecPage = options.FAvecEtablissement = options.FAvecPied = false;
+  }
+
+  static std::unique_ptr<TGrapheHistogramme> Graphe(const std::string& ANom,
+                                                    std::vector<double> AValeurs) {
+    auto graphe = std::make_unique<TGrapheHistogramme>();
+    graphe->FNomRessource = graphe->FTitre = ANom;
+    TypeGroupeHistogramme groupe{"MATHEMATIQUES", 0x22AA22, {}};
+    const char* periodes[] = {"Trimestre1", "Trimestre2", "Trimestre3"};
+    for (size_t rang = 0; rang < AValeurs.size(); ++rang)
+      groupe.Barres.push_back({periodes[rang % 3], AValeurs[rang]});
+    graphe->FGroupes.push_back(std::move(groupe));
+    return graphe;
+  }
+
+  TRapport FRapport;
+  TCibleEssai FCible;
+};
+
+// A graph without any grade is left out; a period without a grade reads "Pas de note", the
+// others their value and period under the meta-subject.
+TEST_F(ImprimableGrapheHistogrammeTest, TheEvolutionShowsEachPeriodsValueAndThePeriodsWithout) {
+  auto* imprimable =
+      new TImprimableGrapheHistogramme(FRapport, std::make_unique<TSourcesGraphes>());
+  imprimable->OptionsResultat().FAvecTitre = false;
+  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  graphes.push_back(Graphe("SANS", {-1, -1}));
+  graphes.push_back(Graphe("PETIT Léa", {12, -1, 0}));
+  imprimable->SetGraphes(std::move(graphes));
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
+  EXPECT_EQ(FCible.ListeDocuments().GetValeur(0)->FNom, "PETIT Léa");
+  const std::vector<std::string> textes = TextesPage(FRapport, 1);
+  for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "Trimestre1", "Trimestre2",
+                              "Trimestre3", "12.00", "Pas de note", "20"})
+    EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
+  EXPECT_THAT(textes, ::testing::Not(Contains(HasSubstr("0.00"))));
   FRapport.LibererPages();
 }
 
