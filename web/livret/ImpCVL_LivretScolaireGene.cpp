@@ -1,6 +1,7 @@
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/texte/Chaine.h"
 #include "printing/engine/ImpressionDessin.h"
@@ -131,16 +132,48 @@ TLivretGenePageEntete::TLivretGenePageEntete(TImprimableLivretScolaire& AImprima
               TableDeBase<TXiEleve>(AImprimable.GetBaseXiMrv()).NumeroFiliere(AEleve)),
           KRangeesAvantCouvertureGenerale) {}
 
+bool GenreSurNouvellePage(TypeGenreEnseignement AGenre) {
+  return AGenre == EnsLV || AGenre == EnsLvSpecifique || AGenre == EnsLVFacultative ||
+         AGenre == EnsAutres;
+}
+
+std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
+    const std::vector<TypeLigneLivretFiliere>& ALignes, bool AAvecDisciplineSansService) {
+  std::vector<TypeLigneLivretFiliere> blocs;
+  for (const TypeLigneLivretFiliere& ligne : ALignes) {
+    if (ligne.EstTitre) {
+      if (!blocs.empty() && blocs.back().EstTitre)
+        blocs.back() = ligne;
+      else
+        blocs.push_back(ligne);
+      continue;
+    }
+    if (ligne.Services.empty()) {
+      if (AAvecDisciplineSansService) blocs.push_back(ligne);
+      continue;
+    }
+    for (size_t debut = 0; debut < ligne.Services.size(); debut += KServicesParBloc) {
+      TypeLigneLivretFiliere bloc = ligne;
+      const size_t fin = std::min(ligne.Services.size(), debut + KServicesParBloc);
+      bloc.Services.assign(ligne.Services.begin() + static_cast<std::ptrdiff_t>(debut),
+                           ligne.Services.begin() + static_cast<std::ptrdiff_t>(fin));
+      blocs.push_back(std::move(bloc));
+    }
+  }
+  if (!blocs.empty() && blocs.back().EstTitre) blocs.pop_back();
+  return blocs;
+}
+
 TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& AImprimable,
                                                      uint32_t AEleve, uint32_t AClasse)
     : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
-  FChoixOrientation = TPrinterOrientation::poPortrait;
   auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(FXi);
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(FXi);
   auto* livret = FXi.Requetes<TRequetesLivretScolaire>();
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   std::vector<uint32_t> liste;
   if (livret != nullptr) livret->EnseignementsDeFiliere(filiere, liste);
+  std::vector<TypeLigneLivretFiliere> lignes;
   bool premier = true;
   TypeGenreEnseignement genre = EnsCommun;
   for (const uint32_t numero : liste) {
@@ -151,22 +184,27 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
       genre = enseignement.GenreEnseignement;
       TypeLigneLivretFiliere titre;
       titre.EstTitre = true;
+      titre.Genre = genre;
       titre.Libelle = TUtilitaireAffichageLivretScolaire::LibelleGeneriqueDeTypeEnseignement(genre);
-      FLignes.push_back(std::move(titre));
+      lignes.push_back(std::move(titre));
     }
     TypeLigneLivretFiliere ligne;
+    ligne.Genre = genre;
     ligne.Libelle = metaMatieres.Libelle(enseignement.NumeroMetaMatiere);
     if (livret != nullptr)
       livret->ServicesDeLEleveOrdonnes(enseignement.NumeroMetaMatiere, genre, AEleve,
                                        ligne.Services);
-    FLignes.push_back(std::move(ligne));
+    lignes.push_back(std::move(ligne));
   }
+  FLignes = ConstruireBlocsLivretFiliere(lignes, FOptions.FAvecDisciplineSansService);
   FPeriodes = IndicesPeriodesDuGenre(TableDeBase<TXiClasse>(FXi).GenreNotation(AClasse), false);
   FNombreElementsVertical = static_cast<int32_t>(FLignes.size());
   FPositionnementBloc = impActionSautPageForcer;
 }
 
 void TLivretGenePageInterieure::InitialiserColonnes(TBlocImpression&) {
+  // Done at the start of each block, before its first line is measured.
+  FDebutDeBloc = true;
   TColonnesImprimableListe& colonnes = Colonnes();
   colonnes.SupprimerColonnes();
   colonnes.AjouterColonneMM(0, impLargeurAdaptative, 450);
@@ -214,6 +252,10 @@ int32_t TLivretGenePageInterieure::HauteurLigneCourante(TBlocImpression&, int32_
   const auto indice = static_cast<size_t>(FIndiceParcoursVertical);
   if (indice >= FLignes.size()) return 0;
   const TypeLigneLivretFiliere& ligne = FLignes[indice];
+  // The languages and the other teachings begin on a new page: their heading asks for more
+  // than the page has left.
+  if (ligne.EstTitre && GenreSurNouvellePage(ligne.Genre) && !FDebutDeBloc && indice > 0)
+    return std::numeric_limits<int32_t>::max() / 4;
   const int32_t rangees =
       ligne.EstTitre ? 1 : std::max<int32_t>(2, static_cast<int32_t>(ligne.Services.size()));
   return rangees * FOptions.HauteurLigneStd();
@@ -223,6 +265,7 @@ void TLivretGenePageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
   const auto indice = static_cast<size_t>(FIndiceParcoursVertical);
   if (indice >= FLignes.size()) return;
   const TypeLigneLivretFiliere& ligne = FLignes[indice];
+  FDebutDeBloc = false;
   const int32_t standard = FOptions.HauteurLigneStd();
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);

@@ -44,13 +44,26 @@ class TLivretGenePageEntete : public TLivretPageCouverture {
   TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 };
 
-// One row of the inner pages: a teaching kind's heading, or a discipline with the pupil's
-// services of its meta-subject.
+// One row of the inner pages: a teaching kind's heading, or a block of a discipline with at
+// most four of the pupil's services of its meta-subject.
 struct TypeLigneLivretFiliere {
   bool EstTitre = false;
+  TypeGenreEnseignement Genre = EnsCommun;
   std::string Libelle;
   std::vector<uint32_t> Services;
 };
+
+// The services a block of the inner pages holds at most.
+inline constexpr size_t KServicesParBloc = 4;
+
+// The blocks of the rows, in order: a discipline of more than four services cut into blocks of
+// four and the rest; a discipline without service left out unless AAvecDisciplineSansService; of
+// two headings in a row the second only; no heading at the end.
+std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
+    const std::vector<TypeLigneLivretFiliere>& ALignes, bool AAvecDisciplineSansService);
+
+// The teaching kinds whose table begins on a new page: the languages and the other teachings.
+bool GenreSurNouvellePage(TypeGenreEnseignement AGenre);
 
 class TLivretGenePageInterieure : public TListeLivretScolaireMrv {
  public:
@@ -73,6 +86,8 @@ class TLivretGenePageInterieure : public TListeLivretScolaireMrv {
   virtual bool AvecNomsProfesseurs() const { return true; }
 
   TPrinterOrientation FChoixOrientation = TPrinterOrientation::poLandscape;
+  // The block has just begun on its page: a new page is already there for a heading.
+  bool FDebutDeBloc = false;
 
  private:
   std::vector<TypeLigneLivretFiliere> FLignes;

@@ -169,7 +169,8 @@ class LivretScolairePdfTest : public ImprimableLivretScolaireTest {
 };
 
 // A general-stream pupil and a second-year CAP pupil: two documents, each named after its
-// pupil, the first with the baccalaureate cover, the second with the CAP's.
+// pupil, the first with the baccalaureate cover, the second with the CAP's. Their disciplines
+// have no service: the inner pages leave them out.
 TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCovers) {
   const uint32_t generale = Filiere(OCF_Pre_Lycee_TerST2S, "TERM ST2S");
   Enseignement(generale);
@@ -180,8 +181,8 @@ TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCove
   ASSERT_EQ(documents.size(), 2u);
   EXPECT_EQ(documents[0].Nom.rfind("ELEVE1", 0), 0u) << documents[0].Nom;
   EXPECT_EQ(documents[1].Nom.rfind("ELEVE2", 0), 0u) << documents[1].Nom;
-  for (const char* attendu : {"Livret", "pour l'examen", "du baccalauréat", "série ST2S",
-                              "arrêté du 6 décembre 2012", "MATHEMATIQUES", "Disciplines"})
+  for (const char* attendu :
+       {"Livret", "pour l'examen", "du baccalauréat", "série ST2S", "arrêté du 6 décembre 2012"})
     EXPECT_NE(documents[0].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[0].Texte;
   for (const char* attendu :
@@ -292,6 +293,58 @@ TEST(OptionsLivretWebTest, TheWebPresetsDependOnTheCourseOfStudy) {
   EXPECT_FALSE(avec.FAvecAppreciationsParPeriode);
   EXPECT_TRUE(avec.FSansCouleur);
   EXPECT_TRUE(avec.FAvecPageDeGarde);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TypeLigneLivretFiliere Titre(TypeGenreEnseignement AGenre) {
+  TypeLigneLivretFiliere ligne;
+  ligne.EstTitre = true;
+  ligne.Genre = AGenre;
+  ligne.Libelle = "Titre " + std::to_string(static_cast<int>(AGenre));
+  return ligne;
+}
+
+TypeLigneLivretFiliere Discipline(const std::string& ALibelle, uint32_t ANombreServices) {
+  TypeLigneLivretFiliere ligne;
+  ligne.Libelle = ALibelle;
+  for (uint32_t service = 1; service <= ANombreServices; ++service)
+    ligne.Services.push_back(service);
+  return ligne;
+}
+
+// Each case: the rows, then the blocks as "label:services" ("T" for a heading).
+TEST(BlocsLivretFiliereTest, DisciplinesAreCutIntoBlocksOfFourAndHeadingsKeepTheirPlace) {
+  const auto decrire = [](const std::vector<TypeLigneLivretFiliere>& ABlocs) {
+    std::vector<std::string> textes;
+    for (const TypeLigneLivretFiliere& bloc : ABlocs)
+      textes.push_back(bloc.EstTitre ? "T" + std::to_string(static_cast<int>(bloc.Genre))
+                                     : bloc.Libelle + ":" + std::to_string(bloc.Services.size()));
+    return textes;
+  };
+  using V = std::vector<std::string>;
+  const struct {
+    std::vector<TypeLigneLivretFiliere> Lignes;
+    bool AvecSansService;
+    V Attendu;
+  } cas[] = {
+      {{Titre(EnsCommun), Discipline("HUIT", 8)}, false, {"T0", "HUIT:4", "HUIT:4"}},
+      {{Titre(EnsCommun), Discipline("CINQ", 5)}, false, {"T0", "CINQ:4", "CINQ:1"}},
+      {{Titre(EnsCommun), Titre(EnsLV), Discipline("A", 1)}, false, {"T5", "A:1"}},
+      {{Titre(EnsCommun), Discipline("A", 2), Titre(EnsLV)}, false, {"T0", "A:2"}},
+      {{Titre(EnsCommun), Discipline("VIDE", 0), Discipline("A", 1)}, false, {"T0", "A:1"}},
+      {{Titre(EnsCommun), Discipline("VIDE", 0)}, true, {"T0", "VIDE:0"}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(decrire(ConstruireBlocsLivretFiliere(un.Lignes, un.AvecSansService)), un.Attendu)
+        << un.Attendu.back();
+  EXPECT_TRUE(GenreSurNouvellePage(EnsLV));
+  EXPECT_TRUE(GenreSurNouvellePage(EnsAutres));
+  EXPECT_FALSE(GenreSurNouvellePage(EnsCommun));
 }
 
 }  // namespace
