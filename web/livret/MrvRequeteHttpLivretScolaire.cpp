@@ -21,6 +21,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -154,6 +155,8 @@ void TRequeteHttpLivretScolaire::Traiter(TParametresHttpConsultation& AParametre
   const uint32_t annee =
       TableDeBase<TXiPeriodeNotation>(base).GetPeriodePredefinie(PeriodeContinue);
   const bool groupe = demande.GenreClasse == 2;
+  // The booklet's context is its own: the next request finds the one it had before.
+  TGardeContexteNotation gardeContexte;
   PreparerContexteNotation(base, AParametres.FParametresSession.FNumeroUtilisateur, annee,
                            groupe ? demande.Classe : 0, groupe ? 0 : demande.Classe, ParPeriode);
   boost::json::object& reponse = AParametres.FJSONReponse;
