@@ -32,6 +32,9 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 #include "web/impression/RapportMrv.h"
+#include "web/impression/TableAffCvl_AffichageService.h"
+#include "web/notation/ResultatsGraphe.h"
+#include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -58,16 +61,12 @@ std::string DateJourMois(TDateTime ADate) {
   return texte;
 }
 
-// The class's transcript for the period: published from its date on, or no row for it.
-bool RelevePublie(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t APeriode, TDateTime AAujourdhui,
-                  TDateTime* ADate = nullptr) {
+// The date the class's transcript is published from, 0 when it is not.
+TDateTime DatePublicationReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t APeriode) {
   auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
   const uint32_t numero = relations.ChercherParClasseEtPeriode(AClasse, APeriode);
-  if (numero == 0) return true;
-  const TypeRelationPeriodeNotationClasse& relation = relations.Donnees(numero);
-  if (ADate != nullptr) *ADate = relation.RelevePublie ? relation.DatePublicationReleve : 0;
-  return relation.RelevePublie &&
-         std::floor(AAujourdhui) >= std::floor(relation.DatePublicationReleve);
+  if (numero == 0 || !relations.Donnees(numero).RelevePublie) return 0;
+  return relations.Donnees(numero).DatePublicationReleve;
 }
 
 // Mean of the numeric values; negative when there is none.
@@ -99,6 +98,16 @@ std::vector<uint32_t> ServicesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint3
     if (meta != 0 && metaMatieres.ArticleExiste(meta)) retenus.push_back(service);
   }
   return retenus;
+}
+
+constexpr const char* KNonPublie = "Non publié";
+
+TypeAffichageService LigneDuService(TBaseXiMrv& ABase, uint32_t AService) {
+  TypeAffichageService ligne;
+  ligne.EstInfo = true;
+  ligne.NumeroService = AService;
+  ligne.EstFacultatif = TableDeBase<TXiService>(ABase).Donnees(AService).Facultatif;
+  return ligne;
 }
 
 int32_t BaremeDeBase(TBaseXiMrv& ABase) {
@@ -150,47 +159,39 @@ std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint
   TRequetesEleve* eleves = ABase.RequetesEleve();
   const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
   if (classe == 0) return graphe;
-  const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
-  std::vector<std::pair<TypePeriodeNotationOfficielle, const char*>> periodesDuRythme;
-  if (rythme == Trimestrielle)
-    periodesDuRythme = {{PremierTrimestre, "Trimestre1"},
-                        {SecondTrimestre, "Trimestre2"},
-                        {TroisiemeTrimestre, "Trimestre3"}};
-  else if (rythme == Semestrielle)
-    periodesDuRythme = {{PremierSemestre, "Semestre1"}, {SecondSemestre, "Semestre2"}};
-  if (periodesDuRythme.empty()) return graphe;
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
-  auto& services = TableDeBase<TXiService>(ABase);
-  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  TGardeResultatsGraphe garde;
+  TContexteNotation& contexte = TContexteNotation::Instance();
+  contexte.GenreNotationCourant = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
+  contexte.InitialiserChoixParNotationParGenre();
   const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
-  const std::vector<uint32_t> retenus =
-      ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate());
-  // Per meta-subject, in the order of the meta-subjects' rows, per period.
-  std::map<uint32_t, std::vector<TypeCumulMoyennes>> cumuls;
-  for (const uint32_t service : retenus) {
-    std::vector<TypeCumulMoyennes>& parPeriode = cumuls[services.GetMetaMatiere(service)];
-    parPeriode.resize(periodesDuRythme.size());
-    for (size_t rang = 0; rang < periodesDuRythme.size(); ++rang) {
-      const uint32_t periode = periodes.GetPeriodePredefinie(periodesDuRythme[rang].first);
-      if (periode == 0) continue;
-      TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
-      CalculerMoyennesEleveServiceDePeriode(ABase, AEleve, service, 0, classe, 0, hyper, moyenne,
-                                            brute, ParPeriode, periode);
-      parPeriode[rang].Ajouter(moyenne);
-    }
-  }
-  for (const auto& [meta, parPeriode] : cumuls) {
+  TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
+  TypeOptionsCalculMoyenneGraphique options;
+  if (AControlerPublication) options.insert(ocmg_ControlerPublicationReleve);
+  for (const uint32_t service :
+       ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
+    resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
+                             AAujourdhui);
+  for (const TypeResultatEleve* ligne : resultats.ListerParAffichage()) {
     TypeGroupeHistogramme groupe;
-    groupe.Libelle = metaMatieres.Donnees(meta).Libelle;
-    groupe.Couleur = metaMatieres.Donnees(meta).CouleurMeta;
-    for (size_t rang = 0; rang < periodesDuRythme.size(); ++rang) {
-      const uint32_t periode = periodes.GetPeriodePredefinie(periodesDuRythme[rang].first);
-      TypeBarreHistogramme barre{periodesDuRythme[rang].second, parPeriode[rang].Moyenne()};
-      if (AControlerPublication && !RelevePublie(ABase, classe, periode, AAujourdhui))
-        barre = {"Non publié", 0};
-      groupe.Barres.push_back(std::move(barre));
-    }
-    graphe->FGroupes.push_back(std::move(groupe));
+    groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
+    groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+    std::vector<TypeCumulMoyennes> parPeriode;
+    std::vector<std::string> noms;
+    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves)
+      for (size_t rang = 0; rang < service.InfosPeriodes.size(); ++rang) {
+        if (parPeriode.size() <= rang) {
+          parPeriode.resize(rang + 1);
+          noms.resize(rang + 1);
+        }
+        const TypeInfosPeriodeNotation& periode = service.InfosPeriodes[rang];
+        noms[rang] = periode.NomPeriode;
+        if (periode.NomPeriode != KNonPublie) parPeriode[rang].Ajouter(periode.MoyennePeriode);
+      }
+    for (size_t rang = 0; rang < parPeriode.size(); ++rang)
+      groupe.Barres.push_back(noms[rang] == KNonPublie
+                                  ? TypeBarreHistogramme{noms[rang], 0}
+                                  : TypeBarreHistogramme{noms[rang], parPeriode[rang].Moyenne()});
+    if (!groupe.Barres.empty()) graphe->FGroupes.push_back(std::move(groupe));
   }
   return graphe;
 }
@@ -204,45 +205,35 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
   graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
   graphe->FBareme = BaremeDeBase(ABase);
   if (classe == 0) return graphe;
-  if (AControlerPublication && APeriode != 0 && !RelevePublie(ABase, classe, APeriode, AAujourdhui))
+  if (AControlerPublication && APeriode != 0 &&
+      !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
     return graphe;
-  auto& services = TableDeBase<TXiService>(ABase);
-  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
   const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
   const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
-  // Per meta-subject, in the order of the meta-subjects' rows: the pupil's and the class's
-  // service averages.
-  std::map<uint32_t, std::pair<TypeCumulMoyennes, TypeCumulMoyennes>> cumuls;
-  for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin)) {
-    const uint32_t meta = services.GetMetaMatiere(service);
-    TypeNote hyper = KNoteSansValeur, eleve = KNoteSansValeur, brute = KNoteSansValeur;
-    TypeNote nette = KNoteSansValeur;
-    TypeTableauDeNotes table;
-    int32_t rang = 0;
-    if (APeriode != 0) {
-      CalculerMoyennesEleveServiceDePeriode(ABase, AEleve, service, 0, classe, 0, hyper, eleve,
-                                            brute, ParPeriode, APeriode);
-      CalculerMoyennesClasseServicePourClasse(ABase, classe, service, APeriode, 0, &table, rang,
-                                              AEleve, hyper, nette, brute, ParPeriode);
-    } else {
-      CalculerMoyennesEleveServiceAnnee(ABase, AEleve, service, 0, hyper, eleve, brute, nullptr,
-                                        classe);
-      CalculerMoyennesClasseServiceAnnee(ABase, classe, service, AEleve, &table, rang, hyper, nette,
-                                         brute, true, true);
+  {
+    TGardeResultatsGraphe garde;
+    TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
+        ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
+        classe, APeriode != 0 ? ParPeriode : AnneeComplete);
+    TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+    for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin))
+      resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {classe}, {},
+                               AAujourdhui);
+    for (const TypeResultatClasse* ligne : resultats.ListerParAffichage()) {
+      TypeCumulMoyennes eleve, deLaClasse;
+      for (const TypeInfosServiceClasse& entree : ligne->InfosServicesClasses) {
+        deLaClasse.Ajouter(entree.MoyenneService);
+        for (const TypeInfosEleve& infos : entree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
+      }
+      TypeAxeAraignee axe;
+      axe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
+      axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+      axe.Valeur = eleve.Moyenne();
+      axe.ValeurClasse = deLaClasse.Moyenne();
+      graphe->FAxes.push_back(std::move(axe));
     }
-    cumuls[meta].first.Ajouter(eleve);
-    cumuls[meta].second.Ajouter(nette);
-  }
-  for (const auto& [meta, cumul] : cumuls) {
-    const TypeMetaMatiere& article = metaMatieres.Donnees(meta);
-    TypeAxeAraignee axe;
-    axe.Libelle = article.Libelle;
-    axe.Couleur = article.CouleurMeta;
-    axe.Valeur = cumul.first.Moyenne();
-    axe.ValeurClasse = cumul.second.Moyenne();
-    graphe->FAxes.push_back(std::move(axe));
   }
   TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
   if (APeriode != 0)
@@ -329,8 +320,8 @@ void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
   // The evolution covers the year: no period.
   if (genre == impHistogrammeEvolution) periode = 0;
   if (periode != 0) {
-    TDateTime date = 0;
-    if (!RelevePublie(base, classe, periode, aujourdhui, &date)) {
+    if (!EstRelevePublie(base, classe, periode, aujourdhui)) {
+      const TDateTime date = DatePublicationReleve(base, classe, periode);
       TJSONUtilitaire::SetStringBrute(
           &AParametres.FJSONReponse, "Message",
           date != 0 ? "Les notes seront publiées à partir du " + DateJourMois(date)
