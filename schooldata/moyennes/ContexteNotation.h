@@ -58,17 +58,19 @@ class TContexteNotation {
   TContexteNotationSauve FSauve;
 };
 
-// Remembers the whole context, the per-genre choices included, and restores
-// it when it goes out of scope.
+// Remembers the whole context, the per-genre choices and the teacher included,
+// and restores it when it goes out of scope.
 class TGardeContexteNotation {
  public:
   TGardeContexteNotation()
       : FEtat(TContexteNotation::Instance().Etat()),
-        FChoix(TContexteNotation::Instance().ChoixParNotationParGenre) {}
+        FChoix(TContexteNotation::Instance().ChoixParNotationParGenre),
+        FProfesseur(TContexteNotation::Instance().NumeroProfesseurCourant) {}
   ~TGardeContexteNotation() {
     TContexteNotation& contexte = TContexteNotation::Instance();
     contexte.Definir(FEtat);
     contexte.ChoixParNotationParGenre = FChoix;
+    contexte.NumeroProfesseurCourant = FProfesseur;
   }
   TGardeContexteNotation(const TGardeContexteNotation&) = delete;
   TGardeContexteNotation& operator=(const TGardeContexteNotation&) = delete;
@@ -76,6 +78,7 @@ class TGardeContexteNotation {
  private:
   TContexteNotationSauve FEtat;
   TypeChoixParNotationParGenre FChoix;
+  uint32_t FProfesseur;
 };
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 
+#include "schooldata/calendrier/ParametreDomaine.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
@@ -38,6 +39,8 @@ namespace calvane {
 
 void EnregistrerDonneesScolaires() {
   EnregistrerMessagesAEnvoyer();
+  // Week sets as typed parameters and arrays.
+  EnregistrerParametreDomaine();
   EnregistrerResultatFichierExterne();
   EnregistrerChainesEntete();
   EnregistrerChainesMetaMatiere();

@@ -21,6 +21,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -46,6 +47,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
+#include "web/livret/TableAffCvlLivretSansFiliere.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
@@ -107,21 +109,6 @@ int32_t LignesParGenre(TypeGenreNotation AGenre) {
   }
 }
 
-// The appreciations of the ranks 1..3 of the period, each after a space.
-std::string AppreciationsDePeriode(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
-                                   uint32_t AService, uint32_t APeriode, uint32_t& APremiere) {
-  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
-  std::string texte;
-  APremiere = 0;
-  for (uint32_t rang = 1; rang <= 3; ++rang) {
-    const uint32_t numero =
-        appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
-    if (rang == 1) APremiere = numero;
-    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
-  }
-  return texte;
-}
-
 }  // namespace
 
 int32_t TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(TypeGenreNotation AGenre,
@@ -168,6 +155,8 @@ void TRequeteHttpLivretScolaire::Traiter(TParametresHttpConsultation& AParametre
   const uint32_t annee =
       TableDeBase<TXiPeriodeNotation>(base).GetPeriodePredefinie(PeriodeContinue);
   const bool groupe = demande.GenreClasse == 2;
+  // The booklet's context is its own: the next request finds the one it had before.
+  TGardeContexteNotation gardeContexte;
   PreparerContexteNotation(base, AParametres.FParametresSession.FNumeroUtilisateur, annee,
                            groupe ? demande.Classe : 0, groupe ? 0 : demande.Classe, ParPeriode);
   boost::json::object& reponse = AParametres.FJSONReponse;
@@ -281,20 +270,10 @@ boost::json::object TRequeteHttpLivretScolaire::ObjetEvaluation(TypeGenreEnseign
 std::string TRequeteHttpLivretScolaire::AppreciationLisible(const TDemande& ADemande,
                                                             uint32_t AService,
                                                             const std::string& ATexte) const {
-  TBaseXiMrv& base = BaseXi();
-  if (ADemande.Espace != Espace_Professeur || ADemande.Professeur == 0) return ATexte;
-  auto* autorisations = base.Requetes<TRequetesAutorisation>();
-  // The teaching-mode right decides, whatever the application.
-  if (!autorisations || autorisations->ProfAppreciationsVisibles(ADemande.Professeur, 0))
+  if (ADemande.Espace != Espace_Professeur ||
+      AppreciationVisibleLivret(BaseXi(), ADemande.Professeur, AService, ADemande.Classe))
     return ATexte;
-  if (TableDeBase<TXiRelationClassePP>(base).EstProfesseurPrincipal(ADemande.Professeur,
-                                                                    ADemande.Classe) ||
-      TableDeBase<TXiService>(base).EstProfesseurDuService(AService, ADemande.Professeur))
-    return ATexte;
-  std::string masque;
-  for (const unsigned char octet : ATexte)
-    if ((octet & 0xC0) != 0x80) masque += '*';
-  return masque;
+  return AppreciationMasquee(ATexte);
 }
 
 void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
@@ -646,44 +625,10 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   eleve["libelleEnseignement"] = LibelleEnseignement(0, APartiel);
   boost::json::array lignesEleve;
 
-  // The pupil's subject services of the year that are services of the class or its groups.
-  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
-  std::vector<uint32_t> retenus;
-  if (auto* requetes = base.Requetes<TRequetesServiceNotation>()) {
-    const TypeEnsembleCardinal deLEleve = requetes->ListerServicesDeLEleve(
-        ADemande.Eleve, parametresAnnee.GetPremiereDate(), parametresAnnee.GetDerniereDate());
-    TypeEnsembleCardinal deLaClasse;
-    for (uint32_t service : services.ListerServicesDeClasse(ADemande.Classe, true))
-      deLaClasse.Add(service);
-    for (uint32_t service : deLEleve.Items())
-      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
-        retenus.push_back(service);
-  }
-  // Families and pupils see the services their booklet shows.
-  if (ADemande.Espace != Espace_Professeur) {
-    auto* livret = base.Requetes<TRequetesLivretScolaire>();
-    std::erase_if(retenus, [&](uint32_t AService) {
-      return !livret ||
-             !livret->ServiceAfficheDansLivret(AService, ADemande.Eleve, ADemande.Classe);
-    });
-  }
-  TypeEnsembleCardinal liste;
-  for (uint32_t service : retenus) liste.Add(service);
-  // An attached service shows under the one it is attached to.
-  std::erase_if(retenus, [&](uint32_t AService) {
-    return liste.Contains(services.GetServiceRattachement(AService));
-  });
-  // The display order: the report card's group order (the row's rank when it has none), then
-  // the order within the group.
-  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> ordre;
-  for (size_t rang = 0; rang < retenus.size(); ++rang) {
-    const TypeService& article = services.Donnees(retenus[rang]);
-    ordre.emplace_back(article.OrdreRegroupement != 0 ? article.OrdreRegroupement
-                                                      : static_cast<uint32_t>(rang + 1),
-                       article.OrdreDansRegroupement, retenus[rang]);
-  }
-  std::stable_sort(ordre.begin(), ordre.end());
-  for (size_t rang = 0; rang < ordre.size(); ++rang) retenus[rang] = std::get<2>(ordre[rang]);
+  // The pupil's subject services of the class; families and pupils see those their booklet
+  // shows.
+  const std::vector<uint32_t> retenus = ServicesDuLivretSansFiliere(
+      base, ADemande.Eleve, ADemande.Classe, ADemande.Espace != Espace_Professeur);
   auto& surMatieres = TableDeBase<TXiSurMatiere>(base);
   std::set<uint32_t> groupesVus;
   const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
@@ -716,7 +661,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       indices.push_back(indice);
       // A period line shows the period's report-card appreciations.
       if (indice != kIndiceAnneeLivret)
-        figures.FAppreciation = AppreciationsDePeriode(
+        figures.FAppreciation = AppreciationsDePeriodeLivret(
             base, ADemande.Eleve, ADemande.Classe, service,
             periodesLivret.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice)),
             figures.FNoAppreciation);
@@ -775,50 +720,8 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   }
   // The general average, kept in the cache's row of no service: a line per period of the
   // class's rhythm, the year last.
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
-  auto& appreciations = TableDeBase<TXiAppreciation>(base);
-  TypeInfosCache& generale = cache.Article(cache.NouvelArticle(ADemande.Classe, 0, ADemande.Eleve));
-  for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
-    const bool annee = indice == kIndiceAnneeLivret;
-    const uint32_t periode =
-        annee ? 0
-              : periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
-    TypeNote hyper = KNoteSansValeur;
-    TypeNote nette = KNoteSansValeur;
-    TypeNote brute = KNoteSansValeur;
-    TypeNote moyenne = KNoteSansValeur;
-    int32_t rang = 0;
-    TypeTableauDeNotes generales;
-    if (annee) {
-      CalculerMoyennesGeneralesAnnuellesDeLEleve(base, ADemande.Eleve, 0, ADemande.Classe, nullptr,
-                                                 hyper, moyenne, brute, 0);
-      CalculerMoyennesGeneralesClasseAnnee(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
-                                           rang, hyper, nette, brute);
-    } else {
-      CalculerMoyennesGeneralesEleveDePeriode(base, ADemande.Eleve, 0, ADemande.Classe, periode,
-                                              hyper, moyenne, brute);
-      CalculerMoyennesGeneralesClassePeriode(base, ADemande.Classe, 0, ADemande.Eleve, &generales,
-                                             rang, hyper, nette, brute, periode);
-    }
-    double inf8 = 0;
-    double de8a12 = 0;
-    double sup12 = 0;
-    TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
-    generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
-    // The general appreciations the pupil received for the period, joined by spaces.
-    std::string appreciation;
-    if (!annee)
-      for (uint32_t genre = 1; genre <= 3; ++genre)
-        if (const uint32_t numero = appreciations.ChercherAppreciation(
-                ADemande.Eleve, ADemande.Classe, 0, periode, genre))
-          appreciation += " " + appreciations.Donnees(numero).Intitule;
-    int32_t effectif = 0;
-    if (TRequetesEleve* requetes = base.RequetesEleve())
-      effectif = requetes->ElevesDontClasseSurAnnee(ADemande.Classe).Count();
-    generale.FTabInfosEleve[indice] =
-        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales), moyenne,
-                             std::string(SansBlancs(appreciation)), effectif);
-  }
+  TypeInfosCache& generale =
+      CalculerMoyennesGeneralesLivret(base, cache, ADemande.Classe, ADemande.Eleve);
   boost::json::array moyenneEleve;
   boost::json::array moyenneClasse;
   const int32_t nombre = NombreDeLignesInfosCache(generale);
@@ -1011,8 +914,8 @@ void TRequeteHttpLivretScolaire::ConstruireLignesEleves(const TDemande& ADemande
       } else {
         const uint32_t periode =
             periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
-        figures.FAppreciation = AppreciationsDePeriode(base, eleve, classeEleve, AVue.Service,
-                                                       periode, figures.FNoAppreciation);
+        figures.FAppreciation = AppreciationsDePeriodeLivret(base, eleve, classeEleve, AVue.Service,
+                                                             periode, figures.FNoAppreciation);
       }
     }
     nombreLignes += static_cast<int32_t>(ligne.Indices.size());

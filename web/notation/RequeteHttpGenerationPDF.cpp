@@ -10,7 +10,9 @@
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -112,6 +114,31 @@ void VerifierPublication(TBaseXiMrv& ABase, TypeHttpGenerationPDF AGenre,
         DateCourte(date) + ".");
 }
 
+// Outside the teachers' space, a booklet is given once the report card of its class's last
+// period is published, from its publication date on.
+void VerifierPublicationLivret(TBaseXiMrv& ABase, const TParametresGenerationPDF& AParametres,
+                               TDateTime AMaintenant) {
+  auto* eleves = ABase.Requetes<TRequetesEleve>();
+  const uint32_t classe =
+      eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AParametres.NumeroRessource) : 0;
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const TypeGenreNotation rythme = classes.GenreNotation(classe);
+  const TypePeriodeNotationOfficielle cloture = rythme == Trimestrielle  ? TroisiemeTrimestre
+                                                : rythme == Semestrielle ? SecondSemestre
+                                                                         : PeriodeContinue;
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t numero = relations.ChercherParClasseEtPeriode(
+      classe, TableDeBase<TXiPeriodeNotation>(ABase).GetPeriodePredefinie(cloture));
+  if (numero == 0) return;
+  const TypeRelationPeriodeNotationClasse& relation = relations.Donnees(numero);
+  if (!relation.BulletinPublie)
+    throw EExceptionConsultationHttpAvecMessage(
+        "Le livret scolaire n'est pas publié pour cette classe");
+  if (std::floor(AMaintenant) < std::floor(relation.DatePublicationBulletin))
+    throw EExceptionConsultationHttpAvecMessage("Le livret scolaire sera publié à partir du " +
+                                                DateCourte(relation.DatePublicationBulletin) + ".");
+}
+
 }  // namespace
 
 std::string NomFichierGenerationPDF(const std::string& ATitre) {
@@ -169,6 +196,10 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
       (genre == TypeHttpGenerationPDF::ReleveDeNotes || genre == TypeHttpGenerationPDF::Bulletin))
     VerifierPublication(FUtilitaires.BaseXi(), genre, *parametres,
                         FUtilitaires.Horloge().Maintenant());
+  if (espace != TypeGenreEspace::Espace_Professeur &&
+      genre == TypeHttpGenerationPDF::LivretScolaire)
+    VerifierPublicationLivret(FUtilitaires.BaseXi(), *parametres,
+                              FUtilitaires.Horloge().Maintenant());
 
   TRapportMrv rapport(FUtilitaires.BaseXi());
   TOptionsRapport& options = rapport.Options();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
@@ -15,6 +16,7 @@
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 #include "web/notation/RequeteHttpFicheBrevet.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpGraphique.h"
 #include "web/notation/RequeteHttpListeServices.h"
 #include "web/notation/RequeteHttpMethodeCalculMoyenne.h"
 #include "web/notation/RequeteHttpNotes.h"
@@ -139,6 +141,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     return PageNotation<TRequeteHttpAppreciationsReleve>(base, Utilitaires());
   if (classe == "TRequeteHttpAppreciationsBrevetParDiscipline")
     return PageNotation<TRequeteHttpAppreciationsBrevetParDiscipline>(base, Utilitaires());
+  if (classe == "TRequeteHttpGraphique")
+    return Creer<TRequeteHttpGraphique>(base, Utilitaires());
   if (classe == "TRequeteHttpFicheBrevet")
     return PageNotation<TRequeteHttpFicheBrevet>(base, Utilitaires());
   if (ANom == "GenerationPDF") {
@@ -147,6 +151,8 @@ TRef<TRequeteHttpConsultation> TCvlGestionnaireRequetesHttp::CreerRequeteNotatio
     requete->DefinirGenre(TypeHttpGenerationPDF::ReleveDeNotes,
                           GenreGenerationPDFReleveDeNotes(Utilitaires().Horloge()));
     requete->DefinirGenre(TypeHttpGenerationPDF::ZAV, GenreGenerationPDFZAV());
+    requete->DefinirGenre(TypeHttpGenerationPDF::LivretScolaire,
+                          GenreGenerationPDFLivretScolaire(Utilitaires().Horloge()));
     return requete;
   }
   if (ANom == "ListeServices") return Creer<TRequeteHttpListeServices>(base, Utilitaires());

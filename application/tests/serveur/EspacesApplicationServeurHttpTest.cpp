@@ -42,6 +42,7 @@
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "platform/processus/ProgrammeLance.h"
@@ -69,6 +70,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -102,6 +104,7 @@
 #include "transport/client/ProxiesBaseCliente.h"
 #include "web/ical/CleCalendrier.h"
 #include "web/notation/RequeteHttpGenerationPDF.h"
+#include "web/notation/RequeteHttpGraphique.h"
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
@@ -3476,6 +3479,172 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextR
   EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS 1"));
   const std::string xml = XmlDeReponse(bulletin);
   EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
+}
+
+// The demonstration base's teacher downloads Léa's school record booklet as a PDF through the
+// listener: her course of study has no booklet teachings, so it is the booklet without course of
+// study, landscape without "portrait", headed by her name and class, with her maths lines per
+// term and the year, her averages and the teachers' appraisals; the file passes qpdf's check and
+// its first page renders.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeacherDownloadsAPupilsSchoolBookletAsAPdf) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  boost::json::object racine;
+  TReponseClientHttp fichier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object donnees = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_LivretScolaire);
+    boost::json::object& parametres = donnees["donnees"].as_object();
+    parametres["genreGenerationPDF"] = static_cast<int64_t>(TypeHttpGenerationPDF::LivretScolaire);
+    parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+    racine = AppelerRacine(professeur, "GenerationPDF", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (!reponse.contains("url")) return;
+    fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+  });
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Livret%20scolaire%20de%20PETIT%20L", 0), 0u) << url;
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  ASSERT_EQ(fichier.Corps.rfind("%PDF-", 0), 0u);
+  const std::filesystem::path pdf = artefacts / "livret-scolaire-demo.pdf";
+  std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  for (const char* attendu :
+       {"PETIT Léa", "Classe de 4A", "MATHEMATIQUES", "Trim1", "Année", "15.00",
+        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // Wider than tall.
+  const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()});
+  double largeur = 0, hauteur = 0;
+  const size_t taille = infos.find("Page size:");
+  ASSERT_NE(taille, std::string::npos) << infos;
+  std::sscanf(infos.c_str() + taille, "Page size: %lf x %lf", &largeur, &hauteur);
+  EXPECT_GT(largeur, hauteur) << infos;
+  const std::filesystem::path image = artefacts / "livret-scolaire-demo-page1";
+  ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                      pdf.string(), image.string()});
+  EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base's pupil, once her space opens the results graph and the radar and the
+// evolution are published, downloads her first term's radar through the listener, a PNG of the
+// asked size whose maths axis carries the meta-subject's colour, and the evolution of her year.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRadarAsAPicture) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty());
+  constexpr TColor KCouleurMaths = 0x22AA22;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);
+  const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
+                         const char* AValeur) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    ligne.Publie = true;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  };
+  const uint32_t graphique = NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+  uint32_t ongletsEleve = 0, parametres = 0;
+  for (uint32_t numero : publication) {
+    const TypePublicationSurInternet& ligne = publication.Donnees(numero);
+    if (ligne.IdentPere == 0 && ligne.Nom == "Espace" && ligne.Indice == Espace_Eleve)
+      for (uint32_t fils : publication)
+        if (publication.Donnees(fils).IdentPere == ligne.Ident &&
+            publication.Donnees(fils).Nom == "Onglet")
+          ongletsEleve = publication.Donnees(fils).Ident;
+    if (ligne.IdentPere == 0 && ligne.Nom == "Onglets") parametres = ligne.Ident;
+  }
+  ASSERT_NE(ongletsEleve, 0u);
+  noeud(ongletsEleve, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  if (parametres == 0)
+    parametres = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
+  const uint32_t parametresGraphique =
+      noeud(parametres, "Onglet", graphique, TXiPublicationSurInternet::KTypeCategorie, "");
+  for (const uint32_t genre : {uint32_t{impAraignee}, uint32_t{impHistogrammeEvolution}})
+    noeud(parametresGraphique, "Graphe", genre, TXiPublicationSurInternet::KTypeBooleen, "True");
+  // Maths and French become meta-subjects of their own colours.
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
+  auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+  for (const auto& [libelle, couleur] :
+       {std::pair{"MATHEMATIQUES", KCouleurMaths}, std::pair{"Français", TColor{0x2266DD}}}) {
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = libelle;
+    meta.CouleurMeta = couleur;
+    const uint32_t numeroMeta = metaMatieres.Creer(meta);
+    for (uint32_t numero : matieres) {
+      TypeMatiere matiere = matieres.Donnees(numero);
+      if (matiere.Libelle != libelle) continue;
+      matiere.NumeroMetaMatiere = numeroMeta;
+      matieres.Modifier(numero, matiere);
+    }
+  }
+  boost::json::object racine, evolution;
+  TReponseClientHttp fichier, fichierEvolution;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object donnees =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+    boost::json::object& parametresAppel = donnees["donnees"].as_object();
+    parametresAppel["typeGraphe"] = 0;
+    parametresAppel["largeur"] = 640;
+    parametresAppel["hauteur"] = 480;
+    parametresAppel["periode"] = boost::json::object{{"N", demo.Trimestre}, {"G", 1}};
+    racine = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponse = TClientEssai::Reponse(racine);
+    if (reponse.contains("url"))
+      fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+    // The evolution over the year; the session keeps one file for download at a time.
+    parametresAppel["typeGraphe"] = 3;
+    parametresAppel.erase("periode");
+    evolution = AppelerRacine(navigateur, "Graphique", donnees);
+    const boost::json::object reponseEvolution = TClientEssai::Reponse(evolution);
+    if (reponseEvolution.contains("url"))
+      fichierEvolution =
+          Requete("GET", "/calvane/" + std::string(reponseEvolution.at("url").at("V").as_string()));
+  });
+  ASSERT_EQ(fichierEvolution.Statut, 200) << boost::json::serialize(evolution);
+  const std::unique_ptr<TImageBitmap> imageEvolution = TImageBitmap::Charger(
+      std::vector<uint8_t>(fichierEvolution.Corps.begin(), fichierEvolution.Corps.end()),
+      10'000'000);
+  ASSERT_NE(imageEvolution, nullptr);
+  EXPECT_EQ(imageEvolution->Largeur(), 640);
+  const boost::json::object reponse = TClientEssai::Reponse(racine);
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(racine);
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  const std::vector<uint8_t> octets(fichier.Corps.begin(), fichier.Corps.end());
+  const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+  std::ofstream(artefacts / "radar-demo.png", std::ios::binary) << fichier.Corps;
+  const std::unique_ptr<TImageBitmap> image = TImageBitmap::Charger(octets, 10'000'000);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Largeur(), 640);
+  EXPECT_EQ(image->Hauteur(), 480);
+  int32_t pixels = 0;
+  for (const uint32_t pixel : image->PixelsARGB()) {
+    const int rouge = static_cast<int>((pixel >> 16) & 0xFF) - (KCouleurMaths & 0xFF);
+    const int vert = static_cast<int>((pixel >> 8) & 0xFF) - ((KCouleurMaths >> 8) & 0xFF);
+    const int bleu = static_cast<int>(pixel & 0xFF) - ((KCouleurMaths >> 16) & 0xFF);
+    if (std::abs(rouge) + std::abs(vert) + std::abs(bleu) < 90) ++pixels;
+  }
+  EXPECT_GT(pixels, 20);
 }
 
 }  // namespace

@@ -407,6 +407,7 @@ TEST_F(PeriodeNotationTest, TheGuardPutsTheWholeContextBackOnAnException) {
     TGardeContexteNotation garde;
     Contexte(AnneeComplete, T(4), Semestrielle);
     Ctx().ChoixParNotationParGenre[Trimestrielle] = 4;
+    Ctx().NumeroProfesseurCourant = 7;
     throw std::runtime_error("interrompu");
   } catch (const std::runtime_error&) {
   }
@@ -417,6 +418,7 @@ TEST_F(PeriodeNotationTest, TheGuardPutsTheWholeContextBackOnAnException) {
   EXPECT_EQ(Ctx().PeriodeNotationCalcul.DateDebutNotation,
             avant.PeriodeNotationCalcul.DateDebutNotation);
   EXPECT_EQ(Ctx().ChoixParNotationParGenre, choix);
+  EXPECT_EQ(Ctx().NumeroProfesseurCourant, 0u);
 }
 
 }  // namespace

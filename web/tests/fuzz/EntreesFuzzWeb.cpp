@@ -26,6 +26,7 @@
 #include "web/fichiers/TypeOptionsCommunProduitsFichiersInternet.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/ical/ParametresLienCalendrier.h"
+#include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
 #include "web/notation/CvlGestionGenerationPDF_Bulletin.h"
 #include "web/notation/CvlGestionGenerationPDF_ReleveDeNotes.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
@@ -220,8 +221,8 @@ void ParametresGadget(std::span<const uint8_t> AOctets) {
     __builtin_trap();
 }
 
-// A "GenerationPDF" request's data read by the report card's, the transcript's and the
-// timetable's parameters:
+// A "GenerationPDF" request's data read by the report card's, the transcript's, the
+// timetable's and the booklet's parameters:
 // refused with the class's message, or read with every size within the options' bounds.
 void PdfParametres(std::span<const uint8_t> AOctets) {
   static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
@@ -257,6 +258,12 @@ void PdfParametres(std::span<const uint8_t> AOctets) {
         emploi.TaillePoliceMin > emploi.TaillePolice || static_cast<uint8_t>(emploi.Renvoi) > 3)
       __builtin_trap();
   });
+  // The booklet's reader never refuses: a pupil's booklet, sizes untouched.
+  TParametresGenerationPDF_LivretScolaire livret;
+  livret.Lire(xml, *objet);
+  if (livret.GenreRessource != static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Eleve) ||
+      livret.TaillePolice != 0 || livret.TaillePoliceMin != 0)
+    __builtin_trap();
 }
 
 constexpr TEntreeFuzz KEntreesWeb[] = {

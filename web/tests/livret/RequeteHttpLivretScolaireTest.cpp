@@ -11,6 +11,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -177,6 +178,29 @@ TEST_F(RequeteHttpLivretScolaireTest, FamiliesReadThePublishedBookletOnlyFromIts
   EXPECT_FALSE(publie.contains("message"));
   EXPECT_TRUE(publie.contains("eleve"));
   EXPECT_TRUE(publie.contains("piedDePage"));
+}
+
+// A later request of the process, a report card among them, finds the grading context the
+// booklet found, whichever view it answered.
+TEST_F(RequeteHttpLivretScolaireTest, EveryViewLeavesTheGradingContextAsItFoundIt) {
+  for (const int vue : {0, 1, 2}) {
+    SCOPED_TRACE(vue);
+    Contexte(ParPeriode, T(kIndiceTrimestre1 + 1), Trimestrielle);
+    TContexteNotation& contexte = TContexteNotation::Instance();
+    contexte.ChoixParNotationParGenre = {0, 3, 2, 1, 0};
+    contexte.NumeroProfesseurCourant = 0;
+    const TContexteNotationSauve avant = contexte.Etat();
+    Livret(DuProfesseur(vue));
+    EXPECT_EQ(contexte.NumeroProfesseurCourant, 0u);
+    EXPECT_EQ(contexte.NumeroPeriodeNotationCourante, avant.NumeroPeriodeNotationCourante);
+    EXPECT_EQ(contexte.ChoixNotationCourant, avant.ChoixNotationCourant);
+    EXPECT_EQ(contexte.GenreNotationCourant, avant.GenreNotationCourant);
+    EXPECT_EQ(contexte.PeriodeNotationCalcul.NumeroPeriodeNotation,
+              avant.PeriodeNotationCalcul.NumeroPeriodeNotation);
+    EXPECT_EQ(contexte.PeriodeNotationCalcul.DateDebutNotation,
+              avant.PeriodeNotationCalcul.DateDebutNotation);
+    EXPECT_EQ(contexte.ChoixParNotationParGenre, (TypeChoixParNotationParGenre{0, 3, 2, 1, 0}));
+  }
 }
 
 TEST_F(RequeteHttpLivretScolaireTest, TeachersReadTheBookletBeforeItIsPublished) {

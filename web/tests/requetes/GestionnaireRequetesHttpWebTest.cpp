@@ -694,8 +694,9 @@ const TCasAiguillageWeb KCasAiguillageNotation[] = {
                 I::Lancee),
     CasNotation("MethodeCalculMoyenne", KPr, O::Onglet_Bulletin, I::Refusee),
     CasNotation("Graphique", KPr, O::Onglet_GraphiqueResultat, I::Refusee),
+    // Past the controls, the graph request answers itself (here that the graph is not published).
     CasNotation("Graphique", TGenreRegistreWeb::Espace_Eleve, O::Onglet_GraphiqueResultat,
-                I::Lancee, "TRequeteHttpGraphique"),
+                I::Lancee),
 };
 
 TEST_P(AiguillageRequetesNotationTest, RunsOrRefusesTheCall) {

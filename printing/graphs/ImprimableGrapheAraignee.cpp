@@ -1,0 +1,123 @@
+#include "printing/graphs/ImprimableGrapheAraignee.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "printing/engine/ImpressionDessin.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TColor KCouleurEleve = clBlue;
+constexpr TColor KCouleurClasse = clRed;
+constexpr TColor KCouleurToile = clSilver;
+
+}  // namespace
+
+bool TGrapheAraignee::AvecMoyenne() const {
+  return std::any_of(FAxes.begin(), FAxes.end(), [this](const TypeAxeAraignee& AAxe) {
+    return AAxe.Valeur >= 0 && AAxe.Valeur <= FBareme;
+  });
+}
+
+void TImprimableGrapheAraignee::SetGraphes(std::vector<std::unique_ptr<TGrapheAraignee>> AGraphes) {
+  std::vector<std::unique_ptr<TGrapheResultat>> graphes;
+  if (!OptionsResultat().FAvecComparaison)
+    for (auto& graphe : AGraphes)
+      if (graphe && graphe->AvecMoyenne()) graphes.push_back(std::move(graphe));
+  DefinirGraphes(std::move(graphes));
+}
+
+std::vector<TypeCercle> TImprimableGrapheAraignee::Cercles(const TGrapheAraignee& AGraphe) const {
+  const TOptionsImprimableGrapheResultat& options = OptionsResultat();
+  std::vector<TypeCercle> cercles;
+  const auto dansBareme = [&](double AValeur) {
+    return AValeur >= 0 && AValeur <= AGraphe.FBareme;
+  };
+  if (options.FAvecMoyGeneraleClasse && dansBareme(AGraphe.FMoyenneGeneraleClasse))
+    cercles.push_back({false, AGraphe.FMoyenneGeneraleClasse, KCouleurClasse});
+  if (options.FAvecMoyGeneraleEleve && dansBareme(AGraphe.FMoyenneGeneraleEleve))
+    cercles.push_back({true, AGraphe.FMoyenneGeneraleEleve, KCouleurEleve});
+  return cercles;
+}
+
+void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
+  auto* graphe = dynamic_cast<TGrapheAraignee*>(FSourcesGraphes->GetObjetGrapheCourant());
+  if (graphe == nullptr || graphe->FAxes.empty()) return;
+  const TOptionsImprimableGrapheResultat& options = OptionsResultat();
+  TCanvas& canvas = ABloc.Canvas();
+  const TRect zone = ABloc.FRect;
+  const int32_t ligne = std::max(ABloc.FHauteurCellule, 1);
+  // The title on the first row.
+  canvas.Font.Style = fsBold;
+  TDessinImp::EcrireTexte(canvas, {zone.Left, zone.Top, zone.Right, zone.Top + ligne},
+                          graphe->FTitre, taCenter, KAlignCentre, true, ".");
+  canvas.Font.Style = 0;
+  const TSize tailleTexte{std::max(zone.Width() / 6, 1), 2 * ligne};
+  const int32_t largeurUtile = zone.Width() - 2 * tailleTexte.cx;
+  const int32_t hauteurUtile = zone.Height() - ligne - 4 * tailleTexte.cy;
+  const double rayon = std::max(1, std::min(largeurUtile, hauteurUtile) / 2);
+  const TPoint origine{zone.Left + zone.Width() / 2,
+                       zone.Top + ligne + 2 * tailleTexte.cy + static_cast<int32_t>(rayon)};
+  // Lines one screen pixel wide at least, whatever the device's resolution.
+  const int32_t epaisseur = canvas.Pen.Epaisseur;
+  canvas.Pen.Epaisseur = std::max(1, ConvertisseurUnites().PixelsPerInchPrinter().cx /
+                                         TConvertisseurUnitesImp::KResolutionEcran);
+  TToileAraignee toile(canvas, FOptions->FPolice, FOptions->FMargesTexte, origine, rayon,
+                       graphe->FBareme);
+  toile.FListeStrRessources = {graphe->FNomRessource};
+  const double bareme = std::max(graphe->FBareme, 1);
+  const auto enRayon = [&](double AValeur) {
+    return std::clamp(AValeur, 0.0, bareme) * rayon / bareme;
+  };
+  // The web: its edge and the quarters of the scale.
+  toile.TracerCercleConcentriqueDeRayon(rayon, KCouleurToile, TypeStylePen::psSolid);
+  for (int32_t quart = 1; quart < 4; ++quart)
+    toile.TracerCercleConcentriqueDeRayon(rayon * quart / 4, KCouleurToile, TypeStylePen::psDot);
+  const auto nombre = static_cast<double>(graphe->FAxes.size());
+  bool premier = true;
+  for (size_t axe = 0; axe < graphe->FAxes.size(); ++axe) {
+    const TypeAxeAraignee& donnees = graphe->FAxes[axe];
+    const double angle =
+        std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
+    toile.AjouterNoeud(donnees.Valeur >= 0 ? enRayon(donnees.Valeur) : 0, angle, donnees.Libelle,
+                       donnees.Couleur, donnees.Couleur, premier);
+    premier = false;
+  }
+  premier = true;
+  if (options.FAvecMoyenneClasse)
+    for (size_t axe = 0; axe < graphe->FAxes.size(); ++axe) {
+      const TypeAxeAraignee& donnees = graphe->FAxes[axe];
+      const double angle =
+          std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
+      toile.AjouterNoeud(donnees.ValeurClasse >= 0 ? enRayon(donnees.ValeurClasse) : 0, angle,
+                         donnees.Libelle, KCouleurClasse, KCouleurClasse, premier);
+      premier = false;
+    }
+  // The scale under the axes, so that an axis straight up keeps its colour.
+  toile.DessinerGraduationsBareme();
+  toile.TracerRayonsSerieNumero(1, true);
+  for (const TypeCercle& cercle : Cercles(*graphe))
+    toile.TracerCercleConcentriqueDeRayon(
+        enRayon(cercle.Valeur), cercle.Couleur,
+        cercle.EstEleve ? TypeStylePen::psDot : TypeStylePen::psDash);
+  const double point = std::max(rayon / bareme / 4, 2.0);
+  if (toile.GetNombreSeries() >= 2) {
+    toile.RelierPointsSerieNumero(2, KCouleurClasse);
+    toile.TracerPointsSerieNumero(2, point / 2);
+  }
+  toile.RelierPointsSerieNumero(1, KCouleurEleve);
+  toile.TracerPointsSerieNumero(1, point);
+  toile.EcrireLibellesSerieNumero(1, tailleTexte, tapOut, tapOut, point, tplRayon, tnlTxt);
+  TypeLegendeAraignee legende;
+  legende.AvecMoyGeneraleEleve = options.FAvecMoyGeneraleEleve;
+  legende.AvecMoyGeneraleClasse = options.FAvecMoyGeneraleClasse;
+  legende.AvecMoyClasse = options.FAvecMoyenneClasse;
+  legende.GrapheClasse = graphe->FGrapheClasse;
+  toile.EcrireLegende(zone, {tailleTexte.cx, ligne}, legende, Cercles(*graphe));
+  canvas.Pen.Epaisseur = epaisseur;
+}
+
+}  // namespace calvane

@@ -1,0 +1,44 @@
+#include "printing/graphs/ImprimableGrapheResultat.h"
+
+#include "foundation/erreurs/ExceptionsStandard.h"
+
+namespace calvane {
+
+TImprimableGrapheResultat::TImprimableGrapheResultat(TRapport& ARapport,
+                                                     std::unique_ptr<TSourcesGraphes> ASources)
+    : TImprimableGraphe(ARapport, std::move(ASources)) {
+  SetOptions(CreerOptionsGraphe());
+}
+
+std::unique_ptr<TOptionsImprimableGraphe> TImprimableGrapheResultat::CreerOptionsGraphe() const {
+  return std::make_unique<TOptionsImprimableGrapheResultat>();
+}
+
+TOptionsImprimableGrapheResultat& TImprimableGrapheResultat::OptionsResultat() const {
+  auto* options = dynamic_cast<TOptionsImprimableGrapheResultat*>(&Options());
+  if (options == nullptr) throw EInvalidCast("Options d'un graphe de résultats attendues");
+  return *options;
+}
+
+void TImprimableGrapheResultat::DefinirGraphes(
+    std::vector<std::unique_ptr<TGrapheResultat>> AGraphes) {
+  std::vector<std::unique_ptr<TGraphe>> graphes;
+  FNomsParGraphe.clear();
+  for (auto& graphe : AGraphes) {
+    FNomsParGraphe.push_back(graphe->FNomRessource);
+    graphes.push_back(std::move(graphe));
+  }
+  FSourcesGraphes->SetGraphes(std::move(graphes));
+}
+
+void TImprimableGrapheResultat::NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) {
+  // The graph printed on the page names its document.
+  ANomDocument.clear();
+  for (size_t position = 0; position < FNomsParGraphe.size(); ++position)
+    if (FSourcesGraphes->PageDuGraphe(static_cast<int32_t>(position + 1)) == ANumeroPage) {
+      ANomDocument = FNomsParGraphe[position];
+      return;
+    }
+}
+
+}  // namespace calvane

@@ -1,0 +1,209 @@
+#include "web/livret/TableAffCvlLivretSansFiliere.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "foundation/texte/Chaine.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+
+namespace calvane {
+
+std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                  uint32_t AClasse, bool AAffichesSeulement) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(ABase);
+  std::vector<uint32_t> retenus;
+  if (auto* requetes = ABase.Requetes<TRequetesServiceNotation>()) {
+    const TypeEnsembleCardinal deLEleve = requetes->ListerServicesDeLEleve(
+        AEleve, parametresAnnee.GetPremiereDate(), parametresAnnee.GetDerniereDate());
+    TypeEnsembleCardinal deLaClasse;
+    for (uint32_t service : services.ListerServicesDeClasse(AClasse, true)) deLaClasse.Add(service);
+    for (uint32_t service : deLEleve.Items())
+      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
+        retenus.push_back(service);
+  }
+  if (AAffichesSeulement) {
+    auto* livret = ABase.Requetes<TRequetesLivretScolaire>();
+    std::erase_if(retenus, [&](uint32_t AService) {
+      return !livret || !livret->ServiceAfficheDansLivret(AService, AEleve, AClasse);
+    });
+  }
+  TypeEnsembleCardinal liste;
+  for (uint32_t service : retenus) liste.Add(service);
+  // An attached service shows under the one it is attached to.
+  std::erase_if(retenus, [&](uint32_t AService) {
+    return liste.Contains(services.GetServiceRattachement(AService));
+  });
+  // The report card's grouping order (the row's rank when it has none), then the order within
+  // the grouping.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> ordre;
+  for (size_t rang = 0; rang < retenus.size(); ++rang) {
+    const TypeService& article = services.Donnees(retenus[rang]);
+    ordre.emplace_back(article.OrdreRegroupement != 0 ? article.OrdreRegroupement
+                                                      : static_cast<uint32_t>(rang + 1),
+                       article.OrdreDansRegroupement, retenus[rang]);
+  }
+  std::stable_sort(ordre.begin(), ordre.end());
+  for (size_t rang = 0; rang < ordre.size(); ++rang) retenus[rang] = std::get<2>(ordre[rang]);
+  return retenus;
+}
+
+std::string AppreciationsDePeriodeLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                         uint32_t AService, uint32_t APeriode,
+                                         uint32_t& APremiere) {
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  std::string texte;
+  APremiere = 0;
+  for (uint32_t rang = 1; rang <= 3; ++rang) {
+    const uint32_t numero =
+        appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
+    if (rang == 1) APremiere = numero;
+    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
+  }
+  return texte;
+}
+
+TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                                uint32_t AClasse, uint32_t AEleve) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
+  TypeInfosCache& generale = ACache.Article(ACache.NouvelArticle(AClasse, 0, AEleve));
+  for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
+    const bool annee = indice == kIndiceAnneeLivret;
+    const uint32_t periode =
+        annee ? 0
+              : periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
+    TypeNote hyper = KNoteSansValeur;
+    TypeNote nette = KNoteSansValeur;
+    TypeNote brute = KNoteSansValeur;
+    TypeNote moyenne = KNoteSansValeur;
+    int32_t rang = 0;
+    TypeTableauDeNotes generales;
+    if (annee) {
+      CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, AEleve, 0, AClasse, nullptr, hyper, moyenne,
+                                                 brute, 0);
+      CalculerMoyennesGeneralesClasseAnnee(ABase, AClasse, 0, AEleve, &generales, rang, hyper,
+                                           nette, brute);
+    } else {
+      CalculerMoyennesGeneralesEleveDePeriode(ABase, AEleve, 0, AClasse, periode, hyper, moyenne,
+                                              brute);
+      CalculerMoyennesGeneralesClassePeriode(ABase, AClasse, 0, AEleve, &generales, rang, hyper,
+                                             nette, brute, periode);
+    }
+    double inf8 = 0;
+    double de8a12 = 0;
+    double sup12 = 0;
+    TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
+    generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
+    // The general appraisals the pupil received for the period, joined by spaces.
+    std::string appreciation;
+    if (!annee)
+      for (uint32_t genre = 1; genre <= 3; ++genre)
+        if (const uint32_t numero =
+                appreciations.ChercherAppreciation(AEleve, AClasse, 0, periode, genre))
+          appreciation += " " + appreciations.Donnees(numero).Intitule;
+    int32_t effectif = 0;
+    if (TRequetesEleve* requetes = ABase.RequetesEleve())
+      effectif = requetes->ElevesDontClasseSurAnnee(AClasse).Count();
+    generale.FTabInfosEleve[indice] =
+        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales), moyenne,
+                             std::string(SansBlancs(appreciation)), effectif);
+  }
+  return generale;
+}
+
+bool AppreciationVisibleLivret(TBaseXiMrv& ABase, uint32_t AProfesseur, uint32_t AService,
+                               uint32_t AClasse) {
+  if (AProfesseur == 0) return true;
+  auto* autorisations = ABase.Requetes<TRequetesAutorisation>();
+  // The teaching-mode right decides, whatever the application.
+  if (!autorisations || autorisations->ProfAppreciationsVisibles(AProfesseur, 0)) return true;
+  return TableDeBase<TXiRelationClassePP>(ABase).EstProfesseurPrincipal(AProfesseur, AClasse) ||
+         TableDeBase<TXiService>(ABase).EstProfesseurDuService(AService, AProfesseur);
+}
+
+std::string AppreciationMasquee(const std::string& ATexte) {
+  std::string masque;
+  for (const unsigned char octet : ATexte)
+    if ((octet & 0xC0) != 0x80) masque += '*';
+  return masque;
+}
+
+void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                            uint32_t AClasse, uint32_t AEleve,
+                                            bool AAffichesSeulement) {
+  FLignes.clear();
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  const auto* visu = ABase.Requetes<TRequetesVisuServiceNotation>();
+  std::set<uint32_t> groupesVus;
+  for (uint32_t service : ServicesDuLivretSansFiliere(ABase, AEleve, AClasse, AAffichesSeulement)) {
+    const uint32_t surMatiere = services.Donnees(service).NumeroSurMatiere;
+    if (surMatiere != 0 && groupesVus.insert(surMatiere).second) {
+      TypeAffichageLivretSansFiliere groupe;
+      groupe.EstRegroupement = true;
+      groupe.NumeroSurMatiere = surMatiere;
+      groupe.Libelle = surMatieres.ArticleExiste(surMatiere)
+                           ? surMatieres.Donnees(surMatiere).Libelle
+                           : std::string();
+      FLignes.push_back(std::move(groupe));
+    }
+    TInfosElevesClasses infos =
+        TInfosElevesClasses::DepuisCache(ABase, ACache, true, AEleve, AClasse, service);
+    std::vector<int32_t> indices;
+    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+      TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
+      if (figures.FEffectif < 0) continue;
+      indices.push_back(indice);
+      if (indice != kIndiceAnneeLivret)
+        figures.FAppreciation = std::string(SansBlancs(AppreciationsDePeriodeLivret(
+            ABase, AEleve, AClasse, service,
+            periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice)),
+            figures.FNoAppreciation)));
+    }
+    const std::string matiere = visu ? visu->LibelleMatiereService(service) : std::string();
+    const std::string professeurs =
+        visu ? visu->ProfesseursService(service, true, 0, ", ") : std::string();
+    for (size_t place = 1; place <= indices.size(); ++place) {
+      const int32_t indice = indices[place - 1];
+      TypeAffichageLivretSansFiliere ligne;
+      ligne.Libelle = matiere;
+      ligne.Professeurs = professeurs;
+      ligne.NumeroService = service;
+      ligne.NumeroSurMatiere = surMatiere;
+      ligne.IndicePeriode = indice;
+      ligne.LigneDansArticle = static_cast<int32_t>(place);
+      ligne.NombreDeLignesArticle = static_cast<int32_t>(indices.size());
+      ligne.EstLaDerniereLigne = place == indices.size();
+      ligne.Eleve = infos.FTabInfosEleve[indice];
+      ligne.Classe = infos.FTabInfosClasse[indice];
+      if (ligne.EstLaDerniereLigne)
+        ligne.AppreciationAnnuelle = infos.FTabInfosEleve[kIndiceAnneeLivret].FAppreciation;
+      FLignes.push_back(std::move(ligne));
+    }
+  }
+}
+
+const TypeAffichageLivretSansFiliere* TXiAffichageLivretSansFiliere::Ligne(int32_t ALigne) const {
+  if (ALigne < 1 || ALigne > NombreDeLignes()) return nullptr;
+  return &FLignes[static_cast<size_t>(ALigne - 1)];
+}
+
+}  // namespace calvane

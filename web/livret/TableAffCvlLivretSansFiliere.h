@@ -1,0 +1,71 @@
+#pragma once
+
+// The lines of the booklet without course of study, which its web page and its printed page
+// both show: the pupil's subject services of the class in the report card's order, a grouping
+// heading before the first service of each grouping, one line per graded period, and the
+// general averages kept in the cache's row of no service.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "web/livret/TableAffCvlLivretFiliere.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+// The pupil's services of the year that are services of the class or its groups, subject
+// services only; with AAffichesSeulement (families, pupils) those his booklet shows; attached
+// services left out; in the report card's grouping order, then the order within the grouping.
+std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                  uint32_t AClasse, bool AAffichesSeulement);
+
+// The report-card appraisals of ranks 1 to 3 of the period, each after a space; APremiere the
+// row of the first, 0 when none.
+std::string AppreciationsDePeriodeLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                         uint32_t AService, uint32_t APeriode, uint32_t& APremiere);
+
+// The general averages of the pupil and of the class per period of the class's rhythm, the
+// year last, with the pupil's general appraisals, stored in the cache's row of no service.
+TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                                uint32_t AClasse, uint32_t AEleve);
+
+// Whether the teacher (0: no teacher is the user) reads the service's appraisals: a main teacher
+// of the class, a teacher of the service, or one whose teaching-mode rights show appraisals.
+bool AppreciationVisibleLivret(TBaseXiMrv& ABase, uint32_t AProfesseur, uint32_t AService,
+                               uint32_t AClasse);
+// The text with each character a "*".
+std::string AppreciationMasquee(const std::string& ATexte);
+
+// A printed line: a grouping heading, or one period of a service.
+struct TypeAffichageLivretSansFiliere {
+  bool EstRegroupement = false;
+  std::string Libelle;
+  std::string Professeurs;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroSurMatiere = 0;
+  // The period index (0..5) and the line's rank in its service's block, from 1.
+  int32_t IndicePeriode = 0;
+  int32_t LigneDansArticle = 0;
+  int32_t NombreDeLignesArticle = 0;
+  bool EstLaDerniereLigne = false;
+  TypeInfosEleveLivret Eleve;
+  TypeInfosRessource Classe;
+  // On the block's last line: the yearly appraisal.
+  std::string AppreciationAnnuelle;
+};
+
+class TXiAffichageLivretSansFiliere {
+ public:
+  void Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache, uint32_t AClasse, uint32_t AEleve,
+               bool AAffichesSeulement);
+  int32_t NombreDeLignes() const { return static_cast<int32_t>(FLignes.size()); }
+  // Lines from 1; null past the end.
+  const TypeAffichageLivretSansFiliere* Ligne(int32_t ALigne) const;
+
+ private:
+  std::vector<TypeAffichageLivretSansFiliere> FLignes;
+};
+
+}  // namespace calvane

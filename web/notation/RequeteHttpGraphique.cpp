@@ -1,0 +1,363 @@
+#include "web/notation/RequeteHttpGraphique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "foundation/serialisation/Flux.h"
+#include "printing/engine/ImpressionExceptions.h"
+#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "shared/internet/Type_UrlDecomposee.h"
+#include "web/impression/RapportMrv.h"
+#include "web/impression/TableAffCvl_AffichageService.h"
+#include "web/notation/ResultatsGraphe.h"
+#include "web/notation/UtilitaireHttpGlobalesCalvane.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+
+namespace calvane {
+
+namespace {
+
+// Grades from 0xFFF3 up are codes, not averages.
+constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
+
+bool EstNumerique(TypeNote ANote) {
+  return ANote <= KNoteNumeriqueMax;
+}
+
+int64_t EntierJSON(const boost::json::object& AJSON, const char* ACle, int64_t ADefaut) {
+  const boost::json::value* valeur = AJSON.if_contains(ACle);
+  return valeur != nullptr && valeur->is_int64() ? valeur->as_int64() : ADefaut;
+}
+
+std::string DateJourMois(TDateTime ADate) {
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(ADate, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d", jour, mois);
+  return texte;
+}
+
+// The date the class's transcript is published from, 0 when it is not.
+TDateTime DatePublicationReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t APeriode) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t numero = relations.ChercherParClasseEtPeriode(AClasse, APeriode);
+  if (numero == 0 || !relations.Donnees(numero).RelevePublie) return 0;
+  return relations.Donnees(numero).DatePublicationReleve;
+}
+
+// Mean of the numeric values; negative when there is none.
+struct TypeCumulMoyennes {
+  double Somme = 0;
+  int32_t Nombre = 0;
+  void Ajouter(TypeNote ANote) {
+    if (!EstNumerique(ANote)) return;
+    Somme += NoteEnReel(ANote);
+    ++Nombre;
+  }
+  double Moyenne() const { return Nombre > 0 ? Somme / Nombre : -1; }
+};
+
+// The pupil's subject services of his class that he follows between the dates.
+std::vector<uint32_t> ServicesDeLEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
+                                       TDateTime ADebut, TDateTime AFin) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  TypeEnsembleCardinal deLaClasse;
+  for (const uint32_t service : services.ListerServicesDeClasse(AClasse, true))
+    deLaClasse.Add(service);
+  std::vector<uint32_t> retenus;
+  auto* requetes = ABase.Requetes<TRequetesServiceNotation>();
+  if (requetes == nullptr) return retenus;
+  for (const uint32_t service : requetes->ListerServicesDeLEleve(AEleve, ADebut, AFin).Items()) {
+    if (!deLaClasse.Contains(service) || !services.EstUnServiceDeMatiere(service)) continue;
+    const uint32_t meta = services.GetMetaMatiere(service);
+    if (meta != 0 && metaMatieres.ArticleExiste(meta)) retenus.push_back(service);
+  }
+  return retenus;
+}
+
+constexpr const char* KNonPublie = "Non publié";
+
+TypeAffichageService LigneDuService(TBaseXiMrv& ABase, uint32_t AService) {
+  TypeAffichageService ligne;
+  ligne.EstInfo = true;
+  ligne.NumeroService = AService;
+  ligne.EstFacultatif = TableDeBase<TXiService>(ABase).Donnees(AService).Facultatif;
+  return ligne;
+}
+
+int32_t BaremeDeBase(TBaseXiMrv& ABase) {
+  return static_cast<int32_t>(std::floor(NoteEnReel(static_cast<TypeNote>(
+      ParametresDeBase<TParametresNotation>(ABase).GetBaremeServiceNotation()))));
+}
+
+std::string NomEleve(TBaseXiMrv& ABase, uint32_t AEleve) {
+  const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
+  return visu != nullptr ? visu->Nom(AEleve, MNP_Nom_Prenom) : std::string();
+}
+
+// Draws the report's graphs; its first page as PNG.
+bool GenererPremierePage(TRapportMrv& ARapport, std::vector<uint8_t>& AImage) {
+  bool produite = false;
+  try {
+    ARapport.GenererPages();
+    produite = ARapport.AffecterPageDansStreamImage(1, AImage, false) && !AImage.empty();
+  } catch (...) {
+    ARapport.LibererPages();
+    throw;
+  }
+  ARapport.LibererPages();
+  return produite;
+}
+
+void PreparerRapportGraphe(TRapportMrv& ARapport, TCibleRapportImage& ACible, int32_t ALargeur,
+                           int32_t AHauteur) {
+  TOptionsRapport& options = ARapport.Options();
+  options.FAvecDate = options.FAvecPage = options.FAvecBase = false;
+  options.FAvecEtablissement = options.FAvecPied = false;
+  options.FIgnorerQSMessages = true;
+  options.FMargesPage = TMarges{0, 0, 0, 0};
+  TRenduImage& rendu = ACible.OptionsImage().FRenduImage;
+  rendu.FFormatDocument = TypeFormatDocument::impPersonnalise;
+  rendu.SetTailleDocumentPersonnaliseX(ALargeur);
+  rendu.SetTailleDocumentPersonnaliseY(AHauteur);
+  ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCiblePublication);
+}
+
+}  // namespace
+
+std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                         TDateTime AAujourdhui,
+                                                         bool AControlerPublication) {
+  auto graphe = std::make_unique<TGrapheHistogramme>();
+  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
+  graphe->FBareme = BaremeDeBase(ABase);
+  TRequetesEleve* eleves = ABase.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
+  if (classe == 0) return graphe;
+  TGardeResultatsGraphe garde;
+  TContexteNotation& contexte = TContexteNotation::Instance();
+  contexte.GenreNotationCourant = TableDeBase<TXiClasse>(ABase).GenreNotation(classe);
+  contexte.InitialiserChoixParNotationParGenre();
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
+  TypeOptionsCalculMoyenneGraphique options;
+  if (AControlerPublication) options.insert(ocmg_ControlerPublicationReleve);
+  for (const uint32_t service :
+       ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
+    resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
+                             AAujourdhui);
+  for (const TypeResultatEleve* ligne : resultats.ListerParAffichage()) {
+    TypeGroupeHistogramme groupe;
+    groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
+    groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+    std::vector<TypeCumulMoyennes> parPeriode;
+    std::vector<std::string> noms;
+    for (const TypeInfosServiceEleve& service : ligne->InfosServicesEleves)
+      for (size_t rang = 0; rang < service.InfosPeriodes.size(); ++rang) {
+        if (parPeriode.size() <= rang) {
+          parPeriode.resize(rang + 1);
+          noms.resize(rang + 1);
+        }
+        const TypeInfosPeriodeNotation& periode = service.InfosPeriodes[rang];
+        noms[rang] = periode.NomPeriode;
+        if (periode.NomPeriode != KNonPublie) parPeriode[rang].Ajouter(periode.MoyennePeriode);
+      }
+    for (size_t rang = 0; rang < parPeriode.size(); ++rang)
+      groupe.Barres.push_back(noms[rang] == KNonPublie
+                                  ? TypeBarreHistogramme{noms[rang], 0}
+                                  : TypeBarreHistogramme{noms[rang], parPeriode[rang].Moyenne()});
+    if (!groupe.Barres.empty()) graphe->FGroupes.push_back(std::move(groupe));
+  }
+  return graphe;
+}
+
+std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                     uint32_t APeriode, TDateTime AAujourdhui,
+                                                     bool AControlerPublication) {
+  auto graphe = std::make_unique<TGrapheAraignee>();
+  TRequetesEleve* eleves = ABase.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AEleve) : 0;
+  graphe->FNomRessource = graphe->FTitre = NomEleve(ABase, AEleve);
+  graphe->FBareme = BaremeDeBase(ABase);
+  if (classe == 0) return graphe;
+  if (AControlerPublication && APeriode != 0 &&
+      !EstRelevePublie(ABase, classe, APeriode, AAujourdhui))
+    return graphe;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime debut = APeriode != 0 ? periodes.GetDateDebut(APeriode) : annee.GetPremiereDate();
+  const TDateTime fin = APeriode != 0 ? periodes.GetDateFin(APeriode) : annee.GetDerniereDate();
+  {
+    TGardeResultatsGraphe garde;
+    TUtilitaireHttpGlobalesCalvane::PreparerContexteNotation(
+        ABase, 0, APeriode != 0 ? APeriode : periodes.GetPeriodePredefinie(PeriodeContinue), 0,
+        classe, APeriode != 0 ? ParPeriode : AnneeComplete);
+    TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+    for (const uint32_t service : ServicesDeLEleve(ABase, AEleve, classe, debut, fin))
+      resultats.AjouterService(ABase, LigneDuService(ABase, service), {AEleve}, {classe}, {},
+                               AAujourdhui);
+    for (const TypeResultatClasse* ligne : resultats.ListerParAffichage()) {
+      TypeCumulMoyennes eleve, deLaClasse;
+      for (const TypeInfosServiceClasse& entree : ligne->InfosServicesClasses) {
+        deLaClasse.Ajouter(entree.MoyenneService);
+        for (const TypeInfosEleve& infos : entree.InfosEleves) eleve.Ajouter(infos.MoyenneEleve);
+      }
+      TypeAxeAraignee axe;
+      axe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
+      axe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;
+      axe.Valeur = eleve.Moyenne();
+      axe.ValeurClasse = deLaClasse.Moyenne();
+      graphe->FAxes.push_back(std::move(axe));
+    }
+  }
+  TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
+  if (APeriode != 0)
+    CalculerMoyennesGeneralesEleveDePeriode(ABase, AEleve, 0, classe, APeriode, hyper, moyenne,
+                                            brute);
+  else
+    CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, AEleve, 0, classe, nullptr, hyper, moyenne,
+                                               brute, 0);
+  if (EstNumerique(moyenne)) graphe->FMoyenneGeneraleEleve = NoteEnReel(moyenne);
+  return graphe;
+}
+
+bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
+                                         std::unique_ptr<TGrapheAraignee> AGraphe, int32_t ALargeur,
+                                         int32_t AHauteur, bool AAvecMoyGeneraleEleve,
+                                         bool AAvecMoyGeneraleClasse,
+                                         std::vector<uint8_t>& AImage) {
+  TRapportMrv rapport(ABase);
+  TCibleRapportImage cible(rapport);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
+  // The printable registers itself with the report, which owns it.
+  auto* imprimable = new TImprimableGrapheAraignee(rapport, std::make_unique<TSourcesGraphes>());
+  TOptionsImprimableGrapheResultat& graphe = imprimable->OptionsResultat();
+  graphe.FPolice.FTailleSouhaitee = 10;
+  graphe.FAvecMoyenneClasse = true;
+  graphe.FAvecMoyGeneraleEleve = AAvecMoyGeneraleEleve;
+  graphe.FAvecMoyGeneraleClasse = AAvecMoyGeneraleClasse;
+  std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
+  graphes.push_back(std::move(AGraphe));
+  imprimable->SetGraphes(std::move(graphes));
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(graphe) == 0) return false;
+  return GenererPremierePage(rapport, AImage);
+}
+
+bool TRequeteHttpGraphique::GenererImage(TBaseXiMrv& ABase,
+                                         std::unique_ptr<TGrapheHistogramme> AGraphe,
+                                         int32_t ALargeur, int32_t AHauteur,
+                                         std::vector<uint8_t>& AImage) {
+  TRapportMrv rapport(ABase);
+  TCibleRapportImage cible(rapport);
+  PreparerRapportGraphe(rapport, cible, ALargeur, AHauteur);
+  // The printable registers itself with the report, which owns it.
+  auto* imprimable = new TImprimableGrapheHistogramme(rapport, std::make_unique<TSourcesGraphes>());
+  TOptionsImprimableGrapheResultat& options = imprimable->OptionsResultat();
+  options.FPolice.FTailleSouhaitee = 10;
+  options.FTypeGraphe = impHistogrammeEvolution;
+  std::vector<std::unique_ptr<TGrapheHistogramme>> graphes;
+  graphes.push_back(std::move(AGraphe));
+  imprimable->SetGraphes(std::move(graphes));
+  if (imprimable->SourcesGraphes().RemplirSourcesGraphes(options) == 0) return false;
+  return GenererPremierePage(rapport, AImage);
+}
+
+void TRequeteHttpGraphique::Traiter(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const boost::json::object vide;
+  const boost::json::object& json =
+      AParametres.FJSONParametres ? *AParametres.FJSONParametres : vide;
+  const auto largeur = static_cast<int32_t>(
+      std::clamp<int64_t>(EntierJSON(json, "largeur", 600), 1, KLargeurMaxGraphique));
+  const auto hauteur = static_cast<int32_t>(
+      std::clamp<int64_t>(EntierJSON(json, "hauteur", 400), 1, KHauteurMaxGraphique));
+  // The radar and the evolution histogram are drawn; any other kind is a radar.
+  const TypeImpGrapheResultat genre =
+      EntierJSON(json, "typeGraphe", impAraignee) == impHistogrammeEvolution
+          ? impHistogrammeEvolution
+          : impAraignee;
+  const boost::json::value* base64 = json.if_contains("accepteBase64");
+  const bool accepteBase64 = base64 != nullptr && base64->is_bool() && base64->as_bool();
+  uint32_t periode = 0;
+  if (const boost::json::value* valeur = json.if_contains("periode");
+      valeur != nullptr && FUtilitaires.XmlDonnee().FPeriodeNotation != nullptr)
+    FUtilitaires.XmlDonnee().FPeriodeNotation->GetNumeroJSON(valeur->if_object(), periode);
+  const uint32_t eleve = AParametres.NumeroMembre;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
+  if (!publication.PublierGraphe(genre)) {
+    TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
+                                    "Le graphique n'est pas publié");
+    return;
+  }
+  const TDateTime aujourdhui = FUtilitaires.Horloge().Maintenant();
+  TRequetesEleve* eleves = base.RequetesEleve();
+  const uint32_t classe = eleves != nullptr ? eleves->ClasseDEleveSurAnnee(eleve) : 0;
+  // The evolution covers the year: no period.
+  if (genre == impHistogrammeEvolution) periode = 0;
+  if (periode != 0) {
+    if (!EstRelevePublie(base, classe, periode, aujourdhui)) {
+      const TDateTime date = DatePublicationReleve(base, classe, periode);
+      TJSONUtilitaire::SetStringBrute(
+          &AParametres.FJSONReponse, "Message",
+          date != 0 ? "Les notes seront publiées à partir du " + DateJourMois(date)
+                    : std::string("Non publié"));
+      return;
+    }
+  }
+  std::vector<uint8_t> image;
+  bool produite = false;
+  try {
+    produite = genre == impHistogrammeEvolution
+                   ? GenererImage(base, GrapheEvolutionEleve(base, eleve, aujourdhui, true),
+                                  largeur, hauteur, image)
+                   : GenererImage(base, GrapheAraigneeEleve(base, eleve, periode, aujourdhui, true),
+                                  largeur, hauteur, publication.PublierMoyGeneraleEleve(),
+                                  publication.PublierMoyGeneraleClasse(), image);
+  } catch (const EExceptionImpressionAucuneDonnee&) {
+    produite = false;
+  }
+  if (!produite) {
+    TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "Message",
+                                    genre == impHistogrammeEvolution
+                                        ? "Il n'y a aucun résultat"
+                                        : "Il n'y a aucun résultat pour la période sélectionnée");
+    return;
+  }
+  const std::string_view octets(reinterpret_cast<const char*>(image.data()), image.size());
+  if (accepteBase64) {
+    AParametres.FJSONReponse["imageBase64"] =
+        AParametres.CreerJSONFichierBase64(EncoderBase64(octets));
+    return;
+  }
+  std::string url;
+  AParametres.FParametresSession.CreerUrlUnique(std::make_unique<TMemoryStream>(octets),
+                                                "image.png", "image/png", "", url);
+  TJSONUtilitaire::SetStringBrute(&AParametres.FJSONReponse, "url", url);
+}
+
+}  // namespace calvane

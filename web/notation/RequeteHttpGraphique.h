@@ -1,0 +1,61 @@
+#pragma once
+
+// "Graphique": a pupil's results as a PNG picture, a radar of his averages per meta-subject for
+// a period beside his class's, or the histogram of their evolution over the year's periods. The
+// pupil is the member of the signature; the graph is given once published, and the grades once the
+// class's transcript is published for the period. Main thread.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "printing/graphs/ImprimableGrapheAraignee.h"
+#include "printing/graphs/ImprimableGrapheHistogramme.h"
+#include "sessions/requetes/RequeteHttpConsultation.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+class TListeUtilitaires;
+
+// The largest picture a browser may ask for.
+inline constexpr int32_t KLargeurMaxGraphique = 1920;
+inline constexpr int32_t KHauteurMaxGraphique = 1200;
+
+// The radar of the pupil over the period (0: the school year): one axis per meta-subject of his
+// services in the class, the mean of his service averages and of the class's, on the base's
+// scale; with AControlerPublication a class whose transcript is not published for the period
+// counts no grade.
+std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                     uint32_t APeriode, TDateTime AAujourdhui,
+                                                     bool AControlerPublication);
+
+// The evolution of the pupil's averages per meta-subject over the periods of his class's rhythm
+// (terms or semesters; none for another rhythm); with AControlerPublication a period whose
+// transcript is not published reads "Non publié" at 0.
+std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                         TDateTime AAujourdhui,
+                                                         bool AControlerPublication);
+
+class TRequeteHttpGraphique : public TRequeteHttpConsultation {
+  CALVANE_CLASSE(TRequeteHttpGraphique, TRequeteHttpConsultation)
+
+ public:
+  TRequeteHttpGraphique(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires)
+      : TRequeteHttpConsultation(ABase), FUtilitaires(AUtilitaires) {}
+
+  void Traiter(TParametresHttpConsultation& AParametres) override;
+
+  // The picture of the radar, AImage PNG bytes; false when there is nothing to draw.
+  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheAraignee> AGraphe,
+                           int32_t ALargeur, int32_t AHauteur, bool AAvecMoyGeneraleEleve,
+                           bool AAvecMoyGeneraleClasse, std::vector<uint8_t>& AImage);
+  // The picture of the histogram.
+  static bool GenererImage(TBaseXiMrv& ABase, std::unique_ptr<TGrapheHistogramme> AGraphe,
+                           int32_t ALargeur, int32_t AHauteur, std::vector<uint8_t>& AImage);
+
+ private:
+  TListeUtilitaires& FUtilitaires;
+};
+
+}  // namespace calvane

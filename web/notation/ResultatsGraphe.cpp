@@ -1,0 +1,292 @@
+#include "web/notation/ResultatsGraphe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "web/impression/TableAffCvl_AffichageService.h"
+
+namespace calvane {
+
+namespace {
+
+// From 0xFFF3 up, grades are codes: no usable average.
+constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
+// Nothing fills the selection lists, so every entry takes the palette's first colour.
+constexpr TColor KPremiereCouleurResultats = 0x00FFFF;
+
+std::unique_ptr<TXiResultatImpressionClasse> ResultatsClasse;
+std::unique_ptr<TXiResultatImpressionEleve> ResultatsEleve;
+
+bool EstNumerique(TypeNote ANote) {
+  return ANote <= KNoteNumeriqueMax;
+}
+
+uint32_t NiveauDeLaLigne(TBaseXiMrv& ABase, uint32_t AService,
+                         const std::vector<uint32_t>& ASelectionClasses) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const auto niveau = [&classes](uint32_t AClasse) {
+    return classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0u;
+  };
+  if (ASelectionClasses.empty()) return niveau(TableDeBase<TXiService>(ABase).GetClasse(AService));
+  const uint32_t premier = niveau(ASelectionClasses.front());
+  for (const uint32_t classe : ASelectionClasses)
+    if (niveau(classe) != premier) return 0;
+  return premier;
+}
+
+// The pupil's average in the service under the current context, an optional service's average
+// of half the scale or less becoming a code of its own.
+TypeNote MoyenneEleveDuService(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AService,
+                               uint32_t AClasse, bool AFacultatif, TDateTime ALimite) {
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  TypeNote hyper = KNoteSansValeur, moyenne = KNoteSansValeur, brute = KNoteSansValeur;
+  if (contexte.ChoixNotationCourant == AnneeComplete)
+    CalculerMoyennesEleveServiceAnnee(ABase, AEleve, AService, 0, hyper, moyenne, brute, nullptr,
+                                      AClasse);
+  else
+    CalculerMoyennesEleveServiceDePeriode(ABase, AEleve, AService, 0, AClasse, ALimite, hyper,
+                                          moyenne, brute, ParPeriode,
+                                          contexte.NumeroPeriodeNotationCourante);
+  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  if (AFacultatif && calcul != nullptr && EstNumerique(moyenne) && moyenne <= calcul->DemiBareme())
+    return KMoyenneFacultativeInsuffisante;
+  return moyenne;
+}
+
+TDateTime Limite(const TypeOptionsCalculMoyenneGraphique& AOptions, TDateTime AAujourdhui) {
+  return AOptions.contains(ocmg_AvecDatePublicationDevoir) ? std::floor(AAujourdhui) : 0;
+}
+
+bool EntreeVide(const TypeInfosServiceClasse& AEntree) {
+  if (!EstNumerique(AEntree.MoyenneService)) return true;
+  return !AEntree.InfosEleves.empty() &&
+         std::none_of(
+             AEntree.InfosEleves.begin(), AEntree.InfosEleves.end(),
+             [](const TypeInfosEleve& AEleve) { return EstNumerique(AEleve.MoyenneEleve); });
+}
+
+}  // namespace
+
+template <class TRow>
+TRow* TResultatsParMetaMatiere<TRow>::Chercher(uint32_t AMetaMatiere) {
+  for (TRow& ligne : FLignes)
+    if (ligne.InfosMetaMatiere.NumeroMMatiere == AMetaMatiere) return &ligne;
+  return nullptr;
+}
+
+template <class TRow>
+std::vector<const TRow*> TResultatsParMetaMatiere<TRow>::ListerParAffichage() const {
+  std::vector<const TRow*> lignes;
+  for (const TRow& ligne : FLignes) lignes.push_back(&ligne);
+  std::stable_sort(lignes.begin(), lignes.end(), [](const TRow* AUn, const TRow* AAutre) {
+    const TypeInfosPointeur& un = AUn->InfosPointeur;
+    const TypeInfosPointeur& autre = AAutre->InfosPointeur;
+    // Rows of equal keys keep the meta-subjects' order.
+    return std::make_tuple(!un.EstSelectionne, un.MoyenneNulle, un.RangAffichage,
+                           AUn->InfosMetaMatiere.NumeroMMatiere) <
+           std::make_tuple(!autre.EstSelectionne, autre.MoyenneNulle, autre.RangAffichage,
+                           AAutre->InfosMetaMatiere.NumeroMMatiere);
+  });
+  return lignes;
+}
+
+template <class TRow>
+TRow& TResultatsParMetaMatiere<TRow>::LigneDeMetaMatiere(TBaseXiMrv& ABase, uint32_t AMetaMatiere,
+                                                         uint32_t ANiveau) {
+  if (TRow* ligne = Chercher(AMetaMatiere)) return *ligne;
+  TRow ligne;
+  const TypeMetaMatiere& meta = TableDeBase<TXiMetaMatiere>(ABase).Donnees(AMetaMatiere);
+  ligne.InfosMetaMatiere = {AMetaMatiere, meta.CouleurMeta, meta.Libelle};
+  auto& relations = TableDeBase<TXiRelationNiveauMetaMatiere>(ABase);
+  if (const uint32_t relation = relations.ChercherParMetaMatiereEtNiveau(AMetaMatiere, ANiveau)) {
+    ligne.InfosPointeur.EstSelectionne = relations.Donnees(relation).EstAffiche;
+    ligne.InfosPointeur.RangAffichage = relations.Donnees(relation).Ordre;
+  }
+  FLignes.push_back(std::move(ligne));
+  return FLignes.back();
+}
+
+template class TResultatsParMetaMatiere<TypeResultatClasse>;
+template class TResultatsParMetaMatiere<TypeResultatEleve>;
+
+void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
+                                                 const TypeAffichageService& ALigne,
+                                                 const std::vector<uint32_t>& AEleves,
+                                                 const std::vector<uint32_t>& ASelectionClasses,
+                                                 const TypeOptionsCalculMoyenneGraphique& AOptions,
+                                                 TDateTime AAujourdhui) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!ALigne.EstInfo || !services.ArticleExiste(ALigne.NumeroService)) return;
+  const uint32_t meta = services.GetMetaMatiere(ALigne.NumeroService);
+  if (meta == 0 || !TableDeBase<TXiMetaMatiere>(ABase).ArticleExiste(meta)) return;
+  TypeResultatClasse& ligne = LigneDeMetaMatiere(
+      ABase, meta, NiveauDeLaLigne(ABase, ALigne.NumeroService, ASelectionClasses));
+  const uint32_t pere = services.GetServicePere(ALigne.NumeroService) != 0
+                            ? services.GetServicePere(ALigne.NumeroService)
+                            : ALigne.NumeroService;
+  const uint32_t classe = services.GetClasse(ALigne.NumeroService);
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  const bool dejaLa = std::any_of(
+      ligne.InfosServicesClasses.begin(), ligne.InfosServicesClasses.end(),
+      [pere](const TypeInfosServiceClasse& AEntree) { return AEntree.NumeroServiceCl == pere; });
+  const bool publie =
+      !AOptions.contains(ocmg_ControlerPublicationReleve) ||
+      EstRelevePublie(ABase, classe, contexte.NumeroPeriodeNotationCourante, AAujourdhui);
+  if (!dejaLa && publie) {
+    TypeInfosServiceClasse entree;
+    entree.NumeroService = ALigne.NumeroService;
+    entree.NumeroServiceCl = pere;
+    TypeNote hyper = KNoteSansValeur, nette = KNoteSansValeur, brute = KNoteSansValeur;
+    TypeTableauDeNotes table;
+    int32_t rang = 0;
+    const TDateTime limite = Limite(AOptions, AAujourdhui);
+    if (contexte.ChoixNotationCourant == AnneeComplete)
+      CalculerMoyennesClasseServiceAnnee(ABase, classe, ALigne.NumeroService, 0, &table, rang,
+                                         hyper, nette, brute, true, true);
+    else
+      CalculerMoyennesClasseServicePourClasse(ABase, classe, ALigne.NumeroService,
+                                              contexte.NumeroPeriodeNotationCourante, limite,
+                                              &table, rang, 0, hyper, nette, brute, ParPeriode);
+    entree.MoyenneService = nette;
+    const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
+    for (const uint32_t eleve : AEleves)
+      entree.InfosEleves.push_back(
+          {visu != nullptr ? visu->Nom(eleve, MNP_Nom_Prenom) : std::string(),
+           KPremiereCouleurResultats, eleve,
+           MoyenneEleveDuService(ABase, eleve, ALigne.NumeroService, classe, ALigne.EstFacultatif,
+                                 limite)});
+    if (EstNumerique(entree.MoyenneService))
+      ligne.InfosServicesClasses.push_back(std::move(entree));
+  }
+  ligne.InfosPointeur.MoyenneNulle =
+      std::all_of(ligne.InfosServicesClasses.begin(), ligne.InfosServicesClasses.end(), EntreeVide);
+}
+
+void TXiResultatImpressionEleve::AjouterService(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                const TypeAffichageService& ALigne,
+                                                const TypeOptionsCalculMoyenneGraphique& AOptions,
+                                                const std::vector<uint32_t>& ASelectionClasses,
+                                                TDateTime AAujourdhui) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!ALigne.EstInfo || !services.ArticleExiste(ALigne.NumeroService)) return;
+  const uint32_t meta = services.GetMetaMatiere(ALigne.NumeroService);
+  if (meta == 0 || !TableDeBase<TXiMetaMatiere>(ABase).ArticleExiste(meta)) return;
+  TypeResultatEleve& ligne = LigneDeMetaMatiere(
+      ABase, meta, NiveauDeLaLigne(ABase, ALigne.NumeroService, ASelectionClasses));
+  TypeInfosServiceEleve service;
+  service.NumeroServiceEl = services.GetServicePere(ALigne.NumeroService) != 0
+                                ? services.GetServicePere(ALigne.NumeroService)
+                                : ALigne.NumeroService;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  const uint32_t matiere = services.GetNumeroMatiere(service.NumeroServiceEl);
+  if (matieres.ArticleExiste(matiere)) service.NomService = matieres.Donnees(matiere).Libelle;
+  const uint32_t classeLigne = services.GetClasse(ALigne.NumeroService);
+  const uint32_t classePublication =
+      ASelectionClasses.empty() ? classeLigne : ASelectionClasses.front();
+  std::vector<std::pair<TypePeriodeNotationOfficielle, const char*>> periodes;
+  switch (TContexteNotation::Instance().GenreNotationCourant) {
+    case Trimestrielle:
+      periodes = {{PremierTrimestre, "Trimestre1"},
+                  {SecondTrimestre, "Trimestre2"},
+                  {TroisiemeTrimestre, "Trimestre3"}};
+      break;
+    case Semestrielle:
+      periodes = {{PremierSemestre, "Semestre1"}, {SecondSemestre, "Semestre2"}};
+      break;
+    default:
+      break;
+  }
+  auto& tablePeriodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  for (size_t rang = 0; rang < periodes.size(); ++rang) {
+    TGardeContexteNotation garde;
+    TContexteNotation& contexte = TContexteNotation::Instance();
+    const uint32_t periode = tablePeriodes.GetPeriodePredefinie(periodes[rang].first);
+    contexte.ChoixParNotationParGenre[contexte.GenreNotationCourant] =
+        static_cast<uint8_t>(rang + 2);
+    contexte.ChoixNotationCourant = ParPeriode;
+    contexte.NumeroPeriodeNotationCourante = periode;
+    ReconstruirePeriodeNotationCalcul(ABase);
+    TypeInfosPeriodeNotation infos{periodes[rang].second, 0};
+    if (AOptions.contains(ocmg_ControlerPublicationReleve) &&
+        !EstRelevePublie(ABase, classePublication, periode, AAujourdhui))
+      infos.NomPeriode = "Non publié";
+    else
+      infos.MoyennePeriode =
+          MoyenneEleveDuService(ABase, AEleve, ALigne.NumeroService, classeLigne,
+                                ALigne.EstFacultatif, Limite(AOptions, AAujourdhui));
+    service.InfosPeriodes.push_back(std::move(infos));
+  }
+  ligne.InfosServicesEleves.push_back(std::move(service));
+  // A pupil's period of exactly the first code still counts.
+  ligne.InfosPointeur.MoyenneNulle = std::none_of(
+      ligne.InfosServicesEleves.begin(), ligne.InfosServicesEleves.end(),
+      [](const TypeInfosServiceEleve& AService) {
+        return std::any_of(AService.InfosPeriodes.begin(), AService.InfosPeriodes.end(),
+                           [](const TypeInfosPeriodeNotation& APeriode) {
+                             return APeriode.MoyennePeriode <= KNoteNumeriqueMax + 1;
+                           });
+      });
+}
+
+void CreerResultatsClasse() {
+  ResultatsClasse = std::make_unique<TXiResultatImpressionClasse>();
+}
+
+void CreerResultatsEleve() {
+  ResultatsEleve = std::make_unique<TXiResultatImpressionEleve>();
+}
+
+void LibererResultatsClasse() {
+  ResultatsClasse.reset();
+}
+
+void LibererResultatsEleve() {
+  ResultatsEleve.reset();
+}
+
+TXiResultatImpressionClasse* ResultatsClasseCourants() {
+  return ResultatsClasse.get();
+}
+
+TXiResultatImpressionEleve* ResultatsEleveCourants() {
+  return ResultatsEleve.get();
+}
+
+TGardeResultatsGraphe::TGardeResultatsGraphe() {
+  CreerResultatsClasse();
+  CreerResultatsEleve();
+}
+
+TGardeResultatsGraphe::~TGardeResultatsGraphe() {
+  LibererResultatsEleve();
+  LibererResultatsClasse();
+}
+
+bool EstRelevePublie(TBaseXiMrv& ABase, uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                     TDateTime AAujourdhui) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t numero = relations.ChercherParClasseEtPeriode(ANumeroClasse, ANumeroPeriode);
+  if (numero == 0) return true;
+  const TypeRelationPeriodeNotationClasse& relation = relations.Donnees(numero);
+  return relation.RelevePublie &&
+         std::floor(AAujourdhui) >= std::floor(relation.DatePublicationReleve);
+}
+
+}  // namespace calvane

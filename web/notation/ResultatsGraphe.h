@@ -1,0 +1,138 @@
+#pragma once
+
+// What the result graphs draw, one row per meta-subject, filled from service lines before the
+// graphs are laid out and freed once they are. The averages read the process-wide grading
+// context, so these tables are the main thread's only and live one computation long.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dessin/Canvas.h"
+#include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/notes/Note.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+struct TypeAffichageService;
+
+enum TypeOptionCalculMoyenneGraphique : uint8_t {
+  ocmg_AvecDatePublicationDevoir,
+  ocmg_ControlerPublicationReleve
+};
+using TypeOptionsCalculMoyenneGraphique = std::set<TypeOptionCalculMoyenneGraphique>;
+
+// An optional service's pupil average of half the scale or less.
+constexpr TypeNote KMoyenneFacultativeInsuffisante = 0xFFFE;
+
+struct TypeInfosPointeur {
+  bool MoyenneNulle = true;
+  bool EstSelectionne = false;
+  uint32_t RangAffichage = 0;
+};
+
+struct TypeInfosMetaMatiere {
+  uint32_t NumeroMMatiere = 0;
+  TColor CouleurMMatiere = 0;
+  std::string LibelleMMAtiere;
+};
+
+struct TypeInfosEleve {
+  std::string NomEleve;
+  TColor CouleurEleve = 0;
+  uint32_t NumeroEleve = 0;
+  TypeNote MoyenneEleve = KNoteSansValeur;
+};
+
+// One entry per parent service: a sub-subject's line adds to its subject's entry.
+struct TypeInfosServiceClasse {
+  uint32_t NumeroServiceCl = 0;
+  uint32_t NumeroService = 0;
+  TypeNote MoyenneService = KNoteSansValeur;
+  std::vector<TypeInfosEleve> InfosEleves;
+};
+
+struct TypeResultatClasse {
+  TypeInfosPointeur InfosPointeur;
+  TypeInfosMetaMatiere InfosMetaMatiere;
+  std::vector<TypeInfosServiceClasse> InfosServicesClasses;
+};
+
+struct TypeInfosPeriodeNotation {
+  std::string NomPeriode;
+  TypeNote MoyennePeriode = 0;
+};
+
+struct TypeInfosServiceEleve {
+  std::string NomService;
+  uint32_t NumeroServiceEl = 0;
+  std::vector<TypeInfosPeriodeNotation> InfosPeriodes;
+};
+
+struct TypeResultatEleve {
+  TypeInfosPointeur InfosPointeur;
+  TypeInfosMetaMatiere InfosMetaMatiere;
+  std::vector<TypeInfosServiceEleve> InfosServicesEleves;
+};
+
+// Rows found by meta-subject; read in display order: shown rows first, then rows with an
+// average, then by rank.
+template <class TRow>
+class TResultatsParMetaMatiere {
+ public:
+  TRow* Chercher(uint32_t AMetaMatiere);
+  std::vector<const TRow*> ListerParAffichage() const;
+  const std::vector<TRow>& Lignes() const { return FLignes; }
+
+ protected:
+  TRow& LigneDeMetaMatiere(TBaseXiMrv& ABase, uint32_t AMetaMatiere, uint32_t ANiveau);
+
+  std::vector<TRow> FLignes;
+};
+
+class TXiResultatImpressionClasse : public TResultatsParMetaMatiere<TypeResultatClasse> {
+ public:
+  // The pupils of AEleves get their own average in the line's service entry.
+  void AjouterService(TBaseXiMrv& ABase, const TypeAffichageService& ALigne,
+                      const std::vector<uint32_t>& AEleves,
+                      const std::vector<uint32_t>& ASelectionClasses,
+                      const TypeOptionsCalculMoyenneGraphique& AOptions, TDateTime AAujourdhui);
+};
+
+class TXiResultatImpressionEleve : public TResultatsParMetaMatiere<TypeResultatEleve> {
+ public:
+  // The line's service for APupil in each period of the class's notation genre.
+  void AjouterService(TBaseXiMrv& ABase, uint32_t AEleve, const TypeAffichageService& ALigne,
+                      const TypeOptionsCalculMoyenneGraphique& AOptions,
+                      const std::vector<uint32_t>& ASelectionClasses, TDateTime AAujourdhui);
+};
+
+void CreerResultatsClasse();
+void CreerResultatsEleve();
+void LibererResultatsClasse();
+void LibererResultatsEleve();
+// Null between computations.
+TXiResultatImpressionClasse* ResultatsClasseCourants();
+TXiResultatImpressionEleve* ResultatsEleveCourants();
+
+// Creates the tables for one computation and frees them, and puts the grading context back, on
+// every way out.
+class TGardeResultatsGraphe {
+ public:
+  TGardeResultatsGraphe();
+  ~TGardeResultatsGraphe();
+  TGardeResultatsGraphe(const TGardeResultatsGraphe&) = delete;
+  TGardeResultatsGraphe& operator=(const TGardeResultatsGraphe&) = delete;
+
+ private:
+  // Restores the context after the tables are freed.
+  TGardeContexteNotation FGardeContexte;
+};
+
+// The class's transcript for the period: published from its date on, or no row for it.
+bool EstRelevePublie(TBaseXiMrv& ABase, uint32_t ANumeroClasse, uint32_t ANumeroPeriode,
+                     TDateTime AAujourdhui);
+
+}  // namespace calvane

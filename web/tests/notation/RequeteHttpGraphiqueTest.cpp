@@ -1,0 +1,230 @@
+// The pupil's radar: his averages per meta-subject beside his class's, drawn as a PNG picture
+// whose axes carry the meta-subjects' colours; the request's publication messages.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
+#include "printing/reports/ImpressionCibleRapportImage.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/notation/RequeteHttpGraphique.h"
+#include "web/tests/notation/UtilitairesNotationEssai.h"
+
+namespace calvane {
+namespace {
+
+constexpr TColor KCouleurFrancais = 0x2266DD;
+constexpr TColor KCouleurMaths = 0x22AA22;
+
+// Martin of 3A graded 12 in French and 8 in maths in the first term, each subject a
+// meta-subject of its own colour.
+class RequeteHttpGraphiqueTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  RequeteHttpGraphiqueTest() {
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(ParPeriode, T(0));
+    const auto meta = [&](uint32_t AMatiere, const char* ALibelle, TColor ACouleur) {
+      auto& metaMatieres = Table<TXiMetaMatiere>();
+      TypeMetaMatiere article = metaMatieres.NouvelArticle();
+      article.Libelle = ALibelle;
+      article.CouleurMeta = ACouleur;
+      TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+      matiere.NumeroMetaMatiere = metaMatieres.Creer(article);
+      Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    };
+    meta(FFrancais, "FRANCAIS", KCouleurFrancais);
+    meta(FMaths, "MATHEMATIQUES", KCouleurMaths);
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    ReglagesClasse(F3A, T(0), N(1));
+    Reglages(FFrancais3A, T(0), true);
+    Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(12));
+    Reglages(FServiceT, T(0), true);
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(8));
+  }
+
+  // The "Graphe" setting of the results tab.
+  void PublierGraphe() {
+    auto& publication = Table<TXiPublicationSurInternet>();
+    const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, uint8_t AType,
+                           const char* AValeur) {
+      TypePublicationSurInternet ligne;
+      ligne.IdentPere = APere;
+      ligne.Nom = ANom;
+      ligne.Indice = AIndice;
+      ligne.TypeVariable = AType;
+      ligne.Valeur = AValeur;
+      ligne.Publie = true;
+      return publication.Donnees(publication.Creer(ligne)).Ident;
+    };
+    const uint32_t onglets = noeud(0, "Onglets", 0, TXiPublicationSurInternet::KTypeCategorie, "");
+    const uint32_t graphique =
+        noeud(onglets, "Onglet", NumeroOnglet(TypeGenreOngletInternet::Onglet_GraphiqueResultat),
+              TXiPublicationSurInternet::KTypeCategorie, "");
+    noeud(graphique, "Graphe", impAraignee, TXiPublicationSurInternet::KTypeBooleen, "True");
+  }
+
+  boost::json::object Demander(boost::json::object ADonnees) {
+    auto session = Creer<TParametresHttpSessionMrv>(
+        9, Espace_Eleve, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+        TRef<ICryptageXml>(), nullptr, FOutils.FHorloge);
+    boost::json::object reponse;
+    boost::json::object racine{{"donnees", std::move(ADonnees)}};
+    TParametresHttpConsultation parametres(*session, "Graphique", racine, nullptr, reponse,
+                                           &FReponseNonChiffree, nullptr, FOutils.FHorloge);
+    parametres.NumeroMembre = FEleve3A;
+    parametres.GenreMembre = GenreMembreHttp_Eleve;
+    Creer<TRequeteHttpGraphique>(nullptr, *FOutils.FUtilitaires)->Traiter(parametres);
+    parametres.Terminer();
+    const boost::json::value* donnees = reponse.if_contains("donnees");
+    return donnees != nullptr && donnees->is_object() ? donnees->as_object()
+                                                      : boost::json::object();
+  }
+  static std::string Message(const boost::json::object& AReponse) {
+    const boost::json::value* message = AReponse.if_contains("Message");
+    return message != nullptr ? std::string(message->at("V").as_string()) : std::string();
+  }
+
+  boost::json::object FReponseNonChiffree;
+
+  uint32_t FFrancais3A = 0;
+  essai::TUtilitairesNotationEssai FOutils{*FBase};
+};
+
+TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerMetaSubjectWithBothAverages) {
+  const std::unique_ptr<TGrapheAraignee> graphe =
+      GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false);
+  ASSERT_EQ(graphe->FAxes.size(), 2u);
+  EXPECT_EQ(graphe->FAxes[0].Libelle, "FRANCAIS");
+  EXPECT_EQ(graphe->FAxes[0].Couleur, KCouleurFrancais);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[0].Valeur, 12);
+  EXPECT_DOUBLE_EQ(graphe->FAxes[0].ValeurClasse, 12);
+  EXPECT_EQ(graphe->FAxes[1].Libelle, "MATHEMATIQUES");
+  EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 8);
+  EXPECT_EQ(graphe->FBareme, 20);
+  // Durand of 3B follows no service of his class: no axis, nothing to draw.
+  EXPECT_FALSE(
+      GrapheAraigneeEleve(*FBase, FEleve3B, T(0), EncoderDate(2026, 1, 5), false)->AvecMoyenne());
+}
+
+TEST_F(RequeteHttpGraphiqueTest, ThePictureHasTheAskedSizeAndTheMetaSubjectsColour) {
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase, GrapheAraigneeEleve(*FBase, FEleve3A, T(0), EncoderDate(2026, 1, 5), false), 600, 400,
+      false, false, image));
+  const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+  ASSERT_NE(decodee, nullptr);
+  EXPECT_EQ(decodee->Largeur(), 600);
+  EXPECT_EQ(decodee->Hauteur(), 400);
+  // The maths axis, straight down, is drawn in its meta-subject's colour (0x00BBGGRR against
+  // ARGB 0xAARRGGBB), near enough once scaled to the screen.
+  const auto proche = [](uint32_t APixel, TColor ACouleur) {
+    const int rouge = static_cast<int>((APixel >> 16) & 0xFF) - (ACouleur & 0xFF);
+    const int vert = static_cast<int>((APixel >> 8) & 0xFF) - ((ACouleur >> 8) & 0xFF);
+    const int bleu = static_cast<int>(APixel & 0xFF) - ((ACouleur >> 16) & 0xFF);
+    return std::abs(rouge) + std::abs(vert) + std::abs(bleu) < 90;
+  };
+  int32_t pixels = 0;
+  for (const uint32_t pixel : decodee->PixelsARGB())
+    if (proche(pixel, KCouleurMaths)) ++pixels;
+  EXPECT_GT(pixels, 20);
+}
+
+TEST_F(RequeteHttpGraphiqueTest, TheRequestAnswersItsMessagesOrThePicture) {
+  boost::json::object periode{{"N", std::to_string(T(0))}, {"G", 1}};
+  EXPECT_EQ(Message(Demander({{"periode", periode}})), "Le graphique n'est pas publié");
+  PublierGraphe();
+  const boost::json::object reponse = Demander(
+      {{"periode", periode}, {"largeur", 5000}, {"hauteur", 300}, {"accepteBase64", true}});
+  EXPECT_EQ(Message(reponse), "");
+  // The picture's Base64 text goes with the reply's files, the reply naming its place.
+  ASSERT_TRUE(reponse.contains("imageBase64")) << boost::json::serialize(reponse);
+  EXPECT_FALSE(reponse.at("imageBase64").as_object().empty());
+  const boost::json::value* fichiers = FReponseNonChiffree.if_contains("fichiers");
+  ASSERT_NE(fichiers, nullptr);
+  EXPECT_EQ(fichiers->as_array().size(), 1u);
+  // Unpublished transcript of the term: no picture.
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(0));
+  ASSERT_NE(relation, 0u);
+  TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
+  article.RelevePublie = false;
+  relations.Modifier(relation, article);
+  EXPECT_EQ(Message(Demander({{"periode", periode}})), "Non publié");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's terms: French and maths graded in the first, nothing after; a term whose transcript
+// is not published reads "Non publié" at 0.
+TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) {
+  const std::unique_ptr<TGrapheHistogramme> graphe =
+      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
+  ASSERT_EQ(graphe->FGroupes.size(), 2u);
+  const TypeGroupeHistogramme& francais = graphe->FGroupes[0];
+  EXPECT_EQ(francais.Libelle, "FRANCAIS");
+  EXPECT_EQ(francais.Couleur, KCouleurFrancais);
+  ASSERT_EQ(francais.Barres.size(), 3u);
+  EXPECT_EQ(francais.Barres[0].Libelle, "Trimestre1");
+  EXPECT_DOUBLE_EQ(francais.Barres[0].Valeur, 12);
+  EXPECT_EQ(francais.Barres[1].Libelle, "Trimestre2");
+  EXPECT_LT(francais.Barres[1].Valeur, 0);
+  EXPECT_DOUBLE_EQ(graphe->FGroupes[1].Barres[0].Valeur, 8);
+  // The first term unpublished.
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(0));
+  ASSERT_NE(relation, 0u);
+  TypeRelationPeriodeNotationClasse article = relations.Donnees(relation);
+  article.RelevePublie = false;
+  relations.Modifier(relation, article);
+  const std::unique_ptr<TGrapheHistogramme> controle =
+      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), true);
+  EXPECT_EQ(controle->FGroupes[0].Barres[0].Libelle, "Non publié");
+  EXPECT_DOUBLE_EQ(controle->FGroupes[0].Barres[0].Valeur, 0);
+  // Durand's class is graded by semesters: two bars, but he follows no service.
+  EXPECT_TRUE(
+      GrapheEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false)->FGroupes.empty());
+}
+
+TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(TRequeteHttpGraphique::GenererImage(
+      *FBase, GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false), 800, 300,
+      image));
+  const std::unique_ptr<TImageBitmap> decodee = TImageBitmap::Charger(image, 10'000'000);
+  ASSERT_NE(decodee, nullptr);
+  EXPECT_EQ(decodee->Largeur(), 800);
+  EXPECT_EQ(decodee->Hauteur(), 300);
+  int32_t pixels = 0;
+  const uint32_t maths = 0xFF000000u | ((KCouleurMaths & 0xFF) << 16) | (KCouleurMaths & 0xFF00) |
+                         ((KCouleurMaths >> 16) & 0xFF);
+  for (const uint32_t pixel : decodee->PixelsARGB())
+    if (pixel == maths) ++pixels;
+  // The maths bar is filled with its colour.
+  EXPECT_GT(pixels, 100);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,207 @@
+// The result tables the graphs read: one entry per parent service, the optional services' low
+// averages as a code, the unpublished transcripts, the genres without periods, the display
+// order of the rows, and the tables and grading context left as found on every way out.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/TableAffCvl_AffichageService.h"
+#include "web/notation/ResultatsGraphe.h"
+
+namespace calvane {
+namespace {
+
+// Martin of 3A has 9 in algebra (a sub-subject of the maths service) and French graded as the cases
+// ask, in the first term, each subject a meta-subject of its own.
+class ResultatsGrapheTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  ResultatsGrapheTest() {
+    EnregistrerRequetesVisuCalculMoyenne();
+    Contexte(ParPeriode, T(kIndiceTrimestre1));
+    FMetaFrancais = Meta(FFrancais, "FRANCAIS");
+    FMetaMaths = Meta(FMaths, "MATHEMATIQUES");
+    FFrancais3A = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+    FReleve = ReglagesClasse(F3A, T(kIndiceTrimestre1), N(1));
+    Publier(true);
+    Reglages(FFrancais3A, T(kIndiceTrimestre1), true);
+    Reglages(FServiceT, T(kIndiceTrimestre1), true);
+    Reglages(FServiceA, T(kIndiceTrimestre1), true);
+    Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(9));
+  }
+  uint32_t Meta(uint32_t AMatiere, const char* ALibelle) {
+    TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
+    article.Libelle = ALibelle;
+    TypeMatiere matiere = Table<TXiMatiere>().Donnees(AMatiere);
+    matiere.NumeroMetaMatiere = Table<TXiMetaMatiere>().Creer(article);
+    Table<TXiMatiere>().Modifier(AMatiere, matiere);
+    return matiere.NumeroMetaMatiere;
+  }
+  void Publier(bool APublie) {
+    TypeRelationPeriodeNotationClasse releve =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(FReleve);
+    releve.RelevePublie = APublie;
+    releve.DatePublicationReleve = EncoderDate(2025, 12, 1);
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(FReleve, releve);
+  }
+  static TypeAffichageService Ligne(uint32_t AService, bool AFacultatif = false) {
+    TypeAffichageService ligne;
+    ligne.EstInfo = true;
+    ligne.NumeroService = AService;
+    ligne.EstFacultatif = AFacultatif;
+    return ligne;
+  }
+  uint32_t NoteFrancais(TypeNote ANote) {
+    return Note(
+        Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+        FEleve3A, ANote);
+  }
+  const TDateTime FAujourdhui = EncoderDate(2025, 12, 9);
+  uint32_t FMetaFrancais = 0;
+  uint32_t FMetaMaths = 0;
+  uint32_t FFrancais3A = 0;
+  uint32_t FReleve = 0;
+  uint32_t FNote = 0;
+};
+
+TEST_F(ResultatsGrapheTest, TwoSubSubjectLinesOfOneServiceMakeOneEntryOfTheWholeService) {
+  Reglages(FServiceB, T(kIndiceTrimestre1), true);
+  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(15));
+  TGardeResultatsGraphe garde;
+  TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+  for (const uint32_t service : {FServiceA, FServiceB})
+    resultats.AjouterService(*FBase, Ligne(service), {FEleve3A}, {F3A}, {}, FAujourdhui);
+  const TypeResultatClasse* maths = resultats.Chercher(FMetaMaths);
+  ASSERT_NE(maths, nullptr);
+  ASSERT_EQ(maths->InfosServicesClasses.size(), 1u);
+  EXPECT_EQ(maths->InfosServicesClasses[0].NumeroServiceCl, FServiceT);
+  EXPECT_EQ(maths->InfosServicesClasses[0].NumeroService, FServiceA);
+  ASSERT_EQ(maths->InfosServicesClasses[0].InfosEleves.size(), 1u);
+  EXPECT_EQ(maths->InfosServicesClasses[0].InfosEleves[0].MoyenneEleve, N(9));
+  EXPECT_FALSE(maths->InfosPointeur.MoyenneNulle);
+}
+
+// Half of the scale or less in an optional service is a code; above, or in another service, the
+// average stands.
+TEST_F(ResultatsGrapheTest, AnOptionalServicesAverageOfHalfTheScaleOrLessBecomesACode) {
+  struct TCas {
+    TypeNote Note;
+    bool Facultatif;
+    TypeNote Attendue;
+  };
+  FNote = NoteFrancais(N(10));
+  for (const TCas& cas : {TCas{N(10), true, KMoyenneFacultativeInsuffisante},
+                          TCas{N(11), true, N(11)}, TCas{N(10), false, N(10)}}) {
+    SCOPED_TRACE(::testing::Message() << cas.Note << " " << cas.Facultatif);
+    TypeNoteDEleve note = Table<TXiNoteDEleve>().Donnees(FNote);
+    note.Note = cas.Note;
+    Table<TXiNoteDEleve>().Modifier(FNote, note);
+    TGardeResultatsGraphe garde;
+    ResultatsEleveCourants()->AjouterService(*FBase, FEleve3A, Ligne(FFrancais3A, cas.Facultatif),
+                                             {}, {F3A}, FAujourdhui);
+    ResultatsClasseCourants()->AjouterService(*FBase, Ligne(FFrancais3A, cas.Facultatif),
+                                              {FEleve3A}, {F3A}, {}, FAujourdhui);
+    const TypeResultatEleve* eleve = ResultatsEleveCourants()->Chercher(FMetaFrancais);
+    ASSERT_NE(eleve, nullptr);
+    EXPECT_EQ(eleve->InfosServicesEleves.at(0).InfosPeriodes.at(0).MoyennePeriode, cas.Attendue);
+    const TypeResultatClasse* classe = ResultatsClasseCourants()->Chercher(FMetaFrancais);
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->InfosServicesClasses.at(0).InfosEleves.at(0).MoyenneEleve, cas.Attendue);
+  }
+}
+
+TEST_F(ResultatsGrapheTest,
+       AnUnpublishedTranscriptLeavesOutTheClassServiceAndNamesThePupilsPeriod) {
+  NoteFrancais(N(12));
+  const TypeOptionsCalculMoyenneGraphique controle{ocmg_ControlerPublicationReleve};
+  for (const bool publie : {true, false}) {
+    SCOPED_TRACE(publie);
+    Publier(publie);
+    TGardeResultatsGraphe garde;
+    ResultatsClasseCourants()->AjouterService(*FBase, Ligne(FFrancais3A), {FEleve3A}, {F3A},
+                                              controle, FAujourdhui);
+    ResultatsEleveCourants()->AjouterService(*FBase, FEleve3A, Ligne(FFrancais3A), controle, {F3A},
+                                             FAujourdhui);
+    const TypeResultatClasse* classe = ResultatsClasseCourants()->Chercher(FMetaFrancais);
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->InfosServicesClasses.size(), publie ? 1u : 0u);
+    EXPECT_EQ(classe->InfosPointeur.MoyenneNulle, !publie);
+    const TypeInfosPeriodeNotation& premier = ResultatsEleveCourants()
+                                                  ->Chercher(FMetaFrancais)
+                                                  ->InfosServicesEleves.at(0)
+                                                  .InfosPeriodes.at(0);
+    EXPECT_EQ(premier.NomPeriode, publie ? "Trimestre1" : "Non publié");
+    EXPECT_EQ(premier.MoyennePeriode, publie ? N(12) : 0);
+  }
+}
+
+TEST_F(ResultatsGrapheTest, EachGenreGivesItsPeriodsAndAnotherNone) {
+  NoteFrancais(N(12));
+  struct TCas {
+    TypeGenreNotation Genre;
+    std::vector<std::string> Periodes;
+  };
+  for (const TCas& cas : {TCas{Trimestrielle, {"Trimestre1", "Trimestre2", "Trimestre3"}},
+                          TCas{Semestrielle, {"Semestre1", "Semestre2"}}, TCas{Annuelle, {}}}) {
+    SCOPED_TRACE(cas.Genre);
+    Contexte(ParPeriode, T(kIndiceTrimestre1), cas.Genre);
+    TGardeResultatsGraphe garde;
+    ResultatsEleveCourants()->AjouterService(*FBase, FEleve3A, Ligne(FFrancais3A), {}, {F3A},
+                                             FAujourdhui);
+    const TypeResultatEleve* ligne = ResultatsEleveCourants()->Chercher(FMetaFrancais);
+    ASSERT_NE(ligne, nullptr);
+    std::vector<std::string> periodes;
+    for (const TypeInfosPeriodeNotation& periode : ligne->InfosServicesEleves.at(0).InfosPeriodes)
+      periodes.push_back(periode.NomPeriode);
+    EXPECT_EQ(periodes, cas.Periodes);
+    EXPECT_EQ(ligne->InfosPointeur.MoyenneNulle, cas.Periodes.empty());
+  }
+}
+
+// The rows with an average come before those without.
+TEST_F(ResultatsGrapheTest, RowsWithoutAverageComeLast) {
+  TGardeResultatsGraphe garde;
+  TXiResultatImpressionClasse& resultats = *ResultatsClasseCourants();
+  resultats.AjouterService(*FBase, Ligne(FFrancais3A), {FEleve3A}, {F3A}, {}, FAujourdhui);
+  resultats.AjouterService(*FBase, Ligne(FServiceA), {FEleve3A}, {F3A}, {}, FAujourdhui);
+  const std::vector<const TypeResultatClasse*> lignes = resultats.ListerParAffichage();
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0]->InfosMetaMatiere.NumeroMMatiere, FMetaMaths);
+  EXPECT_TRUE(lignes[1]->InfosPointeur.MoyenneNulle);
+}
+
+TEST_F(ResultatsGrapheTest, TheGuardFreesTheTablesAndRestoresTheContextOnAnException) {
+  const TContexteNotationSauve avant = TContexteNotation::Instance().Etat();
+  const TypeChoixParNotationParGenre choix = TContexteNotation::Instance().ChoixParNotationParGenre;
+  try {
+    TGardeResultatsGraphe garde;
+    ASSERT_NE(ResultatsClasseCourants(), nullptr);
+    ASSERT_NE(ResultatsEleveCourants(), nullptr);
+    ResultatsEleveCourants()->AjouterService(*FBase, FEleve3A, Ligne(FServiceA), {}, {F3A},
+                                             FAujourdhui);
+    TContexteNotation::Instance().NumeroPeriodeNotationCourante = T(kIndiceSemestre2);
+    TContexteNotation::Instance().NumeroProfesseurCourant = FTitulaire;
+    throw std::runtime_error("interrompu");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ResultatsClasseCourants(), nullptr);
+  EXPECT_EQ(ResultatsEleveCourants(), nullptr);
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  EXPECT_EQ(contexte.NumeroPeriodeNotationCourante, avant.NumeroPeriodeNotationCourante);
+  EXPECT_EQ(contexte.ChoixNotationCourant, avant.ChoixNotationCourant);
+  EXPECT_EQ(contexte.GenreNotationCourant, avant.GenreNotationCourant);
+  EXPECT_EQ(contexte.PeriodeNotationCalcul.DateFinNotation,
+            avant.PeriodeNotationCalcul.DateFinNotation);
+  EXPECT_EQ(contexte.ChoixParNotationParGenre, choix);
+  EXPECT_EQ(contexte.NumeroProfesseurCourant, 0u);
+}
+
+}  // namespace
+}  // namespace calvane
