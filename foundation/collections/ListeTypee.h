@@ -94,7 +94,7 @@ class TStockagePartage {
   }
 
   void Liberer() {
-    if (FBloc && --FBloc->FReferences == 0) delete FBloc;
+    if (FBloc && --FBloc->FReferences == 0) Detruire(FBloc);
     FBloc = nullptr;
   }
 
@@ -103,6 +103,12 @@ class TStockagePartage {
     int32_t FReferences;
     std::vector<T> FItems;
   };
+
+  // Out of line: where two holders of one block are released in turn (an
+  // iteration's cursors), an optimiser that sees the delete cannot tell that
+  // the first release left the block counted, and takes the second for a use
+  // after free.
+  [[gnu::noinline]] static void Detruire(Bloc* ABloc) { delete ABloc; }
   Bloc* FBloc = nullptr;
 };
 

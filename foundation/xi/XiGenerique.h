@@ -61,7 +61,16 @@ constexpr size_t NbChampsAplatis() {
 template <class T>
 constexpr bool TousLesChampsDecrits() {
   using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
-  if constexpr (!std::is_aggregate_v<T> || boost::mp11::mp_size<Bases>::value != 0) {
+#if defined(__GNUC__) && !defined(__clang__)
+  // GCC 12 stops with an internal error when it counts the fields of a record
+  // that holds an array of strings (std::array<std::string, N>); clang builds
+  // keep the check.
+  constexpr bool KCompteImpossible = true;
+#else
+  constexpr bool KCompteImpossible = false;
+#endif
+  if constexpr (KCompteImpossible || !std::is_aggregate_v<T> ||
+                boost::mp11::mp_size<Bases>::value != 0) {
     return true;
   } else {
     size_t n = 0;

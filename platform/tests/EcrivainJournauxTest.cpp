@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +21,12 @@ using namespace std::chrono_literals;
 class EcrivainJournauxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FDossier = fs::temp_directory_path() /
-               ("ecrivain-journaux-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parametrised case's name holds a slash: kept, it would make a folder
+    // inside a folder that the tear-down leaves behind.
+    std::string cas = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(cas.begin(), cas.end(), '/', '-');
+    FDossier =
+        fs::temp_directory_path() / ("ecrivain-journaux-" + std::to_string(::getpid()) + "-" + cas);
     fs::remove_all(FDossier);
     FFichier = (FDossier / "Journal" / "2024-01-02.log").string();
   }

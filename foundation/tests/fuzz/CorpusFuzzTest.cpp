@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,36 @@ TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
                             [&](std::string_view APrefixe) { return nom.starts_with(APrefixe); }))
       continue;
     EXPECT_NE(EntreeFuzz(nom), nullptr) << dossier.path();
+  }
+}
+
+// The fuzz build makes one target per name listed after CIBLES in
+// fuzz/CMakeLists.txt, and the fuzz script runs one per corpus folder: a folder
+// left out of the list stops the whole fuzz run.
+TEST(CorpusFuzzDossiers, EveryCorpusFolderIsATargetOfTheFuzzBuild) {
+  std::ifstream fichier(DossierCorpus().parent_path() / "CMakeLists.txt");
+  ASSERT_TRUE(fichier.is_open());
+  std::set<std::string> cibles;
+  bool dansListe = false;
+  std::string ligne;
+  while (std::getline(fichier, ligne)) {
+    if (const size_t diese = ligne.find('#'); diese != std::string::npos) ligne.resize(diese);
+    std::istringstream mots(ligne);
+    for (std::string mot; mots >> mot;) {
+      if (mot == "CIBLES") {
+        dansListe = true;
+        continue;
+      }
+      if (!dansListe) continue;
+      const size_t fin = mot.find(')');
+      if (fin != 0) cibles.insert(mot.substr(0, fin));
+      if (fin != std::string::npos) dansListe = false;
+    }
+  }
+  ASSERT_FALSE(cibles.empty());
+  for (const auto& dossier : std::filesystem::directory_iterator(DossierCorpus())) {
+    if (!dossier.is_directory()) continue;
+    EXPECT_TRUE(cibles.contains(dossier.path().filename().string())) << dossier.path();
   }
 }
 

@@ -25,7 +25,12 @@ class FichierReseau : public testing::Test {
 
   std::string Ecrire(const std::string& ANom, const std::string& AContenu) {
     const fs::path chemin = FDossier / ANom;
-    std::ofstream(chemin, std::ios::binary) << AContenu;
+    std::ofstream flux(chemin, std::ios::binary);
+    flux << AContenu;
+    flux.close();
+    // A temporary folder that takes no more bytes would otherwise show as a
+    // fault of the file under test.
+    if (!flux) ADD_FAILURE() << "the fixture could not write " << chemin;
     return chemin.string();
   }
   static std::string Contenu(const std::string& ANom) {
