@@ -243,6 +243,15 @@ std::unique_ptr<TGrapheAraignee> GrapheAraigneeEleve(TBaseXiMrv& ABase, uint32_t
     CalculerMoyennesGeneralesAnnuellesDeLEleve(ABase, AEleve, 0, classe, nullptr, hyper, moyenne,
                                                brute, 0);
   if (EstNumerique(moyenne)) graphe->FMoyenneGeneraleEleve = NoteEnReel(moyenne);
+  TypeNote nette = KNoteSansValeur;
+  TypeTableauDeNotes table;
+  int32_t rang = 0;
+  if (APeriode != 0)
+    CalculerMoyennesGeneralesClassePeriode(ABase, classe, 0, 0, &table, rang, hyper, nette, brute,
+                                           APeriode);
+  else
+    CalculerMoyennesGeneralesClasseAnnee(ABase, classe, 0, 0, &table, rang, hyper, nette, brute);
+  if (EstNumerique(nette)) graphe->FMoyenneGeneraleClasse = NoteEnReel(nette);
   return graphe;
 }
 

@@ -120,6 +120,9 @@ TEST_F(RequeteHttpGraphiqueTest, ThePupilsRadarHasOneAxisPerMetaSubjectWithBothA
   EXPECT_EQ(graphe->FAxes[1].Libelle, "MATHEMATIQUES");
   EXPECT_DOUBLE_EQ(graphe->FAxes[1].Valeur, 8);
   EXPECT_EQ(graphe->FBareme, 20);
+  // Martin alone in 3A: the class's general average is his.
+  EXPECT_DOUBLE_EQ(graphe->FMoyenneGeneraleEleve, 10);
+  EXPECT_DOUBLE_EQ(graphe->FMoyenneGeneraleClasse, 10);
   // Durand of 3B follows no service of his class: no axis, nothing to draw.
   EXPECT_FALSE(
       GrapheAraigneeEleve(*FBase, FEleve3B, T(0), EncoderDate(2026, 1, 5), false)->AvecMoyenne());
