@@ -65,6 +65,16 @@ class ServiceDevoir : public testing::Test, protected essai::TServicesNotationEs
     for (size_t i = 0; i < ANombre; ++i) eleves.push_back(Eleve3A("E" + std::to_string(i)));
     return eleves;
   }
+  TRef<IServiceExecutionQCM> ServiceExecutions() {
+    TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *FEssai.FBase);
+    return FListe.GetProxyParInterface<IServiceExecutionQCM>();
+  }
+  // A quiz row written without the checks of its references.
+  uint32_t Questionnaire(TypeQCM AQuestionnaire) {
+    auto& quiz = Table<TXiQCM>();
+    AQuestionnaire.Ident = quiz.NouvelIdent();
+    return quiz.TCustomXi::Creer(&AQuestionnaire);
+  }
 };
 
 TEST_F(ServiceDevoir, AveragesAndDeviationsOfTheGrades) {
@@ -390,11 +400,7 @@ TEST_F(ServiceDevoir, DeletionTakesTheQuizRunsGivenAsTheAssessmentWithTheirRespo
   const uint32_t devoir = Devoir();
   Note(devoir, FEssai.FEleve3A, N(14));
   TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
-  // A quiz row written without the checks of its references.
-  auto& quiz = Table<TXiQCM>();
-  TypeQCM questionnaire = quiz.NouvelArticle();
-  questionnaire.Ident = quiz.NouvelIdent();
-  execution.NumeroQCM = quiz.TCustomXi::Creer(&questionnaire);
+  execution.NumeroQCM = Questionnaire(Table<TXiQCM>().NouvelArticle());
   execution.ModeQuestionnaire = MQZ_NoteDevoir;
   execution.NumeroDevoir = devoir;
   const uint32_t run = Table<TXiExecutionQCM>().Creer(execution);
@@ -414,8 +420,7 @@ TEST_F(ServiceDevoir, DeletionTakesTheQuizRunsGivenAsTheAssessmentWithTheirRespo
 // otherwise; a missing one (or 0) is refused and nothing is made. The other number is not looked
 // at: an informative run may also name an assessment.
 TEST_F(ServiceDevoir, AQuizRunIsMadeOnlyOnTheRowItsModeNames) {
-  TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *FEssai.FBase);
-  const TRef<IServiceExecutionQCM> executions = FListe.GetProxyParInterface<IServiceExecutionQCM>();
+  const TRef<IServiceExecutionQCM> executions = ServiceExecutions();
   const uint32_t devoir = Devoir();
   const uint32_t autre = Devoir();
   auto& elements = Table<TXiRelationCahierDeTexteElement>();
@@ -423,10 +428,7 @@ TEST_F(ServiceDevoir, AQuizRunIsMadeOnlyOnTheRowItsModeNames) {
   ligne.Ident = elements.NouvelIdent();
   // A textbook link written without the checks of its references.
   const uint32_t element = elements.TCustomXi::Creer(&ligne);
-  auto& quiz = Table<TXiQCM>();
-  TypeQCM questionnaire = quiz.NouvelArticle();
-  questionnaire.Ident = quiz.NouvelIdent();
-  const uint32_t numeroQuiz = quiz.TCustomXi::Creer(&questionnaire);
+  const uint32_t numeroQuiz = Questionnaire(Table<TXiQCM>().NouvelArticle());
   const struct {
     TypeModeQuestionnaire Mode;
     uint32_t Devoir;
@@ -480,12 +482,9 @@ TEST_F(ServiceDevoir, AQuizRunIsMadeOnlyOnTheRowItsModeNames) {
 // A run made with the quiz's defaults takes its settings, its correction unpublished; a quiz the
 // base lacks is refused.
 TEST_F(ServiceDevoir, AQuizRunMadeByDefaultTakesTheQuizsSettings) {
-  TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *FEssai.FBase);
-  const TRef<IServiceExecutionQCM> executions = FListe.GetProxyParInterface<IServiceExecutionQCM>();
+  const TRef<IServiceExecutionQCM> executions = ServiceExecutions();
   const uint32_t devoir = Devoir();
-  auto& quiz = Table<TXiQCM>();
-  TypeQCM questionnaire = quiz.NouvelArticle();
-  questionnaire.Ident = quiz.NouvelIdent();
+  TypeQCM questionnaire = Table<TXiQCM>().NouvelArticle();
   questionnaire.AutoriserLaNavigation = false;
   questionnaire.ModeDiffusionCorrige = FBQ_CorrigeSans;
   questionnaire.DureeMaxQCM.FValeur = 0.25;
@@ -493,7 +492,7 @@ TEST_F(ServiceDevoir, AQuizRunMadeByDefaultTakesTheQuizsSettings) {
   questionnaire.MelangerLesReponses = true;
   questionnaire.RessentiRepondant = true;
   questionnaire.NombreQuestionsSoumises = 4;
-  const uint32_t numero = quiz.TCustomXi::Creer(&questionnaire);
+  const uint32_t numero = Questionnaire(questionnaire);
   uint32_t cree = 0;
   executions->CreerDefault(numero, 45000, 45001, MQZ_NoteDevoir, devoir, 0, cree);
   ASSERT_NE(cree, 0u);
