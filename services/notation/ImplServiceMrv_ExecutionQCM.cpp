@@ -1,7 +1,9 @@
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -16,21 +18,68 @@ namespace {
                                 AMethode);
 }
 
+// A run given as an assessment hangs on it, the others on their textbook element; the other
+// number is not looked at.
+void VerifierRattachementExecution(TBaseXi& ABase, TypeModeQuestionnaire AMode,
+                                   uint32_t ANumeroDevoir, uint32_t ANumeroRelationCDTElement) {
+  if (AMode == MQZ_NoteDevoir)
+    TableDeBase<TXiDevoir>(ABase).VerifierArticleExiste(ANumeroDevoir, false);
+  else
+    TableDeBase<TXiRelationCahierDeTexteElement>(ABase).VerifierArticleExiste(
+        ANumeroRelationCDTElement, false);
+}
+
 }  // namespace
 
 TXiExecutionQCM& TServiceExecutionQCM::Executions() const {
   return TableDeBase<TXiExecutionQCM>(Base());
 }
 
-void TServiceExecutionQCM::Creer(uint32_t, TDateTime, TDateTime, TypeModeQuestionnaire, bool,
-                                 TypeModeDiffusionCorrige, const TypeDuree&, bool, bool, bool,
-                                 int32_t, bool, uint32_t, uint32_t, uint32_t&) {
-  NonApplicable("Creer");
+void TServiceExecutionQCM::Creer(
+    uint32_t ANumeroQCM, TDateTime ADateDebutPublication, TDateTime ADateFinPublication,
+    TypeModeQuestionnaire AModeQuestionnaire, bool AAutoriserLaNavigation,
+    TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
+    bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
+    int32_t ANombreQuestionsSoumises, bool APublierCorrige, uint32_t ANumeroDevoir,
+    uint32_t ANumeroRelationCDTElement, uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    VerifierRattachementExecution(Base(), AModeQuestionnaire, ANumeroDevoir,
+                                  ANumeroRelationCDTElement);
+    TypeExecutionQCM execution = Executions().NouvelArticle();
+    execution.NumeroQCM = ANumeroQCM;
+    execution.DateDebutPublication = ADateDebutPublication;
+    execution.DateFinPublication = ADateFinPublication;
+    execution.ModeQuestionnaire = AModeQuestionnaire;
+    execution.NumeroDevoir = ANumeroDevoir;
+    execution.NumeroRelationCDTElement = ANumeroRelationCDTElement;
+    execution.AutoriserLaNavigation = AAutoriserLaNavigation;
+    execution.ModeDiffusionCorrige = AModeDiffusionCorrige;
+    execution.DureeMaxQCM = ADureeMaxQCM;
+    execution.MelangerLesQuestions = AMelangerLesQuestions;
+    execution.MelangerLesReponses = AMelangerLesReponses;
+    execution.RessentiRepondant = ARessentiRepondant;
+    execution.NombreQuestionsSoumises = ANombreQuestionsSoumises;
+    execution.PublierCorrige = APublierCorrige;
+    ANumeroCree = Executions().Creer(execution);
+    return {};
+  });
 }
 
-void TServiceExecutionQCM::CreerDefault(uint32_t, TDateTime, TDateTime, TypeModeQuestionnaire,
-                                        uint32_t, uint32_t, uint32_t&) {
-  NonApplicable("CreerDefault");
+// The run takes the quiz's own settings, its correction unpublished.
+void TServiceExecutionQCM::CreerDefault(uint32_t ANumeroQCM, TDateTime ADateDebutPublication,
+                                        TDateTime ADateFinPublication,
+                                        TypeModeQuestionnaire AModeQuestionnaire,
+                                        uint32_t ANumeroDevoir, uint32_t ANumeroRelationCDTElement,
+                                        uint32_t& ANumeroCree) {
+  const auto& quiz = TableDeBase<TXiQCM>(Base());
+  quiz.VerifierArticleExiste(ANumeroQCM, false);
+  const TypeQCM questionnaire = quiz.Donnees(ANumeroQCM);
+  Creer(ANumeroQCM, ADateDebutPublication, ADateFinPublication, AModeQuestionnaire,
+        questionnaire.AutoriserLaNavigation, questionnaire.ModeDiffusionCorrige,
+        questionnaire.DureeMaxQCM, questionnaire.MelangerLesQuestions,
+        questionnaire.MelangerLesReponses, questionnaire.RessentiRepondant,
+        questionnaire.NombreQuestionsSoumises, false, ANumeroDevoir, ANumeroRelationCDTElement,
+        ANumeroCree);
 }
 
 void TServiceExecutionQCM::Modifier(uint32_t, TypeExecutionQCM&) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -63,6 +64,16 @@ class ServiceDevoir : public testing::Test, protected essai::TServicesNotationEs
     std::vector<uint32_t> eleves;
     for (size_t i = 0; i < ANombre; ++i) eleves.push_back(Eleve3A("E" + std::to_string(i)));
     return eleves;
+  }
+  TRef<IServiceExecutionQCM> ServiceExecutions() {
+    TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *FEssai.FBase);
+    return FListe.GetProxyParInterface<IServiceExecutionQCM>();
+  }
+  // A quiz row written without the checks of its references.
+  uint32_t Questionnaire(TypeQCM AQuestionnaire) {
+    auto& quiz = Table<TXiQCM>();
+    AQuestionnaire.Ident = quiz.NouvelIdent();
+    return quiz.TCustomXi::Creer(&AQuestionnaire);
   }
 };
 
@@ -389,11 +400,7 @@ TEST_F(ServiceDevoir, DeletionTakesTheQuizRunsGivenAsTheAssessmentWithTheirRespo
   const uint32_t devoir = Devoir();
   Note(devoir, FEssai.FEleve3A, N(14));
   TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
-  // A quiz row written without the checks of its references.
-  auto& quiz = Table<TXiQCM>();
-  TypeQCM questionnaire = quiz.NouvelArticle();
-  questionnaire.Ident = quiz.NouvelIdent();
-  execution.NumeroQCM = quiz.TCustomXi::Creer(&questionnaire);
+  execution.NumeroQCM = Questionnaire(Table<TXiQCM>().NouvelArticle());
   execution.ModeQuestionnaire = MQZ_NoteDevoir;
   execution.NumeroDevoir = devoir;
   const uint32_t run = Table<TXiExecutionQCM>().Creer(execution);
@@ -407,6 +414,106 @@ TEST_F(ServiceDevoir, DeletionTakesTheQuizRunsGivenAsTheAssessmentWithTheirRespo
   EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir));
   EXPECT_TRUE(Vivants<TXiExecutionQCM>().empty());
   EXPECT_TRUE(Vivants<TXiRelationExecutionQCMRepondant>().empty());
+}
+
+// A run hangs on the row its mode names, an assessment for a graded run and a textbook element
+// otherwise; a missing one (or 0) is refused and nothing is made. The other number is not looked
+// at: an informative run may also name an assessment.
+TEST_F(ServiceDevoir, AQuizRunIsMadeOnlyOnTheRowItsModeNames) {
+  const TRef<IServiceExecutionQCM> executions = ServiceExecutions();
+  const uint32_t devoir = Devoir();
+  const uint32_t autre = Devoir();
+  auto& elements = Table<TXiRelationCahierDeTexteElement>();
+  TypeRelationCahierDeTexteElement ligne = elements.NouvelArticle();
+  ligne.Ident = elements.NouvelIdent();
+  // A textbook link written without the checks of its references.
+  const uint32_t element = elements.TCustomXi::Creer(&ligne);
+  const uint32_t numeroQuiz = Questionnaire(Table<TXiQCM>().NouvelArticle());
+  const struct {
+    TypeModeQuestionnaire Mode;
+    uint32_t Devoir;
+    uint32_t Element;
+    bool Fait;
+  } cas[] = {
+      {MQZ_NoteDevoir, devoir, 0, true},
+      {MQZ_NoteDevoir, 0, element, false},
+      {MQZ_NoteDevoir, devoir + 999, 0, false},
+      {MQZ_NoteSans, 0, element, true},
+      {MQZ_NoteSans, devoir, 0, false},
+      {MQZ_NoteInformative, autre, element, true},
+      {MQZ_NoteInformative, 0, element + 999, false},
+  };
+  TypeDuree duree;
+  duree.FValeur = 0.5;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.Mode) << " assessment "
+                                    << c.Devoir << " element " << c.Element);
+    const size_t avant = Vivants<TXiExecutionQCM>().size();
+    uint32_t cree = 0;
+    auto creer = [&] {
+      executions->Creer(numeroQuiz, 45000, 45010, c.Mode, true, FBQ_CorrigeApresQuestion, duree,
+                        true, false, true, 3, true, c.Devoir, c.Element, cree);
+    };
+    if (!c.Fait) {
+      EXPECT_THROW(creer(), EExceptionArticleInexistant);
+      EXPECT_EQ(Vivants<TXiExecutionQCM>().size(), avant);
+      continue;
+    }
+    creer();
+    ASSERT_NE(cree, 0u);
+    const TypeExecutionQCM run = Table<TXiExecutionQCM>().Donnees(cree);
+    EXPECT_EQ(run.NumeroQCM, numeroQuiz);
+    EXPECT_EQ(run.DateDebutPublication, 45000);
+    EXPECT_EQ(run.DateFinPublication, 45010);
+    EXPECT_EQ(run.ModeQuestionnaire, c.Mode);
+    EXPECT_EQ(run.NumeroDevoir, c.Devoir);
+    EXPECT_EQ(run.NumeroRelationCDTElement, c.Element);
+    EXPECT_TRUE(run.AutoriserLaNavigation);
+    EXPECT_EQ(run.ModeDiffusionCorrige, FBQ_CorrigeApresQuestion);
+    EXPECT_EQ(run.DureeMaxQCM.FValeur, 0.5);
+    EXPECT_TRUE(run.MelangerLesQuestions);
+    EXPECT_FALSE(run.MelangerLesReponses);
+    EXPECT_TRUE(run.RessentiRepondant);
+    EXPECT_EQ(run.NombreQuestionsSoumises, 3);
+    EXPECT_TRUE(run.PublierCorrige);
+  }
+}
+
+// A run made with the quiz's defaults takes its settings, its correction unpublished; a quiz the
+// base lacks is refused.
+TEST_F(ServiceDevoir, AQuizRunMadeByDefaultTakesTheQuizsSettings) {
+  const TRef<IServiceExecutionQCM> executions = ServiceExecutions();
+  const uint32_t devoir = Devoir();
+  TypeQCM questionnaire = Table<TXiQCM>().NouvelArticle();
+  questionnaire.AutoriserLaNavigation = false;
+  questionnaire.ModeDiffusionCorrige = FBQ_CorrigeSans;
+  questionnaire.DureeMaxQCM.FValeur = 0.25;
+  questionnaire.MelangerLesQuestions = true;
+  questionnaire.MelangerLesReponses = true;
+  questionnaire.RessentiRepondant = true;
+  questionnaire.NombreQuestionsSoumises = 4;
+  const uint32_t numero = Questionnaire(questionnaire);
+  uint32_t cree = 0;
+  executions->CreerDefault(numero, 45000, 45001, MQZ_NoteDevoir, devoir, 0, cree);
+  ASSERT_NE(cree, 0u);
+  const TypeExecutionQCM run = Table<TXiExecutionQCM>().Donnees(cree);
+  EXPECT_EQ(run.NumeroQCM, numero);
+  EXPECT_EQ(run.NumeroDevoir, devoir);
+  EXPECT_FALSE(run.AutoriserLaNavigation);
+  EXPECT_EQ(run.ModeDiffusionCorrige, FBQ_CorrigeSans);
+  EXPECT_EQ(run.DureeMaxQCM.FValeur, 0.25);
+  EXPECT_TRUE(run.MelangerLesQuestions);
+  EXPECT_TRUE(run.MelangerLesReponses);
+  EXPECT_TRUE(run.RessentiRepondant);
+  EXPECT_EQ(run.NombreQuestionsSoumises, 4);
+  EXPECT_FALSE(run.PublierCorrige);
+  const size_t avant = Vivants<TXiExecutionQCM>().size();
+  EXPECT_THROW(
+      executions->CreerDefault(numero + 999, 45000, 45001, MQZ_NoteDevoir, devoir, 0, cree),
+      EExceptionArticleInexistant);
+  EXPECT_THROW(executions->CreerDefault(0, 45000, 45001, MQZ_NoteDevoir, devoir, 0, cree),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Vivants<TXiExecutionQCM>().size(), avant);
 }
 
 TEST_F(ServiceDevoir, DuplicationCopiesGradedPupilsOfTheDestination) {

@@ -25,7 +25,7 @@ from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 ARGUMENTS = None
 # Bound a failure only: every wait ends as soon as its condition holds. The programs' start
@@ -573,6 +573,53 @@ class NavigateurTest(unittest.TestCase):
                    self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
         self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
         self.Capture("eleve-travail-saisi.png")
+
+    def test_note_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(23)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = Select(self.navigateur.find_element(By.ID, "id_service_notes"))
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+        avant = len(devoirs.options)
+        # A new assessment: coefficient 2, out of 20; markup in its comment stays text.
+        self.assertEqual(devoirs.first_selected_option.text, "Nouveau devoir")
+        commentaire = "Contrôle <i>surprise</i>"
+        coefficient = self.navigateur.find_element(By.ID, "id_coefficient_devoir")
+        coefficient.clear()
+        coefficient.send_keys("2")
+        self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(commentaire)
+        self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']").send_keys("13,5")
+        self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieNotes", appels)
+        # The sheet read again lists the new assessment.
+        devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+        self.assertEqual(len(devoirs.options), avant + 1, self.Diagnostic())
+        nouveau = [o for o in devoirs.options if commentaire in o.text]
+        self.assertEqual(len(nouveau), 1, [o.text for o in devoirs.options])
+        self.assertIn("coefficient 2,00)", nouveau[0].text)
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
+        devoirs.select_by_visible_text(nouveau[0].text)
+        self.AttendrePage()
+        note = self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+        self.assertEqual(note.get_attribute("value"), "13,50")
+        self.Capture("professeur-saisie-notes.png")
+        # Léa's transcript of the first term shows it.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(12)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("13,50", [l[1] for l in vue["lignes"]], vue)
+        self.Capture("eleve-releve-note-saisie.png")
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

@@ -531,3 +531,169 @@ ObjetListe.prototype.AfficherAgenda = function (aTitre, aDonnees) {
               String(aEvenement.L || ""), GTexteValeur(aEvenement.Commentaire)];
     }), "Evenement"));
 };
+
+// A grade of the replies as a number of points; null when it is none ("-2", empty) or not a
+// number (a code such as absent).
+function GPointsNote(aTexte) {
+  var texte = String(aTexte === undefined || aTexte === null ? "" : aTexte).trim().replace(",", ".");
+  if (!/^\d+(\.\d+)?$/.test(texte)) return null;
+  return parseFloat(texte);
+}
+function GTexteNote(aTexte) {
+  var texte = String(aTexte || "").trim();
+  return texte === "-2" ? "" : texte;
+}
+
+// "yyyy-mm-dd" of a date input from "dd/mm/yyyy", and back.
+function GDateSaisie(aTexte) {
+  var morceaux = /^(\d{1,2})\/(\d{1,2})\/(\d{4})/.exec(String(aTexte || "").trim());
+  return morceaux ? morceaux[3] + "-" + ("0" + morceaux[2]).slice(-2) + "-" + ("0" + morceaux[1]).slice(-2) : "";
+}
+function GDateDepuisSaisie(aValeur) {
+  var morceaux = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(aValeur || ""));
+  return morceaux ? morceaux[3] + "/" + morceaux[2] + "/" + morceaux[1] : "";
+}
+
+// The teacher's grade sheet: his services, the period's assessments of the one chosen or a new
+// one (its date, coefficient and scale), a grade per pupil. AActions.Service(index) and
+// AActions.Devoir(row or null) change the choice; AActions.Enregistrer receives the entry: the
+// assessment (or the new one's settings) and the pupils whose grade the teacher changed.
+ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexService, aReponse, aDevoir, aActions) {
+  this.Vider();
+  var zone = this.zone;
+  zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var choixService = GElement("select", {
+    id: "id_service_notes",
+    "aria-label": "Service",
+    onchange: function () {
+      aActions.Service(parseInt(choixService.value, 10));
+    }
+  }, aServices.map(function (aService, aIndex) {
+    return GElement("option", { value: String(aIndex), texte: aService.libelle });
+  }));
+  choixService.value = String(aIndexService);
+  zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
+
+  var racine = GRacineXmlReponse(aReponse);
+  var devoirs = GFilsXml(GFilsXml(racine, "ListeDevoirs")[0], "Devoir");
+  var valeur = function (aNoeud, aNom) {
+    var fils = GFilsXml(aNoeud, aNom)[0];
+    return fils ? fils.textContent : "";
+  };
+  var devoir = devoirs.filter(function (aNoeud) {
+    return aNoeud.getAttribute("N") === aDevoir;
+  })[0] || null;
+  var choixDevoir = GElement("select", {
+    id: "id_devoir_notes",
+    "aria-label": "Devoir",
+    onchange: function () {
+      aActions.Devoir(choixDevoir.value || null);
+    }
+  }, [GElement("option", { value: "", texte: "Nouveau devoir" })].concat(devoirs.map(function (aNoeud) {
+    var commentaire = valeur(aNoeud, "Commentaire");
+    return GElement("option", {
+      value: aNoeud.getAttribute("N") || "",
+      texte: GTexteDate(valeur(aNoeud, "Date")) + (commentaire ? " - " + commentaire : "") + " (sur " +
+        GTexteNote(valeur(aNoeud, "Bareme")) + ", coefficient " + GTexteNote(valeur(aNoeud, "Coefficient")) + ")"
+    });
+  })));
+  choixDevoir.value = devoir ? devoir.getAttribute("N") : "";
+  zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Devoir : " }), choixDevoir]));
+
+  // A new assessment is proposed on the date of the period's last one, else today.
+  var reglages = null;
+  if (!devoir) {
+    var dernier = devoirs.map(function (aNoeud) {
+      return GDateSaisie(valeur(aNoeud, "Date"));
+    }).filter(Boolean).sort().pop();
+    var aujourdhui = new Date();
+    var date = GElement("input", { type: "date", id: "id_date_devoir", "aria-label": "Date",
+      value: dernier || aujourdhui.getFullYear() + "-" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "-" +
+        ("0" + aujourdhui.getDate()).slice(-2) });
+    var coefficient = GElement("input", { type: "number", id: "id_coefficient_devoir", "aria-label": "Coefficient",
+                                          min: "0", step: "0.01", value: "1" });
+    var bareme = GElement("input", { type: "number", id: "id_bareme_devoir", "aria-label": "Barème",
+                                     min: "1", step: "1", value: "20" });
+    var commentaire = GElement("input", { type: "text", id: "id_commentaire_devoir", "aria-label": "Commentaire",
+                                          maxlength: "1000" });
+    reglages = { date: date, coefficient: coefficient, bareme: bareme, commentaire: commentaire };
+    zone.appendChild(GElement("div", { class: "Section" }, [
+      GElement("label", { texte: "Date : " }), date, GElement("label", { texte: " Coefficient : " }), coefficient,
+      GElement("label", { texte: " Barème : " }), bareme, GElement("label", { texte: " Commentaire : " }), commentaire
+    ]));
+  }
+
+  var notesDevoir = {};
+  if (devoir)
+    GFilsXml(GFilsXml(devoir, "ListeEleves")[0], "Eleve").forEach(function (aEleve) {
+      notesDevoir[aEleve.getAttribute("N")] = GTexteNote(valeur(aEleve, "Note"));
+    });
+  var eleves = GFilsXml(GFilsXml(racine, "ListeEleves")[0], "Eleve");
+  if (eleves.length === 0) {
+    zone.appendChild(GMessage("Aucun élève", "", "information"));
+    return;
+  }
+  var saisies = eleves.map(function (aEleve) {
+    var n = aEleve.getAttribute("N");
+    var avant = notesDevoir[n] || "";
+    var nom = aEleve.getAttribute("L") || "";
+    var champ = GElement("input", { type: "text", class: "NoteEleve", size: "6", value: avant, "aria-label": "Note : " + nom });
+    return { N: n, G: parseInt(aEleve.getAttribute("G") || "4", 10), nom: nom, avant: avant, champ: champ };
+  });
+  zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_saisie_notes" }, [
+    GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Note" })])]),
+    GElement("tbody", {}, saisies.map(function (aSaisie) {
+      return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aSaisie.nom }),
+                                                       GElement("td", {}, [aSaisie.champ])]);
+    }))
+  ]));
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_notes" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_notes",
+    texte: "Enregistrer les notes",
+    onclick: function () {
+      erreur.textContent = "";
+      var donnees = {};
+      if (devoir) donnees.Devoir = { N: devoir.getAttribute("N") };
+      else {
+        var jour = GDateDepuisSaisie(reglages.date.value);
+        var coef = GPointsNote(reglages.coefficient.value);
+        var points = GPointsNote(reglages.bareme.value);
+        if (!jour || coef === null || points === null || points <= 0) {
+          erreur.textContent = "La date, le coefficient et le barème du devoir sont à renseigner.";
+          return;
+        }
+        donnees.Date = { _T: GTypeDateTime, V: jour };
+        donnees.Coefficient = coef;
+        donnees.Bareme = points;
+        if (reglages.commentaire.value.trim()) donnees.Commentaire = reglages.commentaire.value.trim();
+      }
+      var bareme = devoir ? GPointsNote(valeur(devoir, "Bareme")) : donnees.Bareme;
+      var liste = [];
+      for (var i = 0; i < saisies.length; i++) {
+        var saisie = saisies[i];
+        var texte = saisie.champ.value.trim();
+        if (texte === saisie.avant) continue;
+        var ligne = { N: saisie.N, G: saisie.G };
+        if (texte !== "") {
+          var note = GPointsNote(texte);
+          if (note === null || (bareme !== null && note > bareme)) {
+            erreur.textContent = "La note de " + saisie.nom + " n'est pas un nombre de points du barème.";
+            return;
+          }
+          ligne.Note = note;
+        }
+        liste.push(ligne);
+      }
+      if (liste.length === 0) {
+        erreur.textContent = "Aucune note n'a changé.";
+        return;
+      }
+      donnees.ListeEleves = liste;
+      bouton.disabled = true;
+      aActions.Enregistrer(donnees);
+    }
+  });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));
+};

@@ -12,6 +12,7 @@ function Start(aParametres) {
 // The read request that serves each tab, and the label shown while the texts script has none.
 var GRequetesOnglets = {
   7: ["PageAccueil", "Accueil"],
+  12: ["PageReleve", "Relevé de notes"],
   8: ["PageActualites", "Actualités"],
   9: ["PageAgenda", "Agenda"],
   10: ["PageMenus", "Menus"],
@@ -61,10 +62,11 @@ var GRequetesOnglets = {
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
 // Tabs whose pages are made of writes or of other requests: their labels only.
-var GLibellesOnglets = { 11: "Vacances", 12: "Relevé de notes", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
+var GLibellesOnglets = { 11: "Vacances", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
+var GOngletSaisieNotes = 23;
 var GOngletAgenda = 9;
 var GTypeDomaine = 8;
 var GTypeDateTime = 7;
@@ -459,6 +461,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   this.dialogue
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
+      if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
       if (!requete) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -470,7 +473,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, "Aucune classe à afficher.", "information");
+          moi.liste.AfficherMessage(titre, aOnglet === GOngletReleve ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
           return;
         }
       }
@@ -500,30 +503,62 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .then(fin, fin);
 };
 
-// The pages whose parameters are XML: the root named after the request, and for the class
-// photos the first class that the set-up lists on that tab, else the first of the teacher's
-// classes, over the first grading period.
+// The pages whose parameters are XML: the root named after the request, for the class photos
+// the first class that the set-up lists on that tab, else the first of the teacher's classes,
+// over the first grading period; the transcript is the pupil's over that period.
 var GOngletTrombinoscope = 77;
+var GOngletReleve = 12;
 var GGenrePeriodeNotation = 2;
+var GGenreEleve = 4;
+var GGenreServiceNotation = 12;
 var GXmlOnglets = {
+  12: function (aRequete) {
+    var trimestre = this.PremierTrimestre(GOngletReleve);
+    if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+    var q = GGuillemet;
+    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+  },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
   },
   77: function (aRequete) {
-    var description = this.miseEnPlace && this.miseEnPlace.Ressource && this.miseEnPlace.Ressource.Ressource;
-    if (!description || typeof description !== "object") return "";
-    var onglet = (description.Onglet || []).filter(function (aOnglet) {
-      return aOnglet.G === GOngletTrombinoscope && Array.isArray(aOnglet.Classe);
-    })[0];
-    var classes = (onglet && onglet.Classe.length ? onglet.Classe : description.Classe) || [];
-    var trimestre = (description.Periode || []).filter(function (aPeriode) {
-      return aPeriode.G === GGenrePeriodeNotation && aPeriode.N !== undefined;
-    })[0];
+    var classes = this.ClassesDeLOnglet(GOngletTrombinoscope);
+    var trimestre = this.PremierTrimestre(GOngletTrombinoscope);
     if (!classes.length || !trimestre) return "";
     var q = GGuillemet;
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// The set-up's description of the user's resources.
+TEspace.prototype.DescriptionRessource = function () {
+  var description = this.miseEnPlace && this.miseEnPlace.Ressource && this.miseEnPlace.Ressource.Ressource;
+  return description && typeof description === "object" ? description : null;
+};
+// The classes the set-up lists on that tab, else all the user's classes.
+TEspace.prototype.ClassesDeLOnglet = function (aOnglet) {
+  var description = this.DescriptionRessource();
+  if (!description) return [];
+  var onglet = (description.Onglet || []).filter(function (aElement) {
+    return aElement.G === aOnglet && Array.isArray(aElement.Classe);
+  })[0];
+  return (onglet && onglet.Classe.length ? onglet.Classe : description.Classe) || [];
+};
+// The first term among the periods the set-up lists on that tab, else among the user's.
+TEspace.prototype.PremierTrimestre = function (aOnglet) {
+  var description = this.DescriptionRessource();
+  if (!description) return null;
+  var onglet = (description.Onglet || []).filter(function (aElement) {
+    return aElement.G === aOnglet && Array.isArray(aElement.Periode);
+  })[0];
+  var trimestres = function (aPeriodes) {
+    return (aPeriodes || []).filter(function (aPeriode) {
+      return aPeriode.G === GGenrePeriodeNotation && aPeriode.N !== undefined;
+    });
+  };
+  return trimestres(onglet && onglet.Periode)[0] || trimestres(description.Periode)[0] || null;
 };
 
 // The homework-book form and the call sheet open on the first lesson of the teacher's week,
@@ -591,6 +626,89 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
     });
+  });
+};
+
+// The grade sheet: the chosen service's sheet over the first grading period; the entry goes as one write and the sheet is read again on the
+// same service. AChoix keeps the service's index and the assessment's row over a reading.
+TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var choix = aChoix || {};
+  var trimestre = this.PremierTrimestre(onglet);
+  if (!trimestre) {
+    this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var element = function (aNom, aRessource, aGenre) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
+      GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
+  };
+  // The graded services are those of the lessons of his week (their unlabelled element), named
+  // by the lesson's subject and class.
+  var services = [];
+  var lireServices = this.dialogue
+    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: this.NumeroSemaine() } })
+    .then(function (aEmploi) {
+      var connus = {};
+      (GDonneesReponse(aEmploi).ListeCours || []).forEach(function (aCours) {
+        var contenus = aCours.Contenus || [];
+        var libelles = contenus.filter(function (aContenu) {
+          return aContenu.L;
+        }).map(function (aContenu) {
+          return aContenu.L;
+        });
+        contenus.forEach(function (aContenu) {
+          if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
+          connus[aContenu.N] = true;
+          services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - ") });
+        });
+      });
+    });
+  return lireServices.then(function () {
+    if (moi.ongletCourant !== onglet) return;
+    if (!services.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
+      return;
+    }
+    var index = choix.service >= 0 && choix.service < services.length ? choix.service : 0;
+    var service = services[index];
+    var xml = "<PageNotes>" + element("Service", service) + element("Periode", trimestre, GGenrePeriodeNotation) +
+      "</PageNotes>";
+    return moi.dialogue.Appeler("PageNotes", { _Signature_: aSignature, donnees: {}, xml: xml })
+      .then(function (aReponse) {
+        if (moi.ongletCourant !== onglet) return;
+        var erreur = GErreurReponse(aReponse);
+        if (erreur) {
+          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          return;
+        }
+        var relire = function (aNouveauChoix) {
+          moi.page.setAttribute("data-etat", "attente");
+          var fin = function () {
+            if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+          };
+          moi.SaisieNotes(aSignature, aTitre, aNouveauChoix).catch(function (aErreur) {
+            moi.AfficherErreur(aErreur, moi.page);
+          }).then(fin, fin);
+        };
+        moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, choix.devoir || null, {
+          Service: function (aIndex) {
+            relire({ service: aIndex });
+          },
+          Devoir: function (aDevoir) {
+            relire({ service: index, devoir: aDevoir });
+          },
+          Enregistrer: function (aDonnees) {
+            aDonnees.Service = { N: service.N, G: service.G };
+            if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
+            moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
+              return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, devoir: choix.devoir });
+            });
+          }
+        });
+      });
   });
 };
 
