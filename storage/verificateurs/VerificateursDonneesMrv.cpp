@@ -3,6 +3,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+#include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -53,6 +54,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierChevauchementAbsence(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurAbsenceEleve::VerifierChevauchementAbsence(ABase, AErreurMere);
   }
+  void VerifierRelationPeriodeNotationClasse(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurClasse::VerifierRelationPeriodeNotationClasse(ABase, AErreurMere);
+  }
   void VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(ABase, AErreurMere);
   }
@@ -69,7 +74,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationClasse)
   CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
