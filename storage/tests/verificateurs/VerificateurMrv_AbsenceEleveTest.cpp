@@ -6,6 +6,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 

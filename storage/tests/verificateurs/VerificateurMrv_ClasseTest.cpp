@@ -11,6 +11,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
+#include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"

@@ -11,6 +11,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
