@@ -512,6 +512,64 @@ class TVerificateurConseilDeCours final : public TVerificationArticleMrv {
   }
 };
 
+class TVerificateurCoursPlaceDansGrille final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurCoursPlaceDansGrille"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementNormal && !EstStatutDeSubstitution(cours.StatutCours))
+      return;
+    const std::string texte = Constat(cours);
+    if (!texte.empty()) AErreur = GenerationErreurStandard(texte, ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    if (AOptions.FNombreCorrections != 1) {
+      AErreur = GenerationErreurStandard("Echec à la correction", ANumeroArticle);
+      AOptions.SetArret(true);
+      return;
+    }
+    const bool repare = Reparer(ANumeroArticle);
+    if (!repare)
+      AErreur = GenerationErreurStandard("Réparation cours hors grille impossible", ANumeroArticle);
+    AOptions.FContinuer = repare;
+  }
+
+ private:
+  std::string Constat(const TypeCours& ACours) {
+    const uint32_t horsGrille = NonPlace(FBaseXi);
+    if (ACours.Parente != CoursFils) {
+      if (ACours.EstPlace() && ACours.Place >= horsGrille) return "Début cours placé hors grille";
+      if (!ACours.EstPlace() && ACours.Place < horsGrille)
+        return "Cours non placé mais avec place dans la grille";
+      return "";
+    }
+    if (ACours.Place >= horsGrille) return "Cours fils en place NONPLACE";
+    auto& cours = CoursDe(FBaseXi);
+    if (cours.ArticleExiste(ACours.NumeroCoursPere) &&
+        cours.Donnees(ACours.NumeroCoursPere).Etat != ACours.Etat)
+      return "Cours fils : état différent de son père";
+    return "";
+  }
+  // A normal course is unplaced, a substitute deleted; a historic course
+  // cannot be mended.
+  bool Reparer(uint32_t ACours) {
+    const TypeStatutCours statut = CoursDe(FBaseXi).Donnees(ACours).StatutCours;
+    if (statut == EnseignementHistorique) return false;
+    if (statut != EnseignementNormal) return SupprimerParService(FBaseXi, ACours);
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    if (!service) return false;
+    return service
+        ->Deposer(TypeDateEffet{}, ACours, TypeDomaine::Plein(), {cAutoriserDeposeVerrouilles})
+        .Vide();
+  }
+};
+
 class TVerificateurEtatDeCoursSubstitut final : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -882,6 +940,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurDepassementGrilleDeCours>();
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
   Ajouter<TVerificateurModeRepartitionReelDeCours>();
+  Ajouter<TVerificateurCoursPlaceDansGrille>();
   Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
   Ajouter<TVerificateurEtatDeCoursSubstitut>();
   Ajouter<TVerificateurDureeDeCoursTropGrande>();

@@ -1,7 +1,9 @@
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+#include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -49,6 +51,13 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurIndisponibiliteConseil::VerifierPlacesEtDoublonIndisponibiliteConseil(ABase,
                                                                                        AErreurMere);
   }
+  void VerifierChevauchementAbsence(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurAbsenceEleve::VerifierChevauchementAbsence(ABase, AErreurMere);
+  }
+  void VerifierRelationPeriodeNotationClasse(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurClasse::VerifierRelationPeriodeNotationClasse(ABase, AErreurMere);
+  }
   void VerifierSiAnnulationsInvalides(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(ABase, AErreurMere);
   }
@@ -63,10 +72,8 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierChevauchementAbsence)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationClasse)
   CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)

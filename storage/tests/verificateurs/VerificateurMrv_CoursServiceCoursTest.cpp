@@ -11,6 +11,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -37,6 +38,22 @@ class TServiceCoursVerificateurEssai : public TObjetInterfacable, public TServic
       : FBase(ABase), FReponse(AReponse) {}
   std::vector<std::string> Appels;
 
+  using TServiceCoursNonAttendu::Deposer;
+  TypeRefus Deposer(const TypeDateEffet&, uint32_t ACours, const TypeDomaine& ADomaine,
+                    TypeOptionsDeposeCours AOptions) override {
+    const bool options =
+        ADomaine == TypeDomaine::Plein() && AOptions.Contient(cAutoriserDeposeVerrouilles);
+    Appels.push_back("Deposer " + std::to_string(ACours) + (options ? "" : " sans options"));
+    if (FReponse == TypeReponse::Refuse) return {CODE_REFUS_COURS_VERROUILLE};
+    if (FReponse == TypeReponse::Leve) throw Exception("Cours verrouillé");
+    auto& table = TableDeBase<TXiCours>(FBase);
+    TypeCours cours = table.Donnees(ACours);
+    cours.Etat = APoser;
+    cours.Place = 50;
+    cours.DomaineCours = TypeDomaine();
+    table.TCustomXi::Modifier(ACours, &cours);
+    return {};
+  }
   using TServiceCoursNonAttendu::Supprimer;
   TypeRefus Supprimer(const TypeDateEffet&, uint32_t ACours,
                       TypeOptionsSuppressionCours AOptions) override {
@@ -71,6 +88,8 @@ struct TCasService {
   std::vector<std::string> Lignes;
   std::vector<std::string> Appels;
   bool Supprime;
+  // The state of the course kept, when it matters.
+  std::function<void(const TypeCours&)> Etat = nullptr;
 };
 
 std::string AvecNumero(std::string ATexte, uint32_t ANumero) {
@@ -111,6 +130,7 @@ TEST_P(VerificateurCoursServiceCours, AsksTheServiceAndReportsItsAnswer) {
   EXPECT_EQ(service->Appels, appels);
   EXPECT_EQ(ecole.Table<TXiCours>().ArticleExiste(cours), !cas.Supprime);
   EXPECT_EQ(ecole.Table<TXiCours>().NombreArticles(), nombre - (cas.Supprime ? 1 : 0));
+  if (cas.Etat) cas.Etat(ecole.Cours(cours));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +188,46 @@ INSTANTIATE_TEST_SUITE_P(
                     {"TVerificateurEtatDeCoursSubstitut>TXiCours>%N> Cours substitut non placé¤"},
                     {"Supprimer %N"},
                     true},
+        TCasService{"PlaceApresLaGrille",
+                    [](TypeCours& ACours) { ACours.Place = 55; },
+                    TypeReponse::Supprime,
+                    {"TVerificateurCoursPlaceDansGrille>TXiCours>%N> Début cours placé hors "
+                     "grille¤"},
+                    {"Deposer %N"},
+                    false,
+                    [](const TypeCours& ACours) {
+                      EXPECT_EQ(ACours.Etat, APoser);
+                      EXPECT_EQ(ACours.Place, 50u);
+                    }},
+        TCasService{"PlaceApresLaGrilleRefusee",
+                    [](TypeCours& ACours) { ACours.Place = 55; },
+                    TypeReponse::Refuse,
+                    {"TVerificateurCoursPlaceDansGrille>TXiCours>%N> Début cours placé hors "
+                     "grille\r\nRéparation cours hors grille impossible¤"},
+                    {"Deposer %N"},
+                    false,
+                    [](const TypeCours& ACours) { EXPECT_EQ(ACours.Place, 55u); }},
+        TCasService{"PermanenceNonPlaceDansLaGrille",
+                    [](TypeCours& ACours) {
+                      SubstitutNonPlace(ACours, EnseignementPermanence);
+                      ACours.Place = 12;
+                    },
+                    TypeReponse::Supprime,
+                    {"TVerificateurCoursPlaceDansGrille>TXiCours>%N> Cours non placé mais avec "
+                     "place dans la grille¤"},
+                    {"Supprimer %N"},
+                    true},
+        TCasService{"HistoriqueNonPlaceDansLaGrille",
+                    [](TypeCours& ACours) {
+                      SubstitutNonPlace(ACours, EnseignementHistorique);
+                      ACours.Place = 12;
+                    },
+                    TypeReponse::Supprime,
+                    {"TVerificateurCoursPlaceDansGrille>TXiCours>%N> Cours non placé mais avec "
+                     "place dans la grille\r\nRéparation cours hors grille impossible¤"},
+                    {},
+                    false,
+                    [](const TypeCours& ACours) { EXPECT_EQ(ACours.Place, 12u); }},
         TCasService{"SubstitutAIdentifiantProvisoirePasse",
                     [](TypeCours& ACours) {
                       SubstitutNonPlace(ACours, EnseignementRemplacement);

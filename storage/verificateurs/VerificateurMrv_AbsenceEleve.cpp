@@ -1,0 +1,122 @@
+#include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+TXiAbsenceEleve& Absences(TBaseXiMrv& ABase) {
+  return TableDeBase<TXiAbsenceEleve>(ABase);
+}
+
+// The absences of a pupil that overlap one another go into the first: it
+// ends at the latest end and the others are deleted.
+class TVerificateurChevauchementAbsenceEleve final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurChevauchementAbsenceEleve"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    // Merged into an absence before it: its correction deals with it.
+    if (FEnsembleAbsences.contains(ANumeroArticle)) return;
+    auto& absences = Absences(FBaseXi);
+    if (!absences.ArticleExiste(ANumeroArticle)) return;
+    FEnsembleAbsences.clear();
+    const TypeAbsenceEleve& absence = absences.Donnees(ANumeroArticle);
+    uint32_t fin = absence.PlaceFin;
+    std::set<uint32_t> fusionnees;
+    // By first place: the walk starts at the absence's own first place.
+    for (uint32_t autre : absences.AbsencesDEleve(absence.NumeroEleve)) {
+      const TypeAbsenceEleve& ligne = absences.Donnees(autre);
+      if (ligne.PlaceDebut < absence.PlaceDebut || autre == ANumeroArticle) continue;
+      if (ligne.PlaceDebut > fin) break;
+      // Unsigned: an open absence keeps the merged one open.
+      fin = std::max(fin, ligne.PlaceFin);
+      fusionnees.insert(autre);
+      FEnsembleAbsences.insert(autre);
+    }
+    if (fusionnees.empty()) return;
+    const auto nombre = static_cast<int32_t>(fusionnees.size());
+    FDictionnairePlaceFinAbsencesParAbsence[ANumeroArticle] = {fin, std::move(fusionnees)};
+    AErreur = GenerationErreurStandard(
+        Formater("%d absence(s) chevauche(nt) l'absence courante.", {nombre}), ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AOptions.SetArret(true);
+    const auto trouve = FDictionnairePlaceFinAbsencesParAbsence.find(ANumeroArticle);
+    if (trouve == FDictionnairePlaceFinAbsencesParAbsence.end()) {
+      AErreur = GenerationErreurStandard("L'absence n'a pas peu être corrigée.", ANumeroArticle);
+      return;
+    }
+    const auto& [fin, fusionnees] = trouve->second;
+    // Without the absence service, the loaded table takes the change.
+    if (const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(&FBaseXi)) {
+      service->ModifierPlaceFin(ANumeroArticle, fin);
+    } else {
+      TypeAbsenceEleve absence = Absences(FBaseXi).Donnees(ANumeroArticle);
+      absence.PlaceFin = fin;
+      ModificationArticle(ANumeroArticle, &absence);
+    }
+    // One merged absence that cannot go does not keep the others.
+    for (uint32_t numero : fusionnees) SuppressionArticle(numero);
+    AErreur = GenerationErreurStandard(Formater("%d absence(s) a/ont été supprimée(s).",
+                                                {static_cast<int32_t>(fusionnees.size())}),
+                                       ANumeroArticle);
+  }
+
+ private:
+  std::set<uint32_t> FEnsembleAbsences;
+  std::map<uint32_t, std::pair<uint32_t, std::set<uint32_t>>>
+      FDictionnairePlaceFinAbsencesParAbsence;
+};
+
+}  // namespace
+
+TVerificateurAbsenceEleve_Base::TVerificateurAbsenceEleve_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiAbsenceEleve>(ABase)) {}
+
+void TVerificateurAbsenceEleve_Base::AjouterVerificateurs() {
+  const uint32_t motif = TableDeBase<TXiMotifAbsenceEleve>(FBaseXi).MotifNonEncoreConnu();
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroEleve"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroMotif", motif));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLettreType", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroLettreTypeEntreprise", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroSMSType", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroProfesseur", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroMotifParent", motif));
+}
+
+void TVerificateurAbsenceEleve::AjouterVerificateurs() {
+  TVerificateurAbsenceEleve_Base::AjouterVerificateurs();
+  // The follow-up and school-year checks of an absence are not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurChevauchementAbsenceEleve>(FBaseXi));
+}
+
+void TVerificateurAbsenceEleve::VerifierChevauchementAbsence(TBaseXiMrv& ABase,
+                                                             TRef<IErreur>& AErreurMere) {
+  std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
+  verifications.push_back(std::make_unique<TVerificateurChevauchementAbsenceEleve>(ABase));
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+      ABase, std::move(verifications), AErreurMere);
+}
+
+}  // namespace calvane
