@@ -42,7 +42,7 @@ std::string JourEntier(TDateTime ADate) {
 class TServicesBaseGroupesEssai : public TObjetInterfacable,
                                   public virtual IServiceSubstitut,
                                   public virtual IServiceContrainteMatiereClasse,
-                                  public virtual IServiceGestionRessourcesDeleve {
+                                  public TServiceGestionRessourcesDeleveNonApplicable {
   CALVANE_CLASSE(TServicesBaseGroupesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut, IServiceContrainteMatiereClasse,
                      IServiceGestionRessourcesDeleve)
