@@ -30,6 +30,7 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
 namespace calvane {
 
@@ -60,6 +61,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationCoursSubstitut();
   EnregistrerServiceHabillageCoursDirect();
   EnregistrerServiceRelationCoursServiceGEP();
+  EnregistrerServiceGestionRessourcesDeleve();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});

@@ -43,7 +43,7 @@ std::string JourEntier(TDateTime ADate) {
 class TServicesBaseGroupesEssai : public TObjetInterfacable,
                                   public virtual essai::TServiceSubstitutNeutre,
                                   public virtual IServiceContrainteMatiereClasse,
-                                  public virtual IServiceGestionRessourcesDeleve {
+                                  public TServiceGestionRessourcesDeleveNonApplicable {
   CALVANE_CLASSE(TServicesBaseGroupesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut, IServiceContrainteMatiereClasse,
                      IServiceGestionRessourcesDeleve)
