@@ -25,6 +25,7 @@
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/CoursModifiableHttp.h"
+#include "web/emploidutemps/DiagnosticsBloquantsHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -33,28 +34,9 @@ namespace {
 
 using RF = TypeHttpRessource;
 
-// What keeps a resource from a place.
-TypeDiagnostics DiagnosticsBloquants() {
-  return TypeDiagnostics{DiagSitesIncompatiblesHeureTransition,
-                         DiagSitesIncompatiblesDureeTrajet,
-                         DiagSitesIncompatiblesNbTransitionsJour,
-                         DiagDemiPensionPasDeService,
-                         DiagDemiPensionMaximaDepasses,
-                         DiagIndisponibiliteDureRessource,
-                         DiagOccupe,
-                         DiagOccupeVerrouilleDure,
-                         DiagPeriodeCloturee,
-                         DiagIndisponibiliteEtablissement,
-                         DiagAbsenceRessource,
-                         DiagJourFerie,
-                         DiagPresenceConseil,
-                         DiagChangementSemaineGAEV,
-                         DiagSitesIncompatiblesNbTransitionsHebdo};
-}
-
 // Everything but what the teacher is shown: the engine skips them.
 TypeDiagnostics DiagnosticsInactifs() {
-  TypeDiagnostics gardes = DiagnosticsBloquants();
+  TypeDiagnostics gardes = DiagnosticsBloquantsHttp();
   gardes.Inclure(DiagOccupeCoursPrioritaire);
   gardes.Inclure(DiagHorsGrille);
   TypeDiagnostics inactifs;
@@ -132,7 +114,7 @@ void TRequeteHttpEvaluationCours::Traiter(TParametresHttpConsultation& AParametr
   auto& annee = ParametresDeBase<TParametresAnnee>(base);
   TRequetesPlaces requetesPlaces(TableDeBase<TXiJourFerie>(base),
                                  TableDeBase<TXiLibelleHoraire>(base), grille, annee);
-  const TypeDiagnostics bloquants = DiagnosticsBloquants();
+  const TypeDiagnostics bloquants = DiagnosticsBloquantsHttp();
   boost::json::array places;
   for (uint32_t place = 0; place < grille.GetPlacesParSemaine(); ++place) {
     boost::json::object objet;
