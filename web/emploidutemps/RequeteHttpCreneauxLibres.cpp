@@ -23,26 +23,13 @@
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
+#include "web/emploidutemps/DiagnosticsBloquantsHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
 namespace {
-
-// What makes a resource not free at a place; every other diagnostic only tells a preference.
-TypeDiagnostics DiagnosticsNonLibres() {
-  TypeDiagnostics diagnostics;
-  for (TypeDiagnostic d :
-       {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
-        DiagSitesIncompatiblesNbTransitionsJour, DiagDemiPensionPasDeService,
-        DiagDemiPensionMaximaDepasses, DiagIndisponibiliteDureRessource, DiagOccupe,
-        DiagOccupeVerrouilleDure, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
-        DiagAbsenceRessource, DiagJourFerie, DiagPresenceConseil, DiagChangementSemaineGAEV,
-        DiagSitesIncompatiblesNbTransitionsHebdo})
-    diagnostics.Inclure(d);
-  return diagnostics;
-}
 
 uint32_t Requis(const TParametresHttpConsultation& AParametres, const char* ANom) {
   uint32_t valeur = 0;
@@ -141,7 +128,7 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
   }
   TypeDomaine domaine;
   domaine.AjouterSemaine(static_cast<int32_t>(semaine));
-  const TypeDiagnostics nonLibres = DiagnosticsNonLibres();
+  const TypeDiagnostics nonLibres = DiagnosticsBloquantsHttp();
   TCreneauxLibres recherche(base);
   recherche.RAZ();
   TypeEnsembleGenreRessourceEtNumero incompatibles;

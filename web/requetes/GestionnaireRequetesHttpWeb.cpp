@@ -40,10 +40,12 @@
 #include "web/emploidutemps/RequeteHttpEmploiDuTemps.h"
 #include "web/emploidutemps/RequeteHttpEmploiDuTempsDomainePresence.h"
 #include "web/emploidutemps/RequeteHttpEquipePedagogique.h"
+#include "web/emploidutemps/RequeteHttpEvaluationCours.h"
 #include "web/emploidutemps/RequeteHttpFicheCours.h"
 #include "web/emploidutemps/RequeteHttpListeElevesGAEV.h"
 #include "web/emploidutemps/RequeteHttpListeSalles.h"
 #include "web/emploidutemps/RequeteHttpRemplacements.h"
+#include "web/emploidutemps/RequeteHttpRessourcesSaisieCours.h"
 #include "web/listes/RequeteHttpAssistantSaisieAppreciations.h"
 #include "web/listes/RequeteHttpListeAppreciations.h"
 #include "web/listes/RequeteHttpListeEleves.h"
@@ -730,6 +732,12 @@ void TGestionnaireRequetesHttpWeb::DeclarerRequetesConsultation() {
     else if (classe == "TRequeteHttpFicheCours")
       requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpFicheCours>>(
           *FUtilitaire, base, *FUtilitaire, Dependances().Horloge);
+    else if (classe == "TRequeteHttpEvaluationCours")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpEvaluationCours>>(*FUtilitaire, base,
+                                                                            *FUtilitaire);
+    else if (classe == "TRequeteHttpRessourcesSaisieCours")
+      requete = Creer<TRequeteHttpNotifieeWeb<TRequeteHttpRessourcesSaisieCours>>(
+          *FUtilitaire, base, *FUtilitaire);
     else if (classe == "TRequeteHttpListeSalles")
       requete =
           Creer<TRequeteHttpNotifieeWeb<TRequeteHttpListeSalles>>(*FUtilitaire, base, *FUtilitaire);

@@ -3647,5 +3647,66 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerRa
   EXPECT_GT(pixels, 20);
 }
 
+// The demonstration base's teacher asks on his timetable tab where his Monday 08:00
+// lesson of the second week could go, through the listener, the session's dispatch and the
+// registry: refused until his profile lets him move his lessons, then one answer per place of the
+// week from the loaded base's substitutes' set, and the trial of the lesson leaves no course
+// behind.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersLessonEvaluationGoesThroughTheListener) {
+  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+  uint32_t dupont = 0;
+  for (uint32_t prof : profs)
+    if (profs.Donnees(prof).Nom == "DUPONT") dupont = prof;
+  ASSERT_NE(dupont, 0u);
+  const uint32_t numeroProfil = profs.Donnees(dupont).NumeroAutorisation;
+  auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
+  uint32_t lundi = 0;
+  for (uint32_t lien : liens) {
+    const TypeRelationCoursRessource& relation = liens.Donnees(lien);
+    if (relation.GenreRessource == TypeGenreRessource::Professeur &&
+        relation.NumeroRessource == dupont && cours.Donnees(relation.NumeroCours).Place == 0)
+      lundi = relation.NumeroCours;
+  }
+  ASSERT_NE(lundi, 0u);
+  const auto coursAvant = cours.ListeNumeros().Items();
+
+  boost::json::object parametres;
+  parametres["numeroSemaine"] = 2;
+  parametres["cours"] = {{"N", std::to_string(lundi)}};
+  const auto evaluer = [&] {
+    boost::json::object reponse;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+      reponse =
+          AppelerRacine(navigateur, "EvaluationCours",
+                        SigneeEleve(TypeGenreOngletInternet::Onglet_EmploiDuTemps, parametres));
+    });
+    return reponse;
+  };
+  const boost::json::object sansDroit = evaluer();
+  TypeAutorisationProfesseur profil;
+  ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
+  profil.AutInternet.AutGestionSemaine.DeplacerMesCours = true;
+  profils.Modifier(numeroProfil, profil);
+  const boost::json::object reponse = evaluer();
+  ASSERT_TRUE(sansDroit.contains("_Signature_")) << boost::json::serialize(sansDroit);
+  EXPECT_TRUE(sansDroit.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(sansDroit);
+  ASSERT_FALSE(reponse.empty());
+  ASSERT_FALSE(reponse.contains("_Signature_") &&
+               reponse.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(reponse);
+  const boost::json::array& places = reponse.at("donnees").at("places").as_array();
+  ASSERT_EQ(places.size(),
+            ParametresDeBase<TParametresGrille>(*FBaseServeur).GetPlacesParSemaine());
+  // Its own place is free to it.
+  EXPECT_FALSE(places[0].as_object().contains("diag")) << boost::json::serialize(places[0]);
+  EXPECT_EQ(cours.ListeNumeros().Items(), coursAvant);
+}
+
 }  // namespace
 }  // namespace calvane
