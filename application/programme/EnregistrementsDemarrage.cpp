@@ -3,6 +3,7 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -118,6 +119,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriqueServiceFichierExterne();
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
+  EnregistrerFabriquesServicesCahierDeTexteMrv();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

@@ -1,0 +1,67 @@
+#include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
+#include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
+#include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
+#include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
+#include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
+
+namespace calvane {
+
+namespace {
+
+// A service over one table of the base, declaring its own proxy; none without the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceCahierDeTexte(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+template <class Service, class Table, class I>
+void EnregistrerFabrique(const char* AClasse, const char* AInterface) {
+  TFabriquesServicesLocauxMrv::Enregistrer(AClasse, &CreerServiceCahierDeTexte<Service, Table>,
+                                           {{AInterface, I::IID, &ProxyGeneriqueDe<I>}});
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesCahierDeTexteMrv() {
+  EnregistrerServiceCahierDeTexte();
+  EnregistrerServiceCategorieCahierDeTexte();
+  EnregistrerServiceRelationCahierDeTexteElement();
+  EnregistrerServiceContenuDeCours();
+  EnregistrerServiceTravailAFaire();
+  EnregistrerServiceVisaCahierDeTexte();
+  EnregistrerServiceRelationTravailAFaireEleve();
+  EnregistrerFabrique<TServiceCahierDeTexte, TXiCahierDeTexte, IServiceCahierDeTexte>(
+      "TServiceCahierDeTexte", "IServiceCahierDeTexte");
+  EnregistrerFabrique<TServiceCategorieCahierDeTexte, TXiCategorieCahierDeTexte,
+                      IServiceCategorieCahierDeTexte>("TServiceCategorieCahierDeTexte",
+                                                      "IServiceCategorieCahierDeTexte");
+  EnregistrerFabrique<TServiceRelationCahierDeTexteElement, TXiRelationCahierDeTexteElement,
+                      IServiceRelationCahierDeTexteElement>("TServiceRelationCahierDeTexteElement",
+                                                            "IServiceRelationCahierDeTexteElement");
+  EnregistrerFabrique<TServiceContenuDeCours, TXiContenuDeCours, IServiceContenuDeCours>(
+      "TServiceContenuDeCours", "IServiceContenuDeCours");
+  EnregistrerFabrique<TServiceTravailAFaire, TXiTravailAFaire, IServiceTravailAFaire>(
+      "TServiceTravailAFaire", "IServiceTravailAFaire");
+  EnregistrerFabrique<TServiceVisaCahierDeTexte, TXiVisaCahierDeTexte, IServiceVisaCahierDeTexte>(
+      "TServiceVisaCahierDeTexte", "IServiceVisaCahierDeTexte");
+  EnregistrerFabrique<TServiceRelationTravailAFaireEleve, TXiRelationTravailAFaireEleve,
+                      IServiceRelationTravailAFaireEleve>("TServiceRelationTravailAFaireEleve",
+                                                          "IServiceRelationTravailAFaireEleve");
+}
+
+}  // namespace calvane

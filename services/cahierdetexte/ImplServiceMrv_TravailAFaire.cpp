@@ -1,0 +1,206 @@
+#include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
+
+#include <cmath>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ElementsAttachesCDT.h"
+#include "services/cahierdetexte/RequetesServicesCDT.h"
+#include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+
+TXiTravailAFaire& TServiceTravailAFaire::Travaux() const {
+  return TableDeBase<TXiTravailAFaire>(Base());
+}
+
+void TServiceTravailAFaire::Creer(const std::string& ALibelle, TDateTime ADate,
+                                  TypeGenreTravailAFaire AGenreTAF, uint32_t& ANumeroCree) {
+  TypeTravailAFaire travail = Travaux().NouvelArticle();
+  travail.Libelle = ALibelle;
+  travail.Date = std::trunc(ADate);
+  travail.GenreTAF = AGenreTAF;
+  ANumeroCree = Travaux().Creer(travail);
+}
+
+void TServiceTravailAFaire::CreerDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
+                                                 TypeGenreTravailAFaire AGenreTAF,
+                                                 const std::string& ALibelle, TDateTime ADate,
+                                                 uint32_t& ANumeroCree,
+                                                 uint32_t& ANumeroRelationCreee) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahierDeTexte, false);
+    Creer(ALibelle, ADate, AGenreTAF, ANumeroCree);
+    ServiceDe<IServiceRelationCahierDeTexteElement>(*this)->Creer(
+        ANumeroCahierDeTexte, tGECDT_TravailAFaire, ANumeroCree, ANumeroRelationCreee);
+    return {};
+  });
+}
+
+void TServiceTravailAFaire::CreerDeDossierProgression(uint32_t, uint32_t, TypeGenreTravailAFaire,
+                                                      const std::string&, uint32_t&) {
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceTravailAFaire.CreerDeDossierProgression");
+}
+
+void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint32_t ANumeroCahier,
+                                                   bool AActualiserDate,
+                                                   bool ACopierRelationTAFEleve,
+                                                   uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Travaux().VerifierArticleExiste(ANumeroTravail, false);
+    TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
+    const TypeTravailAFaire travail = Travaux().Donnees(ANumeroTravail);
+    VerifierCopieSansExecutionsNiDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail);
+    const TDateTime date = AActualiserDate
+                               ? DateProchainCoursDeCahier(BaseMrvDeService(Base()), ANumeroCahier)
+                               : travail.Date;
+    uint32_t lien = 0;
+    CreerDeCahierDeTexte(ANumeroCahier, travail.GenreTAF, travail.Libelle, date, ANumeroCree, lien);
+    if (ANumeroCree != 0 && ACopierRelationTAFEleve) {
+      auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
+      const TRef<IServiceRelationTravailAFaireEleve> service =
+          ServiceDe<IServiceRelationTravailAFaireEleve>(*this);
+      for (const uint32_t eleve : eleves.ElevesDeTravailAFaire(ANumeroTravail)) {
+        const uint32_t relation = eleves.RelationDeTravailAFaireEtEleve(ANumeroTravail, eleve);
+        TypeRelationTravailAFaireEleve ligne;
+        if (!eleves.LireArticleSiExistant(relation, ligne)) continue;
+        uint32_t cree = 0;
+        service->Creer(ligne.NumeroEleve, ANumeroCree, ligne.DateRealisation, cree);
+      }
+    }
+    return {};
+  });
+}
+
+void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t, uint32_t, uint32_t, uint32_t&) {
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceTravailAFaire.CopierSurDossierProgression");
+}
+
+void TServiceTravailAFaire::ActualiserDatesTAFDeCahierDeTexte(uint32_t ANumeroCahier) {
+  TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
+  const std::vector<uint32_t> travaux =
+      TableDeBase<TXiRelationCahierDeTexteElement>(Base()).ElementsDeCahierDeTexte(
+          ANumeroCahier, tGECDT_TravailAFaire);
+  if (travaux.empty()) return;
+  const TDateTime date = DateProchainCoursDeCahier(BaseMrvDeService(Base()), ANumeroCahier);
+  for (const uint32_t travail : travaux) ModifierDate(travail, date);
+}
+
+void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t, uint32_t, const TypeCoursDomaine&) {
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceTravailAFaire.AffecterAuCoursEtDomaine");
+}
+
+void TServiceTravailAFaire::Modifier(uint32_t ANumeroTravailAFaire,
+                                     TypeTravailAFaire& ATravailAFaire) {
+  ModifierArticleService(*this, Travaux(), ANumeroTravailAFaire, ATravailAFaire, false);
+}
+
+void TServiceTravailAFaire::ModifierLibelle(uint32_t ANumeroTravailAFaire,
+                                            const std::string& ALibelle) {
+  ModifierChampService(*this, Travaux(), ANumeroTravailAFaire,
+                       [&](TypeTravailAFaire& ATravail) { ATravail.Libelle = ALibelle; });
+}
+
+void TServiceTravailAFaire::ModifierDate(uint32_t ANumeroTravailAFaire, TDateTime ADate) {
+  ModifierChampService(*this, Travaux(), ANumeroTravailAFaire,
+                       [&](TypeTravailAFaire& ATravail) { ATravail.Date = std::trunc(ADate); });
+}
+
+void TServiceTravailAFaire::ModifierTitre(uint32_t ANumeroTravailAFaire,
+                                          const std::string& ATitre) {
+  ModifierChampService(
+      *this, Travaux(), ANumeroTravailAFaire,
+      [&](TypeTravailAFaire& ATravail) { ATravail.Titre = ATitre; }, true);
+}
+
+void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire,
+                                      bool ASuppressionFichierExterne) {
+  Travaux().VerifierArticleExiste(ANumeroTravailAFaire, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(Base());
+    const std::vector<uint32_t> liensCahiers =
+        liens.RelationsDElement(tGECDT_TravailAFaire, ANumeroTravailAFaire);
+    SupprimerExecutionsQCMDeLiens(Base(), liensCahiers);
+    SupprimerDocumentsDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire);
+    SupprimerLiensProgressionDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire);
+    auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
+    std::vector<uint32_t> liensEleves;
+    for (const uint32_t eleve : eleves.ElevesDeTravailAFaire(ANumeroTravailAFaire))
+      liensEleves.push_back(eleves.RelationDeTravailAFaireEtEleve(ANumeroTravailAFaire, eleve));
+    if (!liensEleves.empty())
+      ServiceDe<IServiceRelationTravailAFaireEleve>(*this)->SupprimerTableau(liensEleves,
+                                                                             OOT_AnnulerSiErreur);
+    const std::vector<uint32_t> cahiersVides = CahiersDUnSeulElement(Base(), liensCahiers);
+    if (!liensCahiers.empty())
+      ServiceDe<IServiceRelationCahierDeTexteElement>(*this)->SupprimerTableau(liensCahiers,
+                                                                               OOT_AnnulerSiErreur);
+    if (!cahiersVides.empty())
+      ServiceDe<IServiceCahierDeTexte>(*this)->SupprimerTableau(
+          cahiersVides, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
+    Travaux().Supprimer(ANumeroTravailAFaire);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceTravailAFaire::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauTravailAFaire, bool ASuppressionFichierExterne,
+    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableauTravailAFaire, AOption, Travaux(), [&](uint32_t ANumero) {
+    Supprimer(ANumero, ASuppressionFichierExterne);
+  });
+}
+
+void TServiceTravailAFaire::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceTravailAFaire>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  TRuzBase& image = RuzBase();
+  for (const char* methode : {"Creer", "CreerDeCahierDeTexte", "CreerDeDossierProgression",
+                              "CopierSurCahierDeTexte", "CopierSurDossierProgression"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCree", image, &Travaux());
+  for (const char* methode :
+       {"Modifier", "ModifierLibelle", "ModifierDate", "ModifierTitre", "Supprimer"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroTravailAFaire", image, &Travaux());
+  for (const char* methode : {"CopierSurCahierDeTexte", "CopierSurDossierProgression"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroTravail", image, &Travaux());
+  DeclarerNumeroArticleService(description, "AffecterAuCoursEtDomaine", "ANumeroElement", image,
+                               &Travaux());
+  DeclarerNumeroArticleService(description, "SupprimerTableau", "ATableauTravailAFaire.Elements",
+                               image, &Travaux());
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(Base());
+  DeclarerNumeroArticleService(description, "CreerDeCahierDeTexte", "ANumeroCahierDeTexte", image,
+                               cahiers);
+  for (const char* methode : {"CopierSurCahierDeTexte", "ActualiserDatesTAFDeCahierDeTexte"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCahier", image, cahiers);
+  DeclarerNumeroArticleService(description, "CreerDeCahierDeTexte", "ANumeroRelationCreee", image,
+                               TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(Base()));
+  auto* dossiers = TableDeBaseSiPresente<TXiDossierProgression>(Base());
+  auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(Base());
+  for (const char* methode : {"CreerDeDossierProgression", "CopierSurDossierProgression"}) {
+    DeclarerNumeroArticleService(description, methode, "ANumeroDossierProgression", image,
+                                 dossiers);
+    DeclarerNumeroArticleService(description, methode, "ANumeroProfesseur", image, professeurs);
+  }
+  DeclarerNumeroArticleService(description, "AffecterAuCoursEtDomaine", "ANumeroProfesseur", image,
+                               professeurs);
+  DeclarerNumeroArticleService(description, "AffecterAuCoursEtDomaine",
+                               "ATableauCoursDomaine.Cours.Elements", image,
+                               TableDeBaseSiPresente<TXiCours>(Base()));
+  DeclarerArticleService(description, "Modifier", "ATravailAFaire", image, &Travaux());
+}
+
+}  // namespace calvane

@@ -1,0 +1,90 @@
+// The slots of the homework-book interfaces, which travel on the wire.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
+#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
+
+namespace calvane {
+namespace {
+
+TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
+  const struct {
+    const TTableServiceInvocable& Table;
+    const char* Guid;
+    std::vector<std::string> Methodes;
+  } cas[] = {
+      {IServiceCahierDeTexte::Table(),
+       "{73E51E15-20FC-4FD7-89D8-B32B92FE0063}",
+       {"CreerSurModele",
+        "Creer",
+        "CreerAvecContenu",
+        "CreerAvecTravailAFaire",
+        "CopierSurCoursEtDomaine",
+        "Fusionner",
+        "Modifier",
+        "ModifierCours",
+        "DetacherCoursTemporairement",
+        "RattacherCours",
+        "ModifierPublication",
+        "ModifierCommentairePrive",
+        "ModifierDomaineSurModificationPremierLundi",
+        "VerifierTableauSurModificationDerniereDate",
+        "Supprimer",
+        "SupprimerTableau",
+        "DetacherCDTsDuCours",
+        "RattacherAuCours",
+        "RattacherAuCoursEtSemaine",
+        "RattacherAutomatiquementLesCDTs",
+        "MAJDetachementSurSuppressionRessource",
+        "MAJDetachementSurChangementMatiere",
+        "ModifierPlaceEtDureeSurConversion",
+        "ReporterSemaineAppelDansDomaineAppelCours"}},
+      {IServiceCategorieCahierDeTexte::Table(),
+       "{910C0A09-8419-494C-8221-8D9FF0A58563}",
+       {"CreerSurModele", "Creer", "Modifier", "ModifierLibelle", "Supprimer", "SupprimerTableau"}},
+      {IServiceRelationCahierDeTexteElement::Table(),
+       "{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}",
+       {"CreerSurModele", "Creer", "CreerDeProgression", "ModifierOrdre",
+        "ModifierRelationDossierProgressionElement", "Supprimer", "SupprimerTableau"}},
+      {IServiceContenuDeCours::Table(),
+       "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}",
+       {"CreerSurModele", "Creer", "CreerDeCahierDeTexte", "CreerDeDossierProgression",
+        "CopierSurCahierDeTexte", "CopierSurDossierProgression", "AffecterAuCoursEtDomaine",
+        "ModifierSurModele", "ModifierTitre", "ModifierLibelle", "ModifierCategorie", "Supprimer",
+        "SupprimerTableau"}},
+      {IServiceTravailAFaire::Table(),
+       "{E05C4606-9FAF-4D58-8651-AE5C5A9D6E79}",
+       {"Creer", "CreerDeCahierDeTexte", "CreerDeDossierProgression", "CopierSurCahierDeTexte",
+        "CopierSurDossierProgression", "ActualiserDatesTAFDeCahierDeTexte",
+        "AffecterAuCoursEtDomaine", "Modifier", "ModifierLibelle", "ModifierDate", "ModifierTitre",
+        "Supprimer", "SupprimerTableau"}},
+      {IServiceVisaCahierDeTexte::Table(),
+       "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}",
+       {"CreerSurModele", "Creer", "ModifierDateVisa", "ModifierDateVisaTableau",
+        "ModifierCommentaire", "ModifierCommentaireTableau", "Supprimer", "SupprimerTableau"}},
+      {IServiceRelationTravailAFaireEleve::Table(),
+       "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}",
+       {"Creer", "ModifierDateRealisation", "Supprimer", "SupprimerTableau"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Guid);
+    EXPECT_EQ(c.Table.Guid, TGUID::Depuis(c.Guid));
+    // Slots 0 to 2 are those of every interface.
+    ASSERT_EQ(c.Table.Methodes.size(), 3u + c.Methodes.size());
+    for (size_t i = 0; i < c.Methodes.size(); ++i)
+      EXPECT_EQ(c.Table.Methodes[3 + i].Nom, c.Methodes[i]) << i;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
