@@ -821,6 +821,10 @@ TBaseXiMrv* BaseDemoGardee() {
   return BaseDemo().Base.get();
 }
 
+TRuzBase* ImageDemoGardee() {
+  return BaseDemo().Image.get();
+}
+
 std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,
                                                         uint8_t AModification, uint32_t ANumero) {
   TBaseDemo& demo = BaseDemo();

@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TRuzBase;
 class TXiClientServeur_;
 
 // The version of the server program that the demonstration serves.
@@ -30,6 +31,8 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
 
 // The kept base, for the entries that change it; null before its image was made.
 TBaseXiMrv* BaseDemoGardee();
+// Its image, which the services working on the kept base are made with; null before it is made.
+TRuzBase* ImageDemoGardee();
 // The packet of the command that tells the clients of the kept base a change of row ANumero of
 // ATable (a creation, a modification or, made before the row goes, a deletion); nothing for a
 // row that is not there or a table the image does not hold.
