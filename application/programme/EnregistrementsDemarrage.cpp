@@ -13,6 +13,7 @@
 #include "application/messages/I_ServiceMessagesALire.h"
 #include "application/messages/ListeMessagesParDestinataire.h"
 #include "application/modeexclusif/CommandesModeExclusif.h"
+#include "application/options/OptionsCahierDeTexteServeur.h"
 #include "application/transferts/CommandeGestionStatistiquesHebergement.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "application/transferts/IHMGestionFichierADistance.h"
@@ -120,6 +121,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
+  EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

@@ -6,6 +6,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "platform/dossiers/Dossiers.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -22,12 +23,14 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/OptionsCahierDeTexte.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
+#include "services/cahierdetexte/UtilitaireMrv_RattachementCahiersDeTextes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -513,12 +516,19 @@ void TServiceCahierDeTexte::RattacherAuCoursEtSemaine(uint32_t ANumeroCahier, ui
   });
 }
 
-void TServiceCahierDeTexte::RattacherAutomatiquementLesCDTs(const std::vector<uint32_t>&,
-                                                            const TypeDomaine&,
-                                                            std::vector<uint32_t>& ACDTsEnEchec) {
+void TServiceCahierDeTexte::RattacherAutomatiquementLesCDTs(
+    const std::vector<uint32_t>& ACDTsDetaches, const TypeDomaine& ADomaineImport,
+    std::vector<uint32_t>& ACDTsEnEchec) {
   ACDTsEnEchec.clear();
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceCahierDeTexte.RattacherAutomatiquementLesCDTs");
+  EnTransaction([&]() -> TRef<IResultat> {
+    const IOptionsCahierDeTexte* options = OptionsCahierDeTexte();
+    const bool trace = options && options->TraceRattachementsCDTsAuto();
+    TUtilitaireMrvRattachementCahiersDeTextes utilitaire(
+        BaseMrvDeService(Base()), trace ? DossierDonneesApplication() : std::string(),
+        trace ? options->NomFichierDeBase(RuzBase()) : std::string(), {});
+    utilitaire.LancerTraitementAuto(ACDTsDetaches, ADomaineImport, ACDTsEnEchec);
+    return {};
+  });
 }
 
 // Keeping detachments up to date.

@@ -30,8 +30,29 @@
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane::essai {
+
+// The course facade's roll-call week, written on the course row as the course service does.
+class TCoursAppelEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TCoursAppelEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  explicit TCoursAppelEssai(TXiCours& ACours) : FCours(ACours) {}
+  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                       bool ASaisieProfesseur) override {
+    TypeCours cours = FCours.Donnees(ANumeroCours);
+    cours.DomaineAppel.AjouterSemaine(ASemaine);
+    if (ASaisieProfesseur) cours.DomaineAppelSaisieProf.AjouterSemaine(ASemaine);
+    FCours.Modifier(ANumeroCours, cours);
+  }
+
+ private:
+  TXiCours& FCours;
+};
 
 inline TypeDomaine Semaine(int32_t ASemaine) {
   TypeDomaine domaine;
@@ -52,6 +73,9 @@ class TBaseCahierDeTexteEssai {
     creer(FTravaux);
     creer(FVisas);
     creer(FEleves);
+    const TRef<TProxyServiceLocal> proxyCours = Creer<TProxyServiceLocal>(IServiceCours::IID);
+    proxyCours->SetImplementation(Creer<TCoursAppelEssai>(FEssai.Table<TXiCours>()));
+    FListe.SetProxy(IServiceCours::IID, proxyCours);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
 
     F4A = FEssai.NouvelleClasse("4A");
