@@ -8,10 +8,12 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
@@ -45,6 +47,7 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceTravailAFaire();
   EnregistrerServiceVisaCahierDeTexte();
   EnregistrerServiceRelationTravailAFaireEleve();
+  EnregistrerServiceExecutionQCM();
   EnregistrerFabrique<TServiceCahierDeTexte, TXiCahierDeTexte, IServiceCahierDeTexte>(
       "TServiceCahierDeTexte", "IServiceCahierDeTexte");
   EnregistrerFabrique<TServiceCategorieCahierDeTexte, TXiCategorieCahierDeTexte,
@@ -62,6 +65,8 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerFabrique<TServiceRelationTravailAFaireEleve, TXiRelationTravailAFaireEleve,
                       IServiceRelationTravailAFaireEleve>("TServiceRelationTravailAFaireEleve",
                                                           "IServiceRelationTravailAFaireEleve");
+  EnregistrerFabrique<TServiceExecutionQCM, TXiExecutionQCM, IServiceExecutionQCM>(
+      "TServiceExecutionQCM", "IServiceExecutionQCM");
 }
 
 }  // namespace calvane

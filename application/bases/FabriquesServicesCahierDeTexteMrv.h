@@ -4,8 +4,8 @@ namespace calvane {
 
 // Registers, among the factories of the local services of a school base, those of the
 // homework book (entries, their categories and element links, course contents, homework,
-// visas and the pupils given a homework), with the descriptions of their interfaces. Called
-// once at start-up.
+// visas, the pupils given a homework and quiz runs), with the descriptions of their interfaces.
+// Called once at start-up.
 void EnregistrerFabriquesServicesCahierDeTexteMrv();
 
 }  // namespace calvane

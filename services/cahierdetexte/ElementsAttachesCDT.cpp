@@ -8,7 +8,9 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/client/AccesseursServices.h"
 
 namespace calvane {
 
@@ -18,35 +20,63 @@ namespace {
   throw EOperationNonApplicable("Opération non applicable : " + AOperation);
 }
 
-bool AvecExecutions(TBaseXi& ABase, std::span<const uint32_t> ALiens) {
-  auto* executions = TableDeBaseSiPresente<TXiExecutionQCM>(ABase);
-  if (!executions) return false;
+std::vector<uint32_t> ExecutionsDeLiens(TBaseXi& ABase, std::span<const uint32_t> ALiens) {
+  std::vector<uint32_t> executions;
+  auto* table = TableDeBaseSiPresente<TXiExecutionQCM>(ABase);
+  if (!table) return executions;
   for (const uint32_t lien : ALiens)
-    if (lien != 0 && !executions->ExecutionsDeRelationCDTElement(lien).empty()) return true;
-  return false;
-}
-
-bool AvecDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement) {
-  auto* documents = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(ABase);
-  return documents && !documents->DocumentsDElement(AGenre, AElement).empty();
+    if (lien != 0)
+      for (const uint32_t execution : table->ExecutionsDeRelationCDTElement(lien))
+        executions.push_back(execution);
+  std::sort(executions.begin(), executions.end());
+  executions.erase(std::unique(executions.begin(), executions.end()), executions.end());
+  return executions;
 }
 
 }  // namespace
 
 void SupprimerExecutionsQCMDeLiens(TBaseXi& ABase, std::span<const uint32_t> ALiens) {
-  if (AvecExecutions(ABase, ALiens)) Refuser("IServiceExecutionQCM.SupprimerTableau");
+  const std::vector<uint32_t> executions = ExecutionsDeLiens(ABase, ALiens);
+  if (!executions.empty())
+    ServiceListeCliente<IServiceExecutionQCM>(ABase)->SupprimerTableau(executions,
+                                                                       OOT_AnnulerSiErreur);
 }
 
-void VerifierCopieSansExecutionsNiDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre,
-                                            uint32_t AElement) {
-  auto* liens = TableDeBaseSiPresente<TXiRelationCahierDeTexteElement>(ABase);
-  if (liens && AvecExecutions(ABase, liens->RelationsDElement(AGenre, AElement)))
-    Refuser("IServiceExecutionQCM.Creer");
-  if (AvecDocuments(ABase, AGenre, AElement)) Refuser("IServiceRelationDocumentJointTAF.Creer");
+void CopierExecutionsQCM(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                         uint32_t ANouveauLien) {
+  auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(ABase);
+  std::vector<uint32_t> sources;
+  for (const uint32_t lien : liens.RelationsDElement(AGenre, AElement))
+    if (lien != ANouveauLien) sources.push_back(lien);
+  std::vector<uint32_t> executions;
+  if (AGenre == tGECDT_ContenuDeCours) {
+    executions = ExecutionsDeLiens(ABase, sources);
+  } else {
+    for (const uint32_t lien : sources) {
+      const std::vector<uint32_t> siennes = ExecutionsDeLiens(ABase, {&lien, 1});
+      if (siennes.empty()) continue;
+      executions.push_back(siennes.front());
+      break;
+    }
+  }
+  if (executions.empty()) return;
+  auto& table = TableDeBase<TXiExecutionQCM>(ABase);
+  const TRef<IServiceExecutionQCM> service = ServiceListeCliente<IServiceExecutionQCM>(ABase);
+  for (const uint32_t numero : executions) {
+    TypeExecutionQCM q;
+    if (!table.LireArticleSiExistant(numero, q)) continue;
+    uint32_t cree = 0;
+    service->Creer(q.NumeroQCM, q.DateDebutPublication, q.DateFinPublication, q.ModeQuestionnaire,
+                   q.AutoriserLaNavigation, q.ModeDiffusionCorrige, q.DureeMaxQCM,
+                   q.MelangerLesQuestions, q.MelangerLesReponses, q.RessentiRepondant,
+                   q.NombreQuestionsSoumises, q.PublierCorrige, 0, ANouveauLien, cree);
+  }
 }
 
-void SupprimerDocumentsDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement) {
-  if (AvecDocuments(ABase, AGenre, AElement)) Refuser("IServiceDocumentJoint.Supprimer");
+void VerifierSansDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                           const char* AOperation) {
+  auto* documents = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(ABase);
+  if (documents && !documents->DocumentsDElement(AGenre, AElement).empty()) Refuser(AOperation);
 }
 
 void SupprimerLiensProgressionDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre,

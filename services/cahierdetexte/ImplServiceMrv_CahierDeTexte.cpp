@@ -195,23 +195,26 @@ void TServiceCahierDeTexte::CopierContenu(uint32_t ASource, uint32_t ADestinatio
 
 void TServiceCahierDeTexte::ElaguerEleves(uint32_t ACahier) {
   if (Cahiers().EstDetache(ACahier)) return;
+  const uint32_t cours = Cahiers().NumeroCours(ACahier);
+  auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
+  auto& travaux = TableDeBase<TXiTravailAFaire>(Base());
+  auto* coursDEleve = BaseMrvDeService(Base()).Requetes<TRequetesCoursDEleve>();
+  std::vector<uint32_t> liens;
+  for (const uint32_t travail : Elements().ElementsDeCahierDeTexte(ACahier, tGECDT_TravailAFaire)) {
+    const std::vector<uint32_t> donnes = eleves.ElevesDeTravailAFaire(travail);
+    if (donnes.empty() || !coursDEleve) continue;
+    const TDateTime date = travaux.Date(travail);
+    const TypeEnsembleCardinal suivent = coursDEleve->ElevesDeCoursEntreDates(cours, 0, date, date);
+    for (const uint32_t eleve : donnes)
+      if (!suivent.Contains(eleve))
+        liens.push_back(eleves.RelationDeTravailAFaireEtEleve(travail, eleve));
+  }
+  // Most entries have nothing to prune: no transaction for them.
+  if (liens.empty()) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    const uint32_t cours = Cahiers().NumeroCours(ACahier);
-    auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
-    auto& travaux = TableDeBase<TXiTravailAFaire>(Base());
-    auto* coursDEleve = BaseMrvDeService(Base()).Requetes<TRequetesCoursDEleve>();
-    for (const uint32_t travail :
-         Elements().ElementsDeCahierDeTexte(ACahier, tGECDT_TravailAFaire)) {
-      const std::vector<uint32_t> donnes = eleves.ElevesDeTravailAFaire(travail);
-      if (donnes.empty() || !coursDEleve) continue;
-      const TDateTime date = travaux.Date(travail);
-      const TypeEnsembleCardinal suivent =
-          coursDEleve->ElevesDeCoursEntreDates(cours, 0, date, date);
-      for (const uint32_t eleve : donnes)
-        if (!suivent.Contains(eleve))
-          ServiceDe<IServiceRelationTravailAFaireEleve>(*this)->Supprimer(
-              eleves.RelationDeTravailAFaireEtEleve(travail, eleve));
-    }
+    const TRef<IServiceRelationTravailAFaireEleve> service =
+        ServiceDe<IServiceRelationTravailAFaireEleve>(*this);
+    for (const uint32_t lien : liens) service->Supprimer(lien);
     return {};
   });
 }
@@ -491,12 +494,12 @@ void TServiceCahierDeTexte::RattacherAuCours(uint32_t ANumeroCahier, uint32_t AN
 void TServiceCahierDeTexte::RattacherAuCoursEtSemaine(uint32_t ANumeroCahier, uint32_t ANumeroCours,
                                                       int32_t ANumeroSemaine,
                                                       bool AActualiserDateTAF) {
+  Cahiers().VerifierArticleExiste(ANumeroCahier, false);
+  TableCours().VerifierArticleExiste(ANumeroCours, false);
+  // What is not done changes nothing: the transaction opens for a change only.
+  if (!RattachementPossible(BaseMrvDeService(Base()), ANumeroCours, ANumeroSemaine)) return;
+  if (Cahiers().NumeroDetachementCDT(ANumeroCahier) == 0 || ANumeroSemaine <= 0) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    Cahiers().VerifierArticleExiste(ANumeroCahier, false);
-    TableCours().VerifierArticleExiste(ANumeroCours, false);
-    if (!RattachementPossible(BaseMrvDeService(Base()), ANumeroCours, ANumeroSemaine)) return {};
-    const TypeCahierDeTexte cahier = Cahiers().Donnees(ANumeroCahier);
-    if (cahier.NumeroDetachementCDT == 0 || ANumeroSemaine <= 0) return {};
     LibererDetachement(ANumeroCahier);
     const uint32_t existant = CahierDeCoursEtSemaine(ANumeroCours, ANumeroSemaine);
     if (existant != 0 && existant != ANumeroCahier) {
@@ -656,29 +659,30 @@ void TServiceCahierDeTexte::ReporterSemaineAppelDansDomaineAppelCours(uint32_t A
                                                                       int32_t ANumeroSemaine,
                                                                       uint32_t ANumeroCours,
                                                                       bool AJusquALaFinDAnnee) {
+  Detachements().VerifierArticleExiste(ANumeroDetachement, false);
+  TableCours().VerifierArticleExiste(ANumeroCours, false);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const auto derniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+  if (ANumeroSemaine < 1 || ANumeroSemaine > derniere) return;
+  TypeDomaine appel;
+  TypeDomaine appelProf;
+  Detachements().DomainesAppel(ANumeroDetachement, appel, appelProf);
+  if (appel.EstVide()) return;
+  TypeDomaine semainesDuCours = TableCours().DomaineCours(ANumeroCours);
+  if (auto* substituts = BaseMrvDeService(Base()).Requetes<TRequetesSubstituts>())
+    semainesDuCours = substituts->DomaineCoursHorsSubstitutions(ANumeroCours);
+  TypeDomaine reportees;
+  reportees.AjouterIntervalle(ANumeroSemaine, AJusquALaFinDAnnee ? derniere : ANumeroSemaine);
+  reportees.Intersecter(annee.GetDomaineAnneeScolaire() * semainesDuCours);
+  appel.Intersecter(reportees);
+  appelProf.Intersecter(reportees);
+  appel.EnleverDomaine(TableCours().Donnees(ANumeroCours).DomaineAppel);
+  // Nothing to carry over, nothing to write: no transaction.
+  if (appel.EstVide()) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    Detachements().VerifierArticleExiste(ANumeroDetachement, false);
-    TableCours().VerifierArticleExiste(ANumeroCours, false);
-    const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
-    const auto derniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
-    if (ANumeroSemaine < 1 || ANumeroSemaine > derniere) return {};
-    TypeDomaine appel;
-    TypeDomaine appelProf;
-    Detachements().DomainesAppel(ANumeroDetachement, appel, appelProf);
-    if (appel.EstVide()) return {};
-    TypeDomaine semainesDuCours = TableCours().DomaineCours(ANumeroCours);
-    if (auto* substituts = BaseMrvDeService(Base()).Requetes<TRequetesSubstituts>())
-      semainesDuCours = substituts->DomaineCoursHorsSubstitutions(ANumeroCours);
-    TypeDomaine reportees;
-    reportees.AjouterIntervalle(ANumeroSemaine, AJusquALaFinDAnnee ? derniere : ANumeroSemaine);
-    reportees.Intersecter(annee.GetDomaineAnneeScolaire() * semainesDuCours);
-    appel.Intersecter(reportees);
-    appelProf.Intersecter(reportees);
-    if (appel.EstVide()) return {};
-    const TypeDomaine dejaAppel = TableCours().Donnees(ANumeroCours).DomaineAppel;
     const TRef<IServiceCours> service = ServiceDe<IServiceCours>(*this);
     for (int32_t semaine = 1; semaine <= KDerniereSemaineStockee; ++semaine)
-      if (appel.Contient(semaine) && !dejaAppel.Contient(semaine))
+      if (appel.Contient(semaine))
         service->ModifierSemaineDansDomaineAppel(ANumeroCours, semaine,
                                                  appelProf.Contient(semaine));
     return {};

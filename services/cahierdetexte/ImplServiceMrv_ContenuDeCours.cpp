@@ -58,10 +58,12 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uin
     Contenus().VerifierArticleExiste(ANumeroContenu, false);
     TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
     const TypeContenuDeCours contenu = Contenus().Donnees(ANumeroContenu);
-    VerifierCopieSansExecutionsNiDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu);
+    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu,
+                          "IServiceRelationDocumentJointTAF.Creer");
     uint32_t lien = 0;
     CreerDeCahierDeTexte(ANumeroCahier, contenu.NumeroCategorie, contenu.Titre, contenu.Libelle,
                          ANumeroCree, lien);
+    CopierExecutionsQCM(Base(), tGECDT_ContenuDeCours, ANumeroContenu, lien);
     return {};
   });
 }
@@ -111,7 +113,8 @@ void TServiceContenuDeCours::Supprimer(uint32_t ANumeroContenuDeCours,
     const std::vector<uint32_t> liensCahiers =
         liens.RelationsDElement(tGECDT_ContenuDeCours, ANumeroContenuDeCours);
     SupprimerExecutionsQCMDeLiens(Base(), liensCahiers);
-    SupprimerDocumentsDElement(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours);
+    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours,
+                          "IServiceDocumentJoint.Supprimer");
     SupprimerLiensProgressionDElement(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours);
     const std::vector<uint32_t> cahiersVides = CahiersDUnSeulElement(Base(), liensCahiers);
     if (!liensCahiers.empty())

@@ -62,12 +62,14 @@ void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint
     Travaux().VerifierArticleExiste(ANumeroTravail, false);
     TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
     const TypeTravailAFaire travail = Travaux().Donnees(ANumeroTravail);
-    VerifierCopieSansExecutionsNiDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail);
+    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail,
+                          "IServiceRelationDocumentJointTAF.Creer");
     const TDateTime date = AActualiserDate
                                ? DateProchainCoursDeCahier(BaseMrvDeService(Base()), ANumeroCahier)
                                : travail.Date;
     uint32_t lien = 0;
     CreerDeCahierDeTexte(ANumeroCahier, travail.GenreTAF, travail.Libelle, date, ANumeroCree, lien);
+    if (ANumeroCree != 0) CopierExecutionsQCM(Base(), tGECDT_TravailAFaire, ANumeroTravail, lien);
     if (ANumeroCree != 0 && ACopierRelationTAFEleve) {
       auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
       const TRef<IServiceRelationTravailAFaireEleve> service =
@@ -135,7 +137,8 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire,
     const std::vector<uint32_t> liensCahiers =
         liens.RelationsDElement(tGECDT_TravailAFaire, ANumeroTravailAFaire);
     SupprimerExecutionsQCMDeLiens(Base(), liensCahiers);
-    SupprimerDocumentsDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire);
+    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire,
+                          "IServiceDocumentJoint.Supprimer");
     SupprimerLiensProgressionDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire);
     auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
     std::vector<uint32_t> liensEleves;

@@ -17,6 +17,7 @@
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
@@ -50,6 +51,7 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceContenuDeCours>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
   TSetupBaseXi::SetServices(ABase, &liste);
   return &services;
 }

@@ -9,6 +9,7 @@
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
@@ -72,6 +73,12 @@ TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
        "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}",
        {"CreerSurModele", "Creer", "ModifierDateVisa", "ModifierDateVisaTableau",
         "ModifierCommentaire", "ModifierCommentaireTableau", "Supprimer", "SupprimerTableau"}},
+      {IServiceExecutionQCM::Table(),
+       "{5E8514B0-81BC-4BAE-A082-83E803905CFF}",
+       {"Creer", "CreerDefault", "Modifier", "ModifierRessentiRepondant", "Supprimer",
+        "SupprimerTableau", "RepondreALaQuestion", "GenererJeuQuestionPourRepondant",
+        "CloturerPourRepondant", "AttribuerUneNoteAuRepondantPourLeDevoir",
+        "ModifierNumeroDevoir"}},
       {IServiceRelationTravailAFaireEleve::Table(),
        "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}",
        {"Creer", "ModifierDateRealisation", "Supprimer", "SupprimerTableau"}},
