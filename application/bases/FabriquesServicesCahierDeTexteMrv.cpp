@@ -4,17 +4,27 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgression.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgressionElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
@@ -48,6 +58,11 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceVisaCahierDeTexte();
   EnregistrerServiceRelationTravailAFaireEleve();
   EnregistrerServiceExecutionQCM();
+  EnregistrerServiceProgression();
+  EnregistrerServiceDossierProgression();
+  EnregistrerServiceRelationDossierProgression();
+  EnregistrerServiceRelationDossierProgressionElement();
+  EnregistrerServiceRelationProgressionProfesseur();
   EnregistrerFabrique<TServiceCahierDeTexte, TXiCahierDeTexte, IServiceCahierDeTexte>(
       "TServiceCahierDeTexte", "IServiceCahierDeTexte");
   EnregistrerFabrique<TServiceCategorieCahierDeTexte, TXiCategorieCahierDeTexte,
@@ -67,6 +82,21 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
                                                           "IServiceRelationTravailAFaireEleve");
   EnregistrerFabrique<TServiceExecutionQCM, TXiExecutionQCM, IServiceExecutionQCM>(
       "TServiceExecutionQCM", "IServiceExecutionQCM");
+  EnregistrerFabrique<TServiceProgression, TXiProgression, IServiceProgression>(
+      "TServiceProgression", "IServiceProgression");
+  EnregistrerFabrique<TServiceDossierProgression, TXiDossierProgression,
+                      IServiceDossierProgression>("TServiceDossierProgression",
+                                                  "IServiceDossierProgression");
+  EnregistrerFabrique<TServiceRelationDossierProgression, TXiRelationDossierProgression,
+                      IServiceRelationDossierProgression>("TServiceRelationDossierProgression",
+                                                          "IServiceRelationDossierProgression");
+  EnregistrerFabrique<TServiceRelationDossierProgressionElement,
+                      TXiRelationDossierProgressionElement,
+                      IServiceRelationDossierProgressionElement>(
+      "TServiceRelationDossierProgressionElement", "IServiceRelationDossierProgressionElement");
+  EnregistrerFabrique<TServiceRelationProgressionProfesseur, TXiRelationProgressionProfesseur,
+                      IServiceRelationProgressionProfesseur>(
+      "TServiceRelationProgressionProfesseur", "IServiceRelationProgressionProfesseur");
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/AccesseursServices.h"
 
@@ -82,8 +83,11 @@ void VerifierSansDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t 
 void SupprimerLiensProgressionDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre,
                                        uint32_t AElement) {
   auto* liens = TableDeBaseSiPresente<TXiRelationDossierProgressionElement>(ABase);
-  if (liens && !liens->RelationsDElement(AElement, AGenre).empty())
-    Refuser("IServiceRelationDossierProgressionElement.SupprimerTableau");
+  if (!liens) return;
+  const std::vector<uint32_t> siens = liens->RelationsDElement(AElement, AGenre);
+  if (!siens.empty())
+    ServiceListeCliente<IServiceRelationDossierProgressionElement>(ABase)->SupprimerTableau(
+        siens, OOT_AnnulerSiErreur);
 }
 
 std::vector<uint32_t> CahiersDUnSeulElement(TBaseXi& ABase, std::span<const uint32_t> ALiens) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // What hangs on a homework-book element besides its entry links: quiz runs on those links,
-// attached documents and progression-folder links. The documents and progression folders have
-// no service in this program yet, so an operation that would have to remove or repeat them is
-// refused whole rather than leave them behind.
+// attached documents and progression-folder links. The documents have no service in this
+// program yet, so an operation that would have to remove or repeat them is refused whole
+// rather than leave them behind.
 
 #include <cstdint>
 #include <initializer_list>
@@ -28,7 +28,7 @@ void CopierExecutionsQCM(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AE
 // EOperationNonApplicable when documents are attached to the element.
 void VerifierSansDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
                            const char* AOperation);
-// The same for the deletion of the element's progression-folder links.
+// The element's progression-folder links, through their service.
 void SupprimerLiensProgressionDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre,
                                        uint32_t AElement);
 // The entries of those entry links that hold no other element, each once: they go with it.

@@ -1,15 +1,19 @@
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ElementsAttachesCDT.h"
+#include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -46,10 +50,19 @@ void TServiceContenuDeCours::CreerDeCahierDeTexte(
   });
 }
 
-void TServiceContenuDeCours::CreerDeDossierProgression(uint32_t, uint32_t, const std::string&,
-                                                       uint32_t&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContenuDeCours.CreerDeDossierProgression");
+void TServiceContenuDeCours::CreerDeDossierProgression(uint32_t ANumeroDossierProgression,
+                                                       uint32_t ANumeroProfesseur,
+                                                       const std::string& ATitre,
+                                                       uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
+                                                                     false);
+    Creer(0, ATitre, "", ANumeroCree);
+    uint32_t lien = 0;
+    ServiceDe<IServiceRelationDossierProgressionElement>(*this)->Creer(
+        ANumeroDossierProgression, tGECDT_ContenuDeCours, ANumeroCree, ANumeroProfesseur, lien);
+    return {};
+  });
 }
 
 void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uint32_t ANumeroCahier,
@@ -68,15 +81,74 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uin
   });
 }
 
-void TServiceContenuDeCours::CopierSurDossierProgression(uint32_t, uint32_t, uint32_t, uint32_t&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContenuDeCours.CopierSurDossierProgression");
+void TServiceContenuDeCours::CopierSurDossierProgression(uint32_t ANumeroContenu,
+                                                         uint32_t ANumeroDossierProgression,
+                                                         uint32_t ANumeroProfesseur,
+                                                         uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Contenus().VerifierArticleExiste(ANumeroContenu, false);
+    TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
+                                                                     false);
+    const TypeContenuDeCours contenu = Contenus().Donnees(ANumeroContenu);
+    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu,
+                          "IServiceRelationDocumentJointTAF.Creer");
+    CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, contenu.Titre,
+                              ANumeroCree);
+    ModifierCategorie(ANumeroCree, contenu.NumeroCategorie);
+    ModifierLibelle(ANumeroCree, contenu.Libelle);
+    return {};
+  });
 }
 
-void TServiceContenuDeCours::AffecterAuCoursEtDomaine(uint32_t, uint32_t, TypeOptionTitreContenu,
-                                                      const TypeCoursDomaine&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContenuDeCours.AffecterAuCoursEtDomaine");
+void TServiceContenuDeCours::AffecterAuCoursEtDomaine(
+    uint32_t, uint32_t ANumeroElement, TypeOptionTitreContenu AOptionTitre,
+    const TypeCoursDomaine& ATableauCoursDomaine) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TypeContenuDeCours contenu = [&] {
+      TypeContenuDeCours lu;
+      Contenus().LireArticle(ANumeroElement, lu);
+      return lu;
+    }();
+    const uint32_t relation =
+        TableDeBase<TXiRelationDossierProgressionElement>(Base()).PremiereRelationDElement(
+            ANumeroElement, tGECDT_ContenuDeCours);
+    auto* requetes = BaseMrvDeService(Base()).Requetes<TRequetesCahierDeTexte>();
+    const std::string titre =
+        requetes ? requetes->LibelleContenu(ANumeroElement, AOptionTitre) : contenu.Titre;
+    auto& cahiers = TableDeBase<TXiCahierDeTexte>(Base());
+    auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(Base());
+    for (size_t k = 0; k < ATableauCoursDomaine.Cours.size(); ++k) {
+      const uint32_t cours = ATableauCoursDomaine.Cours[k];
+      const TypeDomaine domaine = k < ATableauCoursDomaine.Domaines.size()
+                                      ? ATableauCoursDomaine.Domaines[k]
+                                      : TypeDomaine();
+      for (int32_t semaine = 1; semaine <= 55; ++semaine) {
+        if (!domaine.Contient(semaine)) continue;
+        uint32_t cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
+        // An earlier hand-out of the same element to that week is replaced.
+        if (cahier != 0 && relation != 0)
+          for (const uint32_t ancien : liens.RelationsDeRelationDossierProgressionElement(relation))
+            if (liens.Donnees(ancien).NumeroCahierDeTexte == cahier &&
+                liens.Donnees(ancien).GenreElementCDT == tGECDT_ContenuDeCours)
+              Supprimer(liens.Donnees(ancien).NumeroElementCDT, true);
+        cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
+        if (cahier == 0) {
+          TypeDomaine une;
+          une.AjouterSemaine(semaine);
+          ServiceDe<IServiceCahierDeTexte>(*this)->Creer(cours, une, cahier);
+        }
+        if (cahier == 0) continue;
+        uint32_t nouveau = 0, lien = 0;
+        CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre, contenu.Libelle, nouveau,
+                             lien);
+        ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
+            ->ModifierRelationDossierProgressionElement(lien, relation);
+        VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroElement,
+                              "IServiceRelationDocumentJointTAF.Creer");
+      }
+    }
+    return {};
+  });
 }
 
 void TServiceContenuDeCours::ModifierSurModele(uint32_t ANumeroContenuDeCours,

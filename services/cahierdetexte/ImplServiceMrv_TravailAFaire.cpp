@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ElementsAttachesCDT.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -48,10 +52,21 @@ void TServiceTravailAFaire::CreerDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
   });
 }
 
-void TServiceTravailAFaire::CreerDeDossierProgression(uint32_t, uint32_t, TypeGenreTravailAFaire,
-                                                      const std::string&, uint32_t&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceTravailAFaire.CreerDeDossierProgression");
+void TServiceTravailAFaire::CreerDeDossierProgression(uint32_t ANumeroDossierProgression,
+                                                      uint32_t ANumeroProfesseur,
+                                                      TypeGenreTravailAFaire AGenreTAF,
+                                                      const std::string& ATitre,
+                                                      uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
+                                                                     false);
+    Creer("", 0, AGenreTAF, ANumeroCree);
+    ModifierTitre(ANumeroCree, ATitre);
+    uint32_t lien = 0;
+    ServiceDe<IServiceRelationDossierProgressionElement>(*this)->Creer(
+        ANumeroDossierProgression, tGECDT_TravailAFaire, ANumeroCree, ANumeroProfesseur, lien);
+    return {};
+  });
 }
 
 void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint32_t ANumeroCahier,
@@ -86,9 +101,22 @@ void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint
   });
 }
 
-void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t, uint32_t, uint32_t, uint32_t&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceTravailAFaire.CopierSurDossierProgression");
+void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t ANumeroTravail,
+                                                        uint32_t ANumeroDossierProgression,
+                                                        uint32_t ANumeroProfesseur,
+                                                        uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Travaux().VerifierArticleExiste(ANumeroTravail, false);
+    TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
+                                                                     false);
+    const TypeTravailAFaire travail = Travaux().Donnees(ANumeroTravail);
+    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail,
+                          "IServiceRelationDocumentJointTAF.Creer");
+    CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, travail.GenreTAF,
+                              travail.Titre, ANumeroCree);
+    if (ANumeroCree != 0) ModifierLibelle(ANumeroCree, travail.Libelle);
+    return {};
+  });
 }
 
 void TServiceTravailAFaire::ActualiserDatesTAFDeCahierDeTexte(uint32_t ANumeroCahier) {
@@ -101,9 +129,59 @@ void TServiceTravailAFaire::ActualiserDatesTAFDeCahierDeTexte(uint32_t ANumeroCa
   for (const uint32_t travail : travaux) ModifierDate(travail, date);
 }
 
-void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t, uint32_t, const TypeCoursDomaine&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceTravailAFaire.AffecterAuCoursEtDomaine");
+void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur,
+                                                     uint32_t ANumeroElement,
+                                                     const TypeCoursDomaine& ATableauCoursDomaine) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeTravailAFaire travail;
+    Travaux().LireArticle(ANumeroElement, travail);
+    const uint32_t relation =
+        TableDeBase<TXiRelationDossierProgressionElement>(Base()).PremiereRelationDElement(
+            ANumeroElement, tGECDT_TravailAFaire);
+    auto& tableCours = TableDeBase<TXiCours>(Base());
+    auto& cahiers = TableDeBase<TXiCahierDeTexte>(Base());
+    auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(Base());
+    TBaseXiMrv& base = BaseMrvDeService(Base());
+    for (size_t k = 0; k < ATableauCoursDomaine.Cours.size(); ++k) {
+      const uint32_t cours = ATableauCoursDomaine.Cours[k];
+      const uint32_t pere =
+          tableCours.EstCoursFils(cours) ? tableCours.NumeroCoursPere(cours) : cours;
+      const TypeEtatCours etat = tableCours.EtatCours(pere);
+      if (etat == EnEchec || etat == APoser)
+        throw EArgumentInvalide("TAF affecté à cours non placé");
+      const TypeDomaine domaine = k < ATableauCoursDomaine.Domaines.size()
+                                      ? ATableauCoursDomaine.Domaines[k]
+                                      : TypeDomaine();
+      for (int32_t semaine = 1; semaine <= 55; ++semaine) {
+        if (!domaine.Contient(semaine)) continue;
+        uint32_t cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
+        if (cahier != 0 && relation != 0)
+          for (const uint32_t ancien : liens.RelationsDeRelationDossierProgressionElement(relation))
+            if (liens.Donnees(ancien).NumeroCahierDeTexte == cahier &&
+                liens.Donnees(ancien).GenreElementCDT == tGECDT_TravailAFaire)
+              Supprimer(liens.Donnees(ancien).NumeroElementCDT, true);
+        cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
+        if (cahier == 0) {
+          TypeDomaine une;
+          une.AjouterSemaine(semaine);
+          ServiceDe<IServiceCahierDeTexte>(*this)->Creer(cours, une, cahier);
+        }
+        if (cahier == 0) continue;
+        TDateTime date = DateHeureProchainCoursProfesseur(base, ANumeroProfesseur, cours, semaine);
+        if (date == 0)
+          if (auto* requetes = base.Requetes<TRequetesCours>())
+            date = requetes->DateHeureDeCoursEnSemaine(cours, semaine, true, false);
+        uint32_t nouveau = 0, lien = 0;
+        CreerDeCahierDeTexte(cahier, travail.GenreTAF, travail.Libelle, date, nouveau, lien);
+        if (lien == 0) continue;
+        ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
+            ->ModifierRelationDossierProgressionElement(lien, relation);
+        VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroElement,
+                              "IServiceRelationDocumentJointTAF.Creer");
+      }
+    }
+    return {};
+  });
 }
 
 void TServiceTravailAFaire::Modifier(uint32_t ANumeroTravailAFaire,

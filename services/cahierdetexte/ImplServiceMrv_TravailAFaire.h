@@ -1,7 +1,7 @@
 #pragma once
 
-// The service of the homework. Progression folders have no service in this program yet: the
-// operations on them refuse as not applicable. Main thread only.
+// The service of the homework, in homework-book entries and progression folders. Main thread
+// only.
 
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "transport/services/ServiceBase.h"

@@ -3,7 +3,7 @@
 // A school built in code for the homework-book services: 4A and its part 4A1, a group, two
 // teachers, two rooms; a maths course on Monday slots 2-3 weeks 1 to 30 (4A, Dupont, room
 // B12), an inspector, a father course on Tuesday with two children (the group with Martin, 4A1 with
-// Durand), and the homework-book and quiz-run services in the base's list.
+// Durand), and the homework-book, quiz-run and progression services in the base's list.
 
 #include <cstdint>
 #include <string>
@@ -24,8 +24,13 @@
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgression.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgressionElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
@@ -75,6 +80,11 @@ class TBaseCahierDeTexteEssai {
     creer(FVisas);
     creer(FEleves);
     creer(FExecutions);
+    creer(FProgressions);
+    creer(FDossiers);
+    creer(FLiensDossiers);
+    creer(FElementsDossiers);
+    creer(FProfesseursProgressions);
     const TRef<TProxyServiceLocal> proxyCours = Creer<TProxyServiceLocal>(IServiceCours::IID);
     proxyCours->SetImplementation(Creer<TCoursAppelEssai>(FEssai.Table<TXiCours>()));
     FListe.SetProxy(IServiceCours::IID, proxyCours);
@@ -194,6 +204,11 @@ class TBaseCahierDeTexteEssai {
   TRef<TServiceVisaCahierDeTexte> FVisas;
   TRef<TServiceRelationTravailAFaireEleve> FEleves;
   TRef<TServiceExecutionQCM> FExecutions;
+  TRef<TServiceProgression> FProgressions;
+  TRef<TServiceDossierProgression> FDossiers;
+  TRef<TServiceRelationDossierProgression> FLiensDossiers;
+  TRef<TServiceRelationDossierProgressionElement> FElementsDossiers;
+  TRef<TServiceRelationProgressionProfesseur> FProfesseursProgressions;
   uint32_t F4A = 0, F4A1 = 0, FGroupe = 0, FMartin = 0, FDurand = 0, FDupont = 0, FDurant = 0;
   uint32_t FInspecteur = 0;
   uint32_t FB12 = 0, FC3 = 0, FMaths = 0;

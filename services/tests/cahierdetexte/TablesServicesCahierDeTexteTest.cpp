@@ -7,10 +7,15 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
@@ -79,6 +84,31 @@ TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
         "SupprimerTableau", "RepondreALaQuestion", "GenererJeuQuestionPourRepondant",
         "CloturerPourRepondant", "AttribuerUneNoteAuRepondantPourLeDevoir",
         "ModifierNumeroDevoir"}},
+      {IServiceProgression::Table(),
+       "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}",
+       {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService", "CreerParDefaut",
+        "CopierProgressionSrceSurDest", "ModifierTitre", "ModifierReferenceBO",
+        "ModifierPublication", "ModifierPublicationTableau", "SupprimerPourLeProfesseur",
+        "SupprimerTableauPourLeProfesseur", "SupprimerPourLesProfesseursTableau",
+        "SupprimerTableau"}},
+      {IServiceDossierProgression::Table(),
+       "{DBFF350A-2A4D-4491-B35C-F3C209CEF4A2}",
+       {"CreerSurModele", "Creer", "CreerDePere", "CreerParDefaut", "CopierSurProgression",
+        "ModifierTitre", "ModifierOrdre", "ConvertirDeSousDossierEnDossier",
+        "ConvertirDeDossierEnSousDossier", "Supprimer", "SupprimerTableau", "ListeMatieres",
+        "ListeNiveaux", "AjouterProgramme"}},
+      {IServiceRelationDossierProgression::Table(),
+       "{685FDF11-CF9C-4785-B5A0-E2451D4E765A}",
+       {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer",
+        "SupprimerTableau"}},
+      {IServiceRelationDossierProgressionElement::Table(),
+       "{C18E72F4-3F9F-455B-90F9-087BDD104E35}",
+       {"CreerSurModele", "Creer", "ModifierOrdre", "ModifierPublic",
+        "ChangerNumeroDossierProgression", "EchangerOrdre", "AffecterAuCoursEtSemaine", "Supprimer",
+        "SupprimerTableau"}},
+      {IServiceRelationProgressionProfesseur::Table(),
+       "{3711390F-8D5D-45FC-9C43-71B09CA31120}",
+       {"Creer", "CreerTableau", "ModifierPropriete", "ModifierProprieteTableau"}},
       {IServiceRelationTravailAFaireEleve::Table(),
        "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}",
        {"Creer", "ModifierDateRealisation", "Supprimer", "SupprimerTableau"}},

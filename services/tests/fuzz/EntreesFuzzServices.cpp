@@ -7,6 +7,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
+#include "services/cahierdetexte/ProgrammesOfficiels.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
@@ -97,10 +98,26 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A curricula file: whatever it holds, the tree read stays within the file's bounds.
+void Programmes(std::span<const uint8_t> AOctets) {
+  size_t noeuds = 0;
+  auto compter = [&](auto& ASoi, const std::vector<TypeNoeudProgramme>& ANoeuds) -> void {
+    for (const TypeNoeudProgramme& noeud : ANoeuds) {
+      ++noeuds;
+      ASoi(ASoi, noeud.Fils);
+    }
+  };
+  const TProgrammesOfficiels programmes = TProgrammesOfficiels::Lire(Vue(AOctets));
+  for (const TypeNiveauProgramme& niveau : programmes.Niveaux())
+    for (const TypeMatiereProgramme& matiere : niveau.Matieres) compter(compter, matiere.Elements);
+  if (noeuds > TProgrammesOfficiels::KNombreElementsMax) __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
     {"services_appels_structure", AppelsServicesStructure},
+    {"services_programmes", Programmes},
 };
 
 }  // namespace
