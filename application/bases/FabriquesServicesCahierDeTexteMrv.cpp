@@ -4,9 +4,12 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
@@ -18,10 +21,13 @@
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ImplServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
@@ -63,6 +69,9 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceRelationDossierProgression();
   EnregistrerServiceRelationDossierProgressionElement();
   EnregistrerServiceRelationProgressionProfesseur();
+  EnregistrerServiceDocumentJoint();
+  EnregistrerServiceRelationDocumentJointTAF();
+  EnregistrerServiceModeleTravailAFaire();
   EnregistrerFabrique<TServiceCahierDeTexte, TXiCahierDeTexte, IServiceCahierDeTexte>(
       "TServiceCahierDeTexte", "IServiceCahierDeTexte");
   EnregistrerFabrique<TServiceCategorieCahierDeTexte, TXiCategorieCahierDeTexte,
@@ -97,6 +106,18 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerFabrique<TServiceRelationProgressionProfesseur, TXiRelationProgressionProfesseur,
                       IServiceRelationProgressionProfesseur>(
       "TServiceRelationProgressionProfesseur", "IServiceRelationProgressionProfesseur");
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocumentJoint", &CreerServiceCahierDeTexte<TServiceDocumentJoint, TXiDocumentJoint>,
+      {{"IServiceDocumentJoint", IServiceDocumentJoint::IID,
+        &ProxyGeneriqueDe<IServiceDocumentJoint>},
+       {"IServiceDocumentJointServeur", IServiceDocumentJointServeur::IID,
+        &ProxyGeneriqueDe<IServiceDocumentJointServeur>}});
+  EnregistrerFabrique<TServiceRelationDocumentJointTAF, TXiRelationDocumentJointTAF,
+                      IServiceRelationDocumentJointTAF>("TServiceRelationDocumentJointTAF",
+                                                        "IServiceRelationDocumentJointTAF");
+  EnregistrerFabrique<TServiceModeleTravailAFaire, TXiModeleTravailAFaire,
+                      IServiceModeleTravailAFaire>("TServiceModeleTravailAFaire",
+                                                   "IServiceModeleTravailAFaire");
 }
 
 }  // namespace calvane

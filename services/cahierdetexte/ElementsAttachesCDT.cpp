@@ -1,25 +1,21 @@
 #include "services/cahierdetexte/ElementsAttachesCDT.h"
 
 #include <algorithm>
-#include <string>
 
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
 
 namespace {
-
-[[noreturn]] void Refuser(const std::string& AOperation) {
-  throw EOperationNonApplicable("Opération non applicable : " + AOperation);
-}
 
 std::vector<uint32_t> ExecutionsDeLiens(TBaseXi& ABase, std::span<const uint32_t> ALiens) {
   std::vector<uint32_t> executions;
@@ -74,10 +70,38 @@ void CopierExecutionsQCM(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AE
   }
 }
 
-void VerifierSansDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
-                           const char* AOperation) {
-  auto* documents = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(ABase);
-  if (documents && !documents->DocumentsDElement(AGenre, AElement).empty()) Refuser(AOperation);
+void CopierDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                     uint32_t ACopie) {
+  auto* liens = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(ABase);
+  if (!liens || ACopie == 0) return;
+  std::vector<uint32_t> documents = liens->DocumentsDElement(AGenre, AElement);
+  documents.erase(std::remove(documents.begin(), documents.end(), 0u), documents.end());
+  std::vector<uint32_t> uniques;
+  for (const uint32_t document : documents)
+    if (std::find(uniques.begin(), uniques.end(), document) == uniques.end())
+      uniques.push_back(document);
+  if (uniques.empty()) return;
+  const TRef<IServiceRelationDocumentJointTAF> service =
+      ServiceListeCliente<IServiceRelationDocumentJointTAF>(ABase);
+  for (const uint32_t document : uniques) {
+    uint32_t cree = 0;
+    service->Creer(document, AGenre, ACopie, cree);
+  }
+}
+
+void SupprimerDocumentsDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                                bool ASuppressionFichierExterne) {
+  auto* liens = TableDeBaseSiPresente<TXiRelationDocumentJointTAF>(ABase);
+  if (!liens) return;
+  for (const uint32_t lien : liens->RelationsDElement(AGenre, AElement)) {
+    TypeRelationDocumentJointTAF ligne;
+    if (!liens->LireArticleSiExistant(lien, ligne) || ligne.NumeroDocumentJoint == 0) continue;
+    if (liens->RelationsDeDocument(ligne.NumeroDocumentJoint).size() > 1)
+      ServiceListeCliente<IServiceRelationDocumentJointTAF>(ABase)->Supprimer(lien, false);
+    else
+      ServiceListeCliente<IServiceDocumentJoint>(ABase)->Supprimer(
+          ligne.NumeroDocumentJoint, ASuppressionFichierExterne, false);
+  }
 }
 
 void SupprimerLiensProgressionDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre,

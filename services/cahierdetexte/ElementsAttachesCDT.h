@@ -1,9 +1,7 @@
 #pragma once
 
 // What hangs on a homework-book element besides its entry links: quiz runs on those links,
-// attached documents and progression-folder links. The documents have no service in this
-// program yet, so an operation that would have to remove or repeat them is refused whole
-// rather than leave them behind.
+// attached documents and progression-folder links, each kept through its own service.
 
 #include <cstdint>
 #include <initializer_list>
@@ -25,9 +23,13 @@ inline void SupprimerExecutionsQCMDeLiens(TBaseXi& ABase, std::initializer_list<
 // of a content's, the first of a homework's (its entry links in order).
 void CopierExecutionsQCM(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
                          uint32_t ANouveauLien);
-// EOperationNonApplicable when documents are attached to the element.
-void VerifierSansDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
-                           const char* AOperation);
+// Attaches the element's documents, each once, to its copy: the documents are shared.
+void CopierDocuments(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                     uint32_t ACopie);
+// Detaches the element's documents: a document attached elsewhere too loses only the link, a
+// document attached there only goes (with its file when asked).
+void SupprimerDocumentsDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre, uint32_t AElement,
+                                bool ASuppressionFichierExterne);
 // The element's progression-folder links, through their service.
 void SupprimerLiensProgressionDElement(TBaseXi& ABase, TypeGenreElementCDT AGenre,
                                        uint32_t AElement);

@@ -71,12 +71,11 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(uint32_t ANumeroContenu, uin
     Contenus().VerifierArticleExiste(ANumeroContenu, false);
     TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
     const TypeContenuDeCours contenu = Contenus().Donnees(ANumeroContenu);
-    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu,
-                          "IServiceRelationDocumentJointTAF.Creer");
     uint32_t lien = 0;
     CreerDeCahierDeTexte(ANumeroCahier, contenu.NumeroCategorie, contenu.Titre, contenu.Libelle,
                          ANumeroCree, lien);
     CopierExecutionsQCM(Base(), tGECDT_ContenuDeCours, ANumeroContenu, lien);
+    CopierDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
     return {};
   });
 }
@@ -90,12 +89,11 @@ void TServiceContenuDeCours::CopierSurDossierProgression(uint32_t ANumeroContenu
     TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
                                                                      false);
     const TypeContenuDeCours contenu = Contenus().Donnees(ANumeroContenu);
-    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu,
-                          "IServiceRelationDocumentJointTAF.Creer");
     CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, contenu.Titre,
                               ANumeroCree);
     ModifierCategorie(ANumeroCree, contenu.NumeroCategorie);
     ModifierLibelle(ANumeroCree, contenu.Libelle);
+    CopierDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
     return {};
   });
 }
@@ -143,8 +141,7 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(
                              lien);
         ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
             ->ModifierRelationDossierProgressionElement(lien, relation);
-        VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroElement,
-                              "IServiceRelationDocumentJointTAF.Creer");
+        CopierDocuments(Base(), tGECDT_ContenuDeCours, ANumeroElement, nouveau);
       }
     }
     return {};
@@ -185,8 +182,8 @@ void TServiceContenuDeCours::Supprimer(uint32_t ANumeroContenuDeCours,
     const std::vector<uint32_t> liensCahiers =
         liens.RelationsDElement(tGECDT_ContenuDeCours, ANumeroContenuDeCours);
     SupprimerExecutionsQCMDeLiens(Base(), liensCahiers);
-    VerifierSansDocuments(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours,
-                          "IServiceDocumentJoint.Supprimer");
+    SupprimerDocumentsDElement(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours,
+                               ASuppressionFichierExterne);
     SupprimerLiensProgressionDElement(Base(), tGECDT_ContenuDeCours, ANumeroContenuDeCours);
     const std::vector<uint32_t> cahiersVides = CahiersDUnSeulElement(Base(), liensCahiers);
     if (!liensCahiers.empty())

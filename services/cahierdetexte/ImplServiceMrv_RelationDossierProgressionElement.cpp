@@ -187,8 +187,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtSemaine(
       if (lienCahier == 0) continue;
       ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
           ->ModifierRelationDossierProgressionElement(lienCahier, lien);
-      VerifierSansDocuments(Base(), source.GenreElementCDT, source.NumeroElementCDT,
-                            "IServiceRelationDocumentJointTAF.Creer");
+      CopierDocuments(Base(), source.GenreElementCDT, source.NumeroElementCDT, nouveau);
     }
     return {};
   });

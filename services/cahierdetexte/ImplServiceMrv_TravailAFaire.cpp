@@ -77,14 +77,15 @@ void TServiceTravailAFaire::CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint
     Travaux().VerifierArticleExiste(ANumeroTravail, false);
     TableDeBase<TXiCahierDeTexte>(Base()).VerifierArticleExiste(ANumeroCahier, false);
     const TypeTravailAFaire travail = Travaux().Donnees(ANumeroTravail);
-    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail,
-                          "IServiceRelationDocumentJointTAF.Creer");
     const TDateTime date = AActualiserDate
                                ? DateProchainCoursDeCahier(BaseMrvDeService(Base()), ANumeroCahier)
                                : travail.Date;
     uint32_t lien = 0;
     CreerDeCahierDeTexte(ANumeroCahier, travail.GenreTAF, travail.Libelle, date, ANumeroCree, lien);
-    if (ANumeroCree != 0) CopierExecutionsQCM(Base(), tGECDT_TravailAFaire, ANumeroTravail, lien);
+    if (ANumeroCree != 0) {
+      CopierExecutionsQCM(Base(), tGECDT_TravailAFaire, ANumeroTravail, lien);
+      CopierDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
+    }
     if (ANumeroCree != 0 && ACopierRelationTAFEleve) {
       auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
       const TRef<IServiceRelationTravailAFaireEleve> service =
@@ -110,11 +111,12 @@ void TServiceTravailAFaire::CopierSurDossierProgression(uint32_t ANumeroTravail,
     TableDeBase<TXiDossierProgression>(Base()).VerifierArticleExiste(ANumeroDossierProgression,
                                                                      false);
     const TypeTravailAFaire travail = Travaux().Donnees(ANumeroTravail);
-    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail,
-                          "IServiceRelationDocumentJointTAF.Creer");
     CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, travail.GenreTAF,
                               travail.Titre, ANumeroCree);
-    if (ANumeroCree != 0) ModifierLibelle(ANumeroCree, travail.Libelle);
+    if (ANumeroCree != 0) {
+      ModifierLibelle(ANumeroCree, travail.Libelle);
+      CopierDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
+    }
     return {};
   });
 }
@@ -176,8 +178,7 @@ void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur,
         if (lien == 0) continue;
         ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
             ->ModifierRelationDossierProgressionElement(lien, relation);
-        VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroElement,
-                              "IServiceRelationDocumentJointTAF.Creer");
+        CopierDocuments(Base(), tGECDT_TravailAFaire, ANumeroElement, nouveau);
       }
     }
     return {};
@@ -215,8 +216,8 @@ void TServiceTravailAFaire::Supprimer(uint32_t ANumeroTravailAFaire,
     const std::vector<uint32_t> liensCahiers =
         liens.RelationsDElement(tGECDT_TravailAFaire, ANumeroTravailAFaire);
     SupprimerExecutionsQCMDeLiens(Base(), liensCahiers);
-    VerifierSansDocuments(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire,
-                          "IServiceDocumentJoint.Supprimer");
+    SupprimerDocumentsDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire,
+                               ASuppressionFichierExterne);
     SupprimerLiensProgressionDElement(Base(), tGECDT_TravailAFaire, ANumeroTravailAFaire);
     auto& eleves = TableDeBase<TXiRelationTravailAFaireEleve>(Base());
     std::vector<uint32_t> liensEleves;

@@ -18,16 +18,20 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ImplServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
@@ -37,6 +41,7 @@
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane::essai {
@@ -66,6 +71,24 @@ inline TypeDomaine Semaine(int32_t ASemaine) {
   return domaine;
 }
 
+// The external files: each file made is a row noted by its relative name; no file is written.
+class TFichiersExternesEssai : public TServiceFichierExterneNeutre {
+ public:
+  explicit TFichiersExternesEssai(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+  void CreerFichier(const std::string& ANomFichierRelatif, uint32_t AGenre, const std::string&,
+                    uint32_t& ANumeroCree) override {
+    Noms.push_back(ANomFichierRelatif);
+    ANumeroCree = FFichiers.Creer(TypeFichierExterne{0, AGenre, ANomFichierRelatif, 0, ""});
+  }
+  void SupprimerFichier(uint32_t ANumero, bool) override { Supprimes.push_back(ANumero); }
+  void SupprimerArticle(uint32_t ANumero) override { Articles.push_back(ANumero); }
+  std::vector<std::string> Noms;
+  std::vector<uint32_t> Supprimes, Articles;
+
+ private:
+  TXiFichierExterne& FFichiers;
+};
+
 class TBaseCahierDeTexteEssai {
  public:
   TBaseCahierDeTexteEssai() {
@@ -85,9 +108,17 @@ class TBaseCahierDeTexteEssai {
     creer(FLiensDossiers);
     creer(FElementsDossiers);
     creer(FProfesseursProgressions);
+    creer(FDocuments);
+    creer(FLiensDocuments);
+    creer(FModeles);
     const TRef<TProxyServiceLocal> proxyCours = Creer<TProxyServiceLocal>(IServiceCours::IID);
     proxyCours->SetImplementation(Creer<TCoursAppelEssai>(FEssai.Table<TXiCours>()));
     FListe.SetProxy(IServiceCours::IID, proxyCours);
+    const TRef<TProxyServiceLocal> proxyFichiers =
+        Creer<TProxyServiceLocal>(IServiceFichierExterne::IID);
+    FFichiers = Creer<TFichiersExternesEssai>(FEssai.Table<TXiFichierExterne>());
+    proxyFichiers->SetImplementation(FFichiers);
+    FListe.SetProxy(IServiceFichierExterne::IID, proxyFichiers);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
 
     F4A = FEssai.NouvelleClasse("4A");
@@ -209,8 +240,12 @@ class TBaseCahierDeTexteEssai {
   TRef<TServiceRelationDossierProgression> FLiensDossiers;
   TRef<TServiceRelationDossierProgressionElement> FElementsDossiers;
   TRef<TServiceRelationProgressionProfesseur> FProfesseursProgressions;
+  TRef<TServiceDocumentJoint> FDocuments;
+  TRef<TServiceRelationDocumentJointTAF> FLiensDocuments;
+  TRef<TServiceModeleTravailAFaire> FModeles;
   uint32_t F4A = 0, F4A1 = 0, FGroupe = 0, FMartin = 0, FDurand = 0, FDupont = 0, FDurant = 0;
   uint32_t FInspecteur = 0;
+  TRef<TFichiersExternesEssai> FFichiers;
   uint32_t FB12 = 0, FC3 = 0, FMaths = 0;
   uint32_t FCours = 0, FPere = 0, FFilsGroupe = 0, FFilsPartie = 0;
 };

@@ -10,9 +10,12 @@
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
+#include "services/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
@@ -109,6 +112,19 @@ TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
       {IServiceRelationProgressionProfesseur::Table(),
        "{3711390F-8D5D-45FC-9C43-71B09CA31120}",
        {"Creer", "CreerTableau", "ModifierPropriete", "ModifierProprieteTableau"}},
+      {IServiceDocumentJoint::Table(),
+       "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}",
+       {"CreerDocumentDetache", "CreerAvecElement", "AjouterAElement", "Modifier",
+        "ModifierLibellePublie", "Supprimer", "SupprimerTableau"}},
+      {IServiceDocumentJointServeur::Table(),
+       "{4F8719F6-7C34-4F8E-B097-EB615D057844}",
+       {"RecupererSurLeClient"}},
+      {IServiceRelationDocumentJointTAF::Table(),
+       "{89B996CA-F0A0-46D4-9EB1-1D30C9556461}",
+       {"Creer", "Modifier", "Supprimer", "SupprimerTableau"}},
+      {IServiceModeleTravailAFaire::Table(),
+       "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}",
+       {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer", "SupprimerTableau"}},
       {IServiceRelationTravailAFaireEleve::Table(),
        "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}",
        {"Creer", "ModifierDateRealisation", "Supprimer", "SupprimerTableau"}},
