@@ -10,6 +10,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/DistributionProgression.h"
 #include "services/cahierdetexte/ElementsAttachesCDT.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
@@ -113,37 +114,18 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(
     auto* requetes = BaseMrvDeService(Base()).Requetes<TRequetesCahierDeTexte>();
     const std::string titre =
         requetes ? requetes->LibelleContenu(ANumeroElement, AOptionTitre) : contenu.Titre;
-    auto& cahiers = TableDeBase<TXiCahierDeTexte>(Base());
-    auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(Base());
-    for (size_t k = 0; k < ATableauCoursDomaine.Cours.size(); ++k) {
-      const uint32_t cours = ATableauCoursDomaine.Cours[k];
-      const TypeDomaine domaine = k < ATableauCoursDomaine.Domaines.size()
-                                      ? ATableauCoursDomaine.Domaines[k]
-                                      : TypeDomaine();
-      for (int32_t semaine = 1; semaine <= 55; ++semaine) {
-        if (!domaine.Contient(semaine)) continue;
-        uint32_t cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
-        // An earlier hand-out of the same element to that week is replaced.
-        if (cahier != 0 && relation != 0)
-          for (const uint32_t ancien : liens.RelationsDeRelationDossierProgressionElement(relation))
-            if (liens.Donnees(ancien).NumeroCahierDeTexte == cahier &&
-                liens.Donnees(ancien).GenreElementCDT == tGECDT_ContenuDeCours)
-              Supprimer(liens.Donnees(ancien).NumeroElementCDT, true);
-        cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
-        if (cahier == 0) {
-          TypeDomaine une;
-          une.AjouterSemaine(semaine);
-          ServiceDe<IServiceCahierDeTexte>(*this)->Creer(cours, une, cahier);
-        }
-        if (cahier == 0) continue;
-        uint32_t nouveau = 0, lien = 0;
-        CreerDeCahierDeTexte(cahier, contenu.NumeroCategorie, titre, contenu.Libelle, nouveau,
-                             lien);
-        ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
-            ->ModifierRelationDossierProgressionElement(lien, relation);
-        CopierDocuments(Base(), tGECDT_ContenuDeCours, ANumeroElement, nouveau);
-      }
-    }
+    TDistributionProgression distribution;
+    distribution.Relation = relation;
+    distribution.Genre = tGECDT_ContenuDeCours;
+    distribution.SupprimerCopie = [&](uint32_t AContenu) { Supprimer(AContenu, true); };
+    distribution.Distribuer = [&](uint32_t, int32_t, uint32_t ACahier) {
+      uint32_t nouveau = 0, lien = 0;
+      CreerDeCahierDeTexte(ACahier, contenu.NumeroCategorie, titre, contenu.Libelle, nouveau, lien);
+      ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
+          ->ModifierRelationDossierProgressionElement(lien, relation);
+      CopierDocuments(Base(), tGECDT_ContenuDeCours, ANumeroElement, nouveau);
+    };
+    DistribuerAuxCoursEtDomaines(Base(), ATableauCoursDomaine, distribution);
     return {};
   });
 }

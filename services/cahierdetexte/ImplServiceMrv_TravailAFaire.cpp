@@ -14,6 +14,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/DistributionProgression.h"
 #include "services/cahierdetexte/ElementsAttachesCDT.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
@@ -141,46 +142,31 @@ void TServiceTravailAFaire::AffecterAuCoursEtDomaine(uint32_t ANumeroProfesseur,
         TableDeBase<TXiRelationDossierProgressionElement>(Base()).PremiereRelationDElement(
             ANumeroElement, tGECDT_TravailAFaire);
     auto& tableCours = TableDeBase<TXiCours>(Base());
-    auto& cahiers = TableDeBase<TXiCahierDeTexte>(Base());
-    auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(Base());
     TBaseXiMrv& base = BaseMrvDeService(Base());
-    for (size_t k = 0; k < ATableauCoursDomaine.Cours.size(); ++k) {
-      const uint32_t cours = ATableauCoursDomaine.Cours[k];
+    TDistributionProgression distribution;
+    distribution.Relation = relation;
+    distribution.Genre = tGECDT_TravailAFaire;
+    distribution.SupprimerCopie = [&](uint32_t ATravail) { Supprimer(ATravail, true); };
+    distribution.VerifierCours = [&](uint32_t ACours) {
       const uint32_t pere =
-          tableCours.EstCoursFils(cours) ? tableCours.NumeroCoursPere(cours) : cours;
+          tableCours.EstCoursFils(ACours) ? tableCours.NumeroCoursPere(ACours) : ACours;
       const TypeEtatCours etat = tableCours.EtatCours(pere);
       if (etat == EnEchec || etat == APoser)
         throw EArgumentInvalide("TAF affecté à cours non placé");
-      const TypeDomaine domaine = k < ATableauCoursDomaine.Domaines.size()
-                                      ? ATableauCoursDomaine.Domaines[k]
-                                      : TypeDomaine();
-      for (int32_t semaine = 1; semaine <= 55; ++semaine) {
-        if (!domaine.Contient(semaine)) continue;
-        uint32_t cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
-        if (cahier != 0 && relation != 0)
-          for (const uint32_t ancien : liens.RelationsDeRelationDossierProgressionElement(relation))
-            if (liens.Donnees(ancien).NumeroCahierDeTexte == cahier &&
-                liens.Donnees(ancien).GenreElementCDT == tGECDT_TravailAFaire)
-              Supprimer(liens.Donnees(ancien).NumeroElementCDT, true);
-        cahier = cahiers.CahierDeCoursEtSemaine(cours, semaine);
-        if (cahier == 0) {
-          TypeDomaine une;
-          une.AjouterSemaine(semaine);
-          ServiceDe<IServiceCahierDeTexte>(*this)->Creer(cours, une, cahier);
-        }
-        if (cahier == 0) continue;
-        TDateTime date = DateHeureProchainCoursProfesseur(base, ANumeroProfesseur, cours, semaine);
-        if (date == 0)
-          if (auto* requetes = base.Requetes<TRequetesCours>())
-            date = requetes->DateHeureDeCoursEnSemaine(cours, semaine, true, false);
-        uint32_t nouveau = 0, lien = 0;
-        CreerDeCahierDeTexte(cahier, travail.GenreTAF, travail.Libelle, date, nouveau, lien);
-        if (lien == 0) continue;
-        ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
-            ->ModifierRelationDossierProgressionElement(lien, relation);
-        CopierDocuments(Base(), tGECDT_TravailAFaire, ANumeroElement, nouveau);
-      }
-    }
+    };
+    distribution.Distribuer = [&](uint32_t ACours, int32_t ASemaine, uint32_t ACahier) {
+      TDateTime date = DateHeureProchainCoursProfesseur(base, ANumeroProfesseur, ACours, ASemaine);
+      if (date == 0)
+        if (auto* requetes = base.Requetes<TRequetesCours>())
+          date = requetes->DateHeureDeCoursEnSemaine(ACours, ASemaine, true, false);
+      uint32_t nouveau = 0, lien = 0;
+      CreerDeCahierDeTexte(ACahier, travail.GenreTAF, travail.Libelle, date, nouveau, lien);
+      if (lien == 0) return;
+      ServiceDe<IServiceRelationCahierDeTexteElement>(*this)
+          ->ModifierRelationDossierProgressionElement(lien, relation);
+      CopierDocuments(Base(), tGECDT_TravailAFaire, ANumeroElement, nouveau);
+    };
+    DistribuerAuxCoursEtDomaines(Base(), ATableauCoursDomaine, distribution);
     return {};
   });
 }

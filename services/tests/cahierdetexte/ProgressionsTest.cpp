@@ -19,6 +19,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -172,6 +173,29 @@ TEST_F(Progressions, AnElementHandedOutTwiceToACourseAndWeekLeavesOneCopy) {
                   .RelationsDeRelationDossierProgressionElement(liens[0])
                   .empty());
   EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Théorème"});
+}
+
+TEST_F(Progressions, AContentHandedOutTwiceToCoursesAndWeeksIsReplaced) {
+  const uint32_t dossier = Dossier("Chapitre");
+  uint32_t contenu = 0, travail = 0;
+  FContenus->CreerDeDossierProgression(dossier, FDupont, "Définition", contenu);
+  FTravaux->CreerDeDossierProgression(dossier, FDupont, G2_AFaire, "Exercice", travail);
+  TypeCoursDomaine distribution{{FCours}, {essai::SemainesBaseXiMrv(7, 8)}};
+  for (int fois = 0; fois < 2; ++fois)
+    FContenus->AffecterAuCoursEtDomaine(FDupont, contenu, tOTC_SousDossierTitre, distribution);
+  for (const int32_t semaine : {7, 8}) {
+    SCOPED_TRACE(semaine);
+    const uint32_t cahier = Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, semaine);
+    EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Chapitre : Définition"});
+  }
+  ModifierCours(FCours, [](TypeCours& ACours) { ACours.Etat = APoser; });
+  try {
+    FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+    FAIL() << "handed out to a course not placed";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_STREQ(e.what(), "TAF affecté à cours non placé");
+  }
+  EXPECT_TRUE(Libelles(Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, 7)).empty());
 }
 
 TEST_F(Progressions, ACurriculumBuildsTheFoldersAndContentsOfItsSubjectOnly) {
