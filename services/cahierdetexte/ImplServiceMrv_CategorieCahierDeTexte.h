@@ -2,7 +2,7 @@
 
 // The service of the course-content categories. Main thread only.
 
-#include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

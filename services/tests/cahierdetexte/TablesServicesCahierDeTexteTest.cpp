@@ -8,7 +8,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
-#include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_DossierProgression.h"

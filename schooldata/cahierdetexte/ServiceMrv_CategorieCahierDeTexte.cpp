@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
