@@ -15,7 +15,6 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
-#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
@@ -23,7 +22,6 @@
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
-#include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ImplServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
@@ -63,7 +61,6 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerServiceTravailAFaire();
   EnregistrerServiceVisaCahierDeTexte();
   EnregistrerServiceRelationTravailAFaireEleve();
-  EnregistrerServiceExecutionQCM();
   EnregistrerServiceProgression();
   EnregistrerServiceDossierProgression();
   EnregistrerServiceRelationDossierProgression();
@@ -89,8 +86,6 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
   EnregistrerFabrique<TServiceRelationTravailAFaireEleve, TXiRelationTravailAFaireEleve,
                       IServiceRelationTravailAFaireEleve>("TServiceRelationTravailAFaireEleve",
                                                           "IServiceRelationTravailAFaireEleve");
-  EnregistrerFabrique<TServiceExecutionQCM, TXiExecutionQCM, IServiceExecutionQCM>(
-      "TServiceExecutionQCM", "IServiceExecutionQCM");
   EnregistrerFabrique<TServiceProgression, TXiProgression, IServiceProgression>(
       "TServiceProgression", "IServiceProgression");
   EnregistrerFabrique<TServiceDossierProgression, TXiDossierProgression,

@@ -5,6 +5,7 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
@@ -120,6 +121,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriqueServiceFichierExterne();
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
+  EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.

@@ -195,6 +195,8 @@ class TRequetesServiceNotation : public TRequetesXi {
   // A physical-education service of the third year of which a pupil sits a
   // general or vocational series.
   bool EstServiceEPSDExamen(uint32_t AService);
+  // Its assessments may count as the brevet's APSA: the physical education of an exam.
+  bool EstServiceAPSABrevet(uint32_t AService) { return EstServiceEPSDExamen(AService); }
   // A -2 grade in physical education counts apart for any existing exam but
   // the agricultural vocational series.
   bool EstNoteEPSSpecialeDExamen(uint32_t AMetaMatiere, uint32_t AExamen, TypeNote ANote);

@@ -1,9 +1,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -119,6 +117,10 @@ uint32_t TXiDevoir::ChercherParDateCreation(uint32_t AService, TDateTime ADateCr
   return numeros.empty() ? 0 : numeros.front();
 }
 
+TDateTime TXiDevoir::Maintenant() const {
+  return FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+}
+
 void TXiDevoir::RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir) {
   constexpr double kMillisecondesParJour = 86400000.0;
   for (;;) {
@@ -129,10 +131,9 @@ void TXiDevoir::RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir)
     if (std::none_of(memes.begin(), memes.end(),
                      [ADevoir](uint32_t ANumero) { return ANumero != ADevoir; }))
       return;
-    const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
-    AArticle.DateCreation = std::floor(maintenant * kMillisecondesParJour) / kMillisecondesParJour;
-    // The system clock moves on in its own time.
-    if (!FMaintenant) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double pris = std::round(AArticle.DateCreation * kMillisecondesParJour);
+    const double present = std::floor(Maintenant() * kMillisecondesParJour);
+    AArticle.DateCreation = std::max(present, pris + 1) / kMillisecondesParJour;
   }
 }
 

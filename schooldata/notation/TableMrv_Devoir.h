@@ -91,14 +91,15 @@ class TXiDevoir : public TXiMrv<TypeDevoir> {
   // All assessments by date.
   std::vector<uint32_t> ListerParDate();
   uint32_t ChercherParDateCreation(uint32_t AService, TDateTime ADateCreation);
-  // Moves the record's creation time to the present, a millisecond apart,
-  // while another assessment of its service has it; the caller writes it.
+  // While another assessment of its service has the record's creation time, moves it to the
+  // present, or one millisecond on when the clock has not passed it: the stamp steps, nothing
+  // waits. The caller writes the record.
   void RendreDateCreationUnique(TypeDevoir& AArticle, uint32_t ADevoir);
-  // The clock the creation times are read from, the system's when empty. An
-  // injected clock must move on by itself: no wait comes between readings.
+  // The clock the creation times are read from, the system's when empty.
   void SetMaintenant(std::function<TDateTime()> AMaintenant) {
     FMaintenant = std::move(AMaintenant);
   }
+  TDateTime Maintenant() const;
 
  private:
   std::function<TDateTime()> FMaintenant;

@@ -159,6 +159,19 @@ std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse, bool 
   return FIndexClasse->NumerosPourCle(cle, AAvecGroupes ? 1 : 2);
 }
 
+uint32_t TXiService::ChercherServiceDeMatiereDansClasse(uint32_t AService, uint32_t AClasse) {
+  if (!ArticleExiste(AService)) return 0;
+  const TypeService& modele = Donnees(AService);
+  for (const uint32_t service : ListerServicesDeClasse(AClasse, true)) {
+    const TypeService& candidat = Donnees(service);
+    if (candidat.GenreService == GS_Matiere && candidat.NumeroMatiere == modele.NumeroMatiere &&
+        candidat.NumeroProfesseur == modele.NumeroProfesseur &&
+        candidat.NumeroGroupe == modele.NumeroGroupe)
+      return service;
+  }
+  return 0;
+}
+
 std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe, bool AAvecClasses) {
   TypeService cle;
   cle.NumeroGroupe = AGroupe;

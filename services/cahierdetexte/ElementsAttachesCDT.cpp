@@ -8,9 +8,9 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
-#include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

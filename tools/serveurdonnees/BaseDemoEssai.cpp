@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/CommandeModification.h"
@@ -122,6 +124,8 @@ constexpr int32_t KSemaineSortieDemo = 28;
 struct TBaseDemo {
   std::unique_ptr<TBaseXiMrv> Base;
   TRef<TRuzBaseMrv> Image;
+  // The base's services that the entries run through, as the data server runs them.
+  std::unique_ptr<TProxiesServicesLocauxMrv> Services;
 };
 
 TBaseDemo& BaseDemo() {
@@ -791,7 +795,13 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
 
 std::vector<uint8_t> ImageBaseDemo() {
   TBaseDemo& demo = BaseDemo();
-  if (!demo.Base) ConstruireBaseDemo(demo);
+  if (!demo.Base) {
+    ConstruireBaseDemo(demo);
+    EnregistrerFabriquesServicesNotationMrv();
+    demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
+        nullptr, static_cast<IInterface*>(demo.Image.get()));
+    TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
+  }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);
   const std::string_view octets = flux.Octets();

@@ -17,11 +17,12 @@
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
-#include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
@@ -52,6 +53,7 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
   TSetupBaseXi::SetServices(ABase, &liste);
   return &services;
 }

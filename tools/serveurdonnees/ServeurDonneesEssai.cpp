@@ -88,11 +88,13 @@
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -223,7 +225,9 @@ struct TSaisieDemo {
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
-                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo}};
+                                        {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+                                        {1, "NOTES", AppliquerNotesDemo},
+                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -197,6 +198,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriqueServiceFichierExterne();
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
+    EnregistrerFabriquesServicesNotationMrv();
     ServicesCreesEssai().clear();
   }
 

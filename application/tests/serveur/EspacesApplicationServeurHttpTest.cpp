@@ -11,6 +11,7 @@
 #include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -3241,6 +3243,206 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair, APupilDownloadsHerWe
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       pdf.string(), image.string()});
   EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// "jj/mm/aaaa" of a date.
+std::string DateEnTexteEssai(TDateTime ADate) {
+  const std::chrono::year_month_day jour{std::chrono::sys_days{std::chrono::year{1899} / 12 / 30} +
+                                         std::chrono::days{static_cast<int64_t>(ADate)}};
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02u/%02u/%04d", static_cast<unsigned>(jour.day()),
+                static_cast<unsigned>(jour.month()), static_cast<int>(jour.year()));
+  return texte;
+}
+
+// The demonstration's teacher enters grades of his maths service, rows in clear.
+class EspacesApplicationServeurHttpNotesDemo
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  // An entry repeated with its waiting signature until the data server's answer is there.
+  boost::json::object SaisirNotes(
+      TClientEssai& ANavigateur, const boost::json::object& ADonnees,
+      const std::string& ANom = "SaisieNotes",
+      TypeGenreOngletInternet AOnglet = TypeGenreOngletInternet::Onglet_Saisie_Notes) {
+    const boost::json::object saisie = SigneeEleve(AOnglet, ADonnees);
+    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, saisie);
+    boost::json::object repetition = saisie;
+    for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
+      repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
+      reponse = AppelerRacine(ANavigateur, ANom, repetition);
+    }
+    return reponse;
+  }
+  size_t NombreDevoirs() {
+    size_t nombre = 0;
+    for ([[maybe_unused]] uint32_t numero : TableDeBase<TXiDevoir>(*FBaseServeur)) ++nombre;
+    return nombre;
+  }
+  std::string Ident(const TXiClientServeur_& ATable, uint32_t ANumero) {
+    return std::to_string(ATable.IdentDeNumero(ANumero));
+  }
+};
+
+// The teacher grades Léa 17.5 in a new maths assessment of the first term: the data server makes
+// it through its assessment and grade services, the rows come back to the loaded base with the
+// assessment's average, and Léa's next transcript shows the grade.
+TEST_F(EspacesApplicationServeurHttpNotesDemo,
+       AGradeEnteredByTheTeacherShowsOnThePupilsTranscript) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty() || demo.Service.empty());
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBaseServeur);
+  const size_t avant = NombreDevoirs();
+  const TDateTime date = devoirs.Donnees(*devoirs.begin()).DateDevoir + 1;
+  const boost::json::object donnees{
+      {"Service", boost::json::object{{"N", demo.Service}}},
+      {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+      {"Date", boost::json::object{{"_T", 7}, {"V", DateEnTexteEssai(date)}}},
+      {"Commentaire", "Interrogation"},
+      {"ListeEleves",
+       boost::json::array{boost::json::object{
+           {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)}, {"Note", 17.5}}}}};
+  boost::json::object rapport, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  ASSERT_EQ(NombreDevoirs(), avant + 1);
+  uint32_t nouveau = 0;
+  for (const uint32_t numero : devoirs)
+    if (devoirs.Donnees(numero).Commentaire == "Interrogation") nouveau = numero;
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(devoirs.Donnees(nouveau).Moyenne, ComposerNote(17, 50));
+  const std::string xml = XmlDeReponse(releve);
+  EXPECT_NE(xml.find("<Note T=\"10\">17,50</Note>"), std::string::npos) << xml;
+}
+
+// The teacher changes Léa's 15 in the maths assessment to 16.25: the data server changes the
+// grade and the assessment's average, and her next transcript shows the new grade.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AChangedGradeShowsOnThePupilsTranscript) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBaseServeur);
+  auto& services = TableDeBase<TXiService>(*FBaseServeur);
+  uint32_t controle = 0;
+  for (const uint32_t numero : devoirs)
+    if (std::to_string(services.IdentDeNumero(devoirs.Donnees(numero).NumeroService)) ==
+        demo.Service)
+      controle = numero;
+  ASSERT_NE(controle, 0u);
+  const boost::json::object donnees{
+      {"Service", boost::json::object{{"N", demo.Service}}},
+      {"Devoir", boost::json::object{{"N", Ident(devoirs, controle)}}},
+      {"ListeEleves",
+       boost::json::array{boost::json::object{
+           {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)}, {"Note", 16.25}}}}};
+  boost::json::object rapport, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_EQ(devoirs.Donnees(controle).Moyenne, ComposerNote(16, 25));
+  const std::string xml = XmlDeReponse(releve);
+  EXPECT_NE(xml.find("<Note T=\"10\">16,25</Note>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xml;
+}
+
+// An entry that does not read, or that the services refuse, changes nothing and is reported to
+// the browser as refused: a grade above the scale, a pupil row the base lacks.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AGradeEntryThatDoesNotReadIsRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBaseServeur);
+  const size_t avant = NombreDevoirs();
+  const std::string eleve = Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea);
+  auto donnees = [&](const std::string& AEleve, double ANote) {
+    return boost::json::object{
+        {"Service", boost::json::object{{"N", demo.Service}}},
+        {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+        {"Date",
+         boost::json::object{
+             {"_T", 7}, {"V", DateEnTexteEssai(devoirs.Donnees(*devoirs.begin()).DateDevoir)}}},
+        {"ListeEleves", boost::json::array{boost::json::object{{"N", AEleve}, {"Note", ANote}}}}};
+  };
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapports.push_back(SaisirNotes(professeur, donnees(eleve, 21)));
+    rapports.push_back(SaisirNotes(professeur, donnees("999999", 12)));
+  });
+  ASSERT_EQ(rapports.size(), 2u);
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("NOTES REFUSE"));
+  EXPECT_EQ(NombreDevoirs(), avant);
+}
+
+// The teacher writes Léa's first-term maths appraisal: the data server makes it through its
+// appraisal service, the row comes back to the loaded base, and her father's next report card
+// shows it.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextReportCard) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty() || demo.Service.empty());
+  const boost::json::object donnees{
+      {"Service", boost::json::object{{"N", demo.Service}}},
+      {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+      {"ListeEleves", boost::json::array{boost::json::object{
+                          {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                          {"Appreciation", "Un trimestre solide"}}}}};
+  boost::json::object rapport, bulletin;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees, "SaisieAppreciations",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin);
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Bulletin);
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + demo.Trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(parent, "PageBulletins", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS 1"));
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
 }
 
 }  // namespace

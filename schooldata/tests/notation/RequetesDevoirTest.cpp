@@ -167,32 +167,40 @@ TEST_F(RequetesDevoirTest, TwoAssessmentsOfAServiceCreatedInTheSameMillisecondGe
   EXPECT_EQ(ailleurs.DateCreation, instant);
 }
 
-// A clock that reads the same millisecond twice, then moves on 10 ms a reading
-// (the index holds times a few milliseconds apart for equal).
-TEST_F(RequetesDevoirTest, ACreationTimeTakenMovesOnUntilTheClockGivesAFreeMillisecond) {
+// A clock that stands still: the stamp steps on by the millisecond until it is free, and
+// nothing waits for the clock.
+TEST_F(RequetesDevoirTest, ACreationTimeTakenStepsOnWhileTheClockStandsStill) {
   auto& devoirs = Table<TXiDevoir>();
   constexpr double kMilliseconde = 1.0 / 86400000.0;
   const TDateTime instant = EncoderDate(2025, 9, 1) + 0.5;
   int32_t lectures = 0;
-  devoirs.SetMaintenant(
-      [&] { return instant + (++lectures < 3 ? 0 : (lectures - 2) * 10 * kMilliseconde); });
+  devoirs.SetMaintenant([&] {
+    ++lectures;
+    return instant;
+  });
   TypeDevoir premier = devoirs.NouvelArticle();
   premier.NumeroService = FServiceA;
   premier.DateCreation = instant;
-  devoirs.Creer(premier);
-  TypeDevoir second = premier;
-  second.IdentifiantGUID = TGUID::Nouveau();
-  devoirs.RendreDateCreationUnique(second, 0);
-  EXPECT_EQ(lectures, 3);
-  EXPECT_NEAR((second.DateCreation - instant) / kMilliseconde, 10.0, 1e-3)
-      << "the millisecond of the third reading";
-  devoirs.Creer(second);
-  TypeDevoir troisieme = second;
-  troisieme.IdentifiantGUID = TGUID::Nouveau();
-  troisieme.DateCreation = instant;
-  devoirs.RendreDateCreationUnique(troisieme, 0);
-  EXPECT_EQ(lectures, 4);
-  EXPECT_NEAR((troisieme.DateCreation - instant) / kMilliseconde, 20.0, 1e-3);
+  const uint32_t numero = devoirs.Creer(premier);
+  std::vector<TDateTime> pris{instant};
+  for (int i = 0; i < 3; ++i) {
+    TypeDevoir suivant = premier;
+    suivant.IdentifiantGUID = TGUID::Nouveau();
+    devoirs.RendreDateCreationUnique(suivant, 0);
+    EXPECT_GT(suivant.DateCreation, pris.back());
+    EXPECT_LT((suivant.DateCreation - instant) / kMilliseconde, 100.0);
+    EXPECT_EQ(devoirs.ChercherParDateCreation(FServiceA, suivant.DateCreation), 0u);
+    devoirs.Creer(suivant);
+    pris.push_back(suivant.DateCreation);
+  }
+  EXPECT_EQ(devoirs.ChercherParDateCreation(FServiceA, instant), numero);
+  EXPECT_GT(lectures, 0);
+  // A clock ahead of the stamps gives its own time.
+  devoirs.SetMaintenant([&] { return instant + 1000 * kMilliseconde; });
+  TypeDevoir tard = premier;
+  tard.IdentifiantGUID = TGUID::Nouveau();
+  devoirs.RendreDateCreationUnique(tard, 0);
+  EXPECT_NEAR((tard.DateCreation - instant) / kMilliseconde, 1000.0, 1e-3);
 }
 
 TEST_F(RequetesDevoirTest, AnAssessmentIsOnePerIdentityAndBelongsToAnExistingService) {

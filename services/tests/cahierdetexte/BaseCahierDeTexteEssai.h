@@ -27,7 +27,6 @@
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
-#include "services/cahierdetexte/ImplServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ImplServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
@@ -38,6 +37,8 @@
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
@@ -103,6 +104,7 @@ class TBaseCahierDeTexteEssai {
     creer(FVisas);
     creer(FEleves);
     creer(FExecutions);
+    creer(FRepondants);
     creer(FProgressions);
     creer(FDossiers);
     creer(FLiensDossiers);
@@ -235,6 +237,7 @@ class TBaseCahierDeTexteEssai {
   TRef<TServiceVisaCahierDeTexte> FVisas;
   TRef<TServiceRelationTravailAFaireEleve> FEleves;
   TRef<TServiceExecutionQCM> FExecutions;
+  TRef<TServiceRelationExecutionQCMRepondant> FRepondants;
   TRef<TServiceProgression> FProgressions;
   TRef<TServiceDossierProgression> FDossiers;
   TRef<TServiceRelationDossierProgression> FLiensDossiers;

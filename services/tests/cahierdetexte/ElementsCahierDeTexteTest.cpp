@@ -11,6 +11,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 
 namespace calvane {
@@ -105,7 +106,7 @@ TEST_F(ElementsCahierDeTexte, ACategorysContentsOutliveItAndBuiltInCategoriesSta
   EXPECT_EQ(Table<TXiCategorieCahierDeTexte>().Libelle(tp), "TP");
 }
 
-TEST_F(ElementsCahierDeTexte, ACopiedElementRepeatsItsQuizRunsWithoutTheirAssessment) {
+TEST_F(ElementsCahierDeTexte, ADeletedElementOrEntryTakesItsQuizRunsAndTheirRespondents) {
   auto& qcms = Table<TXiQCM>();
   TypeQCM qcm = qcms.NouvelArticle();
   qcm.Libelle = "Fractions";
@@ -114,40 +115,34 @@ TEST_F(ElementsCahierDeTexte, ACopiedElementRepeatsItsQuizRunsWithoutTheirAssess
   qcm.NumeroFichierExterne =
       Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 15, "fractions.qcm", 0, ""});
   const uint32_t questionnaire = qcms.Creer(qcm);
-  const uint32_t source = Cahier(FCours, 3);
+  const uint32_t cahier = Cahier(FCours, 3);
   uint32_t contenu = 0, lienContenu = 0;
-  FContenus->CreerDeCahierDeTexte(source, 0, "Fractions", "", contenu, lienContenu);
+  FContenus->CreerDeCahierDeTexte(cahier, 0, "Fractions", "", contenu, lienContenu);
   uint32_t travail = 0, lienTravail = 0;
-  FTravaux->CreerDeCahierDeTexte(source, G2_AFaire, "Quiz", essai::LundiBaseXiMrv(4), travail,
+  FTravaux->CreerDeCahierDeTexte(cahier, G2_AFaire, "Quiz", essai::LundiBaseXiMrv(4), travail,
                                  lienTravail);
-  TypeDuree duree;
-  for (const uint32_t lien : {lienContenu, lienTravail}) {
-    uint32_t execution = 0;
-    FExecutions->Creer(questionnaire, 1, 2, MQZ_NoteInformative, true, FBQ_CorrigeALaFin, duree,
-                       true, false, false, 5, true, 0, lien, execution);
-  }
-  const uint32_t destination = Cahier(FCours, 4);
-  uint32_t copie = 0;
-  FCahiers->CopierSurCoursEtDomaine(source, FCours, essai::Semaine(4), false, false, false, copie);
+  // The runs are written on the table: the quiz-run service does not create them yet.
   auto& executions = Table<TXiExecutionQCM>();
-  auto& liens = Table<TXiRelationCahierDeTexteElement>();
-  for (const TypeGenreElementCDT genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
-    SCOPED_TRACE(genre);
-    const std::vector<uint32_t> nouveaux = liens.RelationsDeCahierDeTexte(destination, genre);
-    ASSERT_EQ(nouveaux.size(), 1u);
-    const std::vector<uint32_t> copies = executions.ExecutionsDeRelationCDTElement(nouveaux[0]);
-    ASSERT_EQ(copies.size(), 1u);
-    const TypeExecutionQCM& execution = executions.Donnees(copies[0]);
-    EXPECT_EQ(execution.NumeroQCM, questionnaire);
-    EXPECT_EQ(execution.NumeroDevoir, 0u);
-    EXPECT_EQ(execution.NombreQuestionsSoumises, 5);
-    EXPECT_TRUE(execution.PublierCorrige);
+  auto& repondants = Table<TXiRelationExecutionQCMRepondant>();
+  for (const uint32_t lien : {lienContenu, lienTravail}) {
+    TypeExecutionQCM execution = executions.NouvelArticle();
+    execution.NumeroQCM = questionnaire;
+    execution.ModeQuestionnaire = MQZ_NoteInformative;
+    execution.NumeroRelationCDTElement = lien;
+    TypeRelationExecutionQCMRepondant repondant = repondants.NouvelArticle();
+    repondant.NumeroExecutionQCM = executions.Creer(execution);
+    repondant.GenreRepondant = GRQ_Eleve;
+    repondant.NumeroRepondant = FMartin;
+    repondants.Creer(repondant);
   }
-  EXPECT_EQ(executions.NombreArticles(), 4u) << "the source's runs stay";
-  FCahiers->Supprimer(destination, false);
-  EXPECT_EQ(executions.NombreArticles(), 2u) << "an entry's deletion takes its runs";
+  ASSERT_EQ(executions.NombreArticles(), 2u);
   FContenus->Supprimer(contenu, false);
-  EXPECT_EQ(executions.NombreArticles(), 1u);
+  EXPECT_EQ(executions.ExecutionsDeRelationCDTElement(lienContenu).size(), 0u);
+  EXPECT_EQ(executions.ExecutionsDeRelationCDTElement(lienTravail).size(), 1u);
+  EXPECT_EQ(repondants.NombreArticles(), 1u) << "a run goes with its respondents";
+  FCahiers->Supprimer(cahier, false);
+  EXPECT_EQ(executions.NombreArticles(), 0u) << "an entry's deletion takes its runs";
+  EXPECT_EQ(repondants.NombreArticles(), 0u);
 }
 
 }  // namespace

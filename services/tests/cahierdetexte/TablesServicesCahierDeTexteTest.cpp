@@ -7,12 +7,11 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
-#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
-#include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
 #include "services/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
@@ -81,12 +80,6 @@ TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
        "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}",
        {"CreerSurModele", "Creer", "ModifierDateVisa", "ModifierDateVisaTableau",
         "ModifierCommentaire", "ModifierCommentaireTableau", "Supprimer", "SupprimerTableau"}},
-      {IServiceExecutionQCM::Table(),
-       "{5E8514B0-81BC-4BAE-A082-83E803905CFF}",
-       {"Creer", "CreerDefault", "Modifier", "ModifierRessentiRepondant", "Supprimer",
-        "SupprimerTableau", "RepondreALaQuestion", "GenererJeuQuestionPourRepondant",
-        "CloturerPourRepondant", "AttribuerUneNoteAuRepondantPourLeDevoir",
-        "ModifierNumeroDevoir"}},
       {IServiceProgression::Table(),
        "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}",
        {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService", "CreerParDefaut",

@@ -1,7 +1,9 @@
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/notation/ServicePonderation.h"
 
 namespace calvane {
 
@@ -14,6 +16,11 @@ uint32_t TGestionnaireArticlesInitiauxPonderation::Assurer(double ANumerateur, d
   }
   if (ACreationInterdite) return 0;
   try {
+    if (const TRef<IServicePonderation> service = ServiceDeBase<IServicePonderation>(FBase)) {
+      uint32_t numero = 0;
+      service->Creer(ANumerateur, ADenominateur, false, numero);
+      return numero;
+    }
     TypePonderation ponderation = FTable.NouvelArticle();
     ponderation.Numerateur = ANumerateur;
     ponderation.Denominateur = ADenominateur;
@@ -43,8 +50,8 @@ TRuzXi* TInstanciateurPonderation::Instancier(TRuzBaseMrv& ARuzBase) {
       ARuzBase.BaseXi().GetTableFromType(TXiPonderation::ClasseStatique()));
   if (ponderations)
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        TXiPonderation::ClasseStatique(),
-        calvane::Creer<TGestionnaireArticlesInitiauxPonderation>(*ponderations));
+        TXiPonderation::ClasseStatique(), calvane::Creer<TGestionnaireArticlesInitiauxPonderation>(
+                                              *ponderations, &ARuzBase.BaseXi()));
   return table;
 }
 

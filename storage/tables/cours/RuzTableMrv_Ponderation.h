@@ -13,6 +13,8 @@
 
 namespace calvane {
 
+class TBaseXi;
+
 struct TypeRuzPonderation {
   uint32_t Ident = 0;
   double Numerateur = 0;
@@ -32,7 +34,10 @@ class TRuzPonderation : public TRuzXiMrvGenerique<TXiPonderation, TypeRuzPondera
 // weighting is created on the table itself.
 class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxPonderation(TXiPonderation& ATable) : FTable(ATable) {}
+  // ABase's weighting service makes the rows when the base lists one.
+  explicit TGestionnaireArticlesInitiauxPonderation(TXiPonderation& ATable,
+                                                    const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -44,6 +49,7 @@ class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesIni
   uint32_t Assurer(double ANumerateur, double ADenominateur, bool ACreationInterdite);
 
   TXiPonderation& FTable;
+  const TBaseXi* FBase;
 };
 
 struct TInstanciateurPonderation {

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
 
 namespace calvane {
@@ -22,10 +24,27 @@ constexpr std::array<TChaineRessource, 4> kLibellesMentions = {{
 void TGestionnaireArticlesInitiauxMention::CreerArticlesParDefaut(uint32_t ANombreArticlesAvant) {
   if (ANombreArticlesAvant != 0) return;
   const TReglesLigneFixe regles;
-  for (size_t i = 0; i < kLibellesMentions.size(); ++i)
-    AssurerLigneFixe(
-        FTable, static_cast<TypeOrigineCreationMention>(i + 1),
-        ChaineRessource(kLibellesMentions[i]), regles, [](TypeMention&) {}, FJournal);
+  const TRef<IServiceMention> service = ServiceDeBase<IServiceMention>(FBase);
+  for (size_t i = 0; i < kLibellesMentions.size(); ++i) {
+    const auto origine = static_cast<TypeOrigineCreationMention>(i + 1);
+    if (!service) {
+      AssurerLigneFixe(
+          FTable, origine, ChaineRessource(kLibellesMentions[i]), regles, [](TypeMention&) {},
+          FJournal);
+      continue;
+    }
+    if (FTable.MentionDOrigine(origine) != 0) continue;
+    TypeMention mention = FTable.NouvelArticle();
+    mention.Libelle = ChaineRessource(kLibellesMentions[i]);
+    mention.OrigineCreation = origine;
+    uint32_t numero = 0;
+    try {
+      service->CreerSurModele(mention, numero);
+      FJournal.push_back("Creer " + std::to_string(numero));
+    } catch (const std::exception&) {
+      // A mention that cannot be made is left out, as the table's own rows are.
+    }
+  }
 }
 
 TRuzXi* TInstanciateurMention::Instancier(TRuzBaseMrv& ARuzBase) {
@@ -39,7 +58,8 @@ TRuzXi* TInstanciateurMention::Instancier(TRuzBaseMrv& ARuzBase) {
   TRuzXi* table = ARuzBase.AjouterTable<TRuzMention, X>(premiere, kNomTable);
   if (auto* mentions = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMention>(*mentions));
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxMention>(*mentions, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "storage/tables/ConversionReferences.h"
@@ -25,7 +26,9 @@ class TRuzMention : public TRuzXiMrvGenerique<TXiMention, TypeRuzMention> {
 
 class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxMention(TXiMention& ATable) : FTable(ATable) {}
+  // ABase's mention service makes the rows when the base lists one.
+  explicit TGestionnaireArticlesInitiauxMention(TXiMention& ATable, const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesParDefaut(uint32_t ANombreArticlesAvant) override {
     CreerArticlesParDefaut(ANombreArticlesAvant);
@@ -36,6 +39,7 @@ class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiau
 
  private:
   TXiMention& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -25,7 +25,7 @@
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
-#include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tests/ServiceDevoirEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -50,7 +50,7 @@ std::string ListeNumerosPatchsCommunication(const std::vector<uint32_t>& ANumero
 // The assessment, letter and motive services, each call noted; a call of
 // the journal's refused ones raises after being noted.
 class TServicesPatchsCommunicationEssai : public TObjetInterfacable,
-                                          public virtual IServiceDevoir,
+                                          public TServiceDevoirNeutreEssai,
                                           public virtual IServiceLettreType,
                                           public virtual IServiceMotifAbsenceEleve,
                                           public virtual IServiceMotifRetard,

@@ -1,7 +1,7 @@
 #pragma once
 
-// The quiz runs: one publication of a quiz, attached to a homework-book element or to a graded
-// assessment. The slot numbers travel on the wire.
+// The runs of quizzes given to pupils or parents, as homework, revision or a graded assessment,
+// and the rows of their respondents. The slot numbers travel on the wire.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+// Where a duration is described for remote calls.
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
@@ -47,6 +48,19 @@ CALVANE_INTERFACE_INVOCABLE(IServiceExecutionQCM, ::calvane::IInterface,
                             "{5E8514B0-81BC-4BAE-A082-83E803905CFF}",
                             CALVANE_METHODES_IServiceExecutionQCM);
 
-void EnregistrerServiceExecutionQCM();
+#define CALVANE_METHODES_IServiceRelationExecutionQCMRepondant(M)                         \
+  M(void, CreerSurModele, (TypeRelationExecutionQCMRepondant&, ARelation),                \
+    (TSortie<uint32_t>, ANumeroCree))                                                     \
+  M(void, ModifierRessenti, (uint32_t, ANumeroRelationExecutionQCMRepondant),             \
+    (int32_t, ARessenti))                                                                 \
+  M(void, Supprimer, (uint32_t, ANumeroRelationExecutionQCMRepondant))                    \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauRelations), \
+    (TypeOptionOperationTableau, AOption))
+CALVANE_INTERFACE_INVOCABLE(IServiceRelationExecutionQCMRepondant, ::calvane::IInterface,
+                            "{68409FEE-8C27-4AA2-AA90-E11533E2AFD8}",
+                            CALVANE_METHODES_IServiceRelationExecutionQCMRepondant);
+
+// Registers the two interfaces' descriptions; called at start-up.
+void EnregistrerServicesExecutionQCM();
 
 }  // namespace calvane

@@ -1,10 +1,10 @@
 #pragma once
 
-// The service of the quiz runs: their creation, settings and deletion with their respondents.
-// The respondents' draws, answers and grades are the web quizzes' and refuse here as not
-// applicable. Main thread only.
+// The quiz runs. A run goes with its respondents' rows, all or none; the
+// answering, drawing, closing and grading of a respondent's run, and the creation and change
+// of runs, are not run in this process yet and refuse as not applicable. Main thread only.
 
-#include "services/cahierdetexte/ServiceMrv_ExecutionQCM.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -16,8 +16,6 @@ class TServiceExecutionQCM : public TServiceMorvex, public virtual IServiceExecu
  public:
   using TServiceMorvex::TServiceMorvex;
 
-  // The run's attachment must exist: its homework-book element, or its assessment when it
-  // counts for one.
   void Creer(uint32_t ANumeroQCM, TDateTime ADateDebutPublication, TDateTime ADateFinPublication,
              TypeModeQuestionnaire AModeQuestionnaire, bool AAutoriserLaNavigation,
              TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
@@ -52,7 +50,6 @@ class TServiceExecutionQCM : public TServiceMorvex, public virtual IServiceExecu
 
  private:
   TXiExecutionQCM& Executions() const;
-  void VerifierRattachement(TypeModeQuestionnaire AMode, uint32_t ADevoir, uint32_t ALien) const;
 };
 
 }  // namespace calvane

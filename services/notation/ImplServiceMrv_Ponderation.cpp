@@ -1,0 +1,138 @@
+#include "services/notation/ImplServiceMrv_Ponderation.h"
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+
+namespace {
+
+[[noreturn]] void LeverModificationImpossible() {
+  throw EResultat(TRef<IResultat>(Creer<TResultatBaseModificationImpossible>("PONDERATION", "")));
+}
+
+// Whether one row of the table refers to the weighting; false without the table.
+template <class Table, class Lister>
+bool EstTenuePar(TBaseXi& ABase, Lister&& ALister) {
+  auto* table = TableDeBaseSiPresente<Table>(ABase);
+  return table && !ALister(*table).empty();
+}
+
+}  // namespace
+
+TXiPonderation& TServicePonderation::Ponderations() const {
+  return TableDeBase<TXiPonderation>(Base());
+}
+
+void TServicePonderation::CreerSurModele(TypePonderation& APonderation, uint32_t& ANumeroCree) {
+  ANumeroCree = Ponderations().Creer(APonderation);
+}
+
+void TServicePonderation::Creer(double ANumerateur, double ADenominateur, bool ADepuisSTSWEB,
+                                uint32_t& ANumeroCree) {
+  TypePonderation ponderation = Ponderations().NouvelArticle();
+  ponderation.Numerateur = ANumerateur;
+  ponderation.Denominateur = ADenominateur;
+  ponderation.DepuisSTSWEB = ADepuisSTSWEB;
+  ANumeroCree = Ponderations().Creer(ponderation);
+}
+
+void TServicePonderation::ModifierNumerateur(uint32_t ANumeroPonderation, double ANumerateur) {
+  ModifierChampService(
+      *this, Ponderations(), ANumeroPonderation,
+      [&](TypePonderation& APonderation) {
+        if (APonderation.Denominateur == 0) LeverModificationImpossible();
+        APonderation.Numerateur = ANumerateur;
+      },
+      true);
+}
+
+void TServicePonderation::ModifierDenominateur(uint32_t ANumeroPonderation, double ADenominateur) {
+  ModifierChampService(
+      *this, Ponderations(), ANumeroPonderation,
+      [&](TypePonderation& APonderation) {
+        if (ADenominateur == 0) LeverModificationImpossible();
+        APonderation.Denominateur = ADenominateur;
+      },
+      true);
+}
+
+void TServicePonderation::ModifierDepuisSTSWEB(uint32_t ANumeroPonderation, bool ADepuisSTSWEB) {
+  ModifierChampService(
+      *this, Ponderations(), ANumeroPonderation,
+      [&](TypePonderation& APonderation) { APonderation.DepuisSTSWEB = ADepuisSTSWEB; });
+}
+
+TRef<IResultat> TServicePonderation::ModifierDepuisSTSWEBTableau(
+    const std::vector<uint32_t>& ATableauPonderations, bool ADepuisSTSWEB,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauPonderations, AOption, Ponderations(),
+      [&](uint32_t APonderation) { ModifierDepuisSTSWEB(APonderation, ADepuisSTSWEB); });
+}
+
+void TServicePonderation::ModifierNumerateurDenominateur(uint32_t ANumeroPonderation,
+                                                         double ANumerateur, double ADenominateur) {
+  ModifierChampService(
+      *this, Ponderations(), ANumeroPonderation,
+      [&](TypePonderation& APonderation) {
+        if (ADenominateur == 0) LeverModificationImpossible();
+        APonderation.Numerateur = ANumerateur;
+        APonderation.Denominateur = ADenominateur;
+      },
+      true);
+}
+
+void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
+  VerifierArticleSupprimable(*this, Ponderations(), ANumeroPonderation);
+  TBaseXi& base = Base();
+  const uint32_t p = ANumeroPonderation;
+  // The rows that hold it are moved to the default weighting by their own services; until those
+  // run here, such a weighting stays rather than leave them pointing at nothing.
+  if (EstTenuePar<TXiCours>(base,
+                            [p](auto& ATable) { return ATable.NumerosCoursDePonderation(p); }) ||
+      EstTenuePar<TXiRelationCoursRessource>(
+          base, [p](auto& ATable) { return ATable.NumerosDePonderation(p); }) ||
+      EstTenuePar<TXiRelationMatiereMEF>(
+          base, [p](auto& ATable) { return ATable.RelationsDePonderation(p); }) ||
+      EstTenuePar<TXiServicePrevisionnel>(
+          base, [p](auto& ATable) { return ATable.ServicesDePonderation(p); }) ||
+      EstTenuePar<TXiStructurePRV>(
+          base, [p](auto& ATable) { return ATable.StructuresDePonderation(p); }) ||
+      EstTenuePar<TXiSaisiePrecision>(base,
+                                      [p](auto& ATable) { return ATable.NumerosDePonderation(p); }))
+    throw EOperationNonApplicable(
+        "Opération non applicable : IServicePonderation.Supprimer d'une pondération utilisée");
+  EnTransaction([&]() -> TRef<IResultat> {
+    Ponderations().Supprimer(ANumeroPonderation);
+    return {};
+  });
+}
+
+void TServicePonderation::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServicePonderation>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  const TXiClientServeur_* ponderations = &Ponderations();
+  DeclarerArticleService(description, "CreerSurModele", "APonderation", RuzBase(), ponderations);
+  for (const char* methode : {"CreerSurModele", "Creer"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), ponderations);
+  for (const char* methode : {"ModifierNumerateur", "ModifierDenominateur", "ModifierDepuisSTSWEB",
+                              "ModifierNumerateurDenominateur", "Supprimer"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroPonderation", RuzBase(),
+                                 ponderations);
+  DeclarerNumeroArticleService(description, "ModifierDepuisSTSWEBTableau",
+                               "ATableauPonderations.Elements", RuzBase(), ponderations);
+}
+
+}  // namespace calvane

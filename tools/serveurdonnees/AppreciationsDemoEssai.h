@@ -1,0 +1,29 @@
+#pragma once
+
+// The appraisals a teacher writes in a web space, carried out on the kept demonstration base
+// through the base's appraisal service, in one transaction, as the data server does. The
+// entry's root holds "InfosSaisie" (with the session's "Cryptage" when rows travel ciphered)
+// and "donnees": "Service" and "Periode" (rows) and "ListeEleves", each pupil a row with
+// "Appreciation" (plain text; empty removes it) and "Rang" (the report card's appraisal column,
+// 1 when absent). The appraisal is the pupil's in the service's class.
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace calvane {
+
+// More pupils than any class holds, a longer text than an appraisal shows, a rank past the
+// evolution mark: refused.
+constexpr size_t KMaxElevesAppreciationsDemo = 500;
+constexpr int64_t KLongueurMaxAppreciationDemo = 10000;
+constexpr int64_t KRangMaxAppreciationDemo = 8;
+
+// The command packets that tell the clients the rows made, changed or removed; nothing when the
+// entry does not read, names a row the base lacks, or the service refuses it (and then nothing
+// changed).
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
+    const boost::json::object& ARacine);
+
+}  // namespace calvane
