@@ -2,7 +2,7 @@
 
 // The service of the homework models. Main thread only.
 
-#include "services/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

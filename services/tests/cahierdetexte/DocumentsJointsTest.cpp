@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
@@ -11,9 +12,35 @@
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 
 namespace calvane {
 namespace {
+
+// Notes the models made through the service, and makes them.
+class TModelesNotesEssai : public TObjetInterfacable, public virtual IServiceModeleTravailAFaire {
+  CALVANE_CLASSE(TModelesNotesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceModeleTravailAFaire)
+
+ public:
+  explicit TModelesNotesEssai(TRef<IServiceModeleTravailAFaire> AModeles)
+      : FModeles(std::move(AModeles)) {}
+  void CreerSurModele(TypeModeleTravailAFaire& AModele, uint32_t& ANumeroCree) override {
+    FAppels.push_back(AModele.Libelle);
+    FModeles->CreerSurModele(AModele, ANumeroCree);
+  }
+  void Creer(uint32_t, const std::string&, TypeGenreTravailAFaire, uint32_t&) override {}
+  void ModifierLibelle(uint32_t, const std::string&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
+  std::vector<std::string> FAppels;
+
+ private:
+  TRef<IServiceModeleTravailAFaire> FModeles;
+};
 
 class DocumentsJoints : public testing::Test, public essai::TBaseCahierDeTexteEssai {
  protected:
@@ -155,6 +182,26 @@ TEST_F(DocumentsJoints, BuiltInModelsAndCategoriesRefuseChangeAndDeletion) {
   FModeles->Supprimer(personnel);
   EXPECT_FALSE(modeles.ArticleExiste(personnel));
   EXPECT_THROW(FModeles->Creer(4242, "x", G0_Tous, personnel), EExceptionArticleInexistant);
+}
+
+TEST_F(DocumentsJoints, BuiltInModelsAreMadeThroughTheServiceTheBaseLists) {
+  const TRef<TModelesNotesEssai> notes =
+      Creer<TModelesNotesEssai>(TRef<IServiceModeleTravailAFaire>(FModeles));
+  const TRef<TProxyServiceLocal> proxy =
+      Creer<TProxyServiceLocal>(IServiceModeleTravailAFaire::IID);
+  proxy->SetImplementation(notes);
+  FListe.SetProxy(IServiceModeleTravailAFaire::IID, proxy);
+  auto& modeles = Table<TXiModeleTravailAFaire>();
+  const TypeListeCardinal existants = modeles.ListeNumeros();
+  for (const uint32_t modele : existants) modeles.Supprimer(modele);
+  TGestionnaireArticlesInitiauxModeleTravailAFaire gestionnaire(modeles, FEssai.FBase.get());
+  gestionnaire.CreerArticlesSysteme(false);
+  EXPECT_EQ(notes->FAppels, (std::vector<std::string>{"Leçon du jour", "Révisions", "Chapitre",
+                                                      "Exercices n°", "Rédaction"}));
+  const uint32_t redaction = modeles.ModeleDOrigine(OCMTAF_Pre_Redaction);
+  ASSERT_NE(redaction, 0u);
+  EXPECT_EQ(modeles.Donnees(redaction).GenreTAF, G2_AFaire);
+  EXPECT_THROW(FModeles->Supprimer(redaction), EResultat) << "the made model is built in";
 }
 
 }  // namespace

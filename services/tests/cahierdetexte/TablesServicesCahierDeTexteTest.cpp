@@ -12,7 +12,7 @@
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
-#include "services/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"

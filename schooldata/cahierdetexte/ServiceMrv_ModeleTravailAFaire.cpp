@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
