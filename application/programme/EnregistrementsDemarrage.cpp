@@ -3,6 +3,7 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
@@ -14,6 +15,7 @@
 #include "application/messages/I_ServiceMessagesALire.h"
 #include "application/messages/ListeMessagesParDestinataire.h"
 #include "application/modeexclusif/CommandesModeExclusif.h"
+#include "application/options/OptionsCahierDeTexteServeur.h"
 #include "application/transferts/CommandeGestionStatistiquesHebergement.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "application/transferts/IHMGestionFichierADistance.h"
@@ -126,6 +128,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
+  EnregistrerFabriquesServicesCahierDeTexteMrv();
+  EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
   // Texts of the web helpers.

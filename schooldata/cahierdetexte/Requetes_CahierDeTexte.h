@@ -5,6 +5,7 @@
 // its lesson, and which pupils a homework concerns. Holds no state; missing
 // rows answer false, 0 or an empty list. Main thread only.
 
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ enum TypeOptionTitreContenu : uint8_t {
   tOTC_SousDossierTitre,
   tOTC_DossierSousDossierTitre
 };
+BOOST_DESCRIBE_ENUM(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre,
+                    tOTC_DossierSousDossierTitre)
 
 struct TSourcesRequetesCahierDeTexte {
   TXiCahierDeTexte& Cahiers;

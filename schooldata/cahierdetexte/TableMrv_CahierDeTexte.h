@@ -98,6 +98,8 @@ class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
   // Only a user's category may be changed or deleted.
   bool EstModifiable(uint32_t ACategorie) const;
   bool EstSupprimable(uint32_t ACategorie) const { return EstModifiable(ACategorie); }
+  bool ArticleModifiable(uint32_t ANumero) override { return EstModifiable(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return EstSupprimable(ANumero); }
   // Empty when missing.
   std::string Libelle(uint32_t ACategorie) const;
   // 0 when none.

@@ -11,6 +11,15 @@ TXiRelationCahierDeTexteElement::TXiRelationCahierDeTexteElement(TXiCahierDeText
     : FCahiers(ACahiers) {
   FIndexCahier = CreerIndex(false, {"NumeroCahierDeTexte", "GenreElementCDT", "Ordre"});
   FIndexElement = CreerIndex(false, {"GenreElementCDT", "NumeroElementCDT"});
+  FIndexProgression = CreerIndex(false, {"NumeroRelationDossierProgressionElement"});
+}
+
+std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDeRelationDossierProgressionElement(
+    uint32_t ARelation) {
+  if (ARelation == 0) return {};
+  TypeRelationCahierDeTexteElement cle;
+  cle.NumeroRelationDossierProgressionElement = ARelation;
+  return FIndexProgression->NumerosPourCle(cle, 1);
 }
 
 void TXiRelationCahierDeTexteElement::DeclarerReferencements() {

@@ -44,6 +44,8 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   int32_t OrdreMaximum(uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre);
   // The links of the element, by row number.
   std::vector<uint32_t> RelationsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
+  // The links handed out from that progression element, by row number; none for 0.
+  std::vector<uint32_t> RelationsDeRelationDossierProgressionElement(uint32_t ARelation);
   // The entry that holds the element; 0 when none.
   uint32_t CahierDeTexteDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
 
@@ -51,6 +53,7 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   TXiCahierDeTexte& FCahiers;
   TIndex* FIndexCahier;
   TIndex* FIndexElement;
+  TIndex* FIndexProgression;
 };
 
 void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue);

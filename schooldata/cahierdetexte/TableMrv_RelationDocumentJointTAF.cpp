@@ -16,6 +16,14 @@ void TXiRelationDocumentJointTAF::DeclarerReferencements() {
   DeclarerReferencement("NumeroDocumentJoint", &FDocuments, false);
 }
 
+std::vector<uint32_t> TXiRelationDocumentJointTAF::RelationsDElement(TypeGenreElementCDT AGenre,
+                                                                     uint32_t ANumeroElement) {
+  TypeRelationDocumentJointTAF cle;
+  cle.GenreElementCDT = AGenre;
+  cle.NumeroElementCDT = ANumeroElement;
+  return FIndexElement->NumerosPourCle(cle, 2);
+}
+
 std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDElement(TypeGenreElementCDT AGenre,
                                                                      uint32_t ANumeroElement) {
   TypeRelationDocumentJointTAF cle;

@@ -33,6 +33,8 @@ class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> 
 
   // The documents attached to the element, by ascending link row.
   std::vector<uint32_t> DocumentsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
+  // The element's links, in index order.
+  std::vector<uint32_t> RelationsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
   // The document's attachments, by kind then element.
   std::vector<uint32_t> RelationsDeDocument(uint32_t ADocument);
 

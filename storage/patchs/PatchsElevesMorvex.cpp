@@ -8,6 +8,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -15,7 +16,6 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/cahierdetexte/ServiceCahierDeTexte.h"
 
 namespace calvane {
 

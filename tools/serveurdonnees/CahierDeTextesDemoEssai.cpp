@@ -1,8 +1,12 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -10,12 +14,66 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
+#include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
+#include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
+#include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
+#include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "web/fichiers/GenerationPageHtml.h"
 
 namespace calvane {
+
+namespace {
+
+// The homework-book services of the kept base, as the data server runs them on its copy.
+struct TServicesCahierDeTextesDemo {
+  TListeProxiesServicesInvocables Liste;
+  TRef<TServiceCahierDeTexte> Cahiers;
+  TRef<TServiceTravailAFaire> Travaux;
+};
+
+TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
+  static TServicesCahierDeTextesDemo services;
+  if (services.Cahiers) return &services;
+  TRuzBase* image = ImageBaseDemoGardee();
+  if (!image) return nullptr;
+  TListeProxiesServicesInvocables& liste = services.Liste;
+  services.Cahiers = TServiceInvocable::CreerService<TServiceCahierDeTexte>(liste, *image, ABase);
+  services.Travaux = TServiceInvocable::CreerService<TServiceTravailAFaire>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceCategorieCahierDeTexte>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceRelationCahierDeTexteElement>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceContenuDeCours>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
+  TSetupBaseXi::SetServices(ABase, &liste);
+  return &services;
+}
+
+std::vector<uint32_t> Numeros(const TCustomXi& ATable) {
+  const TypeListeCardinal numeros = ATable.ListeNumeros();
+  std::vector<uint32_t> tries(numeros.begin(), numeros.end());
+  std::sort(tries.begin(), tries.end());
+  return tries;
+}
+
+std::vector<uint32_t> Nouveaux(const TCustomXi& ATable, const std::vector<uint32_t>& AAvant) {
+  std::vector<uint32_t> nouveaux;
+  const std::vector<uint32_t> apres = Numeros(ATable);
+  std::set_difference(apres.begin(), apres.end(), AAvant.begin(), AAvant.end(),
+                      std::back_inserter(nouveaux));
+  return nouveaux;
+}
+
+}  // namespace
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
     const boost::json::object& ARacine) {
@@ -46,11 +104,39 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
         travail.Date <= 0)
       return std::nullopt;
     travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
-    travail.GenreTAF = G2_AFaire;
     travaux.push_back(std::move(travail));
   }
   if (travaux.size() != liste->size()) return std::nullopt;
+  TServicesCahierDeTextesDemo* services = ServicesDemo(*base);
+  if (!services) return std::nullopt;
 
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
+  auto& tableTravaux = TableDeBase<TXiTravailAFaire>(*base);
+  auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(*base);
+  const std::vector<uint32_t> cahiersAvant = Numeros(cahiers);
+  const std::vector<uint32_t> liensAvant = Numeros(liens);
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
+  try {
+    // One transaction: a refused homework leaves the entry as it was.
+    services->Cahiers->EnTransaction([&]() -> TRef<IResultat> {
+      uint32_t cahier = cahiers.CahierDeCoursEtSemaine(cours, static_cast<int32_t>(semaine));
+      if (cahier == 0) {
+        services->Cahiers->Creer(cours, domaine, cahier);
+        services->Cahiers->ModifierPublication(cahier, true);
+      }
+      for (const TypeTravailAFaire& travail : travaux) {
+        uint32_t numero = 0, lien = 0;
+        services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travail.Libelle, travail.Date,
+                                                numero, lien);
+      }
+      return {};
+    });
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+
+  // The clients learn the new rows in the order they refer to each other.
   std::vector<std::vector<uint8_t>> commandes;
   auto commande = [&](const TXiClientServeur_& ATable, uint32_t ANumero) {
     std::optional<std::vector<uint8_t>> paquet =
@@ -58,29 +144,11 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
     if (paquet) commandes.push_back(std::move(*paquet));
     return paquet.has_value();
   };
-  auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
-  TypeDomaine domaine;
-  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
-  const std::vector<uint32_t> existants = cahiers.CahiersDeCoursDansDomaine(cours, domaine);
-  uint32_t cahier = existants.empty() ? 0 : existants.front();
-  if (cahier == 0) {
-    TypeCahierDeTexte nouveau;
-    nouveau.NumeroCours = cours;
-    nouveau.Domaine = domaine;
-    nouveau.Publie = true;
-    cahier = cahiers.Creer(nouveau);
+  for (const uint32_t cahier : Nouveaux(cahiers, cahiersAvant))
     if (!commande(cahiers, cahier)) return std::nullopt;
-  }
-  auto& tableTravaux = TableDeBase<TXiTravailAFaire>(*base);
-  auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(*base);
-  for (const TypeTravailAFaire& travail : travaux) {
-    TypeRelationCahierDeTexteElement lien;
-    lien.NumeroCahierDeTexte = cahier;
-    lien.GenreElementCDT = tGECDT_TravailAFaire;
-    lien.NumeroElementCDT = tableTravaux.Creer(travail);
-    if (!commande(tableTravaux, lien.NumeroElementCDT) || !commande(liens, liens.Creer(lien)))
+  for (const uint32_t lien : Nouveaux(liens, liensAvant))
+    if (!commande(tableTravaux, liens.Donnees(lien).NumeroElementCDT) || !commande(liens, lien))
       return std::nullopt;
-  }
   return commandes;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The homework a teacher sets from a lesson's homework-book form, carried out on the kept
-// demonstration base as the data server does: the lesson's entry for the week (made, published,
-// when it has none) gets each homework with its due date. The entry's root holds "InfosSaisie"
+// demonstration base as the data server does, through the homework-book services in one
+// transaction: the lesson's entry for the week (made, published, when it has none) gets each
+// homework with its due date. The entry's root holds "InfosSaisie"
 // and "donnees": "Cours" (a row), "NumeroSemaine" and "ListeTravailAFaire", each homework with
 // "Descriptif" (plain text) and "PourLe" (a date-time).
 

@@ -1717,14 +1717,16 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, ARollCallThatDoesNotReadIsRefused
 // homework book lists it beside the exercises of week 1, its markup as text.
 TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkSetByTheTeacherReachesThePupil) {
   boost::json::object rapport, cahier;
+  std::string pourLe;
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
     Feuille(professeur);
     // Due on the day of the lesson of this week, later than the exercises of week 1.
     const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    pourLe = jour.substr(0, jour.find(' '));
     rapport = SaisirEtAttendre(professeur, "SaisieCahierDeTextes",
-                               Travaux({{"Lire le chapitre <2>", jour.substr(0, jour.find(' '))}}));
+                               Travaux({{"Lire le chapitre <2>", pourLe}}));
     TClientEssai eleve;
     SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
     boost::json::object domaine{{"_T", 8}, {"V", "[1..52]"}};
@@ -1741,6 +1743,8 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkSetByTheTeacherReachesThe
   ASSERT_EQ(travaux.size(), 2u) << boost::json::serialize(cahier);
   EXPECT_EQ(travaux[1].at("Descriptif").at("V"), "<p>Lire le chapitre &lt;2&gt;</p>");
   EXPECT_EQ(travaux[1].at("Matiere").at("L"), "MATHEMATIQUES");
+  const std::string date(travaux[1].at("PourLe").at("V").as_string());
+  EXPECT_EQ(date.substr(0, date.find(' ')), pourLe);
 }
 
 // Homework that does not read changes nothing and is reported as refused: no homework, an empty

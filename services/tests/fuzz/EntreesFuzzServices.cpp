@@ -9,6 +9,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
+#include "services/cahierdetexte/ProgrammesOfficiels.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
@@ -216,6 +217,19 @@ void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
     banc.Ecole.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
+// A curricula file: whatever it holds, the tree read stays within the file's bounds.
+void Programmes(std::span<const uint8_t> AOctets) {
+  size_t noeuds = 0;
+  auto compter = [&](auto& ASoi, const std::vector<TypeNoeudProgramme>& ANoeuds) -> void {
+    for (const TypeNoeudProgramme& noeud : ANoeuds) {
+      ++noeuds;
+      ASoi(ASoi, noeud.Fils);
+    }
+  };
+  const TProgrammesOfficiels programmes = TProgrammesOfficiels::Lire(Vue(AOctets));
+  for (const TypeNiveauProgramme& niveau : programmes.Niveaux())
+    for (const TypeMatiereProgramme& matiere : niveau.Matieres) compter(compter, matiere.Elements);
+  if (noeuds > TProgrammesOfficiels::KNombreElementsMax) __builtin_trap();
 }
 
 constexpr TEntreeFuzz KEntrees[] = {
@@ -224,6 +238,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_structure", AppelsServicesStructure},
     {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
     {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
+    {"services_programmes", Programmes},
 };
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -28,6 +30,8 @@ constexpr std::array<TChaineRessource, 6> kChainesCategorieCahierDeTexte = {{
 
 void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::CreerArticlesSysteme(
     bool ACreationInterdite) {
+  const TRef<IServiceCategorieCahierDeTexte> service =
+      ServiceDeBase<IServiceCategorieCahierDeTexte>(FBase);
   for (size_t i = 0; i < kChainesCategorieCahierDeTexte.size(); ++i) {
     const auto origine = static_cast<TypeOrigineCreationCategorieCahierDeTexte>(i + 1);
     if (FCategories.CategorieDOrigine(origine) != 0) continue;
@@ -39,7 +43,10 @@ void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::CreerArticlesSysteme(
         TypeCategorieCahierDeTexte categorie = FCategories.NouvelArticle();
         categorie.OrigineCreation = origine;
         categorie.Libelle = libelle;
-        numero = FCategories.Creer(categorie);
+        if (service)
+          service->CreerSurModele(categorie, numero);
+        else
+          numero = FCategories.Creer(categorie);
         FJournal.push_back("Creer " + std::to_string(numero));
       }
     } catch (const std::exception&) {
@@ -50,7 +57,10 @@ void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::CreerArticlesSysteme(
     TypeCategorieCahierDeTexte categorie = FCategories.Donnees(numero);
     if (categorie.OrigineCreation == origine) continue;
     categorie.OrigineCreation = origine;
-    FCategories.Modifier(numero, categorie);
+    if (service)
+      service->Modifier(numero, categorie);
+    else
+      FCategories.Modifier(numero, categorie);
     FJournal.push_back("Modifier " + std::to_string(numero));
   }
 }
@@ -64,7 +74,8 @@ TRuzXi* TInstanciateurCategorieCahierDeTexte::Instancier(TRuzBaseMrv& ARuzBase) 
           ARuzBase.BaseXi().GetTableFromType(TXiCategorieCahierDeTexte::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiCategorieCahierDeTexte::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxCategorieCahierDeTexte>(*categories));
+        Creer<TGestionnaireArticlesInitiauxCategorieCahierDeTexte>(*categories,
+                                                                   &ARuzBase.BaseXi()));
   return table;
 }
 

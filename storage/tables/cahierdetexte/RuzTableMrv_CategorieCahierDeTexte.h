@@ -33,16 +33,16 @@ class TRuzCategorieCahierDeTexte
   }
 };
 
-// The six fixed categories, found by origin, else by label. The category
-// services are not in this program yet: changes are applied on the table
-// itself and recorded.
+// The six fixed categories, found by origin, else by label. Changes go through
+// the base's category service when it lists one, else on the table itself, and
+// are recorded.
 class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaireArticlesInitiaux {
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxCategorieCahierDeTexte, TGestionnaireArticlesInitiaux)
 
  public:
   explicit TGestionnaireArticlesInitiauxCategorieCahierDeTexte(
-      TXiCategorieCahierDeTexte& ACategories)
-      : FCategories(ACategories) {}
+      TXiCategorieCahierDeTexte& ACategories, const TBaseXi* ABase = nullptr)
+      : FCategories(ACategories), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -54,6 +54,7 @@ class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaire
 
  private:
   TXiCategorieCahierDeTexte& FCategories;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
@@ -28,6 +30,8 @@ constexpr std::array<TypeGenreTravailAFaire, 5> kGenresModelesTravailAFaire = {
 
 void TGestionnaireArticlesInitiauxModeleTravailAFaire::CreerArticlesSysteme(
     bool ACreationInterdite) {
+  const TRef<IServiceModeleTravailAFaire> service =
+      ServiceDeBase<IServiceModeleTravailAFaire>(FBase);
   for (size_t i = 0; i < kLibellesModelesTravailAFaire.size(); ++i) {
     const auto origine = static_cast<TypeOrigineCreationModeleTravailAFaire>(i + 1);
     if (FTable.ModeleDOrigine(origine) != 0) continue;
@@ -39,7 +43,10 @@ void TGestionnaireArticlesInitiauxModeleTravailAFaire::CreerArticlesSysteme(
         TypeModeleTravailAFaire modele = FTable.NouvelArticle();
         modele.Libelle = libelle;
         modele.GenreTAF = kGenresModelesTravailAFaire[i];
-        numero = FTable.Creer(modele);
+        if (service)
+          service->CreerSurModele(modele, numero);
+        else
+          numero = FTable.Creer(modele);
         FJournal.push_back("Creer " + std::to_string(numero));
       }
     } catch (const std::exception&) {
@@ -59,7 +66,8 @@ TRuzXi* TInstanciateurModeleTravailAFaire::Instancier(TRuzBaseMrv& ARuzBase) {
   TRuzXi* table = ARuzBase.AjouterTable<TRuzModeleTravailAFaire, X>(premiere, kNomTable);
   if (auto* modeles = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModeleTravailAFaire>(*modeles));
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxModeleTravailAFaire>(*modeles, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -32,13 +32,15 @@ class TRuzModeleTravailAFaire
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-// The five predefined models, common to every teacher. The homework services
-// are not in this program yet: the changes are made on the table itself and
-// recorded.
+// The five predefined models, common to every teacher. A missing model is made
+// through the base's model service when it lists one, else on the table itself;
+// its origin, which that service does not change, is set on the table. Every
+// change is recorded.
 class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxModeleTravailAFaire(TXiModeleTravailAFaire& ATable)
-      : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxModeleTravailAFaire(TXiModeleTravailAFaire& ATable,
+                                                            const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -49,6 +51,7 @@ class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArt
 
  private:
   TXiModeleTravailAFaire& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -4,7 +4,7 @@
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "schooldata/cahierdetexte/ServiceProgression.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 
 namespace calvane {
 

@@ -10,6 +10,7 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -17,7 +18,6 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
-#include "storage/tables/cahierdetexte/ServiceCahierDeTexte.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -30,7 +30,7 @@ using AppelsPatchsCahiersEleves = std::vector<std::string>;
 // refused when Refuser.
 class TServicesPatchsCahiersElevesEssai : public TObjetInterfacable,
                                           public TServiceEleveNonApplicable,
-                                          public virtual IServiceCahierDeTexte {
+                                          public TServiceCahierDeTexteNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCahiersElevesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceCahierDeTexte)
 

@@ -6,7 +6,7 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
-#include "schooldata/cahierdetexte/ServiceProgression.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
@@ -129,7 +129,8 @@ TEST(ProgressionsStockees, NiveauEtMatiereRequis) {
 }
 
 // Records the calls; fails when asked to.
-class TServiceProgressionEssai : public TObjetInterfacable, public virtual IServiceProgression {
+class TServiceProgressionEssai : public TObjetInterfacable,
+                                 public TServiceProgressionNonApplicable {
   CALVANE_CLASSE(TServiceProgressionEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceProgression)
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace calvane {
+
+// Registers, among the factories of the local services of a school base, those of the
+// homework book (entries, their categories and element links, course contents, homework,
+// visas, the pupils given a homework, quiz runs, progressions with their folders, links and
+// teachers, attached documents and homework models), with the descriptions of their interfaces.
+// Called once at start-up.
+void EnregistrerFabriquesServicesCahierDeTexteMrv();
+
+}  // namespace calvane

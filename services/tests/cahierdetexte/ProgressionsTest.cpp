@@ -1,0 +1,275 @@
+// Progressions: one per teaching service's teachers, level and subject; deletion per teacher;
+// folders kept in rank order; the hand-out of a folder's elements to a course and week; the
+// official curricula read from a file of our own.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
+#include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class Progressions : public testing::Test, public essai::TBaseCahierDeTexteEssai {
+ protected:
+  Progressions() {
+    auto& niveaux = Table<TXiNiveau>();
+    TypeNiveau niveau = niveaux.NouvelArticle();
+    niveau.Libelle = "4EME";
+    FNiveau = niveaux.Creer(niveau);
+    TypeClasse classe = Table<TXiClasse>().Donnees(F4A);
+    classe.NumeroNiveau = FNiveau;
+    Table<TXiClasse>().Modifier(F4A, classe);
+    FProgression = Progression({FDupont});
+  }
+  uint32_t Progression(const std::vector<uint32_t>& AProfesseurs) {
+    uint32_t progression = 0;
+    FProgressions->CreerDeProfesseur(AProfesseurs.front(), "Maths 4e", FNiveau, FMaths, "", false,
+                                     progression);
+    for (size_t i = 1; i < AProfesseurs.size(); ++i) {
+      uint32_t lien = 0;
+      FProfesseursProgressions->Creer(progression, AProfesseurs[i], false, lien);
+    }
+    return progression;
+  }
+  uint32_t Dossier(const std::string& ATitre, uint32_t APere = 0) {
+    uint32_t dossier = 0;
+    if (APere == 0)
+      FDossiers->Creer(FProgression, ATitre,
+                       Table<TXiDossierProgression>().OrdreMaximum(FProgression) + 1, dossier);
+    else
+      FDossiers->CreerDePere(FProgression, ATitre, APere, dossier);
+    return dossier;
+  }
+  std::vector<std::string> Racines() {
+    std::vector<std::string> titres;
+    for (const uint32_t dossier : Table<TXiDossierProgression>().DossiersRacines(FProgression))
+      titres.push_back(std::to_string(Table<TXiDossierProgression>().Donnees(dossier).Ordre) + " " +
+                       Table<TXiDossierProgression>().Donnees(dossier).Titre);
+    return titres;
+  }
+  std::vector<std::string> SousDossiers(uint32_t APere) {
+    std::vector<std::string> titres;
+    auto& liens = Table<TXiRelationDossierProgression>();
+    for (const uint32_t lien : liens.RelationsDePere(APere))
+      titres.push_back(
+          std::to_string(liens.Donnees(lien).Ordre) + " " +
+          Table<TXiDossierProgression>().Donnees(liens.Donnees(lien).NumeroFils).Titre);
+    return titres;
+  }
+  static TProgrammesOfficiels Programmes() {
+    return TProgrammesOfficiels::LireFichier(std::string(CALVANE_TEST_DATA) + "/Programmes.xml");
+  }
+
+  uint32_t FNiveau = 0;
+  uint32_t FProgression = 0;
+};
+
+TEST_F(Progressions, ADefaultProgressionPerServiceIsMadeOnceWithEveryTeacherOwner) {
+  auto& services = Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = FMaths;
+  service.NumeroProfesseur = FDurant;
+  service.NumeroClasse = F4A;
+  const uint32_t numero = services.Creer(service);
+  uint32_t premiere = 0, seconde = 0;
+  FProgressions->CreerParDefautDeService(numero, premiere);
+  FProgressions->CreerParDefautDeService(numero, seconde);
+  ASSERT_NE(premiere, 0u);
+  EXPECT_EQ(seconde, 0u) << "the second call finds the first";
+  EXPECT_EQ(Table<TXiProgression>().Donnees(premiere).Titre, "4EME - Maths");
+  auto& liens = Table<TXiRelationProgressionProfesseur>();
+  EXPECT_EQ(liens.ProfesseursDeProgression(premiere), std::vector<uint32_t>{FDurant});
+  EXPECT_TRUE(liens.EstProprietaire(FDurant, premiere));
+}
+
+TEST_F(Progressions, DeletingForOneOfTwoTeachersKeepsItAndHandsOverOwnership) {
+  const uint32_t partagee = Progression({FDupont, FDurant});
+  auto& liens = Table<TXiRelationProgressionProfesseur>();
+  FProgressions->SupprimerPourLeProfesseur(partagee, FDupont, false);
+  ASSERT_TRUE(Table<TXiProgression>().ArticleExiste(partagee));
+  EXPECT_EQ(liens.ProfesseursDeProgression(partagee), std::vector<uint32_t>{FDurant});
+  EXPECT_TRUE(liens.EstProprietaire(FDurant, partagee)) << "the only owner went";
+  const uint32_t dossier = Dossier("Chapitre 1");
+  uint32_t contenu = 0;
+  FContenus->CreerDeDossierProgression(dossier, FDupont, "Cours", contenu);
+  FProgressions->SupprimerPourLeProfesseur(FProgression, FDupont, false);
+  EXPECT_FALSE(Table<TXiProgression>().ArticleExiste(FProgression)) << "its only teacher";
+  EXPECT_FALSE(Table<TXiDossierProgression>().ArticleExiste(dossier));
+  EXPECT_FALSE(Table<TXiContenuDeCours>().ArticleExiste(contenu));
+}
+
+TEST_F(Progressions, FoldersKeepTheirRanksWithoutGaps) {
+  const uint32_t un = Dossier("Un"), deux = Dossier("Deux"), trois = Dossier("Trois");
+  FDossiers->ModifierOrdre(trois, 1, true);
+  EXPECT_EQ(Racines(), (std::vector<std::string>{"1 Trois", "2 Un", "3 Deux"}));
+  FDossiers->ConvertirDeDossierEnSousDossier(un, trois);
+  EXPECT_EQ(Racines(), (std::vector<std::string>{"1 Trois", "2 Deux"}));
+  EXPECT_EQ(SousDossiers(trois), std::vector<std::string>{"1 Un"});
+  FDossiers->ConvertirDeSousDossierEnDossier(un);
+  EXPECT_EQ(Racines(), (std::vector<std::string>{"1 Trois", "2 Deux", "3 Un"}));
+  FDossiers->Supprimer(trois, false);
+  EXPECT_EQ(Racines(), (std::vector<std::string>{"1 Deux", "2 Un"}));
+  static_cast<void>(deux);
+}
+
+TEST_F(Progressions, SubFoldersCloseGapsAndNeverMoveUnderThemselves) {
+  const uint32_t pere = Dossier("Père");
+  const uint32_t a = Dossier("A", pere), b = Dossier("B", pere), c = Dossier("C", pere);
+  auto& liens = Table<TXiRelationDossierProgression>();
+  const uint32_t lienA = liens.RelationDeFils(a);
+  const uint32_t sousA = Dossier("Sous A", a);
+  FLiensDossiers->ChangerNumeroPere(lienA, sousA);
+  EXPECT_EQ(liens.NumeroPere(lienA), pere) << "under its own sub-folder: nothing";
+  FLiensDossiers->ChangerNumeroPere(lienA, a);
+  EXPECT_EQ(liens.NumeroPere(lienA), pere) << "under itself: nothing";
+  FLiensDossiers->Supprimer(liens.RelationDeFils(b));
+  EXPECT_EQ(SousDossiers(pere), (std::vector<std::string>{"1 A", "2 C"}));
+  FLiensDossiers->ModifierOrdre(liens.RelationDeFils(c), 1, true);
+  EXPECT_EQ(SousDossiers(pere), (std::vector<std::string>{"1 C", "2 A"}));
+  EXPECT_TRUE(Table<TXiDossierProgression>().ArticleExiste(b)) << "the folder stays";
+}
+
+TEST_F(Progressions, AnElementHandedOutTwiceToACourseAndWeekLeavesOneCopy) {
+  const uint32_t dossier = Dossier("");
+  uint32_t contenu = 0, travail = 0;
+  FContenus->CreerDeDossierProgression(dossier, FDupont, "Théorème", contenu);
+  FTravaux->CreerDeDossierProgression(dossier, FDupont, G2_AFaire, "Exercices", travail);
+  FTravaux->ModifierLibelle(travail, "Exercices 1 à 3");
+  const std::vector<uint32_t> liens =
+      Table<TXiRelationDossierProgressionElement>().RelationsDeDossier(dossier);
+  ASSERT_EQ(liens.size(), 2u);
+  for (int fois = 0; fois < 2; ++fois)
+    FElementsDossiers->AffecterAuCoursEtSemaine(FDupont, FCours, 6, 0, tOTC_SousDossierTitre,
+                                                liens);
+  const uint32_t cahier = Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, 6);
+  ASSERT_NE(cahier, 0u);
+  EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Théorème"}) << "an empty folder title";
+  EXPECT_EQ(Libelles(cahier), std::vector<std::string>{"Exercices 1 à 3"});
+  const std::vector<uint32_t> travaux =
+      Table<TXiRelationCahierDeTexteElement>().ElementsDeCahierDeTexte(cahier,
+                                                                       tGECDT_TravailAFaire);
+  ASSERT_EQ(travaux.size(), 1u);
+  EXPECT_EQ(Table<TXiTravailAFaire>().Date(travaux[0]), essai::LundiBaseXiMrv(6))
+      << "the day of the lesson that week";
+  // The element link going, the copies stay without pointing to it.
+  FElementsDossiers->Supprimer(liens[0]);
+  EXPECT_TRUE(Table<TXiRelationCahierDeTexteElement>()
+                  .RelationsDeRelationDossierProgressionElement(liens[0])
+                  .empty());
+  EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Théorème"});
+}
+
+TEST_F(Progressions, AContentHandedOutTwiceToCoursesAndWeeksIsReplaced) {
+  const uint32_t dossier = Dossier("Chapitre");
+  uint32_t contenu = 0, travail = 0;
+  FContenus->CreerDeDossierProgression(dossier, FDupont, "Définition", contenu);
+  FTravaux->CreerDeDossierProgression(dossier, FDupont, G2_AFaire, "Exercice", travail);
+  TypeCoursDomaine distribution{{FCours}, {essai::SemainesBaseXiMrv(7, 8)}};
+  for (int fois = 0; fois < 2; ++fois)
+    FContenus->AffecterAuCoursEtDomaine(FDupont, contenu, tOTC_SousDossierTitre, distribution);
+  for (const int32_t semaine : {7, 8}) {
+    SCOPED_TRACE(semaine);
+    const uint32_t cahier = Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, semaine);
+    EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Chapitre : Définition"});
+  }
+  ModifierCours(FCours, [](TypeCours& ACours) { ACours.Etat = APoser; });
+  try {
+    FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+    FAIL() << "handed out to a course not placed";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_STREQ(e.what(), "TAF affecté à cours non placé");
+  }
+  EXPECT_TRUE(Libelles(Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, 7)).empty());
+}
+
+TEST_F(Progressions, ACurriculumBuildsTheFoldersAndContentsOfItsSubjectOnly) {
+  const TProgrammesOfficiels programmes = Programmes();
+  EXPECT_EQ(FDossiers->ListeNiveauxDe(programmes), std::vector<std::string>{"4EME"})
+      << "a level the base lacks is not offered";
+  const std::vector<TStringMatiereProgramme> matieres =
+      FDossiers->ListeMatieresDe(programmes, FNiveau);
+  ASSERT_EQ(matieres.size(), 3u);
+  EXPECT_EQ(matieres[1], (TStringMatiereProgramme{"SCIENCES \"PHYSIQUES\"", "Programme de physique",
+                                                  "Générale"}));
+  FDossiers->AjouterProgrammeDe(programmes, FProgression, FDupont, FNiveau, "MATHEMATIQUES");
+  ASSERT_EQ(Racines(), std::vector<std::string>{"1 Programme de mathématiques de 4e"});
+  const uint32_t racine = Table<TXiDossierProgression>().DossiersRacines(FProgression)[0];
+  ASSERT_EQ(SousDossiers(racine), std::vector<std::string>{"1 Nombres et calculs"});
+  const uint32_t theme = Table<TXiRelationDossierProgression>().DossiersFils(racine)[0];
+  ASSERT_EQ(SousDossiers(theme), std::vector<std::string>{"1 Fractions"});
+  const uint32_t fractions = Table<TXiRelationDossierProgression>().DossiersFils(theme)[0];
+  std::vector<std::string> contenus;
+  for (const uint32_t dossier : {fractions, theme})
+    for (const uint32_t contenu :
+         Table<TXiRelationDossierProgressionElement>().ContenusDeDossier(dossier))
+      contenus.push_back(Table<TXiContenuDeCours>().Donnees(contenu).Titre + "|" +
+                         Table<TXiContenuDeCours>().Donnees(contenu).Libelle);
+  EXPECT_EQ(contenus, (std::vector<std::string>{
+                          "Addition de fractions|Même dénominateur<br/>Dénominateurs différents",
+                          "Inverse d'un nombre|", "Division|", "Puissances|"}));
+
+  // A label holding quotes finds its own subject and nothing else.
+  const size_t avant = Table<TXiDossierProgression>().NombreArticles();
+  for (const char* libelle : {"SCIENCES", "X\"] | //MATIERE[@Libelle=\"SCIENCES", "ABSENTE"}) {
+    SCOPED_TRACE(libelle);
+    FDossiers->AjouterProgrammeDe(programmes, FProgression, FDupont, FNiveau, libelle);
+  }
+  EXPECT_EQ(Table<TXiDossierProgression>().NombreArticles(), avant + 2) << "SCIENCES only";
+  FDossiers->AjouterProgrammeDe(programmes, FProgression, FDupont, FNiveau,
+                                "SCIENCES \"PHYSIQUES\"");
+  EXPECT_EQ(Racines().back(), "3 Programme de physique");
+}
+
+TEST(ProgrammesOfficiels, HostileFilesReadAsNoCurriculum) {
+  std::string profond = "<PROGRAMMES><NIVEAU Libelle=\"4EME\"><MATIERE Libelle=\"M\">";
+  for (int i = 0; i < 40; ++i) profond += "<E Libelle=\"x\">";
+  const struct {
+    const char* Nom;
+    std::string Texte;
+  } cas[] = {
+      {"not XML", "<PROGRAMMES><NIVEAU"},
+      {"another root", "<AUTRE><NIVEAU Libelle=\"4EME\"/></AUTRE>"},
+      {"too deep", profond},
+      {"entities",
+       "<!DOCTYPE PROGRAMMES [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+       "<PROGRAMMES><NIVEAU Libelle=\"&b;&b;\"/></PROGRAMMES>"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_TRUE(TProgrammesOfficiels::Lire(c.Texte).Niveaux().empty());
+  }
+  EXPECT_TRUE(TProgrammesOfficiels::Lire(std::string(TProgrammesOfficiels::KTailleMax + 1, ' '))
+                  .Niveaux()
+                  .empty());
+  EXPECT_TRUE(TProgrammesOfficiels::LireFichier("/nonexistent/Programmes.xml").Niveaux().empty());
+}
+
+TEST(ProgrammesOfficiels, ADescriptionsLinesAreJoinedByBreaks) {
+  const struct {
+    const char* Texte;
+    const char* Attendu;
+  } cas[] = {{"a\nb", "a<br/>b"},
+             {"a\r\nb", "a<br/>b"},
+             {"a\rb\r\n\nc", "a<br/>b<br/><br/>c"},
+             {"seul", "seul"}};
+  for (const auto& c : cas) EXPECT_EQ(TProgrammesOfficiels::TexteDescriptif(c.Texte), c.Attendu);
+}
+
+}  // namespace
+}  // namespace calvane
