@@ -3,6 +3,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
@@ -13,6 +14,7 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
@@ -43,6 +45,7 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
   EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceAbsenceInternat();
   EnregistrerServiceControleDemiPension();
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
@@ -66,6 +69,11 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceAbsenceRepas", &CreerServiceVieScolaire<TServiceAbsenceRepas, TXiAbsenceRepas>,
       {{"IServiceAbsenceRepas", IServiceAbsenceRepas::IID,
         &ProxyGeneriqueDe<IServiceAbsenceRepas>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceInternat",
+      &CreerServiceVieScolaire<TServiceAbsenceInternat, TXiAbsenceInternat>,
+      {{"IServiceAbsenceInternat", IServiceAbsenceInternat::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceInternat>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceControleDemiPension",
       &CreerServiceVieScolaire<TServiceControleDemiPension, TXiControleDemiPension>,
