@@ -12,6 +12,7 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
@@ -21,6 +22,7 @@
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
@@ -84,6 +86,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,
       {{"IServiceProgrammationPunition", IServiceProgrammationPunition::IID,
         &ProxyGeneriqueDe<IServiceProgrammationPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePunition", &CreerServiceVieScolaire<TServicePunition, TXiPunition>,
+      {{"IServicePunition", IServicePunition::IID, &ProxyGeneriqueDe<IServicePunition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,
