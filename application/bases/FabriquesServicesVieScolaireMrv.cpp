@@ -6,6 +6,9 @@
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
@@ -17,12 +20,15 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
@@ -48,6 +54,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceSuiviAbsenceRetard();
   EnregistrerServiceAbsenceRepas();
   EnregistrerServiceAbsenceInternat();
+  EnregistrerServicePassageInfirmerie();
+  EnregistrerServiceActeMedical();
+  EnregistrerServiceRelationActeMedicalPassageInfirmerie();
   EnregistrerServiceControleDemiPension();
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
@@ -89,6 +98,21 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePunition", &CreerServiceVieScolaire<TServicePunition, TXiPunition>,
       {{"IServicePunition", IServicePunition::IID, &ProxyGeneriqueDe<IServicePunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePassageInfirmerie",
+      &CreerServiceVieScolaire<TServicePassageInfirmerie, TXiPassageInfirmerie>,
+      {{"IServicePassageInfirmerie", IServicePassageInfirmerie::IID,
+        &ProxyGeneriqueDe<IServicePassageInfirmerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceActeMedical", &CreerServiceVieScolaire<TServiceActeMedical, TXiActeMedical>,
+      {{"IServiceActeMedical", IServiceActeMedical::IID, &ProxyGeneriqueDe<IServiceActeMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationActeMedicalPassageInfirmerie",
+      &CreerServiceVieScolaire<TServiceRelationActeMedicalPassageInfirmerie,
+                               TXiRelationActeMedicalPassageInfirmerie>,
+      {{"IServiceRelationActeMedicalPassageInfirmerie",
+        IServiceRelationActeMedicalPassageInfirmerie::IID,
+        &ProxyGeneriqueDe<IServiceRelationActeMedicalPassageInfirmerie>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,
