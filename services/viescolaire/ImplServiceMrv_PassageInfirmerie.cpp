@@ -16,6 +16,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceNonRecense.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 
@@ -23,10 +24,8 @@ namespace calvane {
 
 namespace {
 
-// The symptom-link service is not built yet: a change that needs it cannot be made.
-void ExigerServiceSymptomes(bool ANecessaire) {
-  if (ANecessaire) throw Exception("Service non recensé {647A1C26-46B6-403E-86FA-55DEA3DE9045}");
-}
+// The symptom-link service.
+constexpr const char* kServiceSymptomes = "{647A1C26-46B6-403E-86FA-55DEA3DE9045}";
 
 }  // namespace
 
@@ -88,14 +87,16 @@ void TServicePassageInfirmerie::AjouterSymptomesMedicaux(
     uint32_t ANumeroPassageInfirmerie, const std::vector<uint32_t>& ANumerosSymptomes) {
   auto& liens = TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(Base());
   for (const uint32_t symptome : ANumerosSymptomes)
-    ExigerServiceSymptomes(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) == 0);
+    ExigerServiceRecense(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) == 0,
+                         kServiceSymptomes);
 }
 
 void TServicePassageInfirmerie::SupprimerSymptomesMedicaux(
     uint32_t ANumeroPassageInfirmerie, const std::vector<uint32_t>& ANumerosSymptomes) {
   auto& liens = TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(Base());
   for (const uint32_t symptome : ANumerosSymptomes)
-    ExigerServiceSymptomes(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) != 0);
+    ExigerServiceRecense(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) != 0,
+                         kServiceSymptomes);
 }
 
 void TServicePassageInfirmerie::AjouterActesMedicaux(uint32_t ANumeroPassageInfirmerie,
@@ -125,7 +126,8 @@ void TServicePassageInfirmerie::Supprimer(uint32_t ANumeroPassageInfirmerie) {
   EnTransaction([&]() -> TRef<IResultat> {
     if (auto* symptomes =
             TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(Base()))
-      ExigerServiceSymptomes(!symptomes->NumerosDePassage(ANumeroPassageInfirmerie).empty());
+      ExigerServiceRecense(!symptomes->NumerosDePassage(ANumeroPassageInfirmerie).empty(),
+                           kServiceSymptomes);
     if (auto* actes = TableDeBaseSiPresente<TXiRelationActeMedicalPassageInfirmerie>(Base())) {
       const std::vector<uint32_t> liens = actes->NumerosDePassage(ANumeroPassageInfirmerie);
       if (!liens.empty())

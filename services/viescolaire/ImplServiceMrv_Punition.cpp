@@ -26,6 +26,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceNonRecense.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
@@ -33,13 +34,7 @@ namespace calvane {
 
 namespace {
 
-// The services of the latenesses, the pupil files, the observations, the pupils' documents and the
-// convocations are not built yet: a punishment that such rows point to cannot change without
-// them.
-void ExigerServicePunition(bool ALignesLiees, const char* AGuid) {
-  if (ALignesLiees) throw Exception(std::string("Service non recensé ") + AGuid);
-}
-
+// The pupil-file service.
 constexpr const char* kServiceDossier = "{70B7DADC-4393-4490-9E4E-6F97F42F1737}";
 
 }  // namespace
@@ -72,8 +67,8 @@ void TServicePunition::RemplirSelonCours(TypePunition& APunition) const {
 
 void TServicePunition::RetirerDesDossiers(uint32_t APunition) {
   auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-  ExigerServicePunition(elements && !elements->ElementsDEvenement(APunition, GE_Punition).empty(),
-                        kServiceDossier);
+  ExigerServiceRecense(elements && !elements->ElementsDEvenement(APunition, GE_Punition).empty(),
+                       kServiceDossier);
 }
 
 void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,
@@ -92,8 +87,7 @@ void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDur
     ANumeroCree = Punitions().Creer(punition);
     if (punition.NumeroObjetDossier != 0) {
       auto& objets = TableDeBase<TXiObjetDossier>(Base());
-      ExigerServicePunition(objets.DossierObligatoire(punition.NumeroObjetDossier),
-                            kServiceDossier);
+      ExigerServiceRecense(objets.DossierObligatoire(punition.NumeroObjetDossier), kServiceDossier);
       if (objets.PublicationWeb(punition.NumeroObjetDossier))
         ModifierPublicationWeb(ANumeroCree, true);
     }
@@ -161,9 +155,9 @@ void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t A
     auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
     const bool dansDossiers =
         elements && !elements->ElementsDEvenement(ANumeroPunition, GE_Punition).empty();
-    ExigerServicePunition(dansDossiers || (ANumeroObjetDossier != 0 &&
-                                           objets.DossierObligatoire(ANumeroObjetDossier)),
-                          kServiceDossier);
+    ExigerServiceRecense(dansDossiers || (ANumeroObjetDossier != 0 &&
+                                          objets.DossierObligatoire(ANumeroObjetDossier)),
+                         kServiceDossier);
     if (ANumeroObjetDossier != 0 && objets.PublicationWeb(ANumeroObjetDossier))
       ModifierPublicationWeb(ANumeroPunition, true);
     return {};
@@ -243,21 +237,21 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
       ServiceDe<IServiceProgrammationPunition>(*this)->SupprimerTableau(programmations,
                                                                         OOT_AnnulerSiErreur);
     auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
-    ExigerServicePunition(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
-                          "{9567871C-CF6F-4690-9CA6-927A8529019C}");
+    ExigerServiceRecense(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
+                         "{9567871C-CF6F-4690-9CA6-927A8529019C}");
     if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base())) {
       bool liee = false;
       for (const uint32_t numero : observations->ListeNumeros().Items())
         liee = liee || observations->Donnees(numero).NumeroPunition == ANumeroPunition;
-      ExigerServicePunition(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
+      ExigerServiceRecense(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
     }
     auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServicePunition(
+    ExigerServiceRecense(
         documents && !documents->RelationsDEvenement(GEVS_Punition, ANumeroPunition).empty(),
         "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
     RetirerDesDossiers(ANumeroPunition);
     auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base());
-    ExigerServicePunition(
+    ExigerServiceRecense(
         convocations && !convocations->EvenementsDEvenement(ANumeroPunition, CVS_Punition).empty(),
         "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
     Punitions().Supprimer(ANumeroPunition);
