@@ -3,22 +3,32 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
+#include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
@@ -43,6 +53,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
   EnregistrerServiceAbsenceRepas();
+  EnregistrerServiceAbsenceInternat();
+  EnregistrerServicePassageInfirmerie();
+  EnregistrerServiceActeMedical();
+  EnregistrerServiceRelationActeMedicalPassageInfirmerie();
   EnregistrerServiceControleDemiPension();
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
@@ -67,6 +81,11 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       {{"IServiceAbsenceRepas", IServiceAbsenceRepas::IID,
         &ProxyGeneriqueDe<IServiceAbsenceRepas>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceInternat",
+      &CreerServiceVieScolaire<TServiceAbsenceInternat, TXiAbsenceInternat>,
+      {{"IServiceAbsenceInternat", IServiceAbsenceInternat::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceInternat>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceControleDemiPension",
       &CreerServiceVieScolaire<TServiceControleDemiPension, TXiControleDemiPension>,
       {{"IServiceControleDemiPension", IServiceControleDemiPension::IID,
@@ -76,6 +95,24 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,
       {{"IServiceProgrammationPunition", IServiceProgrammationPunition::IID,
         &ProxyGeneriqueDe<IServiceProgrammationPunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePunition", &CreerServiceVieScolaire<TServicePunition, TXiPunition>,
+      {{"IServicePunition", IServicePunition::IID, &ProxyGeneriqueDe<IServicePunition>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePassageInfirmerie",
+      &CreerServiceVieScolaire<TServicePassageInfirmerie, TXiPassageInfirmerie>,
+      {{"IServicePassageInfirmerie", IServicePassageInfirmerie::IID,
+        &ProxyGeneriqueDe<IServicePassageInfirmerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceActeMedical", &CreerServiceVieScolaire<TServiceActeMedical, TXiActeMedical>,
+      {{"IServiceActeMedical", IServiceActeMedical::IID, &ProxyGeneriqueDe<IServiceActeMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationActeMedicalPassageInfirmerie",
+      &CreerServiceVieScolaire<TServiceRelationActeMedicalPassageInfirmerie,
+                               TXiRelationActeMedicalPassageInfirmerie>,
+      {{"IServiceRelationActeMedicalPassageInfirmerie",
+        IServiceRelationActeMedicalPassageInfirmerie::IID,
+        &ProxyGeneriqueDe<IServiceRelationActeMedicalPassageInfirmerie>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,

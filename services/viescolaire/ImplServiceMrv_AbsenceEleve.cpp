@@ -26,6 +26,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
+#include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -36,12 +37,6 @@ namespace calvane {
 namespace {
 
 constexpr uint32_t kOuverte = TXiAbsenceEleve::kPlaceFinOuverte;
-
-// The services that a deletion reaches for the pupil files, the convocations and the pupils'
-// documents are not built yet: an absence that such rows point to cannot go without them.
-void ExigerServiceSuppressionAbsence(bool ALignesLiees, const char* AGuid) {
-  if (ALignesLiees) throw Exception(std::string("Service non recensé ") + AGuid);
-}
 
 }  // namespace
 
@@ -725,7 +720,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
   EnTransaction([&]() -> TRef<IResultat> {
     Absences().VerifierArticleExiste(ANumeroAbsenceEleve, false);
     auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceSuppressionAbsence(
+    ExigerServiceRecense(
         elements && !elements->ElementsDEvenement(ANumeroAbsenceEleve, GE_Absence).empty(),
         "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
     auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(Base());
@@ -734,12 +729,12 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
       ServiceDe<IServiceSuiviAbsenceRetard>(*this)->SupprimerTableau(propres, OOT_AnnulerSiErreur);
     NotifierAbsenceRepas(ANumeroAbsenceEleve, false);
     auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base());
-    ExigerServiceSuppressionAbsence(
+    ExigerServiceRecense(
         convocations &&
             !convocations->EvenementsDEvenement(ANumeroAbsenceEleve, CVS_Absence).empty(),
         "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
     auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceSuppressionAbsence(
+    ExigerServiceRecense(
         documents &&
             !documents->RelationsDEvenement(GEVS_AbsenceEleve, ANumeroAbsenceEleve).empty(),
         "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");

@@ -1,0 +1,164 @@
+// Punishments: what creation takes from the nature and the course, the setters, deletion with
+// its programmations, the de-personalisation and the purge.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+using Ecole = essai::TEcoleVieScolaireEssai;
+
+class TPunitionTest : public ::testing::Test {
+ protected:
+  TPunitionTest() {
+    TServiceInvocable::CreerService<TServiceProgrammationPunition>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceReportPunition>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                            FEcole.Base());
+    FService = TServiceInvocable::CreerService<TServicePunition>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                                 FEcole.Base());
+    FEleve = FEcole.Eleve("Léa");
+    FExclusion = Nature(GP_ExclusionCours, false, OCNP_Pre_ExclusionCours);
+    FRetenue = Nature(GP_Retenues, true);
+  }
+
+  TXiPunition& Punitions() { return FEcole.FEssai.Table<TXiPunition>(); }
+  TXiProgrammationPunition& Programmations() {
+    return FEcole.FEssai.Table<TXiProgrammationPunition>();
+  }
+  uint32_t Nature(TypeGenrePunition AGenre, bool AProgrammable,
+                  TypeOrigineCreationNaturePunition AOrigine = OCNP_Utilisateur,
+                  uint32_t ALettre = 0) {
+    auto& natures = FEcole.FEssai.Table<TXiNaturePunition>();
+    TypeNaturePunition nature = natures.NouvelArticle();
+    nature.Libelle = "Nature " + std::to_string(natures.NombreArticles());
+    nature.OrigineCreation = AOrigine;
+    nature.GenrePunition = AGenre;
+    nature.Programmable = AProgrammable;
+    nature.NumeroLettreType = ALettre;
+    return natures.Creer(nature);
+  }
+  uint32_t Creer(uint32_t ANature, bool ASelonCours = false, uint32_t APlace = 0) {
+    TypePunition punition = Punitions().NouvelArticle();
+    punition.NumeroEleve = FEleve;
+    punition.NumeroNaturePunition = ANature;
+    punition.DateDemande = Ecole::Jour(6, essai::Lundi);
+    punition.PlaceDemandee = APlace;
+    punition.DureePunition = 60;
+    uint32_t numero = 0;
+    FService->CreerSurModele(punition, ASelonCours, 0, numero);
+    return numero;
+  }
+
+  Ecole FEcole;
+  TRef<TServicePunition> FService;
+  uint32_t FEleve = 0;
+  uint32_t FExclusion = 0;
+  uint32_t FRetenue = 0;
+};
+
+TEST_F(TPunitionTest, AProgrammableNatureGivesOneBlankProgrammation) {
+  const uint32_t retenue = Creer(FRetenue);
+  const std::vector<uint32_t> programmations = Programmations().NumerosDePunition(retenue);
+  ASSERT_EQ(programmations.size(), 1u);
+  EXPECT_EQ(Programmations().Donnees(programmations[0]).DateExecution, 0);
+  EXPECT_TRUE(Programmations().NumerosDePunition(Creer(FExclusion)).empty());
+}
+
+TEST_F(TPunitionTest, AnExclusionWithoutCourseLastsOnePlaceAndLosesItsStaffRequester) {
+  TypePunition punition = Punitions().NouvelArticle();
+  punition.NumeroEleve = FEleve;
+  punition.NumeroNaturePunition = FExclusion;
+  punition.PlaceDemandee = FEcole.Place(6, essai::Lundi, 2);
+  punition.DureePunition = 5;
+  punition.NumeroPersonnelDemandeur = 4242;
+  uint32_t numero = 0;
+  // The requester is checked before anything is filled in.
+  EXPECT_THROW(FService->CreerSurModele(punition, true, 0, numero), Exception);
+  punition.NumeroPersonnelDemandeur = 0;
+  FService->CreerSurModele(punition, true, 0, numero);
+  EXPECT_EQ(Punitions().Donnees(numero).DureePunition, 1u);
+  EXPECT_EQ(Punitions().Donnees(numero).NumeroMatiere, 0u);
+  // Another nature keeps its minutes.
+  EXPECT_EQ(Punitions().Donnees(Creer(FRetenue, true)).DureePunition, 60u);
+}
+
+TEST_F(TPunitionTest, APunishmentWithoutTemplateTakesTheNatures) {
+  auto& lettres = FEcole.FEssai.Table<TXiLettreType>();
+  auto modele = lettres.NouvelArticle();
+  modele.Ident = 900001;
+  modele.Libelle = "Avis de retenue";
+  const uint32_t lettre = lettres.TCustomXi::Creer(&modele);
+  const uint32_t nature = Nature(GP_Devoir, false, OCNP_Utilisateur, lettre);
+  EXPECT_EQ(Punitions().Donnees(Creer(nature)).NumeroLettreType, lettre);
+}
+
+TEST_F(TPunitionTest, MovingTheDayKeepsTheSlotOfTheDay) {
+  const uint32_t punition = Creer(FRetenue, false, FEcole.Place(6, essai::Lundi, 3));
+  FService->ModifierDateDemande(punition, Ecole::Jour(7, essai::Jeudi));
+  EXPECT_EQ(Punitions().Donnees(punition).DateDemande, Ecole::Jour(7, essai::Jeudi));
+  EXPECT_EQ(Punitions().Donnees(punition).PlaceDemandee, FEcole.Place(7, essai::Jeudi, 3));
+}
+
+TEST_F(TPunitionTest, DeletionTakesTheProgrammationsAndMissingRowsAreRefused) {
+  const uint32_t retenue = Creer(FRetenue);
+  FService->Supprimer(retenue);
+  EXPECT_FALSE(Punitions().ArticleExiste(retenue));
+  EXPECT_TRUE(Programmations().NumerosDePunition(retenue).empty());
+  EXPECT_THROW(FService->Supprimer(retenue), EExceptionArticleInexistant);
+  EXPECT_THROW(FService->ModifierCirconstance(retenue, "Bavardage"), EExceptionArticleInexistant);
+  EXPECT_THROW(FService->ModifierDuree(retenue, 30), EExceptionArticleInexistant);
+}
+
+TEST_F(TPunitionTest, APunishmentALatenessPointsToStaysWholeWithoutTheLatenessService) {
+  const uint32_t retenue = Creer(FRetenue);
+  const uint32_t retard = FEcole.Retard(FEleve, FEcole.Place(6, essai::Lundi, 1));
+  TypeRetard ligne = FEcole.FEssai.Table<TXiRetard>().Donnees(retard);
+  ligne.NumeroPunition = retenue;
+  FEcole.FEssai.Table<TXiRetard>().Modifier(retard, ligne);
+  EXPECT_THROW(FService->Supprimer(retenue), Exception);
+  EXPECT_TRUE(Punitions().ArticleExiste(retenue));
+  EXPECT_EQ(Programmations().NumerosDePunition(retenue).size(), 1u);
+}
+
+TEST_F(TPunitionTest, DepersonalisingKeepsThePunishmentsWithoutPupil) {
+  const uint32_t premiere = Creer(FRetenue);
+  const uint32_t seconde = Creer(FExclusion);
+  FService->DepersonnaliserTableau({premiere, seconde}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Punitions().Donnees(premiere).NumeroEleve, 0u);
+  EXPECT_EQ(Punitions().Donnees(seconde).NumeroEleve, 0u);
+  // One missing punishment abandons the whole array.
+  const uint32_t troisieme = Creer(FRetenue);
+  EXPECT_THROW(FService->DepersonnaliserTableau({troisieme, 4242}, OOT_ContinuerSiErreur),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Punitions().Donnees(troisieme).NumeroEleve, FEleve);
+}
+
+TEST_F(TPunitionTest, ThePurgeDeletesPunishmentsAskedForMoreThanAYearAndADayAgo) {
+  // Asked for on Monday 6 October 2025.
+  const uint32_t ancienne = Creer(FRetenue);
+  FService->SetMaintenant([] { return EncoderDate(2026, 10, 6) + 0.5; });
+  FService->SupprimerToutesLesPunitionsDePlusDUnAn();
+  EXPECT_TRUE(Punitions().ArticleExiste(ancienne));
+  FService->SetMaintenant([] { return EncoderDate(2026, 10, 7) + 0.5; });
+  FService->SupprimerToutesLesPunitionsDePlusDUnAn();
+  EXPECT_FALSE(Punitions().ArticleExiste(ancienne));
+  EXPECT_TRUE(Programmations().NumerosDePunition(ancienne).empty());
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,341 @@
+#include "services/viescolaire/ImplServiceMrv_Punition.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
+#include "schooldata/viescolaire/Requetes_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceNonRecense.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
+
+namespace calvane {
+
+namespace {
+
+// The pupil-file service.
+constexpr const char* kServiceDossier = "{70B7DADC-4393-4490-9E4E-6F97F42F1737}";
+
+}  // namespace
+
+TXiPunition& TServicePunition::Punitions() const {
+  return TableDeBase<TXiPunition>(Base());
+}
+
+TRequetesPunition& TServicePunition::Requetes() const {
+  TRequetesPunition* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesPunition>();
+  if (!requetes) throw Exception("Requêtes absentes TRequetesPunition");
+  return *requetes;
+}
+
+void TServicePunition::RemplirSelonCours(TypePunition& APunition) const {
+  if (APunition.NumeroNaturePunition == 0 ||
+      APunition.NumeroNaturePunition !=
+          TableDeBase<TXiNaturePunition>(Base()).GetNatureExclusionCours())
+    return;
+  uint32_t matiere = 0;
+  uint32_t professeur = 0;
+  uint32_t cours = 0;
+  APunition.DureePunition = Requetes().PlacesRestantesDuCoursDEleve(
+      APunition.NumeroEleve, APunition.PlaceDemandee, matiere, professeur, cours);
+  if (APunition.DureePunition == 0) APunition.DureePunition = 1;
+  APunition.NumeroMatiere = matiere;
+  APunition.NumeroProfesseurDemandeur = professeur;
+  APunition.NumeroPersonnelDemandeur = 0;
+}
+
+void TServicePunition::RetirerDesDossiers(uint32_t APunition) {
+  auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
+  ExigerServiceRecense(elements && !elements->ElementsDEvenement(APunition, GE_Punition).empty(),
+                       kServiceDossier);
+}
+
+void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,
+                                      uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) {
+  (void)ANumeroProfesseur;
+  ANumeroCree = 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    Punitions().VerifierReferences(&APunition);
+    TypePunition punition = APunition;
+    if (AAffecterDureeSelonCours) RemplirSelonCours(punition);
+    auto& natures = TableDeBase<TXiNaturePunition>(Base());
+    if (punition.NumeroLettreType == 0)
+      punition.NumeroLettreType = natures.NumeroLettreType(punition.NumeroNaturePunition);
+    if (punition.NumeroSMSType == 0)
+      punition.NumeroSMSType = natures.NumeroSMSType(punition.NumeroNaturePunition);
+    ANumeroCree = Punitions().Creer(punition);
+    if (punition.NumeroObjetDossier != 0) {
+      auto& objets = TableDeBase<TXiObjetDossier>(Base());
+      ExigerServiceRecense(objets.DossierObligatoire(punition.NumeroObjetDossier), kServiceDossier);
+      if (objets.PublicationWeb(punition.NumeroObjetDossier))
+        ModifierPublicationWeb(ANumeroCree, true);
+    }
+    if (natures.EstProgrammable(punition.NumeroNaturePunition)) {
+      TypeProgrammationPunition programmation =
+          TableDeBase<TXiProgrammationPunition>(Base()).NouvelArticle();
+      programmation.NumeroPunition = ANumeroCree;
+      uint32_t creee = 0;
+      ServiceDe<IServiceProgrammationPunition>(*this)->CreerSurModele(programmation, creee);
+    }
+    return {};
+  });
+}
+
+void TServicePunition::Modifier(uint32_t ANumeroPunition, TypePunition& APunition) {
+  ModifierArticleService(*this, Punitions(), ANumeroPunition, APunition, false);
+}
+
+#define CALVANE_PUNITION_SETTER(Nom, Type, Parametre, Champ, Modifiable, Verification) \
+  void TServicePunition::Nom(uint32_t ANumeroPunition, Type Parametre) {               \
+    Verification;                                                                      \
+    ModifierChampService(                                                              \
+        *this, Punitions(), ANumeroPunition,                                           \
+        [&](TypePunition& APunition) { APunition.Champ = Parametre; }, Modifiable);    \
+  }
+#define CALVANE_PUNITION_TABLEAU(Nom, Type, Parametre, Unitaire)                                \
+  TRef<IResultat> TServicePunition::Nom(const std::vector<uint32_t>& ATableauPunitions,         \
+                                        Type Parametre, TypeOptionOperationTableau AOption) {   \
+    return ModifierTableauService(ATableauPunitions, AOption, Punitions(),                      \
+                                  [&](uint32_t APunition) { Unitaire(APunition, Parametre); }); \
+  }
+CALVANE_PUNITION_SETTER(ModifierPublicationWeb, bool, APublicationWeb, PublicationWeb, true,
+                        (void)0)
+CALVANE_PUNITION_SETTER(ModifierNature, uint32_t, ANumeroNaturePunition, NumeroNaturePunition, true,
+                        (void)0)
+CALVANE_PUNITION_SETTER(ModifierLettreType, uint32_t, ANumeroLettreType, NumeroLettreType, true,
+                        (void)0)
+CALVANE_PUNITION_TABLEAU(ModifierLettreTypeTableau, uint32_t, ANumeroLettreType, ModifierLettreType)
+CALVANE_PUNITION_SETTER(ModifierSMSType, uint32_t, ANumeroSMSType, NumeroSMSType, true, (void)0)
+CALVANE_PUNITION_TABLEAU(ModifierSMSTypeTableau, uint32_t, ANumeroSMSType, ModifierSMSType)
+CALVANE_PUNITION_SETTER(ModifierCommentaireDemande, const std::string&, ACommentaire,
+                        CommentaireDemande, true, (void)0)
+CALVANE_PUNITION_SETTER(ModifierCirconstance, const std::string&, ACirconstance, Circonstance, true,
+                        (void)0)
+CALVANE_PUNITION_SETTER(ModifierRetenueMultiple, bool, ARetenueMultiple, RetenueMultiple, true,
+                        (void)0)
+CALVANE_PUNITION_SETTER(ModifierEtatLettreEnvoyee, bool, ALettreEnvoyee, LettreEnvoyee, true,
+                        (void)0)
+CALVANE_PUNITION_TABLEAU(ModifierEtatLettreEnvoyeeDuTableau, bool, ALettreEnvoyee,
+                         ModifierEtatLettreEnvoyee)
+CALVANE_PUNITION_SETTER(ModifierEtatSMSEnvoye, bool, ASMSEnvoye, SMSEnvoye, true, (void)0)
+CALVANE_PUNITION_TABLEAU(ModifierEtatSMSEnvoyeDuTableau, bool, ASMSEnvoye, ModifierEtatSMSEnvoye)
+#undef CALVANE_PUNITION_TABLEAU
+#undef CALVANE_PUNITION_SETTER
+
+void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t ANumeroObjetDossier,
+                                            uint32_t ANumeroProfesseur) {
+  (void)ANumeroProfesseur;
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto& objets = TableDeBase<TXiObjetDossier>(Base());
+    objets.VerifierArticleExiste(ANumeroObjetDossier, true);
+    ModifierChampService(*this, Punitions(), ANumeroPunition, [&](TypePunition& APunition) {
+      APunition.NumeroObjetDossier = ANumeroObjetDossier;
+    });
+    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
+    const bool dansDossiers =
+        elements && !elements->ElementsDEvenement(ANumeroPunition, GE_Punition).empty();
+    ExigerServiceRecense(dansDossiers || (ANumeroObjetDossier != 0 &&
+                                          objets.DossierObligatoire(ANumeroObjetDossier)),
+                         kServiceDossier);
+    if (ANumeroObjetDossier != 0 && objets.PublicationWeb(ANumeroObjetDossier))
+      ModifierPublicationWeb(ANumeroPunition, true);
+    return {};
+  });
+}
+
+void TServicePunition::ModifierPlaceDemandee(uint32_t ANumeroPunition, uint32_t APlace) {
+  ModifierChampService(*this, Punitions(), ANumeroPunition, [&](TypePunition& APunition) {
+    APunition.PlaceDemandee = APlace;
+    RemplirSelonCours(APunition);
+  });
+}
+
+void TServicePunition::ModifierDuree(uint32_t ANumeroPunition, uint32_t ADuree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChampService(*this, Punitions(), ANumeroPunition,
+                         [&](TypePunition& APunition) { APunition.DureePunition = ADuree; });
+    return {};
+  });
+}
+
+void TServicePunition::ModifierPlaceEtDureeExclusion(uint32_t ANumeroPunition, uint32_t APlace,
+                                                     uint32_t ADuree) {
+  ModifierChampService(
+      *this, Punitions(), ANumeroPunition,
+      [&](TypePunition& APunition) {
+        APunition.PlaceDemandee = APlace;
+        APunition.DureePunition = ADuree;
+      },
+      true);
+}
+
+void TServicePunition::ModifierDateDemande(uint32_t ANumeroPunition, TDateTime ADate) {
+  TRequetesPlaces* places = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesPlaces>();
+  if (!places) throw Exception("Requêtes absentes TRequetesPlaces");
+  ModifierChampService(*this, Punitions(), ANumeroPunition, [&](TypePunition& APunition) {
+    APunition.DateDemande = ADate;
+    const uint32_t parJour = places->PlacesParJour();
+    const uint32_t dansJour = parJour == 0 ? 0 : APunition.PlaceDemandee % parJour;
+    APunition.PlaceDemandee = dansJour + static_cast<uint32_t>(places->PremierePlaceDeDate(ADate));
+    RemplirSelonCours(APunition);
+  });
+}
+
+void TServicePunition::ModifierDemandeurs(uint32_t ANumeroPunition,
+                                          uint32_t ANumeroPersonnelDemandeur,
+                                          uint32_t ANumeroProfesseurDemandeur) {
+  TableDeBase<TXiPersonnel>(Base()).VerifierArticleExiste(ANumeroPersonnelDemandeur, true);
+  TableDeBase<TXiProfesseur>(Base()).VerifierArticleExiste(ANumeroProfesseurDemandeur, true);
+  ModifierChampService(*this, Punitions(), ANumeroPunition, [&](TypePunition& APunition) {
+    APunition.NumeroPersonnelDemandeur = ANumeroPersonnelDemandeur;
+    APunition.NumeroProfesseurDemandeur = ANumeroProfesseurDemandeur;
+  });
+}
+
+TRef<IResultat> TServicePunition::DepersonnaliserTableau(
+    const std::vector<uint32_t>& ATableauPunitions, TypeOptionOperationTableau AOption) {
+  (void)AOption;
+  return EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t numero : ATableauPunitions) {
+      TypePunition punition;
+      Punitions().LireArticle(numero, punition);
+      RetirerDesDossiers(numero);
+      punition.NumeroEleve = 0;
+      Modifier(numero, punition);
+    }
+    return {};
+  });
+}
+
+void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Punitions().VerifierArticleExiste(ANumeroPunition, false);
+    const std::vector<uint32_t> programmations =
+        TableDeBase<TXiProgrammationPunition>(Base()).NumerosDePunition(ANumeroPunition);
+    if (!programmations.empty())
+      ServiceDe<IServiceProgrammationPunition>(*this)->SupprimerTableau(programmations,
+                                                                        OOT_AnnulerSiErreur);
+    auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
+    ExigerServiceRecense(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
+                         "{9567871C-CF6F-4690-9CA6-927A8529019C}");
+    if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base())) {
+      bool liee = false;
+      for (const uint32_t numero : observations->ListeNumeros().Items())
+        liee = liee || observations->Donnees(numero).NumeroPunition == ANumeroPunition;
+      ExigerServiceRecense(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
+    }
+    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
+    ExigerServiceRecense(
+        documents && !documents->RelationsDEvenement(GEVS_Punition, ANumeroPunition).empty(),
+        "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
+    RetirerDesDossiers(ANumeroPunition);
+    auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base());
+    ExigerServiceRecense(
+        convocations && !convocations->EvenementsDEvenement(ANumeroPunition, CVS_Punition).empty(),
+        "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
+    Punitions().Supprimer(ANumeroPunition);
+    return {};
+  });
+}
+
+TRef<IResultat> TServicePunition::SupprimerTableau(const std::vector<uint32_t>& ATableauPunitions,
+                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableauPunitions, AOption, Punitions(),
+                                 [&](uint32_t APunition) { Supprimer(APunition); });
+}
+
+TRef<IResultat> TServicePunition::SupprimerToutes(TypeOptionOperationTableau AOption) {
+  return SupprimerTableau(Punitions().ListeNumeros().Items(), AOption);
+}
+
+void TServicePunition::SupprimerToutesLesPunitionsDePlusDUnAn() {
+  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+  const std::vector<uint32_t> anciennes = Punitions().PunitionsDePlusDUnAn(std::floor(maintenant));
+  if (!anciennes.empty()) SupprimerTableau(anciennes, OOT_ContinuerSiErreur);
+}
+
+void TServicePunition::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = [] {
+    std::vector<TNumeroArticleParametre> liste = {
+        {"CreerSurModele", "ANumeroProfesseur", "Professeur"},
+        {"CreerSurModele", "ANumeroCree", "Punition"},
+        {"GererExclusionDeCoursPourLesEleves", "ATableauEleves.Elements", "Eleve"},
+        {"GererExclusionDeCoursPourLesEleves", "ANumeroMotif", "ObjetDossier"},
+        {"GererExclusionDeCoursPourLesEleves", "ANumeroProfesseur", "Professeur"},
+        {"ModifierNature", "ANumeroNaturePunition", "NaturePunition"},
+        {"ModifierObjetDossier", "ANumeroObjetDossier", "ObjetDossier"},
+        {"ModifierObjetDossier", "ANumeroProfesseur", "Professeur"},
+        {"ModifierLettreType", "ANumeroLettreType", "LettreType"},
+        {"ModifierLettreTypeTableau", "ANumeroLettreType", "LettreType"},
+        {"ModifierSMSType", "ANumeroSMSType", "SMSType"},
+        {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
+        {"ModifierDemandeurs", "ANumeroPersonnelDemandeur", "Personnel"},
+        {"ModifierDemandeurs", "ANumeroProfesseurDemandeur", "Professeur"},
+    };
+    static const char* const kAvecNumero[] = {"Modifier",
+                                              "ModifierPublicationWeb",
+                                              "ModifierNature",
+                                              "ModifierObjetDossier",
+                                              "ModifierLettreType",
+                                              "ModifierSMSType",
+                                              "ModifierPlaceDemandee",
+                                              "ModifierDuree",
+                                              "ModifierPlaceEtDureeExclusion",
+                                              "ModifierDateDemande",
+                                              "ModifierCommentaireDemande",
+                                              "ModifierCirconstance",
+                                              "ModifierRetenueMultiple",
+                                              "ModifierDemandeurs",
+                                              "ModifierEtatLettreEnvoyee",
+                                              "ModifierEtatSMSEnvoye",
+                                              "Supprimer"};
+    static const char* const kAvecTableau[] = {"ModifierLettreTypeTableau",
+                                               "ModifierSMSTypeTableau",
+                                               "ModifierEtatLettreEnvoyeeDuTableau",
+                                               "ModifierEtatSMSEnvoyeDuTableau",
+                                               "DepersonnaliserTableau",
+                                               "SupprimerTableau"};
+    for (const char* methode : kAvecNumero)
+      liste.push_back({methode, "ANumeroPunition", "Punition"});
+    for (const char* methode : kAvecTableau)
+      liste.push_back({methode, "ATableauPunitions.Elements", "Punition"});
+    return liste;
+  }();
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServicePunition>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, numeros, RuzBase(),
+                          {{"Punition", &Punitions()},
+                           {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
+                           {"ObjetDossier", TableDeBaseSiPresente<TXiObjetDossier>(Base())},
+                           {"NaturePunition", TableDeBaseSiPresente<TXiNaturePunition>(Base())},
+                           {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
+                           {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())},
+                           {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())},
+                           {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())}});
+  DeclarerArticleService(description, "CreerSurModele", "APunition", RuzBase(), &Punitions());
+  DeclarerArticleService(description, "Modifier", "APunition", RuzBase(), &Punitions());
+}
+
+}  // namespace calvane
