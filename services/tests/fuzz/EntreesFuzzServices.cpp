@@ -178,6 +178,8 @@ void ErreursPoseSubstitut(std::span<const uint8_t> AOctets) {
       for (uint32_t cours : general->CoursGenants)
         if (cours != 0 && !banc->Essai.Table<TXiCours>().ArticleExiste(cours)) __builtin_trap();
   });
+}
+
 // The school-life school with its services, their descriptions registered first.
 struct TBancServicesVieScolaire {
   static bool Enregistrer() {
@@ -217,6 +219,8 @@ void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
     banc.Ecole.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
+}
+
 // A curricula file: whatever it holds, the tree read stays within the file's bounds.
 void Programmes(std::span<const uint8_t> AOctets) {
   size_t noeuds = 0;
