@@ -14,6 +14,7 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/temps/Duree.h"
 
 namespace calvane {
 
@@ -396,6 +397,20 @@ template <class T>
 const TTypeParametre& TypeParametre() {
   static_assert(!std::is_reference_v<T> && !std::is_const_v<T>);
   static const TTypeParametre type = detail::Decrire<T>();
+  return type;
+}
+
+// A duration crosses a link as its record of one Double. Described here rather than by a
+// record description, which would also change the duration's stored description.
+template <>
+inline const TTypeParametre& TypeParametre<TypeDuree>() {
+  static const TTypeParametre type = [] {
+    TTypeParametre t = detail::Valeur<TypeDuree>(TypeGenreParametre::Record, "record", 8, 8);
+    t.Champs.push_back({"FValeur", &TypeParametre<double>(), 0, [](void* ARecord) -> void* {
+                          return &static_cast<TypeDuree*>(ARecord)->FValeur;
+                        }});
+    return t;
+  }();
   return type;
 }
 

@@ -102,4 +102,19 @@ struct TComparerDuree : TComparerDecl {
   }
 };
 
+// The one description of a duration for every unit: eight opaque bytes carrying
+// the comparer, whether or not a unit also describes records.
+template <>
+struct TDescriptionType<TypeDuree> {
+  static const TInfoType& Info() {
+    static const TInfoType info = [] {
+      TInfoType i{"TypeDuree", TypeGenre::tkRecord};
+      i.Taille = sizeof(TypeDuree);
+      i.Attributs = AttributsDe<TypeDuree>();
+      return i;
+    }();
+    return info;
+  }
+};
+
 }  // namespace calvane

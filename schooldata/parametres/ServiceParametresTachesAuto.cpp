@@ -6,13 +6,6 @@
 
 namespace calvane {
 
-template <>
-const TTypeParametre& TypeParametre<TypeDuree>() {
-  static const TTypeParametre type =
-      detail::Valeur<TypeDuree>(TypeGenreParametre::Flottant, "Double", 8, 8);
-  return type;
-}
-
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceParametresTachesAuto,
                                         CALVANE_METHODES_IServiceParametresTachesAuto)
 

@@ -33,11 +33,6 @@ enum TypeExportICal : uint8_t {
 // The exports teiCal_Prof .. teiCal_Salle run automatically.
 inline constexpr int32_t kNombreExportsAutoICal = teiCal_Salle + 1;
 
-// A duration crosses a link as the one Double it holds (defined with the
-// automatic-task service).
-template <>
-const TTypeParametre& TypeParametre<TypeDuree>();
-
 struct TypeParametresExportAutoICal {
   bool Activer = false;
   bool ExportOnSave = false;

@@ -41,9 +41,6 @@ BOOST_DESCRIBE_ENUM(TypeForcageDonneeBloquanteSR, FDBSR_Notes, FDBSR_Appreciatio
                     FDBSR_Exercices, FDBSR_PartitionSystem)
 using TypesForcageDonneesBloquantesSR = TEnsemble<TypeForcageDonneeBloquanteSR>;
 
-// A duration travels as its record of one Double.
-BOOST_DESCRIBE_STRUCT(TypeDuree, (), (FValeur))
-
 // The failed connection attempts of a teacher's accounts, as a parameter.
 using TypeTableauTentativeConnexionCompteProfesseur = std::array<uint16_t, 11>;
 

@@ -5,6 +5,7 @@
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
 #include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/temps/Duree.h"
 #include "foundation/tests/ServiceEssai.h"
 
 namespace calvane {
@@ -138,6 +139,38 @@ TEST(TypeParametre, FieldsAreAlignedAsInThePeersRecords) {
   EXPECT_EQ(t.Champs[2].Offset, 16);
   EXPECT_EQ(t.Taille, 24);
   EXPECT_FALSE(t.ChampsGeres);
+}
+
+// A duration crosses a link as a record of one Double, in a parameter and in a record's
+// field, while its stored description stays the opaque eight bytes with its comparer.
+struct TypePeriodeEssai {
+  uint8_t Actif = 0;
+  TypeDuree Periode;
+};
+BOOST_DESCRIBE_STRUCT(TypePeriodeEssai, (), (Actif, Periode))
+
+TEST(TypeParametre, ADurationIsARecordOfOneDoubleAndStaysOpaqueInStorage) {
+  const TTypeParametre& duree = TypeParametre<TypeDuree>();
+  EXPECT_EQ(duree.Genre, TypeGenreParametre::Record);
+  EXPECT_EQ(duree.Taille, 8);
+  EXPECT_EQ(duree.Alignement, 8);
+  ASSERT_EQ(duree.Champs.size(), 1u);
+  EXPECT_EQ(duree.Champs[0].Type, &TypeParametre<double>());
+  TypeDuree valeur(1.5);
+  EXPECT_EQ(duree.Champs[0].Adresse(&valeur), &valeur.FValeur);
+
+  const TTypeParametre& periode = TypeParametre<TypePeriodeEssai>();
+  ASSERT_EQ(periode.Champs.size(), 2u);
+  EXPECT_EQ(periode.Champs[1].Type, &duree);
+  EXPECT_EQ(periode.Champs[1].Offset, 8);
+  EXPECT_EQ(periode.Taille, 16);
+
+  const TInfoType& stockee = InfoType<TypeDuree>();
+  EXPECT_EQ(stockee.Genre, TypeGenre::tkRecord);
+  EXPECT_EQ(stockee.NbChamps, 0);
+  EXPECT_EQ(stockee.Taille, 8);
+  ASSERT_NE(stockee.Attributs, nullptr);
+  EXPECT_EQ(stockee.Attributs->DeclComparateur, &TComparerDuree::GetComparateur);
 }
 
 // A record field declared as a C array is laid out as the std::array of its elements.

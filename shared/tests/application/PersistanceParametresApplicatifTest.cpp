@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/processus/Processus.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 
 namespace calvane {
 namespace {
@@ -33,9 +35,12 @@ class TRecuperateurEssai : public TObjetInterfacable, public virtual IRecuperate
 class ParametresTest : public testing::Test {
  protected:
   void SetUp() override {
-    FDossier =
-        fs::temp_directory_path() / ("parametres-" + std::to_string(IdentifiantProcessus()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parametrised case's name holds a slash: kept, it would make a folder
+    // inside a folder that the tear-down leaves behind.
+    std::string cas = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(cas.begin(), cas.end(), '/', '-');
+    FDossier = fs::temp_directory_path() /
+               ("parametres-" + std::to_string(IdentifiantProcessus()) + "-" + cas);
     fs::create_directories(FDossier / "verrous");
     FFichier = (FDossier / "config.xcfg").string();
   }
