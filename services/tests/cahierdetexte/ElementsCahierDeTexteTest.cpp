@@ -121,7 +121,7 @@ TEST_F(ElementsCahierDeTexte, ADeletedElementOrEntryTakesItsQuizRunsAndTheirResp
   uint32_t travail = 0, lienTravail = 0;
   FTravaux->CreerDeCahierDeTexte(cahier, G2_AFaire, "Quiz", essai::LundiBaseXiMrv(4), travail,
                                  lienTravail);
-  // The runs are written on the table: the quiz-run service does not create them yet.
+  // The runs and respondents are written on the table: only the deletions go through services.
   auto& executions = Table<TXiExecutionQCM>();
   auto& repondants = Table<TXiRelationExecutionQCMRepondant>();
   for (const uint32_t lien : {lienContenu, lienTravail}) {
@@ -143,6 +143,51 @@ TEST_F(ElementsCahierDeTexte, ADeletedElementOrEntryTakesItsQuizRunsAndTheirResp
   FCahiers->Supprimer(cahier, false);
   EXPECT_EQ(executions.NombreArticles(), 0u) << "an entry's deletion takes its runs";
   EXPECT_EQ(repondants.NombreArticles(), 0u);
+}
+
+TEST_F(ElementsCahierDeTexte, ACopiedElementRepeatsItsQuizRunsWithoutTheirAssessment) {
+  auto& qcms = Table<TXiQCM>();
+  TypeQCM qcm = qcms.NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.NumeroAuteur = FDupont;
+  qcm.NumeroProprietaire = FDupont;
+  qcm.NumeroFichierExterne =
+      Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 15, "fractions.qcm", 0, ""});
+  const uint32_t questionnaire = qcms.Creer(qcm);
+  const uint32_t source = Cahier(FCours, 3);
+  uint32_t contenu = 0, lienContenu = 0;
+  FContenus->CreerDeCahierDeTexte(source, 0, "Fractions", "", contenu, lienContenu);
+  uint32_t travail = 0, lienTravail = 0;
+  FTravaux->CreerDeCahierDeTexte(source, G2_AFaire, "Quiz", essai::LundiBaseXiMrv(4), travail,
+                                 lienTravail);
+  TypeDuree duree;
+  for (const uint32_t lien : {lienContenu, lienTravail}) {
+    uint32_t execution = 0;
+    FExecutions->Creer(questionnaire, 1, 2, MQZ_NoteInformative, true, FBQ_CorrigeALaFin, duree,
+                       true, false, false, 5, true, 0, lien, execution);
+  }
+  const uint32_t destination = Cahier(FCours, 4);
+  uint32_t copie = 0;
+  FCahiers->CopierSurCoursEtDomaine(source, FCours, essai::Semaine(4), false, false, false, copie);
+  auto& executions = Table<TXiExecutionQCM>();
+  auto& liens = Table<TXiRelationCahierDeTexteElement>();
+  for (const TypeGenreElementCDT genre : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
+    SCOPED_TRACE(genre);
+    const std::vector<uint32_t> nouveaux = liens.RelationsDeCahierDeTexte(destination, genre);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    const std::vector<uint32_t> copies = executions.ExecutionsDeRelationCDTElement(nouveaux[0]);
+    ASSERT_EQ(copies.size(), 1u);
+    const TypeExecutionQCM& execution = executions.Donnees(copies[0]);
+    EXPECT_EQ(execution.NumeroQCM, questionnaire);
+    EXPECT_EQ(execution.NumeroDevoir, 0u);
+    EXPECT_EQ(execution.NombreQuestionsSoumises, 5);
+    EXPECT_TRUE(execution.PublierCorrige);
+  }
+  EXPECT_EQ(executions.NombreArticles(), 4u) << "the source's runs stay";
+  FCahiers->Supprimer(destination, false);
+  EXPECT_EQ(executions.NombreArticles(), 2u) << "an entry's deletion takes its runs";
+  FContenus->Supprimer(contenu, false);
+  EXPECT_EQ(executions.NombreArticles(), 1u);
 }
 
 }  // namespace
