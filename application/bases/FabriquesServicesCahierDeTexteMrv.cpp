@@ -1,5 +1,6 @@
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 
+#include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -37,18 +38,10 @@ namespace calvane {
 
 namespace {
 
-// A service over one table of the base, declaring its own proxy; none without the table.
-template <class Service, class Table>
-TRef<IInterface> CreerServiceCahierDeTexte(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
-  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
-}
-
 template <class Service, class Table, class I>
 void EnregistrerFabrique(const char* AClasse, const char* AInterface) {
-  TFabriquesServicesLocauxMrv::Enregistrer(AClasse, &CreerServiceCahierDeTexte<Service, Table>,
-                                           {{AInterface, I::IID, &ProxyGeneriqueDe<I>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(AClasse, &CreerServiceSurTableMrv<Service, Table>,
+                                           {InterfaceServiceLocalMrv<I>(AInterface)});
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ void EnregistrerFabriquesServicesCahierDeTexteMrv() {
                       IServiceRelationProgressionProfesseur>(
       "TServiceRelationProgressionProfesseur", "IServiceRelationProgressionProfesseur");
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceDocumentJoint", &CreerServiceCahierDeTexte<TServiceDocumentJoint, TXiDocumentJoint>,
+      "TServiceDocumentJoint", &CreerServiceSurTableMrv<TServiceDocumentJoint, TXiDocumentJoint>,
       {{"IServiceDocumentJoint", IServiceDocumentJoint::IID,
         &ProxyGeneriqueDe<IServiceDocumentJoint>},
        {"IServiceDocumentJointServeur", IServiceDocumentJointServeur::IID,

@@ -1,5 +1,6 @@
 #include "application/bases/FabriquesServicesNotationMrv.h"
 
+#include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
@@ -32,23 +33,6 @@
 
 namespace calvane {
 
-namespace {
-
-// A service over one table of the base, declaring its own proxies; none without the table.
-template <class Service, class Table>
-TRef<IInterface> CreerServiceNotation(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
-  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
-}
-
-template <class I>
-TInterfaceServiceLocalMrv InterfaceNotation(const char* ANom) {
-  return {ANom, I::IID, &ProxyGeneriqueDe<I>};
-}
-
-}  // namespace
-
 void EnregistrerFabriquesServicesNotationMrv() {
   EnregistrerServiceDevoir();
   EnregistrerServiceNoteDEleve();
@@ -61,45 +45,47 @@ void EnregistrerFabriquesServicesNotationMrv() {
   EnregistrerServiceRelationPeriodeNotationEleve();
   EnregistrerServicesExecutionQCM();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceDevoir", &CreerServiceNotation<TServiceDevoir, TXiDevoir>,
-      {InterfaceNotation<IServiceDevoir>("IServiceDevoir"),
-       InterfaceNotation<IServiceDevoirServeur>("IServiceDevoirServeur")});
+      "TServiceDevoir", &CreerServiceSurTableMrv<TServiceDevoir, TXiDevoir>,
+      {InterfaceServiceLocalMrv<IServiceDevoir>("IServiceDevoir"),
+       InterfaceServiceLocalMrv<IServiceDevoirServeur>("IServiceDevoirServeur")});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceNoteDEleve", &CreerServiceNotation<TServiceNoteDEleve, TXiNoteDEleve>,
-      {InterfaceNotation<IServiceNoteDEleve>("IServiceNoteDEleve")});
+      "TServiceNoteDEleve", &CreerServiceSurTableMrv<TServiceNoteDEleve, TXiNoteDEleve>,
+      {InterfaceServiceLocalMrv<IServiceNoteDEleve>("IServiceNoteDEleve")});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceMasqueNote", &CreerServiceNotation<TServiceMasqueNote, TXiMasqueNote>,
-      {InterfaceNotation<IServiceMasqueNote>("IServiceMasqueNote")});
+      "TServiceMasqueNote", &CreerServiceSurTableMrv<TServiceMasqueNote, TXiMasqueNote>,
+      {InterfaceServiceLocalMrv<IServiceMasqueNote>("IServiceMasqueNote")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationDevoirService",
-      &CreerServiceNotation<TServiceRelationDevoirService, TXiRelationDevoirService>,
-      {InterfaceNotation<IServiceRelationDevoirService>("IServiceRelationDevoirService")});
+      &CreerServiceSurTableMrv<TServiceRelationDevoirService, TXiRelationDevoirService>,
+      {InterfaceServiceLocalMrv<IServiceRelationDevoirService>("IServiceRelationDevoirService")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationProfMetaMatiere",
-      &CreerServiceNotation<TServiceRelationProfMetaMatiere, TXiRelationProfMetaMatiere>,
-      {InterfaceNotation<IServiceRelationProfMetaMatiere>("IServiceRelationProfMetaMatiere")});
-  TFabriquesServicesLocauxMrv::Enregistrer("TServiceMention",
-                                           &CreerServiceNotation<TServiceMention, TXiMention>,
-                                           {InterfaceNotation<IServiceMention>("IServiceMention")});
+      &CreerServiceSurTableMrv<TServiceRelationProfMetaMatiere, TXiRelationProfMetaMatiere>,
+      {InterfaceServiceLocalMrv<IServiceRelationProfMetaMatiere>(
+          "IServiceRelationProfMetaMatiere")});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePonderation", &CreerServiceNotation<TServicePonderation, TXiPonderation>,
-      {InterfaceNotation<IServicePonderation>("IServicePonderation")});
+      "TServiceMention", &CreerServiceSurTableMrv<TServiceMention, TXiMention>,
+      {InterfaceServiceLocalMrv<IServiceMention>("IServiceMention")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePonderation", &CreerServiceSurTableMrv<TServicePonderation, TXiPonderation>,
+      {InterfaceServiceLocalMrv<IServicePonderation>("IServicePonderation")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationPeriodeNotationEleve",
-      &CreerServiceNotation<TServiceRelationPeriodeNotationEleve, TXiRelationPeriodeNotationEleve>,
-      {InterfaceNotation<IServiceRelationPeriodeNotationEleve>(
+      &CreerServiceSurTableMrv<TServiceRelationPeriodeNotationEleve,
+                               TXiRelationPeriodeNotationEleve>,
+      {InterfaceServiceLocalMrv<IServiceRelationPeriodeNotationEleve>(
           "IServiceRelationPeriodeNotationEleve")});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceAppreciation", &CreerServiceNotation<TServiceAppreciation, TXiAppreciation>,
-      {InterfaceNotation<IServiceAppreciation>("IServiceAppreciation")});
+      "TServiceAppreciation", &CreerServiceSurTableMrv<TServiceAppreciation, TXiAppreciation>,
+      {InterfaceServiceLocalMrv<IServiceAppreciation>("IServiceAppreciation")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAppreciationAnnuelle",
-      &CreerServiceNotation<TServiceAppreciationAnnuelle, TXiAppreciationAnnuelle>,
-      {InterfaceNotation<IServiceAppreciationAnnuelle>("IServiceAppreciationAnnuelle")});
+      &CreerServiceSurTableMrv<TServiceAppreciationAnnuelle, TXiAppreciationAnnuelle>,
+      {InterfaceServiceLocalMrv<IServiceAppreciationAnnuelle>("IServiceAppreciationAnnuelle")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAppreciationGenerique",
-      &CreerServiceNotation<TServiceAppreciationGenerique, TXiAppreciationGenerique>,
-      {InterfaceNotation<IServiceAppreciationGenerique>("IServiceAppreciationGenerique")});
+      &CreerServiceSurTableMrv<TServiceAppreciationGenerique, TXiAppreciationGenerique>,
+      {InterfaceServiceLocalMrv<IServiceAppreciationGenerique>("IServiceAppreciationGenerique")});
 }
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "application/bases/FabriquesServicesStructureMrv.h"
 
+#include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -34,18 +35,6 @@
 
 namespace calvane {
 
-namespace {
-
-// A service over one table of the base, declaring its own proxy; none without the table.
-template <class Service, class Table>
-TRef<IInterface> CreerServiceStructure(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
-  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
-}
-
-}  // namespace
-
 void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceEleve();
   EnregistrerServiceModificationRessource();
@@ -63,67 +52,67 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationCoursServiceGEP();
   EnregistrerServiceGestionRessourcesDeleve();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePartition", &CreerServiceStructure<TServicePartition, TXiPartition>,
+      "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePartieDeClasse", &CreerServiceStructure<TServicePartieDeClasse, TXiPartieDeClasse>,
+      "TServicePartieDeClasse", &CreerServiceSurTableMrv<TServicePartieDeClasse, TXiPartieDeClasse>,
       {{"IServicePartieDeClasse", IServicePartieDeClasse::IID,
         &ProxyGeneriqueDe<IServicePartieDeClasse>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationPartiesDeClasse",
-      &CreerServiceStructure<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,
+      &CreerServiceSurTableMrv<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,
       {{"IServiceRelationPartiesDeClasse", IServiceRelationPartiesDeClasse::IID,
         &ProxyGeneriqueDe<IServiceRelationPartiesDeClasse>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceModificationRessource",
-      &CreerServiceStructure<TServiceModificationRessource, TXiModificationRessource>,
+      &CreerServiceSurTableMrv<TServiceModificationRessource, TXiModificationRessource>,
       {{"IServiceModificationRessource", IServiceModificationRessource::IID,
         &ProxyGeneriqueDe<IServiceModificationRessource>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceEleve", &CreerServiceStructure<TServiceEleve, TXiEleve>,
+      "TServiceEleve", &CreerServiceSurTableMrv<TServiceEleve, TXiEleve>,
       {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},
        {"IServicePhotoEleve", IServicePhotoEleve::IID, &ProxyGeneriqueDe<IServicePhotoEleve>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceGroupe", &CreerServiceStructure<TServiceGroupe, TXiGroupe>,
+      "TServiceGroupe", &CreerServiceSurTableMrv<TServiceGroupe, TXiGroupe>,
       {{"IServiceGroupe", IServiceGroupe::IID, &ProxyGeneriqueDe<IServiceGroupe>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationGroupeComposante",
-      &CreerServiceStructure<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
+      &CreerServiceSurTableMrv<TServiceRelationGroupeComposante, TXiRelationGroupeComposante>,
       {{"IServiceRelationGroupeComposante", IServiceRelationGroupeComposante::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceGroupeGEP", &CreerServiceStructure<TServiceGroupeGEP, TXiGroupeGEP>,
+      "TServiceGroupeGEP", &CreerServiceSurTableMrv<TServiceGroupeGEP, TXiGroupeGEP>,
       {{"IServiceGroupeGEP", IServiceGroupeGEP::IID, &ProxyGeneriqueDe<IServiceGroupeGEP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationGroupeDivisionGEP",
-      &CreerServiceStructure<TServiceRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>,
+      &CreerServiceSurTableMrv<TServiceRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>,
       {{"IServiceRelationGroupeDivisionGEP", IServiceRelationGroupeDivisionGEP::IID,
         &ProxyGeneriqueDe<IServiceRelationGroupeDivisionGEP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceMemoCours", &CreerServiceStructure<TServiceMemoCours, TXiMemoCours>,
+      "TServiceMemoCours", &CreerServiceSurTableMrv<TServiceMemoCours, TXiMemoCours>,
       {{"IServiceMemoCours", IServiceMemoCours::IID, &ProxyGeneriqueDe<IServiceMemoCours>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationCoursEtiquette",
-      &CreerServiceStructure<TServiceRelationCoursEtiquette, TXiRelationCoursEtiquette>,
+      &CreerServiceSurTableMrv<TServiceRelationCoursEtiquette, TXiRelationCoursEtiquette>,
       {{"IServiceRelationCoursEtiquette", IServiceRelationCoursEtiquette::IID,
         &ProxyGeneriqueDe<IServiceRelationCoursEtiquette>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationCoursSubstitut",
-      &CreerServiceStructure<TServiceRelationCoursSubstitut, TXiRelationCoursSubstitut>,
+      &CreerServiceSurTableMrv<TServiceRelationCoursSubstitut, TXiRelationCoursSubstitut>,
       {{"IServiceRelationCoursSubstitut", IServiceRelationCoursSubstitut::IID,
         &ProxyGeneriqueDe<IServiceRelationCoursSubstitut>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceHabillageCoursDirect",
-      &CreerServiceStructure<TServiceHabillageCoursDirect, TXiRelationGroupeComposante>,
+      &CreerServiceSurTableMrv<TServiceHabillageCoursDirect, TXiRelationGroupeComposante>,
       {{"IServiceHabillageCoursDirect", IServiceHabillageCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceHabillageCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationCoursServiceGEP",
-      &CreerServiceStructure<TServiceRelationCoursServiceGEP, TXiRelationCoursServiceGEP>,
+      &CreerServiceSurTableMrv<TServiceRelationCoursServiceGEP, TXiRelationCoursServiceGEP>,
       {{"IServiceRelationCoursServiceGEP", IServiceRelationCoursServiceGEP::IID,
         &ProxyGeneriqueDe<IServiceRelationCoursServiceGEP>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionGroupe",
-      &CreerServiceStructure<TServiceGestionGroupe, TXiRelationGroupeComposante>,
+      &CreerServiceSurTableMrv<TServiceGestionGroupe, TXiRelationGroupeComposante>,
       {{"IServiceGestionGroupe", IServiceGestionGroupe::IID,
         &ProxyGeneriqueDe<IServiceGestionGroupe>},
        {"IServiceIntegriteGestionGroupe", IServiceIntegriteGestionGroupe::IID}});

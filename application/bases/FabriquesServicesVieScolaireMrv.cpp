@@ -1,5 +1,6 @@
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 
+#include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
@@ -37,18 +38,6 @@
 
 namespace calvane {
 
-namespace {
-
-// A service over one table of the base; none without the table.
-template <class Service, class Table>
-TRef<IInterface> CreerServiceVieScolaire(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image || !TableDeBaseSiPresente<Table>(*image->GetBaseXi())) return nullptr;
-  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *image->GetBaseXi());
-}
-
-}  // namespace
-
 void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceAbsenceEleve();
   EnregistrerServiceSuiviAbsenceRetard();
@@ -68,66 +57,66 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceAbsenceEleve", &CreerServiceVieScolaire<TServiceAbsenceEleve, TXiAbsenceEleve>,
+      "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
         &ProxyGeneriqueDe<IServiceAbsenceEleve>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSuiviAbsenceRetard",
-      &CreerServiceVieScolaire<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
+      &CreerServiceSurTableMrv<TServiceSuiviAbsenceRetard, TXiSuiviAbsenceRetard>,
       {{"IServiceSuiviAbsenceRetard", IServiceSuiviAbsenceRetard::IID,
         &ProxyGeneriqueDe<IServiceSuiviAbsenceRetard>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceAbsenceRepas", &CreerServiceVieScolaire<TServiceAbsenceRepas, TXiAbsenceRepas>,
+      "TServiceAbsenceRepas", &CreerServiceSurTableMrv<TServiceAbsenceRepas, TXiAbsenceRepas>,
       {{"IServiceAbsenceRepas", IServiceAbsenceRepas::IID,
         &ProxyGeneriqueDe<IServiceAbsenceRepas>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceInternat",
-      &CreerServiceVieScolaire<TServiceAbsenceInternat, TXiAbsenceInternat>,
+      &CreerServiceSurTableMrv<TServiceAbsenceInternat, TXiAbsenceInternat>,
       {{"IServiceAbsenceInternat", IServiceAbsenceInternat::IID,
         &ProxyGeneriqueDe<IServiceAbsenceInternat>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceControleDemiPension",
-      &CreerServiceVieScolaire<TServiceControleDemiPension, TXiControleDemiPension>,
+      &CreerServiceSurTableMrv<TServiceControleDemiPension, TXiControleDemiPension>,
       {{"IServiceControleDemiPension", IServiceControleDemiPension::IID,
         &ProxyGeneriqueDe<IServiceControleDemiPension>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceProgrammationPunition",
-      &CreerServiceVieScolaire<TServiceProgrammationPunition, TXiProgrammationPunition>,
+      &CreerServiceSurTableMrv<TServiceProgrammationPunition, TXiProgrammationPunition>,
       {{"IServiceProgrammationPunition", IServiceProgrammationPunition::IID,
         &ProxyGeneriqueDe<IServiceProgrammationPunition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePunition", &CreerServiceVieScolaire<TServicePunition, TXiPunition>,
+      "TServicePunition", &CreerServiceSurTableMrv<TServicePunition, TXiPunition>,
       {{"IServicePunition", IServicePunition::IID, &ProxyGeneriqueDe<IServicePunition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePassageInfirmerie",
-      &CreerServiceVieScolaire<TServicePassageInfirmerie, TXiPassageInfirmerie>,
+      &CreerServiceSurTableMrv<TServicePassageInfirmerie, TXiPassageInfirmerie>,
       {{"IServicePassageInfirmerie", IServicePassageInfirmerie::IID,
         &ProxyGeneriqueDe<IServicePassageInfirmerie>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceActeMedical", &CreerServiceVieScolaire<TServiceActeMedical, TXiActeMedical>,
+      "TServiceActeMedical", &CreerServiceSurTableMrv<TServiceActeMedical, TXiActeMedical>,
       {{"IServiceActeMedical", IServiceActeMedical::IID, &ProxyGeneriqueDe<IServiceActeMedical>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationActeMedicalPassageInfirmerie",
-      &CreerServiceVieScolaire<TServiceRelationActeMedicalPassageInfirmerie,
+      &CreerServiceSurTableMrv<TServiceRelationActeMedicalPassageInfirmerie,
                                TXiRelationActeMedicalPassageInfirmerie>,
       {{"IServiceRelationActeMedicalPassageInfirmerie",
         IServiceRelationActeMedicalPassageInfirmerie::IID,
         &ProxyGeneriqueDe<IServiceRelationActeMedicalPassageInfirmerie>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceReportPunition", &CreerServiceVieScolaire<TServiceReportPunition, TXiReportPunition>,
+      "TServiceReportPunition", &CreerServiceSurTableMrv<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,
         &ProxyGeneriqueDe<IServiceReportPunition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceNaturePunition", &CreerServiceVieScolaire<TServiceNaturePunition, TXiNaturePunition>,
+      "TServiceNaturePunition", &CreerServiceSurTableMrv<TServiceNaturePunition, TXiNaturePunition>,
       {{"IServiceNaturePunition", IServiceNaturePunition::IID,
         &ProxyGeneriqueDe<IServiceNaturePunition>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceNatureSanction", &CreerServiceVieScolaire<TServiceNatureSanction, TXiNatureSanction>,
+      "TServiceNatureSanction", &CreerServiceSurTableMrv<TServiceNatureSanction, TXiNatureSanction>,
       {{"IServiceNatureSanction", IServiceNatureSanction::IID,
         &ProxyGeneriqueDe<IServiceNatureSanction>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePoleDisciplinaire",
-      &CreerServiceVieScolaire<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
+      &CreerServiceSurTableMrv<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
       {{"IServicePoleDisciplinaire", IServicePoleDisciplinaire::IID,
         &ProxyGeneriqueDe<IServicePoleDisciplinaire>}});
 }
