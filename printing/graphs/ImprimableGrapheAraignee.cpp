@@ -50,11 +50,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   TCanvas& canvas = ABloc.Canvas();
   const TRect zone = ABloc.FRect;
   const int32_t ligne = std::max(ABloc.FHauteurCellule, 1);
-  // The title on the first row.
-  canvas.Font.Style = fsBold;
-  TDessinImp::EcrireTexte(canvas, {zone.Left, zone.Top, zone.Right, zone.Top + ligne},
-                          graphe->FTitre, taCenter, KAlignCentre, true, ".");
-  canvas.Font.Style = 0;
+  DessinerTitre(ABloc, graphe->FTitre);
   const TSize tailleTexte{std::max(zone.Width() / 6, 1), 2 * ligne};
   const int32_t largeurUtile = zone.Width() - 2 * tailleTexte.cx;
   const int32_t hauteurUtile = zone.Height() - ligne - 4 * tailleTexte.cy;

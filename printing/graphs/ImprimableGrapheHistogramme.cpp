@@ -51,10 +51,7 @@ void TImprimableGrapheHistogramme::DessinerGraphe(TBlocImpression& ABloc) {
   TCanvas& canvas = ABloc.Canvas();
   const TRect zone = ABloc.FRect;
   const int32_t ligne = std::max(ABloc.FHauteurCellule, 1);
-  canvas.Font.Style = fsBold;
-  TDessinImp::EcrireTexte(canvas, {zone.Left, zone.Top, zone.Right, zone.Top + ligne},
-                          graphe->FTitre, taCenter, KAlignCentre, true, ".");
-  canvas.Font.Style = 0;
+  DessinerTitre(ABloc, graphe->FTitre);
   const int32_t epaisseur = canvas.Pen.Epaisseur;
   canvas.Pen.Epaisseur = std::max(1, ConvertisseurUnites().PixelsPerInchPrinter().cx /
                                          TConvertisseurUnitesImp::KResolutionEcran);

@@ -1,6 +1,9 @@
 #include "printing/graphs/ImprimableGrapheResultat.h"
 
+#include <algorithm>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "printing/engine/ImpressionDessin.h"
 
 namespace calvane {
 
@@ -39,6 +42,16 @@ void TImprimableGrapheResultat::NouveauDocument(int32_t ANumeroPage, std::string
       ANomDocument = FNomsParGraphe[position];
       return;
     }
+}
+
+void TImprimableGrapheResultat::DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre) {
+  TCanvas& canvas = ABloc.Canvas();
+  const TRect zone = ABloc.FRect;
+  const int32_t ligne = std::max(ABloc.FHauteurCellule, 1);
+  canvas.Font.Style = fsBold;
+  TDessinImp::EcrireTexte(canvas, {zone.Left, zone.Top, zone.Right, zone.Top + ligne}, ATitre,
+                          taCenter, KAlignCentre, true, ".");
+  canvas.Font.Style = 0;
 }
 
 }  // namespace calvane

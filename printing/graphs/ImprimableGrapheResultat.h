@@ -51,6 +51,8 @@ class TImprimableGrapheResultat : public TImprimableGraphe {
   void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument) override;
 
  protected:
+  // A graph's title, bold and centred on the block's first row.
+  static void DessinerTitre(TBlocImpression& ABloc, const std::string& ATitre);
   // The graphs to draw, in order.
   void DefinirGraphes(std::vector<std::unique_ptr<TGrapheResultat>> AGraphes);
 
