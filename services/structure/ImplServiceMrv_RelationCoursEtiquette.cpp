@@ -6,6 +6,7 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/cours/StatutCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -43,10 +44,6 @@ R& RequetesDe(TBaseXi& ABase) {
   return *requetes;
 }
 
-bool EstNormalOuHistorique(TypeStatutCours AStatut) {
-  return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
-}
-
 }  // namespace
 
 TXiRelationCoursEtiquette& TServiceRelationCoursEtiquette::Relations() const {
@@ -59,7 +56,7 @@ void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANume
   if (ASemaine < 1 || ASemaine > kDerniereSemaine) return;
   const TypeStatutCours statut = TableDeBase<TXiCours>(Base()).Donnees(ANumeroCours).StatutCours;
   // A course that takes place that week shows no reason.
-  if (EstNormalOuHistorique(statut) &&
+  if (EstStatutNormal(statut) &&
       !RequetesDe<TRequetesVisuEtiquetteCours>(Base()).AucuneSemaineEffective(
           ANumeroCours, Semaine(ASemaine), kToutesCauses))
     return;
@@ -182,7 +179,7 @@ void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(
 void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(
     uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) {
   const TypeCours cours = TableDeBase<TXiCours>(Base()).Donnees(ANumeroCours);
-  if (!EstNormalOuHistorique(cours.StatutCours)) return;
+  if (!EstStatutNormal(cours.StatutCours)) return;
   TypeDomaine domaine;
   static_assert(sizeof(domaine.FSemaines) == sizeof(ADomaine.FSemaines));
   std::memcpy(domaine.FSemaines.data(), ADomaine.FSemaines.data(), domaine.FSemaines.size());

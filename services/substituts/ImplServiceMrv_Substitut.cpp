@@ -49,11 +49,6 @@ uint32_t PlacesParSemaine(TBaseXi& ABase) {
   return grille ? grille->GetPlacesParSemaine() : 0;
 }
 
-bool EstSubstitutLike(TypeStatutCours AStatut) {
-  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
-         AStatut == EnseignementPermanence;
-}
-
 }  // namespace
 
 TRef<IServiceSubstitutDirect> TAPISubstitut::Direct() const {
@@ -298,7 +293,7 @@ bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace
                                             const TypeDomaine& ADomaineOuCoursGenantAccepte) {
   // A number that is no row is refused like any course that is no temporary substitute.
   if (!Cours().ArticleExiste(ASubstitut) ||
-      !EstSubstitutLike(Cours().Donnees(ASubstitut).StatutCours) ||
+      !EstStatutSubstitut(Cours().Donnees(ASubstitut).StatutCours) ||
       (Cours().Donnees(ASubstitut).Etat != EnEchec && Cours().Donnees(ASubstitut).Etat != APoser))
     throw EArgumentInvalide("SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
   const TypeCours substitut = Cours().Donnees(ASubstitut);
@@ -388,7 +383,7 @@ void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
 uint32_t TAPISubstitut::MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine,
                                            uint32_t APlace, uint32_t ADuree) {
   try {
-    const TypeForcageSubstitut forcer = EstSubstitutLike(Cours().Donnees(ACours).StatutCours)
+    const TypeForcageSubstitut forcer = EstStatutSubstitut(Cours().Donnees(ACours).StatutCours)
                                             ? cForcerSemainesMemeVerrouillees
                                             : cForcerNon;
     return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree, forcer,

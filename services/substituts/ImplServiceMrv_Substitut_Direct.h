@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "schooldata/cours/StatutCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
@@ -190,13 +191,5 @@ inline constexpr TypeCausesAnnulationCours kToutesCauses{
     cacSubstitut,       cacSessionConseil,
     cacConseilDeClasse, cacJourFerie,
     cacHistorique,      cacCalvaneSuperposition};
-
-inline bool EstStatutNormal(TypeStatutCours AStatut) {
-  return AStatut == EnseignementNormal || AStatut == EnseignementHistorique;
-}
-inline bool EstStatutSubstitut(TypeStatutCours AStatut) {
-  return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
-         AStatut == EnseignementPermanence;
-}
 
 }  // namespace calvane
