@@ -111,23 +111,14 @@ bool TGestionnaireCompresseursHttp::CompresserFichier(TStream& AFluxEntree,
         FTailleContenus -= trouve->second.Octets->size();
         FContenus.erase(trouve);
       }
-      LibererContenus(partages->size());
+      LibererMoinsRecents(FContenus, FTailleContenus, partages->size(), TailleMaxFormes,
+                          KNombreMaxSources,
+                          [](const TContenu& AContenu) { return AContenu.Octets->size(); });
       FContenus[empreinte] = TContenu{partages, ++FUsage};
       FTailleContenus += partages->size();
     }
   }
   return CompresserPartages(partages, ASortie, ACompresse, AFormat, AConnexion);
-}
-
-void TGestionnaireCompresseursHttp::LibererContenus(uint64_t ATailleVoulue) {
-  while (!FContenus.empty() && (FTailleContenus + ATailleVoulue > TailleMaxFormes ||
-                                FContenus.size() >= KNombreMaxSources)) {
-    auto ancien = FContenus.begin();
-    for (auto it = FContenus.begin(); it != FContenus.end(); ++it)
-      if (it->second.Usage < ancien->second.Usage) ancien = it;
-    FTailleContenus -= ancien->second.Octets->size();
-    FContenus.erase(ancien);
-  }
 }
 
 uint64_t TGestionnaireCompresseursHttp::TailleDe(const TFormes& AFormes) {

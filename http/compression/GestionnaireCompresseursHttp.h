@@ -67,7 +67,6 @@ class TGestionnaireCompresseursHttp {
   std::shared_ptr<const std::string> FormeCompressee(
       const std::shared_ptr<const std::string>& AOctets, ICompresseurHttp& ACompresseur);
   void LibererFormes(uint64_t ATailleVoulue);
-  void LibererContenus(uint64_t ATailleVoulue);
   static uint64_t TailleDe(const TFormes& AFormes);
 
   std::vector<TRef<ICompresseurHttp>> FCompresseurs;

@@ -239,7 +239,6 @@ TypeSolutionFormatImp TFormatteurContenu::ChercherSolution(const TypeInfosCoursI
   if (AInfos.empty()) return {};
   const int32_t depart = FImprimable.Options().FPolice.TailleSouhaiteeEnPixels();
   TResultat premier = CalculerSolution(AInfos, suites, depart, ATailleMin);
-  const std::vector<bool> suitesPremier = suites;
   std::vector<bool> meilleuresSuites = suites;
   TResultat meilleur = premier;
   auto garder = [&](const TResultat& AVariante) {

@@ -242,9 +242,6 @@ uint32_t PlacesParJour(TBaseXiMrv& ABase) {
 uint32_t NonPlace(TBaseXiMrv& ABase) {
   return ParametresDeBase<TParametresGrille>(ABase).GetPlacesParSemaine();
 }
-bool EstNonPlace(const TypeCours& ACours) {
-  return ACours.Etat == EnEchec || ACours.Etat == APoser;
-}
 
 // A check of one course row whose test is a finding on the row, and whose
 // correction is that of its base B.
@@ -349,7 +346,7 @@ class TVerificateurEtatDeCoursFils final : public TVerificationCoursModification
   }
   void CorrigerArticle(TypeCours& AArticle) override {
     AArticle.Etat = EtatDuPere(AArticle);
-    if (EstNonPlace(AArticle)) {
+    if (!AArticle.EstPlace()) {
       AArticle.DomaineCours = TypeDomaine();
       AArticle.Place = NonPlace(FBaseXi);
     }
@@ -426,7 +423,7 @@ class TVerificateurNonPlaceDeCours final : public TVerificationCoursModification
  protected:
   std::string Constat(const TypeCours& ACours, uint32_t) override {
     return ACours.StatutCours == EnseignementNormal && ACours.Parente != CoursFils &&
-                   EstNonPlace(ACours) && ACours.Place != NonPlace(FBaseXi)
+                   !ACours.EstPlace() && ACours.Place != NonPlace(FBaseXi)
                ? "Place <> NONPLACE pour état non placé"
                : "";
   }
@@ -582,7 +579,7 @@ class TVerificateurEtatDeCoursSubstitut final : public TVerificationArticleMrv {
     if (cours.StatutCours != EnseignementRemplacement && cours.StatutCours != EnseignementAnnule &&
         cours.StatutCours != EnseignementPermanence)
       return;
-    if (!EstNonPlace(cours) || IdentifiantProvisoire(FBaseXi, cours.IdentifiantCours)) return;
+    if (cours.EstPlace() || IdentifiantProvisoire(FBaseXi, cours.IdentifiantCours)) return;
     AErreur = GenerationErreurStandard("Cours substitut non placé", ANumeroArticle);
   }
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
@@ -694,7 +691,7 @@ class TVerificateurDureeDeCoursTropGrande final : public TVerificationCoursModif
 
  protected:
   std::string Constat(const TypeCours& ACours, uint32_t) override {
-    return ACours.StatutCours == EnseignementNormal && EstNonPlace(ACours) &&
+    return ACours.StatutCours == EnseignementNormal && !ACours.EstPlace() &&
                    ACours.Duree > PlacesParJour(FBaseXi)
                ? "Duree > Places Par Jour"
                : "";
@@ -734,7 +731,7 @@ class TVerificateurVerrouJauneSurCoursPlace final : public TVerificationCoursMod
 
  protected:
   std::string Constat(const TypeCours& ACours, uint32_t) override {
-    return EstNonPlace(ACours) && ACours.VerrouJaune ? "Verrou jaune sur cours non placé" : "";
+    return !ACours.EstPlace() && ACours.VerrouJaune ? "Verrou jaune sur cours non placé" : "";
   }
   void CorrigerArticle(TypeCours& AArticle) override { AArticle.VerrouJaune = false; }
 };

@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-namespace {}  // namespace
-
 std::string TOptionsTitreEmploiMrv::TexteDatesDomaine(const TypeDomaine& ADomaine,
                                                       int32_t APremierJour, int32_t ADernierJour,
                                                       std::string_view AFormat) const {

@@ -89,7 +89,6 @@ void TParametresGenerationPDF_ZAV::Lire(const TXmlDonnee& AXmlDonnee,
   const boost::json::object* options = Options(AJSON);
   Couleur = LireEntier(options, "couleur", "couleur", std::numeric_limits<int32_t>::min(),
                        std::numeric_limits<int32_t>::max());
-  Renvoi = TypeGestionRenvoisImp::impRenvoisAucun;
   Renvoi = static_cast<TypeGestionRenvoisImp>(LireEntier(options, "renvoi", "renvoi", 0, 3));
 }
 
