@@ -37,7 +37,8 @@ void FixerChampLien(T& AArticle, std::string_view AChamp, const V& AValeur) {
   boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
       [&](auto AMembre) {
         using TypeChamp = std::remove_cvref_t<decltype(AArticle.*AMembre.pointer)>;
-        if constexpr (std::is_assignable_v<TypeChamp&, const V&>) {
+        if constexpr (std::is_same_v<TypeChamp, V> ||
+                      (std::is_arithmetic_v<TypeChamp> && std::is_arithmetic_v<V>)) {
           if (!fixe && AChamp == AMembre.name) {
             AArticle.*AMembre.pointer = static_cast<TypeChamp>(AValeur);
             fixe = true;

@@ -9,7 +9,7 @@ namespace calvane {
 
 namespace {
 
-using TFormes = TFormesStandardLien<TXiRelationOrientationNiveau>;
+using TFormesOrientationNiveau = TFormesStandardLien<TXiRelationOrientationNiveau>;
 using F = TypeFormeStandard;
 
 }  // namespace
@@ -55,29 +55,31 @@ const TDescripteurServiceLien& TServiceRelationOrientationNiveau::DescripteurSta
 
 void TServiceRelationOrientationNiveau::Creer(uint32_t ANumeroOrientation, uint32_t ANumeroNiveau,
                                               uint32_t ANumeroNature, uint32_t& ANumeroCree) {
-  ANumeroCree = TFormes(*this, Descripteur())
+  ANumeroCree = TFormesOrientationNiveau(*this, Descripteur())
                     .Creer("Creer", ANumeroOrientation, ANumeroNiveau, ANumeroNature);
 }
 
 void TServiceRelationOrientationNiveau::Modifier(uint32_t ANumeroRelationOrientationNiveau,
                                                  TypeRelationOrientationNiveau& ARelation) {
-  TFormes(*this, Descripteur()).Modifier("Modifier", ANumeroRelationOrientationNiveau, ARelation);
+  TFormesOrientationNiveau(*this, Descripteur())
+      .Modifier("Modifier", ANumeroRelationOrientationNiveau, ARelation);
 }
 
 void TServiceRelationOrientationNiveau::ModifierNature(uint32_t ANumeroRelationOrientationNiveau,
                                                        uint32_t ANumeroNature) {
-  TFormes(*this, Descripteur())
+  TFormesOrientationNiveau(*this, Descripteur())
       .ModifierChamp("ModifierNature", ANumeroRelationOrientationNiveau, ANumeroNature);
 }
 
 void TServiceRelationOrientationNiveau::Supprimer(uint32_t ANumeroRelationOrientationNiveau) {
-  TFormes(*this, Descripteur()).Supprimer("Supprimer", ANumeroRelationOrientationNiveau);
+  TFormesOrientationNiveau(*this, Descripteur())
+      .Supprimer("Supprimer", ANumeroRelationOrientationNiveau);
 }
 
 TRef<IResultat> TServiceRelationOrientationNiveau::SupprimerTableau(
     const std::vector<uint32_t>& ATableauRelationOrientationNiveau,
     TypeOptionOperationTableau AOption) {
-  return TFormes(*this, Descripteur())
+  return TFormesOrientationNiveau(*this, Descripteur())
       .Tableau("SupprimerTableau", ATableauRelationOrientationNiveau, AOption,
                [this](uint32_t ANumero) { Supprimer(ANumero); });
 }
