@@ -1,35 +1,21 @@
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 
-#include <string>
-
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
-#include "services/relations/ImplServiceMrv_SaisiePrecision.h"
+#include "services/relations/ServicesLiens.h"
 
 namespace calvane {
 
-namespace {
-
-// The factory of a service described by its descriptor: made over its table, under the
-// descriptor's class name, bound to its one interface.
-template <class Service, class Table, class I>
-void EnregistrerServiceLienMrv() {
-  const TDescripteurServiceLien& descripteur = Service::DescripteurStatique();
-  EnregistrerDescripteurServiceLien(descripteur);
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      descripteur.Classe, &CreerServiceSurTableMrv<Service, Table>,
-      {{descripteur.Interface().Nom, I::IID, &ProxyGeneriqueDe<I>}});
-}
-
-}  // namespace
-
 void EnregistrerFabriquesServicesRelationsMrv() {
-  EnregistrerServiceRelationOrientationNiveau();
-  EnregistrerServiceLienMrv<TServiceRelationOrientationNiveau, TXiRelationOrientationNiveau,
-                            IServiceRelationOrientationNiveau>();
-  EnregistrerServiceSaisiePrecision();
-  EnregistrerServiceLienMrv<TServiceSaisiePrecision, TXiSaisiePrecision, IServiceSaisiePrecision>();
+  EnregistrerServicesLiens();
+  // Each service is made over its table, under its descriptor's class name, bound to its one
+  // interface.
+  TServicesLiensMrv::PourChaque([]<class S>() {
+    using I = typename S::TypeInterface;
+    TFabriquesServicesLocauxMrv::Enregistrer(S::DescripteurStatique().Classe,
+                                             &CreerServiceSurTableMrv<S, typename S::TypeTable>,
+                                             {{I::Table().Nom, I::IID, &ProxyGeneriqueDe<I>}});
+  });
 }
 
 }  // namespace calvane

@@ -19,6 +19,12 @@ constexpr TChaineRessource kSSuppressionImpossible{"ResultatBase_SSuppressionImp
 constexpr TChaineRessource kSArticleParDefaut{
     "ResultatBase_SArticleParDefaut", 61755,
     "Le traitement n'est pas autorisé sur un article par défaut"};
+constexpr TChaineRessource kSAnnulationAvecErreur{
+    "ResultatBase_SAnnulationTraitementAvecErreur", 61757,
+    "Erreur sur traitement comptabilisée dans les Echecs"};
+constexpr TChaineRessource kSAnnulationSansErreur{
+    "ResultatBase_SAnnulationTraitementSansErreur", 61758,
+    "Erreur sur traitement comptabilisée dans les Succes"};
 
 }  // namespace
 
@@ -59,16 +65,27 @@ std::string TResultatBaseArticleParDefaut::GetMessage() {
   return ChaineRessource(kSArticleParDefaut);
 }
 
+std::string TResultatBaseAnnulationTraitementAvecErreur::GetMessage() {
+  return ChaineRessource(kSAnnulationAvecErreur);
+}
+
+std::string TResultatBaseAnnulationTraitementSansErreur::GetMessage() {
+  return ChaineRessource(kSAnnulationSansErreur);
+}
+
 void EnregistrerResultatBase() {
   static constexpr TChaineRessource chaines[] = {
       kSArticleInexistantResultat, kSCreationImpossibleResultat, kSModificationImpossibleResultat,
-      kSSuppressionImpossible, kSArticleParDefaut};
+      kSSuppressionImpossible,     kSArticleParDefaut,           kSAnnulationAvecErreur,
+      kSAnnulationSansErreur};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleInexistant>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleParDefaut>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementAvecErreur>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementSansErreur>();
 }
 
 }  // namespace calvane

@@ -97,6 +97,26 @@ class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
   std::string GetMessage() override;
 };
 
+// A treatment undone on purpose: among the cancelled elements of an array and its failures.
+class TResultatBaseAnnulationTraitementAvecErreur : public TResultatBase {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
+
+ public:
+  std::string GetMessage() override;
+  bool EstAnnulation() override { return true; }
+};
+
+// A treatment undone on purpose that is no failure: an array goes on past it, whatever its
+// option.
+class TResultatBaseAnnulationTraitementSansErreur : public TResultatBase {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseAnnulationTraitementSansErreur, TResultatBase)
+
+ public:
+  std::string GetMessage() override;
+  bool EstErreur() override { return false; }
+  bool EstAnnulation() override { return true; }
+};
+
 // Declares the texts and the result classes (creatable by name).
 void EnregistrerResultatBase();
 

@@ -7,14 +7,16 @@
 
 namespace calvane {
 
-class TServiceRelationOrientationNiveau : public TServiceLienMrv<IServiceRelationOrientationNiveau>,
+using TServiceLienRelationOrientationNiveau =
+    TServiceLienMrv<IServiceRelationOrientationNiveau, TXiRelationOrientationNiveau>;
+
+class TServiceRelationOrientationNiveau : public TServiceLienRelationOrientationNiveau,
                                           public virtual IServiceRelationOrientationNiveau {
-  CALVANE_CLASSE(TServiceRelationOrientationNiveau,
-                 TServiceLienMrv<IServiceRelationOrientationNiveau>)
+  CALVANE_CLASSE(TServiceRelationOrientationNiveau, TServiceLienRelationOrientationNiveau)
   CALVANE_INTERFACES(TServiceMorvex, IServiceRelationOrientationNiveau)
 
  public:
-  using TServiceLienMrv::TServiceLienMrv;
+  using TServiceLienRelationOrientationNiveau::TServiceLienMrv;
 
   static const TDescripteurServiceLien& DescripteurStatique();
   const TDescripteurServiceLien& Descripteur() const override { return DescripteurStatique(); }

@@ -8,13 +8,15 @@
 
 namespace calvane {
 
-class TServiceSaisiePrecision : public TServiceLienMrv<IServiceSaisiePrecision>,
+using TServiceLienSaisiePrecision = TServiceLienMrv<IServiceSaisiePrecision, TXiSaisiePrecision>;
+
+class TServiceSaisiePrecision : public TServiceLienSaisiePrecision,
                                 public virtual IServiceSaisiePrecision {
-  CALVANE_CLASSE(TServiceSaisiePrecision, TServiceLienMrv<IServiceSaisiePrecision>)
+  CALVANE_CLASSE(TServiceSaisiePrecision, TServiceLienSaisiePrecision)
   CALVANE_INTERFACES(TServiceMorvex, IServiceSaisiePrecision)
 
  public:
-  using TServiceLienMrv::TServiceLienMrv;
+  using TServiceLienSaisiePrecision::TServiceLienMrv;
 
   static const TDescripteurServiceLien& DescripteurStatique();
   const TDescripteurServiceLien& Descripteur() const override { return DescripteurStatique(); }

@@ -9,11 +9,14 @@
 
 namespace calvane {
 
-template <class I>
+template <class I, class Xi>
 class TServiceLienMrv : public TServiceMorvex {
   CALVANE_CLASSE(TServiceLienMrv, TServiceMorvex)
 
  public:
+  using TypeInterface = I;
+  // The table the service's factory needs in the base.
+  using TypeTable = Xi;
   using TServiceMorvex::TServiceMorvex;
 
   virtual const TDescripteurServiceLien& Descripteur() const = 0;

@@ -27,7 +27,4 @@ CALVANE_INTERFACE_INVOCABLE(IServiceRelationOrientationNiveau, ::calvane::IInter
                             "{5650693F-D055-4DB6-A604-268DDE2B32B3}",
                             CALVANE_METHODES_IServiceRelationOrientationNiveau);
 
-// Registers the interface's description; called at start-up.
-void EnregistrerServiceRelationOrientationNiveau();
-
 }  // namespace calvane

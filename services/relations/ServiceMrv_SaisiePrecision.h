@@ -46,7 +46,4 @@ CALVANE_INTERFACE_INVOCABLE(IServiceSaisiePrecision, ::calvane::IInterface,
                             "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}",
                             CALVANE_METHODES_IServiceSaisiePrecision);
 
-// Registers the interface's description; called at start-up.
-void EnregistrerServiceSaisiePrecision();
-
 }  // namespace calvane

@@ -13,7 +13,7 @@
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ServicesLiens.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -22,7 +22,7 @@ namespace {
 class RelationOrientationNiveau : public testing::Test {
  protected:
   RelationOrientationNiveau() {
-    EnregistrerServiceRelationOrientationNiveau();
+    EnregistrerServicesLiens();
     FService = TServiceInvocable::CreerService<TServiceRelationOrientationNiveau>(
         FListe, *FImage.Ruz, *FEssai.FBase);
     FOrientation = Orientation("Seconde générale");

@@ -9,7 +9,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/relations/ImplServiceMrv_SaisiePrecision.h"
+#include "services/relations/ServicesLiens.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -18,7 +18,7 @@ namespace {
 class SaisiePrecision : public testing::Test {
  protected:
   SaisiePrecision() {
-    EnregistrerServiceSaisiePrecision();
+    EnregistrerServicesLiens();
     FService = TServiceInvocable::CreerService<TServiceSaisiePrecision>(FListe, *FImage.Ruz,
                                                                         *FEssai.FBase);
     TypeDomaine semaines;

@@ -1,0 +1,27 @@
+#pragma once
+
+// The link and referential services made from a descriptor, in start-up order: the one list
+// from which their descriptions, descriptors and factories are registered.
+
+#include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_SaisiePrecision.h"
+
+namespace calvane {
+
+template <class... S>
+struct TListeServicesLiens {
+  // AFonction.template operator()<Service>() for each service, in order.
+  template <class F>
+  static void PourChaque(F&& AFonction) {
+    (AFonction.template operator()<S>(), ...);
+  }
+};
+
+using TServicesLiensMrv =
+    TListeServicesLiens<TServiceRelationOrientationNiveau, TServiceSaisiePrecision>;
+
+// Registers the interfaces' descriptions and the descriptors; called at start-up, more than
+// once without harm.
+void EnregistrerServicesLiens();
+
+}  // namespace calvane
