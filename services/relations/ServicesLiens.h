@@ -3,6 +3,10 @@
 // The link and referential services made from a descriptor, in start-up order: the one list
 // from which their descriptions, descriptors and factories are registered.
 
+#include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
+#include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
+#include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 
@@ -18,7 +22,9 @@ struct TListeServicesLiens {
 };
 
 using TServicesLiensMrv =
-    TListeServicesLiens<TServiceRelationOrientationNiveau, TServiceSaisiePrecision>;
+    TListeServicesLiens<TServiceRelationOptionEtablissement, TServiceRelationOrientationNiveau,
+                        TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
+                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationNiveauMetaMatiere,
+                                        CALVANE_METHODES_IServiceRelationNiveauMetaMatiere)
+
+}  // namespace calvane
