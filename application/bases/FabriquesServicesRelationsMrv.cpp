@@ -2,7 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "services/relations/ServicesLiens.h"
+#include "services/internet/ServicesInternet.h"
 
 namespace calvane {
 

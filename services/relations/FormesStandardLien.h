@@ -38,7 +38,8 @@ void FixerChampLien(T& AArticle, std::string_view AChamp, const V& AValeur) {
       [&](auto AMembre) {
         using TypeChamp = std::remove_cvref_t<decltype(AArticle.*AMembre.pointer)>;
         if constexpr (std::is_same_v<TypeChamp, V> ||
-                      (std::is_arithmetic_v<TypeChamp> && std::is_arithmetic_v<V>)) {
+                      (std::is_arithmetic_v<TypeChamp> &&
+                       (std::is_arithmetic_v<V> || std::is_enum_v<V>))) {
           if (!fixe && AChamp == AMembre.name) {
             AArticle.*AMembre.pointer = static_cast<TypeChamp>(AValeur);
             fixe = true;

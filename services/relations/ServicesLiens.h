@@ -3,10 +3,12 @@
 // The link and referential services made from a descriptor, in start-up order: the one list
 // from which their descriptions, descriptors and factories are registered.
 
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
+#include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 
@@ -22,12 +24,21 @@ struct TListeServicesLiens {
 };
 
 using TServicesLiensMrv =
-    TListeServicesLiens<TServiceRelationOptionEtablissement, TServiceRelationOrientationNiveau,
+    TListeServicesLiens<TServiceRelationOptionEtablissement,
+                        TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision>;
 
-// Registers the interfaces' descriptions and the descriptors; called at start-up, more than
-// once without harm.
+// Registers the interfaces' descriptions and the descriptors of a list.
+template <class L>
+void EnregistrerServicesDeListe() {
+  L::PourChaque([]<class S>() {
+    TRegistreInterfacesInvocables::Enregistrer(S::TypeInterface::Table());
+    EnregistrerDescripteurServiceLien(S::DescripteurStatique());
+  });
+}
+
+// Registers those of the link services; called at start-up, more than once without harm.
 void EnregistrerServicesLiens();
 
 }  // namespace calvane

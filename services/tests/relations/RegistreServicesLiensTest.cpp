@@ -16,7 +16,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/relations/ServicesLiens.h"
+#include "services/internet/ServicesInternet.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -81,9 +81,21 @@ std::string MessageDe(const std::function<void()>& AAppel) {
   return {};
 }
 
+// Every list of described services, one after the other.
+struct TousLesServices {
+  template <class F>
+  static void PourChaque(F&& AFonction) {
+    TServicesLiensMrv::PourChaque(AFonction);
+    TServicesInternetMrv::PourChaque(AFonction);
+  }
+};
+
 class RegistreServicesLiens : public testing::Test {
  protected:
-  RegistreServicesLiens() { EnregistrerServicesLiens(); }
+  RegistreServicesLiens() {
+    EnregistrerServicesLiens();
+    EnregistrerServicesInternet();
+  }
   ~RegistreServicesLiens() override { FListe.Vider(); }
 
   essai::TBaseXiMrvEssai FEssai;
@@ -94,7 +106,7 @@ class RegistreServicesLiens : public testing::Test {
 
 TEST_F(RegistreServicesLiens, EachDescriptorNamesTheInterfacesOperationsInSlotOrder) {
   size_t nombre = 0;
-  TServicesLiensMrv::PourChaque([&]<class S>() {
+  TousLesServices::PourChaque([&]<class S>() {
     ++nombre;
     const TDescripteurServiceLien& descripteur = S::DescripteurStatique();
     const TTableServiceInvocable& table = descripteur.Interface();
@@ -110,7 +122,7 @@ TEST_F(RegistreServicesLiens, EachDescriptorNamesTheInterfacesOperationsInSlotOr
 
 TEST_F(RegistreServicesLiens, SlotsModesAndRowsAsReviewed) {
   std::ostringstream lu;
-  TServicesLiensMrv::PourChaque([&]<class S>() {
+  TousLesServices::PourChaque([&]<class S>() {
     // The declarations of a service that cannot be made raise here.
     TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase);
     const TDescripteurServiceLien& descripteur = S::DescripteurStatique();
@@ -139,7 +151,7 @@ TEST_F(RegistreServicesLiens, SlotsModesAndRowsAsReviewed) {
 // an array of missing rows is a failure under each option.
 TEST_F(RegistreServicesLiens, EachStandardFormRefusesMissingRows) {
   constexpr uint32_t kManquant = 999999;
-  TServicesLiensMrv::PourChaque([&]<class S>() {
+  TousLesServices::PourChaque([&]<class S>() {
     using I = typename S::TypeInterface;
     const TRef<S> service = TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase);
     const TRef<I> interface = Interroger<I>(service);

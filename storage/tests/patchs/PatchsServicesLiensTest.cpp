@@ -54,6 +54,15 @@ class TServiceOrientationEtablissementEssai
   explicit TServiceOrientationEtablissementEssai(TJournalLiensEssai& AJournal)
       : FJournal(AJournal) {}
   void Supprimer(uint32_t ALien) override { FJournal.Noter("Orientation", ALien); }
+  // The patch only deletes.
+  void CreerSurModele(TypeRelationOrientationEtablissement&, uint32_t&) override {
+    throw std::logic_error("non attendu");
+  }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { throw std::logic_error("non attendu"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    throw std::logic_error("non attendu");
+  }
 
  private:
   TJournalLiensEssai& FJournal;

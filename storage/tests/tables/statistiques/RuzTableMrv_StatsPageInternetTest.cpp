@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ class TServiceStatsPageEssai : public TObjetInterfacable, public virtual IServic
     stats.NombreDAcces = ANombre;
     FStats.TCustomXi::Modifier(ANumero, &stats);
   }
+  // The folding of old rows only changes a count.
+  void CreerSurModele(TypeStatsPageInternet&, uint32_t&) override {
+    throw std::logic_error("non attendu");
+  }
+  void Creer(TypeGenreOngletInternet, TypeGenreEspace, TDateTime, uint32_t, uint32_t, TDateTime,
+             uint32_t&) override {
+    throw std::logic_error("non attendu");
+  }
+  void Supprimer(uint32_t) override { throw std::logic_error("non attendu"); }
   std::vector<std::string> Appels;
 
  private:

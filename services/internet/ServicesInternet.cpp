@@ -1,0 +1,9 @@
+#include "services/internet/ServicesInternet.h"
+
+namespace calvane {
+
+void EnregistrerServicesInternet() {
+  EnregistrerServicesDeListe<TServicesInternetMrv>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,18 @@
+#pragma once
+
+// The web-space services made from a descriptor, in start-up order.
+
+#include "services/internet/ImplServiceMrv_StatsPageInternet.h"
+#include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
+#include "services/relations/ServicesLiens.h"
+
+namespace calvane {
+
+using TServicesInternetMrv =
+    TListeServicesLiens<TServiceStatsPageInternet, TServiceStatsUtilisateurInternet>;
+
+// Registers the interfaces' descriptions and the descriptors; called at start-up, more than
+// once without harm.
+void EnregistrerServicesInternet();
+
+}  // namespace calvane
