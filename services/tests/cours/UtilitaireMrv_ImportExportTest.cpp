@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/stockage/RuzBase.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ArrondiDelphi.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/UtilitaireMrv_ImportExport.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -35,32 +42,52 @@ struct TCasMorceaux {
   std::vector<TypeDomaine> Attendus;
 };
 
+// A course of the test base with its own calendar (or none) and its links.
+class TEcoleCoursEssai {
+ public:
+  uint32_t Cours(bool ACalendrier, const TypeDomaine& APotentiel,
+                 const std::vector<TLienEssai>& ALiens) {
+    const uint32_t cours = FEssai.NouveauCours(10, APotentiel);
+    if (ACalendrier) {
+      if (FCalendrier == 0) {
+        TypeCalendrier calendrier = FEssai.Table<TXiCalendrier>().NouvelArticle();
+        calendrier.Libelle = "Semestres";
+        calendrier.Rang = 1;
+        FCalendrier = FEssai.Table<TXiCalendrier>().Creer(calendrier);
+      }
+      TypeCours article = FEssai.Table<TXiCours>().Donnees(cours);
+      article.NumeroCalendrier = FCalendrier;
+      FEssai.Table<TXiCours>().Modifier(cours, article);
+    }
+    for (const TLienEssai& lien : ALiens) {
+      const std::string nom = "R" + std::to_string(++FRang);
+      const uint32_t ressource = lien.Genre == Salle ? FEssai.NouvelleSalle(nom)
+                                                     : essai::NouveauProfesseurCours(FEssai, nom);
+      const uint32_t numero = FEssai.Lien(cours, lien.Genre, ressource);
+      TypeRelationCoursRessource relation =
+          FEssai.Table<TXiRelationCoursRessource>().Donnees(numero);
+      relation.DomaineRelation = lien.Semaines;
+      FEssai.Table<TXiRelationCoursRessource>().Modifier(numero, relation);
+    }
+    return cours;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+
+ private:
+  uint32_t FCalendrier = 0;
+  uint32_t FRang = 0;
+};
+
 class MorceauxDeCours : public testing::TestWithParam<TCasMorceaux> {
  protected:
-  essai::TBaseXiMrvEssai FEssai;
+  TEcoleCoursEssai FEcole;
+  essai::TBaseXiMrvEssai& FEssai = FEcole.FEssai;
 };
 
 TEST_P(MorceauxDeCours, CutsTheYearWhereTheCountedResourcesChange) {
   const TCasMorceaux& cas = GetParam();
-  const uint32_t cours = FEssai.NouveauCours(10, cas.Potentiel);
-  if (cas.Calendrier) {
-    TypeCalendrier calendrier = FEssai.Table<TXiCalendrier>().NouvelArticle();
-    calendrier.Libelle = "Semestres";
-    calendrier.Rang = 1;
-    TypeCours article = FEssai.Table<TXiCours>().Donnees(cours);
-    article.NumeroCalendrier = FEssai.Table<TXiCalendrier>().Creer(calendrier);
-    FEssai.Table<TXiCours>().Modifier(cours, article);
-  }
-  uint32_t rang = 0;
-  for (const TLienEssai& lien : cas.Liens) {
-    const uint32_t ressource =
-        lien.Genre == Salle ? FEssai.NouvelleSalle("S" + std::to_string(++rang))
-                            : essai::NouveauProfesseurCours(FEssai, "P" + std::to_string(++rang));
-    const uint32_t numero = FEssai.Lien(cours, lien.Genre, ressource);
-    TypeRelationCoursRessource relation = FEssai.Table<TXiRelationCoursRessource>().Donnees(numero);
-    relation.DomaineRelation = lien.Semaines;
-    FEssai.Table<TXiRelationCoursRessource>().Modifier(numero, relation);
-  }
+  const uint32_t cours = FEcole.Cours(cas.Calendrier, cas.Potentiel, cas.Liens);
   // In the list's own order of week sets.
   TypeListeDomaine morceaux;
   DomainesHomogenesDeCours(*FEssai.FBase, cours, false, morceaux);
@@ -107,6 +134,71 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Professeur, Semaines({{1, 20}})}, {Professeur, Semaines({{26, 40}})}},
                      {Semaines({{1, 20}}), Semaines({{26, 40}})}}),
     [](const testing::TestParamInfo<TCasMorceaux>& AInfo) { return AInfo.param.Nom; });
+
+// The cancellations' lock as the split takes and gives it back.
+class TSubstitutVerrouEssai final : public TObjetInterfacable,
+                                    public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSubstitutVerrouEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { --Verrous; }
+  int32_t Verrous = 0;
+};
+
+// The real course services of the base, reached through its list of proxies.
+class FractionnementSurMorceaux : public testing::Test {
+ protected:
+  FractionnementSurMorceaux() {
+    CreerCompteursVerrouillagesMorvex(Base());
+    TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, Base());
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, Base());
+    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, Base());
+    TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+    proxy->SetImplementation(FSubstitut);
+    FListe.SetProxy(IServiceSubstitut::IID, proxy);
+    TSetupBaseXi::SetServices(Base(), &FListe);
+  }
+  ~FractionnementSurMorceaux() override {
+    TSetupBaseXi::SetServices(Base(), nullptr);
+    FListe.Vider();
+  }
+  TBaseXi& Base() { return *FEcole.FEssai.FBase; }
+  const TypeCours& Article(uint32_t ACours) {
+    return FEcole.FEssai.Table<TXiCours>().Donnees(ACours);
+  }
+
+  TEcoleCoursEssai FEcole;
+  TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  TListeProxiesServicesInvocables FListe;
+  TRef<TSubstitutVerrouEssai> FSubstitut = Creer<TSubstitutVerrouEssai>();
+};
+
+TEST_F(FractionnementSurMorceaux, OneCoursePerPieceAndTheLocksGivenBack) {
+  const uint32_t deux =
+      FEcole.Cours(true, Semaines({{1, 40}}),
+                   {{Professeur, Semaines({{1, 20}})}, {Professeur, Semaines({{21, 40}})}});
+  const uint32_t un = FEcole.Cours(true, Semaines({{1, 40}}), {{Professeur, Semaines({{1, 40}})}});
+  std::vector<uint32_t> crees, echecs;
+  FractionnerCoursSurDomainesHomogenes(Base(), {deux, un, 9999}, false, crees, echecs);
+  EXPECT_TRUE(echecs.empty());
+  ASSERT_EQ(crees.size(), 1u) << "a course of one piece is left whole";
+  EXPECT_EQ(Article(deux).DomainePotentiel, Semaines({{21, 40}}));
+  EXPECT_EQ(Article(crees[0]).DomainePotentiel, Semaines({{1, 20}}));
+  EXPECT_EQ(Article(un).DomainePotentiel, Semaines({{1, 40}}));
+  EXPECT_EQ(FSubstitut->Verrous, 0);
+  RelancerCompactageCours(Base());
+  EXPECT_EQ(FSubstitut->Verrous, 0);
+}
 
 TEST(ArrondiDelphi, HalvesGoToTheEvenNeighbour) {
   const std::pair<double, int64_t> cas[] = {{2.5, 2},    {3.5, 4}, {-2.5, -2}, {2.4999, 2},
