@@ -10,6 +10,7 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/internet/ServicesInternet.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
@@ -221,6 +222,45 @@ void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A demo base with every service made from a descriptor, and a row or two in their tables.
+struct TBancServicesDecrits {
+  TBancServicesDecrits() {
+    EnregistrerServicesLiens();
+    EnregistrerServicesInternet();
+    TServicesDecritsMrv::PourChaque([&]<class S>() {
+      TServiceInvocable::CreerService<S>(Liste, *Image.Ruz, *Essai.FBase);
+      Interfaces.push_back(S::TypeInterface::IID);
+    });
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    Essai.NouvelEleve("Martin");
+    Essai.NouvelleMatiere("Anglais");
+  }
+  ~TBancServicesDecrits() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+  std::vector<TGUID> Interfaces;
+};
+
+// A peer's call to a described service, as above: the first byte picks the service in the
+// descriptors' order, the second the slot.
+void AppelsServicesDecrits(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesDecrits banc;
+  const TGUID& interface = banc.Interfaces[AOctets[0] % banc.Interfaces.size()];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 // A curricula file: whatever it holds, the tree read stays within the file's bounds.
 void Programmes(std::span<const uint8_t> AOctets) {
   size_t noeuds = 0;
@@ -243,6 +283,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
     {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
     {"services_programmes", Programmes},
+    {"services_appels_decrits", AppelsServicesDecrits},
 };
 
 }  // namespace

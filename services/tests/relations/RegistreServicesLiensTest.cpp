@@ -81,15 +81,6 @@ std::string MessageDe(const std::function<void()>& AAppel) {
   return {};
 }
 
-// Every list of described services, one after the other.
-struct TousLesServices {
-  template <class F>
-  static void PourChaque(F&& AFonction) {
-    TServicesLiensMrv::PourChaque(AFonction);
-    TServicesInternetMrv::PourChaque(AFonction);
-  }
-};
-
 class RegistreServicesLiens : public testing::Test {
  protected:
   RegistreServicesLiens() {
@@ -106,7 +97,7 @@ class RegistreServicesLiens : public testing::Test {
 
 TEST_F(RegistreServicesLiens, EachDescriptorNamesTheInterfacesOperationsInSlotOrder) {
   size_t nombre = 0;
-  TousLesServices::PourChaque([&]<class S>() {
+  TServicesDecritsMrv::PourChaque([&]<class S>() {
     ++nombre;
     const TDescripteurServiceLien& descripteur = S::DescripteurStatique();
     const TTableServiceInvocable& table = descripteur.Interface();
@@ -122,7 +113,7 @@ TEST_F(RegistreServicesLiens, EachDescriptorNamesTheInterfacesOperationsInSlotOr
 
 TEST_F(RegistreServicesLiens, SlotsModesAndRowsAsReviewed) {
   std::ostringstream lu;
-  TousLesServices::PourChaque([&]<class S>() {
+  TServicesDecritsMrv::PourChaque([&]<class S>() {
     // The declarations of a service that cannot be made raise here.
     TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase);
     const TDescripteurServiceLien& descripteur = S::DescripteurStatique();
@@ -151,7 +142,7 @@ TEST_F(RegistreServicesLiens, SlotsModesAndRowsAsReviewed) {
 // an array of missing rows is a failure under each option.
 TEST_F(RegistreServicesLiens, EachStandardFormRefusesMissingRows) {
   constexpr uint32_t kManquant = 999999;
-  TousLesServices::PourChaque([&]<class S>() {
+  TServicesDecritsMrv::PourChaque([&]<class S>() {
     using I = typename S::TypeInterface;
     const TRef<S> service = TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase);
     const TRef<I> interface = Interroger<I>(service);
