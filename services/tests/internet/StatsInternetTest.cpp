@@ -7,24 +7,18 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/stockage/RuzBase.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/internet/ServicesInternet.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
 namespace {
 
-class StatsInternet : public testing::Test {
+class StatsInternet : public essai::TServicesDecritsEssai {
  protected:
   StatsInternet() {
-    EnregistrerServicesInternet();
-    FUtilisateurs = TServiceInvocable::CreerService<TServiceStatsUtilisateurInternet>(
-        FListe, *FImage.Ruz, *FEssai.FBase);
-    FPages = TServiceInvocable::CreerService<TServiceStatsPageInternet>(FListe, *FImage.Ruz,
-                                                                        *FEssai.FBase);
+    FUtilisateurs = Service<TServiceStatsUtilisateurInternet>();
+    FPages = Service<TServiceStatsPageInternet>();
   }
-  ~StatsInternet() override { FListe.Vider(); }
 
   TXiStatsUtilisateurInternet& Utilisateurs() {
     return FEssai.Table<TXiStatsUtilisateurInternet>();
@@ -35,19 +29,7 @@ class StatsInternet : public testing::Test {
       jours.SetValeur(mois, TypeDomaineJours{static_cast<uint8_t>(APremier + mois)});
     return jours;
   }
-  static std::string Message(const std::function<void()>& AAppel) {
-    try {
-      AAppel();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return {};
-  }
 
-  essai::TBaseXiMrvEssai FEssai;
-  // The image gives the base its transactions.
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
   TRef<TServiceStatsUtilisateurInternet> FUtilisateurs;
   TRef<TServiceStatsPageInternet> FPages;
 };

@@ -8,31 +8,25 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/stockage/RuzBase.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/relations/ServicesLiens.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
 namespace {
 
-class LiensMatieres : public testing::Test {
+class LiensMatieres : public essai::TServicesDecritsEssai {
  protected:
   LiensMatieres() {
-    EnregistrerServicesLiens();
-    FEleves = TServiceInvocable::CreerService<TServiceRelationMetaMatiereEleve>(FListe, *FImage.Ruz,
-                                                                                *FEssai.FBase);
-    FCursus = TServiceInvocable::CreerService<TServiceRelationMatiereMEFGEP>(FListe, *FImage.Ruz,
-                                                                             *FEssai.FBase);
+    FEleves = Service<TServiceRelationMetaMatiereEleve>();
+    FCursus = Service<TServiceRelationMatiereMEFGEP>();
     TypeMetaMatiere meta = FEssai.Table<TXiMetaMatiere>().NouvelArticle();
     meta.Libelle = "Langues";
     FMeta = FEssai.Table<TXiMetaMatiere>().Creer(meta);
     FMatiere = FEssai.NouvelleMatiere("Anglais");
   }
-  ~LiensMatieres() override { FListe.Vider(); }
 
   TXiRelationMetaMatiereEleve& LiensEleves() { return FEssai.Table<TXiRelationMetaMatiereEleve>(); }
   TXiRelationMatiereMEFGEP& LiensCursus() { return FEssai.Table<TXiRelationMatiereMEFGEP>(); }
@@ -48,10 +42,6 @@ class LiensMatieres : public testing::Test {
     return lien;
   }
 
-  essai::TBaseXiMrvEssai FEssai;
-  // The image gives the base its transactions.
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
   TRef<TServiceRelationMetaMatiereEleve> FEleves;
   TRef<TServiceRelationMatiereMEFGEP> FCursus;
   uint32_t FMeta = 0;

@@ -7,33 +7,25 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/stockage/RuzBase.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/relations/ServicesLiens.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
 namespace {
 
-class RelationOrientationNiveau : public testing::Test {
+class RelationOrientationNiveau : public essai::TServicesDecritsEssai {
  protected:
   RelationOrientationNiveau() {
-    EnregistrerServicesLiens();
-    FService = TServiceInvocable::CreerService<TServiceRelationOrientationNiveau>(
-        FListe, *FImage.Ruz, *FEssai.FBase);
+    FService = Service<TServiceRelationOrientationNiveau>();
     FOrientation = Orientation("Seconde générale");
   }
-  ~RelationOrientationNiveau() override { FListe.Vider(); }
 
   TXiRelationOrientationNiveau& Liens() { return FEssai.Table<TXiRelationOrientationNiveau>(); }
-  size_t NombreLiens() {
-    const TypeListeCardinal numeros = Liens().ListeNumeros();
-    return static_cast<size_t>(std::distance(numeros.begin(), numeros.end()));
-  }
+  size_t NombreLiens() { return NombreLignes<TXiRelationOrientationNiveau>(); }
   uint32_t Niveau(const std::string& ALibelle) {
     TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
     niveau.Libelle = ALibelle;
@@ -54,19 +46,7 @@ class RelationOrientationNiveau : public testing::Test {
     FService->Creer(FOrientation, Niveau(ANiveau), 0, lien);
     return lien;
   }
-  static std::string Message(const std::function<void()>& AAppel) {
-    try {
-      AAppel();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return {};
-  }
 
-  essai::TBaseXiMrvEssai FEssai;
-  // The image gives the base its transactions.
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
   TRef<TServiceRelationOrientationNiveau> FService;
   uint32_t FOrientation = 0;
 };

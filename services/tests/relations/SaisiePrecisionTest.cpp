@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/stockage/RuzBase.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/relations/ServicesLiens.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
 namespace {
 
-class SaisiePrecision : public testing::Test {
+class SaisiePrecision : public essai::TServicesDecritsEssai {
  protected:
   SaisiePrecision() {
-    EnregistrerServicesLiens();
-    FService = TServiceInvocable::CreerService<TServiceSaisiePrecision>(FListe, *FImage.Ruz,
-                                                                        *FEssai.FBase);
+    FService = Service<TServiceSaisiePrecision>();
     TypeDomaine semaines;
     semaines.AjouterSemaine(3);
     const uint32_t cours = FEssai.NouveauCours(10, semaines);
@@ -35,14 +31,9 @@ class SaisiePrecision : public testing::Test {
     }
     FMatiere = FEssai.NouvelleMatiere("Anglais");
   }
-  ~SaisiePrecision() override { FListe.Vider(); }
 
   TXiSaisiePrecision& Precisions() { return FEssai.Table<TXiSaisiePrecision>(); }
 
-  essai::TBaseXiMrvEssai FEssai;
-  // The image gives the base its transactions.
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
   TRef<TServiceSaisiePrecision> FService;
   std::vector<uint32_t> FNumeros;
   uint32_t FMatiere = 0;
