@@ -25,18 +25,20 @@
 #include <string_view>
 #include <vector>
 
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
 namespace calvane {
 
-class TBaseXi;
 class TRuzBase;
-class TXiClientServeur_;
 struct IInfoServiceInvocable;
 struct TTableServiceInvocable;
 
 // The table of class X in a base, null when the base has none.
 using TFonctionTableLien = TXiClientServeur_* (*)(TBaseXi&);
 template <class X>
-TXiClientServeur_* TableLien(TBaseXi& ABase);
+TXiClientServeur_* TableLien(TBaseXi& ABase) {
+  return TableDeBaseSiPresente<X>(ABase);
+}
 
 enum class TypeFormeStandard : uint8_t {
   CreationSurModele,    // a whole row (var), out ANumeroCree

@@ -22,11 +22,6 @@
 
 namespace calvane {
 
-template <class X>
-TXiClientServeur_* TableLien(TBaseXi& ABase) {
-  return TableDeBaseSiPresente<X>(ABase);
-}
-
 namespace detail {
 
 // Sets the field of that name to AValeur; raises when the row has no such field of a type the
