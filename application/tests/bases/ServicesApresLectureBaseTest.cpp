@@ -20,11 +20,14 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/relations/ServicesLiens.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -108,6 +111,12 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiAnnulationCours>(*FBase)},
       {IServiceGroupe::IID, "DupliquerFratrie", "AGroupesCrees.Elements",
        TableDeBaseSiPresente<TXiGroupe>(*FBase)},
+      {IServiceRelationOrientationNiveau::IID, "ModifierNature", "ANumeroNature",
+       TableDeBaseSiPresente<TXiNature>(*FBase)},
+      {IServiceSaisiePrecision::IID, "SupprimerTableau", "ATableauSaisiePrecisions.Elements",
+       TableDeBaseSiPresente<TXiSaisiePrecision>(*FBase)},
+      {IServiceRelationMetaMatiereEleve::IID, "CreerTableauPourTableauEleve",
+       "ATableauEleves.Elements", TableDeBaseSiPresente<TXiEleve>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
