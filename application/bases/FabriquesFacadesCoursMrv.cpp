@@ -16,10 +16,12 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
@@ -72,6 +74,19 @@ TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContext
   return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, *image->GetBaseXi());
 }
 
+// A course service that declares itself: its proxy carries the serialisers of its row
+// numbers.
+template <class TService>
+TRef<IInterface> CreerServiceCoursDeclare(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image) return nullptr;
+  TBaseXi& base = *image->GetBaseXi();
+  if (!TableDeBaseSiPresente<TXiCours>(base) ||
+      !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
+    return nullptr;
+  return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, base);
+}
+
 // Until their method lists are described for remote callers, the other record-level services
 // are served in this process only.
 TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, int32_t) {
@@ -102,6 +117,7 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursLocal();
   EnregistrerServiceAnnulationCoursDirect();
+  EnregistrerServiceRessourceCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -119,6 +135,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServicePlacementCoursDirect", &CreerServicePlacement,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRessourceCoursDirect", &CreerServiceCoursDeclare<TServiceRessourceCoursDirect>,
+      {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceRessourceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
       {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});

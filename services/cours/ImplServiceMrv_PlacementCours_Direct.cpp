@@ -37,15 +37,6 @@ TypeDomaine TServicePlacementCoursDirect::SemainesDePeriode(TypeGenrePeriode APe
   return annee ? annee->GetDomaineFrequence(APeriode == SemaineA ? 1 : 2) : TypeDomaine::Plein();
 }
 
-TypeDomaine TServicePlacementCoursDirect::PeriodesTouchees(const TypeDomaine& ADomaine,
-                                                           uint32_t ACalendrier) const {
-  TypeDomaine touchees;
-  if (TBaseXiMrv* base = BaseMrv())
-    if (auto* domaines = base->Requetes<TRequetesDomaines>())
-      domaines->DomaineDesPeriodesTouchees(ADomaine, ACalendrier, touchees);
-  return touchees.EstVide() ? ADomaine : touchees;
-}
-
 uint32_t TServicePlacementCoursDirect::PlacesParSemaine() const {
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
   return grille ? grille->GetPlacesParSemaine() : 0;
