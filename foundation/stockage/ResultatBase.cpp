@@ -55,6 +55,10 @@ std::string TResultatBaseSuppressionImpossible::GetMessage() {
   return ChaineRessource(kSSuppressionImpossible);
 }
 
+std::string TResultatBaseModificationElementImpossible::GetMessage() {
+  return "Modification impossible";
+}
+
 std::string TResultatBaseArticleParDefaut::GetMessage() {
   return ChaineRessource(kSArticleParDefaut);
 }
@@ -69,6 +73,7 @@ void EnregistrerResultatBase() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleParDefaut>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationElementImpossible>();
 }
 
 }  // namespace calvane

@@ -505,4 +505,78 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuCoursPere(
   return CODE_REFUS_OK;
 }
 
+void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, TBaseXi& ABase,
+                                TypeGenreRessource AGenre, uint32_t ARessource,
+                                const std::vector<uint32_t>& ACoursASupprimer,
+                                const std::vector<uint32_t>& ASubstitutsAReduire,
+                                const std::vector<uint32_t>& AHistoriquesASupprimer,
+                                TypeOptionsModifRessource AOptions,
+                                TypeOptionsModifRessourceSubstitut AOptionsSubstitut) {
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  const TypeDomaine annee = TypeDomaine::Plein();
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(AListe);
+
+  if (!ACoursASupprimer.empty())
+    facade->Supprimer(annuel, ACoursASupprimer,
+                      {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  // History courses go whole, as any course of the base.
+  std::vector<uint32_t> historiques;
+  for (uint32_t numero : AHistoriquesASupprimer)
+    if (cours.ArticleExiste(numero)) historiques.push_back(numero);
+  if (!historiques.empty())
+    facade->Supprimer(annuel, historiques,
+                      {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  const TRef<IServiceSubstitut> substitut = AListe.ProxyRecense(IServiceSubstitut::IID)
+                                                ? ServiceDirectDeFacade<IServiceSubstitut>(AListe)
+                                                : TRef<IServiceSubstitut>();
+  for (uint32_t numero : ASubstitutsAReduire)
+    if (cours.ArticleExiste(numero))
+      ServiceDirectDeFacade<IServiceSubstitut>(AListe)->EnleverDomaineSubstitutMemeVerrouille(
+          numero, annee, 0);
+
+  const std::vector<uint32_t> normaux =
+      relations
+          .CoursDeRessource(AGenre, ARessource, TypeEnsembleStatut{EnseignementNormal}, annee,
+                            TEnsemble<TypeParenteCours>{CoursFils}, false)
+          .Items();
+  if (!normaux.empty())
+    facade->ModifierRessources(annuel, normaux, AGenre, {ARessource}, {}, annee, AOptions);
+  if (AGenre != Professeur) {
+    std::vector<uint32_t> fils;
+    for (uint32_t numero : relations.CoursDeRessource(
+             AGenre, ARessource, TypeEnsembleStatut{EnseignementNormal}, annee, {}, false))
+      if (cours.Donnees(numero).Parente == CoursFils) fils.push_back(numero);
+    if (!fils.empty())
+      facade->ModifierRessources(annuel, fils, AGenre, {ARessource}, {}, annee, AOptions);
+  }
+  const std::vector<uint32_t> substituts =
+      relations
+          .CoursDeRessource(AGenre, ARessource,
+                            TypeEnsembleStatut{EnseignementRemplacement, EnseignementAnnule,
+                                               EnseignementPermanence},
+                            annee, {}, false)
+          .Items();
+  for (uint32_t numero : substituts) {
+    if (!cours.ArticleExiste(numero)) continue;
+    const TypeCours article = cours.Donnees(numero);
+    try {
+      ServiceDirectDeFacade<IServiceSubstitut>(AListe)->ModifierRessourceSubstitut(
+          numero, AGenre, ARessource, 0, 0, annee, article.DomaineCours, cours.PlaceReelle(article),
+          0, cForcerSemainesMemeVerrouillees, AOptionsSubstitut);
+    } catch (const EDomaineRefusePourCours&) {
+      // Its weeks cannot change: the substitute goes from them all.
+      substitut->EnleverDomaineSubstitutMemeVerrouille(numero, annee, 0);
+    }
+  }
+
+  for (uint32_t numero : relations.RelationsDeRessourceDansDomaine(AGenre, ARessource, annee)) {
+    if (!relations.ArticleExiste(numero)) continue;
+    if (!facade->SetDomaineRelationCoursRessource(annuel, numero, TypeDomaine(), AOptions).Vide())
+      Creer<TResultatBaseModificationElementImpossible>()->CreerException()->Lever();
+  }
+}
+
 }  // namespace calvane

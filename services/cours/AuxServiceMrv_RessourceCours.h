@@ -77,7 +77,9 @@ class TAuxServiceRessourceCoursDirect : public TServiceAccesCoursDirect {
 // The courses of the three lists deleted or reduced, the resource taken out of the groups,
 // the normal, child and substitute courses, then every relation still left emptied; a
 // relation that may not be emptied raises TResultatBaseModificationElementImpossible.
-void RetirerRessourceDeSesCours(TBaseXi& ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+// AListe is the base's list of services, where the course and substitute facades are found.
+void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, TBaseXi& ABase,
+                                TypeGenreRessource AGenre, uint32_t ARessource,
                                 const std::vector<uint32_t>& ACoursASupprimer,
                                 const std::vector<uint32_t>& ASubstitutsAReduire,
                                 const std::vector<uint32_t>& AHistoriquesASupprimer,

@@ -361,5 +361,34 @@ TEST_F(ServiceRessourceCoursDirect, AFailedMainTeacherAdditionUndoesAllAndNamesI
   EXPECT_EQ(Relation(horsAnnee, Professeur, FProfs[3]), 0u);
 }
 
+TEST_F(ServiceRessourceCoursDirect, ADeletedRoomLeavesEveryCourseThatHasAnotherResource) {
+  const uint32_t premier = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  const uint32_t second = Simple(3, {{Professeur, FProfs[1]}, {Salle, FSalle}});
+  const uint32_t aSupprimer = Simple(50, {{Professeur, FProfs[2]}, {Salle, FSalle}});
+  RetirerRessourceDeSesCours(FListe, *FEssai.FBase, Salle, FSalle, {aSupprimer}, {}, {},
+                             {cAussiDomaineCloture}, {});
+  EXPECT_FALSE(Cours().ArticleExiste(aSupprimer));
+  EXPECT_TRUE(
+      Relations().RelationsDeRessourceDansDomaine(Salle, FSalle, TypeDomaine::Plein()).empty());
+  EXPECT_NE(Relation(premier, Professeur, FProfs[0]), 0u);
+  EXPECT_NE(Relation(second, Professeur, FProfs[1]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeacherWhoIsACoursesOnlyResourceCannotBeTakenOut) {
+  const uint32_t seul = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t accompagne = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  try {
+    RetirerRessourceDeSesCours(FListe, *FEssai.FBase, Professeur, FProfs[0], {}, {}, {},
+                               {cAussiDomaineCloture}, {});
+    ADD_FAILURE() << "dernière ressource retirée";
+  } catch (const EResultat& e) {
+    EXPECT_TRUE(dynamic_cast<TResultatBaseModificationElementImpossible*>(
+        const_cast<EResultat&>(e).GetResultat().get()));
+    EXPECT_STREQ(e.what(), "Modification impossible");
+  }
+  EXPECT_NE(Relation(seul, Professeur, FProfs[0]), 0u);
+  EXPECT_EQ(Relation(accompagne, Professeur, FProfs[0]), 0u);
+}
+
 }  // namespace
 }  // namespace calvane
