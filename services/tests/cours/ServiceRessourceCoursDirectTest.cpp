@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -26,6 +27,8 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -388,6 +391,49 @@ TEST_F(ServiceRessourceCoursDirect, ATeacherWhoIsACoursesOnlyResourceCannotBeTak
   }
   EXPECT_NE(Relation(seul, Professeur, FProfs[0]), 0u);
   EXPECT_EQ(Relation(accompagne, Professeur, FProfs[0]), 0u);
+}
+
+// Across a link the service's row numbers travel as the Idents of the base's stored rows, a
+// resource in the table of its kind.
+TEST_F(ServiceRessourceCoursDirect, ItsRowNumbersTravelAsRowsOfTheTableOfTheirKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceRessourceCoursDirect::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  auto serialisateur = [&](const char* AMethode, const char* AParametre) {
+    return description->GetInfoMethodeDeNom(AMethode)->GetSerialisateurParametre(AParametre);
+  };
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } fixes[] = {
+      {"ModifierRessources", "AListeCours.Elements", &Cours()},
+      {"SetDomaineRelationCoursRessource", "ARelation", &Relations()},
+      {"ModifierMatiereProfDansCours", "AProf", &FEssai.Table<TXiProfesseur>()},
+      {"AjouterProfsPrincipaux", "ANosCours.Elements", &Cours()},
+  };
+  for (const auto& c : fixes) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* numero =
+        dynamic_cast<TSerialisateurNumeroArticle*>(serialisateur(c.Methode, c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), c.Table);
+  }
+  const struct {
+    TypeGenreRessource Genre;
+    const TXiClientServeur_* Table;
+  } genres[] = {{Professeur, &FEssai.Table<TXiProfesseur>()},
+                {TypeGenreRessource::Classe, &FEssai.Table<TXiClasse>()},
+                {Salle, &FEssai.Table<TXiSalle>()}};
+  for (const char* parametre :
+       {"ARessourcesRemplacees.Elements", "ARessourcesRemplacantes.Elements"}) {
+    auto* parGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        serialisateur("ModifierRessources", parametre).get());
+    ASSERT_NE(parGenre, nullptr) << parametre;
+    EXPECT_EQ(parGenre->CheminGenre(), "AGenreRessources");
+    for (const auto& g : genres) EXPECT_EQ(parGenre->TableDuGenre(g.Genre), g.Table) << g.Genre;
+  }
 }
 
 }  // namespace
