@@ -49,8 +49,9 @@ TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
                         *image->GetBaseXi());
 }
 
-// A course service over the base's course tables.
-template <class TService>
+// A course service over the base's course tables; one that declares itself (ADeclare) gives
+// its proxy the serialisers of its row numbers.
+template <class TService, bool ADeclare = false>
 TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image) return nullptr;
@@ -58,7 +59,10 @@ TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
   if (!TableDeBaseSiPresente<TXiCours>(base) ||
       !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
     return nullptr;
-  return Creer<TService>(AContexte.Liste, *image, base);
+  if constexpr (ADeclare)
+    return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, base);
+  else
+    return Creer<TService>(AContexte.Liste, *image, base);
 }
 
 // The record-level service of cancellations, for a base with cancellations; the working
@@ -72,19 +76,6 @@ TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContext
     return nullptr;
   // Declared by the service itself: its proxy carries the serialisers of its row numbers.
   return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, *image->GetBaseXi());
-}
-
-// A course service that declares itself: its proxy carries the serialisers of its row
-// numbers.
-template <class TService>
-TRef<IInterface> CreerServiceCoursDeclare(const TContexteServiceLocalMrv& AContexte) {
-  TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image) return nullptr;
-  TBaseXi& base = *image->GetBaseXi();
-  if (!TableDeBaseSiPresente<TXiCours>(base) ||
-      !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
-    return nullptr;
-  return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, base);
 }
 
 // Until their method lists are described for remote callers, the other record-level services
@@ -136,7 +127,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceRessourceCoursDirect", &CreerServiceCoursDeclare<TServiceRessourceCoursDirect>,
+      "TServiceRessourceCoursDirect", &CreerServiceCours<TServiceRessourceCoursDirect, true>,
       {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceRessourceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
