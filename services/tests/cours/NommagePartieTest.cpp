@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -164,6 +167,32 @@ TEST_F(NommagePartieUnique, TheLevelElementIsTheFirstCharacterTheLevelsShare) {
     std::string nom;
     TFactNomGroupes::ProposerNomGroupe(*FEssai.FBase, ressources, nom, "MATH");
     EXPECT_EQ(nom, c.Attendu);
+  }
+}
+
+// The naming failures reach a peer as their class and message, and come back as themselves.
+TEST(NommagePartie, ItsFailuresTravelAsTheirClassAndMessage) {
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerExceptionsNommagePartie();
+  const ENommagePartie partie("Impossibilite répétée de créer des parties");
+  const ENommageRessource ressource("Impossibilite répétée de créer des groupes");
+  const struct {
+    const EExceptionSerialisable* Erreur;
+    std::string Classe;
+    std::string Message;
+  } cas[] = {{&partie, "ENOMMAGEPARTIE", "Impossibilite répétée de créer des parties"},
+             {&ressource, "ENOMMAGERESSOURCE", "Impossibilite répétée de créer des groupes"}};
+  for (const auto& c : cas) {
+    TMemoryStream flux;
+    TBinaryFormatter ecriture{flux};
+    EcrireException(ecriture, *c.Erreur);
+    EXPECT_EQ(Contenu(flux), Chaine(c.Classe) + Chaine(c.Message));
+    flux.SetPosition(0);
+    TBinaryFormatter lecture{flux};
+    const std::unique_ptr<EExceptionSerialisable> relue = LireException(lecture);
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->Classe().Nom, c.Erreur->Classe().Nom);
+    EXPECT_EQ(relue->Message(), c.Message);
   }
 }
 
