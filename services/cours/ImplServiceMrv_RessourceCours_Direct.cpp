@@ -152,16 +152,16 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelationVerrouille(
     relation.DomaineRelation = TypeDomaine();
 
     if (dernierProfDuPere && !AOptions.Contient(cConserverPereSansProf)) {
-      // Without its last teacher a father keeps no child; what is left is a simple course.
-      std::vector<uint32_t> restants;
-      for (uint32_t membre : Famille(numeroCours))
-        if (membre != numeroCours) restants.push_back(membre);
-      if (!restants.empty() &&
-          !Facade()
-               ->Supprimer(ADateEffet, restants,
-                           TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
-               .empty())
-        return CODE_REFUS_CORRECTION_FILS;
+      // A father left without children and teacher becomes a simple course again. One that
+      // keeps children stays a father until fathers can be turned into simple courses here.
+      if (Famille(numeroCours).size() == 1) {
+        TypeCours pere;
+        LireCours(numeroCours, pere);
+        pere.Parente = CoursSimple;
+        pere.ModeRepartition = TypeModeRepartition::Aucun;
+        pere.ModeRepartitionReel = TypeModeRepartition::Aucun;
+        DoModifierCours(numeroCours, pere);
+      }
     } else if (cours.Parente == CoursFils && AOptions.Contient(cSupprimerDePereSiInutilisee) &&
                !AOptions.Contient(cSansAjouterAuPere) &&
                (relation.GenreRessource == Professeur ||

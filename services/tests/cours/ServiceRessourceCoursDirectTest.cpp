@@ -305,6 +305,7 @@ TEST_F(ServiceRessourceCoursDirect, TheLastTeacherOfAFatherTakesHisChildrenWithH
     EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
     EXPECT_TRUE(Enfants(pere).empty());
     EXPECT_EQ(Relation(pere, Professeur, FProfs[2]), 0u);
+    EXPECT_EQ(Cours().Donnees(pere).Parente, conserver ? CoursPere : CoursSimple);
   }
 }
 
