@@ -14,6 +14,8 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
@@ -435,6 +437,42 @@ TEST_F(ServiceRessourceCoursDirect, ItsRowNumbersTravelAsRowsOfTheTableOfTheirKi
     EXPECT_EQ(parGenre->CheminGenre(), "AGenreRessources");
     for (const auto& g : genres) EXPECT_EQ(parGenre->TableDuGenre(g.Genre), g.Table) << g.Genre;
   }
+}
+
+TEST_F(ServiceRessourceCoursDirect, AGroupAddedTakesTheClassItHoldsOutOfTheCourse) {
+  const uint32_t autre = FEssai.NouvelleClasse("4B");
+  TypeGroupe article = FEssai.Table<TXiGroupe>().NouvelArticle();
+  article.NomZAV = "G4";
+  article.NomCALVANE = "G4";
+  const uint32_t groupe = FEssai.Table<TXiGroupe>().Creer(article);
+  for (uint32_t classe : {FClasse, autre})
+    FEssai.Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, groupe, classe, TypeGenreRessource::Classe});
+  const uint32_t cours =
+      Simple(50, {{TypeGenreRessource::Classe, FClasse}, {Professeur, FProfs[0]}});
+  const TypeRefusMultiple refus = Modifier({cours}, Groupe, {}, {groupe});
+  EXPECT_TRUE(refus.empty()) << TexteRefus(refus);
+  EXPECT_NE(Relation(cours, Groupe, groupe), 0u);
+  // The class now comes with the group, as a component, and so does the other class.
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, FClasse), 0u);
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, autre), 0u);
+  EXPECT_EQ(
+      Relations().NumerosDeCoursEtRessource(cours, TypeGenreRessource::Classe, FClasse).size(), 1u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ARelationsPrecisionsAreCheckedThenWrittenAsAsked) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t relation = Relation(cours, Professeur, FProfs[0]);
+  // A subject asked for must be one.
+  EXPECT_THROW(FService->ModifierPrecisionDeRelation(relation, {cccMatiereRelation}, 0, 0, 0, ""),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FService->ModifierPrecisionDeRelation(relation, {}, 0, 0, 999, ""),
+               EExceptionArticleInexistant);
+  const uint32_t matiere = FEssai.NouvelleMatiere("Histoire");
+  FService->ModifierPrecisionDeRelation(relation, {cccMatiereRelation, cccNomGroupeRelation},
+                                        matiere, 0, 0, "Gr 1");
+  EXPECT_EQ(Relations().Donnees(relation).NumeroMatiere, matiere);
+  EXPECT_EQ(Relations().Donnees(relation).NomGroupe, "Gr 1");
 }
 
 }  // namespace
