@@ -16,10 +16,12 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
@@ -47,8 +49,9 @@ TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
                         *image->GetBaseXi());
 }
 
-// A course service over the base's course tables.
-template <class TService>
+// A course service over the base's course tables; one that declares itself (ADeclare) gives
+// its proxy the serialisers of its row numbers.
+template <class TService, bool ADeclare = false>
 TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image) return nullptr;
@@ -56,7 +59,10 @@ TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
   if (!TableDeBaseSiPresente<TXiCours>(base) ||
       !TableDeBaseSiPresente<TXiRelationCoursRessource>(base))
     return nullptr;
-  return Creer<TService>(AContexte.Liste, *image, base);
+  if constexpr (ADeclare)
+    return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, base);
+  else
+    return Creer<TService>(AContexte.Liste, *image, base);
 }
 
 // The record-level service of cancellations, for a base with cancellations; the working
@@ -102,6 +108,7 @@ TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
 void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursLocal();
   EnregistrerServiceAnnulationCoursDirect();
+  EnregistrerServiceRessourceCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -119,6 +126,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServicePlacementCoursDirect", &CreerServicePlacement,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRessourceCoursDirect", &CreerServiceCours<TServiceRessourceCoursDirect, true>,
+      {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceRessourceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
       {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});

@@ -40,6 +40,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/qcm/MrvGlossaireQCM.h"
 #include "schooldata/qcm/QSDrawText.h"
+#include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -91,6 +92,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerCryptageXml();
   EnregistrerClassesExceptionsServices();
   EnregistrerClassesErreursPoseSubstitut();
+  EnregistrerExceptionsNommagePartie();
   EnregistrerErreursServicesStructure();
   // Serialisable object classes.
   EnregistrerClassesErreur();

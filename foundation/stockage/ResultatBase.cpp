@@ -61,6 +61,10 @@ std::string TResultatBaseSuppressionImpossible::GetMessage() {
   return ChaineRessource(kSSuppressionImpossible);
 }
 
+std::string TResultatBaseModificationElementImpossible::GetMessage() {
+  return ChaineRessource(kSModificationImpossibleResultat);
+}
+
 std::string TResultatBaseArticleParDefaut::GetMessage() {
   return ChaineRessource(kSArticleParDefaut);
 }
@@ -86,6 +90,7 @@ void EnregistrerResultatBase() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleParDefaut>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementAvecErreur>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementSansErreur>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationElementImpossible>();
 }
 
 }  // namespace calvane

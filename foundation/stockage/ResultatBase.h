@@ -89,6 +89,14 @@ class TResultatBaseSuppressionImpossible : public TResultatBaseOperationTable {
   std::string GetMessage() override;
 };
 
+// "Modification impossible": an element could not be changed as its deletion required.
+class TResultatBaseModificationElementImpossible : public TResultatBase {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseModificationElementImpossible, TResultatBase)
+
+ public:
+  std::string GetMessage() override;
+};
+
 class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
   CALVANE_OBJET_SERIALISABLE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
 

@@ -4,6 +4,7 @@
 // code per reason, the positions of the refused items in the operation's input,
 // and the result of placing a course.
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
@@ -82,6 +83,7 @@ struct TypeItemRefusMultiple {
   // Positions, from 0, of the refused items in the operation's input.
   std::vector<int32_t> IndicesRefuses;
 };
+BOOST_DESCRIBE_STRUCT(TypeItemRefusMultiple, (), (CodeRefus, IndicesRefuses))
 // At most one item per code, in the order the codes first appeared; empty when
 // nothing was refused.
 using TypeRefusMultiple = std::vector<TypeItemRefusMultiple>;
@@ -110,5 +112,30 @@ bool AjouterRefusEnsemble(TypeRefusMultiple& ARefus, const TypeRefus& ACodes, in
 // A code both hold gets the sorted union of their positions; a code only the
 // source holds is appended with its positions as they stand.
 void FusionnerRefusMultiple(TypeRefusMultiple& ADestination, const TypeRefusMultiple& ASource);
+
+// The options of a change of the resources of courses; two bytes on the wire.
+enum TypeOptionModifRessource : uint8_t {
+  cSansAjouterAuPere,
+  cPartieFilsAjouteClassePere,
+  cSupprimerDePereSiInutilisee,
+  cSansGererComposantes,
+  cAussiDomaineCloture,
+  cCumulerDomainesConjoints,
+  cInterdireDomainesConjoints,
+  cModificationCollective,
+  cAutoriserAjoutFeriePur,
+  cSansSupprimerSubstitut,
+  cForcerDomainePlein,
+  cConserverPereSansProf,
+  cRemplacantGaranti,
+  cAffecteCalendrierPreferentiel
+};
+BOOST_DESCRIBE_ENUM(TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
+                    cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture,
+                    cCumulerDomainesConjoints, cInterdireDomainesConjoints, cModificationCollective,
+                    cAutoriserAjoutFeriePur, cSansSupprimerSubstitut, cForcerDomainePlein,
+                    cConserverPereSansProf, cRemplacantGaranti, cAffecteCalendrierPreferentiel)
+using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource>;
+static_assert(sizeof(TypeOptionsModifRessource) == 2);
 
 }  // namespace calvane

@@ -37,6 +37,15 @@ TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocabl
       FCours(TableDeBase<TXiCours>(ABase)),
       FRelations(TableDeBase<TXiRelationCoursRessource>(ABase)) {}
 
+TypeDomaine TServiceAccesCoursDirect::PeriodesTouchees(const TypeDomaine& ADomaine,
+                                                       uint32_t ACalendrier) const {
+  TypeDomaine touchees;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* domaines = base->Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ADomaine, ACalendrier, touchees);
+  return touchees.EstVide() ? ADomaine : touchees;
+}
+
 TBaseXiMrv* TServiceAccesCoursDirect::BaseMrv() const {
   return dynamic_cast<TBaseXiMrv*>(&Base());
 }

@@ -69,6 +69,9 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
+  // ADomaine widened to the whole periods of the calendar it touches; as given without
+  // periods.
+  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
   // Refreshes the course after a change of one of its relations.
   void MajCoursApresModifRelation(uint32_t ANumeroCours);
 

@@ -9,6 +9,7 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -441,6 +442,61 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours,
     throw;
   }
   if (transaction) transaction->Rollback();
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierRessources(
+    const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+    TypeGenreRessource AGenreRessources, const std::vector<uint32_t>& ARessourcesRemplacees,
+    const std::vector<uint32_t>& ARessourcesRemplacantes, const TypeDomaine& ADomaine,
+    TypeOptionsModifRessource AOptions) {
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCours, cNotifModification, [&] {
+    TypeRefusMultiple refus =
+        ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+            ->ModifierRessources(ADateEffet, AListeCours, AGenreRessources, ARessourcesRemplacees,
+                                 ARessourcesRemplacantes, HebdomadaireDeDomaine(ADomaine),
+                                 AOptions);
+    if (refus.empty()) {
+      std::vector<uint32_t> ressources = ARessourcesRemplacees;
+      ressources.insert(ressources.end(), ARessourcesRemplacantes.begin(),
+                        ARessourcesRemplacantes.end());
+      crochet.NotifierRessources(AGenreRessources, ressources);
+    }
+    return refus;
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierRessources(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                              TypeGenreRessource AGenreRessources,
+                                              uint32_t ARessourceRemplacee,
+                                              uint32_t ARessourceRemplacante,
+                                              const TypeDomaine& ADomaine,
+                                              TypeOptionsModifRessource AOptions) {
+  std::vector<uint32_t> remplacees;
+  if (ARessourceRemplacee != 0) remplacees.push_back(ARessourceRemplacee);
+  std::vector<uint32_t> remplacantes;
+  if (ARessourceRemplacante != 0) remplacantes.push_back(ARessourceRemplacante);
+  return RefusDeRefusMultiple(ModifierRessources(ADateEffet, std::vector<uint32_t>{ACours},
+                                                 AGenreRessources, remplacees, remplacantes,
+                                                 ADomaine, AOptions));
+}
+
+TypeRefus TAPICoursNormal::SetDomaineRelationCoursRessource(const TypeDateEffet& ADateEffet,
+                                                            uint32_t ARelation,
+                                                            const TypeDomaine& ADomaine,
+                                                            TypeOptionsModifRessource AOptions) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  if (!relations.ArticleExiste(ARelation)) throw EExceptionArticleInexistant(&relations, ARelation);
+  const TypeRelationCoursRessource relation = relations.Donnees(ARelation);
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(std::vector<uint32_t>{relation.NumeroCours}, cNotifModification, [&] {
+    const TypeRefus refus =
+        ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+            ->SetDomaineRelationCoursRessource(
+                ADateEffet, ARelation, HebdomadaireDeDomaine(ADomaine), Groupe, {}, AOptions);
+    crochet.NotifierRessources(relation.GenreRessource, {relation.NumeroRessource});
+    return refus;
+  });
 }
 
 void TAPICoursNormal::VerrouillerCompactage() {

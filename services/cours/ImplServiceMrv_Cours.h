@@ -132,6 +132,21 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,
                                  TypeDomaine& ADomaine, TypeCausesAnnulationCours ACauses) override;
 
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADateEffet,
+                                       const std::vector<uint32_t>& AListeCours,
+                                       TypeGenreRessource AGenreRessources,
+                                       const std::vector<uint32_t>& ARessourcesRemplacees,
+                                       const std::vector<uint32_t>& ARessourcesRemplacantes,
+                                       const TypeDomaine& ADomaine,
+                                       TypeOptionsModifRessource AOptions) override;
+  TypeRefus ModifierRessources(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                               TypeGenreRessource AGenreRessources, uint32_t ARessourceRemplacee,
+                               uint32_t ARessourceRemplacante, const TypeDomaine& ADomaine,
+                               TypeOptionsModifRessource AOptions) override;
+  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet& ADateEffet, uint32_t ARelation,
+                                             const TypeDomaine& ADomaine,
+                                             TypeOptionsModifRessource AOptions) override;
+
   void VerrouillerCompactage() override;
   void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) override;
   void DeverrouillerCompactage() override;

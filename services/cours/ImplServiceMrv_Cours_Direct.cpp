@@ -13,10 +13,13 @@
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
+#include "services/cours/ServiceDirectFacade.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -98,15 +101,40 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
       cours.IdentifiantCours = AIdentifiantCours;
       crees.push_back(DoCreerCours(cours));
     }
-    for (uint32_t cours : crees)
-      for (uint32_t ressource : ANumerosRessources) {
-        TypeRelationCoursRessource relation = Relations().NouvelArticle();
-        relation.NumeroCours = cours;
-        relation.GenreRessource = AGenreRessources;
-        relation.NumeroRessource = ressource;
-        relation.DomaineRelation = ADomainePotentiel;
-        DoCreerRelationCoursRessource(relation);
+    if (ANumerosRessources.empty()) return crees;
+    if (Base().EstEnSimulation()) {
+      // A simulation writes the relations as they are, a group bringing its components.
+      try {
+        auto* composantes = TableDeBaseSiPresente<TXiRelationGroupeComposante>(Base());
+        for (uint32_t cours : crees)
+          for (uint32_t ressource : ANumerosRessources) {
+            std::vector<TypeGenreRessourceEtNumero> liees{{AGenreRessources, ressource}};
+            if (AGenreRessources == Groupe && composantes)
+              for (const TypeGenreRessourceEtNumero& composante :
+                   composantes->ListeComposantes(ressource))
+                liees.push_back(composante);
+            for (const TypeGenreRessourceEtNumero& liee : liees) {
+              TypeRelationCoursRessource relation = Relations().NouvelArticle();
+              relation.NumeroCours = cours;
+              relation.GenreRessource = liee.Genre;
+              relation.NumeroRessource = liee.Numero;
+              relation.DomaineRelation = ADomainePotentiel;
+              DoCreerRelationCoursRessource(relation);
+            }
+          }
+      } catch (const EExceptionSerialisable&) {
+        throw ERessourceRefuseeDansCours(
+            "Création de cours en simulation refusée car ressource refusée");
       }
+      return crees;
+    }
+    TypeDateEffet annuel;
+    annuel.InitAnnuel(true);
+    if (!ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+             ->ModifierRessources(annuel, crees, AGenreRessources, {}, ANumerosRessources,
+                                  ADomainePotentiel, {})
+             .empty())
+      throw ERessourceRefuseeDansCours("Création de cours refusée car ressource refusée");
     return crees;
   });
 }

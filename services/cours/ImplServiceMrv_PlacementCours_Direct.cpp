@@ -19,6 +19,7 @@
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -35,15 +36,6 @@ TypeDomaine TServicePlacementCoursDirect::SemainesDePeriode(TypeGenrePeriode APe
   if (APeriode != SemaineA && APeriode != SemaineB) return TypeDomaine::Plein();
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
   return annee ? annee->GetDomaineFrequence(APeriode == SemaineA ? 1 : 2) : TypeDomaine::Plein();
-}
-
-TypeDomaine TServicePlacementCoursDirect::PeriodesTouchees(const TypeDomaine& ADomaine,
-                                                           uint32_t ACalendrier) const {
-  TypeDomaine touchees;
-  if (TBaseXiMrv* base = BaseMrv())
-    if (auto* domaines = base->Requetes<TRequetesDomaines>())
-      domaines->DomaineDesPeriodesTouchees(ADomaine, ACalendrier, touchees);
-  return touchees.EstVide() ? ADomaine : touchees;
 }
 
 uint32_t TServicePlacementCoursDirect::PlacesParSemaine() const {
@@ -356,15 +348,20 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModificationDomaine(
     if (AModification.Calendrier != 0) article.NumeroCalendrier = AModification.Calendrier;
     DoModifierCours(membre, article);
   }
-  // The relations follow the new weeks; until the resource service runs here, each relation
-  // row is rewritten directly.
+  // The relations follow the new weeks, all of them at once.
+  TypeOptionsModifRessource optionsRelations{cSansGererComposantes, cModificationCollective};
+  if (AModification.Mode == cModifDomainePourFractionnementSansDepose)
+    optionsRelations.Inclure(cConserverPereSansProf);
+  const TRef<IServiceCours> facade = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
   for (uint32_t membre : famille)
     for (uint32_t numero : Relations().NumerosDeCours(membre)) {
-      TypeRelationCoursRessource relation = Relations().Donnees(numero);
+      if (!Relations().ArticleExiste(numero)) continue;
+      const TypeRelationCoursRessource& relation = Relations().Donnees(numero);
       const TypeDomaine semaines = (relation.DomaineRelation + AModification.Ajout) - retrait;
       if (semaines == relation.DomaineRelation) continue;
-      relation.DomaineRelation = semaines;
-      DoModifierRelationCoursRessource(numero, relation);
+      if (!facade->SetDomaineRelationCoursRessource(ADateEffet, numero, semaines, optionsRelations)
+               .Vide())
+        return CODE_REFUS_PLACEMENT_INVALIDE;
     }
   TBaseXiMrv* base = BaseMrv();
   auto* requetesCours = base ? base->Requetes<TRequetesCours>() : nullptr;

@@ -66,9 +66,6 @@ class TServicePlacementCoursDirect : public TServiceAccesCoursDirect,
 
   uint32_t PlacesParSemaine() const;
   TypeDomaine SemainesDePeriode(TypeGenrePeriode APeriode) const;
-  // ADomaine widened to the whole periods of the calendar it touches; as given without
-  // periods.
-  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
   // The refusal of one course's change of weeks; APotentiel and APlaces its new potential
   // and placed weeks.
   TypeCodeRefus VerifierModificationDomaine(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,

@@ -6,6 +6,7 @@
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 
@@ -37,6 +38,23 @@ void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
         throw Exception("Paramètre inconnu : " + std::string(numero.Methode) + "." +
                         std::string(numero.Parametre));
     }
+  }
+}
+
+void DeclarerNumerosArticlesSelonGenre(IInfoServiceInvocable& ADescription,
+                                       const std::vector<TNumeroArticleParametre>& ANumeros,
+                                       TRuzBase& ARuzBase, std::string_view ATypeGenre,
+                                       const std::vector<const TXiClientServeur_*>& ATables) {
+  std::vector<TRuzXiClientServeur_*> stockees;
+  stockees.reserve(ATables.size());
+  for (const TXiClientServeur_* table : ATables)
+    stockees.push_back(table ? TableStockee(ARuzBase, table) : nullptr);
+  for (const TNumeroArticleParametre& numero : ANumeros) {
+    if (numero.ParametreGenre.empty() || numero.Table != ATypeGenre) continue;
+    if (!DeclarerSerialisateurNumeroEtGenreArticle(ADescription, numero.Methode, numero.Parametre,
+                                                   stockees, numero.ParametreGenre))
+      throw Exception("Paramètre inconnu : " + std::string(numero.Methode) + "." +
+                      std::string(numero.Parametre));
   }
 }
 

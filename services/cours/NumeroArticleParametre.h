@@ -36,5 +36,11 @@ void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
                              const std::vector<TNumeroArticleParametre>& ANumeros,
                              TRuzBase& ARuzBase,
                              std::initializer_list<TTableNumeroArticle> ATables);
+// Each parameter whose table a kind of type ATypeGenre chooses travels as a row number of
+// the stored copy of the kind's table; ATables holds the table of each kind (null: none).
+void DeclarerNumerosArticlesSelonGenre(IInfoServiceInvocable& ADescription,
+                                       const std::vector<TNumeroArticleParametre>& ANumeros,
+                                       TRuzBase& ARuzBase, std::string_view ATypeGenre,
+                                       const std::vector<const TXiClientServeur_*>& ATables);
 
 }  // namespace calvane

@@ -155,6 +155,20 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                  TypeCausesAnnulationCours) override {
     NonAttendu("DomaineAnnulationSurPlace");
   }
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                       TypeGenreRessource, const std::vector<uint32_t>&,
+                                       const std::vector<uint32_t>&, const TypeDomaine&,
+                                       TypeOptionsModifRessource) override {
+    NonAttendu("ModifierRessources");
+  }
+  TypeRefus ModifierRessources(const TypeDateEffet&, uint32_t, TypeGenreRessource, uint32_t,
+                               uint32_t, const TypeDomaine&, TypeOptionsModifRessource) override {
+    NonAttendu("ModifierRessources");
+  }
+  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t, const TypeDomaine&,
+                                             TypeOptionsModifRessource) override {
+    NonAttendu("SetDomaineRelationCoursRessource");
+  }
   void VerrouillerCompactage() override { NonAttendu("VerrouillerCompactage"); }
   void DeverrouillerCompactage(const std::vector<uint32_t>&) override {
     NonAttendu("DeverrouillerCompactage");

@@ -31,6 +31,7 @@
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
@@ -412,6 +413,66 @@ TEST_F(FacadesCoursMrv,
     EXPECT_EQ(cours.Donnees(numero).Place, place);
     EXPECT_EQ(cours.Donnees(numero).DomaineCours, semaines);
   }
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// On a server-made base a course's class leaves it through the resources service, which
+// peers reach through its generic proxy.
+TEST_F(FacadesCoursMrv, AServerBasesCourseLosesItsClassThroughTheRealService) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServiceRessourceCoursDirect::IID).get()),
+            nullptr);
+  auto& classes = TableDeBase<TXiClasse>(*base);
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(*base);
+  std::vector<uint32_t> numeros;
+  for (uint32_t ident : {910u}) {
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Ident = ident;
+    classe.Nom = "C" + std::to_string(ident);
+    TypeContraintesClasse contrainte = contraintes.NouvelArticle();
+    contrainte.Ident = ident + 1;
+    classe.NumeroContraintes = contraintes.TCustomXi::Creer(&contrainte);
+    numeros.push_back(classes.TCustomXi::Creer(&classe));
+  }
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 10);
+  const TRef<IServiceCours> facade = locale.GetProxyParInterface<IServiceCours>();
+  ASSERT_TRUE(facade);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 930;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.Periode = SemaineQ;
+  article.DomainePotentiel = semaines;
+  const uint32_t numero = cours.TCustomXi::Creer(&article);
+  article = cours.Donnees(numero);
+  article.NumeroCoursPere = numero;
+  cours.Modifier(numero, article);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
+  TypeRelationCoursRessource lien = liens.NouvelArticle();
+  lien.Ident = 931;
+  lien.NumeroCours = numero;
+  lien.GenreRessource = Classe;
+  lien.NumeroRessource = numeros[0];
+  lien.DomaineRelation = semaines;
+  liens.TCustomXi::Creer(&lien);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(*base);
+  const uint32_t relation = relations.RelationDeCoursEtRessource(numero, Classe, numeros[0]);
+  // The class is the course's only resource: it leaves only when it is known to be replaced.
+  EXPECT_EQ(facade->SetDomaineRelationCoursRessource(TypeDateEffet{0, 0, false, false, true},
+                                                     relation, TypeDomaine(), {}),
+            TypeRefus{CODE_REFUS_MULTIPLICITE});
+  EXPECT_TRUE(relations.ArticleExiste(relation));
+  EXPECT_TRUE(facade
+                  ->SetDomaineRelationCoursRessource(TypeDateEffet{0, 0, false, false, true},
+                                                     relation, TypeDomaine(), {cRemplacantGaranti})
+                  .Vide());
+  EXPECT_FALSE(relations.ArticleExiste(relation));
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 
 namespace calvane {
 namespace {
@@ -73,6 +74,43 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "ModifierDomaineTableau ATableauAnnulations.Elements AnnulationCours",
         "Supprimer ANumeroAnnulationCours AnnulationCours",
         "SupprimerTableau ATableauAnnulations.Elements AnnulationCours"}},
+      {"IServiceRessourceCoursDirect",
+       IServiceRessourceCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceRessourceCoursDirect>());
+       },
+       "{C8F359AE-B6D9-4C17-90A2-D5CD00978D2F}",
+       {"ModifierPrecisionDeRelation ANumeroRelationCoursRessource APrecisions ANumeroMatiere "
+        "ANumeroAlternance ANumeroPonderation ANomGroupe",
+        "ModifierRessources Result ADateEffet AListeCours AGenreRessources ARessourcesRemplacees "
+        "ARessourcesRemplacantes ADomaine AOptions",
+        "AppliquerSubstitutionRessources ADateEffet ASubst",
+        "DifferencierGaev Result ADateEffet ANoCours ANoGroupeRemplace ANoGroupeRemplacant "
+        "ANouveauNom AGroupeCreeDansZAV",
+        "AjouterProfsPrincipaux Result ADateEffet ANosCours",
+        "SetDomaineRelationCoursRessource Result ADateEffet ARelation ADomaine "
+        "AGenreRessourcesRemplacantes ANumerosRessourcesRemplacantes AOptions",
+        "ModifierMatiereProfDansCours ACours AProf AMatiere"},
+       NumerosArticlesServiceRessourceCoursDirect(),
+       {"ModifierPrecisionDeRelation ANumeroRelationCoursRessource RelationCoursRessource",
+        "ModifierPrecisionDeRelation ANumeroMatiere Matiere",
+        "ModifierPrecisionDeRelation ANumeroAlternance Alternance",
+        "ModifierPrecisionDeRelation ANumeroPonderation Ponderation",
+        "ModifierRessources ARessourcesRemplacees.Elements TypeGenreRessource par "
+        "AGenreRessources",
+        "ModifierRessources ARessourcesRemplacantes.Elements TypeGenreRessource par "
+        "AGenreRessources",
+        "ModifierRessources AListeCours.Elements Cours",
+        "SetDomaineRelationCoursRessource ANumerosRessourcesRemplacantes.Elements "
+        "TypeGenreRessource par AGenreRessourcesRemplacantes",
+        "SetDomaineRelationCoursRessource ARelation RelationCoursRessource",
+        "ModifierMatiereProfDansCours ACours Cours",
+        "ModifierMatiereProfDansCours AProf Professeur",
+        "ModifierMatiereProfDansCours AMatiere Matiere",
+        "AjouterProfsPrincipaux ANosCours.Elements Cours", "DifferencierGaev ANoCours Cours",
+        "DifferencierGaev ANoGroupeRemplace Groupe",
+        "DifferencierGaev ANoGroupeRemplacant Groupe"}},
   };
 }
 

@@ -19,7 +19,9 @@
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -36,6 +38,9 @@ class ServiceCoursDirect : public testing::Test {
     FCompteurs = &CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
     FService = TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FService->Horloge = [] { return kMaintenant; };
+    // A new course's resources join it through the course facade and the resources service.
+    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FSalle = FEssai.NouvelleSalle("S1");
     FMatiere = FEssai.NouvelleMatiere("Maths");
   }

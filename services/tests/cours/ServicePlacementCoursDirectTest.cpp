@@ -21,8 +21,10 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -62,6 +64,8 @@ class ServicePlacementCoursDirect : public testing::Test {
         TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FService = TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage,
                                                                              *FEssai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FImage, *FEssai.FBase);
     FService->Horloge = [] { return kMaintenantPose; };
     FCoursDirect->Horloge = [] { return kMaintenantPose; };
     FProf = essai::NouveauProfesseurCours(FEssai);

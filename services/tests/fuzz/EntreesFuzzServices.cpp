@@ -10,6 +10,10 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
@@ -31,6 +35,7 @@
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
 namespace calvane::fuzz {
 
@@ -134,6 +139,48 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   banc.Essai.FBase->CreerTransaction(true, transaction);
   Essayer([&] {
     banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// A demo base with its course services and the resources service over a course of one
+// teacher and one room.
+struct TBancRessourcesCours {
+  TBancRessourcesCours() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+    EnregistrerServiceRessourceCoursDirect();
+    CreerCompteursVerrouillagesMorvex(*Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    const uint32_t salle = Essai.NouvelleSalle("S1");
+    const uint32_t classe = Essai.NouvelleClasse("6A");
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    const uint32_t cours = Essai.NouveauCours(50, semaines);
+    Essai.Lien(cours, Salle, salle);
+    Essai.Lien(cours, Classe, classe);
+  }
+  ~TBancRessourcesCours() { Liste.Vider(); }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to the resources service: the first byte is the slot, the rest the
+// parameters, in a trial transaction always rolled back.
+void AppelsRessourcesCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceRessourceCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
 }
@@ -284,6 +331,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
     {"services_programmes", Programmes},
     {"services_appels_decrits", AppelsServicesDecrits},
+    {"services_appels_ressources_cours", AppelsRessourcesCours},
 };
 
 }  // namespace

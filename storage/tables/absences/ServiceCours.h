@@ -139,6 +139,28 @@ struct IServiceCours : virtual IInterface {
                                          TypeDomaine& ADomaine,
                                          TypeCausesAnnulationCours ACauses) = 0;
 
+  // Resources of one kind replaced, removed (nothing replacing) or added (nothing replaced)
+  // in the courses over the weeks; the resources are announced after a change without
+  // refusal.
+  virtual TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADateEffet,
+                                               const std::vector<uint32_t>& AListeCours,
+                                               TypeGenreRessource AGenreRessources,
+                                               const std::vector<uint32_t>& ARessourcesRemplacees,
+                                               const std::vector<uint32_t>& ARessourcesRemplacantes,
+                                               const TypeDomaine& ADomaine,
+                                               TypeOptionsModifRessource AOptions) = 0;
+  // One course, one replaced and one replacing resource (0 for none).
+  virtual TypeRefus ModifierRessources(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                       TypeGenreRessource AGenreRessources,
+                                       uint32_t ARessourceRemplacee, uint32_t ARessourceRemplacante,
+                                       const TypeDomaine& ADomaine,
+                                       TypeOptionsModifRessource AOptions) = 0;
+  // The weeks of one course-resource relation; the empty set takes the relation away.
+  virtual TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet& ADateEffet,
+                                                     uint32_t ARelation,
+                                                     const TypeDomaine& ADomaine,
+                                                     TypeOptionsModifRessource AOptions) = 0;
+
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
   virtual void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) = 0;

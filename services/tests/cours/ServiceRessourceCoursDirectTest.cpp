@@ -1,0 +1,479 @@
+// The resources of courses over a base built in code, through the course facade as its
+// callers reach them: the weeks of one relation, resources replaced, removed and added in
+// lists of courses, fathers and children kept in step, the main teachers of classes put into
+// courses, and a resource taken out of its courses before its deletion.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/cours/AuxServiceMrv_RessourceCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_CoursLocal.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
+
+namespace calvane {
+namespace {
+
+const TypeDateEffet kAnnuel{0, 0, false, false, true};
+
+TypeDomaine SemainesRes(int32_t APremiere, int32_t ADerniere) {
+  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
+}
+
+// "code@positions;" per entry, in order.
+std::string TexteRefus(const TypeRefusMultiple& ARefus) {
+  std::string texte;
+  for (const TypeItemRefusMultiple& item : ARefus) {
+    texte += std::to_string(item.CodeRefus) + "@";
+    for (int32_t position : item.IndicesRefuses) texte += std::to_string(position) + ",";
+    texte += ";";
+  }
+  return texte;
+}
+
+class ServiceRessourceCoursDirect : public testing::Test {
+ protected:
+  ServiceRessourceCoursDirect() {
+    CreerCompteursVerrouillagesMorvex(*FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FStock.Ruz,
+                                                                  *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FStock.Ruz,
+                                                                   *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FStock.Ruz, *FEssai.FBase);
+    FFacade =
+        TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
+    FService = TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FStock.Ruz,
+                                                                             *FEssai.FBase);
+    for (const char* nom : {"Cinq", "Deux", "Neuf", "Autre"})
+      FProfs.push_back(essai::NouveauProfesseurCours(FEssai, nom));
+    FClasse = FEssai.NouvelleClasse("4A");
+    FSalle = FEssai.NouvelleSalle("S1");
+  }
+  ~ServiceRessourceCoursDirect() override { FListe.Vider(); }
+
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  TXiRelationCoursRessource& Relations() { return FEssai.Table<TXiRelationCoursRessource>(); }
+
+  // A simple course of weeks 1 to 30, placed at APlace (unplaced past the grid).
+  uint32_t Simple(uint32_t APlace,
+                  std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources,
+                  TypeStatutCours AStatut = EnseignementNormal) {
+    TypeCours article = Cours().NouvelArticle();
+    article.StatutCours = AStatut;
+    article.Duree = 2;
+    article.DomainePotentiel = SemainesRes(1, 30);
+    const bool place = APlace < 50;
+    article.Place = APlace;
+    article.Etat = place ? Pose : APoser;
+    article.Periode = place ? SemaineAB : SemaineQ;
+    article.ChoixSemaine = {S1, S2};
+    article.DomaineCours = place ? article.DomainePotentiel : TypeDomaine();
+    article.IdentifiantCours = Cours().NouvelIdentifiantCours();
+    const uint32_t numero = Cours().Creer(article);
+    article = Cours().Donnees(numero);
+    article.NumeroCoursPere = numero;
+    Cours().Modifier(numero, article);
+    for (const auto& [genre, ressource] : ARessources) {
+      TypeRelationCoursRessource lien = Relations().NouvelArticle();
+      lien.NumeroCours = numero;
+      lien.GenreRessource = genre;
+      lien.NumeroRessource = ressource;
+      lien.DomaineRelation = article.DomainePotentiel;
+      Relations().Creer(lien);
+    }
+    return numero;
+  }
+  uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return Relations().RelationDeCoursEtRessource(ACours, AGenre, ARessource);
+  }
+  std::vector<uint32_t> Enfants(uint32_t APere) {
+    std::vector<uint32_t> fils;
+    for (uint32_t numero : Cours())
+      if (numero != APere && Cours().Donnees(numero).Parente == CoursFils &&
+          Cours().Donnees(numero).NumeroCoursPere == APere)
+        fils.push_back(numero);
+    return fils;
+  }
+  // A father of the class on weeks 1 to 30 with one child per teacher of AProfs.
+  uint32_t Pere(const std::vector<uint32_t>& AProfs) {
+    const uint32_t pere = Simple(50, {{TypeGenreRessource::Classe, FClasse}});
+    for (uint32_t prof : AProfs) {
+      const uint32_t fils = FFacade->CreerFils(kAnnuel, pere, SemaineQ, 0, 0, 0, 0, 0);
+      EXPECT_TRUE(
+          FFacade->ModifierRessources(kAnnuel, fils, Professeur, 0, prof, SemainesRes(1, 30), {})
+              .Vide());
+    }
+    return pere;
+  }
+  TypeRefusMultiple Modifier(const std::vector<uint32_t>& ACours, TypeGenreRessource AGenre,
+                             const std::vector<uint32_t>& ARemplacees,
+                             const std::vector<uint32_t>& ARemplacantes,
+                             TypeOptionsModifRessource AOptions = {}) {
+    return FFacade->ModifierRessources(kAnnuel, ACours, AGenre, ARemplacees, ARemplacantes,
+                                       SemainesRes(1, 30), AOptions);
+  }
+  TypeRefus Domaine(uint32_t ARelation, const TypeDomaine& ADomaine,
+                    TypeOptionsModifRessource AOptions = {}) {
+    return FFacade->SetDomaineRelationCoursRessource(kAnnuel, ARelation, ADomaine, AOptions);
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FStock{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<TAPICoursNormal> FFacade;
+  TRef<TServiceRessourceCoursDirect> FService;
+  std::vector<uint32_t> FProfs;
+  uint32_t FClasse = 0, FSalle = 0;
+};
+
+TEST_F(ServiceRessourceCoursDirect, TheSameWeeksLeaveTheRelationAsItWas) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  const uint32_t relation = Relation(cours, Professeur, FProfs[0]);
+  EXPECT_TRUE(Domaine(relation, SemainesRes(1, 30)).Vide());
+  EXPECT_EQ(Relations().Donnees(relation).DomaineRelation, SemainesRes(1, 30));
+}
+
+TEST_F(ServiceRessourceCoursDirect, AForcedFullDomainGivesTheRelationEveryWeek) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  const uint32_t relation = Relation(cours, Salle, FSalle);
+  EXPECT_TRUE(Domaine(relation, SemainesRes(3, 4), {cForcerDomainePlein}).Vide());
+  EXPECT_EQ(Relations().Donnees(relation).DomaineRelation, TypeDomaine::Plein());
+}
+
+TEST_F(ServiceRessourceCoursDirect, AFathersOrChildsRelationTakesItsWholeWeeksOrNothing) {
+  const uint32_t pere = Pere({FProfs[0]});
+  const uint32_t fils = Enfants(pere).front();
+  for (uint32_t cours : {pere, fils}) {
+    // The room is not the course's last resource: only the kin of the course refuses.
+    TypeRelationCoursRessource salle = Relations().NouvelArticle();
+    salle.NumeroCours = cours;
+    salle.GenreRessource = Salle;
+    salle.NumeroRessource = FSalle;
+    salle.DomaineRelation = Cours().Donnees(cours).DomainePotentiel;
+    const uint32_t relation = Relations().Creer(salle);
+    EXPECT_EQ(Domaine(relation, SemainesRes(1, 10)), TypeRefus{CODE_REFUS_COURS_NON_SIMPLE});
+    EXPECT_TRUE(Domaine(relation, Cours().Donnees(cours).DomainePotentiel).Vide());
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, RemovingTheOnlyOtherTeacherOfACoTaughtCourseIsRefused) {
+  const uint32_t cours =
+      Simple(50, {{Professeur, FProfs[0]}, {Professeur, FProfs[1]}, {Salle, FSalle}});
+  TypeCours article = Cours().Donnees(cours);
+  article.CoEnseignement = true;
+  Cours().Modifier(cours, article);
+  EXPECT_EQ(Domaine(Relation(cours, Professeur, FProfs[1]), TypeDomaine()),
+            TypeRefus{CODE_REFUS_COENSEIGNEMENT});
+  EXPECT_NE(Relation(cours, Professeur, FProfs[1]), 0u);
+
+  const uint32_t historique =
+      Simple(50, {{Professeur, FProfs[0]}, {Professeur, FProfs[1]}}, EnseignementHistorique);
+  article = Cours().Donnees(historique);
+  article.CoEnseignement = true;
+  Cours().Modifier(historique, article);
+  const TypeRefus refusHistorique =
+      Domaine(Relation(historique, Professeur, FProfs[1]), TypeDomaine());
+  EXPECT_TRUE(refusHistorique.Vide()) << TexteDeRefus(refusHistorique);
+  EXPECT_FALSE(Cours().Donnees(historique).CoEnseignement);
+  EXPECT_EQ(Relation(historique, Professeur, FProfs[1]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, TheLastResourceStaysUnlessItsReplacementIsGuaranteed) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t relation = Relation(cours, Professeur, FProfs[0]);
+  EXPECT_EQ(Domaine(relation, SemainesRes(1, 10)), TypeRefus{CODE_REFUS_MULTIPLICITE});
+  EXPECT_EQ(Relations().Donnees(relation).DomaineRelation, SemainesRes(1, 30));
+  EXPECT_TRUE(Domaine(relation, SemainesRes(1, 10), {cRemplacantGaranti}).Vide());
+  EXPECT_EQ(Relations().Donnees(relation).DomaineRelation, SemainesRes(1, 10));
+}
+
+TEST_F(ServiceRessourceCoursDirect, AddedWeeksWhereTheTeacherIsTakenRefuseAPlacedCourseOnly) {
+  // The teacher teaches at place 3 on weeks 21 to 30 elsewhere.
+  TypeDomaine semaines = SemainesRes(21, 30);
+  const uint32_t ailleurs = Simple(3, {{Professeur, FProfs[0]}});
+  TypeRelationCoursRessource lien = Relations().Donnees(Relation(ailleurs, Professeur, FProfs[0]));
+  lien.DomaineRelation = semaines;
+  Relations().Modifier(Relation(ailleurs, Professeur, FProfs[0]), lien);
+  for (uint32_t place : {3u, 50u}) {
+    const uint32_t cours = Simple(place, {{Salle, FSalle}, {Professeur, FProfs[0]}});
+    const uint32_t relation = Relation(cours, Professeur, FProfs[0]);
+    lien = Relations().Donnees(relation);
+    lien.DomaineRelation = SemainesRes(1, 20);
+    Relations().Modifier(relation, lien);
+    const TypeRefus refus = Domaine(relation, SemainesRes(1, 30));
+    if (place == 3) {
+      EXPECT_EQ(refus, TypeRefus{CODE_REFUS_SUPERPOSITION});
+      EXPECT_EQ(Relations().Donnees(relation).DomaineRelation, SemainesRes(1, 20));
+    } else {
+      EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+    }
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeachersSubjectChangesOnlyInACourseHeTeaches) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t matiere = FEssai.NouvelleMatiere("Maths");
+  FService->ModifierMatiereProfDansCours(cours, FProfs[0], matiere);
+  EXPECT_EQ(Relations().Donnees(Relation(cours, Professeur, FProfs[0])).NumeroMatiere, matiere);
+  try {
+    FService->ModifierMatiereProfDansCours(cours, FProfs[1], matiere);
+    ADD_FAILURE() << "prof absent du cours";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(), "Ce prof n'est pas dans le cours spécifié");
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, EmptyListsChangeNothing) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}});
+  EXPECT_TRUE(Modifier({cours}, Professeur, {}, {}).empty());
+  EXPECT_EQ(Relations().NumerosDeCours(cours).size(), 1u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ASubstituteInTheListRaisesAndEarlierCoursesKeepTheirChange) {
+  const uint32_t premier = Simple(50, {{Salle, FSalle}});
+  const uint32_t substitut = Simple(50, {{Salle, FSalle}}, EnseignementRemplacement);
+  try {
+    Modifier({premier, substitut}, Professeur, {}, {FProfs[0]});
+    ADD_FAILURE() << "substitut accepté";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_STREQ(e.what(), "Modif ressource de substitut ou historique via service normal");
+  }
+  EXPECT_NE(Relation(premier, Professeur, FProfs[0]), 0u);
+  EXPECT_EQ(Relation(substitut, Professeur, FProfs[0]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeacherAlreadyInTheCourseIsRefusedUnlessHeHoldsSeveral) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  const uint32_t autre = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  EXPECT_EQ(TexteRefus(Modifier({cours, autre}, Professeur, {}, {FProfs[0]})),
+            TexteRefus({{CODE_REFUS_SUPERPOSITION_MEME_COURS, {0, 1}}}));
+  auto& profs = FEssai.Table<TXiProfesseur>();
+  TypeProfesseur prof = profs.Donnees(FProfs[0]);
+  prof.NombreDOccurences = 2;
+  profs.Modifier(FProfs[0], prof);
+  EXPECT_TRUE(Modifier({cours}, Professeur, {}, {FProfs[0]}).empty());
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeacherReplacedInASimpleCourseLeavesItForTheOther) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  EXPECT_TRUE(Modifier({cours}, Professeur, {FProfs[0]}, {FProfs[1]}).empty());
+  EXPECT_EQ(Relation(cours, Professeur, FProfs[0]), 0u);
+  ASSERT_NE(Relation(cours, Professeur, FProfs[1]), 0u);
+  EXPECT_EQ(Relations().Donnees(Relation(cours, Professeur, FProfs[1])).DomaineRelation,
+            SemainesRes(1, 30));
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeacherAddedToAFatherGetsAChildOfHisOwn) {
+  const uint32_t pere = Pere({FProfs[0], FProfs[1], FProfs[2]});
+  ASSERT_EQ(Enfants(pere).size(), 3u);
+  EXPECT_TRUE(Modifier({pere}, Professeur, {}, {FProfs[3]}).empty());
+  const std::vector<uint32_t> fils = Enfants(pere);
+  ASSERT_EQ(fils.size(), 4u);
+  EXPECT_NE(Relation(fils.back(), Professeur, FProfs[3]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, TheLastTeacherOfAFatherTakesHisChildrenWithHim) {
+  for (bool conserver : {false, true}) {
+    const uint32_t pere = Pere({FProfs[2]});
+    ASSERT_EQ(Enfants(pere).size(), 1u);
+    const uint32_t relation = Relation(pere, Professeur, FProfs[2]);
+    ASSERT_NE(relation, 0u);
+    TypeOptionsModifRessource options;
+    if (conserver) options.Inclure(cConserverPereSansProf);
+    const TypeRefus refus = Domaine(relation, TypeDomaine(), options);
+    EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+    EXPECT_TRUE(Enfants(pere).empty());
+    EXPECT_EQ(Relation(pere, Professeur, FProfs[2]), 0u);
+    EXPECT_EQ(Cours().Donnees(pere).Parente, conserver ? CoursPere : CoursSimple);
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, MainTeachersJoinTheCoursesOfTheirClasses) {
+  auto& principaux = FEssai.Table<TXiRelationClassePP>();
+  principaux.Creer(TypeRelationClassePP{0, FClasse, FProfs[0]});
+  principaux.Creer(TypeRelationClassePP{0, FClasse, FProfs[1]});
+  const uint32_t cours =
+      Simple(50, {{TypeGenreRessource::Classe, FClasse}, {Professeur, FProfs[0]}});
+  const uint32_t sansClasse = Simple(50, {{Salle, FSalle}});
+  const uint32_t disparu = Simple(50, {{Salle, FSalle}});
+  Relations().Supprimer(Relation(disparu, Salle, FSalle));
+  Cours().Supprimer(disparu);
+  // The missing first course is not counted: the course without a class is at 1.
+  EXPECT_EQ(TexteRefus(FService->AjouterProfsPrincipaux(kAnnuel, {disparu, cours, sansClasse})),
+            TexteRefus(
+                {{CODE_REFUS_SUPERPOSITION_MEME_COURS, {0}}, {CODE_REFUS_COURS_SANS_CLASSE, {1}}}));
+  EXPECT_NE(Relation(cours, Professeur, FProfs[1]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, AMainTeacherUnavailableRightAfterTheCourseIsNotAdded) {
+  FEssai.Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, FClasse, FProfs[2]});
+  const uint32_t cours = Simple(4, {{TypeGenreRessource::Classe, FClasse}, {Salle, FSalle}});
+  auto& dispos = FEssai.Table<TXiDisponibilite>();
+  TypeDisponibilite dispo = dispos.NouvelArticle();
+  dispo.GenreArticle = GA_Professeur;
+  dispo.NumeroArticle = FProfs[2];
+  dispo.PlaceDebut = 6;
+  dispo.PlaceFin = 6;
+  dispo.GenreDisponibilite = GD_IndisponibiliteDure;
+  dispo.DomaineDisponibilite = TypeDomaine::Plein();
+  dispos.Creer(dispo);
+  EXPECT_EQ(TexteRefus(FService->AjouterProfsPrincipaux(kAnnuel, {cours})),
+            TexteRefus({{CODE_REFUS_INDISPONIBLE, {0}}}));
+  EXPECT_EQ(Relation(cours, Professeur, FProfs[2]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, AFailedMainTeacherAdditionUndoesAllAndNamesItsCourse) {
+  FEssai.Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, FClasse, FProfs[3]});
+  const uint32_t premier = Simple(50, {{TypeGenreRessource::Classe, FClasse}});
+  // Weeks outside the school year cannot take the teacher: the addition fails for good.
+  const uint32_t horsAnnee = Simple(50, {{TypeGenreRessource::Classe, FClasse}});
+  const TypeDomaine annee =
+      ParametresDeBase<TParametresAnnee>(*FEssai.FBase).GetDomaineAnneeScolaire();
+  ASSERT_FALSE(annee == TypeDomaine::Plein());
+  TypeCours article = Cours().Donnees(horsAnnee);
+  article.DomainePotentiel = TypeDomaine::Plein() - annee;
+  Cours().Modifier(horsAnnee, article);
+  TypeRelationCoursRessource classe =
+      Relations().Donnees(Relation(horsAnnee, TypeGenreRessource::Classe, FClasse));
+  classe.DomaineRelation = article.DomainePotentiel;
+  Relations().Modifier(Relation(horsAnnee, TypeGenreRessource::Classe, FClasse), classe);
+
+  EXPECT_EQ(TexteRefus(FService->AjouterProfsPrincipaux(kAnnuel, {premier, horsAnnee})),
+            TexteRefus({{CODE_REFUS_EXCEPTION, {1}}}));
+  EXPECT_EQ(Relation(premier, Professeur, FProfs[3]), 0u);
+  EXPECT_EQ(Relation(horsAnnee, Professeur, FProfs[3]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ADeletedRoomLeavesEveryCourseThatHasAnotherResource) {
+  const uint32_t premier = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  const uint32_t second = Simple(3, {{Professeur, FProfs[1]}, {Salle, FSalle}});
+  const uint32_t aSupprimer = Simple(50, {{Professeur, FProfs[2]}, {Salle, FSalle}});
+  RetirerRessourceDeSesCours(FListe, *FEssai.FBase, Salle, FSalle, {aSupprimer}, {}, {},
+                             {cAussiDomaineCloture}, {});
+  EXPECT_FALSE(Cours().ArticleExiste(aSupprimer));
+  EXPECT_TRUE(
+      Relations().RelationsDeRessourceDansDomaine(Salle, FSalle, TypeDomaine::Plein()).empty());
+  EXPECT_NE(Relation(premier, Professeur, FProfs[0]), 0u);
+  EXPECT_NE(Relation(second, Professeur, FProfs[1]), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ATeacherWhoIsACoursesOnlyResourceCannotBeTakenOut) {
+  const uint32_t seul = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t accompagne = Simple(50, {{Professeur, FProfs[0]}, {Salle, FSalle}});
+  try {
+    RetirerRessourceDeSesCours(FListe, *FEssai.FBase, Professeur, FProfs[0], {}, {}, {},
+                               {cAussiDomaineCloture}, {});
+    ADD_FAILURE() << "dernière ressource retirée";
+  } catch (const EResultat& e) {
+    EXPECT_TRUE(dynamic_cast<TResultatBaseModificationElementImpossible*>(
+        const_cast<EResultat&>(e).GetResultat().get()));
+    EXPECT_STREQ(e.what(), "Modification impossible");
+  }
+  EXPECT_NE(Relation(seul, Professeur, FProfs[0]), 0u);
+  EXPECT_EQ(Relation(accompagne, Professeur, FProfs[0]), 0u);
+}
+
+// Across a link the service's row numbers travel as the Idents of the base's stored rows, a
+// resource in the table of its kind.
+TEST_F(ServiceRessourceCoursDirect, ItsRowNumbersTravelAsRowsOfTheTableOfTheirKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceRessourceCoursDirect::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  auto serialisateur = [&](const char* AMethode, const char* AParametre) {
+    return description->GetInfoMethodeDeNom(AMethode)->GetSerialisateurParametre(AParametre);
+  };
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } fixes[] = {
+      {"ModifierRessources", "AListeCours.Elements", &Cours()},
+      {"SetDomaineRelationCoursRessource", "ARelation", &Relations()},
+      {"ModifierMatiereProfDansCours", "AProf", &FEssai.Table<TXiProfesseur>()},
+      {"AjouterProfsPrincipaux", "ANosCours.Elements", &Cours()},
+  };
+  for (const auto& c : fixes) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* numero =
+        dynamic_cast<TSerialisateurNumeroArticle*>(serialisateur(c.Methode, c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), c.Table);
+  }
+  const struct {
+    TypeGenreRessource Genre;
+    const TXiClientServeur_* Table;
+  } genres[] = {{Professeur, &FEssai.Table<TXiProfesseur>()},
+                {TypeGenreRessource::Classe, &FEssai.Table<TXiClasse>()},
+                {Salle, &FEssai.Table<TXiSalle>()}};
+  for (const char* parametre :
+       {"ARessourcesRemplacees.Elements", "ARessourcesRemplacantes.Elements"}) {
+    auto* parGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        serialisateur("ModifierRessources", parametre).get());
+    ASSERT_NE(parGenre, nullptr) << parametre;
+    EXPECT_EQ(parGenre->CheminGenre(), "AGenreRessources");
+    for (const auto& g : genres) EXPECT_EQ(parGenre->TableDuGenre(g.Genre), g.Table) << g.Genre;
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, AGroupAddedTakesTheClassItHoldsOutOfTheCourse) {
+  const uint32_t autre = FEssai.NouvelleClasse("4B");
+  TypeGroupe article = FEssai.Table<TXiGroupe>().NouvelArticle();
+  article.NomZAV = "G4";
+  article.NomCALVANE = "G4";
+  const uint32_t groupe = FEssai.Table<TXiGroupe>().Creer(article);
+  for (uint32_t classe : {FClasse, autre})
+    FEssai.Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, groupe, classe, TypeGenreRessource::Classe});
+  const uint32_t cours =
+      Simple(50, {{TypeGenreRessource::Classe, FClasse}, {Professeur, FProfs[0]}});
+  const TypeRefusMultiple refus = Modifier({cours}, Groupe, {}, {groupe});
+  EXPECT_TRUE(refus.empty()) << TexteRefus(refus);
+  EXPECT_NE(Relation(cours, Groupe, groupe), 0u);
+  // The class now comes with the group, as a component, and so does the other class.
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, FClasse), 0u);
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, autre), 0u);
+  EXPECT_EQ(
+      Relations().NumerosDeCoursEtRessource(cours, TypeGenreRessource::Classe, FClasse).size(), 1u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, ARelationsPrecisionsAreCheckedThenWrittenAsAsked) {
+  const uint32_t cours = Simple(50, {{Professeur, FProfs[0]}});
+  const uint32_t relation = Relation(cours, Professeur, FProfs[0]);
+  // A subject asked for must be one.
+  EXPECT_THROW(FService->ModifierPrecisionDeRelation(relation, {cccMatiereRelation}, 0, 0, 0, ""),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FService->ModifierPrecisionDeRelation(relation, {}, 0, 0, 999, ""),
+               EExceptionArticleInexistant);
+  const uint32_t matiere = FEssai.NouvelleMatiere("Histoire");
+  FService->ModifierPrecisionDeRelation(relation, {cccMatiereRelation, cccNomGroupeRelation},
+                                        matiere, 0, 0, "Gr 1");
+  EXPECT_EQ(Relations().Donnees(relation).NumeroMatiere, matiere);
+  EXPECT_EQ(Relations().Donnees(relation).NomGroupe, "Gr 1");
+}
+
+}  // namespace
+}  // namespace calvane
