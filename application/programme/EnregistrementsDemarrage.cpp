@@ -3,6 +3,7 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
@@ -129,6 +130,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
+  EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

@@ -9,8 +9,11 @@
 #include <cstdint>
 
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
+
+class TBaseXi;
 
 class TUtilitaireAnneeScolaire {
  public:
@@ -38,5 +41,26 @@ class TUtilitaireAnneeScolaire {
   int32_t FNouvelleDerniereSemaine;
   int32_t FDecalage;
 };
+
+// After the year moved with overlapping dates: every normal course that is not a child, and
+// its resource links, shifted from the old numbering (old last date and start of week 1) to
+// the year's new dates. A course left without weeks is deleted through the course facade, a
+// placed one without weeks of its fortnight is deleted (ASupprimerCoursDeDomaineVide) or
+// taken off the grid.
+void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
+                                      TDateTime AAncienneDerniereDate,
+                                      TDateTime AAncienDebutPremiereSemaine);
+
+// After a change of year with disjoint dates: the normal courses keep the weeks up to the new
+// last week, a course that reached the old last week gains the new ones, a course covering
+// the whole new year becomes weeks 1 to 52, the resource links follow alike; a course left
+// without weeks is deleted.
+void RecalerCoursSurNouvelleAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,
+                                  int32_t AAncienneDerniereSemaine,
+                                  int32_t ANouvelleDerniereSemaine);
+
+// Every substitute course loses its weeks, every cancellation and every course memo goes,
+// under the make-room lock; a substitute or cancellation that refuses is left.
+void SupprimerSubstitutsEtAnnulations(TBaseXi& ABase);
 
 }  // namespace calvane
