@@ -19,12 +19,14 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
 #include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {
@@ -214,19 +216,49 @@ void TServiceParametresAnnee::RecalculerFrequencesSurDecalage(
       ModifierDomainesFrequences(frequence, nouvelles[frequence], false);
 }
 
-void TServiceParametresAnnee::RedaterAbsencesEleves(TDateTime AAncienDebutPremiereSemaine) {
-  auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(Base());
+TServiceParametresAnnee::TPlacesAnnee TServiceParametresAnnee::PlacesAnnee(
+    TDateTime AAncienDebutPremiereSemaine) const {
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
-  if (!absences || !grille) return;
   const TParametresAnnee& annee = Annee();
-  const int64_t placesParJour = grille->GetPlacesParJour();
+  const int64_t placesParJour = grille ? grille->GetPlacesParJour() : 0;
   const TDateTime debut = annee.GetDateDebutPremiereSemaine();
-  const int64_t premierePlace =
-      (JoursEntiers(annee.GetPremiereDate()) - JoursEntiers(debut)) * placesParJour;
-  const int64_t dernierePlace =
+  TPlacesAnnee places;
+  places.Premiere = (JoursEntiers(annee.GetPremiereDate()) - JoursEntiers(debut)) * placesParJour;
+  places.Derniere =
       (JoursEntiers(annee.GetDerniereDate()) - JoursEntiers(debut) + 1) * placesParJour - 1;
-  const auto decalage =
+  places.Decalage =
       static_cast<int64_t>(std::trunc((debut - AAncienDebutPremiereSemaine) * placesParJour));
+  return places;
+}
+
+void TServiceParametresAnnee::RedaterPunitions(const TPlacesAnnee& APlaces) {
+  auto* punitions = TableDeBaseSiPresente<TXiPunition>(Base());
+  const TRef<IServicePunition> service = ServiceDeBase<IServicePunition>(&Base());
+  if (!punitions || !service) return;
+  const TParametresAnnee& annee = Annee();
+  for (const uint32_t numero : punitions->ListeNumeros()) {
+    if (!punitions->ArticleExiste(numero)) continue;
+    const TypePunition& punition = punitions->Donnees(numero);
+    const TDateTime jour = std::floor(punition.DateDemande);
+    if (jour < std::floor(annee.GetPremiereDate()) || jour > std::floor(annee.GetDerniereDate())) {
+      service->Supprimer(numero);
+      continue;
+    }
+    if (punition.PlaceDemandee == 0) continue;
+    const int64_t place = static_cast<int64_t>(punition.PlaceDemandee) - APlaces.Decalage;
+    if (place < APlaces.Premiere || place > APlaces.Derniere)
+      service->Supprimer(numero);
+    else
+      service->ModifierPlaceDemandee(numero, static_cast<uint32_t>(place));
+  }
+}
+
+void TServiceParametresAnnee::RedaterAbsencesEleves(const TPlacesAnnee& APlaces) {
+  auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(Base());
+  if (!absences) return;
+  const int64_t premierePlace = APlaces.Premiere;
+  const int64_t dernierePlace = APlaces.Derniere;
+  const int64_t decalage = APlaces.Decalage;
   const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(&Base());
 
   struct TReecriture {
@@ -353,7 +385,12 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
         configuration->ModifierDomaineVerrouillageSemaines(verrou);
       }
-      RedaterAbsencesEleves(ancienDebut);
+      // Places exist only on a grid.
+      if (grille) {
+        const TPlacesAnnee places = PlacesAnnee(ancienDebut);
+        RedaterAbsencesEleves(places);
+        RedaterPunitions(places);
+      }
     }
     if (AForcerAnneeScolaire || AnneeCivile(APremiereDate) != AnneeCivile(anciennePremiere))
       ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(annee.GetPremiereDate()));

@@ -5,6 +5,7 @@
 // courses, their resource links and the pupil absences along, the locks of a whole-base
 // rewrite held throughout. Main thread only.
 
+#include <cstdint>
 #include <functional>
 
 #include "storage/tables/annee/ServiceParametresAnnee.h"
@@ -57,9 +58,20 @@ class TServiceParametresAnnee : public TServiceMorvex, public virtual IServicePa
   void DeclarerProxies() override;
 
  private:
+  // The new year's first and last places, and how far a place moves, from the old start of
+  // week 1.
+  struct TPlacesAnnee {
+    int64_t Premiere = 0;
+    int64_t Derniere = 0;
+    int64_t Decalage = 0;
+  };
+
   TParametresAnnee& Annee() const;
-  // The dated rows after the year moved, from the old start of week 1.
-  void RedaterAbsencesEleves(TDateTime AAncienDebutPremiereSemaine);
+  TPlacesAnnee PlacesAnnee(TDateTime AAncienDebutPremiereSemaine) const;
+  // A rewrite that raises is tried again while the retries make progress.
+  void RedaterAbsencesEleves(const TPlacesAnnee& APlaces);
+  // Through the punishment service; a base without it keeps its punishments.
+  void RedaterPunitions(const TPlacesAnnee& APlaces);
   // The frequency sets of the shifted year, from the old ones and the new closed weeks.
   void RecalculerFrequencesSurDecalage(int32_t ADecalage, const TypeDomainesFrequences& AAnciennes,
                                        int32_t AAncienNbSemaines, int32_t ANouvelleDerniere);

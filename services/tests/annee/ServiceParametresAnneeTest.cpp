@@ -9,6 +9,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
@@ -146,6 +147,24 @@ TEST_F(ServiceParametresAnnee, AbsencesKeepTheirDaysAndAnOpenOneStaysOpen) {
   EXPECT_EQ(absences.Donnees(ouverte).PlaceDebut, 2 * kPlacesParJour);
   EXPECT_EQ(absences.Donnees(ouverte).PlaceFin, 0xFFFFFFFF);
   EXPECT_FALSE(absences.ArticleExiste(perdue));
+}
+
+TEST_F(ServiceParametresAnnee, ADisjointMoveKeepsTheCoursesAndDropsThePastYear) {
+  const uint32_t cours = FEssai.NouveauCours(essai::kLundiBaseXiMrv, SemainesBaseXiMrv(3, 10));
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = cours;
+  memo.Domaine = SemainesBaseXiMrv(3, 4);
+  memo.Libelle = "Sortie";
+  const uint32_t numeroMemo = memos.Creer(memo);
+  const uint32_t absence = Absence(15 * kPlacesParJour, 16 * kPlacesParJour);
+  const TDateTime premiere = LundiBaseXiMrv(53);
+  Deplacer(premiere, premiere + 7 * 43 + 4);
+
+  EXPECT_EQ(Annee().GetPremiereDate(), premiere);
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).DomainePotentiel, SemainesBaseXiMrv(3, 10));
+  EXPECT_FALSE(memos.ArticleExiste(numeroMemo));
+  EXPECT_FALSE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
 }
 
 TEST_F(ServiceParametresAnnee, AMoveThatFailsMidwayIsUndoneWithOneJournalRowInError) {
