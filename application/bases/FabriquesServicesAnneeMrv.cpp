@@ -5,6 +5,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 
 namespace calvane {
@@ -12,13 +13,13 @@ namespace calvane {
 namespace {
 
 // Made on a base that holds a year block; the service finds the block when called.
-TRef<IInterface> CreerServiceParametresAnnee(const TContexteServiceLocalMrv& AContexte) {
+template <class S>
+TRef<IInterface> CreerServiceSurAnnee(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageServiceLocalMrv(AContexte);
   if (!image || !image->GetBaseXi() ||
       !ParametresDeBaseSiPresent<TParametresAnnee>(*image->GetBaseXi()))
     return nullptr;
-  return TServiceInvocable::CreerService<TServiceParametresAnnee>(AContexte.Liste, *image,
-                                                                  *image->GetBaseXi());
+  return TServiceInvocable::CreerService<S>(AContexte.Liste, *image, *image->GetBaseXi());
 }
 
 }  // namespace
@@ -26,8 +27,14 @@ TRef<IInterface> CreerServiceParametresAnnee(const TContexteServiceLocalMrv& ACo
 void EnregistrerFabriquesServicesAnneeMrv() {
   EnregistrerServiceParametresAnnee();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceParametresAnnee", &CreerServiceParametresAnnee,
+      "TServiceParametresAnnee", &CreerServiceSurAnnee<TServiceParametresAnnee>,
       {InterfaceServiceLocalMrv<IServiceParametresAnnee>("IServiceParametresAnnee")});
+  EnregistrerServiceGestionChangementAnneeScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionChangementAnneeScolaire",
+      &CreerServiceSurAnnee<TServiceGestionChangementAnneeScolaire>,
+      {InterfaceServiceLocalMrv<IServiceGestionChangementAnneeScolaire>(
+          "IServiceGestionChangementAnneeScolaire")});
 }
 
 }  // namespace calvane

@@ -2,8 +2,9 @@
 
 namespace calvane {
 
-// Registers, among the factories of the local services of a school base, that of the year
-// parameter service, with the description of its interface. Called once at start-up.
+// Registers, among the factories of the local services of a school base, those of the year
+// parameter and school-year change services, with the descriptions of their interfaces.
+// Called once at start-up.
 void EnregistrerFabriquesServicesAnneeMrv();
 
 }  // namespace calvane

@@ -21,6 +21,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -377,6 +378,13 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
       if (disjoint) {
         if (configuration) configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
         SupprimerSubstitutsEtAnnulations(Base());
+        if (const auto changement =
+                ServiceDeBase<IServiceGestionChangementAnneeScolaire>(&Base())) {
+          TypeChangementAnneeScolaire purge;
+          purge.SupprimerService = true;
+          purge.DateLimiteSuppressionLettresEnvoyes = std::floor(ADerniereDate);
+          changement->PurgerLesDonneesCALVANE(purge, OOT_ContinuerSiErreur);
+        }
       } else if (configuration && parametres) {
         TypeDomaine verrou = parametres->GetDomaineVerrouSemaines();
         const TUtilitaireAnneeScolaire utilitaire(true, ancienNbSemaines, decalage,

@@ -46,9 +46,7 @@ TypeDateEffet Annuel() {
 }
 
 void SupprimerCours(TBaseXi& ABase, uint32_t ACours, bool AAussiSurDomaineCloture) {
-  TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
-  if (AAussiSurDomaineCloture) options.Inclure(cSupprimerAussiSurDomaineCloture);
-  FacadeCours(ABase)->Supprimer(Annuel(), ACours, options);
+  SupprimerCoursSurAnnee(ABase, {ACours}, AAussiSurDomaineCloture);
 }
 
 void DeposerCours(TBaseXi& ABase, uint32_t ACours) {
@@ -213,6 +211,13 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine,
   if (AAnneeCompleteSiAnneeScolaire && ADomaine == DomaineDe1A(plafond))
     ADomaine = TypeDomaine::Plein();
   return true;
+}
+
+void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
+                            bool AAussiSurDomaineCloture) {
+  TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
+  if (AAussiSurDomaineCloture) options.Inclure(cSupprimerAussiSurDomaineCloture);
+  FacadeCours(ABase)->Supprimer(Annuel(), ACours, options);
 }
 
 void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,

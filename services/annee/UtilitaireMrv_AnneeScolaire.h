@@ -7,6 +7,7 @@
 // object that every week-based row of a base is shifted with.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/valeurs/DateEffet.h"
@@ -41,6 +42,11 @@ class TUtilitaireAnneeScolaire {
   int32_t FNouvelleDerniereSemaine;
   int32_t FDecalage;
 };
+
+// Deletes the courses over the whole year through the course facade, locked ones too, and on
+// closed weeks as well when asked; "Service non recensé" without a facade.
+void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
+                            bool AAussiSurDomaineCloture);
 
 // After the year moved with overlapping dates: every normal course that is not a child, and
 // its resource links, shifted from the old numbering (old last date and start of week 1) to
