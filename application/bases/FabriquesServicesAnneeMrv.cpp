@@ -6,6 +6,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/annee/ImplServiceMrv_GestionFrequences.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 
 namespace calvane {
@@ -35,6 +36,10 @@ void EnregistrerFabriquesServicesAnneeMrv() {
       &CreerServiceSurAnnee<TServiceGestionChangementAnneeScolaire>,
       {InterfaceServiceLocalMrv<IServiceGestionChangementAnneeScolaire>(
           "IServiceGestionChangementAnneeScolaire")});
+  EnregistrerServiceGestionFrequences();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionFrequences", &CreerServiceSurAnnee<TServiceGestionFrequences>,
+      {InterfaceServiceLocalMrv<IServiceGestionFrequences>("IServiceGestionFrequences")});
 }
 
 }  // namespace calvane

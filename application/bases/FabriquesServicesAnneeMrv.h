@@ -3,7 +3,7 @@
 namespace calvane {
 
 // Registers, among the factories of the local services of a school base, those of the year
-// parameter and school-year change services, with the descriptions of their interfaces.
+// parameter, school-year change and frequency services, with the descriptions of their interfaces.
 // Called once at start-up.
 void EnregistrerFabriquesServicesAnneeMrv();
 

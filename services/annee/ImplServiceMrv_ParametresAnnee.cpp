@@ -14,6 +14,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -25,6 +26,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/ServiceMrv_MemoCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
@@ -126,12 +128,35 @@ void TServiceParametresAnnee::ModifierNombreSemaines(uint32_t AValeur) {
 
 void TServiceParametresAnnee::ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace,
                                                          const TypeDomaine& AValeur,
-                                                         bool AvecActualisationDomainesCours) {
-  if (AvecActualisationDomainesCours)
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceParametresAnnee.ModifierDomainesFrequences avec "
-        "actualisation des cours");
-  Annee().SetDomaineFrequence(AFreqPlace, AValeur);
+                                                         bool AAvecActualisationDomainesCours) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (AAvecActualisationDomainesCours) RestreindreCoursAFrequence(AFreqPlace, AValeur);
+    Annee().SetDomaineFrequence(AFreqPlace, AValeur);
+    return {};
+  });
+}
+
+void TServiceParametresAnnee::RestreindreCoursAFrequence(TypeFrequencePlace AFreqPlace,
+                                                         const TypeDomaine& AValeur) {
+  auto* tableCours = TableDeBaseSiPresente<TXiCours>(Base());
+  if (!tableCours) return;
+  const TypeGenrePeriode periode =
+      AFreqPlace == QZ1 ? SemaineA : (AFreqPlace == QZ2 ? SemaineB : SemaineAB);
+  const TRef<IServiceMemoCours> memos = ServiceDeBase<IServiceMemoCours>(&Base());
+  for (const uint32_t numero : tableCours->ListeNumeros()) {
+    if (!tableCours->ArticleExiste(numero)) continue;
+    TypeCours cours = tableCours->Donnees(numero);
+    if (!cours.EstPlace() || cours.Periode != periode || cours.StatutCours != EnseignementNormal)
+      continue;
+    const TypeDomaine domaine = cours.DomaineCours * AValeur;
+    if (domaine.EstVide()) {
+      DeposerCoursSurAnnee(Base(), numero);
+      continue;
+    }
+    cours.DomaineCours = domaine;
+    tableCours->Modifier(numero, cours);
+    if (memos) memos->CorrigerDomainesPourCours(numero);
+  }
 }
 
 void TServiceParametresAnnee::ModifierCouleursFrequences(TypeFrequencePlace AFreqPlace,
@@ -178,7 +203,7 @@ void TServiceParametresAnnee::ModifierAnneeScolaire(const std::string& AAnneeSco
 }
 
 TRef<IResultat> TServiceParametresAnnee::AffecterPremiereDate(
-    TDateTime APremiereDate, bool AffecterDerniereDate, bool AForcerAnneeScolaire,
+    TDateTime APremiereDate, bool AAffecterDerniereDate, bool AForcerAnneeScolaire,
     bool APourConstructionBaseExemple, bool ASupprimerCoursDeDomaineVide,
     bool ASansNotificationInformation, TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur) {
   const TParametresAnnee& annee = Annee();
@@ -187,7 +212,7 @@ TRef<IResultat> TServiceParametresAnnee::AffecterPremiereDate(
   const TDateTime jour = std::floor(APremiereDate);
   const TDateTime debutSemaine = jour - ((JourDeSemaine(jour) - premierJour + 7) % 7);
   TDateTime derniere = annee.GetDerniereDate();
-  if (AffecterDerniereDate || derniere < APremiereDate ||
+  if (AAffecterDerniereDate || derniere < APremiereDate ||
       annee.GetDateFinDerniereSemaine() >= debutSemaine + 364)
     derniere = debutSemaine + 363;
   AffecterPremiereDateEtDerniere(APremiereDate, derniere, AForcerAnneeScolaire,

@@ -27,7 +27,7 @@ class TServiceParametresAnnee : public TServiceMorvex, public virtual IServicePa
                                       TDateTime AValeurDerniere) override;
   void ModifierNombreSemaines(uint32_t AValeur) override;
   void ModifierDomainesFrequences(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur,
-                                  bool AvecActualisationDomainesCours) override;
+                                  bool AAvecActualisationDomainesCours) override;
   void ModifierCouleursFrequences(TypeFrequencePlace AFreqPlace, int32_t AValeur,
                                   bool AMAJPeriodesHebdo,
                                   TypeOptionOperationTableau AOptionMAJPeriodesHebdo) override;
@@ -43,7 +43,7 @@ class TServiceParametresAnnee : public TServiceMorvex, public virtual IServicePa
                                       bool ASansNotificationInformation,
                                       TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur) override;
   TRef<IResultat> AffecterPremiereDate(
-      TDateTime APremiereDate, bool AffecterDerniereDate, bool AForcerAnneeScolaire,
+      TDateTime APremiereDate, bool AAffecterDerniereDate, bool AForcerAnneeScolaire,
       bool APourConstructionBaseExemple, bool ASupprimerCoursDeDomaineVide,
       bool ASansNotificationInformation,
       TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur) override;
@@ -70,6 +70,9 @@ class TServiceParametresAnnee : public TServiceMorvex, public virtual IServicePa
   TPlacesAnnee PlacesAnnee(TDateTime AAncienDebutPremiereSemaine) const;
   // A rewrite that raises is tried again while the retries make progress.
   void RedaterAbsencesEleves(const TPlacesAnnee& APlaces);
+  // The placed normal courses of the frequency's period keep only the frequency's new weeks;
+  // one left without weeks is taken off the grid.
+  void RestreindreCoursAFrequence(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur);
   // Through the punishment service; a base without it keeps its punishments.
   void RedaterPunitions(const TPlacesAnnee& APlaces);
   // The frequency sets of the shifted year, from the old ones and the new closed weeks.

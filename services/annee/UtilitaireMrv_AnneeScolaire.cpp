@@ -50,8 +50,7 @@ void SupprimerCours(TBaseXi& ABase, uint32_t ACours, bool AAussiSurDomaineClotur
 }
 
 void DeposerCours(TBaseXi& ABase, uint32_t ACours) {
-  FacadeCours(ABase)->Deposer(Annuel(), ACours, TypeDomaine::Plein(),
-                              TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+  DeposerCoursSurAnnee(ABase, ACours);
 }
 
 // The frequency set that a course of period APeriode is placed in.
@@ -218,6 +217,11 @@ void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
   TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
   if (AAussiSurDomaineCloture) options.Inclure(cSupprimerAussiSurDomaineCloture);
   FacadeCours(ABase)->Supprimer(Annuel(), ACours, options);
+}
+
+void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours) {
+  FacadeCours(ABase)->Deposer(Annuel(), ACours, TypeDomaine::Plein(),
+                              TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
 }
 
 void DecalerCoursSurModificationAnnee(TBaseXi& ABase, bool ASupprimerCoursDeDomaineVide,

@@ -48,6 +48,10 @@ class TUtilitaireAnneeScolaire {
 void SupprimerCoursSurAnnee(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
                             bool AAussiSurDomaineCloture);
 
+// Takes the course off the grid for the whole year through the course facade, locked weeks
+// too.
+void DeposerCoursSurAnnee(TBaseXi& ABase, uint32_t ACours);
+
 // After the year moved with overlapping dates: every normal course that is not a child, and
 // its resource links, shifted from the old numbering (old last date and start of week 1) to
 // the year's new dates. A course left without weeks is deleted through the course facade, a

@@ -13,6 +13,7 @@
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
 
 namespace calvane {
 namespace {
@@ -49,6 +50,28 @@ TEST(FabriquesServicesAnneeMrv, EachBaseGetsTheYearAndYearChangeServices) {
   EXPECT_EQ(annee.GetPremiereDate(), premiere);
   service->ModifierAnneeScolaire("2031-2032");
   EXPECT_EQ(annee.GetAnneeScolaire(), "2031-2032");
+
+  // What the loading code asks after the holiday weeks changed reaches the frequency service,
+  // which takes the newly closed week out of every set.
+  ASSERT_TRUE(locale.ProxyRecense(IServiceGestionFrequences::IID));
+  const TRef<IServiceGestionFrequences> frequences =
+      locale.GetProxyParInterface<IServiceGestionFrequences>();
+  ASSERT_TRUE(frequences);
+  TSetupBaseXi::SetServices(*base, &locale);
+  TypeDomaine toutes;
+  toutes.AjouterIntervalle(1, 36);
+  annee.SetDomaineFrequence(H, toutes);
+  annee.SetDomaineFrequence(QZ1, toutes);
+  const int32_t semaine = 1;
+  TypeDomaine fermee;
+  fermee.AjouterSemaine(semaine);
+  bool deposes = true;
+  frequences->MajDomainesFrequencesApresModifSemainesFeriees(TypeDomaine(), fermee, false, false,
+                                                             deposes);
+  TSetupBaseXi::SetServices(*base, nullptr);
+  EXPECT_FALSE(annee.GetDomaineFrequence(H).Contient(semaine));
+  EXPECT_FALSE(annee.GetDomaineFrequence(QZ1).Contient(semaine));
+  EXPECT_FALSE(deposes);
 }
 
 }  // namespace
