@@ -22,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/RedatageAnneeScolaire.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
@@ -424,7 +425,9 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         RedaterAbsencesEleves(places);
         RedaterPunitions(places);
       }
+      RedaterLignesDateesSurModificationAnnee(Base(), disjoint, ancienDebut);
     }
+    if (datesChangees) SupprimerTravauxHorsAnnee(Base());
     if (AForcerAnneeScolaire || AnneeCivile(APremiereDate) != AnneeCivile(anciennePremiere))
       ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(annee.GetPremiereDate()));
     if (FAvantFinDeplacement) FAvantFinDeplacement();

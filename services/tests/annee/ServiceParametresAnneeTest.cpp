@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -236,6 +241,71 @@ INSTANTIATE_TEST_SUITE_P(Cas, ReecritureAbsences, testing::ValuesIn(kCasReecritu
                          [](const testing::TestParamInfo<TCasReecriture>& AInfo) {
                            return std::string(AInfo.param.Nom);
                          });
+
+// The punishment and canteen-absence services as a move uses them: rows deleted or moved.
+class TPunitionsEtRepas : public TObjetInterfacable,
+                          public TServicePunitionNonApplicable,
+                          public TServiceAbsenceRepasNonApplicable {
+  CALVANE_CLASSE(TPunitionsEtRepas, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePunition, IServiceAbsenceRepas)
+
+ public:
+  explicit TPunitionsEtRepas(TBaseXi& ABase) : FBase(ABase) {}
+  void ModifierPlaceDemandee(uint32_t ANumero, uint32_t APlace) override {
+    auto& punitions = TableDeBase<TXiPunition>(FBase);
+    TypePunition punition = punitions.Donnees(ANumero);
+    punition.PlaceDemandee = APlace;
+    punitions.Modifier(ANumero, punition);
+  }
+  void Supprimer(uint32_t ANumero) override { TableDeBase<TXiPunition>(FBase).Supprimer(ANumero); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ANumeros,
+                                   TypeOptionOperationTableau) override {
+    for (const uint32_t numero : ANumeros) TableDeBase<TXiAbsenceRepas>(FBase).Supprimer(numero);
+    return {};
+  }
+
+ private:
+  TBaseXi& FBase;
+};
+
+TEST_F(ServiceParametresAnnee, PunishmentsAndCanteenAbsencesFollowTheMove) {
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  const TRef<TPunitionsEtRepas> faux = Creer<TPunitionsEtRepas>(*FEssai.FBase);
+  services.Ajouter<IServicePunition>(faux);
+  services.Ajouter<IServiceAbsenceRepas>(faux);
+  Absence(0, 1);
+  auto& natures = FEssai.Table<TXiNaturePunition>();
+  TypeNaturePunition nature = natures.NouvelArticle();
+  nature.Libelle = "Retenue";
+  const uint32_t numeroNature = natures.Creer(nature);
+  auto& punitions = FEssai.Table<TXiPunition>();
+  const auto punition = [&](TDateTime ADate, uint32_t APlace) {
+    TypePunition article = punitions.NouvelArticle();
+    article.NumeroEleve = FEleve;
+    article.NumeroNaturePunition = numeroNature;
+    article.DateDemande = ADate;
+    article.PlaceDemandee = APlace;
+    return punitions.Creer(article);
+  };
+  const uint32_t perdue = punition(LundiBaseXiMrv(1), 0);
+  const uint32_t deplacee = punition(LundiBaseXiMrv(5), 28 * kPlacesParJour + 3);
+  auto& repas = FEssai.Table<TXiAbsenceRepas>();
+  const auto absenceRepas = [&](TDateTime ADate) {
+    TypeAbsenceRepas article = repas.NouvelArticle();
+    article.NumeroEleve = FEleve;
+    article.NumeroMotif = FMotif;
+    article.DateRepas = ADate;
+    return repas.Creer(article);
+  };
+  const uint32_t repasPerdu = absenceRepas(LundiBaseXiMrv(2));
+  const uint32_t repasGarde = absenceRepas(LundiBaseXiMrv(5));
+  Deplacer(LundiBaseXiMrv(3), Annee().GetDerniereDate() + 14);
+
+  EXPECT_FALSE(punitions.ArticleExiste(perdue));
+  EXPECT_EQ(punitions.Donnees(deplacee).PlaceDemandee, 14 * kPlacesParJour + 3);
+  EXPECT_FALSE(repas.ArticleExiste(repasPerdu));
+  EXPECT_TRUE(repas.ArticleExiste(repasGarde));
+}
 
 TEST_F(ServiceParametresAnnee, ChoosingTheLastDateFromAWednesdayStartOnAMondayGrid) {
   TypePartiesAvecDatesDEleveDynArray enErreur;
