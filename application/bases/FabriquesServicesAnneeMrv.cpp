@@ -8,6 +8,7 @@
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_GestionFrequences.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "services/annee/ImplServiceMrv_ParametresGrille.h"
 
 namespace calvane {
 
@@ -40,6 +41,10 @@ void EnregistrerFabriquesServicesAnneeMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionFrequences", &CreerServiceSurAnnee<TServiceGestionFrequences>,
       {InterfaceServiceLocalMrv<IServiceGestionFrequences>("IServiceGestionFrequences")});
+  EnregistrerServiceParametresGrille();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresGrille", &CreerServiceSurAnnee<TServiceParametresGrille>,
+      {InterfaceServiceLocalMrv<IServiceParametresGrille>("IServiceParametresGrille")});
 }
 
 }  // namespace calvane
