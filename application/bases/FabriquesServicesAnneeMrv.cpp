@@ -7,6 +7,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_GestionFrequences.h"
+#include "services/annee/ImplServiceMrv_ParametresAbsenceEleve.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
 
@@ -45,6 +46,10 @@ void EnregistrerFabriquesServicesAnneeMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresGrille", &CreerServiceSurAnnee<TServiceParametresGrille>,
       {InterfaceServiceLocalMrv<IServiceParametresGrille>("IServiceParametresGrille")});
+  EnregistrerServiceParametresAbsence();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresAbsenceEleve", &CreerServiceSurAnnee<TServiceParametresAbsenceEleve>,
+      {InterfaceServiceLocalMrv<IServiceParametresAbsence>("IServiceParametresAbsence")});
 }
 
 }  // namespace calvane
