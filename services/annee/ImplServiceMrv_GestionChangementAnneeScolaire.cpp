@@ -28,6 +28,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
@@ -176,16 +177,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   const TypeInfoBaseOperation operation =
       AParametres.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire;
 
-  // The base's transaction undoes rows, not parameter blocks: the year comes back from this
-  // copy when the change fails.
-  std::unique_ptr<TParametresAnnee> copie;
-  if (grille) {
-    copie = std::make_unique<TParametresAnnee>(*grille);
-    copie->CopierDe(annee);
-  }
-  TRef<ITransactionBase> transaction;
-  OuvrirTransaction(false, transaction);
-  try {
+  ExecuterOperationBaseEntiere(*this, operation, [&] {
     TVerrousOperationBase verrous(Base(), {true, true, false});
     if (const auto configuration = ServiceDeBase<IServiceParametresConfiguration>(&Base()))
       configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
@@ -224,18 +216,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           if (journal->ArticleExiste(numero)) journal->Supprimer(numero);
     JournaliserOperationBase(Base(), operation, IBR_Ok);
     verrous.Rendre();
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    transaction = nullptr;
-    if (copie) annee.CopierDe(*copie);
-    try {
-      JournaliserOperationBase(Base(), operation, IBR_Echec);
-    } catch (const std::exception&) {
-      // The change's own failure is the one the caller must see.
-    }
-    throw;
-  }
-  FermerTransaction(transaction, {});
+  });
 }
 
 }  // namespace calvane

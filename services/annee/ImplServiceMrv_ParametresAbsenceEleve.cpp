@@ -76,8 +76,7 @@ void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(
   if (!absences) return;
   const TRef<IServiceAbsenceEleve> service = ServiceListeCliente<IServiceAbsenceEleve>(Base());
   for (const uint32_t numero : absences->ListeNumeros())
-    if (absences->ArticleExiste(numero) &&
-        absences->Donnees(numero).PlaceFin == kFinAbsenceOuverte)
+    if (absences->ArticleExiste(numero) && absences->Donnees(numero).PlaceFin == kFinAbsenceOuverte)
       service->Fermer(numero, 0);
 }
 

@@ -22,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/RedatageAnneeScolaire.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
@@ -358,18 +359,9 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
   const TDateTime ancienDebut = annee.GetDateDebutPremiereSemaine();
   const TypeDomainesFrequences anciennesFrequences = annee.GetDomainesFrequences();
   const auto ancienNbSemaines = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
 
-  // The base's transaction undoes rows, not parameter blocks: the year comes back from this
-  // copy when the move fails.
-  auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
-  std::unique_ptr<TParametresAnnee> copie;
-  if (grille) {
-    copie = std::make_unique<TParametresAnnee>(*grille);
-    copie->CopierDe(annee);
-  }
-  TRef<ITransactionBase> transaction;
-  OuvrirTransaction(false, transaction);
-  try {
+  ExecuterOperationBaseEntiere(*this, IBO_ModificationAnneeScolaire, [&] {
     if (APremiereDate > ADerniereDate)
       throw EOperationNonApplicable("Date de début d'année postérieure à la date de fin d'année");
     const int32_t decalage = TMethodesCalendrier::NumeroSemaine(APremiereDate, ancienDebut) - 1;
@@ -445,18 +437,7 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
     if (ASansNotificationInformation)
       JournaliserOperationBase(Base(), IBO_ModificationAnneeScolaire, IBR_Ok);
     NotifierChamboulement(Base());
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    transaction = nullptr;
-    if (copie) annee.CopierDe(*copie);
-    try {
-      JournaliserOperationBase(Base(), IBO_ModificationAnneeScolaire, IBR_Echec);
-    } catch (const std::exception&) {
-      // The move's own failure is the one the caller must see.
-    }
-    throw;
-  }
-  FermerTransaction(transaction, {});
+  });
 }
 
 }  // namespace calvane
