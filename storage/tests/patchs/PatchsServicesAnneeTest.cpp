@@ -19,7 +19,7 @@ namespace {
 
 // The year service, each label written noted.
 class TServiceParametresAnneePatchsEssai : public TObjetInterfacable,
-                                           public virtual IServiceParametresAnnee {
+                                           public TServiceParametresAnneeNonApplicable {
   CALVANE_CLASSE(TServiceParametresAnneePatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresAnnee)
 

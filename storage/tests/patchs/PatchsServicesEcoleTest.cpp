@@ -56,7 +56,7 @@ class TServiceCoursPatchsEssai : public TObjetInterfacable, public TServiceCours
 // The grid and exam-link services, each call noted; the links of Refusees
 // are refused.
 class TServicesPatchsEcoleEssai : public TObjetInterfacable,
-                                  public virtual IServiceParametresGrille,
+                                  public TServiceParametresGrilleNonApplicable,
                                   public virtual IServiceRelationExamenScolaireMetaMatiere {
   CALVANE_CLASSE(TServicesPatchsEcoleEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresGrille,

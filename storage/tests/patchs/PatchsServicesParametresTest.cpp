@@ -33,7 +33,7 @@ class TServicesPatchsParametresEssai : public TObjetInterfacable,
                                        public virtual IServiceSalle,
                                        public virtual IServiceAutorisationProfesseur,
                                        public virtual IServiceParametresConfiguration,
-                                       public virtual IServiceParametresGrille {
+                                       public TServiceParametresGrilleNonApplicable {
   CALVANE_CLASSE(TServicesPatchsParametresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSalle, IServiceAutorisationProfesseur,
                      IServiceParametresConfiguration, IServiceParametresGrille)

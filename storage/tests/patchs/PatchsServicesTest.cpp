@@ -37,6 +37,9 @@ class TServicesPatchsEssai : public TObjetInterfacable,
     Appels.push_back("GenreNotation " + std::to_string(AGroupe));
     if (Refuses.contains(AGroupe)) throw std::runtime_error("refus");
   }
+  void AffecterDomainesFrequences(const TypeDomainesFrequences&, bool, bool&) override {
+    throw std::runtime_error("AffecterDomainesFrequences non attendu");
+  }
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAncien,
                                                       const TypeDomaine&, bool AAlternances,
                                                       bool ASupprimerCours, bool&) override {

@@ -31,6 +31,9 @@ class TFrequencesCachesEssai : public TObjetInterfacable, public virtual IServic
   CALVANE_INTERFACES(TObjetInterfacable, IServiceGestionFrequences)
 
  public:
+  void AffecterDomainesFrequences(const TypeDomainesFrequences&, bool, bool&) override {
+    throw std::runtime_error("AffecterDomainesFrequences non attendu");
+  }
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAncien,
                                                       const TypeDomaine& ANouveau, bool, bool,
                                                       bool&) override {

@@ -39,7 +39,8 @@ TDateTime Heure(uint16_t AHeures, uint16_t AMinutes) {
 }
 
 // The grid service applies each change to the grid block and notes it.
-class TServiceGrilleEssai : public TObjetInterfacable, public virtual IServiceParametresGrille {
+class TServiceGrilleEssai : public TObjetInterfacable,
+                            public TServiceParametresGrilleNonApplicable {
   CALVANE_CLASSE(TServiceGrilleEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresGrille)
 

@@ -113,6 +113,9 @@ class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
     FAppels.push_back("Verrou " + ADomaine.ToString());
   }
+  void AffecterDomainesFrequences(const TypeDomainesFrequences&, bool, bool&) override {
+    throw std::runtime_error("AffecterDomainesFrequences non attendu");
+  }
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
                                                       const TypeDomaine& ANouvelles,
                                                       bool ARepercussion, bool ASupprimer,

@@ -1,0 +1,55 @@
+#include "application/bases/FabriquesServicesAnneeMrv.h"
+
+#include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/annee/ImplServiceMrv_GestionFrequences.h"
+#include "services/annee/ImplServiceMrv_ParametresAbsenceEleve.h"
+#include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "services/annee/ImplServiceMrv_ParametresGrille.h"
+
+namespace calvane {
+
+namespace {
+
+// Made on a base that holds a year block; the service finds the block when called.
+template <class S>
+TRef<IInterface> CreerServiceSurAnnee(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !image->GetBaseXi() ||
+      !ParametresDeBaseSiPresent<TParametresAnnee>(*image->GetBaseXi()))
+    return nullptr;
+  return TServiceInvocable::CreerService<S>(AContexte.Liste, *image, *image->GetBaseXi());
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesAnneeMrv() {
+  EnregistrerServiceParametresAnnee();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresAnnee", &CreerServiceSurAnnee<TServiceParametresAnnee>,
+      {InterfaceServiceLocalMrv<IServiceParametresAnnee>("IServiceParametresAnnee")});
+  EnregistrerServiceGestionChangementAnneeScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionChangementAnneeScolaire",
+      &CreerServiceSurAnnee<TServiceGestionChangementAnneeScolaire>,
+      {InterfaceServiceLocalMrv<IServiceGestionChangementAnneeScolaire>(
+          "IServiceGestionChangementAnneeScolaire")});
+  EnregistrerServiceGestionFrequences();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionFrequences", &CreerServiceSurAnnee<TServiceGestionFrequences>,
+      {InterfaceServiceLocalMrv<IServiceGestionFrequences>("IServiceGestionFrequences")});
+  EnregistrerServiceParametresGrille();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresGrille", &CreerServiceSurAnnee<TServiceParametresGrille>,
+      {InterfaceServiceLocalMrv<IServiceParametresGrille>("IServiceParametresGrille")});
+  EnregistrerServiceParametresAbsence();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresAbsenceEleve", &CreerServiceSurAnnee<TServiceParametresAbsenceEleve>,
+      {InterfaceServiceLocalMrv<IServiceParametresAbsence>("IServiceParametresAbsence")});
+}
+
+}  // namespace calvane

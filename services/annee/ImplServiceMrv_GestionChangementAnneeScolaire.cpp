@@ -1,0 +1,222 @@
+#include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/annee/JournalOperationsBase.h"
+#include "services/annee/OperationBaseEntiere.h"
+#include "services/annee/UtilitaireMrv_AnneeScolaire.h"
+#include "services/annee/VerrousOperationBase.h"
+#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/notation/ServiceMrv_Appreciation.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceParametresGrille.h"
+#include "storage/tables/annee/ServiceParametresAnnee.h"
+#include "storage/tables/eleves/ServicePassageInfirmerie.h"
+#include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+#include "timetable/caches/NotifieurCSCache.h"
+#include "transport/client/AccesseursServices.h"
+
+namespace calvane {
+
+namespace {
+
+// Every row of table T through service I's array deletion; nothing when the base has either
+// missing or the table is empty.
+template <class I, class T, class F>
+void SupprimerToutParService(TBaseXi& ABase, F&& ASupprimer) {
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  const TRef<I> service = ServiceDeBase<I>(&ABase);
+  if (!table || !service) return;
+  const std::vector<uint32_t> numeros = table->ListeNumeros().Items();
+  if (!numeros.empty()) ASupprimer(*service, numeros);
+}
+
+}  // namespace
+
+void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceGestionChangementAnneeScolaire>(false, 10);
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"MettreAJourLaBaseSurChangementAnneeScolaire", "AElevesEnErreur.Elements.NumeroEleve",
+       "Eleve"},
+      {"MettreAJourLaBaseSurChangementAnneeScolaire",
+       "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie", "PartieDeClasse"},
+  };
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+                          {{"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
+                           {"PartieDeClasse", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())}});
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
+    TypeOptionOperationTableau AOption, bool AAvecTravailAFaire) {
+  TBaseXi& base = Base();
+  SupprimerToutParService<IServiceDevoir, TXiDevoir>(
+      base, [&](IServiceDevoir& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceAbsenceEleve, TXiAbsenceEleve>(
+      base, [&](IServiceAbsenceEleve& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceAbsenceInternat, TXiAbsenceInternat>(
+      base, [&](IServiceAbsenceInternat& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceAbsenceRepas, TXiAbsenceRepas>(
+      base, [&](IServiceAbsenceRepas& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServicePassageInfirmerie, TXiPassageInfirmerie>(
+      base, [&](IServicePassageInfirmerie& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServicePunition, TXiPunition>(
+      base, [&](IServicePunition& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  // The homework book's entries go, their external files stay.
+  SupprimerToutParService<IServiceCahierDeTexte, TXiCahierDeTexte>(
+      base, [&](IServiceCahierDeTexte& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, false, AOption);
+      });
+  if (AAvecTravailAFaire)
+    SupprimerToutParService<IServiceTravailAFaire, TXiTravailAFaire>(
+        base, [&](IServiceTravailAFaire& AService, const auto& ANumeros) {
+          AService.SupprimerTableau(ANumeros, false, AOption);
+        });
+  SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
+      base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+}
+
+void TServiceGestionChangementAnneeScolaire::PurgerLesDonneesCALVANE(
+    const TypeChangementAnneeScolaire&, TypeOptionOperationTableau AOption) {
+  SupprimerDonneesAnneePassee(AOption, true);
+}
+
+void TServiceGestionChangementAnneeScolaire::TraiterCours(
+    const TypeChangementAnneeScolaire& AParametres, int32_t AAncienneDerniere,
+    int32_t ANouvelleDerniere) {
+  auto& tableCours = TableDeBase<TXiCours>(Base());
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : tableCours.ListeNumeros()) {
+    if (!tableCours.ArticleExiste(numero)) continue;
+    const TypeCours& cours = tableCours.Donnees(numero);
+    if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils) continue;
+    if (!AParametres.ConserverLesCours ||
+        (AParametres.ConserverUniquementCoursSimples && cours.Parente == CoursPere))
+      aSupprimer.push_back(numero);
+  }
+  if (!aSupprimer.empty()) SupprimerCoursSurAnnee(Base(), aSupprimer, false);
+  if (AParametres.ConserverLesCours)
+    RecalerCoursSurNouvelleAnnee(Base(), AParametres.SupprimerCoursDeDomaineVide, AAncienneDerniere,
+                                 ANouvelleDerniere);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerGroupesEtParties() {
+  const TypesForcageDonneesBloquantesSR forcages{
+      FDBSR_Notes,          FDBSR_Appreciations,          FDBSR_Evaluations,
+      FDBSR_Historiques,    FDBSR_EvaluationsHistoriques, FDBSR_Exercices,
+      FDBSR_PartitionSystem};
+  SupprimerToutParService<IServiceGroupe, TXiGroupe>(
+      Base(), [&](IServiceGroupe& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, forcages, {}, OOT_ContinuerSiErreur);
+      });
+  SupprimerToutParService<IServicePartieDeClasse, TXiPartieDeClasse>(
+      Base(), [&](IServicePartieDeClasse& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, forcages, {}, OOT_ContinuerSiErreur);
+      });
+}
+
+void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnneeScolaire(
+    const TypeChangementAnneeScolaire& AParametres,
+    TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur) {
+  AElevesEnErreur.clear();
+  TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+  if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
+    grille->ModifierGrilleImposeeparZAV(false);
+
+  TDateTime derniere = AParametres.DateFin;
+  auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  if (AParametres.ForcerDateFin) {
+    const auto premierJour = static_cast<int32_t>(grille ? grille->GetPremierJourSemaine() : 2);
+    const TDateTime jour = std::floor(AParametres.DateDebut);
+    derniere = jour - ((JourDeSemaine(jour) - premierJour + 7) % 7) + 363;
+  }
+  const TypeInfoBaseOperation operation =
+      AParametres.PourNouvelleBase ? IBO_CreationDepuisAncienneBase : IBO_ChangementAnneeScolaire;
+
+  ExecuterOperationBaseEntiere(*this, operation, [&] {
+    TVerrousOperationBase verrous(Base(), {true, true, false});
+    if (const auto configuration = ServiceDeBase<IServiceParametresConfiguration>(&Base()))
+      configuration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+    const TRef<IServiceParametresAnnee> serviceAnnee =
+        ServiceListeCliente<IServiceParametresAnnee>(Base());
+    serviceAnnee->ModifierPremiereEtDerniereDate(AParametres.DateDebut, derniere);
+    serviceAnnee->ModifierAnneeScolaire(
+        TMethodesCalendrier::StrAnneeScolaire(AParametres.DateDebut));
+    const auto nouvelleDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+    Base()
+        .Invocateurs()
+        .InvocateurDe<INotifieurCSCache>()
+        ->Invocateur<INotifieurCSCache>()
+        ->ApresChamboulementBase();
+
+    // Every week of the new year, dealt out alternately to the two fortnights.
+    TypeDomainesFrequences frequences;
+    frequences[H] = annee.GetDomaineAnneeScolaire();
+    bool premiere = true;
+    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+      if (!frequences[H].Contient(semaine)) continue;
+      frequences[premiere ? QZ1 : QZ2].AjouterSemaine(semaine);
+      premiere = !premiere;
+    }
+    for (const TypeFrequencePlace frequence : {H, QZ1, QZ2})
+      serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
+
+    SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
+    SupprimerSubstitutsEtAnnulations(Base());
+    TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
+    if (FAvantFinChangement) FAvantFinChangement();
+    if (AParametres.AForcerSuppressionInformationsBase)
+      if (auto* journal = TableDeBaseSiPresente<TXiInformationBase>(Base()))
+        for (const uint32_t numero : journal->ListeNumeros())
+          if (journal->ArticleExiste(numero)) journal->Supprimer(numero);
+    JournaliserOperationBase(Base(), operation, IBR_Ok);
+    verrous.Rendre();
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,50 @@
+#pragma once
+
+// The change of school year of a school base: in one transaction, under the compaction and
+// make-room locks, the new dates and frequencies, the past year's data deleted through their
+// services, the substitutes and cancellations dropped, the courses re-dated or deleted, the
+// groups and class parts deleted on request, and a journal row; a failure undoes it all and
+// journals the change in error. Main thread only.
+
+#include <functional>
+
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TServiceGestionChangementAnneeScolaire
+    : public TServiceMorvex,
+      public virtual IServiceGestionChangementAnneeScolaire {
+  CALVANE_CLASSE(TServiceGestionChangementAnneeScolaire, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionChangementAnneeScolaire)
+
+ public:
+  using TServiceMorvex::TServiceMorvex;
+
+  void MettreAJourLaBaseSurChangementAnneeScolaire(
+      const TypeChangementAnneeScolaire& AParametres,
+      TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur) override;
+  // Runs in its caller's transaction.
+  void PurgerLesDonneesCALVANE(const TypeChangementAnneeScolaire& AParametres,
+                               TypeOptionOperationTableau AOption) override;
+
+  // Called before the journal row of a change; a test makes the change fail there.
+  void SetAvantFinChangement(std::function<void()> AAvantFin) {
+    FAvantFinChangement = std::move(AAvantFin);
+  }
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  // The past year's dated rows that both operations delete, each table through its service.
+  void SupprimerDonneesAnneePassee(TypeOptionOperationTableau AOption, bool AAvecTravailAFaire);
+  void TraiterCours(const TypeChangementAnneeScolaire& AParametres, int32_t AAncienneDerniere,
+                    int32_t ANouvelleDerniere);
+  void SupprimerGroupesEtParties();
+
+  std::function<void()> FAvantFinChangement;
+};
+
+}  // namespace calvane

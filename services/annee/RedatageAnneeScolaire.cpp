@@ -1,0 +1,122 @@
+#include "services/annee/RedatageAnneeScolaire.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/eleves/ServicePassageInfirmerie.h"
+#include "storage/tables/notation/ServiceDevoir.h"
+
+namespace calvane {
+
+namespace {
+
+// The live rows of the table whose date, as ADate reads it, AGarder refuses.
+template <class T, class D, class G>
+std::vector<uint32_t> LignesA(T& ATable, D&& ADate, G&& AGarder) {
+  std::vector<uint32_t> numeros;
+  for (const uint32_t numero : ATable.ListeNumeros())
+    if (ATable.ArticleExiste(numero) && !AGarder(ADate(ATable.Donnees(numero))))
+      numeros.push_back(numero);
+  return numeros;
+}
+
+// Rows dated before AAvant go through the service's array deletion.
+template <class I, class T, class D>
+void SupprimerAvant(TBaseXi& ABase, TDateTime AAvant, D&& ADate) {
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  const TRef<I> service = ServiceDeBase<I>(&ABase);
+  if (!table || !service) return;
+  const std::vector<uint32_t> numeros =
+      LignesA(*table, ADate, [&](TDateTime AJour) { return std::floor(AJour) >= AAvant; });
+  if (!numeros.empty()) service->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
+}
+
+}  // namespace
+
+void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
+                                             TDateTime AAncienDebutPremiereSemaine) {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  const TDateTime debut = annee.GetDateDebutPremiereSemaine();
+  const bool apresAncienDebut = premiere > AAncienDebutPremiereSemaine;
+
+  auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(ABase);
+  const TRef<IServiceDevoir> serviceDevoirs = ServiceDeBase<IServiceDevoir>(&ABase);
+  if (devoirs && serviceDevoirs) {
+    const auto date = [](const TypeDevoir& ADevoir) { return ADevoir.DateDevoir; };
+    if (ADisjoint) {
+      const std::vector<uint32_t> hors = LignesA(*devoirs, date, [&](TDateTime AJour) {
+        return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
+      });
+      if (!hors.empty()) serviceDevoirs->SupprimerTableau(hors, OOT_ContinuerSiErreur);
+    } else if (apresAncienDebut) {
+      for (const uint32_t numero :
+           LignesA(*devoirs, date, [&](TDateTime AJour) { return std::floor(AJour) >= premiere; }))
+        serviceDevoirs->ModifierDate(numero, premiere);
+    }
+  }
+
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(ABase);
+  const TRef<IServiceCahierDeTexte> serviceCahiers = ServiceDeBase<IServiceCahierDeTexte>(&ABase);
+  if (!ADisjoint && cahiers && serviceCahiers) {
+    const auto decalage =
+        static_cast<int32_t>((JoursEntiers(AAncienDebutPremiereSemaine) - JoursEntiers(debut)) / 7);
+    std::vector<uint32_t> enEchec;
+    for (const uint32_t numero : cahiers->ListeNumeros()) {
+      if (!cahiers->ArticleExiste(numero)) continue;
+      try {
+        serviceCahiers->ModifierDomaineSurModificationPremierLundi(numero, decalage,
+                                                                   annee.GetDomaineAnneeScolaire());
+      } catch (const std::exception&) {
+        // Another entry may stand in the way until it moved: one more try below.
+        enEchec.push_back(numero);
+      }
+    }
+    for (const uint32_t numero : enEchec)
+      serviceCahiers->ModifierDomaineSurModificationPremierLundi(numero, decalage,
+                                                                 annee.GetDomaineAnneeScolaire());
+  }
+
+  if (apresAncienDebut) {
+    SupprimerAvant<IServiceAbsenceRepas, TXiAbsenceRepas>(
+        ABase, premiere, [](const TypeAbsenceRepas& AAbsence) { return AAbsence.DateRepas; });
+    SupprimerAvant<IServiceAbsenceInternat, TXiAbsenceInternat>(
+        ABase, premiere, [](const TypeAbsenceInternat& AAbsence) { return AAbsence.DateDebut; });
+    SupprimerAvant<IServicePassageInfirmerie, TXiPassageInfirmerie>(
+        ABase, premiere,
+        [](const TypePassageInfirmerie& APassage) { return APassage.HeureDepart; });
+  }
+}
+
+void SupprimerTravauxHorsAnnee(TBaseXi& ABase) {
+  auto* travaux = TableDeBaseSiPresente<TXiTravailAFaire>(ABase);
+  const TRef<IServiceTravailAFaire> service = ServiceDeBase<IServiceTravailAFaire>(&ABase);
+  if (!travaux || !service) return;
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  for (const uint32_t numero : LignesA(
+           *travaux, [](const TypeTravailAFaire& ATravail) { return ATravail.Date; },
+           [&](TDateTime AJour) {
+             return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
+           }))
+    service->Supprimer(numero, true);
+}
+
+}  // namespace calvane

@@ -1,0 +1,22 @@
+#pragma once
+
+// The dated rows that a move of the school year carries or drops beyond courses, absences and
+// punishments: assessments, the homework book's weeks, canteen and boarding absences,
+// infirmary visits and homework. Each table goes through its service; a base that does not
+// list the service keeps that table's rows.
+
+#include "foundation/temps/CustomTime.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+// After the dates moved, from the old start of week 1; ADisjoint when the new year shares no
+// day with the old one.
+void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
+                                             TDateTime AAncienDebutPremiereSemaine);
+
+// Homework set before the new first date or after the new last date goes with its files.
+void SupprimerTravauxHorsAnnee(TBaseXi& ABase);
+
+}  // namespace calvane

@@ -1,0 +1,199 @@
+// The change of school year: what goes and what stays under the options, the last date it
+// computes, and a change that fails midway undone whole with one journal row in error.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::LundiBaseXiMrv;
+using essai::SemainesBaseXiMrv;
+
+// The course facade's deletion, as the change uses it: the rows go.
+class TCoursSupprimes : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_CLASSE(TCoursSupprimes, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  explicit TCoursSupprimes(TBaseXi& ABase) : FBase(ABase) {}
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>& AListeCours,
+                              TypeOptionsSuppressionCours) override {
+    auto& liens = TableDeBase<TXiRelationCoursRessource>(FBase);
+    for (const uint32_t cours : AListeCours) {
+      for (const uint32_t lien : liens.NumerosDeCours(cours)) liens.Supprimer(lien);
+      TableDeBase<TXiCours>(FBase).Supprimer(cours);
+    }
+    return {};
+  }
+  void VerrouillerCompactage() override {}
+  void DeverrouillerCompactage() override {}
+  void CompacterTousCours(bool) override {}
+
+ private:
+  TBaseXi& FBase;
+};
+
+// The pupil absences' array deletion.
+class TAbsencesSupprimees : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
+  CALVANE_CLASSE(TAbsencesSupprimees, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
+
+ public:
+  explicit TAbsencesSupprimees(TXiAbsenceEleve& ATable) : FTable(ATable) {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ANumeros,
+                                   TypeOptionOperationTableau) override {
+    for (const uint32_t numero : ANumeros) FTable.Supprimer(numero);
+    return {};
+  }
+
+ private:
+  TXiAbsenceEleve& FTable;
+};
+
+class ServiceGestionChangementAnneeScolaire : public testing::Test {
+ protected:
+  ServiceGestionChangementAnneeScolaire() {
+    FAnnee = TServiceInvocable::CreerService<TServiceParametresAnnee>(FListe, *FImage.Ruz,
+                                                                      *FEssai.FBase);
+    FService = TServiceInvocable::CreerService<TServiceGestionChangementAnneeScolaire>(
+        FListe, *FImage.Ruz, *FEssai.FBase);
+    FServices.Ajouter<IServiceParametresAnnee>(FAnnee);
+    FServices.Ajouter<IServiceCours>(Creer<TCoursSupprimes>(*FEssai.FBase));
+    FServices.Ajouter<IServiceAbsenceEleve>(
+        Creer<TAbsencesSupprimees>(FEssai.Table<TXiAbsenceEleve>()));
+
+    FSalle = FEssai.NouvelleSalle("S1");
+    FCours = FEssai.NouveauCours(essai::kLundiBaseXiMrv, SemainesBaseXiMrv(3, 10));
+    FEssai.Lien(FCours, Salle, FSalle);
+    auto& memos = FEssai.Table<TXiMemoCours>();
+    TypeMemoCours memo = memos.NouvelArticle();
+    memo.NumeroCours = FCours;
+    memo.Domaine = SemainesBaseXiMrv(3, 4);
+    memo.Libelle = "Sortie";
+    FMemo = memos.Creer(memo);
+    auto& motifs = FEssai.Table<TXiMotifAbsenceEleve>();
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = "Maladie";
+    const uint32_t numeroMotif = motifs.Creer(motif);
+    auto& absences = FEssai.Table<TXiAbsenceEleve>();
+    TypeAbsenceEleve absence = absences.NouvelArticle();
+    absence.NumeroEleve = FEssai.NouvelEleve("Léa");
+    absence.NumeroMotif = numeroMotif;
+    absence.NumeroMotifParent = numeroMotif;
+    absence.PlaceDebut = 150;
+    absence.PlaceFin = 160;
+    FAbsence = absences.Creer(absence);
+  }
+  ~ServiceGestionChangementAnneeScolaire() override { FListe.Vider(); }
+
+  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*FEssai.FBase); }
+  TypeChangementAnneeScolaire AnneeSuivante() {
+    TypeChangementAnneeScolaire parametres;
+    parametres.DateDebut = LundiBaseXiMrv(53);
+    parametres.DateFin = LundiBaseXiMrv(53) + 7 * 43 + 4;
+    return parametres;
+  }
+  void Changer(const TypeChangementAnneeScolaire& AParametres) {
+    TypePartiesAvecDatesDEleveDynArray enErreur;
+    FService->MettreAJourLaBaseSurChangementAnneeScolaire(AParametres, enErreur);
+  }
+  int32_t Journal(TypeInfoBaseResultatOperation AResultat) {
+    auto& journal = FEssai.Table<TXiInformationBase>();
+    int32_t nombre = 0;
+    for (const uint32_t numero : journal.ListeNumeros())
+      if (journal.ArticleExiste(numero) &&
+          journal.Donnees(numero).Operation == IBO_ChangementAnneeScolaire &&
+          journal.Donnees(numero).ResultatOperation == AResultat)
+        ++nombre;
+    return nombre;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  essai::TServicesBaseEssai FServices{*FEssai.FBase};
+  TRef<TServiceParametresAnnee> FAnnee;
+  TRef<TServiceGestionChangementAnneeScolaire> FService;
+  uint32_t FSalle = 0;
+  uint32_t FCours = 0;
+  uint32_t FMemo = 0;
+  uint32_t FAbsence = 0;
+};
+
+TEST_F(ServiceGestionChangementAnneeScolaire, WithNothingKeptTheDatedRowsAndCoursesGo) {
+  TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  parametres.SupprimerService = true;
+  parametres.SupprimerSousService = true;
+  parametres.SupprimerCoursDeDomaineVide = true;
+  parametres.SupprimerGroupes = true;
+  // Read by nothing: a change with them set is the same change.
+  parametres.NombreDeCalendriersActifs = 2;
+  parametres.ArchiverMoyennes = true;
+  Changer(parametres);
+
+  EXPECT_EQ(Annee().GetPremiereDate(), LundiBaseXiMrv(53));
+  EXPECT_EQ(Annee().GetAnneeScolaire(), TMethodesCalendrier::StrAnneeScolaire(LundiBaseXiMrv(53)));
+  EXPECT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(FCours));
+  EXPECT_FALSE(FEssai.Table<TXiMemoCours>().ArticleExiste(FMemo));
+  EXPECT_FALSE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(FAbsence));
+  EXPECT_TRUE(FEssai.Table<TXiSalle>().ArticleExiste(FSalle));
+  // The fortnights deal out the new year's weeks.
+  const TypeDomaine annee = Annee().GetDomaineAnneeScolaire();
+  EXPECT_EQ(Annee().GetDomaineFrequence(H), annee);
+  EXPECT_EQ(Annee().GetDomaineFrequence(QZ1) + Annee().GetDomaineFrequence(QZ2), annee);
+  EXPECT_TRUE(Annee().GetDomaineFrequence(QZ1).Contient(1));
+  EXPECT_TRUE(Annee().GetDomaineFrequence(QZ2).Contient(2));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+TEST_F(ServiceGestionChangementAnneeScolaire, KeptCoursesKeepTheirWeeks) {
+  TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  parametres.ConserverLesCours = true;
+  parametres.ConserverLesPeriodes = true;
+  Changer(parametres);
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(FCours).DomainePotentiel, SemainesBaseXiMrv(3, 10));
+  EXPECT_FALSE(FEssai.Table<TXiMemoCours>().ArticleExiste(FMemo));
+}
+
+TEST_F(ServiceGestionChangementAnneeScolaire, AForcedLastDateEndsFiftyTwoWeeksOn) {
+  TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  parametres.DateDebut = LundiBaseXiMrv(53) + 2;
+  parametres.ForcerDateFin = true;
+  parametres.ConserverLesCours = true;
+  Changer(parametres);
+  EXPECT_EQ(Annee().GetDerniereDate(), LundiBaseXiMrv(53) + 7 * 51 + 6);
+  EXPECT_EQ(JourDeSemaine(Annee().GetDerniereDate()), 1);
+}
+
+TEST_F(ServiceGestionChangementAnneeScolaire, AChangeThatFailsMidwayIsUndoneWithOneJournalRow) {
+  const TDateTime premiere = Annee().GetPremiereDate();
+  const std::string libelle = Annee().GetAnneeScolaire();
+  FService->SetAvantFinChangement([] { throw Exception("panne"); });
+  EXPECT_THROW(Changer(AnneeSuivante()), Exception);
+
+  EXPECT_EQ(Annee().GetPremiereDate(), premiere);
+  EXPECT_EQ(Annee().GetAnneeScolaire(), libelle);
+  EXPECT_TRUE(FEssai.Table<TXiCours>().ArticleExiste(FCours));
+  EXPECT_TRUE(FEssai.Table<TXiMemoCours>().ArticleExiste(FMemo));
+  EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(FAbsence));
+  EXPECT_EQ(Journal(IBR_Echec), 1);
+  EXPECT_EQ(Journal(IBR_Ok), 0);
+}
+
+}  // namespace
+}  // namespace calvane
