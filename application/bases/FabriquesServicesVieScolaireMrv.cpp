@@ -6,6 +6,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -18,6 +19,7 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
@@ -34,6 +36,7 @@
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
@@ -53,9 +56,15 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceNaturePunition();
   EnregistrerServiceNatureSanction();
   EnregistrerServicePoleDisciplinaire();
+  EnregistrerServiceAbsenceRessource();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceRessource",
+      &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,
+      {{"IServiceAbsenceRessource", IServiceAbsenceRessource::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceRessource>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
