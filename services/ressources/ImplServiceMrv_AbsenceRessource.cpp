@@ -13,6 +13,8 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -413,20 +415,87 @@ void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
   });
 }
 
-void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(uint32_t, TypeGenreRessource,
-                                                                     uint32_t, uint32_t, uint32_t,
-                                                                     const TypeDomaine&, bool, bool,
-                                                                     bool) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceAbsenceRessource.TraiterSaisieDeRessourceNumeroDuGenre");
+void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
+    uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource, uint32_t ANumeroMotif,
+    uint32_t APlaceZavDebut, uint32_t APlaceZavFin, const TypeDomaine& ADomaine, bool ASuppression,
+    bool ASupprimerAccompagnateurs, bool AAnnulerAussiExceptionnelsSiAnnulation) {
+  VerifierRessource(AGenreRessource, ANumeroRessource);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    const auto semaines = [&](const std::function<void(int32_t)>& AFaire) {
+      for (int32_t semaine = 1; semaine <= 55; ++semaine)
+        if (ADomaine.Contient(semaine)) AFaire(semaine);
+    };
+    // The absences met in one of the weeks lose the entered places.
+    std::vector<uint32_t> touchees;
+    for (uint32_t absence : Absences().AbsencesDeRessource(AGenreRessource, ANumeroRessource)) {
+      const TypeAbsenceRessource& lue = Absences().Donnees(absence);
+      bool touche = false;
+      semaines([&](int32_t ASemaine) {
+        touche = touche || (lue.PlaceDebut <= places.PlaceAnnee(APlaceZavFin, ASemaine) &&
+                            places.PlaceAnnee(APlaceZavDebut, ASemaine) <= lue.PlaceFin);
+      });
+      if (touche) touchees.push_back(absence);
+    }
+    for (uint32_t absence : touchees)
+      if (Absences().ArticleExiste(absence))
+        RetirerPlacesSemaine(absence, APlaceZavDebut, APlaceZavFin, ADomaine, ASuppression, false);
+    if (!ASuppression && ANumeroMotif != 0)
+      semaines([&](int32_t ASemaine) {
+        const uint32_t debut = Requetes().PlaceOuvreeSuivante(APlaceZavDebut, ASemaine);
+        const uint32_t fin = Requetes().PlaceOuvreePrecedente(APlaceZavFin, ASemaine);
+        if (fin >= debut)
+          CreerLigne(debut, fin, ANumeroMotif, AGenreRessource, ANumeroRessource, true,
+                     AAnnulerAussiExceptionnelsSiAnnulation);
+      });
+    RegrouperContinues(ANumeroRessource, AGenreRessource, 0);
+    if (ASuppression && ASupprimerAccompagnateurs && AGenreRessource == Professeur) {
+      std::vector<uint32_t> liens;
+      semaines([&](int32_t ASemaine) {
+        const uint32_t debut = Requetes().PlaceOuvreeSuivante(APlaceZavDebut, ASemaine);
+        const uint32_t fin = Requetes().PlaceOuvreePrecedente(APlaceZavFin, ASemaine);
+        for (uint32_t sortie :
+             Requetes().AbsencesAccompagneesSansAbsenceInduite(debut, fin, ANumeroRessource))
+          if (const uint32_t lien = Liens().NumeroRelation(sortie, ANumeroRessource); lien != 0)
+            liens.push_back(lien);
+      });
+      std::sort(liens.begin(), liens.end());
+      liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
+      for (uint32_t lien : liens)
+        if (Liens().ArticleExiste(lien)) Liens().Supprimer(lien);
+    }
+    return {};
+  });
 }
 
 void TServiceAbsenceRessource::TraiterSaisieDeRessourcesNumerosDuGenre(
-    const std::vector<uint32_t>&, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
-    const TypeDomaine&, bool, bool, const std::vector<uint32_t>&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : "
-      "IServiceAbsenceRessource.TraiterSaisieDeRessourcesNumerosDuGenre");
+    const std::vector<uint32_t>& ANumerosRessources, TypeGenreRessource AGenreRessources,
+    uint32_t ANumeroMotif, uint32_t APlaceZavDebut, uint32_t APlaceZavFin,
+    const TypeDomaine& ADomaine, bool ASuppression, bool ASupprimerAccompagnateurs,
+    const std::vector<uint32_t>& AAnnulerAussiExceptionnelsSiAnnulationPourRessourcesNumeros) {
+  const TRef<IServiceSubstitutDirect> direct =
+      ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+  direct->VerrouillerMajAnnulationsPourFairePlace();
+  struct TDeverrouiller {
+    IServiceSubstitutDirect& FDirect;
+    ~TDeverrouiller() noexcept(false) {
+      if (std::uncaught_exceptions() > 0) {
+        try {
+          FDirect.DeverrouillerMajAnnulationsPourFairePlace();
+        } catch (const std::exception&) {
+        }
+        return;
+      }
+      FDirect.DeverrouillerMajAnnulationsPourFairePlace();
+    }
+  } deverrouiller{*direct};
+  const std::set<uint32_t> aussi(
+      AAnnulerAussiExceptionnelsSiAnnulationPourRessourcesNumeros.begin(),
+      AAnnulerAussiExceptionnelsSiAnnulationPourRessourcesNumeros.end());
+  for (uint32_t ressource : ANumerosRessources)
+    TraiterSaisieDeRessourceNumeroDuGenre(ressource, AGenreRessources, ANumeroMotif, APlaceZavDebut,
+                                          APlaceZavFin, ADomaine, ASuppression,
+                                          ASupprimerAccompagnateurs, aussi.contains(ressource));
 }
 
 void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
@@ -451,78 +520,160 @@ void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
   });
 }
 
+TServiceAbsenceRessource::TSubstitutsLies TServiceAbsenceRessource::CollecterSubstitutsLies(
+    uint32_t AAbsence, const std::function<bool(const TypeInfoCoursSousAbsence&)>& AFiltre) {
+  TSubstitutsLies lies;
+  const TypeAbsenceRessource absence = Absences().Donnees(AAbsence);
+  auto& cours = TableDeBase<TXiCours>(Base());
+  auto& annulations = TableDeBase<TXiAnnulationCours>(Base());
+  auto& substituts = RequetesDeService<TRequetesSubstituts>(*this);
+  TInfosAbsences infos(dynamic_cast<TBaseXiMrv&>(Base()), AAbsence, false, {opaAvecComposantes});
+  for (const TypeInfoCoursSousAbsence& occurrence :
+       infos.InfosCoursSousAbsence({EnseignementNormal, EnseignementHistorique}, true, 0, 0)) {
+    if (!AFiltre(occurrence) || cours.Donnees(occurrence.NumeroCours).Parente == CoursPere)
+      continue;
+    const TypeDomaine semaine = SemaineDAbsence(occurrence.Semaine);
+    std::set<uint32_t> causes;
+    if (absence.GenreRessource == TypeGenreRessource::Classe ||
+        absence.GenreRessource == PartieDivision) {
+      for (uint32_t annulation :
+           annulations.AnnulationsDeCoursDansDomaine(occurrence.NumeroCours, semaine)) {
+        const TypeAnnulationCours& lue = annulations.Donnees(annulation);
+        if (lue.GenreCauseAnnulation == cacAbsence || lue.GenreCauseAnnulation == cacManuelle ||
+            lue.GenreCauseAnnulation == cacPourFairePlace ||
+            lue.GenreCauseAnnulation == cacTemporaire)
+          causes.insert(lue.NumeroCauseAnnulation);
+      }
+      causes.erase(AAbsence);
+    }
+    for (uint32_t substitut : substituts.SubstitutsDeCours(occurrence.NumeroCours, semaine, 0)) {
+      if (!cours.Donnees(substitut).DomaineCours.Contient(occurrence.Semaine)) continue;
+      if (causes.empty())
+        lies.Perdues[substitut].AjouterSemaine(occurrence.Semaine);
+      else
+        lies.Rendus.push_back(
+            {substitut, occurrence.Semaine, occurrence.RessourcesAbs.VersTableau()});
+    }
+  }
+  return lies;
+}
+
+void TServiceAbsenceRessource::EnleverSemainesPerdues(const TSubstitutsLies& ALies) {
+  if (ALies.Perdues.empty()) return;
+  const TRef<IServiceSubstitutDirect> direct =
+      ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+  for (const auto& [substitut, semaines] : ALies.Perdues)
+    if (TableDeBase<TXiCours>(Base()).ArticleExiste(substitut))
+      direct->EnleverDomaineSubstitut(substitut, semaines, 0, cForcerSemainesMemeVerrouillees);
+}
+
+void TServiceAbsenceRessource::RendreRessources(const TSubstitutsLies& ALies) {
+  if (ALies.Rendus.empty()) return;
+  auto& cours = TableDeBase<TXiCours>(Base());
+  const TRef<IServiceSubstitutDirect> direct =
+      ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
+  for (const TRendu& rendu : ALies.Rendus) {
+    if (!cours.ArticleExiste(rendu.Substitut)) continue;
+    for (const TypeGenreRessourceEtNumero& ressource : rendu.Ressources)
+      direct->ModifierRessourceSubstitut(
+          rendu.Substitut, ressource.Genre, 0, ressource.Numero, false, 0,
+          SemaineDAbsence(rendu.Semaine), SemaineDAbsence(rendu.Semaine),
+          cours.PlaceReelle(cours.Donnees(rendu.Substitut)), 0, cForcerNon, {});
+  }
+}
+
 void TServiceAbsenceRessource::TraiterSuppression(uint32_t ANumeroAbsenceRessource,
                                                   bool ASupprimerSubstitutsStandard,
                                                   bool AGererSubstitutsLies,
                                                   bool AConserverAbsencesAccompagnateursLiees) {
   EnTransaction([&]() -> TRef<IResultat> {
-    TypeAbsenceRessource absence;
-    Absences().LireArticle(ANumeroAbsenceRessource, absence);
+    Absences().VerifierArticleExiste(ANumeroAbsenceRessource, false);
     Desannuler(ANumeroAbsenceRessource, ASupprimerSubstitutsStandard);
-    // The substitutes standing for the courses under the absence: those that the absence
-    // alone made lose the weeks, the others get the absent resources back.
-    std::map<uint32_t, TypeDomaine> perdues;
-    struct TRendu {
-      uint32_t Substitut;
-      int32_t Semaine;
-      std::vector<TypeGenreRessourceEtNumero> Ressources;
-    };
-    std::vector<TRendu> rendus;
-    if (AGererSubstitutsLies) {
-      auto& cours = TableDeBase<TXiCours>(Base());
-      auto& annulations = TableDeBase<TXiAnnulationCours>(Base());
-      auto& substituts = RequetesDeService<TRequetesSubstituts>(*this);
-      TInfosAbsences infos(dynamic_cast<TBaseXiMrv&>(Base()), ANumeroAbsenceRessource, false,
-                           {opaAvecComposantes});
-      for (const TypeInfoCoursSousAbsence& occurrence :
-           infos.InfosCoursSousAbsence({EnseignementNormal, EnseignementHistorique}, true, 0, 0)) {
-        if (cours.Donnees(occurrence.NumeroCours).Parente == CoursPere) continue;
-        const TypeDomaine semaine = SemaineDAbsence(occurrence.Semaine);
-        std::set<uint32_t> causes;
-        if (absence.GenreRessource == TypeGenreRessource::Classe ||
-            absence.GenreRessource == PartieDivision) {
-          for (uint32_t annulation :
-               annulations.AnnulationsDeCoursDansDomaine(occurrence.NumeroCours, semaine)) {
-            const TypeAnnulationCours& lue = annulations.Donnees(annulation);
-            if (lue.GenreCauseAnnulation == cacAbsence || lue.GenreCauseAnnulation == cacManuelle ||
-                lue.GenreCauseAnnulation == cacPourFairePlace ||
-                lue.GenreCauseAnnulation == cacTemporaire)
-              causes.insert(lue.NumeroCauseAnnulation);
-          }
-          causes.erase(ANumeroAbsenceRessource);
-        }
-        for (uint32_t substitut :
-             substituts.SubstitutsDeCours(occurrence.NumeroCours, semaine, 0)) {
-          if (!cours.Donnees(substitut).DomaineCours.Contient(occurrence.Semaine)) continue;
-          if (causes.empty())
-            perdues[substitut].AjouterSemaine(occurrence.Semaine);
-          else
-            rendus.push_back(
-                {substitut, occurrence.Semaine, occurrence.RessourcesAbs.VersTableau()});
-        }
-      }
-    }
-    if (!perdues.empty()) {
-      const TRef<IServiceSubstitutDirect> direct =
-          ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
-      for (const auto& [substitut, semaines] : perdues)
-        direct->EnleverDomaineSubstitut(substitut, semaines, 0, cForcerSemainesMemeVerrouillees);
-    }
+    TSubstitutsLies lies;
+    if (AGererSubstitutsLies)
+      lies = CollecterSubstitutsLies(ANumeroAbsenceRessource,
+                                     [](const TypeInfoCoursSousAbsence&) { return true; });
+    EnleverSemainesPerdues(lies);
     if (AConserverAbsencesAccompagnateursLiees) SupprimerLiens(ANumeroAbsenceRessource);
     Supprimer(ANumeroAbsenceRessource);
-    if (!rendus.empty()) {
-      auto& cours = TableDeBase<TXiCours>(Base());
-      const TRef<IServiceSubstitutDirect> direct =
-          ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
-      for (const TRendu& rendu : rendus) {
-        if (!cours.ArticleExiste(rendu.Substitut)) continue;
-        for (const TypeGenreRessourceEtNumero& ressource : rendu.Ressources)
-          direct->ModifierRessourceSubstitut(
-              rendu.Substitut, ressource.Genre, 0, ressource.Numero, false, 0,
-              SemaineDAbsence(rendu.Semaine), SemaineDAbsence(rendu.Semaine),
-              cours.PlaceReelle(cours.Donnees(rendu.Substitut)), 0, cForcerNon, {});
+    RendreRessources(lies);
+    return {};
+  });
+}
+
+void TServiceAbsenceRessource::RetirerPlacesSemaine(uint32_t AAbsence, uint32_t AP1, uint32_t AP2,
+                                                    const TypeDomaine& ADomaine,
+                                                    bool AGererSubstitutsLies,
+                                                    bool ASupprimerSubstitutsStandard) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeAbsenceRessource absence;
+    Absences().LireArticle(AAbsence, absence);
+    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    const uint32_t parSemaine =
+        ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineComplete();
+    if (parSemaine == 0) return {};
+    Desannuler(AAbsence, ASupprimerSubstitutsStandard);
+    TSubstitutsLies lies;
+    if (AGererSubstitutsLies)
+      lies = CollecterSubstitutsLies(AAbsence, [&](const TypeInfoCoursSousAbsence& AOccurrence) {
+        return ADomaine.Contient(AOccurrence.Semaine) && AOccurrence.Place <= AP2 &&
+               AOccurrence.Place + AOccurrence.Duree > AP1;
+      });
+    EnleverSemainesPerdues(lies);
+
+    // What stays of the absence, week by week.
+    struct TMorceau {
+      uint32_t Debut;
+      uint32_t Fin;
+    };
+    std::vector<TMorceau> morceaux;
+    const auto premiere = static_cast<int32_t>(absence.PlaceDebut / parSemaine + 1);
+    const auto derniere = static_cast<int32_t>(absence.PlaceFin / parSemaine + 1);
+    for (int32_t semaine = premiere; semaine <= derniere; ++semaine) {
+      const uint32_t debut = std::max(absence.PlaceDebut, (semaine - 1) * parSemaine);
+      const uint32_t fin = std::min(absence.PlaceFin, semaine * parSemaine - 1);
+      if (!ADomaine.Contient(semaine)) {
+        morceaux.push_back({debut, fin});
+        continue;
       }
+      const uint32_t anneeP1 = places.PlaceAnnee(AP1, semaine);
+      if (anneeP1 > 0) {
+        const uint32_t avant = places.PlaceOuvreeOuPrecedente(anneeP1 - 1, true);
+        if (avant < anneeP1 && avant >= debut) morceaux.push_back({debut, std::min(avant, fin)});
+      }
+      const uint32_t apres =
+          std::max(places.PlaceOuvreeOuSuivante(places.PlaceAnnee(AP2, semaine) + 1, true), debut);
+      if (apres <= fin && apres > places.PlaceAnnee(AP2, semaine)) morceaux.push_back({apres, fin});
     }
+
+    const std::vector<uint32_t> profs = Liens().ProfesseursAccompagnateurs(AAbsence);
+    const bool eleves = EstGenreRessourceEleves(absence.GenreRessource);
+    if (eleves && !morceaux.empty()) {
+      // The accompanying teachers' own absences lose the same places.
+      std::vector<uint32_t> coupes;
+      for (uint32_t prof : profs)
+        for (uint32_t absenceProf : Absences().AbsencesDeRessource(Professeur, prof)) {
+          const TypeAbsenceRessource& lue = Absences().Donnees(absenceProf);
+          if (lue.PlaceDebut != absence.PlaceDebut || lue.PlaceFin != absence.PlaceFin) continue;
+          RetirerPlacesSemaine(absenceProf, AP1, AP2, ADomaine, AGererSubstitutsLies,
+                               ASupprimerSubstitutsStandard);
+          coupes.push_back(prof);
+          break;
+        }
+      SupprimerLiens(AAbsence);
+      for (uint32_t prof : coupes) RegrouperContinues(prof, Professeur, 0);
+    }
+    Supprimer(AAbsence);
+    for (const TMorceau& morceau : morceaux) {
+      const uint32_t cree =
+          CreerLigne(morceau.Debut, morceau.Fin, absence.NumeroMotif, absence.GenreRessource,
+                     absence.NumeroRessource, true, false);
+      ModifierMemo(cree, absence.MemoAbsence);
+      if (eleves)
+        for (uint32_t prof : profs) Lier(cree, prof);
+    }
+    NotifierChgtZAV(1);
+    RendreRessources(lies);
     return {};
   });
 }

@@ -6,6 +6,8 @@
 // that has others; an outing of pupils links its accompanying teachers, who get absences of
 // their own. The timetable-change listener is told after every change. Main thread only.
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
@@ -14,6 +16,7 @@
 namespace calvane {
 
 class TRequetesAbsenceRessource;
+struct TypeInfoCoursSousAbsence;
 class TXiRelationAbsenceRessourceProf;
 
 class TServiceAbsenceRessource : public TServiceMorvex, public virtual IServiceAbsenceRessource {
@@ -45,6 +48,27 @@ class TServiceAbsenceRessource : public TServiceMorvex, public virtual IServiceA
   void Lier(uint32_t AAbsence, uint32_t AProf);
   void SupprimerLiens(uint32_t AAbsence);
   void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource) const;
+
+  // The substitutes of the courses under an absence about to go: those the absence alone
+  // made lose the weeks, the others get the absent resources back afterwards.
+  struct TRendu {
+    uint32_t Substitut;
+    int32_t Semaine;
+    std::vector<TypeGenreRessourceEtNumero> Ressources;
+  };
+  struct TSubstitutsLies {
+    std::map<uint32_t, TypeDomaine> Perdues;
+    std::vector<TRendu> Rendus;
+  };
+  TSubstitutsLies CollecterSubstitutsLies(
+      uint32_t AAbsence, const std::function<bool(const TypeInfoCoursSousAbsence&)>& AFiltre);
+  void EnleverSemainesPerdues(const TSubstitutsLies& ALies);
+  void RendreRessources(const TSubstitutsLies& ALies);
+  // Takes the week places AP1..AP2 of the weeks ADomaine out of the absence, re-creating what
+  // is left of it week by week.
+  void RetirerPlacesSemaine(uint32_t AAbsence, uint32_t AP1, uint32_t AP2,
+                            const TypeDomaine& ADomaine, bool AGererSubstitutsLies,
+                            bool ASupprimerSubstitutsStandard);
 
  public:
   // The operations of the interface, in its order.

@@ -279,3 +279,72 @@ TEST_F(ServiceAbsenceRessource, MemosAreWrittenAndMergedWithALineBreak) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class SaisieAbsenceRessource : public essai::TAbsenceRessourceEssai {
+ protected:
+  void Saisir(uint32_t AProf, uint32_t AMotif, uint32_t ADebut, uint32_t AFin,
+              const TypeDomaine& ASemaines, bool ASuppression) {
+    FService->TraiterSaisieDeRessourceNumeroDuGenre(AProf, Professeur, AMotif, ADebut, AFin,
+                                                    ASemaines, ASuppression, false, false);
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> Bornes(uint32_t AProf) {
+    std::vector<std::pair<uint32_t, uint32_t>> bornes;
+    for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, AProf))
+      bornes.emplace_back(Absences().Donnees(absence).PlaceDebut,
+                          Absences().Donnees(absence).PlaceFin);
+    return bornes;
+  }
+};
+
+TEST_F(SaisieAbsenceRessource, TheGridEntryMakesOneAbsencePerWeekAndCancelsTheCoursesUnder) {
+  const uint32_t lundi = Normal(2, 2, {{Professeur, FProf}});
+  const uint32_t mardi = Normal(12, 1, {{Professeur, FProf}});
+  Saisir(FProf, FMotifPersonnel, 2, 3, essai::SemainesBaseXiMrv(3, 4), false);
+  EXPECT_EQ(Bornes(FProf), (std::vector<std::pair<uint32_t, uint32_t>>{
+                               {Annee(2, 3), Annee(3, 3)}, {Annee(2, 4), Annee(3, 4)}}));
+  TypeDomaine annule;
+  for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, FProf))
+    annule.AjouterDomaine(Annule(lundi, absence));
+  EXPECT_EQ(annule, essai::SemainesBaseXiMrv(3, 4));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(mardi).empty());
+  // Entered again as a deletion, the places go and the courses come back.
+  Saisir(FProf, FMotifPersonnel, 2, 3, essai::SemainesBaseXiMrv(3, 4), true);
+  EXPECT_TRUE(Bornes(FProf).empty());
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(lundi).empty());
+}
+
+TEST_F(SaisieAbsenceRessource, AZeroMotiveOnlyTakesThePlacesOut) {
+  const uint32_t lundi = Normal(2, 2, {{Professeur, FProf}});
+  const uint32_t mardi = Normal(12, 1, {{Professeur, FProf}});
+  const uint32_t semaine = Ajouter(Professeur, FProf, FMotifPersonnel, 3, 3);
+  EXPECT_EQ(Annule(lundi, semaine), essai::SemainesBaseXiMrv(3, 3));
+  Saisir(FProf, 0, 2, 3, essai::SemainesBaseXiMrv(3, 3), false);
+  EXPECT_EQ(Bornes(FProf), (std::vector<std::pair<uint32_t, uint32_t>>{
+                               {Annee(0, 3), Annee(1, 3)}, {Annee(4, 3), Annee(49, 3)}}));
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(lundi).empty());
+  ASSERT_EQ(Annulations().AnnulationsDeCours(mardi).size(), 1u);
+  for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, FProf))
+    EXPECT_EQ(Absences().Donnees(absence).NumeroMotif, FMotifPersonnel);
+  // Outside the absence's weeks nothing changes.
+  Saisir(FProf, 0, 2, 3, essai::SemainesBaseXiMrv(5, 6), false);
+  EXPECT_EQ(Bornes(FProf).size(), 2u);
+}
+
+TEST_F(SaisieAbsenceRessource, SeveralTeachersAreEnteredInTurn) {
+  FService->TraiterSaisieDeRessourcesNumerosDuGenre(
+      {FProf, FAutreProf}, Professeur, FMotifFormation, 20, 29, essai::SemainesBaseXiMrv(6, 6),
+      false, false, {FAutreProf});
+  EXPECT_EQ(Bornes(FProf),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{Annee(20, 6), Annee(29, 6)}}));
+  EXPECT_EQ(Bornes(FAutreProf), Bornes(FProf));
+  EXPECT_THROW(FService->TraiterSaisieDeRessourceNumeroDuGenre(99, Professeur, FMotifFormation, 0,
+                                                               1, essai::SemainesBaseXiMrv(6, 6),
+                                                               false, false, false),
+               EExceptionArticleInexistant);
+}
+
+}  // namespace
+}  // namespace calvane
