@@ -9,8 +9,11 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
@@ -25,6 +28,8 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
@@ -32,6 +37,7 @@
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
@@ -57,6 +63,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceNatureSanction();
   EnregistrerServicePoleDisciplinaire();
   EnregistrerServiceAbsenceRessource();
+  EnregistrerServiceDossierMedical();
+  EnregistrerServiceInfoMedicale();
+  EnregistrerServiceRelationDossierInfoMedical();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
@@ -65,6 +74,19 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,
       {{"IServiceAbsenceRessource", IServiceAbsenceRessource::IID,
         &ProxyGeneriqueDe<IServiceAbsenceRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDossierMedical", &CreerServiceSurTableMrv<TServiceDossierMedical, TXiDossierMedical>,
+      {{"IServiceDossierMedical", IServiceDossierMedical::IID,
+        &ProxyGeneriqueDe<IServiceDossierMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInfoMedicale", &CreerServiceSurTableMrv<TServiceInfoMedicale, TXiInfoMedicale>,
+      {{"IServiceInfoMedicale", IServiceInfoMedicale::IID,
+        &ProxyGeneriqueDe<IServiceInfoMedicale>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDossierInfoMedical",
+      &CreerServiceSurTableMrv<TServiceRelationDossierInfoMedical, TXiRelationDossierInfoMedical>,
+      {{"IServiceRelationDossierInfoMedical", IServiceRelationDossierInfoMedical::IID,
+        &ProxyGeneriqueDe<IServiceRelationDossierInfoMedical>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
