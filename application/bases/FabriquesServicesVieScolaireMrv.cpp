@@ -11,7 +11,9 @@
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
@@ -30,12 +32,14 @@
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
@@ -66,6 +70,8 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceDossierMedical();
   EnregistrerServiceInfoMedicale();
   EnregistrerServiceRelationDossierInfoMedical();
+  EnregistrerServiceMutuelle();
+  EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
@@ -87,6 +93,14 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceSurTableMrv<TServiceRelationDossierInfoMedical, TXiRelationDossierInfoMedical>,
       {{"IServiceRelationDossierInfoMedical", IServiceRelationDossierInfoMedical::IID,
         &ProxyGeneriqueDe<IServiceRelationDossierInfoMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMutuelle", &CreerServiceSurTableMrv<TServiceMutuelle, TXiMutuelle>,
+      {{"IServiceMutuelle", IServiceMutuelle::IID, &ProxyGeneriqueDe<IServiceMutuelle>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRaisonNonCotisationMutuelle",
+      &CreerServiceSurTableMrv<TServiceRaisonNonCotisationMutuelle, TXiRaisonNonCotisationMutuelle>,
+      {{"IServiceRaisonNonCotisationMutuelle", IServiceRaisonNonCotisationMutuelle::IID,
+        &ProxyGeneriqueDe<IServiceRaisonNonCotisationMutuelle>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
