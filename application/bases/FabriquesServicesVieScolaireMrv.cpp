@@ -19,6 +19,9 @@
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
@@ -30,6 +33,9 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
@@ -71,6 +77,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceInfoMedicale();
   EnregistrerServiceRelationDossierInfoMedical();
   EnregistrerServiceMutuelle();
+  EnregistrerServiceDispense();
+  EnregistrerServiceConvocationVieScolaire();
+  EnregistrerServiceConvocationVieScolaireEvenement();
   EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
@@ -101,6 +110,20 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceSurTableMrv<TServiceRaisonNonCotisationMutuelle, TXiRaisonNonCotisationMutuelle>,
       {{"IServiceRaisonNonCotisationMutuelle", IServiceRaisonNonCotisationMutuelle::IID,
         &ProxyGeneriqueDe<IServiceRaisonNonCotisationMutuelle>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDispense", &CreerServiceSurTableMrv<TServiceDispense, TXiDispense>,
+      {{"IServiceDispense", IServiceDispense::IID, &ProxyGeneriqueDe<IServiceDispense>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceConvocationVieScolaire",
+      &CreerServiceSurTableMrv<TServiceConvocationVieScolaire, TXiConvocationVieScolaire>,
+      {{"IServiceConvocationVieScolaire", IServiceConvocationVieScolaire::IID,
+        &ProxyGeneriqueDe<IServiceConvocationVieScolaire>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceConvocationVieScolaireEvenement",
+      &CreerServiceSurTableMrv<TServiceConvocationVieScolaireEvenement,
+                               TXiConvocationVieScolaireEvenement>,
+      {{"IServiceConvocationVieScolaireEvenement", IServiceConvocationVieScolaireEvenement::IID,
+        &ProxyGeneriqueDe<IServiceConvocationVieScolaireEvenement>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,
