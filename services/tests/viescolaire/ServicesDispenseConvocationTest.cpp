@@ -138,6 +138,18 @@ TEST_F(ServicesDispenseConvocation, AConvocationGoesWithItsLinksAndLeavesTheEven
   EXPECT_THROW(FConvocations->SupprimerVS(convocation), EExceptionArticleInexistant);
 }
 
+TEST_F(ServicesDispenseConvocation,
+       DeletingAnAbsenceTakesItsConvocationLinkAndKeepsTheConvocation) {
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 1),
+                                          FEcole.Place(6, essai::Lundi, 2), FEcole.FMaladie);
+  const uint32_t convocation = Convocation();
+  Lier(convocation, CVS_Absence, absence);
+  FEcole.FAbsences->Supprimer(absence);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>().NombreArticles(), 0u);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiConvocationVieScolaire>().ArticleExiste(convocation));
+}
+
 TEST_F(ServicesDispenseConvocation, SettlingAnArrayWithAMissingConvocationChangesNoneWhenAsked) {
   const uint32_t premiere = Convocation();
   const uint32_t seconde = Convocation();
