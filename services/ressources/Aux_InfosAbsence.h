@@ -24,8 +24,8 @@ class TInfosCoursSurAbsence {
  public:
   TInfosCoursSurAbsence(uint32_t APlace, uint8_t ASemaine, uint32_t ADuree)
       : FPlace(APlace), FDuree(ADuree), FSemaine(ASemaine) {}
-  void AjouterRessource(const TypeGenreRessourceEtNumero& Aressource) {
-    FRessources.Ajouter(Aressource);
+  void AjouterRessource(const TypeGenreRessourceEtNumero& ARessource) {
+    FRessources.Ajouter(ARessource);
   }
 
   // The first week place (compact week) and the length in places.
