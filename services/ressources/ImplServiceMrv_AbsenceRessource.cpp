@@ -1,11 +1,13 @@
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "http/commun/DateHeure.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
@@ -17,6 +19,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
@@ -733,6 +736,129 @@ TRef<IResultat> TServiceAbsenceRessource::AffecterAccompagnateursTableau(
   });
   AProfsModifies.assign(signales.begin(), signales.end());
   return resultat;
+}
+
+namespace {
+
+// "dd/mm/yyyy à hhhmm".
+std::string DateEtHeureDePlace(TRequetesPlaces& APlaces, uint32_t APlace) {
+  const TypeDateHeureDecodee date = DecoderDateHeure(APlaces.DateHeureDePlace(APlace, false));
+  char texte[40];
+  std::snprintf(texte, sizeof(texte), "%02d/%02d/%04d à %02dh%02d", date.Jour, date.Mois,
+                date.Annee, date.Heure, date.Minute);
+  return texte;
+}
+
+std::string DuGenre(TypeGenreRessource AGenre) {
+  switch (AGenre) {
+    case Professeur:
+      return "du professeur";
+    case Groupe:
+      return "du groupe";
+    case TypeGenreRessource::Classe:
+      return "de la classe";
+    case PartieDivision:
+      return "de la partie de classe";
+    case Salle:
+      return "de la salle";
+  }
+  return {};
+}
+
+}  // namespace
+
+bool TServiceAbsenceRessource::CorrigerSuperpositionsDeGenre(TypeGenreRessource AGenre,
+                                                             uint32_t ARessource, bool AMemeMotif,
+                                                             TRef<IErreur>& AErreur) {
+  const std::vector<uint32_t> absences = Absences().AbsencesDeRessource(AGenre, ARessource);
+  if (absences.empty()) return false;
+  TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+  std::string nom;
+  if (auto* visu = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesVisuRessource>())
+    nom = visu->NomRessource(AGenre, ARessource, 0, 0, false);
+  const std::string titre =
+      (AMemeMotif ? "Des absences de même motif " : "Des absences de motifs différents ") +
+      DuGenre(AGenre) + " " + nom +
+      (AMemeMotif ? " sont superposées ou non regroupées." : " sont superposées.");
+  TRef<IErreur> trouvees;
+  uint32_t courante = absences.front();
+  for (size_t indice = 1; indice < absences.size(); ++indice) {
+    const uint32_t autre = absences[indice];
+    if (!Absences().ArticleExiste(autre) || !Absences().ArticleExiste(courante)) {
+      courante = autre;
+      continue;
+    }
+    const TypeAbsenceRessource c = Absences().Donnees(courante);
+    const TypeAbsenceRessource o = Absences().Donnees(autre);
+    // The second pass looks only at real overlaps of two motives.
+    if (!AMemeMotif && (c.NumeroMotif == o.NumeroMotif || o.PlaceDebut > c.PlaceFin)) {
+      courante = autre;
+      continue;
+    }
+    TypeAbsenceRessource corrigee;
+    TypeAbsenceRessource suite;
+    TypeGenreFusionAbsences genre = FusionAucune;
+    if (!Requetes().FusionnerAbsences(courante, autre, AMemeMotif, corrigee, suite, genre) ||
+        genre == FusionAucune) {
+      courante = autre;
+      continue;
+    }
+    TRef<IErreur> erreur = Creer<TErreur>("Du " + DateEtHeureDePlace(places, c.PlaceDebut) +
+                                          " au " + DateEtHeureDePlace(places, o.PlaceFin));
+    erreur->AttacherA(trouvees, titre);
+    const std::vector<uint32_t> profsC = Liens().ProfesseursAccompagnateurs(courante);
+    const std::vector<uint32_t> profsO = Liens().ProfesseursAccompagnateurs(autre);
+    TraiterSuppression(courante, false, false, true);
+    TraiterSuppression(autre, false, false, true);
+    courante = CreerLigne(corrigee.PlaceDebut, corrigee.PlaceFin, corrigee.NumeroMotif, AGenre,
+                          ARessource, true, false);
+    ModifierMemo(courante, corrigee.MemoAbsence);
+    for (uint32_t prof : profsC) Lier(courante, prof);
+    if (genre == FusionCoupure) {
+      courante = CreerLigne(suite.PlaceDebut, suite.PlaceFin, suite.NumeroMotif, AGenre, ARessource,
+                            true, false);
+      ModifierMemo(courante, suite.MemoAbsence);
+      for (uint32_t prof : profsO) Lier(courante, prof);
+    }
+  }
+  if (!trouvees) return false;
+  TErreur_::AttacherA(trouvees, AErreur, "**** SUPERPOSITION D'ABSENCES RESSOURCE");
+  return true;
+}
+
+bool TServiceAbsenceRessource::TesterSuperpositions(TypeGenreRessource AGenreRessource,
+                                                    uint32_t ANumeroRessource,
+                                                    bool& ASuperpositionsMotifsDifferents,
+                                                    bool& ASuperpositionsMemeMotif,
+                                                    TRef<IErreur>& AErreur) {
+  ASuperpositionsMotifsDifferents = false;
+  ASuperpositionsMemeMotif = false;
+  // Corrected in a transaction always abandoned: the base stays as it was.
+  TRef<ITransactionBase> transaction;
+  OuvrirTransaction(true, transaction);
+  try {
+    ASuperpositionsMemeMotif =
+        CorrigerSuperpositionsDeGenre(AGenreRessource, ANumeroRessource, true, AErreur);
+    ASuperpositionsMotifsDifferents =
+        CorrigerSuperpositionsDeGenre(AGenreRessource, ANumeroRessource, false, AErreur);
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Rollback();
+  return ASuperpositionsMemeMotif || ASuperpositionsMotifsDifferents;
+}
+
+void TServiceAbsenceRessource::CorrigerSuperpositions(TypeGenreRessource AGenreRessource,
+                                                      uint32_t ANumeroRessource, bool& ACorrection,
+                                                      bool AMemeMotif) {
+  ACorrection = false;
+  EnTransaction([&]() -> TRef<IResultat> {
+    TRef<IErreur> erreur;
+    ACorrection =
+        CorrigerSuperpositionsDeGenre(AGenreRessource, ANumeroRessource, AMemeMotif, erreur);
+    return {};
+  });
 }
 
 void TServiceAbsenceRessource::DeclarerProxies() {

@@ -19,12 +19,20 @@ class TRequetesAbsenceRessource;
 struct TypeInfoCoursSousAbsence;
 class TXiRelationAbsenceRessourceProf;
 
-class TServiceAbsenceRessource : public TServiceMorvex, public virtual IServiceAbsenceRessource {
+class TServiceAbsenceRessource : public TServiceMorvex,
+                                 public virtual IServiceAbsenceRessource,
+                                 public virtual IServiceCorrectionAbsenceRessource {
   CALVANE_CLASSE(TServiceAbsenceRessource, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceAbsenceRessource)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceAbsenceRessource, IServiceCorrectionAbsenceRessource)
 
  public:
   using TServiceMorvex::TServiceMorvex;
+
+  bool TesterSuperpositions(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                            bool& ASuperpositionsMotifsDifferents, bool& ASuperpositionsMemeMotif,
+                            TRef<IErreur>& AErreur) override;
+  void CorrigerSuperpositions(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                              bool& ACorrection, bool AMemeMotif) override;
 
  protected:
   void DeclarerProxies() override;
@@ -48,6 +56,10 @@ class TServiceAbsenceRessource : public TServiceMorvex, public virtual IServiceA
   void Lier(uint32_t AAbsence, uint32_t AProf);
   void SupprimerLiens(uint32_t AAbsence);
   void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource) const;
+  // Finds and corrects the resource's overlaps of one kind; true when it found some, each one
+  // recorded under AErreur.
+  bool CorrigerSuperpositionsDeGenre(TypeGenreRessource AGenre, uint32_t ARessource,
+                                     bool AMemeMotif, TRef<IErreur>& AErreur);
 
   // The substitutes of the courses under an absence about to go: those the absence alone
   // made lose the weeks, the others get the absent resources back afterwards.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "services/structure/NotificationChgtZAV.h"
@@ -260,6 +261,52 @@ TEST_F(ServiceAbsenceRessource, TheTimetableListenerIsToldOneAfterEachChange) {
   FService->Supprimer(absence);
   TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtZAV::IID);
   EXPECT_EQ(ecouteur->Genres, (std::vector<int32_t>{1, 1, 1}));
+}
+
+TEST_F(ServiceAbsenceRessource, TestingOverlapsLeavesTheBaseUnchangedAndCorrectingCutsThem) {
+  const uint32_t cours = Normal(2, 1, {{Professeur, FProf}});
+  uint32_t premiere = 0;
+  uint32_t seconde = 0;
+  TypeAbsenceRessource modele =
+      Absence(Professeur, FProf, FMotifPersonnel, Annee(0, 3), Annee(49, 4));
+  FService->CreerSurModele(modele, premiere);
+  modele = Absence(Professeur, FProf, FMotifFormation, Annee(0, 4), Annee(49, 5));
+  FService->CreerSurModele(modele, seconde);
+  FService->CreerLesAnnulationsCoursManquantesDues();
+  const auto bornes = [&] {
+    std::vector<std::pair<uint32_t, uint32_t>> liste;
+    for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, FProf))
+      liste.emplace_back(Absences().Donnees(absence).PlaceDebut,
+                         Absences().Donnees(absence).PlaceFin);
+    return liste;
+  };
+  const auto avant = bornes();
+  const uint32_t annulationsAvant = Annulations().NombreArticles();
+  bool differents = false;
+  bool memes = true;
+  TRef<IErreur> erreur;
+  EXPECT_TRUE(FService->TesterSuperpositions(Professeur, FProf, differents, memes, erreur));
+  EXPECT_TRUE(differents);
+  EXPECT_FALSE(memes);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->GetMessage(), "**** SUPERPOSITION D'ABSENCES RESSOURCE");
+  EXPECT_EQ(bornes(), avant);
+  EXPECT_TRUE(Absences().ArticleExiste(premiere) && Absences().ArticleExiste(seconde));
+  EXPECT_EQ(Annulations().NombreArticles(), annulationsAvant);
+  bool corrige = false;
+  FService->CorrigerSuperpositions(Professeur, FProf, corrige, false);
+  EXPECT_TRUE(corrige);
+  EXPECT_EQ(bornes(), (std::vector<std::pair<uint32_t, uint32_t>>{{Annee(0, 3), Annee(0, 4) - 1},
+                                                                  {Annee(0, 4), Annee(49, 5)}}));
+  // Every week stays cancelled once.
+  TypeDomaine annule;
+  for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, FProf))
+    annule.AjouterDomaine(Annule(cours, absence));
+  EXPECT_EQ(annule, Semaines(3, 5));
+  // Nothing left to find.
+  erreur = nullptr;
+  EXPECT_FALSE(FService->TesterSuperpositions(Professeur, FProf, differents, memes, erreur));
+  EXPECT_FALSE(erreur);
 }
 
 TEST_F(ServiceAbsenceRessource, MemosAreWrittenAndMergedWithALineBreak) {

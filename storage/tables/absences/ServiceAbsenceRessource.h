@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
@@ -70,6 +71,19 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceAbsenceRessource, ::calvane::IInterface,
                             "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}",
                             CALVANE_METHODES_IServiceAbsenceRessource);
+
+// The detection and correction of a resource's overlapping or unmerged absences, which the
+// integrity checks use; reached in this process only.
+struct IServiceCorrectionAbsenceRessource : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{12A1FF5B-00EA-480E-B1D4-F09D59CDD41A}");
+  // Looks for absences of one motive that overlap or touch unmerged, then for overlapping ones
+  // of different motives, changing nothing; what it finds goes under AErreur.
+  virtual bool TesterSuperpositions(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                    bool& ASuperpositionsMotifsDifferents,
+                                    bool& ASuperpositionsMemeMotif, TRef<IErreur>& AErreur) = 0;
+  virtual void CorrigerSuperpositions(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                      bool& ACorrection, bool AMemeMotif) = 0;
+};
 
 #define CALVANE_PP_DECLARER_SURCHARGE_ABSENCE_RESSOURCE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
