@@ -6,34 +6,53 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
@@ -53,9 +72,58 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceNaturePunition();
   EnregistrerServiceNatureSanction();
   EnregistrerServicePoleDisciplinaire();
+  EnregistrerServiceAbsenceRessource();
+  EnregistrerServiceDossierMedical();
+  EnregistrerServiceInfoMedicale();
+  EnregistrerServiceRelationDossierInfoMedical();
+  EnregistrerServiceMutuelle();
+  EnregistrerServiceDispense();
+  EnregistrerServiceConvocationVieScolaire();
+  EnregistrerServiceConvocationVieScolaireEvenement();
+  EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAbsenceRessource",
+      &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,
+      {{"IServiceAbsenceRessource", IServiceAbsenceRessource::IID,
+        &ProxyGeneriqueDe<IServiceAbsenceRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDossierMedical", &CreerServiceSurTableMrv<TServiceDossierMedical, TXiDossierMedical>,
+      {{"IServiceDossierMedical", IServiceDossierMedical::IID,
+        &ProxyGeneriqueDe<IServiceDossierMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInfoMedicale", &CreerServiceSurTableMrv<TServiceInfoMedicale, TXiInfoMedicale>,
+      {{"IServiceInfoMedicale", IServiceInfoMedicale::IID,
+        &ProxyGeneriqueDe<IServiceInfoMedicale>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDossierInfoMedical",
+      &CreerServiceSurTableMrv<TServiceRelationDossierInfoMedical, TXiRelationDossierInfoMedical>,
+      {{"IServiceRelationDossierInfoMedical", IServiceRelationDossierInfoMedical::IID,
+        &ProxyGeneriqueDe<IServiceRelationDossierInfoMedical>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMutuelle", &CreerServiceSurTableMrv<TServiceMutuelle, TXiMutuelle>,
+      {{"IServiceMutuelle", IServiceMutuelle::IID, &ProxyGeneriqueDe<IServiceMutuelle>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRaisonNonCotisationMutuelle",
+      &CreerServiceSurTableMrv<TServiceRaisonNonCotisationMutuelle, TXiRaisonNonCotisationMutuelle>,
+      {{"IServiceRaisonNonCotisationMutuelle", IServiceRaisonNonCotisationMutuelle::IID,
+        &ProxyGeneriqueDe<IServiceRaisonNonCotisationMutuelle>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDispense", &CreerServiceSurTableMrv<TServiceDispense, TXiDispense>,
+      {{"IServiceDispense", IServiceDispense::IID, &ProxyGeneriqueDe<IServiceDispense>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceConvocationVieScolaire",
+      &CreerServiceSurTableMrv<TServiceConvocationVieScolaire, TXiConvocationVieScolaire>,
+      {{"IServiceConvocationVieScolaire", IServiceConvocationVieScolaire::IID,
+        &ProxyGeneriqueDe<IServiceConvocationVieScolaire>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceConvocationVieScolaireEvenement",
+      &CreerServiceSurTableMrv<TServiceConvocationVieScolaireEvenement,
+                               TXiConvocationVieScolaireEvenement>,
+      {{"IServiceConvocationVieScolaireEvenement", IServiceConvocationVieScolaireEvenement::IID,
+        &ProxyGeneriqueDe<IServiceConvocationVieScolaireEvenement>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceEleve", &CreerServiceSurTableMrv<TServiceAbsenceEleve, TXiAbsenceEleve>,
       {{"IServiceAbsenceEleve", IServiceAbsenceEleve::IID,

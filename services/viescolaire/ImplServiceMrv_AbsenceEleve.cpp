@@ -31,6 +31,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
+#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 
@@ -728,11 +729,12 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
     if (!propres.empty())
       ServiceDe<IServiceSuiviAbsenceRetard>(*this)->SupprimerTableau(propres, OOT_AnnulerSiErreur);
     NotifierAbsenceRepas(ANumeroAbsenceEleve, false);
-    auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base());
-    ExigerServiceRecense(
-        convocations &&
-            !convocations->EvenementsDEvenement(ANumeroAbsenceEleve, CVS_Absence).empty(),
-        "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
+    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))
+      if (const std::vector<uint32_t> liens =
+              convocations->EvenementsDEvenement(ANumeroAbsenceEleve, CVS_Absence);
+          !liens.empty())
+        ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
+            liens, OOT_AnnulerSiErreur);
     auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
     ExigerServiceRecense(
         documents &&

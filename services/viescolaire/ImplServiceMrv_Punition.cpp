@@ -28,6 +28,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceNonRecense.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {
@@ -250,10 +251,12 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
         documents && !documents->RelationsDEvenement(GEVS_Punition, ANumeroPunition).empty(),
         "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
     RetirerDesDossiers(ANumeroPunition);
-    auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base());
-    ExigerServiceRecense(
-        convocations && !convocations->EvenementsDEvenement(ANumeroPunition, CVS_Punition).empty(),
-        "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}");
+    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))
+      if (const std::vector<uint32_t> liens =
+              convocations->EvenementsDEvenement(ANumeroPunition, CVS_Punition);
+          !liens.empty())
+        ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
+            liens, OOT_AnnulerSiErreur);
     Punitions().Supprimer(ANumeroPunition);
     return {};
   });

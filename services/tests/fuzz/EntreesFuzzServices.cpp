@@ -16,6 +16,7 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
@@ -32,7 +33,10 @@
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
+#include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -235,6 +239,10 @@ struct TBancServicesVieScolaire {
     EnregistrerServiceSuiviAbsenceRetard();
     EnregistrerServiceProgrammationPunition();
     EnregistrerServiceReportPunition();
+    EnregistrerServiceAbsenceRessource();
+    EnregistrerServiceDossierMedical();
+    EnregistrerServiceInfoMedicale();
+    EnregistrerServiceRelationDossierInfoMedical();
     return true;
   }
   TBancServicesVieScolaire() {
@@ -246,19 +254,29 @@ struct TBancServicesVieScolaire {
                                                                    Ecole.Base());
     TServiceInvocable::CreerService<TServiceReportPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
                                                             Ecole.Base());
+    TServiceInvocable::CreerService<TServiceAbsenceRessource>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                              Ecole.Base());
+    TServiceInvocable::CreerService<TServiceDossierMedical>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                            Ecole.Base());
+    TServiceInvocable::CreerService<TServiceInfoMedicale>(Ecole.FListe, *Ecole.FImage.Ruz,
+                                                          Ecole.Base());
+    TServiceInvocable::CreerService<TServiceRelationDossierInfoMedical>(
+        Ecole.FListe, *Ecole.FImage.Ruz, Ecole.Base());
   }
   bool Enregistre = Enregistrer();
   essai::TEcoleVieScolaireEssai Ecole;
 };
 
 // A peer's call to the school-life services, as above: the first byte picks the absences' or
-// the follow-ups', the programmations' or the postponements' service, the second the slot.
+// the follow-ups', the programmations' or the postponements' service, the resources' absences'
+// or the medical files' links' service, the second the slot.
 void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesVieScolaire banc;
-  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID, IServiceSuiviAbsenceRetard::IID,
-                                     IServiceProgrammationPunition::IID,
-                                     IServiceReportPunition::IID};
+  static const TGUID interfaces[] = {
+      IServiceAbsenceEleve::IID,          IServiceSuiviAbsenceRetard::IID,
+      IServiceProgrammationPunition::IID, IServiceReportPunition::IID,
+      IServiceAbsenceRessource::IID,      IServiceRelationDossierInfoMedical::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

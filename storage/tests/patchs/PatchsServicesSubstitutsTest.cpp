@@ -32,7 +32,7 @@ using AppelsPatchsSubstituts = std::vector<std::string>;
 // or for the absences' cancellations makes that call raise it.
 class TServicesPatchsSubstitutsEssai : public TObjetInterfacable,
                                        public virtual essai::TServiceSubstitutNeutre,
-                                       public virtual IServiceAbsenceRessource,
+                                       public virtual TServiceAbsenceRessourceNonApplicable,
                                        public virtual IServiceParametresConfiguration,
                                        public virtual IServiceRelationCoursSubstitut {
   CALVANE_CLASSE(TServicesPatchsSubstitutsEssai, TObjetInterfacable)

@@ -1,0 +1,169 @@
+// Exemptions and school-life convocations over the school-life base built in code: a subject 0
+// is refused, the purge keeps to a year and a day by the injected clock, a convocation goes with
+// its links but never with the events, and a change the file services would have to follow is
+// refused whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
+#include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class ServicesDispenseConvocation : public ::testing::Test {
+ protected:
+  ServicesDispenseConvocation() {
+    auto& liste = FEcole.FListe;
+    auto& ruz = *FEcole.FImage.Ruz;
+    FDispenses = TServiceInvocable::CreerService<TServiceDispense>(liste, ruz, FEcole.Base());
+    FConvocations =
+        TServiceInvocable::CreerService<TServiceConvocationVieScolaire>(liste, ruz, FEcole.Base());
+    FLiens = TServiceInvocable::CreerService<TServiceConvocationVieScolaireEvenement>(
+        liste, ruz, FEcole.Base());
+    FLea = FEcole.Eleve("Léa");
+    FSport = FEcole.FEssai.NouvelleMatiere("EPS");
+  }
+  TXiDispense& Dispenses() { return FEcole.FEssai.Table<TXiDispense>(); }
+  uint32_t Dispense(TDateTime ADebut, TDateTime AFin) {
+    uint32_t cree = 0;
+    FDispenses->Creer(FLea, FSport, ADebut, AFin, "Certificat", cree);
+    return cree;
+  }
+  uint32_t Convocation() {
+    TypeConvocationVieScolaire convocation =
+        FEcole.FEssai.Table<TXiConvocationVieScolaire>().NouvelArticle();
+    convocation.NumeroEleve = FLea;
+    convocation.DTConvocation = EncoderDate(2025, 10, 6);
+    uint32_t cree = 0;
+    FConvocations->CreerVSSurModele(convocation, cree);
+    return cree;
+  }
+  uint32_t Lier(uint32_t AConvocation, TypeGenreConvocationVieScolaire AGenre,
+                uint32_t AEvenement) {
+    TypeConvocationVieScolaireEvenement lien;
+    lien.NumeroConvocationVS = AConvocation;
+    lien.GenreConvocationVS = AGenre;
+    lien.NumeroGenreVS = AEvenement;
+    uint32_t cree = 0;
+    FLiens->CreerEvenementVSSurModele(lien, cree);
+    return cree;
+  }
+
+  essai::TEcoleVieScolaireEssai FEcole;
+  TRef<TServiceDispense> FDispenses;
+  TRef<TServiceConvocationVieScolaire> FConvocations;
+  TRef<TServiceConvocationVieScolaireEvenement> FLiens;
+  uint32_t FLea = 0, FSport = 0;
+};
+
+TEST_F(ServicesDispenseConvocation, AnExemptionNeedsAPupilAndASubject) {
+  uint32_t cree = 0;
+  EXPECT_THROW(
+      FDispenses->Creer(FLea, 0, EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31), "", cree),
+      EExceptionArticleInexistant);
+  EXPECT_THROW(
+      FDispenses->Creer(0, FSport, EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31), "", cree),
+      EExceptionArticleInexistant);
+  EXPECT_EQ(Dispenses().NombreArticles(), 0u);
+  const uint32_t dispense = Dispense(EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31));
+  EXPECT_EQ(Dispenses().Donnees(dispense).Commentaire, "Certificat");
+}
+
+TEST_F(ServicesDispenseConvocation, ThePurgeTakesExemptionsBegunOverAYearAndADayAgo) {
+  // A year and a day before 5 October 2026 is 4 October 2025.
+  FDispenses->SetMaintenant([] { return EncoderDate(2026, 10, 5) + 0.5; });
+  const uint32_t ancienne = Dispense(EncoderDate(2025, 10, 4), EncoderDate(2026, 12, 31));
+  const uint32_t recente = Dispense(EncoderDate(2025, 10, 5), EncoderDate(2025, 10, 6));
+  FDispenses->SupprimerToutesLesDispensesDePlusDUnAn();
+  EXPECT_FALSE(Dispenses().ArticleExiste(ancienne));
+  EXPECT_TRUE(Dispenses().ArticleExiste(recente));
+  // Run again, nothing more goes.
+  FDispenses->SupprimerToutesLesDispensesDePlusDUnAn();
+  EXPECT_TRUE(Dispenses().ArticleExiste(recente));
+}
+
+TEST_F(ServicesDispenseConvocation, AnExemptionInAFileIsNotDeletedWithoutTheFileService) {
+  const uint32_t dispense = Dispense(EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31));
+  auto& objets = FEcole.FEssai.Table<TXiObjetDossier>();
+  TypeObjetDossier objet = objets.NouvelArticle();
+  objet.Libelle = "Dispense longue";
+  auto& dossiers = FEcole.FEssai.Table<TXiDossier>();
+  TypeDossier ligne = dossiers.NouvelArticle();
+  ligne.NumeroEleve = FLea;
+  ligne.NumeroObjetDossier = objets.Creer(objet);
+  const uint32_t dossier = dossiers.Creer(ligne);
+  auto& elements = FEcole.FEssai.Table<TXiElementDossier>();
+  TypeElementDossier element = elements.NouvelArticle();
+  element.NumeroDossier = dossier;
+  element.GenreElement = GE_Dispense;
+  element.NumeroElement = dispense;
+  elements.Creer(element);
+  try {
+    FDispenses->Supprimer(dispense);
+    ADD_FAILURE();
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Service non recensé {7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
+  }
+  EXPECT_TRUE(Dispenses().ArticleExiste(dispense));
+  EXPECT_EQ(elements.NombreArticles(), 1u);
+}
+
+TEST_F(ServicesDispenseConvocation, AConvocationGoesWithItsLinksAndLeavesTheEvents) {
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 1),
+                                          FEcole.Place(6, essai::Lundi, 2), FEcole.FMaladie);
+  const uint32_t convocation = Convocation();
+  const uint32_t autre = Convocation();
+  Lier(convocation, CVS_Absence, absence);
+  const uint32_t lienAutre = Lier(autre, CVS_Absence, absence);
+  FConvocations->SupprimerVS(convocation);
+  auto& liens = FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>();
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiConvocationVieScolaire>().ArticleExiste(convocation));
+  EXPECT_EQ(liens.NombreArticles(), 1u);
+  EXPECT_TRUE(liens.ArticleExiste(lienAutre));
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
+  EXPECT_THROW(FConvocations->SupprimerVS(convocation), EExceptionArticleInexistant);
+}
+
+TEST_F(ServicesDispenseConvocation,
+       DeletingAnAbsenceTakesItsConvocationLinkAndKeepsTheConvocation) {
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 1),
+                                          FEcole.Place(6, essai::Lundi, 2), FEcole.FMaladie);
+  const uint32_t convocation = Convocation();
+  Lier(convocation, CVS_Absence, absence);
+  FEcole.FAbsences->Supprimer(absence);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
+  EXPECT_EQ(FEcole.FEssai.Table<TXiConvocationVieScolaireEvenement>().NombreArticles(), 0u);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiConvocationVieScolaire>().ArticleExiste(convocation));
+}
+
+TEST_F(ServicesDispenseConvocation, SettlingAnArrayWithAMissingConvocationChangesNoneWhenAsked) {
+  const uint32_t premiere = Convocation();
+  const uint32_t seconde = Convocation();
+  auto& convocations = FEcole.FEssai.Table<TXiConvocationVieScolaire>();
+  try {
+    FConvocations->ModifierTableauReglerVS({premiere, 99, seconde}, true, OOT_AnnulerSiErreur);
+  } catch (const std::exception&) {
+  }
+  EXPECT_FALSE(convocations.Donnees(premiere).EstReglee);
+  EXPECT_FALSE(convocations.Donnees(seconde).EstReglee);
+  FConvocations->ModifierTableauReglerVS({premiere, 99, seconde}, true, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(convocations.Donnees(premiere).EstReglee);
+  EXPECT_TRUE(convocations.Donnees(seconde).EstReglee);
+}
+
+}  // namespace
+}  // namespace calvane
