@@ -6,6 +6,7 @@
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -129,6 +130,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
+  EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace calvane {
+
+// Registers, among the factories of the local services of a school base, those of the
+// parent-teacher meetings, with the descriptions of their interfaces. Called once at start-up.
+void EnregistrerFabriquesServicesRencontresMrv();
+
+}  // namespace calvane
