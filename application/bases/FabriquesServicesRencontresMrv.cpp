@@ -4,15 +4,33 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 
 namespace calvane {
+
+namespace {
+
+// The facade, once the base can reach the meeting service it stands for.
+TRef<IInterface> CreerAPIRencontre(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<TXiRencontre>(*image->GetBaseXi()) ||
+      (!AContexte.Liste.ProxyRecense(IServiceRencontreDirect::IID) &&
+       !TFabriquesServicesLocauxMrv::Trouver("TServiceRencontreDirect")))
+    return nullptr;
+  return TServiceInvocable::CreerService<TAPIRencontre>(AContexte.Liste, *image,
+                                                        *image->GetBaseXi());
+}
+
+}  // namespace
 
 void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceRencontreDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
+  TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
+                                           {{"IServiceRencontre", IServiceRencontre::IID}});
 }
 
 }  // namespace calvane

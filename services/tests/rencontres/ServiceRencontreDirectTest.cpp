@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/rencontres/RencontresEssai.h"
@@ -186,6 +187,26 @@ TEST_F(ServiceRencontreDirect, LeDupliquatNestNiPlaceNiAccompagne) {
   EXPECT_EQ(Etat(copie), APoser);
   EXPECT_TRUE(FBase.Table<TXiRelationRencontreResponsable>().RelationsDeRencontre(copie).empty());
   EXPECT_EQ(FBase.Table<TXiRelationRencontreMatiere>().NumerosDeRencontre(copie).size(), 1u);
+}
+
+TEST_F(ServiceRencontreDirect, LaFacadeAtteintLeServiceDeSaBase) {
+  const uint32_t rencontre = FBase.Rencontre(10, {}, Impose, 1030);
+  TListeProxiesServicesInvocables vide;
+  const TRef<TAPIRencontre> orpheline =
+      TServiceInvocable::CreerService<TAPIRencontre>(vide, *FBase.Image, *FBase.Base);
+  EXPECT_THROW(orpheline->Deposer(rencontre, {cRencontreDeposerVerrous}), Exception);
+  EXPECT_EQ(Place(rencontre), 1030u);
+
+  const TRef<TAPIRencontre> facade =
+      TServiceInvocable::CreerService<TAPIRencontre>(FListe, *FBase.Image, *FBase.Base);
+  EXPECT_FALSE(facade->Deposer(rencontre, {}));
+  EXPECT_TRUE(facade->Deposer(rencontre, {cRencontreDeposerVerrous}));
+  EXPECT_EQ(Place(rencontre), 1440u);
+  EXPECT_EQ(Etat(rencontre), APoser);
+  std::vector<uint32_t> refusees{rencontre};
+  facade->ModifierDurees({rencontre}, 20, refusees);
+  EXPECT_TRUE(refusees.empty());
+  EXPECT_EQ(FBase.Ligne(rencontre).Duree, 20u);
 }
 
 TEST(InterfaceRencontreDirect, IdentiteEtRangsDesMethodes) {
