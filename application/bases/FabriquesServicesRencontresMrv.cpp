@@ -2,10 +2,14 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
+#include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 
 namespace calvane {
 
@@ -26,9 +30,19 @@ TRef<IInterface> CreerAPIRencontre(const TContexteServiceLocalMrv& AContexte) {
 
 void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceRencontreDirect();
+  EnregistrerServiceSessionRencontre();
+  EnregistrerServiceDisponibiliteRencontre();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSessionRencontre",
+      &CreerServiceSurTableMrv<TServiceSessionRencontre, TXiSessionRencontre>,
+      {InterfaceServiceLocalMrv<IServiceSessionRencontre>("IServiceSessionRencontre")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDisponibiliteRencontre",
+      &CreerServiceSurTableMrv<TServiceDisponibiliteRencontre, TXiDisponibiliteRencontre>,
+      {InterfaceServiceLocalMrv<IServiceDisponibiliteRencontre>("IServiceDisponibiliteRencontre")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }

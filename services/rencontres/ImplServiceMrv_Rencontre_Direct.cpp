@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"

@@ -1,5 +1,6 @@
-// The server's start-up registrations give every school base its meeting service, under the
-// proxy it declared with the rows its parameters carry, and the meeting facade that reaches it.
+// The server's start-up registrations give every school base its meeting, session and
+// availability services, the meeting service under the proxy it declared with the rows its
+// parameters carry, and the meeting facade that reaches it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "storage/tables/rencontres/ServiceSessionRencontre.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
@@ -32,6 +35,9 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
   image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
 
+  for (const TGUID& guid : {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
+                            IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID})
+    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceRencontreDirect> direct =
       locale.GetProxyParInterface<IServiceRencontreDirect>();
   EXPECT_NE(dynamic_cast<TServiceRencontreDirect*>(direct.get()), nullptr);
@@ -45,11 +51,11 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
     const char* Methode;
     const char* Parametre;
     const TXiClientServeur_* Table;
-  } numeros[] = {{"Placer", "ANumeroRencontre", TableDeBaseSiPresente<TXiRencontre>(*base)},
-                 {"DepositionnerSession", "ANumeroSession",
-                  TableDeBaseSiPresente<TXiSessionRencontre>(*base)},
-                 {"SupprimerTableau", "ATableauRencontres.Elements",
-                  TableDeBaseSiPresente<TXiRencontre>(*base)}};
+  } numeros[] = {
+      {"Placer", "ANumeroRencontre", TableDeBaseSiPresente<TXiRencontre>(*base)},
+      {"DepositionnerSession", "ANumeroSession", TableDeBaseSiPresente<TXiSessionRencontre>(*base)},
+      {"SupprimerTableau", "ATableauRencontres.Elements",
+       TableDeBaseSiPresente<TXiRencontre>(*base)}};
   for (const auto& attendu : numeros) {
     auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
         proxy->GetInfoServiceInvocable()
