@@ -1,29 +1,9 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 
-#include "foundation/base/BaseXi.h"
-#include "foundation/evenements/Publisher.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
-
-namespace {
-
-// The publisher stays blocked for the call, whether it returns or raises.
-class TBlocageApiRencontre {
- public:
-  explicit TBlocageApiRencontre(TBaseXi& ABase) : FPublisher(ABase.Publisher()) {
-    FPublisher.BloquerApi();
-  }
-  ~TBlocageApiRencontre() { FPublisher.DebloquerApi(); }
-  TBlocageApiRencontre(const TBlocageApiRencontre&) = delete;
-  TBlocageApiRencontre& operator=(const TBlocageApiRencontre&) = delete;
-
- private:
-  TPublisherStd& FPublisher;
-};
-
-}  // namespace
 
 TRef<IServiceRencontreDirect> TAPIRencontre::Direct() const {
   return ServiceDirectDeFacade<IServiceRencontreDirect>(ListeProxies());
@@ -31,13 +11,13 @@ TRef<IServiceRencontreDirect> TAPIRencontre::Direct() const {
 
 void TAPIRencontre::Verrouiller(const std::vector<uint32_t>& ARencontres) {
   const TRef<IServiceRencontreDirect> direct = Direct();
-  const TBlocageApiRencontre blocage(Base());
+  const TBlocageApiFacade blocage(Base());
   direct->Verrouiller(ARencontres);
 }
 
 void TAPIRencontre::Deverrouiller(const std::vector<uint32_t>& ARencontres) {
   const TRef<IServiceRencontreDirect> direct = Direct();
-  const TBlocageApiRencontre blocage(Base());
+  const TBlocageApiFacade blocage(Base());
   direct->Deverrouiller(ARencontres);
 }
 
@@ -45,21 +25,21 @@ void TAPIRencontre::ModifierDurees(const std::vector<uint32_t>& ARencontres, uin
                                    std::vector<uint32_t>& ARefusees) {
   ARefusees.clear();
   const TRef<IServiceRencontreDirect> direct = Direct();
-  const TBlocageApiRencontre blocage(Base());
+  const TBlocageApiFacade blocage(Base());
   direct->ModifierDurees(ARencontres, ADuree, ARefusees);
 }
 
 bool TAPIRencontre::Placer(uint32_t ANumeroRencontre, TypeEtatCours AEtat, uint32_t APlace,
                            uint32_t ADuree, const TypeOptionsPoseRencontre& AOptions) {
   const TRef<IServiceRencontreDirect> direct = Direct();
-  const TBlocageApiRencontre blocage(Base());
+  const TBlocageApiFacade blocage(Base());
   return direct->Placer(ANumeroRencontre, AEtat, APlace, ADuree, AOptions);
 }
 
 bool TAPIRencontre::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint32_t ADuree,
                                bool AForcerVerrous) {
   const TRef<IServiceRencontreDirect> direct = Direct();
-  const TBlocageApiRencontre blocage(Base());
+  const TBlocageApiFacade blocage(Base());
   return direct->FairePlace(ANumeroRencontre, APlace, ADuree, AForcerVerrous);
 }
 
