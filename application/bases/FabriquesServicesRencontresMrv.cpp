@@ -2,10 +2,12 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
@@ -32,6 +34,7 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceRencontreDirect();
   EnregistrerServiceSessionRencontre();
   EnregistrerServiceDisponibiliteRencontre();
+  EnregistrerServiceDisponibilite();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
@@ -43,6 +46,9 @@ void EnregistrerFabriquesServicesRencontresMrv() {
       "TServiceDisponibiliteRencontre",
       &CreerServiceSurTableMrv<TServiceDisponibiliteRencontre, TXiDisponibiliteRencontre>,
       {InterfaceServiceLocalMrv<IServiceDisponibiliteRencontre>("IServiceDisponibiliteRencontre")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDisponibilite", &CreerServiceSurTableMrv<TServiceDisponibilite, TXiDisponibilite>,
+      {InterfaceServiceLocalMrv<IServiceDisponibilite>("IServiceDisponibilite")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }
