@@ -3,10 +3,12 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/cours/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
@@ -35,6 +37,7 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceSessionRencontre();
   EnregistrerServiceDisponibiliteRencontre();
   EnregistrerServiceDisponibilite();
+  EnregistrerServiceCoursPrevisionnel();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
@@ -49,6 +52,10 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDisponibilite", &CreerServiceSurTableMrv<TServiceDisponibilite, TXiDisponibilite>,
       {InterfaceServiceLocalMrv<IServiceDisponibilite>("IServiceDisponibilite")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursPrevisionnel",
+      &CreerServiceSurTableMrv<TServiceCoursPrevisionnel, TXiCoursPrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceCoursPrevisionnel>("IServiceCoursPrevisionnel")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }

@@ -15,6 +15,7 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_CoursPrevisionnel.h"
 #include "services/cours/ServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
@@ -36,9 +37,9 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
   image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
 
-  for (const TGUID& guid :
-       {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
-        IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID, IServiceDisponibilite::IID})
+  for (const TGUID& guid : {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
+                            IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID,
+                            IServiceDisponibilite::IID, IServiceCoursPrevisionnel::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceRencontreDirect> direct =
       locale.GetProxyParInterface<IServiceRencontreDirect>();
