@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "services/cours/ImplServiceMrv_Disponibilite.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/BaseCalculEssai.h"
 

@@ -2,7 +2,7 @@
 
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "services/cours/ImplServiceMrv_CoursPrevisionnel.h"
+#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "timetable/tests/BaseCalculEssai.h"
 
 namespace calvane {

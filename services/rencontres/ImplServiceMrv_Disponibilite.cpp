@@ -1,4 +1,4 @@
-#include "services/cours/ImplServiceMrv_Disponibilite.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "services/cours/ServiceMrv_CoursPrevisionnel.h"
+#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

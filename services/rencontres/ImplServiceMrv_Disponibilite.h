@@ -6,7 +6,7 @@
 // remainders; unavailabilities push wishes out, hard ones soft ones, and each priority the
 // other. Each edit of intervals runs in one transaction. Main thread only.
 
-#include "services/cours/ServiceMrv_Disponibilite.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -1,4 +1,4 @@
-#include "services/cours/ImplServiceMrv_CoursPrevisionnel.h"
+#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
