@@ -2,12 +2,14 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
@@ -38,6 +40,7 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceDisponibiliteRencontre();
   EnregistrerServiceDisponibilite();
   EnregistrerServiceCoursPrevisionnel();
+  EnregistrerServiceContrainteMatiereClasse();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
@@ -56,6 +59,11 @@ void EnregistrerFabriquesServicesRencontresMrv() {
       "TServiceCoursPrevisionnel",
       &CreerServiceSurTableMrv<TServiceCoursPrevisionnel, TXiCoursPrevisionnel>,
       {InterfaceServiceLocalMrv<IServiceCoursPrevisionnel>("IServiceCoursPrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceContrainteMatiereClasse",
+      &CreerServiceSurTableMrv<TServiceContrainteMatiereClasse, TXiContrainteMatiereClasse>,
+      {InterfaceServiceLocalMrv<IServiceContrainteMatiereClasse>(
+          "IServiceContrainteMatiereClasse")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }
