@@ -9,7 +9,9 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/rencontres/ImplServiceMrv_CoursGenantSession.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
@@ -41,6 +43,7 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceDisponibilite();
   EnregistrerServiceCoursPrevisionnel();
   EnregistrerServiceContrainteMatiereClasse();
+  EnregistrerServiceCoursGenantSession();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
@@ -64,6 +67,10 @@ void EnregistrerFabriquesServicesRencontresMrv() {
       &CreerServiceSurTableMrv<TServiceContrainteMatiereClasse, TXiContrainteMatiereClasse>,
       {InterfaceServiceLocalMrv<IServiceContrainteMatiereClasse>(
           "IServiceContrainteMatiereClasse")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursGenantSession",
+      &CreerServiceSurTableMrv<TServiceCoursGenantSession, TXiCoursGenantSession>,
+      {InterfaceServiceLocalMrv<IServiceCoursGenantSession>("IServiceCoursGenantSession")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }
