@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
@@ -798,6 +799,7 @@ std::vector<uint8_t> ImageBaseDemo() {
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
     EnregistrerFabriquesServicesNotationMrv();
+    EnregistrerFabriquesServicesRencontresMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
