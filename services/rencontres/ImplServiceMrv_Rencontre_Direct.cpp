@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
@@ -15,6 +16,7 @@
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
@@ -379,12 +381,55 @@ void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t, uint32_t) 
   RefuserOperationRencontre("ActualiserDeClassePourSession");
 }
 
-void TServiceRencontreDirect::SeparerResponsablesDElevePourSession(uint32_t, uint32_t) {
-  RefuserOperationRencontre("SeparerResponsablesDElevePourSession");
+void TServiceRencontreDirect::SeparerResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                                                   uint32_t ANumeroSession) {
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
+  auto& legaux = TableDeBase<TXiRelationEleveResponsable>(Base());
+  auto& liens = TableDeBase<TXiRelationRencontreResponsable>(Base());
+  const uint32_t premier = legaux.ResponsableLegal1(ANumeroEleve);
+  const uint32_t second = legaux.ResponsableLegal2(ANumeroEleve);
+  if (premier == 0 || second == 0) return;
+  bool ensemble = false;
+  for (uint32_t rencontre : Rencontres().RencontresDEleveDansSession(ANumeroEleve, ANumeroSession))
+    ensemble = ensemble || liens.RelationsDeRencontre(rencontre).size() > 1;
+  if (!ensemble) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (uint32_t rencontre :
+         liens.RencontresDeResponsablePourEleve(premier, ANumeroEleve, ANumeroSession)) {
+      if (const uint32_t lien = liens.RelationDeRencontreEtResponsable(rencontre, second))
+        liens.Supprimer(lien);
+      uint32_t copie = 0;
+      Dupliquer(rencontre, copie);
+      liens.Creer({0, copie, second});
+    }
+    return {};
+  });
 }
 
-void TServiceRencontreDirect::ReunirResponsablesDElevePourSession(uint32_t, uint32_t) {
-  RefuserOperationRencontre("ReunirResponsablesDElevePourSession");
+void TServiceRencontreDirect::ReunirResponsablesDElevePourSession(uint32_t ANumeroEleve,
+                                                                  uint32_t ANumeroSession) {
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
+  auto& legaux = TableDeBase<TXiRelationEleveResponsable>(Base());
+  auto& liens = TableDeBase<TXiRelationRencontreResponsable>(Base());
+  uint32_t premier = legaux.ResponsableLegal1(ANumeroEleve);
+  uint32_t second = legaux.ResponsableLegal2(ANumeroEleve);
+  if (premier == 0 || second == 0) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (liens.RencontresDeResponsablePourEleve(premier, ANumeroEleve, ANumeroSession).empty())
+      std::swap(premier, second);
+    for (uint32_t rencontre :
+         liens.RencontresDeResponsablePourEleve(second, ANumeroEleve, ANumeroSession))
+      SupprimerOuDetacherResponsable(rencontre, second);
+    for (uint32_t rencontre :
+         liens.RencontresDeResponsablePourEleve(premier, ANumeroEleve, ANumeroSession)) {
+      if (!liens.EstResponsableDeRencontre(rencontre, second)) liens.Creer({0, rencontre, second});
+      if (Evaluateur().PlaceRencontreImpossiblePourResponsable(rencontre, second))
+        Deplacer(rencontre);
+    }
+    return {};
+  });
 }
 
 void TServiceRencontreDirect::ActualiserDeSession(uint32_t) {

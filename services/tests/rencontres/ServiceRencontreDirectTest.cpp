@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -207,6 +208,32 @@ TEST_F(ServiceRencontreDirect, LaFacadeAtteintLeServiceDeSaBase) {
   facade->ModifierDurees({rencontre}, 20, refusees);
   EXPECT_TRUE(refusees.empty());
   EXPECT_EQ(FBase.Ligne(rencontre).Duree, 20u);
+}
+
+TEST_F(ServiceRencontreDirect, LesDeuxResponsablesLegauxSeSeparentPuisSeReunissent) {
+  uint32_t rang = 0;
+  for (uint32_t responsable : {FBase.Mere, FBase.Pere}) {
+    TypeRelationEleveResponsable lien;
+    lien.Ident = FBase.NouvelIdent();
+    lien.NumeroEleve = FBase.Eleve;
+    lien.NumeroResponsable = responsable;
+    lien.ResponsableLegal = ++rang;
+    FBase.Table<TXiRelationEleveResponsable>().TCustomXi::Creer(&lien);
+  }
+  const uint32_t ensemble = FBase.Rencontre(10, {FBase.Mere, FBase.Pere}, Pose, 1030);
+  auto& liens = FBase.Table<TXiRelationRencontreResponsable>();
+  FService->SeparerResponsablesDElevePourSession(FBase.Eleve, FBase.SessionSoir);
+  EXPECT_EQ(liens.ResponsablesDeRencontre(ensemble), Numeros{FBase.Mere});
+  const Numeros duPere =
+      liens.RencontresDeResponsablePourEleve(FBase.Pere, FBase.Eleve, FBase.SessionSoir);
+  ASSERT_EQ(duPere.size(), 1u);
+  EXPECT_NE(duPere[0], ensemble);
+  EXPECT_EQ(Place(duPere[0]), 1440u);
+
+  FService->ReunirResponsablesDElevePourSession(FBase.Eleve, FBase.SessionSoir);
+  EXPECT_FALSE(FBase.Table<TXiRencontre>().ArticleExiste(duPere[0]));
+  EXPECT_EQ(liens.ResponsablesDeRencontre(ensemble), (Numeros{FBase.Mere, FBase.Pere}));
+  EXPECT_EQ(Place(ensemble), 1030u);
 }
 
 TEST(InterfaceRencontreDirect, IdentiteEtRangsDesMethodes) {
