@@ -1,6 +1,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -369,8 +371,31 @@ TRef<IResultat> TServiceRencontreDirect::ModifierMatieresUtilisateurTableau(
   RefuserOperationRencontre("ModifierMatieresUtilisateurTableau");
 }
 
-void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t, uint32_t, uint32_t) {
-  RefuserOperationRencontre("RemplacerResponsableAVenirDEleve");
+void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve,
+                                                               uint32_t ANumeroAncienResponsable,
+                                                               uint32_t ANumeroNouveauResponsable) {
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  auto& responsables = TableDeBase<TXiResponsable>(Base());
+  responsables.VerifierArticleExiste(ANumeroAncienResponsable, false);
+  responsables.VerifierArticleExiste(ANumeroNouveauResponsable, false);
+  const TDateTime aujourdhui =
+      std::floor(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
+  auto& liens = TableDeBase<TXiRelationRencontreResponsable>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (uint32_t rencontre : Rencontres().RencontresDEleve(ANumeroEleve)) {
+      if (!(Rencontres().JourDeRencontre(rencontre) > aujourdhui)) continue;
+      const uint32_t lien =
+          liens.RelationDeRencontreEtResponsable(rencontre, ANumeroAncienResponsable);
+      if (lien == 0) continue;
+      ModifierChampService(*this, liens, lien, [&](TypeRelationRencontreResponsable& ALien) {
+        ALien.NumeroResponsable = ANumeroNouveauResponsable;
+      });
+      if (Evaluateur().PlaceRencontreImpossiblePourResponsable(rencontre,
+                                                               ANumeroNouveauResponsable))
+        Deplacer(rencontre);
+    }
+    return {};
+  });
 }
 
 void TServiceRencontreDirect::MAJDElevePourSession(uint32_t, uint32_t, uint32_t) {

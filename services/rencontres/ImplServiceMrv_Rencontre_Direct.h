@@ -5,7 +5,9 @@
 // guardian; the constraints are the client's concern. Its evaluator is made at the first need.
 // Main thread only.
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "transport/services/ServiceBase.h"
@@ -99,6 +101,10 @@ class TServiceRencontreDirect : public TServiceMorvex, public virtual IServiceRe
 
   // Made at the first need.
   TEvaluateurRencontre& Evaluateur();
+  // Now, for the meetings still to come (the machine's clock by default).
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
 
  protected:
   void DeclarerProxies() override;
@@ -117,6 +123,7 @@ class TServiceRencontreDirect : public TServiceMorvex, public virtual IServiceRe
   std::vector<uint32_t> PlaceesDeSession(uint32_t ANumeroSession);
 
   std::unique_ptr<TEvaluateurRencontre> FEvaluateur;
+  std::function<TDateTime()> FMaintenant;
 };
 
 }  // namespace calvane

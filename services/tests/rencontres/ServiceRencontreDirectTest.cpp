@@ -236,6 +236,29 @@ TEST_F(ServiceRencontreDirect, LesDeuxResponsablesLegauxSeSeparentPuisSeReunisse
   EXPECT_EQ(Place(ensemble), 1030u);
 }
 
+TEST_F(ServiceRencontreDirect, UnNouveauResponsableNePrendQueLesRencontresAVenir) {
+  FService->SetMaintenant([] { return 46000.5; });
+  const uint32_t passee = FBase.Session(1020, 120);
+  TypeSessionRencontre jour = FBase.Table<TXiSessionRencontre>().Donnees(passee);
+  jour.Jour = 45990;
+  FBase.Table<TXiSessionRencontre>().TCustomXi::Modifier(passee, &jour);
+  TypeSessionRencontre demain = FBase.Table<TXiSessionRencontre>().Donnees(FBase.SessionSoir);
+  demain.Jour = 46001;
+  FBase.Table<TXiSessionRencontre>().TCustomXi::Modifier(FBase.SessionSoir, &demain);
+  const uint32_t ancienne = FBase.Rencontre(10, {FBase.Mere}, Pose, 1030, 0, passee);
+  const uint32_t aVenir = FBase.Rencontre(10, {FBase.Mere}, Pose, 1030);
+  const uint32_t tante = FBase.Responsable("Tante");
+  FBase.Indisponible(GR_Responsable, tante, {1035});
+  FService->RemplacerResponsableAVenirDEleve(FBase.Eleve, FBase.Mere, tante);
+  auto& liens = FBase.Table<TXiRelationRencontreResponsable>();
+  EXPECT_EQ(liens.ResponsablesDeRencontre(ancienne), Numeros{FBase.Mere});
+  EXPECT_EQ(liens.ResponsablesDeRencontre(aVenir), Numeros{tante});
+  EXPECT_EQ(Place(ancienne), 1030u);
+  EXPECT_EQ(Place(aVenir), 1440u);
+  EXPECT_THROW(FService->RemplacerResponsableAVenirDEleve(FBase.Eleve, 4242, tante),
+               EExceptionArticleInexistant);
+}
+
 TEST(InterfaceRencontreDirect, IdentiteEtRangsDesMethodes) {
   const TTableServiceInvocable& table = IServiceRencontreDirect::Table();
   EXPECT_EQ(IServiceRencontreDirect::IID, TGUID::Depuis("{A1ECB47B-77AA-43AA-87F3-15C23275C1B4}"));
