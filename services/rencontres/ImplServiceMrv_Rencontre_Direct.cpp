@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -358,17 +359,74 @@ TRef<IResultat> TServiceRencontreDirect::ModifierMatiereUtilisateurTableau(
 }
 
 void TServiceRencontreDirect::ModifierMatieresUtilisateur(
-    uint32_t /*ANumeroRencontre*/, const std::vector<uint32_t>& /*AMatieresUtilisateurs*/,
-    const std::vector<uint32_t>& /*AMatieresUtilisateursAConserver*/) {
-  RefuserOperationRencontre("ModifierMatieresUtilisateur");
+    uint32_t ANumeroRencontre, const std::vector<uint32_t>& AMatieresUtilisateurs,
+    const std::vector<uint32_t>& AMatieresUtilisateursAConserver) {
+  VerifierArticleModifiable(*this, Rencontres(), ANumeroRencontre);
+  const uint32_t vide = TableDeBase<TXiMatiere>(Base()).MatiereVide();
+  auto& matieres = TableDeBase<TXiRelationRencontreMatiere>(Base());
+  std::set<uint32_t> choisies(AMatieresUtilisateurs.begin(), AMatieresUtilisateurs.end());
+  if (choisies.count(vide) != 0) {
+    if (choisies.size() <= 1) {
+      ModifierMatiereUtilisateur(ANumeroRencontre, 0);
+      return;
+    }
+    choisies.erase(vide);
+  }
+  const std::vector<uint32_t> liens = matieres.NumerosDeRencontre(ANumeroRencontre);
+  if (!AMatieresUtilisateursAConserver.empty()) {
+    const std::set<uint32_t> aConserver(AMatieresUtilisateursAConserver.begin(),
+                                        AMatieresUtilisateursAConserver.end());
+    for (uint32_t lien : liens) {
+      const TypeRelationRencontreMatiere& relation = matieres.Donnees(lien);
+      const uint32_t actuelle = relation.NumeroMatiereUtilisateur != 0
+                                    ? relation.NumeroMatiereUtilisateur
+                                    : relation.NumeroMatiere;
+      if (actuelle != vide && aConserver.count(actuelle) != 0) choisies.insert(actuelle);
+    }
+  }
+  std::set<uint32_t> propres;
+  for (uint32_t lien : liens)
+    if (const uint32_t matiere = matieres.Donnees(lien).NumeroMatiere) propres.insert(matiere);
+  if (propres == choisies) {
+    ModifierMatiereUtilisateur(ANumeroRencontre, 0);
+    return;
+  }
+  EnTransaction([&]() -> TRef<IResultat> {
+    std::vector<uint32_t> ordre = liens;
+    for (size_t n = ordre.size(); n < choisies.size(); ++n)
+      ordre.push_back(matieres.Creer({0, ANumeroRencontre, 0, 0}));
+    size_t surplus = ordre.size() > choisies.size() ? ordre.size() - choisies.size() : 0;
+    for (auto lien = ordre.begin(); lien != ordre.end() && surplus != 0;) {
+      if (matieres.Donnees(*lien).NumeroMatiere != 0) {
+        ++lien;
+        continue;
+      }
+      matieres.Supprimer(*lien);
+      lien = ordre.erase(lien);
+      --surplus;
+    }
+    auto matiere = choisies.begin();
+    for (uint32_t lien : ordre) {
+      TypeRelationRencontreMatiere relation = matieres.Donnees(lien);
+      relation.NumeroMatiereUtilisateur = matiere != choisies.end() ? *matiere++ : vide;
+      matieres.Modifier(lien, relation);
+    }
+    return {};
+  });
 }
 
 TRef<IResultat> TServiceRencontreDirect::ModifierMatieresUtilisateurTableau(
-    const std::vector<uint32_t>& /*ATableauRencontres*/,
-    const std::vector<uint32_t>& /*AMatieresUtilisateur*/,
-    const std::vector<uint32_t>& /*AMatieresUtilisateursAConserver*/,
-    TypeOptionOperationTableau /*AOption*/) {
-  RefuserOperationRencontre("ModifierMatieresUtilisateurTableau");
+    const std::vector<uint32_t>& ATableauRencontres,
+    const std::vector<uint32_t>& AMatieresUtilisateur,
+    const std::vector<uint32_t>& AMatieresUtilisateursAConserver,
+    TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return ModifierTableauService(ATableauRencontres, AOption, Rencontres(),
+                                  [&](uint32_t ARencontre) {
+                                    ModifierMatieresUtilisateur(ARencontre, AMatieresUtilisateur,
+                                                                AMatieresUtilisateursAConserver);
+                                  });
+  });
 }
 
 void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t ANumeroEleve,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,31 @@ TEST_F(ServiceRencontreDirect, UnNouveauResponsableNePrendQueLesRencontresAVenir
   EXPECT_EQ(Place(aVenir), 1440u);
   EXPECT_THROW(FService->RemplacerResponsableAVenirDEleve(FBase.Eleve, 4242, tante),
                EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceRencontreDirect, LesMatieresChoisiesSePosentSurLesLiens) {
+  const uint32_t rencontre = FBase.Rencontre(10, {});
+  const uint32_t maths = FBase.Matiere("Maths");
+  const uint32_t francais = FBase.Matiere("Français");
+  const uint32_t histoire = FBase.Matiere("Histoire");
+  FService->ModifierMatiere(rencontre, maths);
+  auto& matieres = FBase.Table<TXiRelationRencontreMatiere>();
+  auto utilisateurs = [&] {
+    Numeros choisies;
+    for (uint32_t lien : matieres.NumerosDeRencontre(rencontre))
+      choisies.push_back(matieres.Donnees(lien).NumeroMatiereUtilisateur);
+    std::sort(choisies.begin(), choisies.end());
+    return choisies;
+  };
+  FService->ModifierMatieresUtilisateur(rencontre, {francais, histoire}, {});
+  EXPECT_EQ(utilisateurs(), (Numeros{francais, histoire}));
+  // Only the empty subject clears the choice; the extra link without subject goes.
+  FService->ModifierMatieresUtilisateur(rencontre, {FBase.MatiereVide}, {});
+  EXPECT_EQ(utilisateurs(), Numeros{0});
+  FService->ModifierMatieresUtilisateur(rencontre, {histoire}, {});
+  EXPECT_EQ(utilisateurs(), Numeros{histoire});
+  FService->ModifierMatieresUtilisateur(rencontre, {maths}, {});
+  EXPECT_EQ(utilisateurs(), Numeros{0});
 }
 
 TEST(InterfaceRencontreDirect, IdentiteEtRangsDesMethodes) {
