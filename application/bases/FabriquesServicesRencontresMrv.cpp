@@ -3,6 +3,7 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
@@ -11,6 +12,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/rencontres/ImplServiceMrv_CoursConseilDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_CoursGenantSession.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
@@ -44,6 +46,7 @@ void EnregistrerFabriquesServicesRencontresMrv() {
   EnregistrerServiceCoursPrevisionnel();
   EnregistrerServiceContrainteMatiereClasse();
   EnregistrerServiceCoursGenantSession();
+  EnregistrerServiceCoursConseilDeClasse();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRencontreDirect", &CreerServiceSurTableMrv<TServiceRencontreDirect, TXiRencontre>,
       {InterfaceServiceLocalMrv<IServiceRencontreDirect>("IServiceRencontreDirect")});
@@ -71,6 +74,10 @@ void EnregistrerFabriquesServicesRencontresMrv() {
       "TServiceCoursGenantSession",
       &CreerServiceSurTableMrv<TServiceCoursGenantSession, TXiCoursGenantSession>,
       {InterfaceServiceLocalMrv<IServiceCoursGenantSession>("IServiceCoursGenantSession")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursConseilDeClasse",
+      &CreerServiceSurTableMrv<TServiceCoursConseilDeClasse, TXiCours>,
+      {InterfaceServiceLocalMrv<IServiceCoursConseilDeClasse>("IServiceCoursConseilDeClasse")});
   TFabriquesServicesLocauxMrv::Enregistrer("TAPIRencontre", &CreerAPIRencontre,
                                            {{"IServiceRencontre", IServiceRencontre::IID}});
 }

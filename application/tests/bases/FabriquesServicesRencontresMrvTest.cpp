@@ -18,6 +18,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ServiceMrv_ContrainteMatiereClasse.h"
+#include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/rencontres/ServiceMrv_CoursGenantSession.h"
 #include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
@@ -39,10 +40,11 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
   image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
 
-  for (const TGUID& guid : {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
-                            IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID,
-                            IServiceDisponibilite::IID, IServiceCoursPrevisionnel::IID,
-                            IServiceContrainteMatiereClasse::IID, IServiceCoursGenantSession::IID})
+  for (const TGUID& guid :
+       {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
+        IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID, IServiceDisponibilite::IID,
+        IServiceCoursPrevisionnel::IID, IServiceContrainteMatiereClasse::IID,
+        IServiceCoursGenantSession::IID, IServiceCoursConseilDeClasse::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceRencontreDirect> direct =
       locale.GetProxyParInterface<IServiceRencontreDirect>();
