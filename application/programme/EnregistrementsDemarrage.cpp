@@ -8,6 +8,7 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -135,6 +136,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesRelationsMrv();
   EnregistrerFabriquesServicesAnneeMrv();
+  EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

@@ -4,6 +4,7 @@
 
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
+#include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
@@ -800,6 +801,7 @@ std::vector<uint8_t> ImageBaseDemo() {
     ConstruireBaseDemo(demo);
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesRelationsMrv();
+    EnregistrerFabriquesServicesRencontresMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

@@ -10,6 +10,7 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -201,6 +202,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
+    EnregistrerFabriquesServicesRencontresMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -1,0 +1,79 @@
+// The server's start-up registrations give every school base its meeting, session and
+// availability services, the meeting service under the proxy it declared with the rows its
+// parameters carry, and the meeting facade that reaches it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
+#include "services/rencontres/ServiceMrv_ContrainteMatiereClasse.h"
+#include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
+#include "services/rencontres/ServiceMrv_CoursGenantSession.h"
+#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "storage/tables/rencontres/ServiceSessionRencontre.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+
+namespace calvane {
+namespace {
+
+TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
+  EnregistrerUnitesServeur();
+  EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceRencontreDirect::IID),
+            &IServiceRencontreDirect::Table());
+  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+
+  for (const TGUID& guid :
+       {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
+        IServiceDisponibiliteRencontre::IID, IServiceRencontre::IID, IServiceDisponibilite::IID,
+        IServiceCoursPrevisionnel::IID, IServiceContrainteMatiereClasse::IID,
+        IServiceCoursGenantSession::IID, IServiceCoursConseilDeClasse::IID})
+    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+  const TRef<IServiceRencontreDirect> direct =
+      locale.GetProxyParInterface<IServiceRencontreDirect>();
+  EXPECT_NE(dynamic_cast<TServiceRencontreDirect*>(direct.get()), nullptr);
+  const TRef<IServiceRencontre> facade = locale.GetProxyParInterface<IServiceRencontre>();
+  EXPECT_NE(dynamic_cast<TAPIRencontre*>(facade.get()), nullptr);
+
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      locale.GetProxy(IServiceRencontreDirect::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } numeros[] = {
+      {"Placer", "ANumeroRencontre", TableDeBaseSiPresente<TXiRencontre>(*base)},
+      {"DepositionnerSession", "ANumeroSession", TableDeBaseSiPresente<TXiSessionRencontre>(*base)},
+      {"SupprimerTableau", "ATableauRencontres.Elements",
+       TableDeBaseSiPresente<TXiRencontre>(*base)}};
+  for (const auto& attendu : numeros) {
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        proxy->GetInfoServiceInvocable()
+            ->GetInfoMethodeDeNom(attendu.Methode)
+            ->GetSerialisateurParametre(attendu.Parametre)
+            .get());
+    ASSERT_NE(numero, nullptr) << attendu.Methode << " " << attendu.Parametre;
+    EXPECT_EQ(numero->Table(), attendu.Table) << attendu.Methode;
+  }
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,306 @@
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+
+namespace {
+
+[[noreturn]] void RefuserOperationDisponibilite(const char* AOperation) {
+  throw EOperationNonApplicable(std::string("Opération non applicable : IServiceDisponibilite.") +
+                                AOperation);
+}
+
+bool Chevauche(const TypeDisponibilite& ALigne, uint32_t ADebut, uint32_t AFin) {
+  return ALigne.PlaceDebut <= AFin && ADebut <= ALigne.PlaceFin;
+}
+
+}  // namespace
+
+TXiDisponibilite& TServiceDisponibilite::Disponibilites() const {
+  return TableDeBase<TXiDisponibilite>(Base());
+}
+
+std::vector<uint32_t> TServiceDisponibilite::Lignes(const TypeArticleDispo& AArticle,
+                                                    TypeGenreDisponibilite AGenreDispo) {
+  std::vector<uint32_t> lignes;
+  for (uint32_t ligne : Disponibilites().DisponibilitesDArticle(AArticle.Genre, AArticle.Numero))
+    if (Disponibilites().Donnees(ligne).GenreDisponibilite == AGenreDispo) lignes.push_back(ligne);
+  return lignes;
+}
+
+void TServiceDisponibilite::CreerLigne(const TypeArticleDispo& AArticle,
+                                       TypeGenreDisponibilite AGenreDispo, uint32_t ADebut,
+                                       uint32_t AFin, const TypeDomaine& ADomaine) {
+  uint32_t numero = 0;
+  Creer(AArticle.Genre, AArticle.Numero, AGenreDispo, ADebut, AFin, ADomaine, numero);
+}
+
+void TServiceDisponibilite::CreerSurModele(TypeDisponibilite& ADisponibilite,
+                                           uint32_t& ANumeroCree) {
+  ANumeroCree = Disponibilites().Creer(ADisponibilite);
+}
+
+void TServiceDisponibilite::Creer(TypeGenreArticleDispo AGenreArticle, uint32_t ANumeroArticle,
+                                  TypeGenreDisponibilite AGenreDisponibilite, uint32_t APlaceDebut,
+                                  uint32_t APlaceFin, const TypeDomaine& ADomaineDisponibilite,
+                                  uint32_t& ANumeroCree) {
+  TypeDisponibilite ligne = Disponibilites().NouvelArticle();
+  ligne.GenreArticle = AGenreArticle;
+  ligne.NumeroArticle = ANumeroArticle;
+  ligne.GenreDisponibilite = AGenreDisponibilite;
+  ligne.PlaceDebut = APlaceDebut;
+  ligne.PlaceFin = APlaceFin;
+  ligne.DomaineDisponibilite = ADomaineDisponibilite;
+  ANumeroCree = Disponibilites().Creer(ligne);
+}
+
+void TServiceDisponibilite::ModifierPlaces(uint32_t ANumeroDisponibilite, uint32_t APlaceDebut,
+                                           uint32_t APlaceFin) {
+  ModifierChampService(*this, Disponibilites(), ANumeroDisponibilite,
+                       [&](TypeDisponibilite& ALigne) {
+                         ALigne.PlaceDebut = APlaceDebut;
+                         ALigne.PlaceFin = APlaceFin;
+                       });
+}
+
+TRef<IResultat> TServiceDisponibilite::ModifierPlacesTableau(
+    const std::vector<uint32_t>& ATableauDisponibilites, uint32_t APlaceDebut, uint32_t APlaceFin,
+    TypeOptionOperationTableau /*AOption*/) {
+  // Whatever the option, a failure goes to the caller.
+  return ModifierTableauService(
+      ATableauDisponibilites, OOT_AnnulerSiErreur, Disponibilites(),
+      [&](uint32_t ALigne) { ModifierPlaces(ALigne, APlaceDebut, APlaceFin); });
+}
+
+void TServiceDisponibilite::ModifierDomaine(uint32_t ANumeroDisponibilite,
+                                            const TypeDomaine& ADomaine) {
+  TypeDisponibilite ligne;
+  Disponibilites().LireArticle(ANumeroDisponibilite, ligne);
+  if (ADomaine.EstVide()) {
+    Supprimer(ANumeroDisponibilite);
+  } else if (!(ligne.DomaineDisponibilite == ADomaine)) {
+    ligne.DomaineDisponibilite = ADomaine;
+    Disponibilites().Modifier(ANumeroDisponibilite, ligne);
+  }
+}
+
+TRef<IResultat> TServiceDisponibilite::CopierArticle(TypeGenreArticleDispo AGenreArticle,
+                                                     uint32_t ANumeroArticleSrc,
+                                                     uint32_t ANumeroArticleDest,
+                                                     TypeOptionOperationTableau AOption) {
+  const std::vector<uint32_t> sources =
+      Disponibilites().DisponibilitesDArticle(AGenreArticle, ANumeroArticleSrc);
+  return CreerTableauService(sources, AOption, Disponibilites(), [&](uint32_t ASource) {
+    TypeDisponibilite copie = Disponibilites().Donnees(ASource);
+    copie.Ident = 0;
+    copie.NumeroArticle = ANumeroArticleDest;
+    uint32_t numero = 0;
+    CreerSurModele(copie, numero);
+  });
+}
+
+void TServiceDisponibilite::AffecterStandardsATousLesArticles(TypeGenreArticleDispo AGenreArticle) {
+  if (AGenreArticle == GA_Cours) return;
+  RefuserOperationDisponibilite("AffecterStandardsATousLesArticles");
+}
+
+void TServiceDisponibilite::AffecterValeursStandards(
+    TypeGenreArticleDispo AGenre, const TTypeDisponibiliteDynArray& ATableauArticles) {
+  if (AGenre != GA_Professeur && AGenre != GA_Classe) throw EArgumentInvalide("");
+  for (const TypeDisponibilite& ligne : ATableauArticles)
+    if (ligne.GenreArticle != AGenre) throw EArgumentInvalide("");
+  RefuserOperationDisponibilite("AffecterValeursStandards");
+}
+
+void TServiceDisponibilite::Enlever(const TypeArticleDispo& AArticle,
+                                    TypeGenreDisponibilite AGenreDispo, uint32_t ADebut,
+                                    uint32_t AFin, const TypeDomaine& ADomaine) {
+  if (AFin < ADebut) return;
+  for (uint32_t numero : Lignes(AArticle, AGenreDispo)) {
+    const TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    if (!Chevauche(ligne, ADebut, AFin)) continue;
+    const uint32_t debut = ligne.PlaceDebut;
+    const uint32_t fin = ligne.PlaceFin;
+    const TypeDomaine reste = ligne.DomaineDisponibilite - ADomaine;
+    if (!reste.EstVide()) {
+      TypeDisponibilite gardee = ligne;
+      gardee.PlaceDebut = std::max(ADebut, debut);
+      gardee.PlaceFin = std::min(AFin, fin);
+      gardee.DomaineDisponibilite = reste;
+      Disponibilites().Modifier(numero, gardee);
+    } else {
+      Supprimer(numero);
+    }
+    if (ADebut < debut)
+      Enlever(AArticle, AGenreDispo, ADebut, debut - 1, ADomaine);
+    else if (debut < ADebut)
+      CreerLigne(AArticle, AGenreDispo, debut, ADebut - 1, ligne.DomaineDisponibilite);
+    if (AFin > fin)
+      Enlever(AArticle, AGenreDispo, fin + 1, AFin, ADomaine);
+    else if (fin > AFin)
+      CreerLigne(AArticle, AGenreDispo, AFin + 1, fin, ligne.DomaineDisponibilite);
+    return;
+  }
+}
+
+void TServiceDisponibilite::Ajouter(const TypeArticleDispo& AArticle,
+                                    TypeGenreDisponibilite AGenreDispo, uint32_t ADebut,
+                                    uint32_t AFin, const TypeDomaine& ADomaine) {
+  if (AFin < ADebut || ADomaine.EstVide()) return;
+  switch (AGenreDispo) {
+    case GD_IndisponibiliteDure:
+      Enlever(AArticle, GD_IndisponibiliteSouple, ADebut, AFin, ADomaine);
+      [[fallthrough]];
+    case GD_IndisponibiliteSouple:
+      Enlever(AArticle, GD_Voeu, ADebut, AFin, ADomaine);
+      break;
+    case GD_Priorite1:
+      Enlever(AArticle, GD_Priorite2, ADebut, AFin, ADomaine);
+      break;
+    case GD_Priorite2:
+      Enlever(AArticle, GD_Priorite1, ADebut, AFin, ADomaine);
+      break;
+    default:
+      break;
+  }
+  const TypeGenreDisponibilite bloquant =
+      AGenreDispo == GD_Voeu ? GD_IndisponibiliteSouple : GD_IndisponibiliteDure;
+  for (uint32_t numero : Lignes(AArticle, bloquant)) {
+    const TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    if (!Chevauche(ligne, ADebut, AFin) || ligne.DomaineDisponibilite.EstDisjoint(ADomaine))
+      continue;
+    if (ADebut < ligne.PlaceDebut)
+      Ajouter(AArticle, AGenreDispo, ADebut, ligne.PlaceDebut - 1, ADomaine);
+    if (ligne.PlaceFin < AFin) Ajouter(AArticle, AGenreDispo, ligne.PlaceFin + 1, AFin, ADomaine);
+    const TypeDomaine horsBloquant = ADomaine - ligne.DomaineDisponibilite;
+    if (!horsBloquant.EstVide()) Ajouter(AArticle, AGenreDispo, ADebut, AFin, horsBloquant);
+    return;
+  }
+  const std::vector<uint32_t> lignes = Lignes(AArticle, AGenreDispo);
+  for (uint32_t numero : lignes) {
+    const TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    if (!Chevauche(ligne, ADebut, AFin)) continue;
+    const uint32_t debut = ligne.PlaceDebut;
+    const uint32_t fin = ligne.PlaceFin;
+    const TypeDomaine& semaines = ligne.DomaineDisponibilite;
+    if (semaines == ADomaine) {
+      const uint32_t premier = std::min(ADebut, debut);
+      const uint32_t dernier = std::max(AFin, fin);
+      if (premier != debut || dernier != fin) {
+        Supprimer(numero);
+        Ajouter(AArticle, AGenreDispo, premier, dernier, ADomaine);
+      }
+      return;
+    }
+    Supprimer(numero);
+    Ajouter(AArticle, AGenreDispo, std::max(ADebut, debut), std::min(AFin, fin),
+            semaines + ADomaine);
+    if (ADebut < debut)
+      Ajouter(AArticle, AGenreDispo, ADebut, debut - 1, ADomaine);
+    else if (debut < ADebut)
+      Ajouter(AArticle, AGenreDispo, debut, ADebut - 1, semaines);
+    if (AFin > fin)
+      Ajouter(AArticle, AGenreDispo, fin + 1, AFin, ADomaine);
+    else if (fin > AFin)
+      Ajouter(AArticle, AGenreDispo, AFin + 1, fin, semaines);
+    return;
+  }
+  for (uint32_t numero : lignes) {
+    const TypeDisponibilite ligne = Disponibilites().Donnees(numero);
+    if (!(ligne.DomaineDisponibilite == ADomaine)) continue;
+    if (uint64_t{AFin} + 1 != ligne.PlaceDebut && uint64_t{ligne.PlaceFin} + 1 != ADebut) continue;
+    Supprimer(numero);
+    Ajouter(AArticle, AGenreDispo, std::min(ADebut, ligne.PlaceDebut),
+            std::max(AFin, ligne.PlaceFin), ADomaine);
+    return;
+  }
+  CreerLigne(AArticle, AGenreDispo, ADebut, AFin, ADomaine);
+}
+
+void TServiceDisponibilite::EnleverArticleNumero(TypeGenreArticleDispo AGenreArticle,
+                                                 uint32_t ANumeroArticle,
+                                                 TypeGenreDisponibilite AGenreDispo,
+                                                 uint32_t ADebut, uint32_t AFin,
+                                                 const TypeDomaine& ADomaine) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Enlever({AGenreArticle, ANumeroArticle}, AGenreDispo, ADebut, AFin, ADomaine);
+    return {};
+  });
+}
+
+void TServiceDisponibilite::AjouterArticleNumero(TypeGenreArticleDispo AGenreArticle,
+                                                 uint32_t ANumeroArticle,
+                                                 TypeGenreDisponibilite AGenreDispo,
+                                                 uint32_t ADebut, uint32_t AFin,
+                                                 const TypeDomaine& ADomaine) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Ajouter({AGenreArticle, ANumeroArticle}, AGenreDispo, ADebut, AFin, ADomaine);
+    return {};
+  });
+}
+
+void TServiceDisponibilite::MAJDisposRessourcesSurChangementAnneeScolaire(
+    bool, const TypeDomaine&, const TypeDomaine&, int32_t, int32_t, const TypeDomainesFrequences&) {
+  RefuserOperationDisponibilite("MAJDisposRessourcesSurChangementAnneeScolaire");
+}
+
+void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
+    int32_t, const TypeDomaine&, const TypeDomainesFrequences&) {
+  RefuserOperationDisponibilite("MAJDisposRessourcesSurModifAnneeScolaireEnCours");
+}
+
+void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(uint32_t, bool,
+                                                                              uint32_t, uint32_t) {
+  RefuserOperationDisponibilite("MAJDomainesDisposRessourcesSurModificationPeriode");
+}
+
+void TServiceDisponibilite::MettreAJourIndisponibilitesSurChangementDomainesFrequences(
+    const TypeDomainesFrequences&, const TypeDomainesFrequences&) {
+  RefuserOperationDisponibilite("MettreAJourIndisponibilitesSurChangementDomainesFrequences");
+}
+
+void TServiceDisponibilite::Supprimer(uint32_t ANumeroDisponibilite) {
+  Disponibilites().VerifierArticleExiste(ANumeroDisponibilite, false);
+  Disponibilites().Supprimer(ANumeroDisponibilite);
+}
+
+TRef<IResultat> TServiceDisponibilite::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauDisponibilites, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableauDisponibilites, AOption, Disponibilites(),
+                                 [&](uint32_t ALigne) { Supprimer(ALigne); });
+}
+
+TRef<IResultat> TServiceDisponibilite::SupprimerAvantSuppressionPeriode(uint32_t) {
+  RefuserOperationDisponibilite("SupprimerAvantSuppressionPeriode");
+}
+
+void TServiceDisponibilite::AjouterArticleNumeroSaufSurCours(TypeGenreArticleDispo, uint32_t,
+                                                             TypeGenreDisponibilite, uint32_t,
+                                                             uint32_t, const TypeDomaine&, bool) {
+  RefuserOperationDisponibilite("AjouterArticleNumeroSaufSurCours");
+}
+
+void TServiceDisponibilite::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceDisponibilite>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  const TXiClientServeur_* lignes = &Disponibilites();
+  DeclarerArticleService(description, "CreerSurModele", "ADisponibilite", RuzBase(), lignes);
+  for (const char* methode : {"CreerSurModele", "Creer"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), lignes);
+  for (const char* methode : {"ModifierPlaces", "ModifierDomaine", "Supprimer"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroDisponibilite", RuzBase(), lignes);
+  for (const char* methode : {"ModifierPlacesTableau", "SupprimerTableau"})
+    DeclarerNumeroArticleService(description, methode, "ATableauDisponibilites.Elements", RuzBase(),
+                                 lignes);
+}
+
+}  // namespace calvane

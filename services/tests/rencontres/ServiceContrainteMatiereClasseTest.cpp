@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "timetable/tests/BaseCalculEssai.h"
+
+namespace calvane {
+namespace {
+
+class ServiceContrainteMatiereClasse : public ::testing::Test {
+ protected:
+  ServiceContrainteMatiereClasse() {
+    FService = TServiceInvocable::CreerService<TServiceContrainteMatiereClasse>(
+        FListe, *FBase.Image, *FBase.Base);
+    FClasse = FBase.Classe("4A");
+    FMaths = FBase.Matiere("Maths");
+    FFrancais = FBase.Matiere("Français");
+  }
+  ~ServiceContrainteMatiereClasse() override { FListe.Vider(); }
+
+  uint32_t Creer(uint32_t AMatiere1, uint32_t AMatiere2, TypeIncompatibiliteMatiereClasse AGenre,
+                 bool ASupprimerIncoherence = true, bool AUniquementSiPossible = false,
+                 uint32_t AMaxHeures = 0) {
+    uint32_t cree = 99;
+    FService->Creer(FClasse, AMatiere1, AMatiere2, AGenre, AMaxHeures,
+                    AGenre == SuccessionImposee ? gsiDemiJournee : gsiAucune, ASupprimerIncoherence,
+                    AUniquementSiPossible, cree);
+    return cree;
+  }
+  uint32_t Trouver(uint32_t AMatiere1, uint32_t AMatiere2,
+                   TypeIncompatibiliteMatiereClasse AGenre) {
+    return FBase.Table<TXiContrainteMatiereClasse>().TrouverContrainte(FClasse, AMatiere1,
+                                                                       AMatiere2, AGenre);
+  }
+  size_t Nombre() {
+    return FBase.Table<TXiContrainteMatiereClasse>().ContraintesDeClasse(FClasse).size();
+  }
+
+  essai::TBaseCalculEssai FBase;
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServiceContrainteMatiereClasse> FService;
+  uint32_t FClasse = 0;
+  uint32_t FMaths = 0;
+  uint32_t FFrancais = 0;
+};
+
+TEST_F(ServiceContrainteMatiereClasse, DeuxMatieresDonnentLaLigneEtSaSymetrique) {
+  const uint32_t cree = Creer(FMaths, FFrancais, MemeJournee);
+  EXPECT_EQ(cree, Trouver(FMaths, FFrancais, MemeJournee));
+  EXPECT_NE(Trouver(FFrancais, FMaths, MemeJournee), 0u);
+  EXPECT_EQ(Nombre(), 2u);
+  // Already there: nothing answered, nothing added.
+  EXPECT_EQ(Creer(FMaths, FFrancais, MemeJournee), 0u);
+  EXPECT_EQ(Nombre(), 2u);
+}
+
+TEST_F(ServiceContrainteMatiereClasse, UneSuccessionInterditeEstOrienteeEtBloqueLeReste) {
+  EXPECT_NE(Creer(FMaths, FFrancais, SuccessionInterdite), 0u);
+  EXPECT_EQ(Nombre(), 1u);
+  EXPECT_EQ(Creer(FMaths, FFrancais, MemeDemiJournee, true, true), 0u);
+  EXPECT_EQ(Nombre(), 1u);
+  EXPECT_NE(Trouver(FMaths, FFrancais, SuccessionInterdite), 0u);
+}
+
+TEST_F(ServiceContrainteMatiereClasse, DeuxJoursEnleveLaSuccessionImposeeGardeLOrdre) {
+  Creer(FMaths, FMaths, SuccessionImposee);
+  Creer(FMaths, FFrancais, OrdreHebdo);
+  Creer(FMaths, FMaths, DeuxJours);
+  Creer(FMaths, FFrancais, DeuxJours);
+  EXPECT_EQ(Trouver(FMaths, FMaths, SuccessionImposee), 0u);
+  EXPECT_NE(Trouver(FMaths, FFrancais, OrdreHebdo), 0u);
+  // A weekly order removes the reverse one.
+  Creer(FFrancais, FMaths, OrdreHebdo);
+  EXPECT_EQ(Trouver(FMaths, FFrancais, OrdreHebdo), 0u);
+}
+
+TEST_F(ServiceContrainteMatiereClasse, LesValeursSuiventLeGenre) {
+  EXPECT_NE(Creer(FMaths, FFrancais, MaxHJournee, true, false, 3), 0u);
+  EXPECT_THROW(Creer(FMaths, FFrancais, MemeJournee, true, false, 3), EArgumentInvalide);
+  EXPECT_THROW(Creer(FMaths, FMaths, OrdreHebdo), EArgumentInvalide);
+  EXPECT_THROW(Creer(FMaths, FFrancais, SuccessionImposee), EArgumentInvalide);
+  FService->ModifierMaxHeures(Trouver(FFrancais, FMaths, MaxHJournee), 5);
+  EXPECT_EQ(FBase.Table<TXiContrainteMatiereClasse>()
+                .Donnees(Trouver(FMaths, FFrancais, MaxHJournee))
+                .MaxHeures,
+            5u);
+}
+
+TEST_F(ServiceContrainteMatiereClasse, LaSuppressionSymetriqueEmporteLesViolations) {
+  const uint32_t ligne = Creer(FMaths, FFrancais, MemeJournee);
+  const uint32_t symetrique = Trouver(FFrancais, FMaths, MemeJournee);
+  auto& violations = FBase.Table<TXiViolation>();
+  for (uint32_t contrainte : {ligne, symetrique}) {
+    TypeViolation violation;
+    violation.Ident = FBase.NouvelIdent();
+    violation.FIdentite.FGenreRessource = Classe;
+    violation.FIdentite.FNumeroRessource = FClasse;
+    violation.FIdentite.FNumeroContrainteMatiere = contrainte;
+    violations.TCustomXi::Creer(&violation);
+  }
+  FService->Supprimer(ligne, true);
+  EXPECT_EQ(Nombre(), 0u);
+  EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(ligne).empty());
+  EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(symetrique).empty());
+  EXPECT_THROW(FService->Supprimer(ligne, true), EExceptionArticleInexistant);
+}
+
+TEST(GenresIncoherents, UnGenreNEstJamaisIncoherentAvecLuiMeme) {
+  for (int32_t g = MemeDemiJournee; g <= Rien; ++g) {
+    const auto genre = static_cast<TypeIncompatibiliteMatiereClasse>(g);
+    const std::vector<TypeIncompatibiliteMatiereClasse> incoherents = GenresIncoherents(genre);
+    EXPECT_EQ(std::count(incoherents.begin(), incoherents.end(), genre), 0) << g;
+  }
+  EXPECT_TRUE(GenresIncoherents(Rien).empty());
+}
+
+}  // namespace
+}  // namespace calvane
