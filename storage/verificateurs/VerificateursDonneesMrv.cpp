@@ -5,9 +5,11 @@
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 
 namespace calvane {
 
@@ -65,6 +67,29 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                    TRef<IErreur>& AErreurMere) override {
     TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AErreurMere);
   }
+  void VerifierPresenceJournaliereEleveDansPlusieursClasses(TBaseXiMrv& ABase,
+                                                            TRef<IErreur>& AErreurMere) override {
+    TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(ABase, AErreurMere);
+  }
+  void VerifierAucuneRelationRessourceAvecRessourceBidon(TBaseXiMrv& ABase,
+                                                         TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierAucuneRelationRessourceAvecRessourceBidon(
+        ABase, AErreurMere);
+  }
+  void VerifierBornesDeRelationRessourceEleve(TBaseXiMrv& ABase,
+                                              TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierBornesDeRelationRessourceEleve(ABase, AErreurMere);
+  }
+  void VerifierBornesDeRelationRessourceElevePresenceEtab(TBaseXiMrv& ABase,
+                                                          TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierBornesDeRelationRessourceElevePresenceEtab(
+        ABase, AErreurMere);
+  }
+  void VerifierRelationRessourceEleveDansAnneeScolaire(TBaseXiMrv& ABase,
+                                                       TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierRelationRessourceEleveDansAnneeScolaire(
+        ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -80,7 +105,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPresenceJournaliereEleveDansPlusieursClasses)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
@@ -89,10 +113,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAucuneRelationRessourceAvecRessourceBidon)
-  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceEleve)
-  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceElevePresenceEtab)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationRessourceEleveDansAnneeScolaire)
   CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantCASDesResponsablesNonUtilises)
   CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantsDesResponsables)
   CALVANE_VERIFICATION_ABSENTE(VerifierSaisiesSansProfPrimaire)
