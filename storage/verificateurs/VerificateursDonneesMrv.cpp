@@ -3,6 +3,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+#include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
@@ -90,6 +91,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurRelationRessourceEleve::VerifierRelationRessourceEleveDansAnneeScolaire(
         ABase, AErreurMere);
   }
+  void VerifierLesReferencementsDesAuthentifiants(TBaseXiMrv& ABase,
+                                                  TRef<IErreur>& AErreurMere) override {
+    TVerificateurAuthentifiant::VerifierLesReferencementsDesAuthentifiants(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -98,7 +103,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
-  CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
   CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
