@@ -1,0 +1,48 @@
+#include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/VerificationPublicsInternet.h"
+
+namespace calvane {
+
+namespace {
+
+// Every kind of audience of a news item is looked at.
+bool PublicActualiteVerifie(TypeGenreInternetPublic) {
+  return true;
+}
+
+}  // namespace
+
+TVerificateurInternetRelationActualitePublic_Base::
+    TVerificateurInternetRelationActualitePublic_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiInternetRelationActualitePublic>(ABase)) {}
+
+void TVerificateurInternetRelationActualitePublic_Base::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroInternetActualite"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroPublic"));
+}
+
+void TVerificateurInternetRelationActualitePublic::SupprimerArticlesFantomes(
+    TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+  if (!TableDeBaseSiPresente<TXiInternetRelationActualitePublic>(ABase)) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
+  verifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
+                              TXiInternetRelationActualitePublic, TXiInternetInfosDiverses,
+                              &TypeInternetRelationActualitePublic::NumeroInternetActualite>>(
+      ABase, "TVerificateurInternetActualiteDInternetRelationActualitePublic_",
+      "NumeroInternetActualite incorrect"));
+  verifications.push_back(
+      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationActualitePublic,
+                                                          &PublicActualiteVerifie>>(
+          ABase, "TVerificateurPublicDInternetRelationActualitePublic_"));
+  CorrigerUnitaire<TVerificateurInternetRelationActualitePublic>(ABase, std::move(verifications),
+                                                                 AErreurMere);
+}
+
+}  // namespace calvane

@@ -1,0 +1,57 @@
+#include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/VerificationPublicsInternet.h"
+
+namespace calvane {
+
+namespace {
+
+// Audiences of parents, pupils and internship tutors always pass.
+bool PublicEvenementVerifie(TypeGenreInternetPublic AGenre) {
+  switch (AGenre) {
+    case InternetPublic_Classe:
+    case InternetPublic_Groupe:
+    case InternetPublic_Professeur:
+    case InternetPublic_Inspecteur:
+    case InternetPublic_Personnel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TVerificateurInternetRelationEvenementPublic_Base::
+    TVerificateurInternetRelationEvenementPublic_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiInternetRelationEvenementPublic>(ABase)) {}
+
+void TVerificateurInternetRelationEvenementPublic_Base::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroInternetEvenement"));
+  DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroPublic"));
+}
+
+void TVerificateurInternetRelationEvenementPublic::SupprimerArticlesFantomes(
+    TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+  if (!TableDeBaseSiPresente<TXiInternetRelationEvenementPublic>(ABase)) return;
+  std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
+  verifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
+                              TXiInternetRelationEvenementPublic, TXiInternetEvenement,
+                              &TypeInternetRelationEvenementPublic::NumeroInternetEvenement>>(
+      ABase, "TVerificateurInternetEvenementDInternetRelationEvenementPublic_",
+      "NumeroInternetEvenement incorrect"));
+  verifications.push_back(
+      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationEvenementPublic,
+                                                          &PublicEvenementVerifie>>(
+          ABase, "TVerificateurPublicDInternetRelationEvenementPublic_"));
+  CorrigerUnitaire<TVerificateurInternetRelationEvenementPublic>(ABase, std::move(verifications),
+                                                                 AErreurMere);
+}
+
+}  // namespace calvane
