@@ -17,6 +17,20 @@ bool PublicActualiteVerifie(TypeGenreInternetPublic) {
   return true;
 }
 
+// The item check, then the audience check.
+template <class L>
+void AjouterVerificationsFantomesActualite(TBaseXiMrv& ABase, L& AVerifications) {
+  AVerifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
+                               TXiInternetRelationActualitePublic, TXiInternetInfosDiverses,
+                               &TypeInternetRelationActualitePublic::NumeroInternetActualite>>(
+      ABase, "TVerificateurInternetActualiteDInternetRelationActualitePublic_",
+      "NumeroInternetActualite incorrect"));
+  AVerifications.push_back(
+      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationActualitePublic,
+                                                          &PublicActualiteVerifie>>(
+          ABase, "TVerificateurPublicDInternetRelationActualitePublic_"));
+}
+
 }  // namespace
 
 TVerificateurInternetRelationActualitePublic_Base::
@@ -28,19 +42,18 @@ void TVerificateurInternetRelationActualitePublic_Base::AjouterVerificateurs() {
   DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroPublic"));
 }
 
+void TVerificateurInternetRelationActualitePublic::AjouterVerificateurs() {
+  TVerificateurInternetRelationActualitePublic_Base::AjouterVerificateurs();
+  std::vector<std::unique_ptr<TVerificationArticle>> verifications;
+  AjouterVerificationsFantomesActualite(FBaseXi, verifications);
+  for (auto& verification : verifications) AjouterVerificationArticle(std::move(verification));
+}
+
 void TVerificateurInternetRelationActualitePublic::SupprimerArticlesFantomes(
     TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   if (!TableDeBaseSiPresente<TXiInternetRelationActualitePublic>(ABase)) return;
   std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
-  verifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
-                              TXiInternetRelationActualitePublic, TXiInternetInfosDiverses,
-                              &TypeInternetRelationActualitePublic::NumeroInternetActualite>>(
-      ABase, "TVerificateurInternetActualiteDInternetRelationActualitePublic_",
-      "NumeroInternetActualite incorrect"));
-  verifications.push_back(
-      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationActualitePublic,
-                                                          &PublicActualiteVerifie>>(
-          ABase, "TVerificateurPublicDInternetRelationActualitePublic_"));
+  AjouterVerificationsFantomesActualite(ABase, verifications);
   CorrigerUnitaire<TVerificateurInternetRelationActualitePublic>(ABase, std::move(verifications),
                                                                  AErreurMere);
 }

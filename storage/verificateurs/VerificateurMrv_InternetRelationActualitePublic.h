@@ -25,6 +25,9 @@ class TVerificateurInternetRelationActualitePublic
   using TVerificateurInternetRelationActualitePublic_Base::
       TVerificateurInternetRelationActualitePublic_Base;
   const char* NomClasse() const override { return "TVerificateurInternetRelationActualitePublic"; }
+  // The table declares no references: the two checks of ghost rows stand in
+  // for its reference correctors.
+  void AjouterVerificateurs() override;
 
   // The item check, then the audience check, with correction.
   static void SupprimerArticlesFantomes(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);

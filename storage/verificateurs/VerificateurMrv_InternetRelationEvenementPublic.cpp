@@ -26,6 +26,20 @@ bool PublicEvenementVerifie(TypeGenreInternetPublic AGenre) {
   }
 }
 
+// The item check, then the audience check.
+template <class L>
+void AjouterVerificationsFantomesEvenement(TBaseXiMrv& ABase, L& AVerifications) {
+  AVerifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
+                               TXiInternetRelationEvenementPublic, TXiInternetEvenement,
+                               &TypeInternetRelationEvenementPublic::NumeroInternetEvenement>>(
+      ABase, "TVerificateurInternetEvenementDInternetRelationEvenementPublic_",
+      "NumeroInternetEvenement incorrect"));
+  AVerifications.push_back(
+      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationEvenementPublic,
+                                                          &PublicEvenementVerifie>>(
+          ABase, "TVerificateurPublicDInternetRelationEvenementPublic_"));
+}
+
 }  // namespace
 
 TVerificateurInternetRelationEvenementPublic_Base::
@@ -37,19 +51,18 @@ void TVerificateurInternetRelationEvenementPublic_Base::AjouterVerificateurs() {
   DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>("NumeroPublic"));
 }
 
+void TVerificateurInternetRelationEvenementPublic::AjouterVerificateurs() {
+  TVerificateurInternetRelationEvenementPublic_Base::AjouterVerificateurs();
+  std::vector<std::unique_ptr<TVerificationArticle>> verifications;
+  AjouterVerificationsFantomesEvenement(FBaseXi, verifications);
+  for (auto& verification : verifications) AjouterVerificationArticle(std::move(verification));
+}
+
 void TVerificateurInternetRelationEvenementPublic::SupprimerArticlesFantomes(
     TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   if (!TableDeBaseSiPresente<TXiInternetRelationEvenementPublic>(ABase)) return;
   std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
-  verifications.push_back(std::make_unique<TVerificationContenuInternetFantome<
-                              TXiInternetRelationEvenementPublic, TXiInternetEvenement,
-                              &TypeInternetRelationEvenementPublic::NumeroInternetEvenement>>(
-      ABase, "TVerificateurInternetEvenementDInternetRelationEvenementPublic_",
-      "NumeroInternetEvenement incorrect"));
-  verifications.push_back(
-      std::make_unique<TVerificationPublicInternetFantome<TXiInternetRelationEvenementPublic,
-                                                          &PublicEvenementVerifie>>(
-          ABase, "TVerificateurPublicDInternetRelationEvenementPublic_"));
+  AjouterVerificationsFantomesEvenement(ABase, verifications);
   CorrigerUnitaire<TVerificateurInternetRelationEvenementPublic>(ABase, std::move(verifications),
                                                                  AErreurMere);
 }

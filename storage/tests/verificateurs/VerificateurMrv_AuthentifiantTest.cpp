@@ -81,12 +81,24 @@ TEST_F(VerificateurComptes, AnUnheldAccountIsReportedAndItsOtherChecksSkipped) {
   EXPECT_TRUE(Comptes().ArticleExiste(seul));
 }
 
-TEST_F(VerificateurComptes, TheSharedAccountOfTheSchoolIsReportedOnlyAfterALoad) {
-  // Every pupil of the generated school holds one account through two fields.
+TEST_F(VerificateurComptes, ASharedAccountIsReportedAndLeftAfterALoad) {
+  // A teacher holds it as his own login, a pupil as its web-space one.
+  const uint32_t partage = Compte(GConnex_PersonnelProfs);
+  Tenir<TXiProfesseur>(Premier<TXiProfesseur>(), partage);
+  TypeEleve eleve = FEcole.Table<TXiEleve>().Donnees(Premier<TXiEleve>());
+  const uint32_t ancien = eleve.NumeroAuthentifiantENT;
+  eleve.NumeroAuthentifiantENT = partage;
+  FEcole.Table<TXiEleve>().TCustomXi::Modifier(Premier<TXiEleve>(), &eleve);
   const auto avant = FEcole.Image<TXiAuthentifiant>();
   TRef<IErreur> mere;
   TVerificateurAuthentifiant::VerifierLesReferencementsDesAuthentifiants(*FEcole.FBase, mere);
-  EXPECT_THAT(Messages(mere), HasSubstr("> Article est trop référencé !!!"));
+  EXPECT_THAT(Messages(mere),
+              HasSubstr(">" + std::to_string(partage) +
+                        "> Article est trop référencé !!! Il faut penser à mettre dans le "
+                        "modiferAuthentifiant des tables référencantes pour empêcher le "
+                        "multireferencement¤"));
+  EXPECT_THAT(Messages(mere),
+              HasSubstr(">" + std::to_string(ancien) + "> Article n'est pas référencé !!!¤"));
   EXPECT_EQ(FEcole.Image<TXiAuthentifiant>(), avant);
 }
 
