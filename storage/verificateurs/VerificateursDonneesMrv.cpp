@@ -5,6 +5,7 @@
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
+#include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
@@ -95,6 +96,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                   TRef<IErreur>& AErreurMere) override {
     TVerificateurAuthentifiant::VerifierLesReferencementsDesAuthentifiants(ABase, AErreurMere);
   }
+  void VerifierValeurDeCoefficientGeneral(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCoefficientGeneral::VerifierValeurDeCoefficientGeneral(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -103,7 +107,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
-  CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)

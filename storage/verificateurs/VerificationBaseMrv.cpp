@@ -6,6 +6,7 @@
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
+#include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
@@ -35,6 +36,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,
 };
 
 class TVerificationBaseMrv final : public TObjetInterfacable, public virtual IVerifiable {
