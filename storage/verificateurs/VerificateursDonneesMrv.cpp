@@ -12,6 +12,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 
 namespace calvane {
 
@@ -99,6 +100,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierValeurDeCoefficientGeneral(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurCoefficientGeneral::VerifierValeurDeCoefficientGeneral(ABase, AErreurMere);
   }
+  void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -122,7 +126,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
   CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantCASDesResponsablesNonUtilises)
   CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantsDesResponsables)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSaisiesSansProfPrimaire)
   CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
   CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)

@@ -15,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 
 namespace calvane {
 
@@ -37,6 +38,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurSaisiePrecision>,
 };
 
 class TVerificationBaseMrv final : public TObjetInterfacable, public virtual IVerifiable {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The complete verification of a school base: every table's full verifier,
-// table after table in one fixed order from courses to general coefficients, each
+// table after table in one fixed order from courses to group precisions, each
 // report under its table's block. The base's verification object runs it at
 // the end of a read when asked.
 
