@@ -12,6 +12,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 
 namespace calvane {
@@ -103,6 +104,15 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
   }
+  void VerifierAuthentifiantsDesResponsables(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurResponsable::VerifierAuthentifiantsDesResponsables(ABase, AErreurMere);
+  }
+  void VerifierAuthentifiantCASDesResponsablesNonUtilises(TBaseXiMrv& ABase,
+                                                          TRef<IErreur>& AErreurMere) override {
+    TVerificateurResponsable::VerifierAuthentifiantCASDesResponsablesNonUtilises(ABase,
+                                                                                 AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -124,8 +134,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantCASDesResponsablesNonUtilises)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantsDesResponsables)
   CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
   CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)

@@ -15,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 
 namespace calvane {
@@ -34,6 +35,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurClasse>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationRessourceEleve>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurResponsable>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
