@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -17,6 +20,71 @@
 namespace calvane {
 
 namespace {
+
+// Names without blanks at their ends; a stripped name that another pupil of
+// the same birth date bears gets "_" and the first free number. A second
+// correction deletes the pupil.
+class TVerificateurNomPrenomEleveSansTrim final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurNomPrenomEleveSansTrim"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    if (!eleves.ArticleExiste(ANumeroArticle)) return;
+    const TypeEleve& eleve = eleves.Donnees(ANumeroArticle);
+    const std::string nom(ChaineSansBlancs(eleve.Nom));
+    const std::string prenom(ChaineSansBlancs(eleve.Prenom));
+    if (nom == eleve.Nom && prenom == eleve.Prenom) return;
+    const std::string numero = std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard(
+        eleves.EleveDeNomPrenomNaissance(nom, prenom, eleve.InfoNaissance.Date) != 0
+            ? "L'élève numéro " + numero + " existe déjà sans espace"
+            : "Le nom ou prénom de l'élève numéro " + numero + " contient des espaces",
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(&FBaseXi);
+    // Without the pupil service nothing is written.
+    if (!service) {
+      AOptions.FContinuer = false;
+      return;
+    }
+    auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      TypeEleve eleve = eleves.Donnees(ANumeroArticle);
+      eleve.Nom = std::string(ChaineSansBlancs(eleve.Nom));
+      eleve.Prenom = std::string(ChaineSansBlancs(eleve.Prenom));
+      std::string suffixe;
+      for (int32_t essai = 1; essai <= 100; ++essai) {
+        if (eleves.EleveDeNomPrenomNaissance(eleve.Nom + suffixe, eleve.Prenom + suffixe,
+                                             eleve.InfoNaissance.Date) == 0)
+          break;
+        suffixe = "_" + std::to_string(essai);
+      }
+      eleve.Nom += suffixe;
+      eleve.Prenom += suffixe;
+      service->ModifierSurModele(ANumeroArticle, eleve, false, false, false, false, false);
+      AErreur = GenerationErreurStandard("Correction nom et prénom de l'élève numéro " + numero,
+                                         ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    const std::string suffixe = Formater(" numéro %d", {ANumeroArticle});
+    try {
+      service->Supprimer(ANumeroArticle, false);
+      AErreur = GenerationErreurStandard("Suppression de l'élève" + suffixe, ANumeroArticle);
+    } catch (const std::exception&) {
+      AErreur =
+          GenerationErreurStandard("Suppression impossible pour l'élève" + suffixe, ANumeroArticle);
+    }
+  }
+};
 
 // The class memberships of a pupil that overlap: read by end date, each one
 // overlaps the one before it when that one does not end before it starts.
@@ -132,7 +200,8 @@ void TVerificateurEleve_Base::AjouterVerificateurs() {
 
 void TVerificateurEleve::AjouterVerificateurs() {
   TVerificateurEleve_Base::AjouterVerificateurs();
-  // The names, GEP division and exit-date checks of a pupil are not built yet.
+  // The GEP division and exit-date checks of a pupil are not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurNomPrenomEleveSansTrim>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurClasseDEleve>(FBaseXi));
 }
 
