@@ -14,6 +14,7 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/stockage/OuvertureBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/parametres/ParametresPropriete.h"
@@ -24,6 +25,7 @@
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/verificateurs/VerificationBaseMrv.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/ProxiesBaseCliente.h"
@@ -193,6 +195,12 @@ void TInstanciateurBaseServeurHttp::CablerServices(TRuzBase& ARuzBase) {
   auto* serveur = dynamic_cast<IInterlocuteurServeur*>(interlocuteur.get());
   CablerServicesBaseServeurHttp(ARuzBase, nullptr, std::move(cliente),
                                 serveur ? serveur->GetIdentPair() : 0);
+}
+
+TRef<IVerifiable> TInstanciateurBaseServeurHttp::CreerVerifiable(TRuzBase& ARuzBase) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(ARuzBase.GetBaseXi());
+  if (!base) return nullptr;
+  return CreerVerificationBaseMrv(*base, ReglagesBasesProgramme().VerificationFinLecture.Verifier);
 }
 
 void TInstanciateurBaseServeurHttp::SignalerDechargementBase(TRuzBase&) {

@@ -45,6 +45,9 @@ class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBaseMorvex,
   void CablerServices(TRuzBase& ARuzBase) override;
   // Sent to the data server without awaiting an answer; nothing without a data server.
   void SignalerDechargementBase(TRuzBase& ARuzBase) override;
+  // A school base's complete verification, asked at the end of each read when the bases'
+  // settings say so.
+  TRef<IVerifiable> CreerVerifiable(TRuzBase& ARuzBase) override;
   // The interlocutor of the bases' services: the data server's; null when none is registered.
   static TRef<IInterlocuteur> InterlocuteurBase();
 

@@ -16,6 +16,7 @@ constexpr std::string_view KCleChiffrementBases = "CLECHIFFREMENT";
 constexpr std::string_view KVecteurChiffrementBases = "VECTEURCHIFFREMENT";
 constexpr std::string_view KForcerConversionBases = "FORCERCONVERSION";
 constexpr std::string_view KCorrigerFinLectureBases = "CORRIGERFINLECTURE";
+constexpr std::string_view KVerifierFinLectureBases = "VERIFIERFINLECTURE";
 
 // "1" on, any other text off; absent: AValeur unchanged.
 void LireInterrupteurBases(const TNoeudXml& ASection, std::string_view ANom, bool& AValeur) {
@@ -58,6 +59,8 @@ std::vector<std::string> AppliquerReglagesBasesServeur(
   LireInterrupteurBases(section, KForcerConversionBases, reglages.Ouverture.ForcerConversion);
   LireInterrupteurBases(section, KCorrigerFinLectureBases,
                         reglages.VerificationFinLecture.Corriger);
+  LireInterrupteurBases(section, KVerifierFinLectureBases,
+                        reglages.VerificationFinLecture.Verifier);
   DefinirReglagesBasesProgramme(reglages);
   return refus;
 }

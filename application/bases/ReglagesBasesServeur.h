@@ -8,6 +8,8 @@
 //     malformed value, keeps the built-in pair;
 //   - "FORCERCONVERSION": "1" runs the repair patches of a conversion on every opening of a
 //     base that allows it;
+//   - "VERIFIERFINLECTURE": "1" runs the complete verification of a school base at the end
+//     of each read;
 //   - "CORRIGERFINLECTURE": "1" makes the check at the end of a read correct what it finds.
 // A section that comes from the defaults, or an absent entry, keeps what is in force.
 

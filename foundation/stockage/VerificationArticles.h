@@ -128,6 +128,9 @@ void VerifierLArticleNumero(TVerificationArticle& AVerificateur, uint32_t ANumer
 // setting, off unless the configuration turns it on.
 struct TReglagesVerificationFinLecture {
   bool Corriger = false;
+  // Whether the bases whose instantiator makes a verification object ask
+  // for the check at all; off unless the configuration turns it on.
+  bool Verifier = false;
 };
 
 // The options byte of the end-of-read check.

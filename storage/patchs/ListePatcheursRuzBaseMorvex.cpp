@@ -143,14 +143,21 @@ void TCustomListePatcheursRuzBaseMorvex::AffecterBase(TBaseXi& ABase) {
 void TCustomListePatcheursRuzBaseMorvex::Verifier(TypeVerification AVerification) {
   const TRef<IVerificateursDonnees> verificateurs = VerificateursDonnees();
   if (!verificateurs) return;
+  VerifierAvec([&](TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
+    ((*verificateurs).*AVerification)(ABase, AErreurMere);
+  });
+}
+
+void TCustomListePatcheursRuzBaseMorvex::VerifierAvec(
+    const std::function<void(TBaseXiMrv&, TRef<IErreur>&)>& AVerification) {
   if (FErreur) {
-    ((*verificateurs).*AVerification)(*FBaseMrv, FErreur);
+    AVerification(*FBaseMrv, FErreur);
     return;
   }
   // The list's node is made on the first report only, named after the list:
   // what the check chained under a node of its own moves under it.
   TRef<IErreur> mere;
-  ((*verificateurs).*AVerification)(*FBaseMrv, mere);
+  AVerification(*FBaseMrv, mere);
   if (!mere) return;
   for (const TRef<IResultat>& resultat : mere->GetResultats())
     AjouterErreurPatch(Interroger<IErreur>(resultat));

@@ -34,6 +34,8 @@ class TCustomListePatcheursRuzBaseMorvex : public TListePatcheursRuzBase {
   // Runs the check, which corrects what it finds; what it reports joins the
   // list's node. Without registered verifiers there is nothing to run.
   void Verifier(TypeVerification AVerification);
+  // The same with a verifier of this layer, called directly.
+  void VerifierAvec(const std::function<void(TBaseXiMrv&, TRef<IErreur>&)>& AVerification);
 
   TBaseXiMrv* FBaseMrv = nullptr;
 };

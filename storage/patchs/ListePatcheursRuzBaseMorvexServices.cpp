@@ -23,8 +23,6 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
-#include "schooldata/internet/TablesMrv_InternetActualites.h"
-#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -49,74 +47,17 @@
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
-#include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
-#include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
+#include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
+#include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
 
 namespace calvane {
 
 namespace {
-
-// Whether ANumero names no row of table X of the base; 0 names none unless
-// AZeroAdmis. A base without that table tells nothing.
-template <class X>
-bool RangeeAbsentePatchServices(TBaseXi& ABase, uint32_t ANumero, bool AZeroAdmis) {
-  const auto* table = ABase.GetTableFromType(X::ClasseStatique());
-  if (!table) return false;
-  if (ANumero == 0) return !AZeroAdmis;
-  return !table->ArticleExiste(ANumero);
-}
-
-// Whether the public of a web link names a row that is gone from the table
-// of its kind; a public of 0 stands for the whole kind.
-bool PublicInternetAbsentPatchServices(TBaseXi& ABase, TypeGenreInternetPublic AGenre,
-                                       uint32_t ANumero) {
-  switch (AGenre) {
-    case InternetPublic_Classe:
-      return RangeeAbsentePatchServices<TXiClasse>(ABase, ANumero, true);
-    case InternetPublic_Groupe:
-      return RangeeAbsentePatchServices<TXiGroupe>(ABase, ANumero, true);
-    case InternetPublic_Professeur:
-      return RangeeAbsentePatchServices<TXiProfesseur>(ABase, ANumero, true);
-    case InternetPublic_Parent:
-      return RangeeAbsentePatchServices<TXiResponsable>(ABase, ANumero, true);
-    case InternetPublic_Eleve:
-      return RangeeAbsentePatchServices<TXiEleve>(ABase, ANumero, true);
-    case InternetPublic_MaitreDeStage:
-      return RangeeAbsentePatchServices<TXiMaitreDeStage>(ABase, ANumero, true);
-    case InternetPublic_Inspecteur:
-      return RangeeAbsentePatchServices<TXiInspecteurPedagogique>(ABase, ANumero, true);
-    case InternetPublic_Personnel:
-      return RangeeAbsentePatchServices<TXiPersonnel>(ABase, ANumero, true);
-  }
-  return false;
-}
-
-// Deletes in one call, through the service I, the links of table X whose
-// content (a row of table C, through AContenu) or public is gone.
-template <class I, class X, class C, class F>
-void SupprimerLiensPublicsFantomesPatchServices(TBaseXiMrv& ABase, F AContenu) {
-  const TRef<I> service = ServiceDeBase<I>(&ABase);
-  auto* liens = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
-  if (!service || !liens) return;
-  std::vector<uint32_t> fantomes;
-  for (uint32_t lien : liens->ListeNumeros()) {
-    if (!liens->ArticleExiste(lien)) continue;
-    const auto& article = liens->Donnees(lien);
-    if (RangeeAbsentePatchServices<C>(ABase, AContenu(article), false) ||
-        PublicInternetAbsentPatchServices(ABase, article.GenrePublic, article.NumeroPublic))
-      fantomes.push_back(lien);
-  }
-  if (fantomes.empty()) return;
-  try {
-    service->SupprimerTableau(fantomes, OOT_ContinuerSiErreur);
-  } catch (const std::exception&) {
-  }
-}
 
 // Gives each account that a person of table X holds, through the field of
 // a kind, that kind and the population of the persons (queries R).
@@ -205,18 +146,8 @@ void TListePatcheursRuzBaseMorvex::CreerRelationsPeriodeNotationClassesManquante
 }
 
 void TListePatcheursRuzBaseMorvex::SupprimerRelationsPublicsInternetFantomes() {
-  SupprimerLiensPublicsFantomesPatchServices<IServiceInternetRelationActualitePublic,
-                                             TXiInternetRelationActualitePublic,
-                                             TXiInternetInfosDiverses>(
-      *FBaseMrv, [](const TypeInternetRelationActualitePublic& ALien) {
-        return ALien.NumeroInternetActualite;
-      });
-  SupprimerLiensPublicsFantomesPatchServices<IServiceInternetRelationEvenementPublic,
-                                             TXiInternetRelationEvenementPublic,
-                                             TXiInternetEvenement>(
-      *FBaseMrv, [](const TypeInternetRelationEvenementPublic& ALien) {
-        return ALien.NumeroInternetEvenement;
-      });
+  VerifierAvec(&TVerificateurInternetRelationActualitePublic::SupprimerArticlesFantomes);
+  VerifierAvec(&TVerificateurInternetRelationEvenementPublic::SupprimerArticlesFantomes);
 }
 
 void TListePatcheursRuzBaseMorvex::RecalculerDemiJourneesAbsencesDispensees() {

@@ -37,6 +37,16 @@ class TVerificateurTableMrv : public TVerificateurTable {
     if (AVerifications.empty()) verificateur.Initialiser();
     verificateur.CorrigerAvec(std::move(AVerifications), AErreurMere);
   }
+  // The full verification of V's table with AOptions: its reference
+  // correctors, then its checks in their order on the articles whose
+  // references hold; the table's report goes under AErreurMere.
+  template <class V>
+  static void VerifierTable(TBaseXiMrv& ABase, IOptionsVerification& AOptions,
+                            TRef<IErreur>& AErreurMere) {
+    V verificateur(ABase);
+    verificateur.Initialiser();
+    verificateur.VerifierAvecOptions(AOptions, AErreurMere);
+  }
   // The same with one check.
   template <class V>
   static void CorrigerUnitaire(TBaseXiMrv& ABase,
@@ -48,6 +58,8 @@ class TVerificateurTableMrv : public TVerificateurTable {
   }
 
  protected:
+  void VerifierAvecOptions(IOptionsVerification& AOptions, TRef<IErreur>& AErreurMere);
+
   TBaseXiMrv& FBaseXi;
 };
 

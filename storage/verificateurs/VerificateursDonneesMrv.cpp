@@ -3,11 +3,17 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
+#include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
+#include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_Responsable.h"
+#include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 
 namespace calvane {
 
@@ -65,6 +71,48 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                    TRef<IErreur>& AErreurMere) override {
     TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AErreurMere);
   }
+  void VerifierPresenceJournaliereEleveDansPlusieursClasses(TBaseXiMrv& ABase,
+                                                            TRef<IErreur>& AErreurMere) override {
+    TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(ABase, AErreurMere);
+  }
+  void VerifierAucuneRelationRessourceAvecRessourceBidon(TBaseXiMrv& ABase,
+                                                         TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierAucuneRelationRessourceAvecRessourceBidon(
+        ABase, AErreurMere);
+  }
+  void VerifierBornesDeRelationRessourceEleve(TBaseXiMrv& ABase,
+                                              TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierBornesDeRelationRessourceEleve(ABase, AErreurMere);
+  }
+  void VerifierBornesDeRelationRessourceElevePresenceEtab(TBaseXiMrv& ABase,
+                                                          TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierBornesDeRelationRessourceElevePresenceEtab(
+        ABase, AErreurMere);
+  }
+  void VerifierRelationRessourceEleveDansAnneeScolaire(TBaseXiMrv& ABase,
+                                                       TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationRessourceEleve::VerifierRelationRessourceEleveDansAnneeScolaire(
+        ABase, AErreurMere);
+  }
+  void VerifierLesReferencementsDesAuthentifiants(TBaseXiMrv& ABase,
+                                                  TRef<IErreur>& AErreurMere) override {
+    TVerificateurAuthentifiant::VerifierLesReferencementsDesAuthentifiants(ABase, AErreurMere);
+  }
+  void VerifierValeurDeCoefficientGeneral(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCoefficientGeneral::VerifierValeurDeCoefficientGeneral(ABase, AErreurMere);
+  }
+  void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
+  }
+  void VerifierAuthentifiantsDesResponsables(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurResponsable::VerifierAuthentifiantsDesResponsables(ABase, AErreurMere);
+  }
+  void VerifierAuthentifiantCASDesResponsablesNonUtilises(TBaseXiMrv& ABase,
+                                                          TRef<IErreur>& AErreurMere) override {
+    TVerificateurResponsable::VerifierAuthentifiantCASDesResponsablesNonUtilises(ABase,
+                                                                                 AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -73,14 +121,11 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
-  CALVANE_VERIFICATION_ABSENTE(VerifierLesReferencementsDesAuthentifiants)
-  CALVANE_VERIFICATION_ABSENTE(VerifierValeurDeCoefficientGeneral)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPresenceJournaliereEleveDansPlusieursClasses)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
@@ -89,13 +134,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAucuneRelationRessourceAvecRessourceBidon)
-  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceEleve)
-  CALVANE_VERIFICATION_ABSENTE(VerifierBornesDeRelationRessourceElevePresenceEtab)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationRessourceEleveDansAnneeScolaire)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantCASDesResponsablesNonUtilises)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAuthentifiantsDesResponsables)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSaisiesSansProfPrimaire)
   CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
   CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)

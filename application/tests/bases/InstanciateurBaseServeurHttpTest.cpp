@@ -17,7 +17,9 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/ServiceVerifiables.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -292,6 +294,33 @@ TEST(InstanciateurBaseServeurHttpFichier, EachFailedLoadIsAppendedToTheLoadError
     }
   }
   fs::remove_all(dossier);
+}
+
+// A school base gets its complete verification, asked at the end of a read only when the
+// bases' settings turn it on; on a new base it finds nothing.
+TEST(InstanciateurBaseServeurHttpVerification, ASchoolBaseIsVerifiedAtTheEndOfAReadWhenAsked) {
+  const TReglagesBasesProgramme avant = ReglagesBasesProgramme();
+  struct TRestaurer {
+    TReglagesBasesProgramme Reglages;
+    ~TRestaurer() { DefinirReglagesBasesProgramme(Reglages); }
+  } restaurer{avant};
+  for (const bool demandee : {false, true}) {
+    TReglagesBasesProgramme reglages = avant;
+    reglages.VerificationFinLecture.Verifier = demandee;
+    DefinirReglagesBasesProgramme(reglages);
+    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(1, base, image);
+    const TRef<IVerifiable> verifiable = instanciateur.CreerVerifiable(*image);
+    ASSERT_TRUE(verifiable);
+    EXPECT_EQ(verifiable->GetVerificationFinLecture(), demandee);
+    const TRef<IOptionsVerification> options =
+        CreerOptionsVerification(OptionsFinLecture({true, demandee}));
+    TRef<IErreur> erreur;
+    verifiable->Verifier(options.get(), erreur);
+    EXPECT_FALSE(erreur) << erreur->GetMessage();
+  }
 }
 
 }  // namespace

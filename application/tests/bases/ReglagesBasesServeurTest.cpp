@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "application/bases/ReglagesBasesServeur.h"
-#include "shared/application/PersistanceParametresApplicatif.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/ReglagesChiffrementRuz.h"
 #include "foundation/texte/Hexa.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
 
 namespace calvane {
 namespace {
@@ -48,12 +48,14 @@ TEST_F(ReglagesBasesServeur, TheSectionSetsTheCipherAndTheSwitches) {
       Appliquer(std::string("<PARAMETRESBASES><CLECHIFFREMENT>") + kCleEssai +
                 "</CLECHIFFREMENT><VECTEURCHIFFREMENT>" + kVecteurEssai +
                 "</VECTEURCHIFFREMENT><FORCERCONVERSION>1</FORCERCONVERSION>"
-                "<CORRIGERFINLECTURE>1</CORRIGERFINLECTURE></PARAMETRESBASES>");
+                "<CORRIGERFINLECTURE>1</CORRIGERFINLECTURE>"
+                "<VERIFIERFINLECTURE>1</VERIFIERFINLECTURE></PARAMETRESBASES>");
   EXPECT_TRUE(refus.empty());
   EXPECT_EQ(HexaDepuisOctets16(ReglagesChiffrementRuz().Cle), kCleEssai);
   EXPECT_EQ(HexaDepuisOctets16(ReglagesChiffrementRuz().VecteurInitialisation), kVecteurEssai);
   EXPECT_TRUE(ReglagesBasesProgramme().Ouverture.ForcerConversion);
   EXPECT_TRUE(ReglagesBasesProgramme().VerificationFinLecture.Corriger);
+  EXPECT_TRUE(ReglagesBasesProgramme().VerificationFinLecture.Verifier);
 }
 
 TEST_F(ReglagesBasesServeur, ARefusedCipherKeepsTheOneInForceAndIsToldWithoutItsValue) {
@@ -87,6 +89,7 @@ TEST_F(ReglagesBasesServeur, WithoutTheSectionNothingChangesAndTheSwitchesStayOf
   EXPECT_EQ(ReglagesChiffrementRuz().Cle, integres.Cle);
   EXPECT_FALSE(ReglagesBasesProgramme().Ouverture.ForcerConversion);
   EXPECT_FALSE(ReglagesBasesProgramme().VerificationFinLecture.Corriger);
+  EXPECT_FALSE(ReglagesBasesProgramme().VerificationFinLecture.Verifier);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The repair patches through the assessment, web-space, letter-template and
 // motive services: which bases get them and which rows they pick.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServiceInternetRelationEvenementPublic.h"
+#include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceDevoirEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -145,19 +147,19 @@ class PatchsServicesCommunication : public testing::Test {
     const uint32_t eleve = Ligne<TXiEleve>([](TypeEleve& AEleve) { AEleve.Nom = "PETIT"; });
     const uint32_t actualite = Ligne<TXiInternetInfosDiverses>([](TypeInternetInfosDiverses&) {});
     const uint32_t evenement = Ligne<TXiInternetEvenement>([](TypeInternetEvenement&) {});
-    std::vector<uint32_t> actualitesFantomes;
-    std::vector<uint32_t> evenementsFantomes;
+    // An event's audience of pupils is never a ghost.
     const struct {
       uint32_t Contenu;
       TypeGenreInternetPublic Genre;
       uint32_t Public;
       bool Fantome;
-    } liens[] = {{actualite, InternetPublic_Classe, classe, false},
-                 {Absent, InternetPublic_Classe, classe, true},
-                 {0, InternetPublic_Eleve, eleve, true},
-                 {actualite, InternetPublic_Eleve, Absent, true},
-                 {actualite, InternetPublic_Eleve, 0, false},
-                 {actualite, InternetPublic_Classe, Absent + 1, true}};
+      bool EvenementFantome;
+    } liens[] = {{actualite, InternetPublic_Classe, classe, false, false},
+                 {Absent, InternetPublic_Classe, classe, true, true},
+                 {0, InternetPublic_Eleve, eleve, true, true},
+                 {actualite, InternetPublic_Eleve, Absent, true, false},
+                 {actualite, InternetPublic_Eleve, 0, false, false},
+                 {actualite, InternetPublic_Classe, Absent + 1, true, true}};
     for (const auto& lien : liens) {
       const uint32_t numeroActualite =
           Ligne<TXiInternetRelationActualitePublic>([&](TypeInternetRelationActualitePublic& A) {
@@ -171,13 +173,9 @@ class PatchsServicesCommunication : public testing::Test {
             A.GenrePublic = lien.Genre;
             A.NumeroPublic = lien.Public;
           });
-      if (lien.Fantome) {
-        actualitesFantomes.push_back(numeroActualite);
-        evenementsFantomes.push_back(numeroEvenement);
-      }
+      (lien.Fantome ? FActualitesFantomes : FActualitesGardees).push_back(numeroActualite);
+      (lien.EvenementFantome ? FEvenementsFantomes : FEvenementsGardes).push_back(numeroEvenement);
     }
-    FLiens = {"Actualites" + ListeNumerosPatchsCommunication(actualitesFantomes),
-              "Evenements" + ListeNumerosPatchsCommunication(evenementsFantomes)};
 
     for (const bool present : {true, false, true}) {
       const uint32_t lettre = Ligne<TXiLettreType>([&](TypeLettreTypeCP& ALettre) {
@@ -242,7 +240,22 @@ class PatchsServicesCommunication : public testing::Test {
   uint32_t FMotifRetard = 0;
   // The calls expected of each patch, in row order.
   std::vector<std::string> FDevoirs;
-  std::vector<std::string> FLiens;
+  std::vector<uint32_t> FActualitesFantomes;
+  std::vector<uint32_t> FActualitesGardees;
+  std::vector<uint32_t> FEvenementsFantomes;
+  std::vector<uint32_t> FEvenementsGardes;
+
+  // The web links left: the ghosts are gone when AFantomesSupprimes.
+  void VerifierLiens(bool AFantomesSupprimes) {
+    auto& actualites = TableDeBase<TXiInternetRelationActualitePublic>(*FBase);
+    auto& evenements = TableDeBase<TXiInternetRelationEvenementPublic>(*FBase);
+    for (uint32_t lien : FActualitesGardees) EXPECT_TRUE(actualites.ArticleExiste(lien)) << lien;
+    for (uint32_t lien : FEvenementsGardes) EXPECT_TRUE(evenements.ArticleExiste(lien)) << lien;
+    for (uint32_t lien : FActualitesFantomes)
+      EXPECT_EQ(actualites.ArticleExiste(lien), !AFantomesSupprimes) << lien;
+    for (uint32_t lien : FEvenementsFantomes)
+      EXPECT_EQ(evenements.ArticleExiste(lien), !AFantomesSupprimes) << lien;
+  }
   std::vector<std::string> FLettres;
 };
 
@@ -263,13 +276,15 @@ class PatchsServicesCommunicationSelonLaBase
 
 TEST_P(PatchsServicesCommunicationSelonLaBase, RunOnTheirProductsAndVersions) {
   const TCasPatchsServicesCommunication& cas = GetParam();
-  EXPECT_FALSE(Appliquer(cas.Produit, cas.Version, cas.Conversion));
+  // Only the ghost web links are reported, as the verifiers' deletions.
+  const TRef<IErreur> rapport = Appliquer(cas.Produit, cas.Version, cas.Conversion);
+  EXPECT_EQ(static_cast<bool>(rapport), cas.Liens);
   std::vector<std::string> attendus;
   if (cas.Devoirs) attendus = FDevoirs;
-  if (cas.Liens) attendus.insert(attendus.end(), FLiens.begin(), FLiens.end());
   if (cas.Lettres) attendus.insert(attendus.end(), FLettres.begin(), FLettres.end());
   if (cas.Motifs) attendus.push_back(MotifAbsenceRestaure());
   EXPECT_EQ(FJournal.Appels, attendus);
+  VerifierLiens(cas.Liens);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,12 +320,16 @@ TEST_F(PatchsServicesCommunication, ARefusedRowStopsNothingAndIsNotReported) {
   ASSERT_EQ(FDevoirs.size(), 2u);
   ASSERT_EQ(FLettres.size(), 1u);
   FJournal.Refuses = {FDevoirs.front(), FLettres.front()};
-  EXPECT_FALSE(Appliquer(PQS_MORVEX, {24, 0, 5, 3}, true));
+  EXPECT_THAT(essai::Messages(Appliquer(PQS_MORVEX, {24, 0, 5, 3}, true)),
+              testing::AllOf(testing::HasSubstr("NumeroInternetActualite incorrect"),
+                             testing::HasSubstr("NumeroInternetEvenement incorrect"),
+                             testing::HasSubstr("NumeroPublic incorrect"),
+                             testing::Not(testing::HasSubstr("impossible"))));
   std::vector<std::string> attendus = FDevoirs;
-  attendus.insert(attendus.end(), FLiens.begin(), FLiens.end());
   attendus.insert(attendus.end(), FLettres.begin(), FLettres.end());
   attendus.push_back(MotifAbsenceRestaure());
   EXPECT_EQ(FJournal.Appels, attendus);
+  VerifierLiens(true);
 }
 
 // A lateness reason that lost its built-in code and exempts is restored, its

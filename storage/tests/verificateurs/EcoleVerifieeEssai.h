@@ -4,8 +4,8 @@
 // course and that the generator leaves out: the calendar periods, the father
 // of each course and the links of children, the distribution of fathers, the
 // week choice and the weeks of each placed course over its periods and
-// fortnight, fathers without the parts of their class. The course checks find nothing in it until a
-// fault is planted.
+// fortnight, fathers without the parts of their class, an account of each
+// pupil's own. The checks find nothing in it until a fault is planted.
 
 #include <cstdint>
 #include <map>
@@ -16,7 +16,9 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "storage/cadre/SerialiseurArticle.h"
 #include "storage/tests/EcoleDemoEssai.h"
 
@@ -51,6 +53,25 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
       if (ligne.EstPlace()) ligne.DomaineCours = SemainesPlacees(ligne);
       cours.Modifier(numero, ligne);
     }
+    // Each pupil holds an account of its own, in place of the one the
+    // generator shares.
+    auto& comptes = Table<TXiAuthentifiant>();
+    auto& eleves = Table<TXiEleve>();
+    for (uint32_t numero : eleves.ListeNumeros()) {
+      TypeEleve eleve = eleves.Donnees(numero);
+      for (const TypeGenreAuthentifiant genre : {GAut_Morvex, GAut_ENT}) {
+        TypeAuthentifiant compte = comptes.NouvelArticle();
+        compte.Login.Creer("eleve" + std::to_string(numero) + "-" + std::to_string(genre));
+        compte.MotDePasse.Creer("mdp" + std::to_string(numero));
+        compte.GenreAuthentifiant = genre;
+        compte.GenreConnexion = GConnex_Eleves;
+        (genre == GAut_Morvex ? eleve.NumeroAuthentifiant : eleve.NumeroAuthentifiantENT) =
+            comptes.Creer(compte);
+      }
+      eleves.TCustomXi::Modifier(numero, &eleve);
+    }
+    for (uint32_t numero : comptes.ListeNumeros())
+      if (comptes.NombreReferencements(numero) == 0) comptes.TCustomXi::Supprimer(numero);
     // A father holds its class, its children the parts.
     auto& ressources = Table<TXiRelationCoursRessource>();
     for (uint32_t pere : cours.NumerosCoursPeresNormaux())
