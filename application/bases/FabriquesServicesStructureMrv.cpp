@@ -17,12 +17,14 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
@@ -51,6 +53,8 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceHabillageCoursDirect();
   EnregistrerServiceRelationCoursServiceGEP();
   EnregistrerServiceGestionRessourcesDeleve();
+  EnregistrerServiceClasse();
+  EnregistrerServiceNiveau();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -116,6 +120,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
       {{"IServiceGestionGroupe", IServiceGestionGroupe::IID,
         &ProxyGeneriqueDe<IServiceGestionGroupe>},
        {"IServiceIntegriteGestionGroupe", IServiceIntegriteGestionGroupe::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceClasse", &CreerServiceSurTableMrv<TServiceClasse, TXiClasse>,
+      {{"IServiceClasse", IServiceClasse::IID, &ProxyGeneriqueDe<IServiceClasse>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNiveau", &CreerServiceSurTableMrv<TServiceNiveau, TXiNiveau>,
+      {{"IServiceNiveau", IServiceNiveau::IID, &ProxyGeneriqueDe<IServiceNiveau>}});
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
@@ -69,6 +70,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationPartiesDeClasse();
     EnregistrerServicePartition();
     EnregistrerServicePartieDeClasse();
+    EnregistrerServiceClasse();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -88,6 +90,7 @@ struct TBancServicesStructure {
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceClasse>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -126,7 +129,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationCoursEtiquette::IID,
                                      IServiceRelationCoursSubstitut::IID,
                                      IServiceHabillageCoursDirect::IID,
-                                     IServiceRelationCoursServiceGEP::IID};
+                                     IServiceRelationCoursServiceGEP::IID,
+                                     IServiceClasse::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -396,7 +396,7 @@ TEST(ClassesStockees, ClasseHistoriqueOctetsEtNiveauDisparu) {
 
 // A class service that records its calls and makes the class on the table,
 // or answers a number of no row.
-class TServiceClasseEssai : public TObjetInterfacable, public virtual IServiceClasse {
+class TServiceClasseEssai : public TObjetInterfacable, public TServiceClasseNonApplicable {
   CALVANE_CLASSE(TServiceClasseEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse)
 
