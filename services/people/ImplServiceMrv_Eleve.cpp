@@ -28,11 +28,24 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
 namespace {
+
+TXiEleve& Eleves(TBaseXi& ABase) {
+  return TableDeBase<TXiEleve>(ABase);
+}
+
+// The two road-safety certificates from one level; their dates stay.
+void AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANiveau) {
+  const bool premier = ANiveau == ASSR_Niveau1 || ANiveau == ASSR_Tous;
+  const bool second = ANiveau == ASSR_Niveau2 || ANiveau == ASSR_Tous;
+  AEleve.ASSR1 = premier ? TE_Oui : TE_Inconnu;
+  AEleve.ASSR2 = second ? TE_Oui : TE_Inconnu;
+}
 
 // The parameters named for every pupil operation that has them.
 constexpr std::pair<std::string_view, std::string_view> kParametresEleve[] = {
@@ -140,6 +153,192 @@ std::vector<TParametreNumeroEleve> NumerosArticlesServiceEleve() {
         if (parametre.Nom == nom) numeros.push_back({methode.Nom, std::string(chemin), "Eleve"});
   for (const TParametreNumeroEleve& autre : kAutresNumerosEleve) numeros.push_back(autre);
   return numeros;
+}
+
+void TServiceEleve::ModifierAPER(uint32_t ANumeroEleve, Type3Etats AAPER) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.APER = AAPER; }, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierAPERTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   Type3Etats AAPER,
+                                                   TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierAPER(AEleve, AAPER); });
+}
+
+void TServiceEleve::ModifierDateAPER(uint32_t ANumeroEleve, TDateTime ADateAPER) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DateAPER = ADateAPER; },
+      true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateAPERTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       TDateTime ADateAPER,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateAPER(AEleve, ADateAPER); });
+}
+
+void TServiceEleve::ModifierAPS(uint32_t ANumeroEleve, Type3Etats AAPS) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.APS = AAPS; }, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierAPSTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                  Type3Etats AAPS,
+                                                  TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierAPS(AEleve, AAPS); });
+}
+
+void TServiceEleve::ModifierDateAPS(uint32_t ANumeroEleve, TDateTime ADateAPS) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DateAPS = ADateAPS; },
+      true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateAPSTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                      TDateTime ADateAPS,
+                                                      TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateAPS(AEleve, ADateAPS); });
+}
+
+void TServiceEleve::ModifierASSR1(uint32_t ANumeroEleve, Type3Etats AASSR1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.ASSR1 = AASSR1;
+        if (AASSR1 != TE_Oui) AEleve.DateASSR1 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierASSR1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    Type3Etats AASSR1,
+                                                    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierASSR1(AEleve, AASSR1); });
+}
+
+void TServiceEleve::ModifierASSR2(uint32_t ANumeroEleve, Type3Etats AASSR2) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.ASSR2 = AASSR2;
+        if (AASSR2 != TE_Oui) AEleve.DateASSR2 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierASSR2Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    Type3Etats AASSR2,
+                                                    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierASSR2(AEleve, AASSR2); });
+}
+
+void TServiceEleve::ModifierPSC1(uint32_t ANumeroEleve, Type3Etats APSC1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.PSC1 = APSC1;
+        if (APSC1 != TE_Oui) AEleve.DatePSC1 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierPSC1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   Type3Etats APSC1,
+                                                   TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierPSC1(AEleve, APSC1); });
+}
+
+void TServiceEleve::ModifierDateASSR1(uint32_t ANumeroEleve, TDateTime ADateASSR1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.DateASSR1 = ADateASSR1; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateASSR1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                        TDateTime ADateASSR1,
+                                                        TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateASSR1(AEleve, ADateASSR1); });
+}
+
+void TServiceEleve::ModifierDateASSR2(uint32_t ANumeroEleve, TDateTime ADateASSR2) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.DateASSR2 = ADateASSR2; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateASSR2Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                        TDateTime ADateASSR2,
+                                                        TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateASSR2(AEleve, ADateASSR2); });
+}
+
+void TServiceEleve::ModifierDatePSC1(uint32_t ANumeroEleve, TDateTime ADatePSC1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DatePSC1 = ADatePSC1; },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDatePSC1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       TDateTime ADatePSC1,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDatePSC1(AEleve, ADatePSC1); });
+}
+
+void TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.ScolariteActive.Redoublant = ARedoublant; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierRedoublantTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool ARedoublant,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierRedoublant(AEleve, ARedoublant); });
+}
+
+void TServiceEleve::ModifierNiveauASSR(uint32_t ANumeroEleve, TypeNiveauASSR ANiveauASSR) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AppliquerNiveauASSR(AEleve, ANiveauASSR); }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierNiveauASSRTableau(
+    const std::vector<uint32_t>& ATableauEleves, TypeNiveauASSR ANiveauASSR,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierNiveauASSR(AEleve, ANiveauASSR); });
+}
+
+void TServiceEleve::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiFiliere>(Base()).VerifierArticleExiste(ANumeroFiliere, true);
+    ModifierChampService(
+        *this, Eleves(Base()), ANumeroEleve,
+        [&](TypeEleve& AEleve) { AEleve.NumeroFiliere = ANumeroFiliere; }, true);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNumeroFiliereTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroFiliere,
+    TypeOptionOperationTableau AOption) {
+  return EnTransaction([&]() -> TRef<IResultat> {
+    return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+      ModifierNumeroFiliere(AEleve, ANumeroFiliere);
+    });
+  });
 }
 
 void TServiceEleve::LirePhoto(uint32_t, std::vector<uint8_t>&) {
