@@ -27,6 +27,7 @@
 #include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -55,6 +56,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceGestionRessourcesDeleve();
   EnregistrerServiceClasse();
   EnregistrerServiceNiveau();
+  EnregistrerServicePeriodeNotation();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -126,6 +128,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceNiveau", &CreerServiceSurTableMrv<TServiceNiveau, TXiNiveau>,
       {{"IServiceNiveau", IServiceNiveau::IID, &ProxyGeneriqueDe<IServiceNiveau>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePeriodeNotation",
+      &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
+      {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
+        &ProxyGeneriqueDe<IServicePeriodeNotation>}});
 }
 
 }  // namespace calvane

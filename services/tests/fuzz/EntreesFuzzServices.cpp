@@ -18,8 +18,10 @@
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -71,6 +73,8 @@ struct TBancServicesStructure {
     EnregistrerServicePartition();
     EnregistrerServicePartieDeClasse();
     EnregistrerServiceClasse();
+    EnregistrerServiceNiveau();
+    EnregistrerServicePeriodeNotation();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -91,6 +95,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
     TServiceInvocable::CreerService<TServiceClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceNiveau>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -130,7 +136,9 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationCoursSubstitut::IID,
                                      IServiceHabillageCoursDirect::IID,
                                      IServiceRelationCoursServiceGEP::IID,
-                                     IServiceClasse::IID};
+                                     IServiceClasse::IID,
+                                     IServiceNiveau::IID,
+                                     IServicePeriodeNotation::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
