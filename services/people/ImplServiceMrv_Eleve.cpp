@@ -321,6 +321,221 @@ TRef<IResultat> TServiceEleve::ModifierNiveauASSRTableau(
                                 [&](uint32_t AEleve) { ModifierNiveauASSR(AEleve, ANiveauASSR); });
 }
 
+void TServiceEleve::ModifierMEFScolariteActive(uint32_t ANumeroEleve, uint32_t ANumeroMEF) {
+  TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.ScolariteActive.NumeroMEF = ANumeroMEF; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMEFScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMEFScolariteActive(AEleve, ANumeroMEF);
+  });
+}
+
+void TServiceEleve::ModifierMEFScolaritePrecedente(uint32_t ANumeroEleve, uint32_t ANumeroMEF) {
+  TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroMEF = ANumeroMEF;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMEFScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMEFScolaritePrecedente(AEleve, ANumeroMEF);
+  });
+}
+
+void TServiceEleve::ModifierStatutEleveScolariteActive(uint32_t ANumeroEleve,
+                                                       uint32_t ANumeroStatutEleve) {
+  TableDeBase<TXiStatutEleve>(Base()).VerifierArticleExiste(ANumeroStatutEleve, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.NumeroStatutEleve = ANumeroStatutEleve;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierStatutEleveScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierStatutEleveScolariteActive(AEleve, ANumeroStatutEleve);
+  });
+}
+
+void TServiceEleve::ModifierStatutEleveScolaritePrecedente(uint32_t ANumeroEleve,
+                                                           uint32_t ANumeroStatutEleve) {
+  TableDeBase<TXiStatutEleve>(Base()).VerifierArticleExiste(ANumeroStatutEleve, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroStatutEleve = ANumeroStatutEleve;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierStatutEleveScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierStatutEleveScolaritePrecedente(AEleve, ANumeroStatutEleve);
+  });
+}
+
+void TServiceEleve::ModifierDateDebutScolariteActive(uint32_t ANumeroEleve,
+                                                     TDateTime ADateDebutScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.DateDebutScolarite = ADateDebutScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateDebutScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateDebutScolariteActive(AEleve, ADateDebutScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateFinScolariteActive(uint32_t ANumeroEleve,
+                                                   TDateTime ADateFinScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.DateFinScolarite = ADateFinScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateFinScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateFinScolariteActive(AEleve, ADateFinScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateDebutScolaritePrecedente(uint32_t ANumeroEleve,
+                                                         TDateTime ADateDebutScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.DateDebutScolarite = ADateDebutScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateDebutScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateDebutScolaritePrecedente(AEleve, ADateDebutScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateFinScolaritePrecedente(uint32_t ANumeroEleve,
+                                                       TDateTime ADateFinScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.DateFinScolarite = ADateFinScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateFinScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateFinScolaritePrecedente(AEleve, ADateFinScolarite);
+  });
+}
+
+void TServiceEleve::ModifierNomClasseScolaritePrecedente(uint32_t ANumeroEleve,
+                                                         const std::string& ANomClasse) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NomClasse = ANomClasse;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNomClasseScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, const std::string& ANomClasse,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierNomClasseScolaritePrecedente(AEleve, ANomClasse);
+  });
+}
+
+void TServiceEleve::ModifierEtablissementAnneePrecedente(uint32_t ANumeroEleve,
+                                                         uint32_t ANumeroEtablissement) {
+  TableDeBase<TXiEtablissement>(Base()).VerifierArticleExiste(ANumeroEtablissement, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroEtablissement = ANumeroEtablissement;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierEtablissementAnneePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissement,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierEtablissementAnneePrecedente(AEleve, ANumeroEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierDernierEtablissement(uint32_t ANumeroEleve,
+                                                 uint32_t ANumeroEtablissement) {
+  TableDeBase<TXiEtablissement>(Base()).VerifierArticleExiste(ANumeroEtablissement, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroDernierEtablissement = ANumeroEtablissement;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDernierEtablissementTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissement,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDernierEtablissement(AEleve, ANumeroEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierProvenance(uint32_t ANumeroEleve, uint32_t ANumeroProvenance) {
+  TableDeBase<TXiProvenance>(Base()).VerifierArticleExiste(ANumeroProvenance, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroProvenance = ANumeroProvenance; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierProvenanceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroProvenance,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierProvenance(AEleve, ANumeroProvenance);
+  });
+}
+
+void TServiceEleve::ModifierMotifDeSortie(uint32_t ANumeroEleve, uint32_t ANumeroMotifDeSortie) {
+  TableDeBase<TXiMotifDeSortie>(Base()).VerifierArticleExiste(ANumeroMotifDeSortie, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroMotifDeSortie = ANumeroMotifDeSortie;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMotifDeSortieTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMotifDeSortie,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMotifDeSortie(AEleve, ANumeroMotifDeSortie);
+  });
+}
+
+void TServiceEleve::ModifierOptionHistoireDesArts(uint32_t ANumeroEleve,
+                                                  bool AOptionHistoireDesArts) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+      AEleve.OptionHistoireDesArts = AOptionHistoireDesArts;
+    });
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierOptionHistoireDesArtsTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AOptionHistoireDesArts,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierOptionHistoireDesArts(AEleve, AOptionHistoireDesArts);
+  });
+}
+
 void TServiceEleve::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
   EnTransaction([&]() -> TRef<IResultat> {
     TableDeBase<TXiFiliere>(Base()).VerifierArticleExiste(ANumeroFiliere, true);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The pupils' service of a school base: a pupil's certificates, repeating and track. Its other
+// The pupils' service of a school base: a pupil's schooling, certificates and track. Its other
 // operations wait for the pupils' own rules: until then each refuses as not applicable, so
 // that the base's loading keeps doing its own change.
 // It registers both of its interfaces with the row numbers and rows they carry. Main thread
@@ -68,6 +68,69 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierNiveauASSRTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeNiveauASSR ANiveauASSR,
                                             TypeOptionOperationTableau AOption) override;
+  void ModifierMEFScolariteActive(uint32_t ANumeroEleve, uint32_t ANumeroMEF) override;
+  TRef<IResultat> ModifierMEFScolariteActiveTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    uint32_t ANumeroMEF,
+                                                    TypeOptionOperationTableau AOption) override;
+  void ModifierMEFScolaritePrecedente(uint32_t ANumeroEleve, uint32_t ANumeroMEF) override;
+  TRef<IResultat> ModifierMEFScolaritePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierStatutEleveScolariteActive(uint32_t ANumeroEleve,
+                                          uint32_t ANumeroStatutEleve) override;
+  TRef<IResultat> ModifierStatutEleveScolariteActiveTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierStatutEleveScolaritePrecedente(uint32_t ANumeroEleve,
+                                              uint32_t ANumeroStatutEleve) override;
+  TRef<IResultat> ModifierStatutEleveScolaritePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierDateDebutScolariteActive(uint32_t ANumeroEleve,
+                                        TDateTime ADateDebutScolarite) override;
+  TRef<IResultat> ModifierDateDebutScolariteActiveTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierDateFinScolariteActive(uint32_t ANumeroEleve, TDateTime ADateFinScolarite) override;
+  TRef<IResultat> ModifierDateFinScolariteActiveTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierDateDebutScolaritePrecedente(uint32_t ANumeroEleve,
+                                            TDateTime ADateDebutScolarite) override;
+  TRef<IResultat> ModifierDateDebutScolaritePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierDateFinScolaritePrecedente(uint32_t ANumeroEleve,
+                                          TDateTime ADateFinScolarite) override;
+  TRef<IResultat> ModifierDateFinScolaritePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierNomClasseScolaritePrecedente(uint32_t ANumeroEleve,
+                                            const std::string& ANomClasse) override;
+  TRef<IResultat> ModifierNomClasseScolaritePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, const std::string& ANomClasse,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierEtablissementAnneePrecedente(uint32_t ANumeroEleve,
+                                            uint32_t ANumeroEtablissement) override;
+  TRef<IResultat> ModifierEtablissementAnneePrecedenteTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissement,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierDernierEtablissement(uint32_t ANumeroEleve, uint32_t ANumeroEtablissement) override;
+  TRef<IResultat> ModifierDernierEtablissementTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                      uint32_t ANumeroEtablissement,
+                                                      TypeOptionOperationTableau AOption) override;
+  void ModifierProvenance(uint32_t ANumeroEleve, uint32_t ANumeroProvenance) override;
+  TRef<IResultat> ModifierProvenanceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                            uint32_t ANumeroProvenance,
+                                            TypeOptionOperationTableau AOption) override;
+  void ModifierMotifDeSortie(uint32_t ANumeroEleve, uint32_t ANumeroMotifDeSortie) override;
+  TRef<IResultat> ModifierMotifDeSortieTableau(const std::vector<uint32_t>& ATableauEleves,
+                                               uint32_t ANumeroMotifDeSortie,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierOptionHistoireDesArts(uint32_t ANumeroEleve, bool AOptionHistoireDesArts) override;
+  TRef<IResultat> ModifierOptionHistoireDesArtsTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       bool AOptionHistoireDesArts,
+                                                       TypeOptionOperationTableau AOption) override;
   void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) override;
   TRef<IResultat> ModifierNumeroFiliereTableau(const std::vector<uint32_t>& ATableauEleves,
                                                uint32_t ANumeroFiliere,

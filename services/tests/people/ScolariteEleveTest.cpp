@@ -70,5 +70,33 @@ TEST_F(ScolariteEleve, AClassesTrackReachesItsPupilsOfTheYear) {
   EXPECT_EQ(Eleve().NumeroFiliere, numero);
 }
 
+TEST_F(ScolariteEleve, AMissingReferenceIsRefusedBeforeTheRowIsRead) {
+  const struct {
+    const char* Nom;
+    void (TServiceEleve::*Operation)(uint32_t, uint32_t);
+  } cas[] = {
+      {"active curriculum", &TServiceEleve::ModifierMEFScolariteActive},
+      {"previous curriculum", &TServiceEleve::ModifierMEFScolaritePrecedente},
+      {"active status", &TServiceEleve::ModifierStatutEleveScolariteActive},
+      {"previous status", &TServiceEleve::ModifierStatutEleveScolaritePrecedente},
+      {"previous school", &TServiceEleve::ModifierEtablissementAnneePrecedente},
+      {"last school", &TServiceEleve::ModifierDernierEtablissement},
+      {"origin", &TServiceEleve::ModifierProvenance},
+      {"reason for leaving", &TServiceEleve::ModifierMotifDeSortie},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_THROW((Service().*c.Operation)(4242, 4242), EExceptionArticleInexistant);
+    EXPECT_THROW((Service().*c.Operation)(FEleve, 4242), EExceptionArticleInexistant);
+    (Service().*c.Operation)(FEleve, 0);
+  }
+  Service().ModifierDateDebutScolaritePrecedente(FEleve, 45000);
+  Service().ModifierDateFinScolaritePrecedente(FEleve, 45300);
+  Service().ModifierNomClasseScolaritePrecedente(FEleve, "6B");
+  EXPECT_EQ(Eleve().ScolaritePrecedente.DateDebutScolarite, 45000);
+  EXPECT_EQ(Eleve().ScolaritePrecedente.DateFinScolarite, 45300);
+  EXPECT_EQ(Eleve().ScolaritePrecedente.NomClasse, "6B");
+}
+
 }  // namespace
 }  // namespace calvane
