@@ -14,6 +14,8 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
@@ -28,9 +30,11 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -57,6 +61,8 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceClasse();
   EnregistrerServiceNiveau();
   EnregistrerServicePeriodeNotation();
+  EnregistrerServiceRelationClasseMEF();
+  EnregistrerServiceRelationDisciplineStructurePRV();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -133,6 +139,17 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
       {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
         &ProxyGeneriqueDe<IServicePeriodeNotation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseMEF",
+      &CreerServiceSurTableMrv<TServiceRelationClasseMEF, TXiRelationClasseMEF>,
+      {{"IServiceRelationClasseMEF", IServiceRelationClasseMEF::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseMEF>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDisciplineStructurePRV",
+      &CreerServiceSurTableMrv<TServiceRelationDisciplineStructurePRV,
+                               TXiRelationDisciplineStructurePRV>,
+      {{"IServiceRelationDisciplineStructurePRV", IServiceRelationDisciplineStructurePRV::IID,
+        &ProxyGeneriqueDe<IServiceRelationDisciplineStructurePRV>}});
 }
 
 }  // namespace calvane

@@ -22,9 +22,11 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -75,6 +77,8 @@ struct TBancServicesStructure {
     EnregistrerServiceClasse();
     EnregistrerServiceNiveau();
     EnregistrerServicePeriodeNotation();
+    EnregistrerServiceRelationClasseMEF();
+    EnregistrerServiceRelationDisciplineStructurePRV();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -97,6 +101,9 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceClasse>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceNiveau>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
+                                                                            *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -138,7 +145,9 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationCoursServiceGEP::IID,
                                      IServiceClasse::IID,
                                      IServiceNiveau::IID,
-                                     IServicePeriodeNotation::IID};
+                                     IServicePeriodeNotation::IID,
+                                     IServiceRelationClasseMEF::IID,
+                                     IServiceRelationDisciplineStructurePRV::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

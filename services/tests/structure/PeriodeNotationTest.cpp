@@ -13,6 +13,7 @@
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "transport/client/ProxyServiceLocal.h"
 
