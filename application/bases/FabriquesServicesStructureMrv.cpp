@@ -3,6 +3,7 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -15,8 +16,10 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
+#include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -30,7 +33,10 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -63,6 +69,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePeriodeNotation();
   EnregistrerServiceRelationClasseMEF();
   EnregistrerServiceRelationDisciplineStructurePRV();
+  EnregistrerServicePrioriteRessourceGroupeDeSalles();
+  EnregistrerServiceRelationAssouplissementMatiereRessource();
+  EnregistrerServiceRelationClasseSimulation();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -150,6 +159,24 @@ void EnregistrerFabriquesServicesStructureMrv() {
                                TXiRelationDisciplineStructurePRV>,
       {{"IServiceRelationDisciplineStructurePRV", IServiceRelationDisciplineStructurePRV::IID,
         &ProxyGeneriqueDe<IServiceRelationDisciplineStructurePRV>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePrioriteRessourceGroupeDeSalles",
+      &CreerServiceSurTableMrv<TServicePrioriteRessourceGroupeDeSalles,
+                               TXiPrioriteRessourceGroupeDeSalles>,
+      {{"IServicePrioriteRessourceGroupeDeSalles", IServicePrioriteRessourceGroupeDeSalles::IID,
+        &ProxyGeneriqueDe<IServicePrioriteRessourceGroupeDeSalles>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationAssouplissementMatiereRessource",
+      &CreerServiceSurTableMrv<TServiceRelationAssouplissementMatiereRessource,
+                               TXiRelationAssouplissementMatiereRessource>,
+      {{"IServiceRelationAssouplissementMatiereRessource",
+        IServiceRelationAssouplissementMatiereRessource::IID,
+        &ProxyGeneriqueDe<IServiceRelationAssouplissementMatiereRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseSimulation",
+      &CreerServiceSurTableMrv<TServiceRelationClasseSimulation, TXiRelationClasseSimulation>,
+      {{"IServiceRelationClasseSimulation", IServiceRelationClasseSimulation::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseSimulation>}});
 }
 
 }  // namespace calvane

@@ -22,7 +22,10 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -79,6 +82,9 @@ struct TBancServicesStructure {
     EnregistrerServicePeriodeNotation();
     EnregistrerServiceRelationClasseMEF();
     EnregistrerServiceRelationDisciplineStructurePRV();
+    EnregistrerServicePrioriteRessourceGroupeDeSalles();
+    EnregistrerServiceRelationAssouplissementMatiereRessource();
+    EnregistrerServiceRelationClasseSimulation();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -104,6 +110,12 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
                                                                             *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
+                                                                             *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationAssouplissementMatiereRessource>(
+        Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseSimulation>(Liste, *Image.Ruz,
+                                                                      *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -147,7 +159,10 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceNiveau::IID,
                                      IServicePeriodeNotation::IID,
                                      IServiceRelationClasseMEF::IID,
-                                     IServiceRelationDisciplineStructurePRV::IID};
+                                     IServiceRelationDisciplineStructurePRV::IID,
+                                     IServicePrioriteRessourceGroupeDeSalles::IID,
+                                     IServiceRelationAssouplissementMatiereRessource::IID,
+                                     IServiceRelationClasseSimulation::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
