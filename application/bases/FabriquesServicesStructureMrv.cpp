@@ -21,12 +21,14 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -72,6 +74,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePrioriteRessourceGroupeDeSalles();
   EnregistrerServiceRelationAssouplissementMatiereRessource();
   EnregistrerServiceRelationClasseSimulation();
+  EnregistrerServiceIndisponibiliteConseil();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -177,6 +180,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServiceRelationClasseSimulation, TXiRelationClasseSimulation>,
       {{"IServiceRelationClasseSimulation", IServiceRelationClasseSimulation::IID,
         &ProxyGeneriqueDe<IServiceRelationClasseSimulation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceIndisponibiliteConseil",
+      &CreerServiceSurTableMrv<TServiceIndisponibiliteConseil, TXiIndisponibiliteConseil>,
+      {{"IServiceIndisponibiliteConseil", IServiceIndisponibiliteConseil::IID,
+        &ProxyGeneriqueDe<IServiceIndisponibiliteConseil>}});
 }
 
 }  // namespace calvane

@@ -16,6 +16,7 @@
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -85,6 +86,7 @@ struct TBancServicesStructure {
     EnregistrerServicePrioriteRessourceGroupeDeSalles();
     EnregistrerServiceRelationAssouplissementMatiereRessource();
     EnregistrerServiceRelationClasseSimulation();
+    EnregistrerServiceIndisponibiliteConseil();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -116,6 +118,8 @@ struct TBancServicesStructure {
         Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationClasseSimulation>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteConseil>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -162,7 +166,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationDisciplineStructurePRV::IID,
                                      IServicePrioriteRessourceGroupeDeSalles::IID,
                                      IServiceRelationAssouplissementMatiereRessource::IID,
-                                     IServiceRelationClasseSimulation::IID};
+                                     IServiceRelationClasseSimulation::IID,
+                                     IServiceIndisponibiliteConseil::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
