@@ -22,6 +22,7 @@
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
@@ -29,6 +30,7 @@
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -75,6 +77,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationAssouplissementMatiereRessource();
   EnregistrerServiceRelationClasseSimulation();
   EnregistrerServiceIndisponibiliteConseil();
+  EnregistrerServiceIndisponibiliteParticipantConseil();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -185,6 +188,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServiceIndisponibiliteConseil, TXiIndisponibiliteConseil>,
       {{"IServiceIndisponibiliteConseil", IServiceIndisponibiliteConseil::IID,
         &ProxyGeneriqueDe<IServiceIndisponibiliteConseil>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceIndisponibiliteParticipantConseil",
+      &CreerServiceSurTableMrv<TServiceIndisponibiliteParticipantConseil,
+                               TXiIndisponibiliteParticipantConseil>,
+      {{"IServiceIndisponibiliteParticipantConseil", IServiceIndisponibiliteParticipantConseil::IID,
+        &ProxyGeneriqueDe<IServiceIndisponibiliteParticipantConseil>}});
 }
 
 }  // namespace calvane

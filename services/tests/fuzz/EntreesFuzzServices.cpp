@@ -17,6 +17,7 @@
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -87,6 +88,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationAssouplissementMatiereRessource();
     EnregistrerServiceRelationClasseSimulation();
     EnregistrerServiceIndisponibiliteConseil();
+    EnregistrerServiceIndisponibiliteParticipantConseil();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -120,6 +122,8 @@ struct TBancServicesStructure {
                                                                       *Essai.FBase);
     TServiceInvocable::CreerService<TServiceIndisponibiliteConseil>(Liste, *Image.Ruz,
                                                                     *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(Liste, *Image.Ruz,
+                                                                               *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -167,7 +171,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServicePrioriteRessourceGroupeDeSalles::IID,
                                      IServiceRelationAssouplissementMatiereRessource::IID,
                                      IServiceRelationClasseSimulation::IID,
-                                     IServiceIndisponibiliteConseil::IID};
+                                     IServiceIndisponibiliteConseil::IID,
+                                     IServiceIndisponibiliteParticipantConseil::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/PlagesDePlaces.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -117,6 +120,41 @@ TEST_F(IndisponibilitesConseil, ACouncilsRangesMergeAndSplit) {
   EXPECT_EQ(DuConseil(), (Plages{{1, 3}, {6, 9}}));
   EXPECT_THROW(FService->AjouterAuConseil(4242, 1, 2), EExceptionArticleInexistant);
   EXPECT_THROW(FService->EnleverAuConseil(0, 1, 2), EExceptionArticleInexistant);
+}
+
+TEST_F(IndisponibilitesConseil, AParticipantsRangesStayApartAndMoveByWholeDays) {
+  const TRef<TServiceIndisponibiliteParticipantConseil> participants =
+      TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(
+          FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  const uint32_t session = essai::CreerSansControle(sessions, sessions.NouvelArticle());
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  const uint32_t professeur = essai::CreerSansControle(professeurs, professeurs.NouvelArticle());
+  const uint32_t eleveMartin = FEssai.NouvelEleve("Martin");
+  participants->AjouterAuParticipantConseil(session, PC_Professeur, professeur, 10, 20);
+  participants->AjouterAuParticipantConseil(session, PC_Eleve, eleveMartin, 21, 22);
+  participants->EnleverAuParticipantConseil(session, PC_Professeur, professeur, 12, 13);
+  auto& table = FEssai.Table<TXiIndisponibiliteParticipantConseil>();
+  const auto plages = [&](TypeParticipantConseil AGenre, uint32_t AParticipant) {
+    Plages resultat;
+    for (const uint32_t numero :
+         table.IndisponibilitesDeParticipantDansSession(AParticipant, AGenre, session))
+      resultat.push_back({table.Donnees(numero).PlaceDebut, table.Donnees(numero).PlaceFin});
+    std::sort(resultat.begin(), resultat.end());
+    return resultat;
+  };
+  EXPECT_EQ(plages(PC_Professeur, professeur), (Plages{{10, 11}, {14, 20}}));
+  EXPECT_EQ(plages(PC_Eleve, eleveMartin), (Plages{{21, 22}})) << "another participant";
+  const uint32_t eleve =
+      table.IndisponibilitesDeParticipantDansSession(eleveMartin, PC_Eleve, session)[0];
+  participants->DecalerSurModification(eleve, 0, 6);
+  EXPECT_EQ(table.Donnees(eleve).PlaceDebut, 21u);
+  participants->DecalerSurModification(eleve, 1, 6);
+  EXPECT_EQ(table.Donnees(eleve).PlaceDebut, 15u);
+  EXPECT_EQ(table.Donnees(eleve).PlaceFin, 16u);
+  EXPECT_THROW(participants->DecalerSurModification(4242, 1, 6), EExceptionArticleInexistant);
+  EXPECT_THROW(participants->AjouterAuParticipantConseil(4242, PC_Eleve, eleveMartin, 1, 2),
+               EExceptionArticleInexistant);
 }
 
 TEST(ServiceMrvIndisponibiliteConseilTable, SlotsOfTheCouncilUnavailabilityService) {
