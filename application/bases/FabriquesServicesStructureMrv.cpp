@@ -3,6 +3,7 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -14,20 +15,36 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
+#include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -51,6 +68,16 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceHabillageCoursDirect();
   EnregistrerServiceRelationCoursServiceGEP();
   EnregistrerServiceGestionRessourcesDeleve();
+  EnregistrerServiceClasse();
+  EnregistrerServiceNiveau();
+  EnregistrerServicePeriodeNotation();
+  EnregistrerServiceRelationClasseMEF();
+  EnregistrerServiceRelationDisciplineStructurePRV();
+  EnregistrerServicePrioriteRessourceGroupeDeSalles();
+  EnregistrerServiceRelationAssouplissementMatiereRessource();
+  EnregistrerServiceRelationClasseSimulation();
+  EnregistrerServiceIndisponibiliteConseil();
+  EnregistrerServiceIndisponibiliteParticipantConseil();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -116,6 +143,57 @@ void EnregistrerFabriquesServicesStructureMrv() {
       {{"IServiceGestionGroupe", IServiceGestionGroupe::IID,
         &ProxyGeneriqueDe<IServiceGestionGroupe>},
        {"IServiceIntegriteGestionGroupe", IServiceIntegriteGestionGroupe::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceClasse", &CreerServiceSurTableMrv<TServiceClasse, TXiClasse>,
+      {{"IServiceClasse", IServiceClasse::IID, &ProxyGeneriqueDe<IServiceClasse>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNiveau", &CreerServiceSurTableMrv<TServiceNiveau, TXiNiveau>,
+      {{"IServiceNiveau", IServiceNiveau::IID, &ProxyGeneriqueDe<IServiceNiveau>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePeriodeNotation",
+      &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
+      {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
+        &ProxyGeneriqueDe<IServicePeriodeNotation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseMEF",
+      &CreerServiceSurTableMrv<TServiceRelationClasseMEF, TXiRelationClasseMEF>,
+      {{"IServiceRelationClasseMEF", IServiceRelationClasseMEF::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseMEF>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDisciplineStructurePRV",
+      &CreerServiceSurTableMrv<TServiceRelationDisciplineStructurePRV,
+                               TXiRelationDisciplineStructurePRV>,
+      {{"IServiceRelationDisciplineStructurePRV", IServiceRelationDisciplineStructurePRV::IID,
+        &ProxyGeneriqueDe<IServiceRelationDisciplineStructurePRV>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePrioriteRessourceGroupeDeSalles",
+      &CreerServiceSurTableMrv<TServicePrioriteRessourceGroupeDeSalles,
+                               TXiPrioriteRessourceGroupeDeSalles>,
+      {{"IServicePrioriteRessourceGroupeDeSalles", IServicePrioriteRessourceGroupeDeSalles::IID,
+        &ProxyGeneriqueDe<IServicePrioriteRessourceGroupeDeSalles>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationAssouplissementMatiereRessource",
+      &CreerServiceSurTableMrv<TServiceRelationAssouplissementMatiereRessource,
+                               TXiRelationAssouplissementMatiereRessource>,
+      {{"IServiceRelationAssouplissementMatiereRessource",
+        IServiceRelationAssouplissementMatiereRessource::IID,
+        &ProxyGeneriqueDe<IServiceRelationAssouplissementMatiereRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseSimulation",
+      &CreerServiceSurTableMrv<TServiceRelationClasseSimulation, TXiRelationClasseSimulation>,
+      {{"IServiceRelationClasseSimulation", IServiceRelationClasseSimulation::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseSimulation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceIndisponibiliteConseil",
+      &CreerServiceSurTableMrv<TServiceIndisponibiliteConseil, TXiIndisponibiliteConseil>,
+      {{"IServiceIndisponibiliteConseil", IServiceIndisponibiliteConseil::IID,
+        &ProxyGeneriqueDe<IServiceIndisponibiliteConseil>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceIndisponibiliteParticipantConseil",
+      &CreerServiceSurTableMrv<TServiceIndisponibiliteParticipantConseil,
+                               TXiIndisponibiliteParticipantConseil>,
+      {{"IServiceIndisponibiliteParticipantConseil", IServiceIndisponibiliteParticipantConseil::IID,
+        &ProxyGeneriqueDe<IServiceIndisponibiliteParticipantConseil>}});
 }
 
 }  // namespace calvane

@@ -16,18 +16,6 @@
 
 namespace calvane {
 
-enum TypeDateSaisieOrientation : uint8_t {
-  DSO_Debut1iereDemandeFamille,
-  DSO_Fin1iereDemandeFamille,
-  DSO_Debut2iemeDemandeFamille,
-  DSO_Fin2iemeDemandeFamille,
-  DSO_Avis,
-  DSO_Decision
-};
-BOOST_DESCRIBE_ENUM(TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille,
-                    DSO_Fin1iereDemandeFamille, DSO_Debut2iemeDemandeFamille,
-                    DSO_Fin2iemeDemandeFamille, DSO_Avis, DSO_Decision)
-
 class TRequetesClasse : public TRequetesXi {
   CALVANE_CLASSE(TRequetesClasse, TRequetesXi)
 

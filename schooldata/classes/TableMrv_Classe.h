@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
@@ -24,6 +25,23 @@ namespace calvane {
 
 enum TypeOrigineCreationClasse : uint8_t { OCCL_Utilisateur, OCCL_Vide };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationClasse, OCCL_Utilisateur, OCCL_Vide)
+
+enum TypeDateSaisieOrientation : uint8_t {
+  DSO_Debut1iereDemandeFamille,
+  DSO_Fin1iereDemandeFamille,
+  DSO_Debut2iemeDemandeFamille,
+  DSO_Fin2iemeDemandeFamille,
+  DSO_Avis,
+  DSO_Decision
+};
+BOOST_DESCRIBE_ENUM(TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille,
+                    DSO_Fin1iereDemandeFamille, DSO_Debut2iemeDemandeFamille,
+                    DSO_Fin2iemeDemandeFamille, DSO_Avis, DSO_Decision)
+using TypeSetDateSaisieOrientation = TEnsemble<TypeDateSaisieOrientation>;
+
+enum TypePublierSaisieOrientation : uint8_t { PSO_DemandeFamille, PSO_Avis, PSO_Decision };
+BOOST_DESCRIBE_ENUM(TypePublierSaisieOrientation, PSO_DemandeFamille, PSO_Avis, PSO_Decision)
+using TypeSetPublierSaisieOrientation = TEnsemble<TypePublierSaisieOrientation>;
 
 // By TypeDateSaisieOrientation: DSO_Debut1iereDemandeFamille, DSO_Fin1iereDemandeFamille,
 // DSO_Debut2iemeDemandeFamille, DSO_Fin2iemeDemandeFamille, DSO_Avis, DSO_Decision.

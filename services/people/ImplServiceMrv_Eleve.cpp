@@ -28,11 +28,24 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
 namespace {
+
+TXiEleve& Eleves(TBaseXi& ABase) {
+  return TableDeBase<TXiEleve>(ABase);
+}
+
+// The two road-safety certificates from one level; their dates stay.
+void AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANiveau) {
+  const bool premier = ANiveau == ASSR_Niveau1 || ANiveau == ASSR_Tous;
+  const bool second = ANiveau == ASSR_Niveau2 || ANiveau == ASSR_Tous;
+  AEleve.ASSR1 = premier ? TE_Oui : TE_Inconnu;
+  AEleve.ASSR2 = second ? TE_Oui : TE_Inconnu;
+}
 
 // The parameters named for every pupil operation that has them.
 constexpr std::pair<std::string_view, std::string_view> kParametresEleve[] = {
@@ -140,6 +153,407 @@ std::vector<TParametreNumeroEleve> NumerosArticlesServiceEleve() {
         if (parametre.Nom == nom) numeros.push_back({methode.Nom, std::string(chemin), "Eleve"});
   for (const TParametreNumeroEleve& autre : kAutresNumerosEleve) numeros.push_back(autre);
   return numeros;
+}
+
+void TServiceEleve::ModifierAPER(uint32_t ANumeroEleve, Type3Etats AAPER) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.APER = AAPER; }, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierAPERTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   Type3Etats AAPER,
+                                                   TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierAPER(AEleve, AAPER); });
+}
+
+void TServiceEleve::ModifierDateAPER(uint32_t ANumeroEleve, TDateTime ADateAPER) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DateAPER = ADateAPER; },
+      true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateAPERTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       TDateTime ADateAPER,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateAPER(AEleve, ADateAPER); });
+}
+
+void TServiceEleve::ModifierAPS(uint32_t ANumeroEleve, Type3Etats AAPS) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.APS = AAPS; }, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierAPSTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                  Type3Etats AAPS,
+                                                  TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierAPS(AEleve, AAPS); });
+}
+
+void TServiceEleve::ModifierDateAPS(uint32_t ANumeroEleve, TDateTime ADateAPS) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DateAPS = ADateAPS; },
+      true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateAPSTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                      TDateTime ADateAPS,
+                                                      TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateAPS(AEleve, ADateAPS); });
+}
+
+void TServiceEleve::ModifierASSR1(uint32_t ANumeroEleve, Type3Etats AASSR1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.ASSR1 = AASSR1;
+        if (AASSR1 != TE_Oui) AEleve.DateASSR1 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierASSR1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    Type3Etats AASSR1,
+                                                    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierASSR1(AEleve, AASSR1); });
+}
+
+void TServiceEleve::ModifierASSR2(uint32_t ANumeroEleve, Type3Etats AASSR2) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.ASSR2 = AASSR2;
+        if (AASSR2 != TE_Oui) AEleve.DateASSR2 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierASSR2Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    Type3Etats AASSR2,
+                                                    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierASSR2(AEleve, AASSR2); });
+}
+
+void TServiceEleve::ModifierPSC1(uint32_t ANumeroEleve, Type3Etats APSC1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.PSC1 = APSC1;
+        if (APSC1 != TE_Oui) AEleve.DatePSC1 = 0;
+      },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierPSC1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   Type3Etats APSC1,
+                                                   TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierPSC1(AEleve, APSC1); });
+}
+
+void TServiceEleve::ModifierDateASSR1(uint32_t ANumeroEleve, TDateTime ADateASSR1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.DateASSR1 = ADateASSR1; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateASSR1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                        TDateTime ADateASSR1,
+                                                        TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateASSR1(AEleve, ADateASSR1); });
+}
+
+void TServiceEleve::ModifierDateASSR2(uint32_t ANumeroEleve, TDateTime ADateASSR2) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.DateASSR2 = ADateASSR2; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateASSR2Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                        TDateTime ADateASSR2,
+                                                        TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDateASSR2(AEleve, ADateASSR2); });
+}
+
+void TServiceEleve::ModifierDatePSC1(uint32_t ANumeroEleve, TDateTime ADatePSC1) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) { AEleve.DatePSC1 = ADatePSC1; },
+      false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierDatePSC1Tableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       TDateTime ADatePSC1,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierDatePSC1(AEleve, ADatePSC1); });
+}
+
+void TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.ScolariteActive.Redoublant = ARedoublant; }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierRedoublantTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool ARedoublant,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierRedoublant(AEleve, ARedoublant); });
+}
+
+void TServiceEleve::ModifierNiveauASSR(uint32_t ANumeroEleve, TypeNiveauASSR ANiveauASSR) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AppliquerNiveauASSR(AEleve, ANiveauASSR); }, false);
+}
+
+TRef<IResultat> TServiceEleve::ModifierNiveauASSRTableau(
+    const std::vector<uint32_t>& ATableauEleves, TypeNiveauASSR ANiveauASSR,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierNiveauASSR(AEleve, ANiveauASSR); });
+}
+
+void TServiceEleve::ModifierMEFScolariteActive(uint32_t ANumeroEleve, uint32_t ANumeroMEF) {
+  TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.ScolariteActive.NumeroMEF = ANumeroMEF; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMEFScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMEFScolariteActive(AEleve, ANumeroMEF);
+  });
+}
+
+void TServiceEleve::ModifierMEFScolaritePrecedente(uint32_t ANumeroEleve, uint32_t ANumeroMEF) {
+  TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroMEF = ANumeroMEF;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMEFScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMEFScolaritePrecedente(AEleve, ANumeroMEF);
+  });
+}
+
+void TServiceEleve::ModifierStatutEleveScolariteActive(uint32_t ANumeroEleve,
+                                                       uint32_t ANumeroStatutEleve) {
+  TableDeBase<TXiStatutEleve>(Base()).VerifierArticleExiste(ANumeroStatutEleve, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.NumeroStatutEleve = ANumeroStatutEleve;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierStatutEleveScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierStatutEleveScolariteActive(AEleve, ANumeroStatutEleve);
+  });
+}
+
+void TServiceEleve::ModifierStatutEleveScolaritePrecedente(uint32_t ANumeroEleve,
+                                                           uint32_t ANumeroStatutEleve) {
+  TableDeBase<TXiStatutEleve>(Base()).VerifierArticleExiste(ANumeroStatutEleve, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroStatutEleve = ANumeroStatutEleve;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierStatutEleveScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroStatutEleve,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierStatutEleveScolaritePrecedente(AEleve, ANumeroStatutEleve);
+  });
+}
+
+void TServiceEleve::ModifierDateDebutScolariteActive(uint32_t ANumeroEleve,
+                                                     TDateTime ADateDebutScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.DateDebutScolarite = ADateDebutScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateDebutScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateDebutScolariteActive(AEleve, ADateDebutScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateFinScolariteActive(uint32_t ANumeroEleve,
+                                                   TDateTime ADateFinScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolariteActive.DateFinScolarite = ADateFinScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateFinScolariteActiveTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateFinScolariteActive(AEleve, ADateFinScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateDebutScolaritePrecedente(uint32_t ANumeroEleve,
+                                                         TDateTime ADateDebutScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.DateDebutScolarite = ADateDebutScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateDebutScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateDebutScolaritePrecedente(AEleve, ADateDebutScolarite);
+  });
+}
+
+void TServiceEleve::ModifierDateFinScolaritePrecedente(uint32_t ANumeroEleve,
+                                                       TDateTime ADateFinScolarite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.DateFinScolarite = ADateFinScolarite;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateFinScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateFinScolaritePrecedente(AEleve, ADateFinScolarite);
+  });
+}
+
+void TServiceEleve::ModifierNomClasseScolaritePrecedente(uint32_t ANumeroEleve,
+                                                         const std::string& ANomClasse) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NomClasse = ANomClasse;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNomClasseScolaritePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, const std::string& ANomClasse,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierNomClasseScolaritePrecedente(AEleve, ANomClasse);
+  });
+}
+
+void TServiceEleve::ModifierEtablissementAnneePrecedente(uint32_t ANumeroEleve,
+                                                         uint32_t ANumeroEtablissement) {
+  TableDeBase<TXiEtablissement>(Base()).VerifierArticleExiste(ANumeroEtablissement, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.ScolaritePrecedente.NumeroEtablissement = ANumeroEtablissement;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierEtablissementAnneePrecedenteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissement,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierEtablissementAnneePrecedente(AEleve, ANumeroEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierDernierEtablissement(uint32_t ANumeroEleve,
+                                                 uint32_t ANumeroEtablissement) {
+  TableDeBase<TXiEtablissement>(Base()).VerifierArticleExiste(ANumeroEtablissement, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroDernierEtablissement = ANumeroEtablissement;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDernierEtablissementTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissement,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDernierEtablissement(AEleve, ANumeroEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierProvenance(uint32_t ANumeroEleve, uint32_t ANumeroProvenance) {
+  TableDeBase<TXiProvenance>(Base()).VerifierArticleExiste(ANumeroProvenance, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroProvenance = ANumeroProvenance; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierProvenanceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroProvenance,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierProvenance(AEleve, ANumeroProvenance);
+  });
+}
+
+void TServiceEleve::ModifierMotifDeSortie(uint32_t ANumeroEleve, uint32_t ANumeroMotifDeSortie) {
+  TableDeBase<TXiMotifDeSortie>(Base()).VerifierArticleExiste(ANumeroMotifDeSortie, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroMotifDeSortie = ANumeroMotifDeSortie;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierMotifDeSortieTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMotifDeSortie,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierMotifDeSortie(AEleve, ANumeroMotifDeSortie);
+  });
+}
+
+void TServiceEleve::ModifierOptionHistoireDesArts(uint32_t ANumeroEleve,
+                                                  bool AOptionHistoireDesArts) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+      AEleve.OptionHistoireDesArts = AOptionHistoireDesArts;
+    });
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierOptionHistoireDesArtsTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AOptionHistoireDesArts,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierOptionHistoireDesArts(AEleve, AOptionHistoireDesArts);
+  });
+}
+
+void TServiceEleve::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiFiliere>(Base()).VerifierArticleExiste(ANumeroFiliere, true);
+    ModifierChampService(
+        *this, Eleves(Base()), ANumeroEleve,
+        [&](TypeEleve& AEleve) { AEleve.NumeroFiliere = ANumeroFiliere; }, true);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNumeroFiliereTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroFiliere,
+    TypeOptionOperationTableau AOption) {
+  return EnTransaction([&]() -> TRef<IResultat> {
+    return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+      ModifierNumeroFiliere(AEleve, ANumeroFiliere);
+    });
+  });
 }
 
 void TServiceEleve::LirePhoto(uint32_t, std::vector<uint8_t>&) {

@@ -14,6 +14,7 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/UtilitaireMrv_ImportExport.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
@@ -162,6 +163,7 @@ class FractionnementSurMorceaux : public testing::Test {
     CreerCompteursVerrouillagesMorvex(Base());
     TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage, Base());
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage, Base());
+    TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FImage, Base());
     TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage, Base());
     TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
     proxy->SetImplementation(FSubstitut);

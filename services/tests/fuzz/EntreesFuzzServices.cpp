@@ -17,17 +17,27 @@
 #include "services/internet/ServicesInternet.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
+#include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
+#include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -79,6 +89,16 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationPartiesDeClasse();
     EnregistrerServicePartition();
     EnregistrerServicePartieDeClasse();
+    EnregistrerServiceClasse();
+    EnregistrerServiceNiveau();
+    EnregistrerServicePeriodeNotation();
+    EnregistrerServiceRelationClasseMEF();
+    EnregistrerServiceRelationDisciplineStructurePRV();
+    EnregistrerServicePrioriteRessourceGroupeDeSalles();
+    EnregistrerServiceRelationAssouplissementMatiereRessource();
+    EnregistrerServiceRelationClasseSimulation();
+    EnregistrerServiceIndisponibiliteConseil();
+    EnregistrerServiceIndisponibiliteParticipantConseil();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -98,6 +118,22 @@ struct TBancServicesStructure {
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(Liste, *Image.Ruz,
                                                                       *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceClasse>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceNiveau>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
+                                                                            *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
+                                                                             *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationAssouplissementMatiereRessource>(
+        Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseSimulation>(Liste, *Image.Ruz,
+                                                                      *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteConseil>(Liste, *Image.Ruz,
+                                                                    *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(Liste, *Image.Ruz,
+                                                                               *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -136,7 +172,17 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationCoursEtiquette::IID,
                                      IServiceRelationCoursSubstitut::IID,
                                      IServiceHabillageCoursDirect::IID,
-                                     IServiceRelationCoursServiceGEP::IID};
+                                     IServiceRelationCoursServiceGEP::IID,
+                                     IServiceClasse::IID,
+                                     IServiceNiveau::IID,
+                                     IServicePeriodeNotation::IID,
+                                     IServiceRelationClasseMEF::IID,
+                                     IServiceRelationDisciplineStructurePRV::IID,
+                                     IServicePrioriteRessourceGroupeDeSalles::IID,
+                                     IServiceRelationAssouplissementMatiereRessource::IID,
+                                     IServiceRelationClasseSimulation::IID,
+                                     IServiceIndisponibiliteConseil::IID,
+                                     IServiceIndisponibiliteParticipantConseil::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

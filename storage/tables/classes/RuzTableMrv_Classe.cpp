@@ -9,6 +9,7 @@
 #include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -32,13 +33,24 @@ uint32_t TServicesClassesLocaux::CreerClasse(const std::string& ANom,
   if (!classes) throw EExceptionArticleInexistant(nullptr, 0);
   if (const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBase.BaseXi())) {
     uint32_t numero = 0;
-    service->Creer(ANom, ACreationClasseParDefaut, numero);
+    // A service that does not create classes yet leaves the creation to the loading.
+    try {
+      service->Creer(ANom, ACreationClasseParDefaut, numero);
+    } catch (const EOperationNonApplicable&) {
+      return CreerClasseLocale(ANom, ACreationClasseParDefaut);
+    }
     FJournal.push_back("CreerClasse \"" + ANom + "\" " + (ACreationClasseParDefaut ? "1" : "0") +
                        " " + std::to_string(numero));
     // A number that names no row would become the empty class of nothing.
     if (!classes->ArticleExiste(numero)) throw EExceptionArticleInexistant(nullptr, numero);
     return numero;
   }
+  return CreerClasseLocale(ANom, ACreationClasseParDefaut);
+}
+
+uint32_t TServicesClassesLocaux::CreerClasseLocale(const std::string& ANom,
+                                                   bool ACreationClasseParDefaut) {
+  auto* classes = TableDeBaseClasse<TXiClasse>(FBase);
   TypeClasse classe = classes->NouvelArticle();
   classe.Nom = ANom;
   // Every class holds its own timetable constraints.
@@ -52,8 +64,13 @@ uint32_t TServicesClassesLocaux::CreerClasse(const std::string& ANom,
 
 void TServicesClassesLocaux::InitialiserNiveau(uint32_t ANumeroClasse,
                                                bool AAvecRepercutionSurGroupe) {
-  if (const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBase.BaseXi()))
-    service->InitialiserNiveau(ANumeroClasse, AAvecRepercutionSurGroupe);
+  if (const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBase.BaseXi())) {
+    try {
+      service->InitialiserNiveau(ANumeroClasse, AAvecRepercutionSurGroupe);
+    } catch (const EOperationNonApplicable&) {
+      // The class keeps no level until the service gives levels.
+    }
+  }
   FJournal.push_back("InitialiserNiveau " + std::to_string(ANumeroClasse) + " " +
                      (AAvecRepercutionSurGroupe ? "1" : "0"));
 }

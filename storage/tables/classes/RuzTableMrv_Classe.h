@@ -114,6 +114,9 @@ class TServicesClassesLocaux {
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
+  // The class made here, on the table, when no service makes it.
+  uint32_t CreerClasseLocale(const std::string& ANom, bool ACreationClasseParDefaut);
+
   TRuzBaseMrv& FBase;
   std::vector<std::string> FJournal;
 };

@@ -242,7 +242,7 @@ class TCivilitesEssai : public TObjetInterfacable, public virtual IServiceCivili
   std::vector<std::string>& FAppels;
 };
 
-class TNiveauxEssai : public TObjetInterfacable, public virtual IServiceNiveau {
+class TNiveauxEssai : public TObjetInterfacable, public TServiceNiveauNonApplicable {
   CALVANE_CLASSE(TNiveauxEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceNiveau)
 
@@ -372,7 +372,7 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
 // Every service the exam reform calls, each call one line of the journal.
 class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceEleveNonApplicable,
-                             public virtual IServiceClasse,
+                             public TServiceClasseNonApplicable,
                              public virtual IServiceExamenScolaire,
                              public virtual IServiceMetaMatiere,
                              public virtual IServiceParametresConfiguration {
@@ -384,6 +384,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
   // The pupils' operations keep their overloads beside the ones this stand-in records.
   using TServiceEleveNonApplicable::Creer;
   using TServiceEleveNonApplicable::Supprimer;
+  using TServiceClasseNonApplicable::Supprimer;
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
   TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,

@@ -63,7 +63,7 @@ class TServicesPatchsMatieresEssai : public TObjetInterfacable,
 // The class and diploma-details services, each call noted; the pupils of
 // Refuses are refused.
 class TServicesPatchsClassesEssai : public TObjetInterfacable,
-                                    public virtual IServiceClasse,
+                                    public TServiceClasseNonApplicable,
                                     public virtual IServiceInfosBrevetEleve {
   CALVANE_CLASSE(TServicesPatchsClassesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse, IServiceInfosBrevetEleve)

@@ -13,66 +13,20 @@
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
+#include "storage/tests/tables/classes/ClassesStockeesEssai.h"
 
 namespace calvane {
 namespace {
 
+using essai::ImageClasses;
+using essai::LigneClasseAvant2400;
 using essai::TBaseEtImage;
-
-TBaseEtImage ImageClasses(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
-  return TBaseEtImage(
-      AVersion, AProduit,
-      {{TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
-       {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier}});
-}
+using essai::TReferencesClasse;
 
 std::string LecteurClasse(TBaseEtImage& AImage, const char* ANomTable) {
   TCustomRuzDonnee* table = AImage.Ruz->GetRuzDonneeParNom(ANomTable);
   return table ? std::string(table->Classe().Nom) : std::string();
 }
-
-Octets ReelClasseStocke(double AValeur) {
-  Octets octets(8);
-  std::memcpy(octets.data(), &AValeur, 8);
-  return octets;
-}
-
-// The rows a class refers to: a base establishment (Ident 500), class
-// constraints (600), a level (700) and a teacher (57).
-struct TReferencesClasse {
-  uint32_t EtablissementBase = 0;
-  uint32_t Contraintes = 0;
-  uint32_t Niveau = 0;
-  uint32_t Professeur = 0;
-
-  explicit TReferencesClasse(TBaseEtImage& AImage) {
-    auto& base = *AImage.Base;
-    TypeEtablissementBase etablissement = base.Table<TXiEtablissementBase>().NouvelArticle();
-    etablissement.Ident = 500;
-    etablissement.Rang = Et_Principal;
-    EtablissementBase = base.Table<TXiEtablissementBase>().TCustomXi::Creer(&etablissement);
-    TypeContraintesClasse contraintes = base.Table<TXiContraintesClasse>().NouvelArticle();
-    contraintes.Ident = 600;
-    Contraintes = base.Table<TXiContraintesClasse>().TCustomXi::Creer(&contraintes);
-    TypeNiveau niveau = base.Table<TXiNiveau>().NouvelArticle();
-    niveau.Ident = 700;
-    niveau.Libelle = "Seconde";
-    Niveau = base.Table<TXiNiveau>().TCustomXi::Creer(&niveau);
-    TypeProfesseur professeur = base.Table<TXiProfesseur>().NouvelArticle();
-    professeur.Ident = 57;
-    professeur.Nom = "Morel";
-    Professeur = base.Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
-    auto& maquettes = base.Table<TXiMaquetteReleve>();
-    maquettes.MaquetteStandard = maquettes.Creer(maquettes.NouvelArticle());
-  }
-  // A user's class the tables accept.
-  TypeClasse NouvelleClasse(TBaseEtImage& AImage, const std::string& ANom) const {
-    TypeClasse classe = AImage.Base->Table<TXiClasse>().NouvelArticle();
-    classe.Nom = ANom;
-    classe.NumeroContraintes = Contraintes;
-    return classe;
-  }
-};
 
 struct TCasLecteursClasse {
   const char* Nom;
@@ -108,20 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCasLecteursClasse{
             "Ov3", PQS_OV, {3, 0, 0, 0}, "TRuzClasseAvant2400", "TRuzClasseHistorique"}),
     [](const testing::TestParamInfo<TCasLecteursClasse>& AInfo) { return AInfo.param.Nom; });
-
-// A 23.x class row as stored: the principal teachers follow the level.
-Octets LigneClasseAvant2400(uint32_t AIdent, uint8_t AOrigine, const char* ANom,
-                            uint32_t AIdentNiveau, uint32_t APP1, uint32_t APP2) {
-  return Entier(int32_t(AIdent)) + Octets{AOrigine} + Chaine(ANom) + Entier(0) + Octets{1} +
-         Entier(int32_t(AIdentNiveau)) + Entier(int32_t(APP1)) + Entier(int32_t(APP2)) +
-         Octets{0, 1} + Entier(0) + Entier(0) + Chaine("") + Entier(28) + Entier(0) + Chaine("") +
-         Entier(500) + Entier(0x00FF8000) + Entier(600) +
-         // six orientation dates, three publication flags
-         Octets(48, 0) + Octets{1, 0, 1} +
-         // brevet, competences, transcript model, group suffix
-         Octets{1} + ReelClasseStocke(45000.0) + Octets{0} + Octets(8, 0) + Entier(0) +
-         Chaine("-g");
-}
 
 // A 23.x base: the class whose principal teachers are 0 and 57 gets one
 // relation and a level; the empty class gets neither and becomes the table's
@@ -396,7 +336,7 @@ TEST(ClassesStockees, ClasseHistoriqueOctetsEtNiveauDisparu) {
 
 // A class service that records its calls and makes the class on the table,
 // or answers a number of no row.
-class TServiceClasseEssai : public TObjetInterfacable, public virtual IServiceClasse {
+class TServiceClasseEssai : public TObjetInterfacable, public TServiceClasseNonApplicable {
   CALVANE_CLASSE(TServiceClasseEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse)
 

@@ -1,0 +1,159 @@
+#pragma once
+
+// The class service of a school base: a class's attributes, its timetable constraints and the
+// reset of those constraints over classes. Creating, deleting and moving classes between
+// establishments refuse as not applicable, so that the base's loading keeps making its own
+// classes; so does the grading-mode change. Main thread only.
+
+#include <vector>
+
+#include "schooldata/classes/ServiceClasse.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable {
+  CALVANE_CLASSE(TServiceClasse, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceClasse)
+
+ public:
+  using TServiceMorvex::TServiceMorvex;
+
+  void ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) override;
+  void ModifierInfos(uint32_t ANumeroClasse, const std::string& AInfos) override;
+  TRef<IResultat> ModifierInfosTableau(const std::vector<uint32_t>& ATableauClasses,
+                                       const std::string& AInfos,
+                                       TypeOptionOperationTableau AOption) override;
+  void ModifierEffectif(uint32_t ANumeroClasse, uint32_t AEffectif) override;
+  TRef<IResultat> ModifierEffectifTableau(const std::vector<uint32_t>& ATableauClasses,
+                                          uint32_t AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierTravailEnDemiJournee(uint32_t ANumeroClasse, bool ATravailEnDemiJournee) override;
+  TRef<IResultat> ModifierTravailEnDemiJourneeTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                      bool ATravailEnDemiJournee,
+                                                      TypeOptionOperationTableau AOption) override;
+  void ModifierMaxHeuresParJour(uint32_t ANumeroClasse, uint32_t AMaxHeuresParJour) override;
+  TRef<IResultat> ModifierMaxHeuresParJourTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                  uint32_t AMaxHeuresParJour,
+                                                  TypeOptionOperationTableau AOption) override;
+  void ModifierMaxHeuresMatin(uint32_t ANumeroClasse, uint32_t AMaxHeuresMatin) override;
+  TRef<IResultat> ModifierMaxHeuresMatinTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                uint32_t AMaxHeuresMatin,
+                                                TypeOptionOperationTableau AOption) override;
+  void ModifierMaxHeuresApresMidi(uint32_t ANumeroClasse, uint32_t AMaxHeuresApresMidi) override;
+  TRef<IResultat> ModifierMaxHeuresApresMidiTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                    uint32_t AMaxHeuresApresMidi,
+                                                    TypeOptionOperationTableau AOption) override;
+  void ModifierMaxMatinsTravailles(uint32_t ANumeroClasse, uint32_t AMaxMatinsTravailles) override;
+  TRef<IResultat> ModifierMaxMatinsTravaillesTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                     uint32_t AMaxMatinsTravailles,
+                                                     TypeOptionOperationTableau AOption) override;
+  void ModifierMaxApresMidisTravailles(uint32_t ANumeroClasse,
+                                       uint32_t AMaxApresMidisTravailles) override;
+  TRef<IResultat> ModifierMaxApresMidisTravaillesTableau(
+      const std::vector<uint32_t>& ATableauClasses, uint32_t AMaxApresMidisTravailles,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierCalendrierPreferentiel(uint32_t ANumeroClasse,
+                                      uint32_t ANumeroCalendrierPreferentiel) override;
+  TRef<IResultat> ModifierCalendrierPreferentielTableau(
+      const std::vector<uint32_t>& ATableauClasses, uint32_t ANumeroCalendrierPreferentiel,
+      TypeOptionOperationTableau AOption) override;
+  void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) override;
+  void ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNiveau,
+                      bool AAvecRepercutionSurGroupe) override;
+  TRef<IResultat> ModifierNiveauTableau(const std::vector<uint32_t>& ATableauClasses,
+                                        uint32_t ANumeroNiveau, bool AAvecRepercutionSurGroupe,
+                                        TypeOptionOperationTableau AOption) override;
+  void ModifierDivisionGEP(uint32_t ANumeroClasse, uint32_t ANumeroDivisionGEP,
+                           bool AUpdateNomDivisionGEP) override;
+  void ModifierNomDivisionGEP(uint32_t ANumeroClasse, const std::string& ANomDivisionGEP) override;
+  void ModifierEtablissement(uint32_t ANumeroClasse, uint32_t ANumeroEtablissementBase) override;
+  TRef<IResultat> ModifierEtablissementTableau(const std::vector<uint32_t>& ATableauClasses,
+                                               uint32_t ANumeroEtablissementBase,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) override;
+  TRef<IResultat> ModifierJoursEcourtesMatinTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                    uint32_t AJoursEcourtesMatin,
+                                                    TypeOptionOperationTableau AOption) override;
+  void ModifierHeuresEcourteesMatin(uint32_t ANumeroClasse,
+                                    uint32_t AHeuresEcourteesMatin) override;
+  TRef<IResultat> ModifierHeuresEcourteesMatinTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                      uint32_t AHeuresEcourteesMatin,
+                                                      TypeOptionOperationTableau AOption) override;
+  void ModifierJoursEcourtesApresMidi(uint32_t ANumeroClasse,
+                                      uint32_t AJoursEcourtesApresMidi) override;
+  TRef<IResultat> ModifierJoursEcourtesApresMidiTableau(
+      const std::vector<uint32_t>& ATableauClasses, uint32_t AJoursEcourtesApresMidi,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierHeuresEcourteesApresMidi(uint32_t ANumeroClasse,
+                                        uint32_t AHeuresEcourteesApresMidi) override;
+  TRef<IResultat> ModifierHeuresEcourteesApresMidiTableau(
+      const std::vector<uint32_t>& ATableauClasses, uint32_t AHeuresEcourteesApresMidi,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierJoursConcernesDemiPension(uint32_t ANumeroClasse,
+                                         TypeJoursSemaine AJoursConcernes) override;
+  TRef<IResultat> ModifierJoursConcernesDemiPensionTableau(
+      const std::vector<uint32_t>& ATableauClasses, TypeJoursSemaine AJoursConcernes,
+      TypeOptionOperationTableau AOption) override;
+  void AjouterOuRetirerJoursDansJoursConcernesDemiPension(uint32_t ANumeroClasse,
+                                                          TypeJoursSemaine AJoursConcernes,
+                                                          bool AAjout) override;
+  TRef<IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
+      const std::vector<uint32_t>& ATableauClasses, TypeJoursSemaine AJoursConcernes, bool AAjout,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierCouleur(uint32_t ANumeroClasse, TColor ACouleur) override;
+  TRef<IResultat> ModifierCouleurTableau(const std::vector<uint32_t>& ATableauClasses,
+                                         TColor ACouleur,
+                                         TypeOptionOperationTableau AOption) override;
+  void AffecterContraintesInitiales(uint32_t ANumeroClasse) override;
+  void ModifierAttributBulletinPersonnalise(uint32_t ANumeroClasse,
+                                            bool ABulletinPersonnalise) override;
+  void ModifierExamenScolaire(uint32_t ANumeroClasse, uint32_t ANumeroExamenScolaire) override;
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                uint32_t ANumeroExamenScolaire,
+                                                TypeOptionOperationTableau AOption) override;
+  void ModifierFiliere(uint32_t ANumeroClasse, uint32_t ANumeroFiliere) override;
+  TRef<IResultat> ModifierFiliereTableau(const std::vector<uint32_t>& ATableauClasses,
+                                         uint32_t ANumeroFiliere,
+                                         TypeOptionOperationTableau AOption) override;
+  void ModifierDatesSaisieOrientations(uint32_t ANumeroClasse,
+                                       TypeSetDateSaisieOrientation AEnsembleDates,
+                                       TDateTime ADate) override;
+  TRef<IResultat> ModifierDatesSaisieOrientationsTableau(
+      const std::vector<uint32_t>& ATableauClasses, TypeSetDateSaisieOrientation AEnsembleDates,
+      TDateTime ADate, TypeOptionOperationTableau AOption) override;
+  void ModifierPublierSaisieOrientations(uint32_t ANumeroClasse,
+                                         TypeSetPublierSaisieOrientation AEnsemblePublier,
+                                         bool APublier) override;
+  TRef<IResultat> ModifierPublierSaisieOrientationsTableau(
+      const std::vector<uint32_t>& ATableauClasses,
+      TypeSetPublierSaisieOrientation AEnsemblePublier, bool APublier,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierAttributRelevePersonnalise(uint32_t ANumeroClasse,
+                                          bool ARelevePersonnalise) override;
+  TRef<IResultat> ModifierAttributRelevePersonnaliseTableau(
+      const std::vector<uint32_t>& ATableauClasses, bool ARelevePersonnalise,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierPublierBrevet(uint32_t ANumeroClasse, bool APublierBrevet) override;
+  TRef<IResultat> ModifierPublierBrevetTableau(const std::vector<uint32_t>& ATableauClasses,
+                                               bool APublierBrevet,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierDatePublierBrevet(uint32_t ANumeroClasse, TDateTime ADatePublierBrevet) override;
+  TRef<IResultat> ModifierDatePublierBrevetTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                   TDateTime ADatePublierBrevet,
+                                                   TypeOptionOperationTableau AOption) override;
+  void ModifierPublierCompetence(uint32_t ANumeroClasse, bool APublierCompetence) override;
+  void ModifierMaquetteReleve(uint32_t ANumeroClasse, uint32_t ANumeroMaquetteReleve) override;
+  void ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const std::string& ASuffixe) override;
+  TRef<IResultat> ReInitialiserContraintesTableau(const std::vector<uint32_t>& ATableauClasses,
+                                                  TypeOptionOperationTableau AOption) override;
+
+ protected:
+  void DeclarerProxies() override;
+};
+
+// Its parameters that carry row numbers, in the order of the method list.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceClasse();
+
+}  // namespace calvane

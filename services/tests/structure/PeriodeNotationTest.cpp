@@ -1,0 +1,149 @@
+// Grading periods: a new period takes only the position of its own kind, is attached once to
+// every class, and is made with its class links or not at all; the end of a period never
+// comes before its start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/tests/structure/ClassesEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+namespace {
+
+// The class-period links made on the table, each call noted; the class Refusee is refused,
+// and the first link made also links the class AussiPour.
+class TLiensPeriodesClassesEssai : public TServiceMorvex,
+                                   public virtual IServiceRelationPeriodeNotationClasse {
+  CALVANE_CLASSE(TLiensPeriodesClassesEssai, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceRelationPeriodeNotationClasse)
+
+ public:
+  using TServiceMorvex::TServiceMorvex;
+  void Creer(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroClasse,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back(ANumeroClasse);
+    if (ANumeroClasse == Refusee) throw EExceptionArticleInexistant(nullptr, ANumeroClasse);
+    auto& liens = TableDeBase<TXiRelationPeriodeNotationClasse>(Base());
+    TypeRelationPeriodeNotationClasse lien = liens.NouvelArticle();
+    lien.NumeroClasse = ANumeroClasse;
+    lien.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+    ANumeroCree = liens.Creer(lien);
+    if (AussiPour == 0) return;
+    lien.NumeroClasse = std::exchange(AussiPour, 0);
+    liens.Creer(lien);
+  }
+  std::vector<uint32_t> Appels;
+  uint32_t Refusee = 0;
+  uint32_t AussiPour = 0;
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceRelationPeriodeNotationClasse::IID));
+  }
+};
+
+class PeriodesNotation : public essai::TClassesEssai {
+ protected:
+  PeriodesNotation() {
+    FPeriodes = TServiceInvocable::CreerService<TServicePeriodeNotation>(FListe, *FImage.Ruz,
+                                                                         *FEssai.FBase);
+    FLiens = TServiceInvocable::CreerService<TLiensPeriodesClassesEssai>(FListe, *FImage.Ruz,
+                                                                         *FEssai.FBase);
+    // Each class link starts on the standard report card.
+    auto& bulletins = FEssai.Table<TXiBulletin>();
+    bulletins.SetBulletinStandard(bulletins.Creer(bulletins.NouvelArticle()));
+  }
+  TXiPeriodeNotation& Periodes() { return FEssai.Table<TXiPeriodeNotation>(); }
+  uint32_t Periode(const std::string& ALibelle, TypeGenreNotation AGenre = Annuelle) {
+    uint32_t numero = 0;
+    FPeriodes->CreerAvecDates(ALibelle, ALibelle.substr(0, 2), AGenre, Trimestre3, Semestre2, true,
+                              46000, 46100, numero);
+    return numero;
+  }
+
+  TRef<TServicePeriodeNotation> FPeriodes;
+  TRef<TLiensPeriodesClassesEssai> FLiens;
+};
+
+TEST_F(PeriodesNotation, ANewPeriodTakesOnlyThePositionOfItsKind) {
+  const struct {
+    TypeGenreNotation Genre;
+    TypeNotationTrimestrielle Trimestre;
+    TypeNotationSemestrielle Semestre;
+  } cas[] = {{Semestrielle, Trimestre1, Semestre2},
+             {Trimestrielle, Trimestre3, Semestre1},
+             {Annuelle, Trimestre1, Semestre1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Genre));
+    const uint32_t numero = Periode("Periode " + std::to_string(c.Genre), c.Genre);
+    const TypePeriodeNotation& periode = Periodes().Donnees(numero);
+    EXPECT_EQ(periode.InfosPeriodeNotation.GenreNotation, c.Genre);
+    EXPECT_EQ(periode.InfosPeriodeNotation.NotationTrimestrielle, c.Trimestre);
+    EXPECT_EQ(periode.InfosPeriodeNotation.NotationSemestrielle, c.Semestre);
+    EXPECT_EQ(periode.DateDebut, 46000);
+    EXPECT_EQ(periode.DateFin, 46100);
+  }
+}
+
+TEST_F(PeriodesNotation, ANewPeriodIsAttachedOnceToEveryClass) {
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  const uint32_t troisieme = FEssai.NouvelleClasse("6C");
+  // The link of 6A also links 6B, which then gets no second one.
+  FLiens->AussiPour = autre;
+  const uint32_t numero = Periode("Brevet blanc");
+  EXPECT_EQ(FLiens->Appels, (std::vector<uint32_t>{FClasse, troisieme}));
+  auto& liens = FEssai.Table<TXiRelationPeriodeNotationClasse>();
+  for (const uint32_t classe : {FClasse, autre, troisieme})
+    EXPECT_NE(liens.ChercherParClasseEtPeriode(classe, numero), 0u) << classe;
+  EXPECT_EQ(liens.ListerRelationsDeLaPeriode(numero).size(), 3u);
+}
+
+TEST_F(PeriodesNotation, APeriodARefusedLinkWouldLeaveIsNotMade) {
+  FLiens->Refusee = FClasse;
+  const int32_t avant = Periodes().ListeNumeros().Count();
+  uint32_t numero = 0;
+  EXPECT_THROW(FPeriodes->Creer("Examen", "EX", Annuelle, Trimestre1, Semestre1, true, numero),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Periodes().ListeNumeros().Count(), avant);
+}
+
+TEST_F(PeriodesNotation, TheEndNeverComesBeforeTheStart) {
+  const uint32_t numero = Periode("Stage");
+  FPeriodes->ModifierDateDebutEtFin(numero, 46050, 46010);
+  EXPECT_EQ(Periodes().Donnees(numero).DateDebut, 46050);
+  EXPECT_EQ(Periodes().Donnees(numero).DateFin, 46050);
+  FPeriodes->ModifierDateDebutEtFin(numero, 46010, 46050);
+  EXPECT_EQ(Periodes().Donnees(numero).DateFin, 46050);
+  EXPECT_THROW(FPeriodes->Supprimer(numero), EOperationNonApplicable);
+}
+
+TEST_F(PeriodesNotation, AProtectedPeriodKeepsItsLabel) {
+  const uint32_t numero = Periode("Trimestre 1");
+  Periodes().AjouterArticleParDefaut(numero);
+  EXPECT_ANY_THROW(FPeriodes->ModifierLibelle(numero, "T1"));
+  EXPECT_EQ(Periodes().Donnees(numero).Libelle, "Trimestre 1");
+  FPeriodes->ModifierDateFin(numero, 46200);
+  EXPECT_EQ(Periodes().Donnees(numero).DateFin, 46200) << "dates are not guarded";
+}
+
+TEST(ServiceMrvPeriodeNotationTable, SlotsOfTheGradingPeriodService) {
+  EnregistrerServicePeriodeNotation();
+  essai::VerifierEmplacements(
+      IServicePeriodeNotation::Table(), "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}",
+      {"Creer", "CreerAvecDates", "Modifier", "ModifierLibelle", "ModifierAbreviation",
+       "ModifierDateDebut", "ModifierDateDebutTableau", "ModifierDateFin", "ModifierDateFinTableau",
+       "ModifierDateDebutEtFin", "Supprimer"});
+}
+
+}  // namespace
+}  // namespace calvane
