@@ -39,9 +39,7 @@ const TypeDateEffet kSansDatesPose{0, 0, false, false, true};
 // Ten places a day, five days.
 constexpr uint32_t kPlacesParSemaine = 50;
 
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
-}
+using essai::SemainesBaseXiMrv;
 
 TypeDomaine SemainesImpaires() {
   TypeDomaine impaires;
@@ -73,7 +71,7 @@ class ServicePlacementCoursDirect : public testing::Test {
     FMatiere = FEssai.NouvelleMatiere("Maths");
     auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
     annee.SetDomaineFrequence(1, SemainesImpaires());
-    annee.SetDomaineFrequence(2, Semaines(1, 52) - SemainesImpaires());
+    annee.SetDomaineFrequence(2, SemainesBaseXiMrv(1, 52) - SemainesImpaires());
   }
   ~ServicePlacementCoursDirect() override { FListe.Vider(); }
 
@@ -85,7 +83,7 @@ class ServicePlacementCoursDirect : public testing::Test {
   uint32_t Simple(uint32_t APlace, TypeEtatCours AEtat = Pose, uint32_t ADuree = 2) {
     TypeCours article = Cours().NouvelArticle();
     article.Duree = ADuree;
-    article.DomainePotentiel = Semaines(1, 40);
+    article.DomainePotentiel = SemainesBaseXiMrv(1, 40);
     const bool place = APlace < kPlacesParSemaine;
     article.Etat = place ? AEtat : APoser;
     article.Place = APlace;
@@ -103,8 +101,8 @@ class ServicePlacementCoursDirect : public testing::Test {
   // An unplaced father of six places on weeks 1 to 40 with one child of three at 2.
   uint32_t PereAvecFils(uint32_t& AFils) {
     const uint32_t pere = FCoursDirect
-                              ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 6, FMatiere,
-                                                  {FSalle}, Salle, 0, false, 0, {})
+                              ->CreerCoursSimples(1, SemaineAB, SemainesBaseXiMrv(1, 40), 6,
+                                                  FMatiere, {FSalle}, Salle, 0, false, 0, {})
                               .front();
     AFils = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 2, 3, 0, 0, 0);
     Lien(AFils, FProf);
@@ -142,7 +140,7 @@ class ServicePlacementCoursDirect : public testing::Test {
   // Two periods, weeks 1 to 26 and 27 to 52, in one calendar.
   void DeuxPeriodes() {
     auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
-    for (const TypeDomaine& semaines : {Semaines(1, 26), Semaines(27, 52)}) {
+    for (const TypeDomaine& semaines : {SemainesBaseXiMrv(1, 26), SemainesBaseXiMrv(27, 52)}) {
       TypePeriodeCalendrier periode = periodes.NouvelArticle();
       periode.DomainePeriode = semaines;
       periodes.Creer(periode);
@@ -155,7 +153,7 @@ class ServicePlacementCoursDirect : public testing::Test {
   // And weeks 1 to 20 closed.
   void CloturerSemaines1A20() {
     DeuxPeriodes();
-    FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, Semaines(1, 20));
+    FEssai.Requetes<TRequetesDomaines>().SetSemainesPeriodesCloturees(1, SemainesBaseXiMrv(1, 20));
   }
 
   essai::TBaseXiMrvEssai FEssai;
@@ -172,7 +170,7 @@ TEST_F(ServicePlacementCoursDirect, WeeksOutsideThePotentialOnesChangeNothingEve
   const uint32_t cours = Simple(kPlacesParSemaine);
   const TypeCours avant = Article(cours);
   for (uint32_t place : {3u, kPlacesParSemaine + 10}) {
-    const TPlacement resultat = Placer(cours, place, SemaineAB, 0, Semaines(41, 52));
+    const TPlacement resultat = Placer(cours, place, SemaineAB, 0, SemainesBaseXiMrv(41, 52));
     EXPECT_TRUE(resultat.Obstacles.Vide());
     EXPECT_TRUE(resultat.Refus.Vide());
     EXPECT_EQ(Article(cours).Place, avant.Place);
@@ -285,7 +283,7 @@ TEST_F(ServicePlacementCoursDirect, AMovedLockedCourseStaysLockedOnlyWhenAsked) 
     EXPECT_FALSE(resultat.Obstacles.Contient(rasGenantsSimples));
     EXPECT_EQ(Article(cours).Etat, c.Attendu);
     EXPECT_EQ(Article(cours).Place, 3u);
-    EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40));
+    EXPECT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(1, 40));
     EXPECT_EQ(Article(cours).DerniereModif, kMaintenantPose);
   }
 }
@@ -295,7 +293,7 @@ TEST_F(ServicePlacementCoursDirect, AFortnightPlacementKeepsTheWeeksOfItsFortnig
   EXPECT_TRUE(Placer(cours, 12, SemaineB).Refus.Vide());
   EXPECT_EQ(Article(cours).Etat, Pose);
   EXPECT_EQ(Article(cours).Periode, SemaineB);
-  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40) - SemainesImpaires());
+  EXPECT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(1, 40) - SemainesImpaires());
   EXPECT_TRUE(Article(cours).ChoixSemaine.Contient(S2));
 }
 
@@ -306,7 +304,7 @@ TEST_F(ServicePlacementCoursDirect, AFatherMovesWithItsChildrenWhichKeepTheirRel
   EXPECT_EQ(Article(pere).Etat, Pose);
   EXPECT_EQ(Article(fils).Etat, Pose);
   EXPECT_EQ(Article(fils).Place, 2u);
-  EXPECT_EQ(Article(fils).DomaineCours, Semaines(1, 40));
+  EXPECT_EQ(Article(fils).DomaineCours, SemainesBaseXiMrv(1, 40));
   ASSERT_TRUE(Placer(pere, 21).Refus.Vide());
   EXPECT_EQ(Article(pere).Place, 21u);
   EXPECT_EQ(Article(fils).Place, 2u);
@@ -355,7 +353,7 @@ TEST_F(ServicePlacementCoursDirect, AnUnplacedCourseAskedToStayUnplacedIsLeftUnt
 TEST_F(ServicePlacementCoursDirect, AnUnplacedFortnightCourseIsStoredInNeitherWeekWithNoWeek) {
   const uint32_t cours = Simple(kPlacesParSemaine);
   ASSERT_TRUE(Placer(cours, 12, SemaineA).Refus.Vide());
-  ASSERT_EQ(Article(cours).DomaineCours, Semaines(1, 40) * SemainesImpaires());
+  ASSERT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(1, 40) * SemainesImpaires());
   EXPECT_TRUE(Deposer({cours}, {}).empty());
   EXPECT_EQ(Article(cours).Etat, APoser);
   EXPECT_EQ(Article(cours).Periode, SemaineQ);
@@ -411,10 +409,10 @@ TEST_F(ServicePlacementCoursDirect, ClosedWeeksRefuseTheUnplacingOfTheCoursesOnT
     TypeCodeRefus Code;
   };
   const Cas cas[] = {
-      {Semaines(1, 10), true, {}, CODE_REFUS_COURS_CLOTURE},
-      {Semaines(15, 30), false, {}, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE},
-      {Semaines(15, 30), true, {}, CODE_REFUS_OK},
-      {Semaines(1, 10), true, {cAutoriserDeposeCloture}, CODE_REFUS_OK},
+      {SemainesBaseXiMrv(1, 10), true, {}, CODE_REFUS_COURS_CLOTURE},
+      {SemainesBaseXiMrv(15, 30), false, {}, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE},
+      {SemainesBaseXiMrv(15, 30), true, {}, CODE_REFUS_OK},
+      {SemainesBaseXiMrv(1, 10), true, {cAutoriserDeposeCloture}, CODE_REFUS_OK},
   };
   for (const Cas& c : cas) {
     const uint32_t cours = Simple(4);
@@ -439,8 +437,8 @@ TEST_F(ServicePlacementCoursDirect, AnUnplacingOfSomeWeeksSplitsThemOffTheCourse
   uint32_t fils = 0;
   const uint32_t pere = PereAvecFils(fils);
   ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
-  const TypeDomaine semainesA = Semaines(1, 40) * SemainesImpaires();
-  const TypeDomaine semainesB = Semaines(1, 40) - SemainesImpaires();
+  const TypeDomaine semainesA = SemainesBaseXiMrv(1, 40) * SemainesImpaires();
+  const TypeDomaine semainesB = SemainesBaseXiMrv(1, 40) - SemainesImpaires();
   EXPECT_TRUE(Deposer({pere}, {}, semainesA).empty());
   EXPECT_EQ(Article(pere).DomainePotentiel, semainesA);
   EXPECT_EQ(Article(pere).Etat, APoser);
@@ -467,9 +465,10 @@ TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
     TypeDomaine Domaine;
     std::string Message;
   } cas[] = {
-      {pere, 0, 2, Semaines(1, 40), "PoserFils appelé sur cours non fils"},
-      {fils, 4, 3, Semaines(1, 40), "Pose d'un fils dépassant de son père"},
-      {fils, 0, 3, Semaines(1, 45), "Pose d'un fils sur domaine hors de celui de son père"},
+      {pere, 0, 2, SemainesBaseXiMrv(1, 40), "PoserFils appelé sur cours non fils"},
+      {fils, 4, 3, SemainesBaseXiMrv(1, 40), "Pose d'un fils dépassant de son père"},
+      {fils, 0, 3, SemainesBaseXiMrv(1, 45),
+       "Pose d'un fils sur domaine hors de celui de son père"},
   };
   for (const auto& c : cas) {
     try {
@@ -480,17 +479,17 @@ TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
       EXPECT_EQ(e.Message(), c.Message);
     }
   }
-  FService->PoserFils(kSansDatesPose, fils, 3, SemaineAB, 3, Semaines(1, 40), {}, cousins);
+  FService->PoserFils(kSansDatesPose, fils, 3, SemaineAB, 3, SemainesBaseXiMrv(1, 40), {}, cousins);
   EXPECT_EQ(Article(fils).Place, 3u);
   EXPECT_EQ(Article(fils).Etat, Pose);
   EXPECT_EQ(Cours().PlaceReelleDeCours(fils), 33u);
   // Fewer weeks than the father's split it first: the other weeks keep the child where it was.
-  FService->PoserFils(kSansDatesPose, fils, 0, SemaineAB, 3, Semaines(1, 20), {}, cousins);
+  FService->PoserFils(kSansDatesPose, fils, 0, SemaineAB, 3, SemainesBaseXiMrv(1, 20), {}, cousins);
   EXPECT_EQ(Article(fils).Place, 0u);
-  EXPECT_EQ(Article(pere).DomainePotentiel, Semaines(1, 20));
+  EXPECT_EQ(Article(pere).DomainePotentiel, SemainesBaseXiMrv(1, 20));
   const uint32_t autre = AutreQue(pere, CoursPere);
   ASSERT_NE(autre, 0u);
-  EXPECT_EQ(Article(autre).DomaineCours, Semaines(21, 40));
+  EXPECT_EQ(Article(autre).DomaineCours, SemainesBaseXiMrv(21, 40));
   const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(autre);
   ASSERT_EQ(autresFils.size(), 1u);
   EXPECT_EQ(Article(autresFils[0]).Place, 3u);
@@ -499,13 +498,13 @@ TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
 TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgumentsFirst) {
   const uint32_t cours = Simple(4);
   try {
-    FService->ModifierDomaine(kSansDatesPose, {cours}, Semaines(1, 10), Semaines(10, 20), 0,
-                              cModifDomaineToutesContraintes);
+    FService->ModifierDomaine(kSansDatesPose, {cours}, SemainesBaseXiMrv(1, 10),
+                              SemainesBaseXiMrv(10, 20), 0, cModifDomaineToutesContraintes);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Modification domaine cours: domaines enlevé et ajouté non disjoints");
   }
-  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(1, 40));
+  EXPECT_EQ(Article(cours).DomainePotentiel, SemainesBaseXiMrv(1, 40));
   ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(false);
   try {
     FService->MettreAJourViolations({}, TypeDomaine(), 0xFFFFFFFF, cModeManuel);
@@ -515,7 +514,7 @@ TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgume
   }
   ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(true);
   try {
-    FService->MettreAJourViolations({cours, cours}, Semaines(1, 2), 4, cModeManuel);
+    FService->MettreAJourViolations({cours, cours}, SemainesBaseXiMrv(1, 2), 4, cModeManuel);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(),
@@ -535,7 +534,7 @@ TEST_F(ServicePlacementCoursDirect, CoursesOverlapByTheirPlacesWeeksAndFortnight
   const uint32_t place = Simple(4);
   TypeCours ailleurs = Article(Simple(5));
   TypeCours disjoint = ailleurs;
-  disjoint.DomaineCours = Semaines(41, 52);
+  disjoint.DomaineCours = SemainesBaseXiMrv(41, 52);
   struct Cas {
     std::string Nom;
     TypeCours A, B;
@@ -557,16 +556,17 @@ TEST_F(ServicePlacementCoursDirect, RemovingEveryWeekOfACourseDeletesIt) {
   const uint32_t garde = Simple(4);
   const uint32_t retire = Simple(8);
   TypeCours article = Article(retire);
-  article.DomainePotentiel = article.DomaineCours = Semaines(1, 10);
+  article.DomainePotentiel = article.DomaineCours = SemainesBaseXiMrv(1, 10);
   Cours().Modifier(retire, article);
   EXPECT_TRUE(FService
                   ->ModifierDomaine(kSansDatesPose, {9999, garde, retire}, TypeDomaine(),
-                                    Semaines(1, 10), 0, cModifDomaineAutoriserReductionVerrouilles)
+                                    SemainesBaseXiMrv(1, 10), 0,
+                                    cModifDomaineAutoriserReductionVerrouilles)
                   .empty());
   EXPECT_FALSE(Cours().ArticleExiste(retire));
   // The other loses the weeks and stays where it was on the others.
-  EXPECT_EQ(Article(garde).DomainePotentiel, Semaines(11, 40));
-  EXPECT_EQ(Article(garde).DomaineCours, Semaines(11, 40));
+  EXPECT_EQ(Article(garde).DomainePotentiel, SemainesBaseXiMrv(11, 40));
+  EXPECT_EQ(Article(garde).DomaineCours, SemainesBaseXiMrv(11, 40));
   EXPECT_EQ(Article(garde).Place, 4u);
   EXPECT_EQ(Article(garde).Etat, Pose);
 }
@@ -589,7 +589,7 @@ TEST_F(ServicePlacementCoursDirect, RandomChangesKeepTheWeeksAndLeaveNoTeacherTw
       ASSERT_FALSE(pieces.empty());
       const uint32_t cours = pieces[aleas() % pieces.size()];
       const int32_t debut = 1 + static_cast<int32_t>(aleas() % 40);
-      const TypeDomaine semaines = Semaines(debut, std::min(40, debut + 9));
+      const TypeDomaine semaines = SemainesBaseXiMrv(debut, std::min(40, debut + 9));
       switch (aleas() % 4) {
         case 0:
         case 1:
@@ -616,7 +616,7 @@ TEST_F(ServicePlacementCoursDirect, RandomChangesKeepTheWeeksAndLeaveNoTeacherTw
         if (!article.EstPlace()) EXPECT_TRUE(article.DomaineCours.EstVide()) << piece;
         tous.push_back(piece);
       }
-      EXPECT_EQ(potentiel, Semaines(1, 40));
+      EXPECT_EQ(potentiel, SemainesBaseXiMrv(1, 40));
     }
     // The changes did place and split courses.
     EXPECT_GT(tous.size(), identifiants.size());
@@ -656,30 +656,31 @@ TEST_F(FractionnementCours, ASplitKeepsWholePeriodsOnlyAndGivesTheOtherWeeksToAN
   // On whole periods, the year round.
   const uint32_t cours = Simple(4);
   TypeCours article = Article(cours);
-  article.DomainePotentiel = article.DomaineCours = Semaines(1, 52);
+  article.DomainePotentiel = article.DomaineCours = SemainesBaseXiMrv(1, 52);
   Cours().Modifier(cours, article);
   auto& liens = FEssai.Table<TXiRelationCoursRessource>();
   TypeRelationCoursRessource lien = liens.Donnees(liens.NumerosDeCours(cours).front());
-  lien.DomaineRelation = Semaines(1, 52);
+  lien.DomaineRelation = SemainesBaseXiMrv(1, 52);
   liens.Modifier(liens.NumerosDeCours(cours).front(), lien);
   uint32_t cree = 0;
   try {
-    FCoursDirect->Fractionner(cours, Semaines(1, 13), cModeManuel, cree);
+    FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 13), cModeManuel, cree);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Le domaine de fractionnement est incomplet.");
   }
   EXPECT_EQ(Cours().NombreArticles(), 1);
-  EXPECT_TRUE(FCoursDirect->Fractionner(cours, Semaines(27, 52), cModeManuel, cree).Vide());
+  EXPECT_TRUE(
+      FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(27, 52), cModeManuel, cree).Vide());
   ASSERT_NE(cree, 0u);
-  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(27, 52));
-  EXPECT_EQ(Article(cours).DomaineCours, Semaines(27, 52));
-  EXPECT_EQ(Article(cree).DomainePotentiel, Semaines(1, 26));
-  EXPECT_EQ(Article(cree).DomaineCours, Semaines(1, 26));
+  EXPECT_EQ(Article(cours).DomainePotentiel, SemainesBaseXiMrv(27, 52));
+  EXPECT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(27, 52));
+  EXPECT_EQ(Article(cree).DomainePotentiel, SemainesBaseXiMrv(1, 26));
+  EXPECT_EQ(Article(cree).DomaineCours, SemainesBaseXiMrv(1, 26));
   EXPECT_EQ(Article(cree).Place, 4u);
   EXPECT_EQ(Article(cree).Etat, Pose);
   for (const auto& [numero, semaines] :
-       {std::pair{cours, Semaines(27, 52)}, std::pair{cree, Semaines(1, 26)}}) {
+       {std::pair{cours, SemainesBaseXiMrv(27, 52)}, std::pair{cree, SemainesBaseXiMrv(1, 26)}}) {
     const std::vector<uint32_t> relations = liens.NumerosDeCours(numero);
     ASSERT_EQ(relations.size(), 1u);
     EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, semaines);
@@ -692,24 +693,24 @@ TEST_F(FractionnementCours, ASplitOnEveryPotentialWeekChangesNothing) {
   EXPECT_TRUE(FCoursDirect->Fractionner(cours, TypeDomaine::Plein(), cModeManuel, cree).Vide());
   EXPECT_EQ(cree, 0u);
   EXPECT_EQ(Cours().NombreArticles(), 1);
-  EXPECT_EQ(FCoursDirect->Fractionner(9999, Semaines(1, 4), cModeManuel, cree),
+  EXPECT_EQ(FCoursDirect->Fractionner(9999, SemainesBaseXiMrv(1, 4), cModeManuel, cree),
             TypeRefus{CODE_REFUS_COURS_INEXISTANT});
 }
 
 TEST_F(FractionnementCours, WhenEveryPlacedWeekStaysTheNewCourseIsUnplaced) {
   const uint32_t cours = Simple(4);
   TypeCours article = Article(cours);
-  article.DomaineCours = Semaines(1, 20);
+  article.DomaineCours = SemainesBaseXiMrv(1, 20);
   Cours().Modifier(cours, article);
   uint32_t cree = 0;
-  EXPECT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+  EXPECT_TRUE(FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
   ASSERT_NE(cree, 0u);
   EXPECT_EQ(Article(cree).Etat, APoser);
   EXPECT_EQ(Article(cree).Place, kPlacesParSemaine);
   EXPECT_TRUE(Article(cree).DomaineCours.EstVide());
-  EXPECT_EQ(Article(cree).DomainePotentiel, Semaines(21, 40));
+  EXPECT_EQ(Article(cree).DomainePotentiel, SemainesBaseXiMrv(21, 40));
   EXPECT_EQ(Article(cours).Etat, Pose);
-  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 20));
+  EXPECT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(1, 20));
 }
 
 TEST_F(FractionnementCours, AChildSplitsItsFatherWithAllItsChildren) {
@@ -717,16 +718,16 @@ TEST_F(FractionnementCours, AChildSplitsItsFatherWithAllItsChildren) {
   const uint32_t pere = PereAvecFils(fils);
   ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
   uint32_t cree = 0;
-  EXPECT_TRUE(FCoursDirect->Fractionner(fils, Semaines(1, 20), cModeManuel, cree).Vide());
+  EXPECT_TRUE(FCoursDirect->Fractionner(fils, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
   ASSERT_NE(cree, 0u);
   EXPECT_EQ(Article(cree).Parente, CoursPere);
-  EXPECT_EQ(Article(pere).DomainePotentiel, Semaines(1, 20));
-  EXPECT_EQ(Article(fils).DomainePotentiel, Semaines(1, 20));
-  EXPECT_EQ(Article(fils).DomaineCours, Semaines(1, 20));
+  EXPECT_EQ(Article(pere).DomainePotentiel, SemainesBaseXiMrv(1, 20));
+  EXPECT_EQ(Article(fils).DomainePotentiel, SemainesBaseXiMrv(1, 20));
+  EXPECT_EQ(Article(fils).DomaineCours, SemainesBaseXiMrv(1, 20));
   const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(cree);
   ASSERT_EQ(autresFils.size(), 1u);
-  EXPECT_EQ(Article(autresFils[0]).DomainePotentiel, Semaines(21, 40));
-  EXPECT_EQ(Article(autresFils[0]).DomaineCours, Semaines(21, 40));
+  EXPECT_EQ(Article(autresFils[0]).DomainePotentiel, SemainesBaseXiMrv(21, 40));
+  EXPECT_EQ(Article(autresFils[0]).DomaineCours, SemainesBaseXiMrv(21, 40));
   EXPECT_EQ(Cours().PlaceReelleDeCours(autresFils[0]), 32u);
 }
 
@@ -736,7 +737,7 @@ TEST_F(FractionnementCours, EachPermutedCopyMovesThePupilsOneTeacherFurther) {
   const uint32_t prof5 = essai::NouveauProfesseurCours(FEssai, "P5");
   const uint32_t prof9 = essai::NouveauProfesseurCours(FEssai, "P9");
   const uint32_t pere = FCoursDirect
-                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 6, FMatiere,
+                            ->CreerCoursSimples(1, SemaineAB, SemainesBaseXiMrv(1, 40), 6, FMatiere,
                                                 {FSalle}, Salle, 0, false, 0, {})
                             .front();
   std::map<uint32_t, uint32_t> classeDuProfesseur;
@@ -748,7 +749,8 @@ TEST_F(FractionnementCours, EachPermutedCopyMovesThePupilsOneTeacherFurther) {
     classeDuProfesseur[professeur] = classe;
   }
   ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
-  const std::vector<uint32_t> cours = FCoursDirect->DupliquerPermuter(pere, Semaines(1, 40));
+  const std::vector<uint32_t> cours =
+      FCoursDirect->DupliquerPermuter(pere, SemainesBaseXiMrv(1, 40));
   ASSERT_EQ(cours.size(), 3u);
   EXPECT_EQ(cours[0], pere);
   auto& liens = FEssai.Table<TXiRelationCoursRessource>();
@@ -777,7 +779,7 @@ TEST_F(FractionnementCours, EachPermutedCopyMovesThePupilsOneTeacherFurther) {
   EXPECT_EQ(seconde.at(prof5), classeDuProfesseur[prof9]);
   // The course itself keeps its pupils.
   EXPECT_EQ(classes(pere), classeDuProfesseur);
-  EXPECT_THROW(FCoursDirect->DupliquerPermuter(Simple(4), Semaines(1, 40)),
+  EXPECT_THROW(FCoursDirect->DupliquerPermuter(Simple(4), SemainesBaseXiMrv(1, 40)),
                EOperationNonApplicable);
 }
 
@@ -787,19 +789,19 @@ TEST_F(CompactageCours, SplitPiecesMergeBackWhenTheLockReturnsToNothing) {
   const uint32_t cours = Simple(4);
   FCoursDirect->VerrouillerCompactage(1, {}, 0);
   uint32_t cree = 0;
-  ASSERT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+  ASSERT_TRUE(FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
   ASSERT_NE(cree, 0u);
   // Still locked: the pieces stay apart.
   FCoursDirect->VerrouillerCompactage(0, {cours}, 0);
   EXPECT_TRUE(Cours().ArticleExiste(cree));
   FCoursDirect->VerrouillerCompactage(-1, {cours}, 0);
   EXPECT_FALSE(Cours().ArticleExiste(cree));
-  EXPECT_EQ(Article(cours).DomainePotentiel, Semaines(1, 40));
-  EXPECT_EQ(Article(cours).DomaineCours, Semaines(1, 40));
+  EXPECT_EQ(Article(cours).DomainePotentiel, SemainesBaseXiMrv(1, 40));
+  EXPECT_EQ(Article(cours).DomaineCours, SemainesBaseXiMrv(1, 40));
   auto& liens = FEssai.Table<TXiRelationCoursRessource>();
   const std::vector<uint32_t> relations = liens.NumerosDeCours(cours);
   ASSERT_EQ(relations.size(), 1u);
-  EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, Semaines(1, 40));
+  EXPECT_EQ(liens.Donnees(relations[0]).DomaineRelation, SemainesBaseXiMrv(1, 40));
   // The merged piece takes its relations with it.
   EXPECT_TRUE(liens.NumerosDeCours(cree).empty());
 }
@@ -821,7 +823,8 @@ TEST_F(CompactageCours, PiecesThatDifferStayApart) {
     const uint32_t cours = Simple(4);
     uint32_t cree = 0;
     FCoursDirect->VerrouillerCompactage(1, {}, 0);
-    ASSERT_TRUE(FCoursDirect->Fractionner(cours, Semaines(1, 20), cModeManuel, cree).Vide());
+    ASSERT_TRUE(
+        FCoursDirect->Fractionner(cours, SemainesBaseXiMrv(1, 20), cModeManuel, cree).Vide());
     TypeCours piece = Article(cree);
     c.Changement(piece);
     Cours().Modifier(cree, piece);
@@ -840,7 +843,7 @@ TEST_F(CompactageCours, FathersOfDifferentFamiliesAreNotForcedTogether) {
   FCoursDirect->CreerFils(kSansDatesPose, pere3, SemaineAB, 0, 2, 0, 0, 0);
   FCoursDirect->CreerFils(kSansDatesPose, pere3, SemaineAB, 0, 1, 0, 0, 0);
   TypeCours article = Article(pere3);
-  article.DomainePotentiel = Semaines(41, 52);
+  article.DomainePotentiel = SemainesBaseXiMrv(41, 52);
   Cours().Modifier(pere3, article);
   const int32_t nombre = Cours().NombreArticles();
   EXPECT_FALSE(FCoursDirect->ForcerCompactageCours(pere2, pere3));
@@ -876,8 +879,8 @@ TEST_F(CoursVolatils, ChildrenAreCousinsOnlyThroughAResourceThatCannotBeInTwoCou
   };
   for (const Cas& c : cas) {
     const uint32_t pere = FCoursDirect
-                              ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
-                                                  {FSalle}, Salle, 0, false, 0, {})
+                              ->CreerCoursSimples(1, SemaineAB, SemainesBaseXiMrv(1, 40), 4,
+                                                  FMatiere, {FSalle}, Salle, 0, false, 0, {})
                               .front();
     const uint32_t a = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
     const uint32_t b = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 2, 2, 0, 0, 0);
@@ -894,7 +897,7 @@ TEST_F(CoursVolatils, ChildrenAreCousinsOnlyThroughAResourceThatCannotBeInTwoCou
 
 TEST_F(CoursVolatils, TwoCousinsOfHalfTheirFatherTakeItInTurns) {
   const uint32_t pere = FCoursDirect
-                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
+                            ->CreerCoursSimples(1, SemaineAB, SemainesBaseXiMrv(1, 40), 4, FMatiere,
                                                 {FSalle}, Salle, 0, false, 0, {})
                             .front();
   const uint32_t a = FCoursDirect->CreerFils(kSansDatesPose, pere, SemaineAB, 0, 2, 0, 0, 0);
@@ -916,7 +919,7 @@ TEST_F(CoursVolatils, TwoCousinsOfHalfTheirFatherTakeItInTurns) {
 TEST_F(CoursVolatils, TheEnumerationStopsOneArrangementPastTheLimit) {
   // Five independent children of one place in a father of four: 4^5 arrangements.
   const uint32_t pere = FCoursDirect
-                            ->CreerCoursSimples(1, SemaineAB, Semaines(1, 40), 4, FMatiere,
+                            ->CreerCoursSimples(1, SemaineAB, SemainesBaseXiMrv(1, 40), 4, FMatiere,
                                                 {FSalle}, Salle, 0, false, 0, {})
                             .front();
   for (int32_t rang = 0; rang < 5; ++rang)

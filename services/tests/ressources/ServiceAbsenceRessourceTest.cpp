@@ -20,9 +20,7 @@ namespace {
 
 using ServiceAbsenceRessource = essai::TAbsenceRessourceEssai;
 
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
-}
+using essai::SemainesBaseXiMrv;
 
 // The rows of the tables that a refused change must leave as they were.
 struct TInstantane {
@@ -35,7 +33,7 @@ struct TInstantane {
 TEST_F(ServiceAbsenceRessource, AnAbsenceAddedInsideAnotherLeavesHeadNewAndTail) {
   const uint32_t cours = Normal(2, 1, {{Professeur, FProf}});
   const uint32_t longue = Ajouter(Professeur, FProf, FMotifPersonnel, 3, 5);
-  EXPECT_EQ(Annule(cours, longue), Semaines(3, 5));
+  EXPECT_EQ(Annule(cours, longue), SemainesBaseXiMrv(3, 5));
   const uint32_t milieu = Ajouter(Professeur, FProf, FMotifFormation, 4, 4);
   const std::vector<uint32_t> absences = Absences().AbsencesDeRessource(Professeur, FProf);
   ASSERT_EQ(absences.size(), 3u);
@@ -49,9 +47,9 @@ TEST_F(ServiceAbsenceRessource, AnAbsenceAddedInsideAnotherLeavesHeadNewAndTail)
   EXPECT_EQ(queue.PlaceFin, Annee(49, 5));
   EXPECT_FALSE(Absences().ArticleExiste(longue) && longue != absences[0] && longue != absences[2]);
   // Every week stays cancelled, each by the absence over it.
-  EXPECT_EQ(Annule(cours, absences[0]), Semaines(3, 3));
-  EXPECT_EQ(Annule(cours, milieu), Semaines(4, 4));
-  EXPECT_EQ(Annule(cours, absences[2]), Semaines(5, 5));
+  EXPECT_EQ(Annule(cours, absences[0]), SemainesBaseXiMrv(3, 3));
+  EXPECT_EQ(Annule(cours, milieu), SemainesBaseXiMrv(4, 4));
+  EXPECT_EQ(Annule(cours, absences[2]), SemainesBaseXiMrv(5, 5));
 }
 
 TEST_F(ServiceAbsenceRessource, AnAbsenceOfTheSameMotiveInsideAnotherIsMergedBackIntoOne) {
@@ -62,7 +60,7 @@ TEST_F(ServiceAbsenceRessource, AnAbsenceOfTheSameMotiveInsideAnotherIsMergedBac
   ASSERT_EQ(absences, std::vector<uint32_t>{milieu});
   EXPECT_EQ(Absences().Donnees(milieu).PlaceDebut, Annee(0, 3));
   EXPECT_EQ(Absences().Donnees(milieu).PlaceFin, Annee(49, 5));
-  EXPECT_EQ(Annule(cours, milieu), Semaines(3, 5));
+  EXPECT_EQ(Annule(cours, milieu), SemainesBaseXiMrv(3, 5));
   EXPECT_EQ(Annulations().NombreArticles(), 1u);
 }
 
@@ -70,7 +68,7 @@ TEST_F(ServiceAbsenceRessource, ATeacherAbsentTwoWeeksLosesHisWeeklyCourseInBoth
   const uint32_t sien = Normal(2, 2, {{Professeur, FProf}, {TypeGenreRessource::Classe, FClasse}});
   const uint32_t autre = Normal(2, 2, {{Professeur, FAutreProf}});
   const uint32_t absence = Ajouter(Professeur, FProf, FMotifPersonnel, 7, 8);
-  EXPECT_EQ(Annule(sien, absence), Semaines(7, 8));
+  EXPECT_EQ(Annule(sien, absence), SemainesBaseXiMrv(7, 8));
   EXPECT_TRUE(Annulations().AnnulationsDeCours(autre).empty());
   // Deleting it through the treatment gives the weeks back.
   FService->TraiterSuppression(absence, true, true, false);
@@ -85,12 +83,12 @@ TEST_F(ServiceAbsenceRessource,
       Normal(4, 1, {{Professeur, FAutreProf}, {TypeGenreRessource::Classe, FClasse}});
   const uint32_t autreClasse = FEssai.NouvelleClasse("4B");
   // Shared with another class: only the absent class goes.
-  const uint32_t substitut = Ligne(EnseignementRemplacement, 6, 1, Semaines(3, 3),
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 6, 1, SemainesBaseXiMrv(3, 3),
                                    {{Professeur, FProf},
                                     {TypeGenreRessource::Classe, FClasse},
                                     {TypeGenreRessource::Classe, autreClasse}});
   // The class is its only class: it goes with the class.
-  const uint32_t seul = Ligne(EnseignementRemplacement, 7, 1, Semaines(3, 3),
+  const uint32_t seul = Ligne(EnseignementRemplacement, 7, 1, SemainesBaseXiMrv(3, 3),
                               {{Professeur, FAutreProf}, {TypeGenreRessource::Classe, FClasse}});
   // Made without cancelling the exceptional courses too, as a repair makes the missing ones.
   uint32_t sortie = 0;
@@ -99,8 +97,8 @@ TEST_F(ServiceAbsenceRessource,
   FService->CreerSurModele(modele, sortie);
   FService->CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre(FClasse,
                                                                        TypeGenreRessource::Classe);
-  EXPECT_EQ(Annule(classe, sortie), Semaines(3, 3));
-  EXPECT_EQ(Annule(avecProf, sortie), Semaines(3, 3));
+  EXPECT_EQ(Annule(classe, sortie), SemainesBaseXiMrv(3, 3));
+  EXPECT_EQ(Annule(avecProf, sortie), SemainesBaseXiMrv(3, 3));
   EXPECT_TRUE(Annule(substitut, sortie).EstVide());
   EXPECT_FALSE(Cours().ArticleExiste(seul) && Cours().Donnees(seul).DomaineCours.Contient(3) &&
                Annule(seul, sortie).EstVide());
@@ -111,7 +109,7 @@ TEST_F(ServiceAbsenceRessource,
   auto& liens = FEssai.Table<TXiRelationCoursRessource>();
   for (uint32_t numero : Cours().NumerosCoursDeStatut(EnseignementRemplacement))
     for (const TypeGenreRessourceEtNumero& ressource :
-         liens.RessourcesDeCoursEnListe(numero, false, false, Semaines(3, 3))) {
+         liens.RessourcesDeCoursEnListe(numero, false, false, SemainesBaseXiMrv(3, 3))) {
       classeTrouvee |= ressource.Genre == TypeGenreRessource::Classe && ressource.Numero == FClasse;
       autreTrouvee |=
           ressource.Genre == TypeGenreRessource::Classe && ressource.Numero == autreClasse;
@@ -123,7 +121,7 @@ TEST_F(ServiceAbsenceRessource,
 }
 
 TEST_F(ServiceAbsenceRessource, AnAddedAbsenceCancelsTheSubstitutesToo) {
-  const uint32_t substitut = Ligne(EnseignementRemplacement, 6, 1, Semaines(3, 3),
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 6, 1, SemainesBaseXiMrv(3, 3),
                                    {{Professeur, FProf}, {TypeGenreRessource::Classe, FClasse}});
   Ajouter(TypeGenreRessource::Classe, FClasse, FMotifSortie, 3, 3);
   EXPECT_FALSE(Cours().ArticleExiste(substitut));
@@ -144,7 +142,7 @@ TEST_F(ServiceAbsenceRessource, AnOutingTakesItsTwoAccompanyingTeachersAlong) {
     EXPECT_EQ(Absences().Donnees(siennes[0]).PlaceDebut, Annee(0, 3));
     EXPECT_EQ(Absences().Donnees(siennes[0]).PlaceFin, Annee(49, 3));
     EXPECT_NE(Liens().NumeroRelation(sortie, prof), 0u);
-    EXPECT_EQ(Annule(prof == FProf ? coursProf : coursAutre, siennes[0]), Semaines(3, 3));
+    EXPECT_EQ(Annule(prof == FProf ? coursProf : coursAutre, siennes[0]), SemainesBaseXiMrv(3, 3));
   }
   // One teacher left out: his absence goes, the other's stays.
   FService->AffecterAccompagnateursANumero(sortie, {FProf}, true, false, modifies);
@@ -241,7 +239,7 @@ TEST_F(ServiceAbsenceRessource, TheMissingCancellationsAreMadeAgain) {
   FService->CreerSurModele(modele, absence);
   EXPECT_TRUE(Annule(cours, absence).EstVide());
   FService->CreerLesAnnulationsCoursManquantesDues();
-  EXPECT_EQ(Annule(cours, absence), Semaines(3, 4));
+  EXPECT_EQ(Annule(cours, absence), SemainesBaseXiMrv(3, 4));
 }
 
 TEST_F(ServiceAbsenceRessource, TheTimetableListenerIsToldOneAfterEachChange) {
@@ -302,7 +300,7 @@ TEST_F(ServiceAbsenceRessource, TestingOverlapsLeavesTheBaseUnchangedAndCorrecti
   TypeDomaine annule;
   for (uint32_t absence : Absences().AbsencesDeRessource(Professeur, FProf))
     annule.AjouterDomaine(Annule(cours, absence));
-  EXPECT_EQ(annule, Semaines(3, 5));
+  EXPECT_EQ(annule, SemainesBaseXiMrv(3, 5));
   // Nothing left to find.
   erreur = nullptr;
   EXPECT_FALSE(FService->TesterSuperpositions(Professeur, FProf, differents, memes, erreur));

@@ -37,9 +37,7 @@
 namespace calvane {
 namespace {
 
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  return essai::SemainesBaseXiMrv(APremiere, ADerniere);
-}
+using essai::SemainesBaseXiMrv;
 
 class ServiceSubstitutDirect : public testing::Test {
  protected:
@@ -94,7 +92,7 @@ class ServiceSubstitutDirect : public testing::Test {
     return numero;
   }
   uint32_t Normal(uint32_t APlace, uint32_t ADuree, std::initializer_list<TRessource> ARessources) {
-    return Ligne(EnseignementNormal, APlace, ADuree, Semaines(1, 30), ARessources);
+    return Ligne(EnseignementNormal, APlace, ADuree, SemainesBaseXiMrv(1, 30), ARessources);
   }
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
@@ -113,15 +111,16 @@ class ServiceSubstitutDirect : public testing::Test {
 };
 
 TEST_F(ServiceSubstitutDirect, TemporaryCoursesTakeTheHighestFreeIdents) {
-  const uint32_t premier = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
-  const uint32_t second = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
+  const uint32_t premier = FFacade->CreerSubstitutTmp(0, TypeDomaine(), SemainesBaseXiMrv(5, 5), 1);
+  const uint32_t second = FFacade->CreerSubstitutTmp(0, TypeDomaine(), SemainesBaseXiMrv(5, 5), 1);
   EXPECT_EQ(Cours().Donnees(premier).Ident, 4294967295u);
   EXPECT_EQ(Cours().Donnees(second).Ident, 4294967294u);
   EXPECT_EQ(Cours().Donnees(premier).StatutCours, EnseignementRemplacement);
   EXPECT_EQ(Cours().Donnees(premier).Place, 50u);
   FFacade->LibererSubstitutTmp(premier);
   EXPECT_FALSE(Cours().ArticleExiste(premier));
-  const uint32_t troisieme = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(5, 5), 1);
+  const uint32_t troisieme =
+      FFacade->CreerSubstitutTmp(0, TypeDomaine(), SemainesBaseXiMrv(5, 5), 1);
   EXPECT_EQ(Cours().Donnees(troisieme).Ident, 4294967295u);
   try {
     FFacade->CreerSubstitutTmp(0, TypeDomaine(), TypeDomaine(), 1);
@@ -139,15 +138,17 @@ TEST_F(ServiceSubstitutDirect, ATemporaryCourseTakesItsModelsStatusAndResourcesO
              {EnseignementHistorique, EnseignementRemplacement},
              {EnseignementPermanence, EnseignementPermanence}};
   for (const auto& c : cas) {
-    const uint32_t modele = Ligne(c.Modele, 20, 1, Semaines(1, 30), {{Professeur, FProf}});
-    const uint32_t tmp = FFacade->CreerSubstitutTmp(modele, Semaines(5, 5), Semaines(5, 5), 1);
+    const uint32_t modele = Ligne(c.Modele, 20, 1, SemainesBaseXiMrv(1, 30), {{Professeur, FProf}});
+    const uint32_t tmp =
+        FFacade->CreerSubstitutTmp(modele, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 1);
     EXPECT_EQ(Cours().Donnees(tmp).StatutCours, c.Attendu);
     const auto relations = FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(tmp);
     ASSERT_EQ(relations.size(), 1u);
     EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().Donnees(relations[0]).DomaineRelation,
-              Semaines(5, 5));
+              SemainesBaseXiMrv(5, 5));
     // Without model weeks no resource is copied.
-    const uint32_t nu = FFacade->CreerSubstitutTmp(modele, TypeDomaine(), Semaines(5, 5), 1);
+    const uint32_t nu =
+        FFacade->CreerSubstitutTmp(modele, TypeDomaine(), SemainesBaseXiMrv(5, 5), 1);
     EXPECT_TRUE(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(nu).empty());
     FFacade->LibererSubstitutTmp(tmp);
     FFacade->LibererSubstitutTmp(nu);
@@ -155,11 +156,11 @@ TEST_F(ServiceSubstitutDirect, ATemporaryCourseTakesItsModelsStatusAndResourcesO
 }
 
 TEST_F(ServiceSubstitutDirect, ACourseMayEndOnePlacePastTheDayButNoMore) {
-  const uint32_t substitut = Ligne(EnseignementRemplacement, 9, 1, Semaines(5, 5), {});
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 9, 1, SemainesBaseXiMrv(5, 5), {});
   for (uint32_t duree : {1u, 2u})
-    FDirect->FairePlace(substitut, Semaines(5, 5), 9, duree, cForcerNon, {}, false, false);
+    FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 9, duree, cForcerNon, {}, false, false);
   try {
-    FDirect->FairePlace(substitut, Semaines(5, 5), 9, 3, cForcerNon, {}, false, false);
+    FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 9, 3, cForcerNon, {}, false, false);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Le cours dépasse de la grille");
@@ -168,68 +169,69 @@ TEST_F(ServiceSubstitutDirect, ACourseMayEndOnePlacePastTheDayButNoMore) {
 
 TEST_F(ServiceSubstitutDirect, UnforcedRoomIsRefusedWithTheCoursesInTheWay) {
   const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
   try {
-    FDirect->FairePlace(substitut, Semaines(5, 5), 4, 1, cForcerNon, {}, false, false);
+    FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 4, 1, cForcerNon, {}, false, false);
     ADD_FAILURE();
   } catch (const EErreurPoseSubstitutFairePlace& e) {
     EXPECT_EQ(e.CoursGenants, std::vector<uint32_t>{FCours4});
-    EXPECT_EQ(e.Emplacement, CreerPlaceEtDuree(4, 1, SemaineAB, Semaines(5, 5)));
+    EXPECT_EQ(e.Emplacement, CreerPlaceEtDuree(4, 1, SemaineAB, SemainesBaseXiMrv(5, 5)));
     EXPECT_TRUE(e.ConditionsBloquantes.Contient(rasGenantsSimples));
   }
   EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
 }
 
 TEST_F(ServiceSubstitutDirect, ForcedRoomCancelsNormalCoursesAndTakesWeeksFromSubstitutes) {
-  const uint32_t gene = Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 6), {{Classe, FClasse}});
+  const uint32_t gene =
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 6), {{Classe, FClasse}});
   const uint32_t partant =
-      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
   const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 4, 1, Semaines(5, 5), {{Classe, FClasse}});
-  FDirect->FairePlace(substitut, Semaines(5, 5), 4, 1, cForcerSemainesSaufVerrouillees, {}, false,
-                      false);
-  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(5, 5));
-  EXPECT_EQ(Cours().Donnees(gene).DomaineCours, Semaines(6, 6));
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
+  FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 4, 1, cForcerSemainesSaufVerrouillees, {},
+                      false, false);
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(gene).DomaineCours, SemainesBaseXiMrv(6, 6));
   EXPECT_FALSE(Cours().ArticleExiste(partant));
   // Once what made the room goes, the update gives the week back.
-  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(1, 52));
-  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(5, 5));
-  FDirect->EnleverDomaineSubstitut(substitut, Semaines(5, 5), 0, cForcerNon);
+  FDirect->MettreAJourAnnulationsPourFairePlace(SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 5));
+  FDirect->EnleverDomaineSubstitut(substitut, SemainesBaseXiMrv(5, 5), 0, cForcerNon);
   EXPECT_FALSE(Cours().ArticleExiste(substitut));
   EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
 }
 
 TEST_F(ServiceSubstitutDirect, AcceptedCoursesComeBackWholeAlsoWhenRoomIsRefused) {
   const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 2, 2, Semaines(5, 5), {{Classe, FClasse}});
+      Ligne(EnseignementRemplacement, 2, 2, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
   const auto relations = FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(FCours23);
   // The replaced course is accepted: nothing else is in the way.
-  FDirect->FairePlace(substitut, Semaines(5, 5), 2, 2, cForcerNon, {{FCours23, Semaines(5, 5)}},
-                      false, false);
-  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(1, 30));
+  FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 2, 2, cForcerNon,
+                      {{FCours23, SemainesBaseXiMrv(5, 5)}}, false, false);
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, SemainesBaseXiMrv(1, 30));
   // Places 3-4 meet the course at 4, not accepted: refused, the accepted one restored.
-  EXPECT_THROW(FDirect->FairePlace(substitut, Semaines(5, 5), 3, 2, cForcerNon,
-                                   {{FCours23, Semaines(5, 5)}}, false, false),
+  EXPECT_THROW(FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 5), 3, 2, cForcerNon,
+                                   {{FCours23, SemainesBaseXiMrv(5, 5)}}, false, false),
                EErreurPoseSubstitutFairePlace);
-  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(1, 30));
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, SemainesBaseXiMrv(1, 30));
   for (uint32_t relation : relations)
     EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().Donnees(relation).DomaineRelation,
-              Semaines(1, 30));
+              SemainesBaseXiMrv(1, 30));
 }
 
 TEST_F(ServiceSubstitutDirect, TheMakeRoomUpdateWaitsForTheLastReleaseAndRunsOnce) {
   // A make-room cancellation whose course is gone disappears at the next update.
   TypeAnnulationCours orpheline = Annulations().NouvelArticle();
-  orpheline.NumeroCours = Ligne(EnseignementNormal, 30, 1, Semaines(3, 5), {});
+  orpheline.NumeroCours = Ligne(EnseignementNormal, 30, 1, SemainesBaseXiMrv(3, 5), {});
   orpheline.GenreCauseAnnulation = cacPourFairePlace;
-  orpheline.DomaineAnnulation = Semaines(3, 5);
+  orpheline.DomaineAnnulation = SemainesBaseXiMrv(3, 5);
   const uint32_t annulation = Annulations().Creer(orpheline);
   Cours().TCustomXi::Supprimer(orpheline.NumeroCours);
   auto& compteurs = *CompteursVerrouillagesMorvex(*FEssai.FBase);
   FFacade->VerrouillerMajAnnulationsPourFairePlace();
   FFacade->VerrouillerMajAnnulationsPourFairePlace();
-  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(3, 3));
-  FDirect->MettreAJourAnnulationsPourFairePlace(Semaines(5, 5));
+  FDirect->MettreAJourAnnulationsPourFairePlace(SemainesBaseXiMrv(3, 3));
+  FDirect->MettreAJourAnnulationsPourFairePlace(SemainesBaseXiMrv(5, 5));
   FFacade->DeverrouillerMajAnnulationsPourFairePlace();
   EXPECT_TRUE(Annulations().ArticleExiste(annulation));
   FFacade->DeverrouillerMajAnnulationsPourFairePlace();
@@ -242,25 +244,27 @@ TEST_F(ServiceSubstitutDirect, TheMakeRoomUpdateWaitsForTheLastReleaseAndRunsOnc
 }
 
 TEST_F(ServiceSubstitutDirect, ASubstituteStandsForTheCourseWithItsResourcesAndLink) {
-  const uint32_t substitut = FFacade->CreerSubstitutPlace(
-      FCours23, Semaines(5, 5), Semaines(5, 5), 2, 2, cForcerNon, cRolePourSubstitut, false);
+  const uint32_t substitut =
+      FFacade->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 2, 2,
+                                   cForcerNon, cRolePourSubstitut, false);
   const TypeCours& ligne = Cours().Donnees(substitut);
   EXPECT_EQ(ligne.StatutCours, EnseignementRemplacement);
   EXPECT_EQ(ligne.Etat, Pose);
-  EXPECT_EQ(ligne.DomaineCours, Semaines(5, 5));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
+  EXPECT_EQ(ligne.DomaineCours, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 5));
   EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(substitut).size(), 2u);
   // No temporary course stays.
   for (uint32_t numero : Cours()) EXPECT_LT(Cours().Donnees(numero).Ident, 4294967000u);
   // Moved onto the class's other course: refused unforced, which then is cancelled.
-  EXPECT_THROW(FFacade->CreerSubstitutPlace(FCours23, Semaines(6, 6), Semaines(6, 6), 4, 1,
-                                            cForcerNon, cRolePourSubstitut, false),
-               EErreurPoseSubstitutFairePlace);
+  EXPECT_THROW(
+      FFacade->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(6, 6), SemainesBaseXiMrv(6, 6), 4, 1,
+                                   cForcerNon, cRolePourSubstitut, false),
+      EErreurPoseSubstitutFairePlace);
   const uint32_t deplace =
-      FFacade->CreerSubstitutPlace(FCours23, Semaines(6, 6), Semaines(6, 6), 4, 1,
+      FFacade->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(6, 6), SemainesBaseXiMrv(6, 6), 4, 1,
                                    cForcerSemainesSaufVerrouillees, cRolePourSubstitut, false);
   EXPECT_NE(deplace, 0u);
-  EXPECT_EQ(AnnuleePourFairePlace(FCours4), Semaines(6, 6));
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(6, 6));
 }
 
 TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
@@ -270,13 +274,13 @@ TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
     TypeRoleSubstitut Role;
     std::string Message;
   } cas[] = {
-      {2, 0, Semaines(5, 5), Semaines(5, 5), cRolePourSubstitut,
+      {2, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), cRolePourSubstitut,
        "Erreur Substituts : Création de substitut impossible"},
-      {50, 1, Semaines(5, 5), Semaines(5, 5), cRolePourSubstitut,
+      {50, 1, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), cRolePourSubstitut,
        "Erreur Substituts : Création de substitut impossible"},
-      {2, 1, Semaines(5, 5), TypeDomaine(), cRolePourSubstitut,
+      {2, 1, SemainesBaseXiMrv(5, 5), TypeDomaine(), cRolePourSubstitut,
        "Erreur Substituts : Création de substitut impossible"},
-      {2, 1, Semaines(29, 31), Semaines(29, 31), cRolePourSubstitut,
+      {2, 1, SemainesBaseXiMrv(29, 31), SemainesBaseXiMrv(29, 31), cRolePourSubstitut,
        "Erreur Substituts : substitué sur domaine dépassant le domaine normal"},
   };
   for (const auto& c : cas) {
@@ -292,15 +296,15 @@ TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
 
 TEST_F(ServiceSubstitutDirect, ASubstituteLeftWithoutWeeksIsDeleted) {
   const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 30, 1, Semaines(5, 6), {{Professeur, FAutreProf}});
-  EXPECT_EQ(FDirect->EnleverDomaineSubstitut(substitut, Semaines(5, 5), 0, cForcerNon),
-            Semaines(5, 5));
-  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(6, 6));
-  EXPECT_TRUE(
-      FDirect->EnleverDomaineSubstitut(substitut, Semaines(1, 52), 0, cForcerNon).EstVide());
+      Ligne(EnseignementRemplacement, 30, 1, SemainesBaseXiMrv(5, 6), {{Professeur, FAutreProf}});
+  EXPECT_EQ(FDirect->EnleverDomaineSubstitut(substitut, SemainesBaseXiMrv(5, 5), 0, cForcerNon),
+            SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_TRUE(FDirect->EnleverDomaineSubstitut(substitut, SemainesBaseXiMrv(1, 52), 0, cForcerNon)
+                  .EstVide());
   EXPECT_FALSE(Cours().ArticleExiste(substitut));
   try {
-    FDirect->EnleverDomaineSubstitut(FCours4, Semaines(5, 5), 0, cForcerNon);
+    FDirect->EnleverDomaineSubstitut(FCours4, SemainesBaseXiMrv(5, 5), 0, cForcerNon);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Seulement accepté sur substitut");
@@ -308,37 +312,39 @@ TEST_F(ServiceSubstitutDirect, ASubstituteLeftWithoutWeeksIsDeleted) {
 }
 
 TEST_F(ServiceSubstitutDirect, LockedWeeksAreLeftAloneUnlessForced) {
-  VerrouillerSemaines(Semaines(1, 4));
+  VerrouillerSemaines(SemainesBaseXiMrv(1, 4));
   TypeDomaine annule;
   std::vector<uint32_t> crees;
-  FDirect->AnnulerCours(FCours4, Semaines(3, 4), cacAbsence, 0, {}, annule, crees);
+  FDirect->AnnulerCours(FCours4, SemainesBaseXiMrv(3, 4), cacAbsence, 0, {}, annule, crees);
   EXPECT_TRUE(annule.EstVide());
   EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
-  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {}, annule, crees);
-  EXPECT_EQ(annule, Semaines(5, 5));
-  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {cForcerSemainesVerrouillees},
-                        annule, crees);
-  EXPECT_EQ(annule, Semaines(3, 4));
+  FDirect->AnnulerCours(FCours4, SemainesBaseXiMrv(3, 5), cacManuelle, 0, {}, annule, crees);
+  EXPECT_EQ(annule, SemainesBaseXiMrv(5, 5));
+  FDirect->AnnulerCours(FCours4, SemainesBaseXiMrv(3, 5), cacManuelle, 0,
+                        {cForcerSemainesVerrouillees}, annule, crees);
+  EXPECT_EQ(annule, SemainesBaseXiMrv(3, 4));
   // Cancelled twice: no week added the second time.
-  FDirect->AnnulerCours(FCours4, Semaines(3, 5), cacManuelle, 0, {cForcerSemainesVerrouillees},
-                        annule, crees);
+  FDirect->AnnulerCours(FCours4, SemainesBaseXiMrv(3, 5), cacManuelle, 0,
+                        {cForcerSemainesVerrouillees}, annule, crees);
   EXPECT_TRUE(annule.EstVide());
   EXPECT_TRUE(FFacade->EnleverDomaineSubstitutSaufVerrouille(
-      Ligne(EnseignementRemplacement, 30, 1, Semaines(6, 7), {}), Semaines(6, 7), 0));
+      Ligne(EnseignementRemplacement, 30, 1, SemainesBaseXiMrv(6, 7), {}), SemainesBaseXiMrv(6, 7),
+      0));
 }
 
 TEST_F(ServiceSubstitutDirect, MakeRoomCancellationsAreNotRestoredByHand) {
   try {
-    FFacade->DesannulerCours(FCours4, Semaines(5, 5), cacPourFairePlace, 0, false);
+    FFacade->DesannulerCours(FCours4, SemainesBaseXiMrv(5, 5), cacPourFairePlace, 0, false);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Annulations pour faire place non forçables à désannuler");
   }
-  FFacade->AnnulerCours(FCours4, Semaines(5, 6), cacManuelle, 0);
-  EXPECT_TRUE(FFacade->DesannulerCours(FCours4, Semaines(5, 5), cacManuelle, 0, false));
-  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacManuelle, 0), Semaines(6, 6));
+  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0);
+  EXPECT_TRUE(FFacade->DesannulerCours(FCours4, SemainesBaseXiMrv(5, 5), cacManuelle, 0, false));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacManuelle, 0),
+            SemainesBaseXiMrv(6, 6));
   try {
-    FFacade->AnnulerCours(987, Semaines(5, 5), cacManuelle, 0);
+    FFacade->AnnulerCours(987, SemainesBaseXiMrv(5, 5), cacManuelle, 0);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Le cours est invalide");
@@ -346,13 +352,14 @@ TEST_F(ServiceSubstitutDirect, MakeRoomCancellationsAreNotRestoredByHand) {
 }
 
 TEST_F(ServiceSubstitutDirect, AComplementarySubstituteCoversTheFirstLongestFreeRun) {
-  const uint32_t long4 = Ligne(EnseignementNormal, 20, 4, Semaines(1, 30), {{Professeur, FProf}});
+  const uint32_t long4 =
+      Ligne(EnseignementNormal, 20, 4, SemainesBaseXiMrv(1, 30), {{Professeur, FProf}});
   const uint32_t couvrant =
-      Ligne(EnseignementRemplacement, 21, 2, Semaines(5, 5), {{Professeur, FAutreProf}});
+      Ligne(EnseignementRemplacement, 21, 2, SemainesBaseXiMrv(5, 5), {{Professeur, FAutreProf}});
   TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
   lien.NumeroCoursNormal = long4;
   lien.NumeroCoursSubstitut = couvrant;
-  lien.Domaine = Semaines(5, 5);
+  lien.Domaine = SemainesBaseXiMrv(5, 5);
   Liens().Creer(lien);
   const uint32_t complement = FFacade->CreerSubstitutComplementaire(long4, 5, cForcerNon);
   EXPECT_EQ(Cours().Donnees(complement).Place, 20u);
@@ -364,9 +371,10 @@ TEST_F(ServiceSubstitutDirect, AComplementarySubstituteCoversTheFirstLongestFree
 }
 
 TEST_F(ServiceSubstitutDirect, APlaceabilityTrialKeepsNothing) {
-  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours4, Semaines(5, 5), Semaines(5, 5), 1);
+  const uint32_t tmp =
+      FFacade->CreerSubstitutTmp(FCours4, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 1);
   EXPECT_FALSE(FFacade->SubstitutTmpEstPlacable(tmp, 4, 0, TypeDomaine()));
-  EXPECT_TRUE(FFacade->SubstitutTmpEstPlacable(tmp, 4, FCours4, Semaines(5, 5)));
+  EXPECT_TRUE(FFacade->SubstitutTmpEstPlacable(tmp, 4, FCours4, SemainesBaseXiMrv(5, 5)));
   EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
   EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(FCours4, 4, 0, TypeDomaine()), EArgumentInvalide);
   EXPECT_THROW(FFacade->SubstitutTmpEstPlacable(9999, 4, 0, TypeDomaine()), EArgumentInvalide);
@@ -399,24 +407,25 @@ class TRefusCreationCours : public TObjetInterfacable, public virtual IPersistan
 };
 
 TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsPlacedAsANewCourseStandingForItsReference) {
-  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours23, Semaines(5, 5), Semaines(5, 5), 2);
+  const uint32_t tmp =
+      FFacade->CreerSubstitutTmp(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 2);
   TypeCours article = Cours().Donnees(tmp);
   article.CoEnseignement = true;
   article.NumeroModalite = Cours().Donnees(FCours23).NumeroModalite;
   Cours().TCustomXi::Modifier(tmp, &article);
   uint32_t reference = FCours23;
   const uint32_t place =
-      FFacade->PoserSubstitutTmp(tmp, reference, Semaines(5, 5), 2, false, cForcerNon, {});
+      FFacade->PoserSubstitutTmp(tmp, reference, SemainesBaseXiMrv(5, 5), 2, false, cForcerNon, {});
   ASSERT_NE(place, 0u);
   EXPECT_EQ(reference, FCours23);
   const TypeCours& pose = Cours().Donnees(place);
   EXPECT_EQ(pose.Etat, Pose);
   EXPECT_EQ(pose.Place, 2u);
-  EXPECT_EQ(pose.DomaineCours, Semaines(5, 5));
+  EXPECT_EQ(pose.DomaineCours, SemainesBaseXiMrv(5, 5));
   EXPECT_TRUE(pose.CoEnseignement);
   EXPECT_EQ(pose.NumeroModalite, article.NumeroModalite);
   EXPECT_LT(pose.Ident, 4294967000u);
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, place), Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, place), SemainesBaseXiMrv(5, 5));
   EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(place).size(), 2u);
   // The caller's temporary course stays; the one built from the records is gone.
   EXPECT_TRUE(Cours().ArticleExiste(tmp));
@@ -427,12 +436,13 @@ TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsPlacedAsANewCourseStandingF
 }
 
 TEST_F(ServiceSubstitutDirect, ARefusedCreationUndoesTheRoomMadeAndAnswersZero) {
-  const uint32_t tmp = FFacade->CreerSubstitutTmp(FCours23, Semaines(5, 5), Semaines(5, 5), 1);
+  const uint32_t tmp =
+      FFacade->CreerSubstitutTmp(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 1);
   const TRef<IPersistanceXi> stockee = Cours().GetDelegueModifications();
   Cours().SetDelegueModifications(Creer<TRefusCreationCours>(stockee));
   uint32_t reference = FCours23;
-  const uint32_t place = FFacade->PoserSubstitutTmp(tmp, reference, Semaines(5, 5), 4, false,
-                                                    cForcerSemainesSaufVerrouillees, {});
+  const uint32_t place = FFacade->PoserSubstitutTmp(tmp, reference, SemainesBaseXiMrv(5, 5), 4,
+                                                    false, cForcerSemainesSaufVerrouillees, {});
   Cours().SetDelegueModifications(stockee);
   EXPECT_EQ(place, 0u);
   // The class's course at place 4 is not left cancelled for a course that does not exist.
@@ -442,11 +452,13 @@ TEST_F(ServiceSubstitutDirect, ARefusedCreationUndoesTheRoomMadeAndAnswersZero) 
 }
 
 TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsRefusedWhatItMayNotBePlacedWith) {
-  VerrouillerSemaines(Semaines(1, 4));
-  const uint32_t sansRessource = FFacade->CreerSubstitutTmp(0, TypeDomaine(), Semaines(6, 6), 1);
+  VerrouillerSemaines(SemainesBaseXiMrv(1, 4));
+  const uint32_t sansRessource =
+      FFacade->CreerSubstitutTmp(0, TypeDomaine(), SemainesBaseXiMrv(6, 6), 1);
   const uint32_t verrouille =
-      FFacade->CreerSubstitutTmp(FCours4, Semaines(4, 4), Semaines(4, 4), 1);
-  const uint32_t normal = FFacade->CreerSubstitutTmp(FCours4, Semaines(6, 6), Semaines(6, 6), 1);
+      FFacade->CreerSubstitutTmp(FCours4, SemainesBaseXiMrv(4, 4), SemainesBaseXiMrv(4, 4), 1);
+  const uint32_t normal =
+      FFacade->CreerSubstitutTmp(FCours4, SemainesBaseXiMrv(6, 6), SemainesBaseXiMrv(6, 6), 1);
   const struct {
     uint32_t Tmp, Reference, Place;
     TypeDomaine Remplace;
@@ -454,17 +466,17 @@ TEST_F(ServiceSubstitutDirect, ATemporarySubstituteIsRefusedWhatItMayNotBePlaced
   } cas[] = {
       {normal, FCours4, 4, TypeDomaine(),
        "Un substitut non exceptionnel doit avoir un domaine de remplacement non vide"},
-      {normal, FCours4, 4, Semaines(2, 3),
+      {normal, FCours4, 4, SemainesBaseXiMrv(2, 3),
        "Le domaine de remplacement est verrouillé, il faut forcer"},
-      {verrouille, FCours4, 4, Semaines(4, 4),
+      {verrouille, FCours4, 4, SemainesBaseXiMrv(4, 4),
        "Le domaine de remplacement est verrouillé, il faut forcer"},
       {verrouille, 0, 4, TypeDomaine(),
        "Un substitut ne peut être placé sur une semaine verrouillée"},
-      {normal, FCours4, 50, Semaines(6, 6), "Placement substitut sur place invalide"},
+      {normal, FCours4, 50, SemainesBaseXiMrv(6, 6), "Placement substitut sur place invalide"},
       {sansRessource, 0, 4, TypeDomaine(), "Le cours a des semaines sans ressource"},
-      {normal, FCours4, 4, Semaines(31, 31),
+      {normal, FCours4, 4, SemainesBaseXiMrv(31, 31),
        "On ne peut substituer un cours normal en dehors de son domaine cours"},
-      {normal, 9999, 4, Semaines(6, 6), "Cours réf inexistant: 9999"},
+      {normal, 9999, 4, SemainesBaseXiMrv(6, 6), "Cours réf inexistant: 9999"},
   };
   for (const auto& c : cas) {
     uint32_t reference = c.Reference;
@@ -503,26 +515,26 @@ class CompactageSubstituts : public ServiceSubstitutDirect {
 };
 
 TEST_F(CompactageSubstituts, APermanenceOnPartOfTheWeeksSplitsAndSettingItBackMerges) {
-  const uint32_t substitut = Substitut(0, Semaines(5, 6));
-  FFacade->MettreSubstitutEnPermanence(substitut, Semaines(5, 5));
+  const uint32_t substitut = Substitut(0, SemainesBaseXiMrv(5, 6));
+  FFacade->MettreSubstitutEnPermanence(substitut, SemainesBaseXiMrv(5, 5));
   ASSERT_TRUE(Cours().ArticleExiste(substitut));
   EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementPermanence);
-  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(5, 5));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
   const std::vector<uint32_t> remplacements =
       Cours().NumerosCoursDeStatut(EnseignementRemplacement);
   ASSERT_EQ(remplacements.size(), 1u);
-  EXPECT_EQ(Cours().Donnees(remplacements[0]).DomaineCours, Semaines(6, 6));
+  EXPECT_EQ(Cours().Donnees(remplacements[0]).DomaineCours, SemainesBaseXiMrv(6, 6));
   EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(remplacements[0]).size(), 1u);
-  FFacade->EnleverPermanence(substitut, Semaines(5, 5));
+  FFacade->EnleverPermanence(substitut, SemainesBaseXiMrv(5, 5));
   EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementPermanence).empty());
   const std::vector<uint32_t> fusionnes = Cours().NumerosCoursDeStatut(EnseignementRemplacement);
   ASSERT_EQ(fusionnes.size(), 1u);
-  EXPECT_EQ(Cours().Donnees(fusionnes[0]).DomaineCours, Semaines(5, 6));
+  EXPECT_EQ(Cours().Donnees(fusionnes[0]).DomaineCours, SemainesBaseXiMrv(5, 6));
 }
 
 TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
-  const uint32_t substitut = Substitut(FCours23, Semaines(5, 6));
-  for (const TypeDomaine& semaines : {Semaines(5, 6), Semaines(6, 7)}) {
+  const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 6));
+  for (const TypeDomaine& semaines : {SemainesBaseXiMrv(5, 6), SemainesBaseXiMrv(6, 7)}) {
     try {
       FDirect->FractionnerSubstitutNumero(substitut, semaines, 0);
       ADD_FAILURE();
@@ -530,43 +542,44 @@ TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
       EXPECT_EQ(e.Message(), "Fractionnement substitut: mauvais domaine");
     }
   }
-  const uint32_t partie = FDirect->FractionnerSubstitutNumero(substitut, Semaines(6, 6), 0);
-  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(5, 5));
-  EXPECT_EQ(Cours().Donnees(partie).DomaineCours, Semaines(6, 6));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, partie), Semaines(6, 6));
+  const uint32_t partie =
+      FDirect->FractionnerSubstitutNumero(substitut, SemainesBaseXiMrv(6, 6), 0);
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(partie).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, partie), SemainesBaseXiMrv(6, 6));
 }
 
 TEST_F(CompactageSubstituts, IdenticalSubstitutesOfOneCourseMergeAndOthersStayApart) {
-  const uint32_t semaine3 = Substitut(FCours23, Semaines(3, 3));
-  const uint32_t semaine4 = Substitut(FCours23, Semaines(4, 4));
+  const uint32_t semaine3 = Substitut(FCours23, SemainesBaseXiMrv(3, 3));
+  const uint32_t semaine4 = Substitut(FCours23, SemainesBaseXiMrv(4, 4));
   // Another subject, or linked to two normal courses: left alone.
-  const uint32_t autreMatiere = Substitut(FCours23, Semaines(7, 7));
+  const uint32_t autreMatiere = Substitut(FCours23, SemainesBaseXiMrv(7, 7));
   TypeCours ligne = Cours().Donnees(autreMatiere);
   ligne.NumeroMatiere = FEssai.NouvelleMatiere("Histoire");
   Cours().Modifier(autreMatiere, ligne);
-  const uint32_t deuxNormaux = Substitut(FCours23, Semaines(8, 8));
+  const uint32_t deuxNormaux = Substitut(FCours23, SemainesBaseXiMrv(8, 8));
   TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
   lien.NumeroCoursNormal = FCours4;
   lien.NumeroCoursSubstitut = deuxNormaux;
-  lien.Domaine = Semaines(8, 8);
+  lien.Domaine = SemainesBaseXiMrv(8, 8);
   Liens().Creer(lien);
   FDirect->CompacterSubstitut(semaine3);
   EXPECT_FALSE(Cours().ArticleExiste(semaine4));
-  EXPECT_EQ(Cours().Donnees(semaine3).DomaineCours, Semaines(3, 4));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, semaine3), Semaines(3, 4));
+  EXPECT_EQ(Cours().Donnees(semaine3).DomaineCours, SemainesBaseXiMrv(3, 4));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, semaine3), SemainesBaseXiMrv(3, 4));
   EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
                 .Donnees(FEssai.Table<TXiRelationCoursRessource>().NumerosDeCours(semaine3)[0])
                 .DomaineRelation,
-            Semaines(3, 4));
+            SemainesBaseXiMrv(3, 4));
   EXPECT_TRUE(Cours().ArticleExiste(autreMatiere));
   FDirect->CompacterSubstitut(deuxNormaux);
-  EXPECT_EQ(Cours().Donnees(deuxNormaux).DomaineCours, Semaines(8, 8));
+  EXPECT_EQ(Cours().Donnees(deuxNormaux).DomaineCours, SemainesBaseXiMrv(8, 8));
 }
 
 TEST_F(CompactageSubstituts, NothingMergesWhileTheCompactionIsLocked) {
-  const uint32_t semaine3 = Substitut(FCours23, Semaines(3, 3));
-  const uint32_t semaine4 = Substitut(FCours23, Semaines(4, 4));
+  const uint32_t semaine3 = Substitut(FCours23, SemainesBaseXiMrv(3, 3));
+  const uint32_t semaine4 = Substitut(FCours23, SemainesBaseXiMrv(4, 4));
   CompteursVerrouillagesMorvex(*FEssai.FBase)->PourCompactageCours().IncCompteur(1, 0);
   FDirect->CompacterSubstitut(semaine3);
   EXPECT_TRUE(Cours().ArticleExiste(semaine4));
@@ -582,20 +595,21 @@ namespace calvane {
 namespace {
 
 TEST_F(ServiceSubstitutDirect, AReplacedTeacherGivesASubstituteWithTheOtherTeacher) {
-  const uint32_t substitut =
-      FFacade->ModifierRessourceSubstitut(FCours23, Professeur, FProf, FAutreProf, 0,
-                                          Semaines(5, 5), Semaines(5, 5), 2, 0, cForcerNon, {});
+  const uint32_t substitut = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5),
+      2, 0, cForcerNon, {});
   ASSERT_NE(substitut, 0u);
   auto& relations = FEssai.Table<TXiRelationCoursRessource>();
-  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(substitut, Professeur, Semaines(5, 5)).Items(),
-            std::vector<uint32_t>{FAutreProf});
-  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(substitut, Classe, Semaines(5, 5)).Items(),
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(substitut, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
+  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(substitut, Classe, SemainesBaseXiMrv(5, 5)).Items(),
             std::vector<uint32_t>{FClasse});
   EXPECT_EQ(Cours().Donnees(substitut).Duree, 2u);
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 5));
   try {
-    FFacade->ModifierRessourceSubstitut(FCours23, Classe, 0, FClasse, 0, Semaines(6, 6),
-                                        Semaines(6, 6), 2, 0, cForcerNon, {});
+    FFacade->ModifierRessourceSubstitut(FCours23, Classe, 0, FClasse, 0, SemainesBaseXiMrv(6, 6),
+                                        SemainesBaseXiMrv(6, 6), 2, 0, cForcerNon, {});
     ADD_FAILURE();
   } catch (const EOperationNonApplicable& e) {
     EXPECT_EQ(e.Message(), "Ressource déjà dans le cours");
@@ -608,14 +622,15 @@ TEST_F(ServiceSubstitutDirect, AReplacedTeacherGivesASubstituteWithTheOtherTeach
 }
 
 TEST_F(ServiceSubstitutDirect, AnIdenticalNeighbourEndingAtThePlaceIsJoined) {
-  const uint32_t long4 = Ligne(EnseignementNormal, 20, 4, Semaines(1, 30), {{Professeur, FProf}});
-  const uint32_t premier =
-      FFacade->ModifierRessourceSubstitut(long4, Professeur, FProf, FAutreProf, 0, Semaines(5, 5),
-                                          Semaines(5, 5), 20, 2, cForcerNon, {});
+  const uint32_t long4 =
+      Ligne(EnseignementNormal, 20, 4, SemainesBaseXiMrv(1, 30), {{Professeur, FProf}});
+  const uint32_t premier = FFacade->ModifierRessourceSubstitut(
+      long4, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 20,
+      2, cForcerNon, {});
   ASSERT_NE(premier, 0u);
-  const uint32_t joint =
-      FFacade->ModifierRessourceSubstitut(long4, Professeur, FProf, FAutreProf, 0, Semaines(5, 5),
-                                          Semaines(5, 5), 22, 2, cForcerNon, {});
+  const uint32_t joint = FFacade->ModifierRessourceSubstitut(
+      long4, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 22,
+      2, cForcerNon, {});
   ASSERT_NE(joint, 0u);
   EXPECT_EQ(Cours().Donnees(joint).Place, 20u);
   EXPECT_EQ(Cours().Donnees(joint).Duree, 4u);
@@ -626,13 +641,13 @@ TEST_F(ServiceSubstitutDirect, AnIdenticalNeighbourEndingAtThePlaceIsJoined) {
 
 TEST_F(ServiceSubstitutDirect, CuttingAZoneOutOfASubstituteLeavesThePiecesAroundIt) {
   const uint32_t substitut =
-      Ligne(EnseignementRemplacement, 10, 4, Semaines(5, 6), {{Professeur, FAutreProf}});
-  FDirect->TrouerSubstitut(substitut, CreerPlaceEtDuree(11, 2, SemaineAB, Semaines(5, 5)));
-  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, Semaines(6, 6));
+      Ligne(EnseignementRemplacement, 10, 4, SemainesBaseXiMrv(5, 6), {{Professeur, FAutreProf}});
+  FDirect->TrouerSubstitut(substitut, CreerPlaceEtDuree(11, 2, SemaineAB, SemainesBaseXiMrv(5, 5)));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(6, 6));
   EXPECT_EQ(Cours().Donnees(substitut).Place, 10u);
   std::vector<std::pair<uint32_t, uint32_t>> morceaux;
   for (uint32_t numero : Cours().NumerosCoursDeStatut(EnseignementRemplacement))
-    if (numero != substitut && Cours().Donnees(numero).DomaineCours == Semaines(5, 5))
+    if (numero != substitut && Cours().Donnees(numero).DomaineCours == SemainesBaseXiMrv(5, 5))
       morceaux.emplace_back(Cours().Donnees(numero).Place, Cours().Donnees(numero).Duree);
   std::sort(morceaux.begin(), morceaux.end());
   EXPECT_EQ(morceaux, (std::vector<std::pair<uint32_t, uint32_t>>{{10, 1}, {13, 1}}));
@@ -648,15 +663,15 @@ TEST_F(ServiceSubstitutDirect, MovingTogetherMovesTheFrontCourseFirst) {
   const uint32_t a3 = Normal(13, 1, {{Professeur, FAutreProf}});
   const uint32_t b4 = Normal(14, 1, {{Professeur, FAutreProf}});
   const std::vector<uint32_t> places = FFacade->DeplacerCoursSolidairement(
-      {a3, b4}, {}, Semaines(5, 5), Semaines(5, 5), 1, false, cForcerNon, false);
+      {a3, b4}, {}, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 1, false, cForcerNon, false);
   ASSERT_EQ(places.size(), 2u);
   EXPECT_EQ(Cours().Donnees(places[0]).Place, 15u);
   EXPECT_EQ(Cours().Donnees(places[1]).Place, 14u);
-  EXPECT_EQ(Liens().DomaineDeSubstitution(b4, places[0]), Semaines(5, 5));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(a3, places[1]), Semaines(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(b4, places[0]), SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(a3, places[1]), SemainesBaseXiMrv(5, 5));
   // By day: the day's courses go to the next day, three places further.
   const std::vector<uint32_t> lendemain = FFacade->DeplacerCoursSolidairementSurJourAHeure(
-      {a3}, {}, Semaines(7, 7), Semaines(7, 7), 2, 3, false, cForcerNon, false);
+      {a3}, {}, SemainesBaseXiMrv(7, 7), SemainesBaseXiMrv(7, 7), 2, 3, false, cForcerNon, false);
   ASSERT_EQ(lendemain.size(), 1u);
   EXPECT_EQ(Cours().Donnees(lendemain[0]).Place, 26u);
 }
@@ -665,8 +680,8 @@ TEST_F(ServiceSubstitutDirect, AMoveOutOfTheDayOrBlockedChangesNothing) {
   const uint32_t fin = Normal(18, 2, {{Professeur, FAutreProf}});
   const uint32_t debut = Normal(10, 1, {{Professeur, FAutreProf}});
   try {
-    FFacade->DeplacerCoursSolidairement({debut, fin}, {}, Semaines(5, 5), Semaines(5, 5), 1, false,
-                                        cForcerNon, false);
+    FFacade->DeplacerCoursSolidairement({debut, fin}, {}, SemainesBaseXiMrv(5, 5),
+                                        SemainesBaseXiMrv(5, 5), 1, false, cForcerNon, false);
     ADD_FAILURE();
   } catch (const EEtapeRefusee& e) {
     EXPECT_EQ(e.Message(),
@@ -678,8 +693,8 @@ TEST_F(ServiceSubstitutDirect, AMoveOutOfTheDayOrBlockedChangesNothing) {
   const uint32_t cours0 = Normal(0, 1, {{Classe, FClasse}});
   const uint32_t avant = Cours().NombreArticles();
   try {
-    FFacade->DeplacerCoursSolidairement({FCours23, FCours4}, {}, Semaines(5, 5), Semaines(5, 5), -2,
-                                        false, cForcerNon, false);
+    FFacade->DeplacerCoursSolidairement({FCours23, FCours4}, {}, SemainesBaseXiMrv(5, 5),
+                                        SemainesBaseXiMrv(5, 5), -2, false, cForcerNon, false);
     ADD_FAILURE();
   } catch (const EErreurDeplacerSolidairementPoseSubstituts& e) {
     EXPECT_EQ(e.CoursGenants, (std::vector<uint32_t>{FCours23, cours0}));
@@ -709,14 +724,15 @@ TEST_F(ServiceSubstitutDirect, AnAbsenceInTheSecondHourLeavesASubstituteForTheFi
   const uint32_t numero = absences.Creer(absence);
   TypeDomaine annule;
   std::vector<uint32_t> crees;
-  FDirect->AnnulerCours(FCours23, Semaines(5, 5), cacAbsence, numero,
+  FDirect->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero,
                         {cCreerSubstitutsAutomatiquesSiAbsence}, annule, crees);
-  EXPECT_EQ(annule, Semaines(5, 5));
+  EXPECT_EQ(annule, SemainesBaseXiMrv(5, 5));
   ASSERT_EQ(crees.size(), 1u);
   EXPECT_EQ(Cours().Donnees(crees[0]).Place, 2u);
   EXPECT_EQ(Cours().Donnees(crees[0]).Duree, 1u);
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, crees[0]), Semaines(5, 5));
-  EXPECT_TRUE(FDirect->DesannulerCours(FCours23, Semaines(5, 5), cacAbsence, numero, true));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, crees[0]), SemainesBaseXiMrv(5, 5));
+  EXPECT_TRUE(
+      FDirect->DesannulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacAbsence, numero, true));
   EXPECT_FALSE(Cours().ArticleExiste(crees[0]));
   EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours23).empty());
 }
@@ -732,7 +748,7 @@ TEST_F(ServiceSubstitutDirect, AnEvaluationWithADurationFreesItsTemporaryCourseW
   const int32_t avant = Cours().NombreArticles();
   // This base holds no substitute constraints: the evaluation fails, after its trial course.
   EXPECT_THROW(FFacade->EvaluerSubstitut(FCours23, meEvaluerSubstitutPlacesPossibles, valeurs,
-                                         nullptr, nullptr, {}, 1, Semaines(5, 5)),
+                                         nullptr, nullptr, {}, 1, SemainesBaseXiMrv(5, 5)),
                EOperationNonApplicable);
   EXPECT_EQ(Cours().NombreArticles(), avant);
   for (uint32_t numero : Cours()) EXPECT_LT(Cours().Donnees(numero).Ident, 4294967000u);
@@ -757,21 +773,22 @@ class HistoriqueCours : public ServiceSubstitutDirect {
 };
 
 TEST_F(HistoriqueCours, APlacedCourseKeepsItsPastWeeksAsAHistoryCourseAtItsPlace) {
-  const std::vector<uint32_t> crees = FHistorique->Historiser(FCours4, Semaines(20, 30), {});
+  const std::vector<uint32_t> crees =
+      FHistorique->Historiser(FCours4, SemainesBaseXiMrv(20, 30), {});
   ASSERT_EQ(crees.size(), 1u);
   const TypeCours& historique = Cours().Donnees(crees[0]);
   EXPECT_EQ(historique.StatutCours, EnseignementHistorique);
   EXPECT_EQ(historique.Place, 4u);
-  EXPECT_EQ(historique.DomaineCours, Semaines(1, 19));
-  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours4, crees[0]), Semaines(1, 19));
+  EXPECT_EQ(historique.DomaineCours, SemainesBaseXiMrv(1, 19));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours4, crees[0]), SemainesBaseXiMrv(1, 19));
   // A later change copies only the weeks not kept yet; identical copies merge.
-  FHistorique->Historiser(FCours4, Semaines(25, 30), {});
+  FHistorique->Historiser(FCours4, SemainesBaseXiMrv(25, 30), {});
   TypeDomaine gardees;
   for (uint32_t numero : Liens().SubstitutsDeCours(FCours4)) {
     EXPECT_TRUE(gardees.EstDisjoint(Cours().Donnees(numero).DomaineCours));
     gardees = gardees + Cours().Donnees(numero).DomaineCours;
   }
-  EXPECT_EQ(gardees, Semaines(1, 24));
+  EXPECT_EQ(gardees, SemainesBaseXiMrv(1, 24));
 }
 
 TEST_F(HistoriqueCours, AnUnplacedCourseIsKeptOnlyWhenAskedAndThenByOneCancellation) {
@@ -780,22 +797,23 @@ TEST_F(HistoriqueCours, AnUnplacedCourseIsKeptOnlyWhenAskedAndThenByOneCancellat
   ligne.Place = 50;
   ligne.DomaineCours = TypeDomaine();
   Cours().Modifier(FCours4, ligne);
-  EXPECT_TRUE(FHistorique->Historiser(FCours4, Semaines(20, 30), {}).empty());
+  EXPECT_TRUE(FHistorique->Historiser(FCours4, SemainesBaseXiMrv(20, 30), {}).empty());
   EXPECT_TRUE(Annulations().AnnulationsDeCours(FCours4).empty());
-  EXPECT_TRUE(FHistorique->Historiser(FCours4, Semaines(20, 30), {cHistoMemeSiNonPlace}).empty());
+  EXPECT_TRUE(
+      FHistorique->Historiser(FCours4, SemainesBaseXiMrv(20, 30), {cHistoMemeSiNonPlace}).empty());
   EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacHistorique, 0),
-            Semaines(1, 19));
-  const uint32_t premiere = FHistorique->AnnulerPourHistorique(FCours4, Semaines(25, 25));
-  EXPECT_EQ(FHistorique->AnnulerPourHistorique(FCours4, Semaines(26, 26)), premiere);
+            SemainesBaseXiMrv(1, 19));
+  const uint32_t premiere = FHistorique->AnnulerPourHistorique(FCours4, SemainesBaseXiMrv(25, 25));
+  EXPECT_EQ(FHistorique->AnnulerPourHistorique(FCours4, SemainesBaseXiMrv(26, 26)), premiere);
   EXPECT_EQ(Annulations().AnnulationsDeCours(FCours4), std::vector<uint32_t>{premiere});
 }
 
 TEST_F(HistoriqueCours, ACourseWithNoValidWeekLeftIsDeletedRatherThanMadeHistoric) {
-  FHistorique->RendreHistorique(FCours4, Semaines(40, 45));
+  FHistorique->RendreHistorique(FCours4, SemainesBaseXiMrv(40, 45));
   EXPECT_FALSE(Cours().ArticleExiste(FCours4));
-  FHistorique->RendreHistorique(FCours23, Semaines(5, 6));
+  FHistorique->RendreHistorique(FCours23, SemainesBaseXiMrv(5, 6));
   EXPECT_EQ(Cours().Donnees(FCours23).StatutCours, EnseignementHistorique);
-  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, Semaines(5, 6));
+  EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, SemainesBaseXiMrv(5, 6));
 }
 
 }  // namespace
