@@ -801,8 +801,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   }
 }
 
-// Publishes the radar of the results-graph tab in the pupils' and parents' spaces, makes maths
-// and French meta-subjects of their own, and lets the teachers' profiles move their lessons.
+// Publishes the radar of the results-graph tab in the pupils' and parents' spaces and the
+// booklet tab in the parents', makes maths and French meta-subjects of their own, and lets the
+// teachers' profiles move their lessons.
 void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
@@ -811,6 +812,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   const auto graphique = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
   for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
     noeud(noeud(noeud(0, "Espace", espace), "Onglet", 0), "Onglet", graphique);
+  // The parents' space also offers the school booklet.
+  noeud(noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0), "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
   TypePublicationSurInternet radar;
   radar.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", graphique);
   radar.Nom = "Graphe";

@@ -19,8 +19,9 @@ class TRuzBase;
 class TXiClientServeur_;
 
 // What a demonstration may add to the base: the results radar that the pupils' and parents'
-// spaces publish, over the meta-subjects of maths and French, and the teacher's right to move
-// his lessons. The application's own cases set these on the loaded base themselves.
+// spaces publish, over the meta-subjects of maths and French, the booklet tab of the parents'
+// space, and the teacher's right to move his lessons. The application's own cases set these on the
+// loaded base themselves.
 struct TOptionsBaseDemo {
   bool RadarEtDeplacements = false;
 };

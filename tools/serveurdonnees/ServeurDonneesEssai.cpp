@@ -20,8 +20,8 @@
 //                                               version (also the data server's, unless given);
 //                                               "VERSION A.B.C.D" follows the port line
 //   --base-demo-radar-et-deplacements           with it, the pupils' and parents' results
-//                                               radar published and the teacher's lessons
-//                                               his to move
+//                                               radar and the parents' booklet published,
+//                                               and the teacher's lessons his to move
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked

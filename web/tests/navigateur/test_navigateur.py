@@ -690,6 +690,19 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([a["onglet"] for a in appels], [83])
         self.Capture("professeur-livret-scolaire.png")
 
+    def test_livret_scolaire_demande_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(83)
+        self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        # Asked about his child; the server gives its PDF or says why not.
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+        self.assertEqual(len(appels), 1, self.Diagnostic())
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.Enfants()[0])"))
+        resultat = self.navigateur.find_element(By.ID, "id_resultat_livret").text
+        self.assertTrue(resultat.startswith("Livret scolaire"), self.Diagnostic())
+
     def test_livret_scolaire_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
         self.Onglet(83)
