@@ -12,6 +12,7 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "printing/graphs/ImprimableGrapheResultat.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
@@ -55,6 +56,7 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -129,6 +131,19 @@ struct TBaseDemo {
   // The base's services that the entries run through, as the data server runs them.
   std::unique_ptr<TProxiesServicesLocauxMrv> Services;
 };
+
+// The published category node under APere, made when the base has none.
+uint32_t NoeudPublication(TXiPublicationSurInternet& APublication, uint32_t APere, const char* ANom,
+                          uint32_t AIndice) {
+  if (const uint32_t existant = APublication.IdentCategorie(APere, ANom, AIndice); existant != 0)
+    return existant;
+  TypePublicationSurInternet ligne;
+  ligne.IdentPere = APere;
+  ligne.Nom = ANom;
+  ligne.Indice = AIndice;
+  ligne.Publie = true;
+  return APublication.Donnees(APublication.Creer(ligne)).Ident;
+}
 
 TBaseDemo& BaseDemo() {
   static TBaseDemo demo;
@@ -212,12 +227,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
 
   auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
   auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
-    TypePublicationSurInternet ligne;
-    ligne.IdentPere = APere;
-    ligne.Nom = ANom;
-    ligne.Indice = AIndice;
-    ligne.Publie = true;
-    return publication.Donnees(publication.Creer(ligne)).Ident;
+    return NoeudPublication(publication, APere, ANom, AIndice);
   };
   const uint32_t ongletsEleves = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
   const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
@@ -793,12 +803,54 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   }
 }
 
+// Publishes the radar of the results-graph tab in the pupils' and parents' spaces and the
+// booklet tab in the parents', makes maths and French meta-subjects of their own, and lets the
+// teachers' profiles move their lessons.
+void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
+    return NoeudPublication(publication, APere, ANom, AIndice);
+  };
+  const auto graphique = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+    noeud(noeud(noeud(0, "Espace", espace), "Onglet", 0), "Onglet", graphique);
+  // The parents' space also offers the school booklet.
+  noeud(noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0), "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  TypePublicationSurInternet radar;
+  radar.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", graphique);
+  radar.Nom = "Graphe";
+  radar.Indice = impAraignee;
+  radar.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+  radar.Valeur = "True";
+  radar.Publie = true;
+  publication.Creer(radar);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  for (const uint32_t numero : matieres.ListeNumeros().Items()) {
+    TypeMatiere matiere = matieres.Donnees(numero);
+    if (matiere.Libelle.empty()) continue;
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = matiere.Libelle;
+    meta.CouleurMeta = matiere.CouleurMatiere;
+    matiere.NumeroMetaMatiere = metaMatieres.Creer(meta);
+    matieres.Modifier(numero, matiere);
+  }
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutGestionSemaine.DeplacerMesCours = true;
+    profils.Modifier(numero, profil);
+  }
+}
+
 }  // namespace
 
-std::vector<uint8_t> ImageBaseDemo() {
+std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
+    if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesRelationsMrv();
     EnregistrerFabriquesServicesRencontresMrv();

@@ -18,10 +18,19 @@ class TBaseXiMrv;
 class TRuzBase;
 class TXiClientServeur_;
 
+// What a demonstration may add to the base: the results radar that the pupils' and parents'
+// spaces publish, over the meta-subjects of maths and French, the booklet tab of the parents'
+// space, and the teacher's right to move his lessons. The application's own cases set these on the
+// loaded base themselves.
+struct TOptionsBaseDemo {
+  bool RadarEtDeplacements = false;
+};
+
 // The version of the server program that the demonstration serves.
 TypeVersion VersionBaseDemo();
-// The image of the base, as the data server hands it out; the base is built once and kept.
-std::vector<uint8_t> ImageBaseDemo();
+// The image of the base, as the data server hands it out; the base is built once, with the
+// options of the first call, and kept.
+std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions = {});
 
 // Changes the password of the login account of a pupil (kind 4) or a parent (kind 5) of the
 // kept base, as the data server does on a web password entry: the packet of commands that

@@ -19,6 +19,9 @@
 //                                               school base's writer, at the server program's
 //                                               version (also the data server's, unless given);
 //                                               "VERSION A.B.C.D" follows the port line
+//   --base-demo-radar-et-deplacements           with it, the pupils' and parents' results
+//                                               radar and the parents' booklet published,
+//                                               and the teacher's lessons his to move
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -674,10 +677,17 @@ int Executer(const std::vector<std::string>& AArguments) {
     GEchangeProxiesVide = true;
     arguments.erase(seul);
   }
+  TOptionsBaseDemo optionsDemo;
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-radar-et-deplacements");
+      seul != arguments.end()) {
+    optionsDemo.RadarEtDeplacements = true;
+    arguments.erase(seul);
+  }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");
       seul != arguments.end()) {
     demo = true;
-    flux.Base = ImageBaseDemo();
+    flux.Base = ImageBaseDemo(optionsDemo);
     scenario.Version = VersionBaseDemo();
     scenario.IdentifiantBase = "BASE-DEMO";
     scenario.SessionSansDelai = true;

@@ -87,7 +87,8 @@ class Serveur:
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
-            [ARGUMENTS.donnees, "--base-demo", "--mot-de-passe-etendu", "", "--journal", str(self.journal_donnees)],
+            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--mot-de-passe-etendu", "",
+             "--journal", str(self.journal_donnees)],
             racine)
         processus.append(donnees)
 
@@ -620,6 +621,140 @@ class NavigateurTest(unittest.TestCase):
         self.assertIsNotNone(vue, self.Diagnostic())
         self.assertIn("13,50", [l[1] for l in vue["lignes"]], vue)
         self.Capture("eleve-releve-note-saisie.png")
+
+    # The radar picture under the page: its decoded size and the pixels drawn that are not
+    # the background, read back through a canvas.
+    def Radar(self):
+        return self.navigateur.execute_script("""
+            var image = document.getElementById("id_radar");
+            if (!image || !image.complete || !image.naturalWidth) return null;
+            var toile = document.createElement("canvas");
+            toile.width = image.naturalWidth;
+            toile.height = image.naturalHeight;
+            var contexte = toile.getContext("2d");
+            contexte.drawImage(image, 0, 0);
+            var pixels = contexte.getImageData(0, 0, toile.width, toile.height).data;
+            var encre = 0;
+            for (var i = 0; i < pixels.length; i += 4)
+              if (pixels[i + 3] > 0 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 600) encre++;
+            return {largeur: image.naturalWidth, hauteur: image.naturalHeight, encre: encre};
+        """)
+
+    def test_radar_de_l_eleve_sous_son_releve(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(12)
+                self.assertEqual(self.ErreursScripts(), [])
+                # Her transcript, then her radar over its term, drawn by the server.
+                self.assertIsNotNone(self.VueXml(), self.Diagnostic())
+                radar = self.Radar()
+                self.assertIsNotNone(radar, self.Diagnostic())
+                self.assertEqual((radar["largeur"], radar["hauteur"]), (600, 400))
+                self.assertGreater(radar["encre"], 500, radar)
+                # Asked on the results-graph tab, about the space's pupil.
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "Graphique"]
+                self.assertEqual(len(appels), 1, appels)
+                self.assertEqual(appels[0]["onglet"], 38)
+                self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+                self.navigateur.find_element(By.ID, "id_radar").screenshot(str(self.resultats / ("%s-radar.png" % page)))
+                # The results-graph tab shows it too.
+                self.Onglet(38)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIsNotNone(self.Radar(), self.Diagnostic())
+
+    def test_livret_scolaire_en_pdf_pour_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The pupils of his class's booklet; Léa alone.
+        self.assertIn("PETIT Léa", self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+        self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        liens = self.navigateur.find_elements(By.ID, "id_lien_livret")
+        self.assertEqual(len(liens), 1, self.Diagnostic())
+        self.assertEqual(liens[0].text, "Livret scolaire de PETIT Léa.pdf")
+        # The link gives the PDF.
+        debut = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) { return r.arrayBuffer().then(function (b) {
+              fin({statut: r.status, taille: b.byteLength,
+                   debut: String.fromCharCode.apply(null, new Uint8Array(b.slice(0, 5)))}); }); },
+              function (e) { fin({erreur: String(e)}); });
+        """, liens[0].get_attribute("href"))
+        self.assertEqual(debut.get("statut"), 200, debut)
+        self.assertEqual(debut.get("debut"), "%PDF-", debut)
+        self.assertGreater(debut.get("taille"), 1000, debut)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+        self.assertEqual([a["onglet"] for a in appels], [83])
+        self.Capture("professeur-livret-scolaire.png")
+
+    def test_livret_scolaire_demande_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(83)
+        self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        # Asked about his child; the server gives its PDF or says why not.
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+        self.assertEqual(len(appels), 1, self.Diagnostic())
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.Enfants()[0])"))
+        resultat = self.navigateur.find_element(By.ID, "id_resultat_livret").text
+        self.assertTrue(resultat.startswith("Livret scolaire"), self.Diagnostic())
+
+    def test_livret_scolaire_de_l_eleve(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        # Her booklet's lines; its PDF is for her parents and teachers, so no button.
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        self.assertIn("Livret scolaire standard (sans filière)", contenu, self.Diagnostic())
+        self.assertIn("Très bon trimestre", contenu)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_livret_scolaire"), [])
+        self.Capture("eleve-livret-scolaire.png")
+
+    def test_places_possibles_d_un_cours_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(16)
+        boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours")
+        self.assertEqual(len(boutons), 1, self.Diagnostic())
+        boutons[0].click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        evaluation = self.navigateur.find_element(By.ID, "id_evaluation_cours")
+        self.assertIn("MATHEMATIQUES", evaluation.text)
+        places = [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in evaluation.find_elements(By.CSS_SELECTOR, "tr.PlaceCours")]
+        # One row per place of the week, five days of ten; its own place is free to it.
+        self.assertEqual(len(places), 50, places)
+        self.assertEqual(places[0], ["Lundi 08:00", "Possible"])
+        self.assertEqual(places[-1][0], "Vendredi 17:00")
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "EvaluationCours"]
+        self.assertEqual([a["onglet"] for a in appels], [16])
+        self.Capture("professeur-places-possibles.png")
+        # A place the server marks names the resources in the way; a holiday has no resource.
+        lignes = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherEvaluationCours({Contenus: [{L: "MATHEMATIQUES"}]}, {donnees: {places: [
+              {}, {diag: {_T: 26, V: "[3]"}, diagRess: [{L: "4A", G: 1, N: "C1", diag: {_T: 26, V: "[3]"}}]},
+              {diag: {_T: 26, V: "[9]"}}]}}, {PlacesParJour: 2, JoursOuvres: {_T: 11, V: "[1..5]"},
+              ListeHeures: [{G: 0, L: "08:00"}, {G: 1, L: "09:00"}]});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.PlaceCours"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            var resume = zone.querySelector(".ResumeEvaluation").textContent;
+            zone.remove();
+            return {lignes: lignes, resume: resume};
+        """)
+        self.assertEqual(lignes["lignes"], [["Lundi 08:00", "Possible"], ["Lundi 09:00", "Impossible : 4A"],
+                                            ["Mardi 08:00", "Impossible"]])
+        self.assertEqual(lignes["resume"], "1 place(s) possible(s) sur 3")
+        # A pupil's lessons are not hers to move.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, ".EvaluerCours"), [])
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

@@ -184,7 +184,8 @@ var GNomsJours = ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi",
 
 // The week grid: a column per working day, a row per slot of the day, each lesson over its
 // slots with its subject, teachers, classes and rooms, on the subject's colour.
-ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi) {
+// AEvaluer, when given, receives a lesson the user may move, from its cell's button.
+ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi, aEvaluer) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var general = aGeneral || {};
@@ -237,7 +238,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
         continue;
       }
       for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
-      cellules.push(this.CelluleCours(element, libelleHeure(place)));
+      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer));
     }
     lignes.push(GElement("tr", {}, cellules));
   }
@@ -250,7 +251,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   if (cours.length === 0) this.zone.appendChild(GMessage("Aucun cours cette semaine", "", "information"));
 };
 
-ObjetListe.prototype.CelluleCours = function (aElement, aHeure) {
+ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
   var cours = aElement.cours;
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
@@ -273,7 +274,54 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure) {
     [GElement("div", { class: "HeureCours", texte: heure })]
       .concat(contenus)
       .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
+      .concat(aEvaluer && String(GValeurVariable(cours.editable)) === "true"
+        ? [GElement("button", { type: "button", class: "EvaluerCours", texte: "Où placer ce cours ?", onclick: function () {
+          aEvaluer(cours);
+        } })]
+        : [])
   );
+};
+
+// The places of the week where a lesson could go, from the server's evaluation: a place
+// without diagnostic is possible, else the resources it would clash with are named.
+ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGeneral) {
+  var ancienne = document.getElementById("id_evaluation_cours");
+  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+  var general = aGeneral || {};
+  var placesParJour = parseInt(GValeurVariable(general.PlacesParJour), 10) || 1;
+  var heures = GValeurVariable(general.ListeHeures) || [];
+  var jours = GNombresEnsemble(GValeurVariable(general.JoursOuvres) || "[1..5]");
+  var libelleHeure = function (aPlace) {
+    for (var i = 0; i < heures.length; i++) if (heures[i] && heures[i].G === aPlace) return heures[i].L || "";
+    return String(aPlace);
+  };
+  var places = GValeurVariable(GDonneesReponse(aReponse).places) || [];
+  var possibles = 0;
+  var lignes = places.map(function (aPlace, aIndice) {
+    var jour = jours[Math.floor(aIndice / placesParJour)];
+    var libelle = (jour !== undefined ? GNomsJours[jour % 7] + " " : "") + libelleHeure(aIndice % placesParJour);
+    var conflits = (GValeurVariable(aPlace.diagRess) || []).map(function (aRessource) {
+      return aRessource.L || "";
+    }).filter(function (aNom) {
+      return aNom;
+    });
+    var possible = !aPlace.diag && !conflits.length;
+    if (possible) possibles++;
+    return GElement("tr", { class: "PlaceCours" + (possible ? " Possible" : "") }, [
+      GElement("td", { texte: libelle }),
+      GElement("td", { texte: possible ? "Possible" : "Impossible" + (conflits.length ? " : " + conflits.join(", ") : "") })
+    ]);
+  });
+  var libelles = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
+    return aContenu.L;
+  }).map(function (aContenu) {
+    return aContenu.L;
+  });
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_evaluation_cours" }, [
+    GElement("h3", { class: "TitreSection", texte: "Places possibles pour " + libelles.join(" - ") }),
+    GElement("div", { class: "ResumeEvaluation", texte: possibles + " place(s) possible(s) sur " + places.length }),
+    GElement("table", { class: "TableDonnees" }, [GElement("tbody", {}, lignes)])
+  ]));
 };
 
 // A text as an XML attribute's value, between double quotes.
@@ -343,6 +391,64 @@ ObjetListe.prototype.AfficherXml = function (aTitre, aReponse) {
   var bloc = GBlocXml(racine, 0);
   bloc.id = "id_vue_xml";
   this.zone.appendChild(bloc);
+};
+
+ObjetListe.prototype.AfficherTitre = function (aTitre) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+};
+
+// A message under what the page shows.
+ObjetListe.prototype.AjouterMessage = function (aTitre, aMessage) {
+  this.zone.appendChild(GElement("div", { class: "Section" }, [GMessage(aTitre, aMessage, "information")]));
+};
+
+// A picture that the server drew, under what the page shows; the promise ends once the browser
+// has decoded it or given up.
+ObjetListe.prototype.AjouterImage = function (aId, aTitre, aUrl) {
+  var zone = this.zone;
+  return new Promise(function (aFin) {
+    var image = GElement("img", { id: aId, class: "Graphique", alt: aTitre, onload: aFin, onerror: aFin });
+    zone.appendChild(GElement("div", { class: "Section" }, [GElement("h3", { class: "TitreSection", texte: aTitre }), image]));
+    image.src = aUrl;
+  });
+};
+
+// The booklet's page: the pupil chosen, the button that asks for her booklet, then the link to
+// the PDF or the server's refusal. AGenerer answers { url, nom } or { message }.
+ObjetListe.prototype.AfficherLivret = function (aTitre, aEleves, aGenerer) {
+  this.AfficherTitre(aTitre);
+  var choix = GElement("select", { id: "id_eleve_livret", "aria-label": "Élève" },
+    aEleves.map(function (aEleve, aIndice) {
+      return GElement("option", { value: String(aIndice), texte: aEleve.L || "" });
+    }));
+  var resultat = GElement("div", { id: "id_resultat_livret", class: "Section" });
+  var page = this.zone;
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_livret_scolaire",
+    texte: "Livret scolaire (PDF)",
+    onclick: function () {
+      while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
+      bouton.disabled = true;
+      page.setAttribute("data-etat", "attente");
+      var fin = function () {
+        bouton.disabled = false;
+        page.setAttribute("data-etat", "pret");
+      };
+      aGenerer(aEleves[parseInt(choix.value, 10) || 0])
+        .then(function (aFichier) {
+          if (aFichier.url)
+            resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
+          else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
+        }, function (aErreur) {
+          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+        })
+        .then(fin, fin);
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [aEleves.length > 1 ? choix : GElement("span", { texte: aEleves[0].L || "" }), " ", bouton]));
+  this.zone.appendChild(resultat);
 };
 
 // The homework-book form of a lesson: its dates, its pupils by class, the next lessons' dates

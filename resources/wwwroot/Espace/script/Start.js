@@ -50,7 +50,6 @@ var GRequetesOnglets = {
   78: ["PageSaisieCarnetCorrespondance", "Carnet de correspondance"],
   79: ["ManuelsEleves", "Manuels numériques"],
   81: ["PageEmploiDuTemps", "Emploi du temps des salles"],
-  83: ["LivretScolaire", "Livret scolaire"],
   87: ["PageQCMReponse", "QCM"],
   88: ["PageCahierDeTexte", "Travail à faire"],
   89: ["PageCahierDeTexte", "Contenu des cours"],
@@ -62,11 +61,16 @@ var GRequetesOnglets = {
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
 // Tabs whose pages are made of writes or of other requests: their labels only.
-var GLibellesOnglets = { 11: "Vacances", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet" };
+var GLibellesOnglets = {
+  11: "Vacances", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
+  38: "Graphiques", 83: "Livret scolaire"
+};
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
+var GOngletGraphique = 38;
+var GOngletLivret = 83;
 var GOngletAgenda = 9;
 var GTypeDomaine = 8;
 var GTypeDateTime = 7;
@@ -462,6 +466,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
+      if (aOnglet === GOngletGraphique) {
+        moi.liste.AfficherTitre(titre);
+        return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
+      }
+      if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (!requete) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -488,12 +497,18 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           }
           var donnees = GDonneesReponse(aReponse);
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined)
-            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine());
+            moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(), function (aCours) {
+              moi.EvaluerCours(signature, titre, aCours);
+            });
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
-          else if (parametresXml) moi.liste.AfficherXml(titre, aReponse);
+          else if (parametresXml) {
+            moi.liste.AfficherXml(titre, aReponse);
+            if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
+              return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
+          }
           else moi.liste.AfficherDonnees(titre, donnees);
         });
     })
@@ -532,9 +547,16 @@ var GXmlOnglets = {
   }
 };
 
-// The set-up's description of the user's resources.
+// The set-up's description of the user's resources; a parent's lists one per child, that of
+// the child chosen.
 TEspace.prototype.DescriptionRessource = function () {
   var description = this.miseEnPlace && this.miseEnPlace.Ressource && this.miseEnPlace.Ressource.Ressource;
+  if (Array.isArray(description)) {
+    var membre = this.membre || {};
+    description = description.filter(function (aEnfant) {
+      return aEnfant && aEnfant.N === membre.N;
+    })[0];
+  }
   return description && typeof description === "object" ? description : null;
 };
 // The classes the set-up lists on that tab, else all the user's classes.
@@ -712,14 +734,144 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
   });
 };
 
+// Where the lesson could go in the week shown, asked on the timetable's own tab; the server
+// marks the lessons the teacher may move.
+TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
+  var moi = this;
+  var donnees = { numeroSemaine: this.NumeroSemaine(), cours: GElementSignature(aCours) };
+  return this.AppelerDepuisPage(aSignature, "EvaluationCours", donnees, function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
+    else moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
+  });
+};
+
+// The pupil's radar over the period, drawn by the server, under the page; the results-graph tab
+// signs the call, which the server refuses unless the school publishes that tab.
+var GTypeGrapheRadar = 0;
+TEspace.prototype.AjouterRadar = function (aPeriode) {
+  var moi = this;
+  var onglet = this.ongletCourant;
+  var donnees = { typeGraphe: GTypeGrapheRadar, largeur: 600, hauteur: 400 };
+  if (aPeriode) donnees.periode = { N: aPeriode.N, G: GGenrePeriodeNotation };
+  var signature = { membre: GElementSignature(this.membre), onglet: GOngletGraphique };
+  return this.dialogue.Appeler("Graphique", { _Signature_: signature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    var reponse = GDonneesReponse(aReponse);
+    var url = GValeurVariable(reponse.url);
+    if (erreur || !url) {
+      moi.liste.AjouterMessage("Graphique des résultats", erreur ? erreur.message : GValeurVariable(reponse.Message) || "");
+      return;
+    }
+    return moi.liste.AjouterImage("id_radar", "Graphique des résultats" + (aPeriode && aPeriode.L ? " - " + aPeriode.L : ""), url);
+  });
+};
+
+// The file name that ends a download address, before its query.
+function GNomFichierUrl(aUrl) {
+  var nom = String(aUrl).split("?")[0].split("/").pop();
+  try {
+    return decodeURIComponent(nom);
+  } catch (e) {
+    return nom;
+  }
+}
+
+// The school booklet as PDF: the parent's child, or for a teacher the pupils of his class's
+// booklet, read from the booklet of his first booklet service there.
+var GGenreGenerationPDFLivret = 3;
+var GEspaceEleve = 3;
+var GGenreAffichageLivretParService = 1;
+TEspace.prototype.Livret = function (aSignature, aTitre) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var afficher = function (aEleves) {
+    if (moi.ongletCourant !== onglet) return;
+    if (!aEleves.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+      return;
+    }
+    moi.liste.AfficherLivret(aTitre, aEleves, function (aEleve) {
+      return moi.dialogue
+        .Appeler("GenerationPDF", {
+          _Signature_: aSignature,
+          donnees: { genreGenerationPDF: GGenreGenerationPDFLivret, eleve: GElementSignature(aEleve) }
+        })
+        .then(function (aReponse) {
+          var erreur = GErreurReponse(aReponse);
+          var reponse = GDonneesReponse(aReponse);
+          var url = GValeurVariable(reponse.url);
+          if (erreur || !url)
+            return { message: erreur ? erreur.message || erreur.titre : GValeurVariable(reponse.Message) || "Le livret n'est pas disponible." };
+          return { url: url, nom: GNomFichierUrl(url) || "Livret scolaire de " + (aEleve.L || "") + ".pdf" };
+        });
+    });
+  };
+  var q = GGuillemet;
+  // The pupil's space reads her booklet; the server gives its PDF to her parents and teachers.
+  if (this.genreEspace === GEspaceEleve) {
+    var classeEleve = (this.DescriptionRessource() || {}).classeDEleve;
+    if (!classeEleve) {
+      afficher([]);
+      return Promise.resolve();
+    }
+    var xmlEleve = "<LivretScolaire><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+      "/><Classe N=" + q + GXmlAttribut(classeEleve.N) + q + "/></LivretScolaire>";
+    return this.dialogue.Appeler("LivretScolaire", { _Signature_: aSignature, donnees: {}, xml: xmlEleve }).then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+      else moi.liste.AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+    });
+  }
+  if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
+    afficher([this.membre]);
+    return Promise.resolve();
+  }
+  var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
+    return Array.isArray(aClasse.DisciplineLivret) && aClasse.DisciplineLivret.some(function (aDiscipline) {
+      return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
+    });
+  })[0];
+  if (!classe) {
+    afficher([]);
+    return Promise.resolve();
+  }
+  var service = classe.DisciplineLivret.filter(function (aDiscipline) {
+    return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
+  })[0].Service[0];
+  var xml = "<LivretScolaire><GenreAffichage>" + GGenreAffichageLivretParService + "</GenreAffichage><Classe N=" + q +
+    GXmlAttribut(classe.N) + q + " G=" + q + GXmlAttribut(classe.G) + q + "/><Service N=" + q + GXmlAttribut(service.N) + q +
+    "/></LivretScolaire>";
+  return this.dialogue.Appeler("LivretScolaire", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    if (moi.ongletCourant !== onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+      return;
+    }
+    var connus = {};
+    var eleves = [];
+    (GDonneesReponse(aReponse).listeLivret || []).forEach(function (aLigne) {
+      var eleve = aLigne.eleve;
+      if (!eleve || eleve.N === undefined || connus[eleve.N]) return;
+      connus[eleve.N] = true;
+      eleves.push({ N: eleve.N, G: GGenreEleve, L: eleve.L });
+    });
+    afficher(eleves);
+  });
+};
+
 // The lesson's date as a typed date-time.
 function GDateDuCours(aCours) {
   var date = aCours.DateDuCours;
   return date && date.V !== undefined ? date : { _T: GTypeDateTime, V: date };
 }
 
-// A write of the tab's page, then the page read again by ARelire; a refusal is shown instead.
-TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonnees, aRelire) {
+// A call from the tab's page, which waits meanwhile: ASuite takes the reply unless the user
+// went to another tab; a failure is shown on the page.
+TEspace.prototype.AppelerDepuisPage = function (aSignature, aNom, aDonnees, aSuite) {
   var moi = this;
   var onglet = aSignature.onglet;
   this.page.setAttribute("data-etat", "attente");
@@ -729,20 +881,27 @@ TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonne
   return this.dialogue
     .Appeler(aNom, { _Signature_: aSignature, donnees: aDonnees })
     .then(function (aReponse) {
-      if (moi.ongletCourant !== onglet) return;
-      var erreur = GErreurReponse(aReponse);
-      if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
-        erreur = { titre: "Erreur", message: "La saisie n'a pas été enregistrée." };
-      if (erreur) {
-        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-        return;
-      }
-      return aRelire.call(moi, aSignature, aTitre);
+      if (moi.ongletCourant === onglet) return aSuite(aReponse);
     })
     .catch(function (aErreur) {
       moi.AfficherErreur(aErreur, moi.page);
     })
     .then(fin, fin);
+};
+
+// A write of the tab's page, then the page read again by ARelire; a refusal is shown instead.
+TEspace.prototype.EnregistrerSaisie = function (aSignature, aTitre, aNom, aDonnees, aRelire) {
+  var moi = this;
+  return this.AppelerDepuisPage(aSignature, aNom, aDonnees, function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (!erreur && aReponse.RapportSaisie && aReponse.RapportSaisie._erreurSaisie_)
+      erreur = { titre: "Erreur", message: "La saisie n'a pas été enregistrée." };
+    if (erreur) {
+      moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+      return;
+    }
+    return aRelire.call(moi, aSignature, aTitre);
+  });
 };
 
 // Monday of today's week of the school year, and its number.
