@@ -4,8 +4,9 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
-#include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -127,6 +128,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
+  EnregistrerFabriquesServicesProfesseursMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerOptionsCahierDeTexteServeur();

@@ -415,6 +415,18 @@ CALVANE_INTERFACE_INVOCABLE(IServiceProfesseur, ::calvane::IInterface,
                             "{EC6B8085-A288-4704-8259-1B63EF9B8D09}",
                             CALVANE_METHODES_IServiceProfesseur);
 
+#define CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// Every operation of the teachers' service refuses with EOperationNonApplicable naming it: the
+// base of a service that serves only some of them.
+class TServiceProfesseurNonApplicable : public virtual IServiceProfesseur {
+ public:
+  CALVANE_METHODES_IServiceProfesseur(CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR)
+};
+
+#undef CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR
+
 // Declares the interface's description, which the base's proxies are made from.
 void EnregistrerServiceProfesseur();
 

@@ -8,8 +8,9 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
-#include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -200,6 +201,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
+    EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     ServicesCreesEssai().clear();
   }
