@@ -34,7 +34,8 @@ class ServiceProfesseurTest : public ::testing::Test {
     FEssai.Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Titulaire", STP_Definitif});
     professeurs.ProfesseurVide = Initial(OCPr_Vide, "");
     professeurs.ProfesseurNonDesigne = Initial(OCPr_Pre_NonDesigne, "NON DESIGNE");
-    TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, base);
+    FObjet = TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, base);
+    FObjet->SetMaintenant([this] { return FMaintenant; });
     TSetupBaseXi::SetServices(base, &FListe);
     FService = FListe.GetProxyParInterface<IServiceProfesseur>();
   }
@@ -87,8 +88,10 @@ class ServiceProfesseurTest : public ::testing::Test {
   essai::TBaseXiMrvEssai FEssai;
   essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables FListe;
+  TRef<TServiceProfesseur> FObjet;
   TRef<IServiceProfesseur> FService;
   int FCreations = 0;
+  TDateTime FMaintenant = EncoderDate(2026, 1, 12) + 0.5;
 };
 
 TEST_F(ServiceProfesseurTest, ANewTeacherGetsInitialConstraintsAndThreeAccountsButNoCAS) {
@@ -374,6 +377,136 @@ TEST_F(ServiceProfesseurTest, TheDeletionSlotsRefuseNamingTheOperation) {
     }
   }
   EXPECT_TRUE(Professeurs().ArticleExiste(martin));
+}
+
+// The failed attempts of the days, counted from the current moment back to the attempt's date;
+// slot 10 counts them all.
+TEST_F(ServiceProfesseurTest, FailedAttemptsAgeByTheDaysBetweenNowAndTheAttempt) {
+  const uint32_t martin = Nouveau();
+  using TCompteurs = std::vector<uint16_t>;
+  const auto compteurs = [&] {
+    const auto& tableau = Ligne(martin).TentativeConnexionCompteAvecEchec;
+    return TCompteurs(std::begin(tableau), std::end(tableau));
+  };
+  struct TCas {
+    const char* Nom;
+    double JoursAvant;
+    TCompteurs Attendus;
+  };
+  const TCas cas[] = {
+      {"first attempt today", 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"second attempt today", 0.25, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+      {"three days away", 3, {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 3}},
+      {"twelve days away", 12, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
+      // A date later than now is no older than today.
+      {"a day ahead", -1, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TDateTime date = FMaintenant - c.JoursAvant;
+    FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, date);
+    EXPECT_EQ(compteurs(), c.Attendus);
+    EXPECT_EQ(Ligne(martin).DateDerniereTentativeAuthentification, date);
+  }
+  // A new password resets the count of all attempts only.
+  TypeAuthentifiant compte = Comptes().Donnees(Ligne(martin).NumeroAuthentifiant);
+  FService->ModifierAuthentifiant(martin, compte, true);
+  EXPECT_EQ(compteurs(), (TCompteurs{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Comptes().Donnees(Ligne(martin).NumeroAuthentifiant).DateModifMDP, FMaintenant);
+  FService->ModifierAuthentifiant(martin, compte, false);
+  FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, FMaintenant);
+  EXPECT_EQ(compteurs(), (TCompteurs{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(ServiceProfesseurTest, FailedAttemptCountsStopAtTheLargestWord) {
+  const uint32_t martin = Nouveau();
+  TypeProfesseur ligne = Ligne(martin);
+  ligne.TentativeConnexionCompteAvecEchec[0] = 65535;
+  ligne.TentativeConnexionCompteAvecEchec[10] = 65535;
+  Professeurs().Modifier(martin, ligne);
+  FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, FMaintenant);
+  EXPECT_EQ(Ligne(martin).TentativeConnexionCompteAvecEchec[0], 65535);
+  EXPECT_EQ(Ligne(martin).TentativeConnexionCompteAvecEchec[10], 65535);
+}
+
+TEST_F(ServiceProfesseurTest, AnENTLoginDropsTheCASAccountWhichALaterCASLoginMakesAgain) {
+  const uint32_t martin = Nouveau();
+  TypeLoginChiffre cas;
+  cas.Creer("martin.cas");
+  FService->ModifierLoginCAS(martin, cas);
+  const uint32_t premier = Ligne(martin).NumeroAuthentifiantCAS;
+  ASSERT_TRUE(Comptes().ArticleExiste(premier));
+  EXPECT_EQ(Comptes().Donnees(premier).GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(Comptes().Donnees(premier).Login.EnClair(), "martin.cas");
+  // A second CAS login changes the same account.
+  TypeLoginChiffre autre;
+  autre.Creer("anne.cas");
+  FService->ModifierLoginCAS(martin, autre);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, premier);
+  EXPECT_EQ(Comptes().Donnees(premier).Login.EnClair(), "anne.cas");
+
+  TypeLoginChiffre ent;
+  ent.Creer("martin.ent");
+  const uint32_t compteENT = Ligne(martin).NumeroAuthentifiantENT;
+  FService->ModifierLoginENT(martin, ent);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, 0u);
+  EXPECT_FALSE(Comptes().ArticleExiste(premier));
+  EXPECT_EQ(Comptes().Donnees(compteENT).Login.EnClair(), "martin.ent");
+  FService->ModifierLoginCAS(martin, cas);
+  EXPECT_TRUE(Comptes().ArticleExiste(Ligne(martin).NumeroAuthentifiantCAS));
+}
+
+// Every kind of initial account goes to the teacher's field of that kind; CAS leaves none.
+TEST_F(ServiceProfesseurTest, AnInitialAccountOfEachKindIsNamedByTheTeacher) {
+  const uint32_t martin = Nouveau();
+  const std::pair<TypeGenreAuthentifiant, uint32_t TypeProfesseur::*> genres[] = {
+      {GAut_Morvex, &TypeProfesseur::NumeroAuthentifiant},
+      {GAut_ENT, &TypeProfesseur::NumeroAuthentifiantENT},
+      {GAut_Dalvarin, &TypeProfesseur::NumeroAuthentifiantDalvarin},
+      {GAut_IManuel, &TypeProfesseur::NumeroAuthentifiantIManuel},
+      {GAut_ImportENT, &TypeProfesseur::NumeroAuthentifiantImportENT},
+  };
+  for (const auto& [genre, champ] : genres) {
+    SCOPED_TRACE(genre);
+    const uint32_t avant = Ligne(martin).*champ;
+    FService->AffecterAuthentifiantInitialDeGenre(martin, genre);
+    const uint32_t apres = Ligne(martin).*champ;
+    EXPECT_NE(apres, avant);
+    ASSERT_TRUE(Comptes().ArticleExiste(apres));
+    EXPECT_EQ(Comptes().Donnees(apres).GenreAuthentifiant, genre);
+  }
+  TypeLoginChiffre cas;
+  cas.Creer("martin.cas");
+  FService->ModifierLoginCAS(martin, cas);
+  FService->AffecterAuthentifiantInitialDeGenre(martin, GAut_CAS);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, 0u);
+}
+
+TEST_F(ServiceProfesseurTest, AnAccountThatMustExistRefusesWhenTheTeacherHasNone) {
+  const uint32_t martin = Nouveau();
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("secret");
+  // The grade-book password reaches its account, with its date.
+  FService->ModifierMotDePasseDalvarin(martin, motDePasse, true);
+  const TypeAuthentifiant& dalvarin = Comptes().Donnees(Ligne(martin).NumeroAuthentifiantDalvarin);
+  EXPECT_TRUE(dalvarin.MotDePasse.MemeValeurQue("secret"));
+  EXPECT_TRUE(dalvarin.MasquerMDP);
+  EXPECT_EQ(dalvarin.DateModifMDP, FMaintenant);
+  TypeProfesseur ligne = Ligne(martin);
+  ligne.NumeroAuthentifiantDalvarin = 0;
+  Professeurs().TCustomXi::Modifier(martin, &ligne);
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierMotDePasseDalvarin(martin, motDePasse, false); }),
+            typeid(TResultatBaseModificationImpossible).name());
+}
+
+TEST_F(ServiceProfesseurTest, TheLastConnectionTakesTheFirstNineteenCharactersOfTheWebSettings) {
+  const uint32_t martin = Nouveau();
+  FService->ModifierParametresInternet(martin, "court");
+  FService->ModifierDateDerniereConnexionInternet(martin, EncoderDate(2026, 1, 5) + 0.5);
+  EXPECT_EQ(Ligne(martin).ParametresInternet, "05/01/2026 12:00:00");
+  FService->ModifierParametresInternet(martin, "05/01/2026 12:00:00;suite");
+  FService->ModifierDateDerniereConnexionInternet(martin, EncoderDate(2026, 2, 7));
+  EXPECT_EQ(Ligne(martin).ParametresInternet, "07/02/2026         ;suite");
 }
 
 }  // namespace
