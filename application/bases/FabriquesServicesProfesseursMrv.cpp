@@ -11,7 +11,8 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
   EnregistrerServiceProfesseur();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceProfesseur", &CreerServiceSurTableMrv<TServiceProfesseur, TXiProfesseur>,
-      {InterfaceServiceLocalMrv<IServiceProfesseur>("IServiceProfesseur")});
+      {InterfaceServiceLocalMrv<IServiceProfesseur>("IServiceProfesseur"),
+       InterfaceServiceLocalMrv<IServicePhotoProfesseur>("IServicePhotoProfesseur")});
 }
 
 }  // namespace calvane

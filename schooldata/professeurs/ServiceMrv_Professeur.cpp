@@ -7,6 +7,9 @@
 namespace calvane {
 
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceProfesseur, CALVANE_METHODES_IServiceProfesseur)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePhotoProfesseur,
+                                        CALVANE_METHODES_IServicePhotoProfesseur, (LirePhoto, 12),
+                                        (LirePhotos, 12))
 
 #define CALVANE_PP_TYPE_PARAMETRE_PROFESSEUR(donnee, parametre) \
   CALVANE_PP_TYPE_PARAMETRE_PROFESSEUR_I parametre
@@ -21,6 +24,7 @@ CALVANE_METHODES_IServiceProfesseur(CALVANE_PP_REFUSER_PROFESSEUR)
 
     void EnregistrerServiceProfesseur() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceProfesseur::Table());
+  TRegistreInterfacesInvocables::Enregistrer(IServicePhotoProfesseur::Table());
 }
 
 }  // namespace calvane

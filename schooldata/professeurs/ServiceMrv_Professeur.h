@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/collections/Ensemble.h"
@@ -415,6 +416,16 @@ CALVANE_INTERFACE_INVOCABLE(IServiceProfesseur, ::calvane::IInterface,
                             "{EC6B8085-A288-4704-8259-1B63EF9B8D09}",
                             CALVANE_METHODES_IServiceProfesseur);
 
+// The teachers' photos: one photo's bytes, or the bundle of several (count, then each teacher's
+// Ident and his photo as a length and its bytes).
+#define CALVANE_METHODES_IServicePhotoProfesseur(M)                                                \
+  M(void, LirePhoto, (uint32_t, ANumeroProfesseur), (TSortie<std::vector<uint8_t>>, AStreamPhoto)) \
+  M(void, LirePhotos, (const std::vector<uint32_t>&, ANumerosProfesseurs),                         \
+    (TSortie<std::vector<uint8_t>>, AStreamPhotos))
+CALVANE_INTERFACE_INVOCABLE(IServicePhotoProfesseur, ::calvane::IInterface,
+                            "{6C9847D7-EDB5-466B-ADD4-524430D5386F}",
+                            CALVANE_METHODES_IServicePhotoProfesseur);
+
 #define CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
 
@@ -427,7 +438,7 @@ class TServiceProfesseurNonApplicable : public virtual IServiceProfesseur {
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR
 
-// Declares the interface's description, which the base's proxies are made from.
+// Declares the descriptions of both interfaces, which the base's proxies are made from.
 void EnregistrerServiceProfesseur();
 
 }  // namespace calvane

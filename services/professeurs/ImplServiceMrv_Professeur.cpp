@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
@@ -16,8 +17,10 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/professeurs/PhotosIndividus.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
 
@@ -976,6 +979,42 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(
   professeurs.Modifier(ANumeroProfesseur, professeur);
 }
 
+// Photos.
+
+void TServiceProfesseur::SupprimerPhoto(uint32_t ANumeroProfesseur) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+  if (!professeurs.ArticleExiste(ANumeroProfesseur)) return;
+  TypeProfesseur professeur = Ligne(ANumeroProfesseur);
+  const uint32_t fichier = professeur.NumeroFichierExternePhoto;
+  if (fichier == 0) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    professeur.NumeroFichierExternePhoto = 0;
+    professeurs.Modifier(ANumeroProfesseur, professeur);
+    if (const TRef<IServiceFichierExterne> fichiers =
+            ServiceDeBase<IServiceFichierExterne>(&Base()))
+      fichiers->SupprimerFichier(fichier, true);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::SupprimerPhotoPourTableau(
+    std::span<const uint32_t> ATableauProfesseurs, TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption,
+                [&](uint32_t AProfesseur) { SupprimerPhoto(AProfesseur); });
+}
+
+void TServiceProfesseur::LirePhoto(uint32_t ANumeroProfesseur, std::vector<uint8_t>& AStreamPhoto) {
+  const std::optional<std::string> photo =
+      LirePhotoIndividu(Base(), GI_Professeur, ANumeroProfesseur);
+  AStreamPhoto.clear();
+  if (photo) AStreamPhoto.assign(photo->begin(), photo->end());
+}
+
+void TServiceProfesseur::LirePhotos(const std::vector<uint32_t>& ANumerosProfesseurs,
+                                    std::vector<uint8_t>& AStreamPhotos) {
+  AStreamPhotos = LirePhotosIndividus(Base(), GI_Professeur, ANumerosProfesseurs);
+}
+
 void TServiceProfesseur::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceProfesseur>(false, 10);
@@ -1013,6 +1052,13 @@ void TServiceProfesseur::DeclarerProxies() {
                                      TableDeBaseSiPresente<TXiStatut>(base));
     }
   }
+  const TRef<TProxyGeneriqueServiceInvocable> photos =
+      RecenserInterface<IServicePhotoProfesseur>(false, 10);
+  IInfoServiceInvocable& descriptionPhotos = *photos->GetInfoServiceInvocable();
+  DeclarerNumeroArticleService(descriptionPhotos, "LirePhoto", "ANumeroProfesseur", RuzBase(),
+                               professeurs);
+  DeclarerNumeroArticleService(descriptionPhotos, "LirePhotos", "ANumerosProfesseurs.Elements",
+                               RuzBase(), professeurs);
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -52,9 +53,11 @@ namespace calvane {
   X(ModifierNumeroGeneration, uint32_t, NumeroGeneration, false)            \
   X(ModifierAutorisationConsultationCDT, bool, ConsultationCDTAutorisee, false)
 
-class TServiceProfesseur : public TServiceMorvex, public TServiceProfesseurNonApplicable {
+class TServiceProfesseur : public TServiceMorvex,
+                           public TServiceProfesseurNonApplicable,
+                           public virtual IServicePhotoProfesseur {
   CALVANE_CLASSE(TServiceProfesseur, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceProfesseur)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceProfesseur, IServicePhotoProfesseur)
 
  public:
   using TServiceMorvex::TServiceMorvex;
@@ -263,6 +266,14 @@ class TServiceProfesseur : public TServiceMorvex, public TServiceProfesseurNonAp
   void ModifierDateDerniereConnexionInternet(uint32_t ANumeroProfesseur, TDateTime ADate) override;
   void ModifierDateDerniereTentativeConnexionCompteAvecEchec(
       uint32_t ANumeroProfesseur, TDateTime ADateDerniereTentative) override;
+
+  // Photos, kept as external files.
+  void SupprimerPhoto(uint32_t ANumeroProfesseur) override;
+  TRef<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                            TypeOptionOperationTableau AOption) override;
+  void LirePhoto(uint32_t ANumeroProfesseur, std::vector<uint8_t>& AStreamPhoto) override;
+  void LirePhotos(const std::vector<uint32_t>& ANumerosProfesseurs,
+                  std::vector<uint8_t>& AStreamPhotos) override;
 
  protected:
   void DeclarerProxies() override;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,10 +22,60 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
+
+// The external files of the base, kept in memory by number.
+class TFichiersEssai : public TObjetInterfacable, public virtual IServiceFichierExterne {
+  CALVANE_CLASSE(TFichiersEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+
+ public:
+  std::map<uint32_t, std::string> Fichiers;
+
+  void CreerFichier(const std::string&, uint32_t, const std::string& AOctets,
+                    uint32_t& ANumeroCree) override {
+    ANumeroCree = Fichiers.empty() ? 1 : Fichiers.rbegin()->first + 1;
+    Fichiers[ANumeroCree] = AOctets;
+  }
+  void CreerEnregistrement(const std::string&, uint32_t, int64_t, const std::string&,
+                           uint32_t&) override {}
+  void CreerEnregistrementFichier(const std::string&, uint32_t, const std::string&,
+                                  uint32_t&) override {}
+  void ModifierNomFichier(uint32_t, const std::string&, bool) override {}
+  void ModifierFichier(uint32_t, const std::string&, bool) override {}
+  bool ModifierEnregistrement(uint32_t, const std::string&) override { return false; }
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
+    return false;
+  }
+  void GestionFichierPhysiqueAbsent(uint32_t) override {}
+  void SupprimerFichier(uint32_t ANumero, bool) override { Fichiers.erase(ANumero); }
+  bool SupprimerFichierPhysique(uint32_t) override { return false; }
+  void SupprimerArticle(uint32_t) override {}
+  void SupprimerFichiersObsoletes() override {}
+  void SupprimerRollBackInformations() override {}
+  void RollBack() override {}
+  void GetStreamFichier(uint32_t ANumero, std::unique_ptr<TMemoryStream>& AStream) override {
+    const auto fichier = Fichiers.find(ANumero);
+    if (fichier == Fichiers.end()) throw Exception("Fichier absent");
+    AStream = std::make_unique<TMemoryStream>();
+    AStream->WriteBuffer(fichier->second);
+  }
+  void SynchroniserAvecFichierPhysique() override {}
+};
+
+// A proxy that only hands out its implementation.
+class TProxyFichiersEssai : public TProxyServiceInvocable {
+ public:
+  TProxyFichiersEssai() : TProxyServiceInvocable(IServiceFichierExterne::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 1; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
 
 class ServiceProfesseurTest : public ::testing::Test {
  protected:
@@ -36,8 +88,12 @@ class ServiceProfesseurTest : public ::testing::Test {
     professeurs.ProfesseurNonDesigne = Initial(OCPr_Pre_NonDesigne, "NON DESIGNE");
     FObjet = TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, base);
     FObjet->SetMaintenant([this] { return FMaintenant; });
+    const TRef<TProxyFichiersEssai> fichiers = Creer<TProxyFichiersEssai>();
+    fichiers->SetImplementation(FFichiers);
+    FListe.SetProxy(IServiceFichierExterne::IID, fichiers);
     TSetupBaseXi::SetServices(base, &FListe);
     FService = FListe.GetProxyParInterface<IServiceProfesseur>();
+    FPhotos = FListe.GetProxyParInterface<IServicePhotoProfesseur>();
   }
   ~ServiceProfesseurTest() override {
     TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
@@ -90,6 +146,8 @@ class ServiceProfesseurTest : public ::testing::Test {
   TListeProxiesServicesInvocables FListe;
   TRef<TServiceProfesseur> FObjet;
   TRef<IServiceProfesseur> FService;
+  TRef<IServicePhotoProfesseur> FPhotos;
+  TRef<TFichiersEssai> FFichiers = Creer<TFichiersEssai>();
   int FCreations = 0;
   TDateTime FMaintenant = EncoderDate(2026, 1, 12) + 0.5;
 };
@@ -507,6 +565,48 @@ TEST_F(ServiceProfesseurTest, TheLastConnectionTakesTheFirstNineteenCharactersOf
   FService->ModifierParametresInternet(martin, "05/01/2026 12:00:00;suite");
   FService->ModifierDateDerniereConnexionInternet(martin, EncoderDate(2026, 2, 7));
   EXPECT_EQ(Ligne(martin).ParametresInternet, "07/02/2026         ;suite");
+}
+
+TEST_F(ServiceProfesseurTest, APhotoBundleHoldsTheTeachersWithAPhotoInTheirOrder) {
+  const uint32_t premier = Nouveau("PREMIER");
+  const uint32_t sansPhoto = Nouveau("SANS");
+  const uint32_t troisieme = Nouveau("TROISIEME");
+  const uint32_t photoVide = Nouveau("VIDE");
+  const auto photographier = [&](uint32_t AProfesseur, const std::string& AOctets) {
+    uint32_t fichier = 0;
+    FFichiers->CreerFichier("", 10, AOctets, fichier);
+    TypeProfesseur ligne = Ligne(AProfesseur);
+    ligne.NumeroFichierExternePhoto = fichier;
+    Professeurs().TCustomXi::Modifier(AProfesseur, &ligne);
+  };
+  photographier(premier, "AB");
+  photographier(troisieme, "XYZ");
+  photographier(photoVide, "");
+  const uint32_t identPremier = Ligne(premier).Ident;
+  const uint32_t identTroisieme = Ligne(troisieme).Ident;
+  ASSERT_LT(identPremier, 256u);
+  ASSERT_LT(identTroisieme, 256u);
+  std::vector<uint8_t> paquet;
+  FPhotos->LirePhotos({premier, sansPhoto, photoVide, troisieme}, paquet);
+  // The count, then each teacher's Ident, his photo's length and its bytes.
+  const std::vector<uint8_t> attendu = {2, 0, 0,   0,   static_cast<uint8_t>(identPremier),
+                                        0, 0, 0,   2,   0,
+                                        0, 0, 'A', 'B', static_cast<uint8_t>(identTroisieme),
+                                        0, 0, 0,   3,   0,
+                                        0, 0, 'X', 'Y', 'Z'};
+  EXPECT_EQ(paquet, attendu);
+  FPhotos->LirePhotos({}, paquet);
+  EXPECT_EQ(paquet, (std::vector<uint8_t>{0, 0, 0, 0}));
+  std::vector<uint8_t> photo;
+  FPhotos->LirePhoto(troisieme, photo);
+  EXPECT_EQ(std::string(photo.begin(), photo.end()), "XYZ");
+  FPhotos->LirePhoto(sansPhoto, photo);
+  EXPECT_TRUE(photo.empty());
+  // Deleting the photo unlinks it and deletes its file.
+  const uint32_t fichier = Ligne(troisieme).NumeroFichierExternePhoto;
+  FService->SupprimerPhoto(troisieme);
+  EXPECT_EQ(Ligne(troisieme).NumeroFichierExternePhoto, 0u);
+  EXPECT_FALSE(FFichiers->Fichiers.contains(fichier));
 }
 
 }  // namespace
