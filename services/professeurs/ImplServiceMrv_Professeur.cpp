@@ -13,9 +13,11 @@
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/professeurs/PhotosIndividus.h"
 #include "services/structure/TableStockeeService.h"
@@ -467,6 +469,224 @@ TRef<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(
   return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
     ModifierAccepteCourrier(AProfesseur, AAccepteCourrier);
   });
+}
+
+// Disciplines and service quotas.
+
+void TServiceProfesseur::AffecterQuotiteService(uint32_t ANumeroProfesseur,
+                                                const TypeDuree& AQuotiteService) {
+  ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+    AProfesseur.QuotiteService = AQuotiteService;
+    if (AProfesseur.QuotiteServiceRendu > AQuotiteService)
+      AProfesseur.QuotiteServiceRendu = AQuotiteService;
+  });
+}
+
+void TServiceProfesseur::AffecterApportHoraire(uint32_t ANumeroProfesseur,
+                                               uint32_t ANumeroDiscipline,
+                                               const TypeDuree& AApportHoraire) {
+  auto& liens = TableDeBase<TXiRelationProfesseurDiscipline>(Base());
+  const uint32_t lien = liens.RelationProfesseurDiscipline(ANumeroProfesseur, ANumeroDiscipline);
+  ModifierChampService(*this, liens, lien, [&](TypeRelationProfesseurDiscipline& ALien) {
+    ALien.ApportHoraire = AApportHoraire;
+  });
+}
+
+void TServiceProfesseur::AjouterDisciplines(uint32_t ANumeroProfesseur,
+                                            std::span<const uint32_t> ANumerosDisciplines,
+                                            std::span<const TypeDuree> AApportsHoraires) {
+  auto& disciplines = TableDeBase<TXiDiscipline>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (ANumerosDisciplines.size() != AApportsHoraires.size())
+      LeverModificationImpossible(TableDeBase<TXiProfesseur>(Base()));
+    for (size_t indice = 0; indice < ANumerosDisciplines.size(); ++indice) {
+      if (!disciplines.ArticleExiste(ANumerosDisciplines[indice])) continue;
+      uint32_t lien = 0;
+      AjouterDiscipline(ANumeroProfesseur, ANumerosDisciplines[indice], AApportsHoraires[indice],
+                        lien);
+    }
+    return {};
+  });
+}
+
+void TServiceProfesseur::SubstituerDisciplinesParDisciplineNumeros(
+    uint32_t ANumeroProfesseur, std::span<const uint32_t> ANumerosDisciplines,
+    std::span<const TypeDuree> AApportsHoraires, bool AMajQuotiteService) {
+  auto& liens = TableDeBase<TXiRelationProfesseurDiscipline>(Base());
+  auto& disciplines = TableDeBase<TXiDiscipline>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (ANumerosDisciplines.size() != AApportsHoraires.size())
+      LeverModificationImpossible(TableDeBase<TXiProfesseur>(Base()));
+    const std::vector<uint32_t> actuelles = liens.DisciplinesDeProfesseur(ANumeroProfesseur);
+    const auto contient = [](auto AListe, uint32_t ADiscipline) {
+      return std::find(AListe.begin(), AListe.end(), ADiscipline) != AListe.end();
+    };
+    std::vector<uint32_t> retirees;
+    for (uint32_t discipline : actuelles)
+      if (!contient(ANumerosDisciplines, discipline)) retirees.push_back(discipline);
+    if (!retirees.empty()) OterDisciplines(ANumeroProfesseur, retirees, OOT_AnnulerSiErreur);
+    for (size_t indice = 0; indice < ANumerosDisciplines.size(); ++indice) {
+      const uint32_t discipline = ANumerosDisciplines[indice];
+      if (!disciplines.ArticleExiste(discipline)) continue;
+      if (contient(std::span<const uint32_t>(actuelles), discipline)) {
+        AffecterApportHoraire(ANumeroProfesseur, discipline, AApportsHoraires[indice]);
+      } else {
+        uint32_t lien = 0;
+        AjouterDiscipline(ANumeroProfesseur, discipline, AApportsHoraires[indice], lien);
+      }
+    }
+    if (AMajQuotiteService)
+      AffecterQuotiteService(ANumeroProfesseur, liens.ApportHoraireTotal(ANumeroProfesseur));
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::SubstituerDisciplinesParDisciplineNumerosTableau(
+    std::span<const uint32_t> ANumerosProfesseurs, std::span<const uint32_t> ANumerosDisciplines,
+    std::span<const TypeDuree> AApportsHoraires, bool AMajQuotiteService,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ANumerosProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    SubstituerDisciplinesParDisciplineNumeros(AProfesseur, ANumerosDisciplines, AApportsHoraires,
+                                              AMajQuotiteService);
+  });
+}
+
+void TServiceProfesseur::ModifierApportHoraireDiscipline(uint32_t ANumeroProfesseur,
+                                                         uint32_t ANumeroDiscipline,
+                                                         const TypeDuree& AApportHoraire) {
+  auto& liens = TableDeBase<TXiRelationProfesseurDiscipline>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    // The quota follows the contributions only when it was their sum.
+    const bool enPhase =
+        liens.RelationsDeProfesseur(ANumeroProfesseur).empty() ||
+        Ligne(ANumeroProfesseur).QuotiteService == liens.ApportHoraireTotal(ANumeroProfesseur);
+    AffecterApportHoraire(ANumeroProfesseur, ANumeroDiscipline, AApportHoraire);
+    if (enPhase)
+      AffecterQuotiteService(ANumeroProfesseur, liens.ApportHoraireTotal(ANumeroProfesseur));
+    return {};
+  });
+}
+
+void TServiceProfesseur::OterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline) {
+  auto& liens = TableDeBase<TXiRelationProfesseurDiscipline>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiProfesseur>(Base()).VerifierArticleExiste(ANumeroProfesseur, false);
+    TableDeBase<TXiDiscipline>(Base()).VerifierArticleExiste(ANumeroDiscipline, false);
+    const uint32_t lien = liens.RelationProfesseurDiscipline(ANumeroProfesseur, ANumeroDiscipline);
+    if (lien == 0 || !liens.ArticleExiste(lien))
+      throw EResultat(TRef<IResultat>(
+          calvane::Creer<TResultatBaseSuppressionImpossible>(std::string(liens.Classe().Nom))));
+    liens.Supprimer(lien);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::OterDisciplineTableau(
+    std::span<const uint32_t> ANumerosProfesseurs, uint32_t ANumeroDiscipline,
+    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(
+      ANumerosProfesseurs, AOption, TableDeBase<TXiProfesseur>(Base()),
+      [&](uint32_t AProfesseur) { OterDiscipline(AProfesseur, ANumeroDiscipline); });
+}
+
+TRef<IResultat> TServiceProfesseur::OterDisciplines(uint32_t ANumeroProfesseur,
+                                                    std::span<const uint32_t> ANumerosDisciplines,
+                                                    TypeOptionOperationTableau AOption) {
+  if (ANumerosDisciplines.empty()) return {};
+  return SupprimerTableauService(
+      ANumerosDisciplines, AOption, TableDeBase<TXiDiscipline>(Base()),
+      [&](uint32_t ADiscipline) { OterDiscipline(ANumeroProfesseur, ADiscipline); });
+}
+
+void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroProfesseur,
+                                                const TypeDuree& AQuotiteService) {
+  auto& liens = TableDeBase<TXiRelationProfesseurDiscipline>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    // A teacher of one discipline gives it his whole quota.
+    const std::vector<uint32_t> disciplines = liens.DisciplinesDeProfesseur(ANumeroProfesseur);
+    if (disciplines.size() == 1) {
+      const TypeDuree apports[] = {AQuotiteService};
+      SubstituerDisciplinesParDisciplineNumeros(ANumeroProfesseur, disciplines, apports, true);
+    } else {
+      AffecterQuotiteService(ANumeroProfesseur, AQuotiteService);
+    }
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierQuotiteServiceTableau(
+    std::span<const uint32_t> ATableauProfesseurs, const TypeDuree& AQuotiteService,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierQuotiteService(AProfesseur, AQuotiteService);
+  });
+}
+
+void TServiceProfesseur::ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) {
+  ModifierContact(ANumeroProfesseur,
+                  [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.NumeroVille = ANumeroVille; });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierVilleTableau(
+    std::span<const uint32_t> ATableauProfesseur, uint32_t ANumeroVille,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseur, AOption,
+                [&](uint32_t AProfesseur) { ModifierVille(AProfesseur, ANumeroVille); });
+}
+
+void TServiceProfesseur::ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) {
+  ModifierContact(ANumeroProfesseur,
+                  [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.NumeroPays = ANumeroPays; });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierPaysTableau(
+    std::span<const uint32_t> ATableauProfesseurs, uint32_t ANumeroPays,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption,
+                [&](uint32_t AProfesseur) { ModifierPays(AProfesseur, ANumeroPays); });
+}
+
+void TServiceProfesseur::ModifierAutorisation(uint32_t ANumeroProfesseur,
+                                              uint32_t ANumeroAutorisation) {
+  if (ANumeroAutorisation != 0)
+    TableDeBase<TXiAutorisationProfesseur>(Base()).VerifierArticleExiste(ANumeroAutorisation,
+                                                                         false);
+  // The profile changes on the two initial teachers too.
+  ModifierChampService(
+      *this, TableDeBase<TXiProfesseur>(Base()), ANumeroProfesseur,
+      [&](TypeProfesseur& AProfesseur) { AProfesseur.NumeroAutorisation = ANumeroAutorisation; },
+      false);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierAutorisationTableau(
+    std::span<const uint32_t> ATableauProfesseurs, uint32_t ANumeroAutorisationProfesseur,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierAutorisation(AProfesseur, ANumeroAutorisationProfesseur);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierMotDePasseInternetTableau(
+    std::span<const uint32_t> ATableauProfesseurs, const TypeMotDePasseChiffre& AMotDePasseInternet,
+    bool AMasquerLeMot, TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierMotDePasseInternet(AProfesseur, AMotDePasseInternet, AMasquerLeMot);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierMotDePasseDalvarinTableau(
+    std::span<const uint32_t> ATableauProfesseurs, const TypeMotDePasseChiffre& AMotDePasse,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierMotDePasseDalvarin(AProfesseur, AMotDePasse, false);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::InitialiserMotDePasseDalvarinTableau(
+    std::span<const uint32_t> ATableauProfesseurs) {
+  TypeMotDePasseChiffre vide;
+  vide.Creer("");
+  return ModifierMotDePasseDalvarinTableau(ATableauProfesseurs, vide, OOT_ContinuerSiErreur);
 }
 
 // Timetable constraints.

@@ -275,6 +275,57 @@ class TServiceProfesseur : public TServiceMorvex,
   void LirePhotos(const std::vector<uint32_t>& ANumerosProfesseurs,
                   std::vector<uint8_t>& AStreamPhotos) override;
 
+  // Disciplines and service quotas.
+  void AjouterDisciplines(uint32_t ANumeroProfesseur, std::span<const uint32_t> ANumerosDisciplines,
+                          std::span<const TypeDuree> AApportsHoraires) override;
+  void SubstituerDisciplinesParDisciplineNumeros(uint32_t ANumeroProfesseur,
+                                                 std::span<const uint32_t> ANumerosDisciplines,
+                                                 std::span<const TypeDuree> AApportsHoraires,
+                                                 bool AMajQuotiteService) override;
+  TRef<IResultat> SubstituerDisciplinesParDisciplineNumerosTableau(
+      std::span<const uint32_t> ANumerosProfesseurs, std::span<const uint32_t> ANumerosDisciplines,
+      std::span<const TypeDuree> AApportsHoraires, bool AMajQuotiteService,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierApportHoraireDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline,
+                                       const TypeDuree& AApportHoraire) override;
+  void OterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline) override;
+  TRef<IResultat> OterDisciplineTableau(std::span<const uint32_t> ANumerosProfesseurs,
+                                        uint32_t ANumeroDiscipline,
+                                        TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> OterDisciplines(uint32_t ANumeroProfesseur,
+                                  std::span<const uint32_t> ANumerosDisciplines,
+                                  TypeOptionOperationTableau AOption) override;
+  void ModifierQuotiteService(uint32_t ANumeroProfesseur,
+                              const TypeDuree& AQuotiteService) override;
+  TRef<IResultat> ModifierQuotiteServiceTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                                const TypeDuree& AQuotiteService,
+                                                TypeOptionOperationTableau AOption) override;
+
+  // References of the contact row and of the profile.
+  void ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) override;
+  TRef<IResultat> ModifierVilleTableau(std::span<const uint32_t> ATableauProfesseur,
+                                       uint32_t ANumeroVille,
+                                       TypeOptionOperationTableau AOption) override;
+  void ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) override;
+  TRef<IResultat> ModifierPaysTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                      uint32_t ANumeroPays,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierAutorisation(uint32_t ANumeroProfesseur, uint32_t ANumeroAutorisation) override;
+  TRef<IResultat> ModifierAutorisationTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                              uint32_t ANumeroAutorisationProfesseur,
+                                              TypeOptionOperationTableau AOption) override;
+
+  // The array forms of the passwords.
+  TRef<IResultat> ModifierMotDePasseInternetTableau(
+      std::span<const uint32_t> ATableauProfesseurs,
+      const TypeMotDePasseChiffre& AMotDePasseInternet, bool AMasquerLeMot,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierMotDePasseDalvarinTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                                    const TypeMotDePasseChiffre& AMotDePasse,
+                                                    TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> InitialiserMotDePasseDalvarinTableau(
+      std::span<const uint32_t> ATableauProfesseurs) override;
+
  protected:
   void DeclarerProxies() override;
 
@@ -296,6 +347,11 @@ class TServiceProfesseur : public TServiceMorvex,
   uint32_t CreerCompteDeLogin(TypeGenreAuthentifiant AGenre, const TypeLoginChiffre& ALogin);
   // The teacher's CAS account deleted and unlinked, when live.
   void SupprimerCompteCAS(uint32_t ANumeroProfesseur);
+
+  // The service quota Q, the rendered service lowered to it.
+  void AffecterQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService);
+  void AffecterApportHoraire(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline,
+                             const TypeDuree& AApportHoraire);
 
   std::function<TDateTime()> FMaintenant;
 

@@ -15,9 +15,11 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
@@ -607,6 +609,46 @@ TEST_F(ServiceProfesseurTest, APhotoBundleHoldsTheTeachersWithAPhotoInTheirOrder
   FService->SupprimerPhoto(troisieme);
   EXPECT_EQ(Ligne(troisieme).NumeroFichierExternePhoto, 0u);
   EXPECT_FALSE(FFichiers->Fichiers.contains(fichier));
+}
+
+TEST_F(ServiceProfesseurTest, SubstitutedDisciplinesRemoveAddAndUpdateTheLinks) {
+  auto& disciplines = FEssai.Table<TXiDiscipline>();
+  const auto discipline = [&](const char* ALibelle) {
+    TypeDiscipline ligne = disciplines.NouvelArticle();
+    ligne.Nom = ligne.Libelle = ALibelle;
+    return disciplines.Creer(ligne);
+  };
+  const uint32_t a = discipline("A"), b = discipline("B"), c = discipline("C");
+  auto& liens = FEssai.Table<TXiRelationProfesseurDiscipline>();
+  const uint32_t martin = Nouveau();
+  uint32_t lienB = 0, lienC = 0;
+  // Row numbers of deleted links are given again: links are told by their discipline.
+  FService->AjouterDiscipline(martin, b, TypeDuree(2), lienB);
+  FService->AjouterDiscipline(martin, c, TypeDuree(3), lienC);
+  const std::vector<uint32_t> nouvelles = {a, b};
+  const std::vector<TypeDuree> apports = {TypeDuree(4), TypeDuree(5)};
+  FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, apports, true);
+  EXPECT_EQ(liens.RelationProfesseurDiscipline(martin, c), 0u);
+  EXPECT_EQ(liens.RelationProfesseurDiscipline(martin, b), lienB);
+  EXPECT_EQ(liens.ApportHoraireDe(martin, b), TypeDuree(5));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, a), TypeDuree(4));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(9));
+  // With two disciplines a new quota leaves their contributions; with one it becomes its own.
+  FService->ModifierQuotiteService(martin, TypeDuree(12));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(12));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, a), TypeDuree(4));
+  FService->OterDiscipline(martin, a);
+  FService->ModifierQuotiteService(martin, TypeDuree(7));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, b), TypeDuree(7));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(7));
+  // Arrays of different lengths, or a discipline the teacher lacks, are refused.
+  EXPECT_EQ(ResultatLeve([&] {
+              FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, {}, false);
+            }),
+            typeid(TResultatBaseModificationImpossible).name());
+  EXPECT_EQ(ResultatLeve([&] { FService->OterDiscipline(martin, c); }),
+            typeid(TResultatBaseSuppressionImpossible).name());
+  EXPECT_FALSE(FObjet->OterDisciplines(martin, {}, OOT_ContinuerSiErreurRetourSucces));
 }
 
 }  // namespace
