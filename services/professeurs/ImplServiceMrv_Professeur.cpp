@@ -471,6 +471,94 @@ TRef<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(
   });
 }
 
+TRequetesAuthentifiantProfesseur TServiceProfesseur::RequetesComptes() {
+  return TRequetesAuthentifiantProfesseur(TableDeBase<TXiAuthentifiant>(Base()),
+                                          ParametresDeBase<TParametresConfiguration>(Base()),
+                                          TableDeBase<TXiProfesseur>(Base()));
+}
+
+TypeMotDePasseChiffre TServiceProfesseur::MotDePasseAleatoire(uint32_t ATaille) {
+  TypeMotDePasseChiffre motDePasse;
+  RequetesComptes().GenererMotDePasse(static_cast<int32_t>(ATaille), motDePasse);
+  return motDePasse;
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecCoordonneesEtAuthentifiant(
+    uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur, TypeCoordonnees& ACoordonnees,
+    TypeAuthentifiant& AAuthentifiant, bool AActualiserDateAuthentifiant) {
+  VerifierArticleModifiable(*this, TableDeBase<TXiProfesseur>(Base()), ANumeroProfesseur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierCoordonnees(ANumeroProfesseur, ACoordonnees);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+    return {};
+  });
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecAuthentifiant(uint32_t ANumeroProfesseur,
+                                                            TypeProfesseur& AProfesseur,
+                                                            TypeAuthentifiant& AAuthentifiant,
+                                                            bool AActualiserDateAuthentifiant) {
+  VerifierArticleModifiable(*this, TableDeBase<TXiProfesseur>(Base()), ANumeroProfesseur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+    return {};
+  });
+}
+
+void TServiceProfesseur::ModifierLoginInternetSelonMode(uint32_t ANumeroProfesseur,
+                                                        TypeModeCalculLogin AModeLogin) {
+  TypeLoginChiffre login;
+  RequetesComptes().CalculerLogin(ANumeroProfesseur, AModeLogin, login, GAut_Morvex);
+  ModifierLoginInternet(ANumeroProfesseur, login);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierLoginInternetSelonModeTableau(
+    std::span<const uint32_t> ATableauProfesseurs, TypeModeCalculLogin AModeLogin,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierLoginInternetSelonMode(AProfesseur, AModeLogin);
+  });
+}
+
+void TServiceProfesseur::ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur,
+                                                   TypeModeCalculLogin AModeLogin) {
+  TypeLoginChiffre login;
+  RequetesComptes().CalculerLogin(ANumeroProfesseur, AModeLogin, login, GAut_ENT);
+  ModifierLoginENT(ANumeroProfesseur, login);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierLoginENTSelonModeTableau(
+    std::span<const uint32_t> ATableauProfesseurs, TypeModeCalculLogin AModeLogin,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption,
+                [&](uint32_t AProfesseur) { ModifierLoginENTSelonMode(AProfesseur, AModeLogin); });
+}
+
+void TServiceProfesseur::ModifierAleatoirementMotDePasseInternet(uint32_t ANumeroProfesseur,
+                                                                 bool AMasquerLeMot,
+                                                                 uint32_t ATailleMotDePasse) {
+  ModifierMotDePasseInternet(ANumeroProfesseur, MotDePasseAleatoire(ATailleMotDePasse),
+                             AMasquerLeMot);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierAleatoirementMotDePasseInternetTableau(
+    std::span<const uint32_t> ATableauProfesseurs, bool AMasquerLeMot, uint32_t ATailleMotDePasse,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierAleatoirementMotDePasseInternet(AProfesseur, AMasquerLeMot, ATailleMotDePasse);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::AffecterMotDePasseDalvarinAleatoireTableau(
+    std::span<const uint32_t> ATableauProfesseurs, uint32_t ATailleMotDePasse,
+    TypeOptionOperationTableau AOption) {
+  return Jumeau(ATableauProfesseurs, AOption, [&](uint32_t AProfesseur) {
+    ModifierMotDePasseDalvarin(AProfesseur, MotDePasseAleatoire(ATailleMotDePasse), false);
+  });
+}
+
 // Disciplines and service quotas.
 
 void TServiceProfesseur::AffecterQuotiteService(uint32_t ANumeroProfesseur,
@@ -968,10 +1056,7 @@ void TServiceProfesseur::CreerAuthentifiantDeGenre(TypeProfesseur& AProfesseur,
     AProfesseur.NumeroAuthentifiantCAS = 0;
     return;
   }
-  auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-  const auto& configuration = ParametresDeBase<TParametresConfiguration>(Base());
-  TRequetesAuthentifiantProfesseur requetes(comptes, configuration,
-                                            TableDeBase<TXiProfesseur>(Base()));
+  TRequetesAuthentifiantProfesseur requetes = RequetesComptes();
   const uint32_t compte =
       requetes.CreerCompteParDefaut(AProfesseur.Nom, AProfesseur.Prenom, AGenre);
   // The textbook and ENT-import accounts go to their own fields too, so that no account is made

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "transport/services/ServiceBase.h"
@@ -275,6 +276,33 @@ class TServiceProfesseur : public TServiceMorvex,
   void LirePhotos(const std::vector<uint32_t>& ANumerosProfesseurs,
                   std::vector<uint8_t>& AStreamPhotos) override;
 
+  void ModifierSurModeleAvecCoordonneesEtAuthentifiant(uint32_t ANumeroProfesseur,
+                                                       TypeProfesseur& AProfesseur,
+                                                       TypeCoordonnees& ACoordonnees,
+                                                       TypeAuthentifiant& AAuthentifiant,
+                                                       bool AActualiserDateAuthentifiant) override;
+  void ModifierSurModeleAvecAuthentifiant(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
+                                          TypeAuthentifiant& AAuthentifiant,
+                                          bool AActualiserDateAuthentifiant) override;
+  void ModifierLoginInternetSelonMode(uint32_t ANumeroProfesseur,
+                                      TypeModeCalculLogin AModeLogin) override;
+  TRef<IResultat> ModifierLoginInternetSelonModeTableau(
+      std::span<const uint32_t> ATableauProfesseurs, TypeModeCalculLogin AModeLogin,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierLoginENTSelonMode(uint32_t ANumeroProfesseur,
+                                 TypeModeCalculLogin AModeLogin) override;
+  TRef<IResultat> ModifierLoginENTSelonModeTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                                   TypeModeCalculLogin AModeLogin,
+                                                   TypeOptionOperationTableau AOption) override;
+  void ModifierAleatoirementMotDePasseInternet(uint32_t ANumeroProfesseur, bool AMasquerLeMot,
+                                               uint32_t ATailleMotDePasse) override;
+  TRef<IResultat> ModifierAleatoirementMotDePasseInternetTableau(
+      std::span<const uint32_t> ATableauProfesseurs, bool AMasquerLeMot, uint32_t ATailleMotDePasse,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AffecterMotDePasseDalvarinAleatoireTableau(
+      std::span<const uint32_t> ATableauProfesseurs, uint32_t ATailleMotDePasse,
+      TypeOptionOperationTableau AOption) override;
+
   // Disciplines and service quotas.
   void AjouterDisciplines(uint32_t ANumeroProfesseur, std::span<const uint32_t> ANumerosDisciplines,
                           std::span<const TypeDuree> AApportsHoraires) override;
@@ -352,6 +380,10 @@ class TServiceProfesseur : public TServiceMorvex,
   void AffecterQuotiteService(uint32_t ANumeroProfesseur, const TypeDuree& AQuotiteService);
   void AffecterApportHoraire(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline,
                              const TypeDuree& AApportHoraire);
+
+  // The account queries of the teachers, over this base's tables.
+  TRequetesAuthentifiantProfesseur RequetesComptes();
+  TypeMotDePasseChiffre MotDePasseAleatoire(uint32_t ATaille);
 
   std::function<TDateTime()> FMaintenant;
 

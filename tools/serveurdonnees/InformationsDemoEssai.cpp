@@ -64,7 +64,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
       {"Adresse4", &IServiceProfesseur::ModifierAdresse4},
       {"CodePostal", &IServiceProfesseur::ModifierCodePostal},
   };
-  for (const auto& [nom, modifier] : textes) {
+  for (const auto& [nom, membre] : textes) {
+    const TTexte modifier = membre;
     if (!informations || !informations->contains(nom)) continue;
     std::string texte;
     if (!LireTexte(informations, nom, texte)) return std::nullopt;
@@ -87,7 +88,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
       {"EMailEtablissementAutorise", &IServiceProfesseur::ModifierDestinataireInfosGenerales},
       {"EMailParentAutorise", &IServiceProfesseur::ModifierDestinataireInfosParent},
   };
-  for (const auto& [nom, modifier] : booleens) {
+  for (const auto& [nom, membre] : booleens) {
+    const TBooleen modifier = membre;
     if (!autorisations || !autorisations->contains(nom)) continue;
     bool valeur = false;
     if (!TJSONUtilitaire::GetBoolean(autorisations, nom, valeur)) return std::nullopt;

@@ -651,5 +651,20 @@ TEST_F(ServiceProfesseurTest, SubstitutedDisciplinesRemoveAddAndUpdateTheLinks) 
   EXPECT_FALSE(FObjet->OterDisciplines(martin, {}, OOT_ContinuerSiErreurRetourSucces));
 }
 
+TEST_F(ServiceProfesseurTest, ALoginByModeAndARandomPasswordReachTheWebAccount) {
+  const uint32_t martin = Nouveau("DURAND");
+  const uint32_t compte = Ligne(martin).NumeroAuthentifiant;
+  const TypeAuthentifiant avant = Comptes().Donnees(compte);
+  FService->ModifierLoginInternetSelonMode(martin, MCL_Nom);
+  const std::string login = Comptes().Donnees(compte).Login.EnClair();
+  EXPECT_EQ(login, "DURAND");
+  FService->ModifierAleatoirementMotDePasseInternet(martin, true, 8);
+  const TypeAuthentifiant& apres = Comptes().Donnees(compte);
+  EXPECT_FALSE(apres.MotDePasse.MemeValeurQue(avant.MotDePasse));
+  EXPECT_TRUE(apres.MasquerMDP);
+  EXPECT_EQ(apres.DateModifMDP, FMaintenant);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiant, compte);
+}
+
 }  // namespace
 }  // namespace calvane
