@@ -4,6 +4,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
+#include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -129,6 +130,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesProfesseursMrv();
+  EnregistrerFabriquesServicesCompetencesMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerOptionsCahierDeTexteServeur();

@@ -8,6 +8,7 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -202,6 +203,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
+    EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     ServicesCreesEssai().clear();
   }
