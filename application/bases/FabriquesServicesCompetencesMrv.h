@@ -2,8 +2,9 @@
 
 namespace calvane {
 
-// Registers, among the factories of the local services of a school base, the service of the
-// pupils' item results, with the description of its interface. Called once at start-up.
+// Registers, among the factories of the local services of a school base, the services of the
+// competence evaluations and of the pupils' results, with their interfaces' descriptions. Called
+// once at start-up.
 void EnregistrerFabriquesServicesCompetencesMrv();
 
 }  // namespace calvane

@@ -7,26 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <typeinfo>
 
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "schooldata/competences/TableMrv_Competence.h"
-#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
-#include "schooldata/competences/TableMrv_Palier.h"
-#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/parametres/ParametresNotation.h"
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
 
-// The school year of the base runs from 1 September 2025 to 3 July 2026.
-const TDateTime kAujourdhui = EncoderDate(2026, 3, 10);
+using essai::kAujourdhuiEssai;
 
 class ServiceRelationEleveCompetenceTest : public ::testing::Test {
  protected:
@@ -43,58 +38,20 @@ class ServiceRelationEleveCompetenceTest : public ::testing::Test {
     FListe.Vider();
   }
 
-  // Two pillars, an item of the first, a pupil related to both, and the levels of three origins.
+  // A pupil related to both pillars of the tree.
   void Construire() {
-    TypePalier cycle = FEssai.Table<TXiPalier>().NouvelArticle();
-    cycle.Libelle = "Cycle 4";
-    cycle.Code = "C4";
-    const uint32_t palier = FEssai.Table<TXiPalier>().Creer(cycle);
-    auto& piliers = FEssai.Table<TXiPilierDeCompetence>();
-    TypePilierDeCompetence pilier = piliers.NouvelArticle();
-    pilier.Libelle = "Langue";
-    pilier.Code = "D1";
-    pilier.Ordre = 1;
-    const uint32_t langue = piliers.Creer(pilier);
-    pilier.Libelle = "Sciences";
-    pilier.Code = "D4";
-    pilier.Ordre = 4;
-    const uint32_t sciences = piliers.Creer(pilier);
-    TypeElementPilierDeCompetence element =
-        FEssai.Table<TXiElementPilierDeCompetence>().NouvelArticle();
-    element.NumeroPilierDeCompetence = langue;
-    element.NumeroPalier = palier;
-    element.Libelle = "Lire";
-    const uint32_t lire = FEssai.Table<TXiElementPilierDeCompetence>().Creer(element);
-    TypeCompetence competence = FEssai.Table<TXiCompetence>().NouvelArticle();
-    competence.NumeroElementPilierDeCompetence = lire;
-    competence.Libelle = "Lire un texte";
-    competence.IdCompetence = "LIRE";
-    FItem = FEssai.Table<TXiCompetence>().Creer(competence);
-    competence.Libelle = "Écrire un texte";
-    competence.Ordre = 2;
-    competence.IdCompetence = "ECRIRE";
-    FAutreItem = FEssai.Table<TXiCompetence>().Creer(competence);
+    FItem = FArbre.Item;
+    FAutreItem = FArbre.AutreItem;
     FEleve = FEssai.NouvelEleve("DURAND");
     auto& relations = FEssai.Table<TXiRelationElevePilierDeCompetence>();
     TypeRelationElevePilierDeCompetence relation = relations.NouvelArticle();
     relation.NumeroEleve = FEleve;
-    relation.NumeroPilierDeCompetence = langue;
-    relation.NumeroPalier = palier;
+    relation.NumeroPilierDeCompetence = FArbre.Langue;
+    relation.NumeroPalier = FArbre.Palier;
     FRelationLangue = relations.Creer(relation);
-    relation.NumeroPilierDeCompetence = sciences;
+    relation.NumeroPilierDeCompetence = FArbre.Sciences;
     FRelationSciences = relations.Creer(relation);
-    FNiveaux[OCNDA_Expert] = Niveau(OCNDA_Expert, "Expert", 1);
-    FNiveaux[OCNDA_Acquis] = Niveau(OCNDA_Acquis, "Acquis", 2);
-    FNiveaux[OCNDA_NonAcquis] = Niveau(OCNDA_NonAcquis, "Non acquis", 6);
-  }
-  uint32_t Niveau(TypeOrigineCreationNiveauDAcquisition AOrigine, const std::string& ALibelle,
-                  int32_t AOrdre) {
-    auto& niveaux = FEssai.Table<TXiNiveauDAcquisition>();
-    TypeNiveauDAcquisition niveau = niveaux.NouvelArticle();
-    niveau.OrigineCreation = AOrigine;
-    niveau.Libelle = ALibelle;
-    niveau.Ordre = AOrdre;
-    return niveaux.Creer(niveau);
+    std::copy(std::begin(FArbre.Niveaux), std::end(FArbre.Niveaux), std::begin(FNiveaux));
   }
   void Verrous(bool AEnCours, bool APrecedentes, int32_t ANbJours) {
     auto& notation = ParametresDeBase<TParametresNotation>(*FEssai.FBase);
@@ -115,24 +72,24 @@ class ServiceRelationEleveCompetenceTest : public ::testing::Test {
     resultat.DateVerrou = ADateVerrou;
     return Resultats().Creer(resultat);
   }
-  static std::string ResultatLeve(const std::function<void()>& AAppel) {
+  // Whether the call raises the given refusal.
+  template <class R>
+  static bool Refuse(const std::function<void()>& AAppel) {
     try {
       AAppel();
     } catch (EResultat& e) {
-      const TRef<IResultat> resultat = e.GetResultat();
-      if (!resultat) return {};
-      const IResultat& leve = *resultat.get();
-      return typeid(leve).name();
+      return dynamic_cast<R*>(e.GetResultat().get()) != nullptr;
     }
-    return {};
+    return false;
   }
 
   essai::TBaseXiMrvEssai FEssai;
   essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  essai::TArbreCompetencesEssai FArbre{FEssai};
   TListeProxiesServicesInvocables FListe;
   TRef<TServiceRelationEleveCompetence> FObjet;
   TRef<IServiceRelationEleveCompetence> FService;
-  TDateTime FMaintenant = kAujourdhui;
+  TDateTime FMaintenant = kAujourdhuiEssai;
   uint32_t FItem = 0;
   uint32_t FAutreItem = 0;
   uint32_t FEleve = 0;
@@ -153,12 +110,12 @@ struct CasVerrou {
 
 TEST_F(ServiceRelationEleveCompetenceTest, UnResultatVerrouilleResteTelQuel) {
   const CasVerrou cas[] = {
-      {"30 jours : pas encore", true, false, 30, OCNDA_Acquis, kAujourdhui - 30, false},
-      {"31 jours : verrouillé", true, false, 30, OCNDA_Acquis, kAujourdhui - 31, true},
-      {"expert, 31 jours", true, false, 30, OCNDA_Expert, kAujourdhui - 31, true},
+      {"30 jours : pas encore", true, false, 30, OCNDA_Acquis, kAujourdhuiEssai - 30, false},
+      {"31 jours : verrouillé", true, false, 30, OCNDA_Acquis, kAujourdhuiEssai - 31, true},
+      {"expert, 31 jours", true, false, 30, OCNDA_Expert, kAujourdhuiEssai - 31, true},
       {"l'année en cours décide seule", true, true, 30, OCNDA_Acquis, EncoderDate(2025, 6, 1),
        true},
-      {"l'année en cours décide seule, récent", true, true, 30, OCNDA_Acquis, kAujourdhui - 2,
+      {"l'année en cours décide seule, récent", true, true, 30, OCNDA_Acquis, kAujourdhuiEssai - 2,
        false},
       {"année passée", false, true, 30, OCNDA_Acquis, EncoderDate(2025, 6, 1), true},
       {"cette année", false, true, 30, OCNDA_Acquis, EncoderDate(2025, 9, 1), false},
@@ -173,7 +130,7 @@ TEST_F(ServiceRelationEleveCompetenceTest, UnResultatVerrouilleResteTelQuel) {
     const TypeRelationEleveCompetence avant = Resultats().Donnees(resultat);
     EXPECT_EQ(FObjet->EstValidationVerrouillee(avant), c.Verrouille);
 
-    FService->ModifierDateEvaluation(resultat, kAujourdhui);
+    FService->ModifierDateEvaluation(resultat, kAujourdhuiEssai);
     const uint32_t autreNiveau =
         FNiveaux[c.Origine == OCNDA_NonAcquis ? OCNDA_Acquis : OCNDA_NonAcquis];
     FService->ModifierNiveauDAcquisition(resultat, autreNiveau);
@@ -182,7 +139,7 @@ TEST_F(ServiceRelationEleveCompetenceTest, UnResultatVerrouilleResteTelQuel) {
     EXPECT_EQ(apres.DateEvaluation == avant.DateEvaluation, c.Verrouille);
     EXPECT_EQ(apres.NumeroNiveauDAcquisition == avant.NumeroNiveauDAcquisition, c.Verrouille);
     EXPECT_EQ(apres.NumeroRelationElevePilier == FRelationLangue, c.Verrouille);
-    if (!c.Verrouille) EXPECT_EQ(apres.DateVerrou, kAujourdhui);
+    if (!c.Verrouille) EXPECT_EQ(apres.DateVerrou, kAujourdhuiEssai);
 
     FService->Supprimer(resultat, false);
     EXPECT_EQ(Resultats().ArticleExiste(resultat), c.Verrouille);
@@ -195,7 +152,7 @@ TEST_F(ServiceRelationEleveCompetenceTest, UnResultatVerrouilleResteTelQuel) {
 
 TEST_F(ServiceRelationEleveCompetenceTest, LaDateDeVerrouNePrecedePasLAnnee) {
   Verrous(true, false, 30);
-  for (const TDateTime jour : {EncoderDate(2025, 7, 1), kAujourdhui + 0.75}) {
+  for (const TDateTime jour : {EncoderDate(2025, 7, 1), kAujourdhuiEssai + 0.75}) {
     FMaintenant = jour;
     uint32_t numero = 0;
     FService->Creer(FEleve, FItem, FRelationLangue, jour, FNiveaux[OCNDA_Acquis], false,
@@ -208,28 +165,27 @@ TEST_F(ServiceRelationEleveCompetenceTest, LaDateDeVerrouNePrecedePasLAnnee) {
 
 TEST_F(ServiceRelationEleveCompetenceTest, UnItemNeRejointPasLePilierDUnAutre) {
   uint32_t numero = 0;
-  EXPECT_EQ(ResultatLeve([&] {
-              FService->Creer(FEleve, FItem, FRelationSciences, kAujourdhui, FNiveaux[OCNDA_Acquis],
-                              false, GIA_Professeur, 0, numero);
-            }),
-            typeid(TResultatErreurLogiqueMetier).name());
+  EXPECT_TRUE(Refuse<TResultatErreurLogiqueMetier>([&] {
+    FService->Creer(FEleve, FItem, FRelationSciences, kAujourdhuiEssai, FNiveaux[OCNDA_Acquis],
+                    false, GIA_Professeur, 0, numero);
+  }));
   TypeRelationEleveCompetence modele = Resultats().NouvelArticle();
   modele.NumeroEleve = FEleve;
   modele.NumeroCompetence = FItem;
   modele.NumeroRelationElevePilier = FRelationSciences;
-  EXPECT_EQ(ResultatLeve([&] { FService->CreerSurModele(modele, numero); }),
-            typeid(TResultatErreurLogiqueMetier).name());
+  EXPECT_TRUE(
+      Refuse<TResultatErreurLogiqueMetier>([&] { FService->CreerSurModele(modele, numero); }));
   EXPECT_TRUE(Resultats().ListerRelationsDeLEleve(FEleve).empty());
   // Nor is a result made without its pupil.
-  EXPECT_ANY_THROW(FService->Creer(0, FItem, FRelationLangue, kAujourdhui, FNiveaux[OCNDA_Acquis],
-                                   false, GIA_Professeur, 0, numero));
+  EXPECT_ANY_THROW(FService->Creer(0, FItem, FRelationLangue, kAujourdhuiEssai,
+                                   FNiveaux[OCNDA_Acquis], false, GIA_Professeur, 0, numero));
   EXPECT_TRUE(Resultats().ListerRelationsDeLEleve(FEleve).empty());
 }
 
 TEST_F(ServiceRelationEleveCompetenceTest, LesTableauxPassentOutreLesVerrouilles) {
   Verrous(true, false, 30);
-  const uint32_t verrouille = Resultat(OCNDA_Acquis, kAujourdhui - 40);
-  const uint32_t libre = Resultat(OCNDA_NonAcquis, kAujourdhui - 40, FAutreItem);
+  const uint32_t verrouille = Resultat(OCNDA_Acquis, kAujourdhuiEssai - 40);
+  const uint32_t libre = Resultat(OCNDA_NonAcquis, kAujourdhuiEssai - 40, FAutreItem);
   FService->SupprimerTableau({verrouille, libre}, false, OOT_ContinuerSiErreur);
   EXPECT_TRUE(Resultats().ArticleExiste(verrouille));
   EXPECT_FALSE(Resultats().ArticleExiste(libre));
