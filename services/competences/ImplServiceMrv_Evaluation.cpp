@@ -11,6 +11,10 @@
 #include "schooldata/competences/Requetes_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -185,6 +189,16 @@ void TServiceEvaluation::DeclarerProxies() {
     DeclarerNumeroArticleService(description, methode, "ANumeroEvaluation", RuzBase(), evaluations);
   DeclarerNumeroArticleService(description, "ModifierGroupeTableau", "ATableauEvaluation.Elements",
                                RuzBase(), evaluations);
+  const TXiClientServeur_* services = &TableDeBase<TXiService>(Base());
+  for (const char* methode : {"CreerDeProfesseur", "ModifierService"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroService", RuzBase(), services);
+  DeclarerNumeroArticleService(description, "ModifierServiceLVE", "ANumeroServiceLVE", RuzBase(),
+                               services);
+  DeclarerNumeroArticleService(description, "CreerDePersonnel", "ANumeroMatiere", RuzBase(),
+                               &TableDeBase<TXiMatiere>(Base()));
+  for (const char* methode : {"ModifierGroupe", "ModifierGroupeTableau"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroGroupe", RuzBase(),
+                                 &TableDeBase<TXiGroupe>(Base()));
   for (const char* methode : {"AntidaterTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauEvaluations.Elements", RuzBase(),
                                  evaluations);
@@ -520,6 +534,8 @@ void TServiceRelationEvaluationEleve::DeclarerProxies() {
   DeclarerNumeroArticleService(description, "Creer", "ANumeroCree", RuzBase(), resultats);
   DeclarerNumeroArticleService(description, "Creer", "ANumeroRelationEvaluationSousItem", RuzBase(),
                                &TableDeBase<TXiRelationEvaluationSousItem>(Base()));
+  DeclarerNumeroArticleService(description, "Creer", "ANumeroEleve", RuzBase(),
+                               &TableDeBase<TXiEleve>(Base()));
   for (const char* methode :
        {"Creer", "ModifierNiveauDAcquisition", "ModifierNiveauDAcquisitionTableau"})
     DeclarerNumeroArticleService(description, methode, "ANumeroNiveauDAcquisition", RuzBase(),
