@@ -5,9 +5,11 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
-#include "application/bases/FabriquesServicesParametresMrv.h"
-#include "application/bases/FabriquesServicesRelationsMrv.h"
+#include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesProfesseursMrv.h"
+#include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -132,6 +134,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
+  EnregistrerFabriquesServicesProfesseursMrv();
+  EnregistrerFabriquesServicesCompetencesMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesRelationsMrv();

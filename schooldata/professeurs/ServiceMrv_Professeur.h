@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/collections/Ensemble.h"
@@ -415,7 +416,29 @@ CALVANE_INTERFACE_INVOCABLE(IServiceProfesseur, ::calvane::IInterface,
                             "{EC6B8085-A288-4704-8259-1B63EF9B8D09}",
                             CALVANE_METHODES_IServiceProfesseur);
 
-// Declares the interface's description, which the base's proxies are made from.
+// The teachers' photos: one photo's bytes, or the bundle of several (count, then each teacher's
+// Ident and his photo as a length and its bytes).
+#define CALVANE_METHODES_IServicePhotoProfesseur(M)                                                \
+  M(void, LirePhoto, (uint32_t, ANumeroProfesseur), (TSortie<std::vector<uint8_t>>, AStreamPhoto)) \
+  M(void, LirePhotos, (const std::vector<uint32_t>&, ANumerosProfesseurs),                         \
+    (TSortie<std::vector<uint8_t>>, AStreamPhotos))
+CALVANE_INTERFACE_INVOCABLE(IServicePhotoProfesseur, ::calvane::IInterface,
+                            "{6C9847D7-EDB5-466B-ADD4-524430D5386F}",
+                            CALVANE_METHODES_IServicePhotoProfesseur);
+
+#define CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// Every operation of the teachers' service refuses with EOperationNonApplicable naming it: the
+// base of a service that serves only some of them.
+class TServiceProfesseurNonApplicable : public virtual IServiceProfesseur {
+ public:
+  CALVANE_METHODES_IServiceProfesseur(CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR)
+};
+
+#undef CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR
+
+// Declares the descriptions of both interfaces, which the base's proxies are made from.
 void EnregistrerServiceProfesseur();
 
 }  // namespace calvane

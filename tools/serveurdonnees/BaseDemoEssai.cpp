@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -258,6 +259,12 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The parents keep their contact details and consents up to date.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
+  // The teacher keeps his own contact details and consents up to date; the parents see their
+  // child's teaching team.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
+  noeud(ongletsParents, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_EquipePedagogique));
   // The parents state the orientation they request for their child.
   noeud(ongletsParents, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
@@ -353,6 +360,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   profil.AutInternet.ActivationIManuelNathan = true;
   profil.AutInternet.AutStage.ConsulterStage = true;
+  profil.AutInternet.ModifierFicheProf = true;
   // His home page tells him of his classes' absences.
   profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
@@ -854,6 +862,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesRelationsMrv();
     EnregistrerFabriquesServicesRencontresMrv();
+    EnregistrerFabriquesServicesProfesseursMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

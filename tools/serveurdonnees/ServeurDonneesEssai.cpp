@@ -96,6 +96,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
@@ -230,7 +231,8 @@ struct TSaisieDemo {
 constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
                                         {1, "NOTES", AppliquerNotesDemo},
-                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo}};
+                                        {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
+                                        {11, "INFORMATIONS", AppliquerInformationsDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

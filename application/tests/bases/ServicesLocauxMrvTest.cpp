@@ -8,8 +8,10 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
-#include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -201,6 +203,8 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
+    EnregistrerFabriquesServicesProfesseursMrv();
+    EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     ServicesCreesEssai().clear();

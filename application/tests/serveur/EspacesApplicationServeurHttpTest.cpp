@@ -3485,6 +3485,78 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextR
   EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
 }
 
+// The teacher gives a new e-mail address in his own details and lets parents write to him: the
+// data server changes them through its teachers' service, the rows come back to the loaded base,
+// and Léa's father's next teaching-team page shows the address, which it did not before.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, ATeachersAddressShowsToParentsOnceHeConsents) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const auto equipe = [&](TClientEssai& AParent) {
+    boost::json::object appel =
+        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_EquipePedagogique);
+    appel["xml"] = "<PageEquipePedagogique><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/></PageEquipePedagogique>";
+    return XmlDeReponse(AppelerRacine(AParent, "PageEquipePedagogique", appel));
+  };
+  const boost::json::object donnees{
+      {"Informations", boost::json::object{{"EMail", "jean.dupont@college.example"}}},
+      {"Autorisations", boost::json::object{{"EMailParentAutorise", true}}}};
+  std::string avant, apres;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    avant = equipe(parent);
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees, "SaisieInformations",
+                          TypeGenreOngletInternet::Onglet_InfosPerso);
+    TClientEssai parentApres;
+    SeConnecter(parentApres, "parent.html", "paul.petit", "paul.petitDemo2");
+    apres = equipe(parentApres);
+  });
+  EXPECT_NE(avant.find("DUPONT"), std::string::npos) << avant;
+  EXPECT_EQ(avant.find("MailProfesseur"), std::string::npos) << avant;
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("INFORMATIONS 2"));
+  EXPECT_NE(apres.find(">jean.dupont@college.example</MailProfesseur>"), std::string::npos)
+      << apres;
+}
+
+// An entry whose address is longer than a contact row holds, or that changes nothing, is
+// refused and leaves the teachers and their contact rows as they were.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, ATeachersDetailsEntryThatDoesNotReadIsRefused) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBaseServeur);
+  size_t lignesAvant = 0;
+  for ([[maybe_unused]] uint32_t numero : coordonnees) ++lignesAvant;
+  const boost::json::object tropLong{
+      {"Informations", boost::json::object{{"EMail", std::string(300, 'a') + "@example"}}}};
+  const boost::json::object vide{{"Informations", boost::json::object{}}};
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapports.push_back(SaisirNotes(professeur, tropLong, "SaisieInformations",
+                                   TypeGenreOngletInternet::Onglet_InfosPerso));
+    rapports.push_back(SaisirNotes(professeur, vide, "SaisieInformations",
+                                   TypeGenreOngletInternet::Onglet_InfosPerso));
+  });
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("INFORMATIONS REFUSE"));
+  size_t lignesApres = 0;
+  for ([[maybe_unused]] uint32_t numero : coordonnees) ++lignesApres;
+  EXPECT_EQ(lignesApres, lignesAvant);
+  for (uint32_t numero : professeurs)
+    EXPECT_FALSE(professeurs.Donnees(numero).DestinataireInfosParent);
+}
+
 // The demonstration base's teacher downloads Léa's school record booklet as a PDF through the
 // listener: her course of study has no booklet teachings, so it is the booklet without course of
 // study, landscape without "portrait", headed by her name and class, with her maths lines per

@@ -1,0 +1,41 @@
+#include "application/bases/FabriquesServicesCompetencesMrv.h"
+
+#include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
+
+namespace calvane {
+
+void EnregistrerFabriquesServicesCompetencesMrv() {
+  EnregistrerServiceRelationEleveCompetence();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveCompetence",
+      &CreerServiceSurTableMrv<TServiceRelationEleveCompetence, TXiRelationEleveCompetence>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveCompetence>(
+          "IServiceRelationEleveCompetence")});
+  EnregistrerServicesEvaluation();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEvaluation", &CreerServiceSurTableMrv<TServiceEvaluation, TXiEvaluation>,
+      {InterfaceServiceLocalMrv<IServiceEvaluation>("IServiceEvaluation")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEvaluationHistorique",
+      &CreerServiceSurTableMrv<TServiceEvaluationHistorique, TXiEvaluationHistorique>,
+      {InterfaceServiceLocalMrv<IServiceEvaluationHistorique>("IServiceEvaluationHistorique")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEvaluationSousItem",
+      &CreerServiceSurTableMrv<TServiceRelationEvaluationSousItem, TXiRelationEvaluationSousItem>,
+      {InterfaceServiceLocalMrv<IServiceRelationEvaluationSousItem>(
+          "IServiceRelationEvaluationSousItem")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEvaluationEleve",
+      &CreerServiceSurTableMrv<TServiceRelationEvaluationEleve, TXiRelationEvaluationEleve>,
+      {InterfaceServiceLocalMrv<IServiceRelationEvaluationEleve>(
+          "IServiceRelationEvaluationEleve")});
+}
+
+}  // namespace calvane

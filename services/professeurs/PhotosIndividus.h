@@ -1,0 +1,29 @@
+#pragma once
+
+// The photos of the individuals of one kind (teachers, pupils, staff), read from the base's
+// external files: one photo's bytes, or the bundle that carries several to a caller. A photo
+// that cannot be read is no photo; no error reaches the caller. Main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schooldata/courriers/TableMrv_LettreType.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+// The photo of row ANumero of the kind's table; nothing when the kind is not served, the row or
+// its photo is missing, or the base lists no external-file service.
+std::optional<std::string> LirePhotoIndividu(TBaseXi& ABase, TypeGenreIndividu AGenre,
+                                             uint32_t ANumero);
+
+// The bundle of the photos of the rows, in their order: an Integer count, then for each row with
+// a photo of at least one byte its Ident (Cardinal), the photo's length (4 bytes) and its bytes;
+// all integers little-endian.
+std::vector<uint8_t> LirePhotosIndividus(TBaseXi& ABase, TypeGenreIndividu AGenre,
+                                         const std::vector<uint32_t>& ANumeros);
+
+}  // namespace calvane

@@ -1,0 +1,670 @@
+// The teachers' service over a base built in code: creation with a constraint row and accounts,
+// the bounds of the timetable constraints, contact rows made on first use, and the slots that
+// still refuse.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/stockage/ResultatBase.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+// The external files of the base, kept in memory by number.
+class TFichiersEssai : public TObjetInterfacable, public virtual IServiceFichierExterne {
+  CALVANE_CLASSE(TFichiersEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+
+ public:
+  std::map<uint32_t, std::string> Fichiers;
+
+  void CreerFichier(const std::string&, uint32_t, const std::string& AOctets,
+                    uint32_t& ANumeroCree) override {
+    ANumeroCree = Fichiers.empty() ? 1 : Fichiers.rbegin()->first + 1;
+    Fichiers[ANumeroCree] = AOctets;
+  }
+  void CreerEnregistrement(const std::string&, uint32_t, int64_t, const std::string&,
+                           uint32_t&) override {}
+  void CreerEnregistrementFichier(const std::string&, uint32_t, const std::string&,
+                                  uint32_t&) override {}
+  void ModifierNomFichier(uint32_t, const std::string&, bool) override {}
+  void ModifierFichier(uint32_t, const std::string&, bool) override {}
+  bool ModifierEnregistrement(uint32_t, const std::string&) override { return false; }
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
+    return false;
+  }
+  void GestionFichierPhysiqueAbsent(uint32_t) override {}
+  void SupprimerFichier(uint32_t ANumero, bool) override { Fichiers.erase(ANumero); }
+  bool SupprimerFichierPhysique(uint32_t) override { return false; }
+  void SupprimerArticle(uint32_t) override {}
+  void SupprimerFichiersObsoletes() override {}
+  void SupprimerRollBackInformations() override {}
+  void RollBack() override {}
+  void GetStreamFichier(uint32_t ANumero, std::unique_ptr<TMemoryStream>& AStream) override {
+    const auto fichier = Fichiers.find(ANumero);
+    if (fichier == Fichiers.end()) throw Exception("Fichier absent");
+    AStream = std::make_unique<TMemoryStream>();
+    AStream->WriteBuffer(fichier->second);
+  }
+  void SynchroniserAvecFichierPhysique() override {}
+};
+
+// A proxy that only hands out its implementation.
+class TProxyFichiersEssai : public TProxyServiceInvocable {
+ public:
+  TProxyFichiersEssai() : TProxyServiceInvocable(IServiceFichierExterne::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 1; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+class ServiceProfesseurTest : public ::testing::Test {
+ protected:
+  ServiceProfesseurTest() {
+    TBaseXiMrv& base = *FEssai.FBase;
+    auto& professeurs = Professeurs();
+    // The status a new teacher takes, and the two initial teachers the table makes itself.
+    FEssai.Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Titulaire", STP_Definitif});
+    professeurs.ProfesseurVide = Initial(OCPr_Vide, "");
+    professeurs.ProfesseurNonDesigne = Initial(OCPr_Pre_NonDesigne, "NON DESIGNE");
+    FObjet = TServiceInvocable::CreerService<TServiceProfesseur>(FListe, *FImage.Ruz, base);
+    FObjet->SetMaintenant([this] { return FMaintenant; });
+    const TRef<TProxyFichiersEssai> fichiers = Creer<TProxyFichiersEssai>();
+    fichiers->SetImplementation(FFichiers);
+    FListe.SetProxy(IServiceFichierExterne::IID, fichiers);
+    TSetupBaseXi::SetServices(base, &FListe);
+    FService = FListe.GetProxyParInterface<IServiceProfesseur>();
+    FPhotos = FListe.GetProxyParInterface<IServicePhotoProfesseur>();
+  }
+  ~ServiceProfesseurTest() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
+
+  uint32_t Initial(TypeOrigineCreationProfesseur AOrigine, const std::string& ANom) {
+    TypeProfesseur professeur = Professeurs().NouvelArticle();
+    professeur.Ident = Professeurs().NouvelIdent();
+    professeur.OrigineCreation = AOrigine;
+    professeur.Nom = ANom;
+    professeur.NumeroContraintes = Contraintes().Creer(Contraintes().NouvelArticle());
+    return Professeurs().TCustomXi::Creer(&professeur);
+  }
+  TXiProfesseur& Professeurs() { return FEssai.Table<TXiProfesseur>(); }
+  TXiContraintesProfesseur& Contraintes() { return FEssai.Table<TXiContraintesProfesseur>(); }
+  TXiAuthentifiant& Comptes() { return FEssai.Table<TXiAuthentifiant>(); }
+  TXiCoordonnees& Coordonnees() { return FEssai.Table<TXiCoordonnees>(); }
+  const TypeProfesseur& Ligne(uint32_t AProfesseur) { return Professeurs().Donnees(AProfesseur); }
+  const TypeContraintesProfesseur& ContraintesDe(uint32_t AProfesseur) {
+    return Contraintes().Donnees(Ligne(AProfesseur).NumeroContraintes);
+  }
+  // A teacher of a name no other has.
+  uint32_t Nouveau(const std::string& ANom = "MARTIN") {
+    uint32_t numero = 0;
+    FService->Creer(ANom, "Anne" + std::to_string(++FCreations), numero);
+    return numero;
+  }
+  void FixerContraintes(uint32_t AProfesseur,
+                        const std::function<void(TypeContraintesProfesseur&)>& AChangement) {
+    TypeContraintesProfesseur contraintes = ContraintesDe(AProfesseur);
+    AChangement(contraintes);
+    Contraintes().Modifier(Ligne(AProfesseur).NumeroContraintes, contraintes);
+  }
+  // The class of the result that the call raises, empty when it raises none or no result.
+  static std::string ResultatLeve(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (EResultat& e) {
+      const TRef<IResultat> resultat = e.GetResultat();
+      if (!resultat) return {};
+      const IResultat& leve = *resultat.get();
+      return typeid(leve).name();
+    }
+    return {};
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServiceProfesseur> FObjet;
+  TRef<IServiceProfesseur> FService;
+  TRef<IServicePhotoProfesseur> FPhotos;
+  TRef<TFichiersEssai> FFichiers = Creer<TFichiersEssai>();
+  int FCreations = 0;
+  TDateTime FMaintenant = EncoderDate(2026, 1, 12) + 0.5;
+};
+
+TEST_F(ServiceProfesseurTest, ANewTeacherGetsInitialConstraintsAndThreeAccountsButNoCAS) {
+  const uint32_t martin = Nouveau();
+  ASSERT_TRUE(Professeurs().ArticleExiste(martin));
+  const TypeProfesseur& ligne = Ligne(martin);
+  EXPECT_EQ(ligne.Nom, "MARTIN");
+  EXPECT_EQ(ligne.Prenom, "Anne1");
+  const TypeContraintesProfesseur& contraintes = ContraintesDe(martin);
+  EXPECT_EQ(contraintes.MaxMatinsTravailles, 8u);
+  EXPECT_EQ(contraintes.MaxApresMidisTravailles, 8u);
+  EXPECT_EQ(contraintes.MaxHeuresParJour, 0u);
+  const std::pair<uint32_t, TypeGenreAuthentifiant> comptes[] = {
+      {ligne.NumeroAuthentifiant, GAut_Morvex},
+      {ligne.NumeroAuthentifiantENT, GAut_ENT},
+      {ligne.NumeroAuthentifiantDalvarin, GAut_Dalvarin}};
+  for (const auto& [compte, genre] : comptes) {
+    ASSERT_TRUE(Comptes().ArticleExiste(compte)) << genre;
+    EXPECT_EQ(Comptes().Donnees(compte).GenreAuthentifiant, genre);
+    EXPECT_EQ(Comptes().Donnees(compte).GenreConnexion, GConnex_PersonnelProfs);
+  }
+  EXPECT_NE(ligne.NumeroAuthentifiant, ligne.NumeroAuthentifiantENT);
+  EXPECT_EQ(ligne.NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(ligne.NumeroAuthentifiantIManuel, 0u);
+  EXPECT_EQ(ligne.NumeroAuthentifiantImportENT, 0u);
+}
+
+TEST_F(ServiceProfesseurTest, AModelKeepsItsLiveWebAccountAndNeverItsConstraintRow) {
+  const uint32_t modele = Nouveau("MODELE");
+  const uint32_t ancienneContrainte = Ligne(modele).NumeroContraintes;
+  FixerContraintes(
+      modele, [](TypeContraintesProfesseur& AContraintes) { AContraintes.MaxHeuresParJour = 4; });
+  TypeProfesseur copie = Ligne(modele);
+  copie.Nom = "COPIE";
+  // The ENT account the model names is no live row: the copy gets a new one.
+  const uint32_t entSupprime = 4242;
+  copie.NumeroAuthentifiantENT = entSupprime;
+  uint32_t numero = 0;
+  FService->CreerSurModele(copie, numero);
+  ASSERT_TRUE(Professeurs().ArticleExiste(numero));
+  EXPECT_EQ(Ligne(numero).NumeroAuthentifiant, Ligne(modele).NumeroAuthentifiant);
+  EXPECT_NE(Ligne(numero).NumeroAuthentifiantENT, entSupprime);
+  EXPECT_TRUE(Comptes().ArticleExiste(Ligne(numero).NumeroAuthentifiantENT));
+  EXPECT_NE(Ligne(numero).NumeroContraintes, ancienneContrainte);
+  EXPECT_EQ(ContraintesDe(numero).MaxHeuresParJour, 0u);
+  EXPECT_EQ(Contraintes().Donnees(ancienneContrainte).MaxHeuresParJour, 4u);
+}
+
+// A failed creation leaves no constraint row, account or teacher behind.
+TEST_F(ServiceProfesseurTest, ACreationNamingAMissingRowLeavesNothingBehind) {
+  const size_t contraintesAvant = Contraintes().ListeNumeros().Items().size();
+  const size_t comptesAvant = Comptes().ListeNumeros().Items().size();
+  const size_t professeursAvant = Professeurs().ListeNumeros().Items().size();
+  TypeProfesseur modele = Professeurs().NouvelArticle();
+  modele.Nom = "FAUX";
+  modele.NumeroCoordonnees = 4242;
+  uint32_t numero = 0;
+  EXPECT_THROW(FService->CreerSurModele(modele, numero), Exception);
+  EXPECT_EQ(Contraintes().ListeNumeros().Items().size(), contraintesAvant);
+  EXPECT_EQ(Comptes().ListeNumeros().Items().size(), comptesAvant);
+  EXPECT_EQ(Professeurs().ListeNumeros().Items().size(), professeursAvant);
+}
+
+struct TCasContrainte {
+  const char* Nom;
+  // The row before, the call, then MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi and the
+  // field the call names.
+  std::function<void(TypeContraintesProfesseur&)> Avant;
+  std::function<void(IServiceProfesseur&, uint32_t)> Appel;
+  std::function<uint32_t(const TypeContraintesProfesseur&)> Champ;
+  uint32_t Attendu;
+  uint32_t JourAttendu, MatinAttendu, ApresMidiAttendu;
+};
+
+TEST_F(ServiceProfesseurTest, EachConstraintSetterKeepsItsBound) {
+  const auto parJour = [](const TypeContraintesProfesseur& A) { return A.MaxHeuresParJour; };
+  const auto matin = [](const TypeContraintesProfesseur& A) { return A.MaxHeuresMatin; };
+  const uint32_t places = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetPlacesParJour();
+  const uint32_t jours = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetJoursParSemaine();
+  ASSERT_GT(places, 1u);
+  const TCasContrainte cas[] = {
+      {"daily 5 over (6, 0)",
+       [](TypeContraintesProfesseur& A) { A.MaxHeuresMatin = 6, A.MaxHeuresApresMidi = 0; },
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierMaxHeuresParJour(P, 5); }, parJour, 5, 5,
+       5, 0},
+      {"daily 0 caps nothing",
+       [](TypeContraintesProfesseur& A) { A.MaxHeuresMatin = 6, A.MaxHeuresApresMidi = 3; },
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierMaxHeuresParJour(P, 0); }, parJour, 0, 0,
+       6, 3},
+      {"morning 7 under a daily 6", [](TypeContraintesProfesseur& A) { A.MaxHeuresParJour = 6; },
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierMaxHeuresMatin(P, 7); }, matin, 6, 6, 6,
+       0},
+      {"morning 7 without daily limit", [](TypeContraintesProfesseur&) {},
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierMaxHeuresMatin(P, 7); }, matin, 7, 0, 7,
+       0},
+      {"afternoon 9 under a daily 4", [](TypeContraintesProfesseur& A) { A.MaxHeuresParJour = 4; },
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierMaxHeuresApresMidi(P, 9); },
+       [](const TypeContraintesProfesseur& A) { return A.MaxHeuresApresMidi; }, 4, 4, 0, 4},
+      {"9 shortened mornings on the grid's week", [](TypeContraintesProfesseur&) {},
+       [](IServiceProfesseur& S, uint32_t P) { S.ModifierJoursEcourtesMatin(P, 9); },
+       [](const TypeContraintesProfesseur& A) { return A.JoursEcourtesAuPlusTotGarantis; }, jours,
+       0, 0, 0},
+      {"shortened afternoon hours of a whole day", [](TypeContraintesProfesseur&) {},
+       [places](IServiceProfesseur& S, uint32_t P) {
+         S.ModifierHeuresEcourteesApresMidi(P, places);
+       },
+       [](const TypeContraintesProfesseur& A) { return A.NombreHeuresEcourteesAuPlusTard; },
+       places - 1, 0, 0, 0},
+      {"removing half-board days not in the set",
+       [](TypeContraintesProfesseur& A) { A.JoursConcernesDemiPension = 0b00101; },
+       [](IServiceProfesseur& S, uint32_t P) {
+         S.AjouterOuRetirerJoursDansJoursConcernesDemiPension(P, 0b11010, false);
+       },
+       [](const TypeContraintesProfesseur& A) { return uint32_t{A.JoursConcernesDemiPension}; },
+       0b00101, 0, 0, 0},
+  };
+  ASSERT_GT(jours, 0u);
+  ASSERT_LT(jours, 9u);
+  for (const TCasContrainte& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t professeur = Nouveau();
+    FixerContraintes(professeur, [&](TypeContraintesProfesseur& AContraintes) {
+      AContraintes.MaxHeuresParJour = AContraintes.MaxHeuresMatin =
+          AContraintes.MaxHeuresApresMidi = 0;
+      c.Avant(AContraintes);
+    });
+    c.Appel(*FService, professeur);
+    const TypeContraintesProfesseur& apres = ContraintesDe(professeur);
+    EXPECT_EQ(c.Champ(apres), c.Attendu);
+    EXPECT_EQ(apres.MaxHeuresParJour, c.JourAttendu);
+    EXPECT_EQ(apres.MaxHeuresMatin, c.MatinAttendu);
+    EXPECT_EQ(apres.MaxHeuresApresMidi, c.ApresMidiAttendu);
+  }
+}
+
+TEST_F(ServiceProfesseurTest, ConstraintSettersRefuseTheInitialTeachersAndAMissingRow) {
+  auto& professeurs = Professeurs();
+  const std::string defaut = typeid(TResultatBaseArticleParDefaut).name();
+  const std::string impossible = typeid(TResultatBaseModificationImpossible).name();
+  EXPECT_EQ(
+      ResultatLeve([&] { FService->ModifierMaxHeuresParJour(professeurs.ProfesseurVide, 3); }),
+      defaut);
+  EXPECT_EQ(ResultatLeve(
+                [&] { FService->ModifierMaxHeuresParJour(professeurs.ProfesseurNonDesigne, 3); }),
+            defaut);
+  // The half-board days refuse the empty teacher only.
+  EXPECT_EQ(ResultatLeve([&] {
+              FService->ModifierJoursConcernesDemiPension(professeurs.ProfesseurVide, 1);
+            }),
+            defaut);
+  FService->ModifierJoursConcernesDemiPension(professeurs.ProfesseurNonDesigne, 0b11);
+  EXPECT_EQ(ContraintesDe(professeurs.ProfesseurNonDesigne).JoursConcernesDemiPension, 0b11);
+  const uint32_t sansContraintes = Nouveau();
+  TypeProfesseur ligne = Ligne(sansContraintes);
+  ligne.NumeroContraintes = 0;
+  professeurs.TCustomXi::Modifier(sansContraintes, &ligne);
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierMaxMatinsTravailles(sansContraintes, 2); }),
+            impossible);
+  // A fresh row gives it back its constraints.
+  FService->AffecterContraintesInitiales(sansContraintes);
+  EXPECT_EQ(ContraintesDe(sansContraintes).MaxMatinsTravailles, 8u);
+}
+
+TEST_F(ServiceProfesseurTest, ReinitialisingConstraintsDropsATeacherWithoutRowAfterTheFirstStep) {
+  const uint32_t premier = Nouveau("PREMIER");
+  const uint32_t second = Nouveau("SECOND");
+  const uint32_t sansContraintes = Nouveau("SANS");
+  for (uint32_t professeur : {premier, second})
+    FixerContraintes(professeur, [](TypeContraintesProfesseur& AContraintes) {
+      AContraintes.MaxHeuresParJour = 3;
+      AContraintes.MaxMatinsTravailles = 1;
+      AContraintes.TravailEnDemiJournee = true;
+      AContraintes.JoursLibresGarantis = 2;
+    });
+  TypeProfesseur ligne = Ligne(sansContraintes);
+  ligne.NumeroContraintes = 0;
+  Professeurs().TCustomXi::Modifier(sansContraintes, &ligne);
+  for (const TypeOptionOperationTableau option :
+       {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+    SCOPED_TRACE(static_cast<int>(option));
+    const std::vector<uint32_t> tableau = {second, sansContraintes, premier};
+    const TRef<IResultat> resultat = FService->ReInitialiserContraintesTableau(tableau, option);
+    ASSERT_TRUE(resultat);
+    EXPECT_FALSE(resultat->EstErreur());
+    EXPECT_TRUE(ArticlesEnErreurDeResultat(resultat).empty());
+    ASSERT_EQ(resultat->GetResultats().size(), 13u);
+    // Only the first step meets the teacher without row.
+    EXPECT_EQ(ArticlesEnErreurDeResultat(resultat->GetResultats()[0]),
+              std::vector<uint32_t>{sansContraintes});
+    for (size_t etape = 1; etape < 13; ++etape)
+      EXPECT_TRUE(ArticlesEnErreurDeResultat(resultat->GetResultats()[etape]).empty()) << etape;
+    for (uint32_t professeur : {premier, second}) {
+      const TypeContraintesProfesseur& contraintes = ContraintesDe(professeur);
+      EXPECT_EQ(contraintes.MaxHeuresParJour, 0u);
+      EXPECT_EQ(contraintes.MaxMatinsTravailles, 8u);
+      EXPECT_FALSE(contraintes.TravailEnDemiJournee);
+      EXPECT_EQ(contraintes.JoursLibresGarantis, 0u);
+    }
+  }
+}
+
+TEST_F(ServiceProfesseurTest, AMobileNumberWithoutContactRowMakesARowHoldingOnlyIt) {
+  const uint32_t martin = Nouveau();
+  ASSERT_EQ(Ligne(martin).NumeroCoordonnees, 0u);
+  FService->ModifierTelephonePortable(martin, "0612345678");
+  const uint32_t contact = Ligne(martin).NumeroCoordonnees;
+  ASSERT_TRUE(Coordonnees().ArticleExiste(contact));
+  TypeCoordonnees attendu = Coordonnees().NouvelArticle();
+  const TypeCoordonnees& ligne = Coordonnees().Donnees(contact);
+  EXPECT_EQ(ligne.TelephonePortable.Numero, "0612345678");
+  EXPECT_EQ(ligne.Email, attendu.Email);
+  EXPECT_EQ(ligne.Adresse1, attendu.Adresse1);
+  EXPECT_EQ(ligne.TelephoneFixe, attendu.TelephoneFixe);
+  // A second change goes to the same row.
+  FService->ModifierAdresse1(martin, "3 rue des Écoles");
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, contact);
+  EXPECT_EQ(Coordonnees().Donnees(contact).Adresse1, "3 rue des Écoles");
+  EXPECT_EQ(Coordonnees().Donnees(contact).TelephonePortable.Numero, "0612345678");
+}
+
+TEST_F(ServiceProfesseurTest, TheEmailConsentFollowsAnAddressThatAppearsOrGoes) {
+  struct TCas {
+    const char* Avant;
+    bool ConsentementAvant;
+    const char* Apres;
+    bool Correction;
+    bool ConsentementAttendu;
+  };
+  const TCas cas[] = {
+      {"", false, "a@example.org", true, true},
+      {"a@example.org", true, "", true, false},
+      {"a@example.org", false, "b@example.org", true, false},
+      {"a@example.org", true, "b@example.org", true, true},
+      {"", false, "a@example.org", false, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Avant) + " -> " + c.Apres);
+    const uint32_t professeur = Nouveau();
+    FService->ModifierEmail(professeur, c.Avant, false);
+    FService->ModifierAccepteEmail(professeur, c.ConsentementAvant);
+    FService->ModifierEmail(professeur, c.Apres, c.Correction);
+    const TypeCoordonnees& ligne = Coordonnees().Donnees(Ligne(professeur).NumeroCoordonnees);
+    EXPECT_EQ(ligne.Email, c.Apres);
+    EXPECT_EQ(ligne.EmailAutorise, c.ConsentementAttendu);
+  }
+}
+
+TEST_F(ServiceProfesseurTest, TheRenderedServiceNeverExceedsTheOwedOne) {
+  const uint32_t martin = Nouveau();
+  TypeDuree quota;
+  quota.FValeur = 18;
+  TypeProfesseur ligne = Ligne(martin);
+  ligne.QuotiteService = quota;
+  Professeurs().Modifier(martin, ligne);
+  TypeDuree plus = quota;
+  plus.FValeur = 20;
+  FService->ModifierQuotiteServiceRendu(martin, plus);
+  EXPECT_EQ(Ligne(martin).QuotiteServiceRendu.FValeur, 18);
+  TypeDuree moins = quota;
+  moins.FValeur = 12;
+  FService->ModifierQuotiteServiceRendu(martin, moins);
+  EXPECT_EQ(Ligne(martin).QuotiteServiceRendu.FValeur, 12);
+}
+
+TEST_F(ServiceProfesseurTest, TheDeletionSlotsRefuseNamingTheOperation) {
+  const uint32_t martin = Nouveau();
+  const std::vector<uint32_t> tableau = {martin};
+  const std::pair<const char*, std::function<void()>> appels[] = {
+      {"Supprimer", [&] { FService->Supprimer(martin, {}, {}); }},
+      {"SupprimerTableau",
+       [&] { FService->SupprimerTableau(tableau, {}, {}, OOT_AnnulerSiErreur); }},
+      {"SupprimerTous", [&] { FService->SupprimerTous({}, {}, OOT_AnnulerSiErreur); }},
+  };
+  for (const auto& [nom, appel] : appels) {
+    SCOPED_TRACE(nom);
+    try {
+      appel();
+      ADD_FAILURE() << "no refusal";
+    } catch (const EOperationNonApplicable& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("IServiceProfesseur.") + nom),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_TRUE(Professeurs().ArticleExiste(martin));
+}
+
+// The failed attempts of the days, counted from the current moment back to the attempt's date;
+// slot 10 counts them all.
+TEST_F(ServiceProfesseurTest, FailedAttemptsAgeByTheDaysBetweenNowAndTheAttempt) {
+  const uint32_t martin = Nouveau();
+  using TCompteurs = std::vector<uint16_t>;
+  const auto compteurs = [&] {
+    const auto& tableau = Ligne(martin).TentativeConnexionCompteAvecEchec;
+    return TCompteurs(std::begin(tableau), std::end(tableau));
+  };
+  struct TCas {
+    const char* Nom;
+    double JoursAvant;
+    TCompteurs Attendus;
+  };
+  const TCas cas[] = {
+      {"first attempt today", 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"second attempt today", 0.25, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+      {"three days away", 3, {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 3}},
+      {"twelve days away", 12, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
+      // A date later than now is no older than today.
+      {"a day ahead", -1, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TDateTime date = FMaintenant - c.JoursAvant;
+    FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, date);
+    EXPECT_EQ(compteurs(), c.Attendus);
+    EXPECT_EQ(Ligne(martin).DateDerniereTentativeAuthentification, date);
+  }
+  // A new password resets the count of all attempts only.
+  TypeAuthentifiant compte = Comptes().Donnees(Ligne(martin).NumeroAuthentifiant);
+  FService->ModifierAuthentifiant(martin, compte, true);
+  EXPECT_EQ(compteurs(), (TCompteurs{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Comptes().Donnees(Ligne(martin).NumeroAuthentifiant).DateModifMDP, FMaintenant);
+  FService->ModifierAuthentifiant(martin, compte, false);
+  FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, FMaintenant);
+  EXPECT_EQ(compteurs(), (TCompteurs{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(ServiceProfesseurTest, FailedAttemptCountsStopAtTheLargestWord) {
+  const uint32_t martin = Nouveau();
+  TypeProfesseur ligne = Ligne(martin);
+  ligne.TentativeConnexionCompteAvecEchec[0] = 65535;
+  ligne.TentativeConnexionCompteAvecEchec[10] = 65535;
+  Professeurs().Modifier(martin, ligne);
+  FService->ModifierDateDerniereTentativeConnexionCompteAvecEchec(martin, FMaintenant);
+  EXPECT_EQ(Ligne(martin).TentativeConnexionCompteAvecEchec[0], 65535);
+  EXPECT_EQ(Ligne(martin).TentativeConnexionCompteAvecEchec[10], 65535);
+}
+
+TEST_F(ServiceProfesseurTest, AnENTLoginDropsTheCASAccountWhichALaterCASLoginMakesAgain) {
+  const uint32_t martin = Nouveau();
+  TypeLoginChiffre cas;
+  cas.Creer("martin.cas");
+  FService->ModifierLoginCAS(martin, cas);
+  const uint32_t premier = Ligne(martin).NumeroAuthentifiantCAS;
+  ASSERT_TRUE(Comptes().ArticleExiste(premier));
+  EXPECT_EQ(Comptes().Donnees(premier).GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(Comptes().Donnees(premier).Login.EnClair(), "martin.cas");
+  // A second CAS login changes the same account.
+  TypeLoginChiffre autre;
+  autre.Creer("anne.cas");
+  FService->ModifierLoginCAS(martin, autre);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, premier);
+  EXPECT_EQ(Comptes().Donnees(premier).Login.EnClair(), "anne.cas");
+
+  TypeLoginChiffre ent;
+  ent.Creer("martin.ent");
+  const uint32_t compteENT = Ligne(martin).NumeroAuthentifiantENT;
+  FService->ModifierLoginENT(martin, ent);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, 0u);
+  EXPECT_FALSE(Comptes().ArticleExiste(premier));
+  EXPECT_EQ(Comptes().Donnees(compteENT).Login.EnClair(), "martin.ent");
+  FService->ModifierLoginCAS(martin, cas);
+  EXPECT_TRUE(Comptes().ArticleExiste(Ligne(martin).NumeroAuthentifiantCAS));
+}
+
+// Every kind of initial account goes to the teacher's field of that kind; CAS leaves none.
+TEST_F(ServiceProfesseurTest, AnInitialAccountOfEachKindIsNamedByTheTeacher) {
+  const uint32_t martin = Nouveau();
+  const std::pair<TypeGenreAuthentifiant, uint32_t TypeProfesseur::*> genres[] = {
+      {GAut_Morvex, &TypeProfesseur::NumeroAuthentifiant},
+      {GAut_ENT, &TypeProfesseur::NumeroAuthentifiantENT},
+      {GAut_Dalvarin, &TypeProfesseur::NumeroAuthentifiantDalvarin},
+      {GAut_IManuel, &TypeProfesseur::NumeroAuthentifiantIManuel},
+      {GAut_ImportENT, &TypeProfesseur::NumeroAuthentifiantImportENT},
+  };
+  for (const auto& [genre, champ] : genres) {
+    SCOPED_TRACE(genre);
+    const uint32_t avant = Ligne(martin).*champ;
+    FService->AffecterAuthentifiantInitialDeGenre(martin, genre);
+    const uint32_t apres = Ligne(martin).*champ;
+    EXPECT_NE(apres, avant);
+    ASSERT_TRUE(Comptes().ArticleExiste(apres));
+    EXPECT_EQ(Comptes().Donnees(apres).GenreAuthentifiant, genre);
+  }
+  TypeLoginChiffre cas;
+  cas.Creer("martin.cas");
+  FService->ModifierLoginCAS(martin, cas);
+  FService->AffecterAuthentifiantInitialDeGenre(martin, GAut_CAS);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiantCAS, 0u);
+}
+
+TEST_F(ServiceProfesseurTest, AnAccountThatMustExistRefusesWhenTheTeacherHasNone) {
+  const uint32_t martin = Nouveau();
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("secret");
+  // The grade-book password reaches its account, with its date.
+  FService->ModifierMotDePasseDalvarin(martin, motDePasse, true);
+  const TypeAuthentifiant& dalvarin = Comptes().Donnees(Ligne(martin).NumeroAuthentifiantDalvarin);
+  EXPECT_TRUE(dalvarin.MotDePasse.MemeValeurQue("secret"));
+  EXPECT_TRUE(dalvarin.MasquerMDP);
+  EXPECT_EQ(dalvarin.DateModifMDP, FMaintenant);
+  TypeProfesseur ligne = Ligne(martin);
+  ligne.NumeroAuthentifiantDalvarin = 0;
+  Professeurs().TCustomXi::Modifier(martin, &ligne);
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierMotDePasseDalvarin(martin, motDePasse, false); }),
+            typeid(TResultatBaseModificationImpossible).name());
+}
+
+TEST_F(ServiceProfesseurTest, TheLastConnectionTakesTheFirstNineteenCharactersOfTheWebSettings) {
+  const uint32_t martin = Nouveau();
+  FService->ModifierParametresInternet(martin, "court");
+  FService->ModifierDateDerniereConnexionInternet(martin, EncoderDate(2026, 1, 5) + 0.5);
+  EXPECT_EQ(Ligne(martin).ParametresInternet, "05/01/2026 12:00:00");
+  FService->ModifierParametresInternet(martin, "05/01/2026 12:00:00;suite");
+  FService->ModifierDateDerniereConnexionInternet(martin, EncoderDate(2026, 2, 7));
+  EXPECT_EQ(Ligne(martin).ParametresInternet, "07/02/2026         ;suite");
+}
+
+TEST_F(ServiceProfesseurTest, APhotoBundleHoldsTheTeachersWithAPhotoInTheirOrder) {
+  const uint32_t premier = Nouveau("PREMIER");
+  const uint32_t sansPhoto = Nouveau("SANS");
+  const uint32_t troisieme = Nouveau("TROISIEME");
+  const uint32_t photoVide = Nouveau("VIDE");
+  const auto photographier = [&](uint32_t AProfesseur, const std::string& AOctets) {
+    uint32_t fichier = 0;
+    FFichiers->CreerFichier("", 10, AOctets, fichier);
+    TypeProfesseur ligne = Ligne(AProfesseur);
+    ligne.NumeroFichierExternePhoto = fichier;
+    Professeurs().TCustomXi::Modifier(AProfesseur, &ligne);
+  };
+  photographier(premier, "AB");
+  photographier(troisieme, "XYZ");
+  photographier(photoVide, "");
+  const uint32_t identPremier = Ligne(premier).Ident;
+  const uint32_t identTroisieme = Ligne(troisieme).Ident;
+  ASSERT_LT(identPremier, 256u);
+  ASSERT_LT(identTroisieme, 256u);
+  std::vector<uint8_t> paquet;
+  FPhotos->LirePhotos({premier, sansPhoto, photoVide, troisieme}, paquet);
+  // The count, then each teacher's Ident, his photo's length and its bytes.
+  const std::vector<uint8_t> attendu = {2, 0, 0,   0,   static_cast<uint8_t>(identPremier),
+                                        0, 0, 0,   2,   0,
+                                        0, 0, 'A', 'B', static_cast<uint8_t>(identTroisieme),
+                                        0, 0, 0,   3,   0,
+                                        0, 0, 'X', 'Y', 'Z'};
+  EXPECT_EQ(paquet, attendu);
+  FPhotos->LirePhotos({}, paquet);
+  EXPECT_EQ(paquet, (std::vector<uint8_t>{0, 0, 0, 0}));
+  std::vector<uint8_t> photo;
+  FPhotos->LirePhoto(troisieme, photo);
+  EXPECT_EQ(std::string(photo.begin(), photo.end()), "XYZ");
+  FPhotos->LirePhoto(sansPhoto, photo);
+  EXPECT_TRUE(photo.empty());
+  // Deleting the photo unlinks it and deletes its file.
+  const uint32_t fichier = Ligne(troisieme).NumeroFichierExternePhoto;
+  FService->SupprimerPhoto(troisieme);
+  EXPECT_EQ(Ligne(troisieme).NumeroFichierExternePhoto, 0u);
+  EXPECT_FALSE(FFichiers->Fichiers.contains(fichier));
+}
+
+TEST_F(ServiceProfesseurTest, SubstitutedDisciplinesRemoveAddAndUpdateTheLinks) {
+  auto& disciplines = FEssai.Table<TXiDiscipline>();
+  const auto discipline = [&](const char* ALibelle) {
+    TypeDiscipline ligne = disciplines.NouvelArticle();
+    ligne.Nom = ligne.Libelle = ALibelle;
+    return disciplines.Creer(ligne);
+  };
+  const uint32_t a = discipline("A"), b = discipline("B"), c = discipline("C");
+  auto& liens = FEssai.Table<TXiRelationProfesseurDiscipline>();
+  const uint32_t martin = Nouveau();
+  uint32_t lienB = 0, lienC = 0;
+  // Row numbers of deleted links are given again: links are told by their discipline.
+  FService->AjouterDiscipline(martin, b, TypeDuree(2), lienB);
+  FService->AjouterDiscipline(martin, c, TypeDuree(3), lienC);
+  const std::vector<uint32_t> nouvelles = {a, b};
+  const std::vector<TypeDuree> apports = {TypeDuree(4), TypeDuree(5)};
+  FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, apports, true);
+  EXPECT_EQ(liens.RelationProfesseurDiscipline(martin, c), 0u);
+  EXPECT_EQ(liens.RelationProfesseurDiscipline(martin, b), lienB);
+  EXPECT_EQ(liens.ApportHoraireDe(martin, b), TypeDuree(5));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, a), TypeDuree(4));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(9));
+  // With two disciplines a new quota leaves their contributions; with one it becomes its own.
+  FService->ModifierQuotiteService(martin, TypeDuree(12));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(12));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, a), TypeDuree(4));
+  FService->OterDiscipline(martin, a);
+  FService->ModifierQuotiteService(martin, TypeDuree(7));
+  EXPECT_EQ(liens.ApportHoraireDe(martin, b), TypeDuree(7));
+  EXPECT_EQ(Ligne(martin).QuotiteService, TypeDuree(7));
+  // Arrays of different lengths, or a discipline the teacher lacks, are refused.
+  EXPECT_EQ(ResultatLeve([&] {
+              FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, {}, false);
+            }),
+            typeid(TResultatBaseModificationImpossible).name());
+  EXPECT_EQ(ResultatLeve([&] { FService->OterDiscipline(martin, c); }),
+            typeid(TResultatBaseSuppressionImpossible).name());
+  EXPECT_FALSE(FObjet->OterDisciplines(martin, {}, OOT_ContinuerSiErreurRetourSucces));
+}
+
+TEST_F(ServiceProfesseurTest, ALoginByModeAndARandomPasswordReachTheWebAccount) {
+  const uint32_t martin = Nouveau("DURAND");
+  const uint32_t compte = Ligne(martin).NumeroAuthentifiant;
+  const TypeAuthentifiant avant = Comptes().Donnees(compte);
+  FService->ModifierLoginInternetSelonMode(martin, MCL_Nom);
+  const std::string login = Comptes().Donnees(compte).Login.EnClair();
+  EXPECT_EQ(login, "DURAND");
+  FService->ModifierAleatoirementMotDePasseInternet(martin, true, 8);
+  const TypeAuthentifiant& apres = Comptes().Donnees(compte);
+  EXPECT_FALSE(apres.MotDePasse.MemeValeurQue(avant.MotDePasse));
+  EXPECT_TRUE(apres.MasquerMDP);
+  EXPECT_EQ(apres.DateModifMDP, FMaintenant);
+  EXPECT_EQ(Ligne(martin).NumeroAuthentifiant, compte);
+}
+
+}  // namespace
+}  // namespace calvane

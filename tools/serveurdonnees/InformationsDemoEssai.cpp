@@ -1,0 +1,117 @@
+#include "tools/serveurdonnees/InformationsDemoEssai.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "transport/client/AccesseursServices.h"
+
+namespace calvane {
+
+namespace {
+
+// The genre of a teacher among the web's members.
+constexpr int64_t KGenreEnseignant = 3;
+
+using TChangementProfesseur = std::function<void(IServiceProfesseur&, uint32_t)>;
+
+// A text member of the entry; false when it is no text or longer than a contact row holds.
+bool LireTexte(const boost::json::object* AObjet, std::string_view ANom, std::string& ATexte) {
+  return TJSONUtilitaire::GetString(AObjet, ANom, 0, ATexte) &&
+         ATexte.size() <= static_cast<size_t>(KLongueurMaxInformationDemo);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
+    const boost::json::object& ARacine) {
+  TBaseXiMrv* base = BaseDemoGardee();
+  if (!base) return std::nullopt;
+  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
+  if (!cryptage) return std::nullopt;
+  const boost::json::object* utilisateur =
+      TJSONUtilitaire::GetObjet(TJSONUtilitaire::GetObjet(&ARacine, "InfosSaisie"), "Utilisateur");
+  int64_t genre = 0;
+  if (!TJSONUtilitaire::GetInteger(utilisateur, "G", genre) || genre != KGenreEnseignant)
+    return std::nullopt;
+  auto& professeurs = TableDeBase<TXiProfesseur>(*base);
+  const uint32_t professeur = LigneDeSaisieEssai(utilisateur, professeurs, cryptage->get());
+  if (professeur == 0) return std::nullopt;
+
+  // Every value is read before anything changes.
+  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
+  const boost::json::object* informations = TJSONUtilitaire::GetObjet(donnees, "Informations");
+  const boost::json::object* autorisations = TJSONUtilitaire::GetObjet(donnees, "Autorisations");
+  std::vector<TChangementProfesseur> changements;
+  using TTexte = void (IServiceProfesseur::*)(uint32_t, const std::string&);
+  const std::pair<std::string_view, TTexte> textes[] = {
+      {"TelephonePortable", &IServiceProfesseur::ModifierTelephonePortable},
+      {"IndicatifTel", &IServiceProfesseur::ModifierIndicatif},
+      {"Adresse1", &IServiceProfesseur::ModifierAdresse1},
+      {"Adresse2", &IServiceProfesseur::ModifierAdresse2},
+      {"Adresse3", &IServiceProfesseur::ModifierAdresse3},
+      {"Adresse4", &IServiceProfesseur::ModifierAdresse4},
+      {"CodePostal", &IServiceProfesseur::ModifierCodePostal},
+  };
+  for (const auto& [nom, membre] : textes) {
+    const TTexte modifier = membre;
+    if (!informations || !informations->contains(nom)) continue;
+    std::string texte;
+    if (!LireTexte(informations, nom, texte)) return std::nullopt;
+    changements.push_back([texte, modifier](IServiceProfesseur& AService, uint32_t AProfesseur) {
+      (AService.*modifier)(AProfesseur, texte);
+    });
+  }
+  if (informations && informations->contains("EMail")) {
+    std::string email;
+    if (!LireTexte(informations, "EMail", email)) return std::nullopt;
+    changements.push_back([email](IServiceProfesseur& AService, uint32_t AProfesseur) {
+      AService.ModifierEmail(AProfesseur, email, true);
+    });
+  }
+  using TBooleen = void (IServiceProfesseur::*)(uint32_t, bool);
+  const std::pair<std::string_view, TBooleen> booleens[] = {
+      {"EMailAutorise", &IServiceProfesseur::ModifierAccepteEmail},
+      {"SMSAutorise", &IServiceProfesseur::ModifierAccepteSMS},
+      {"CourrierPapierAutorise", &IServiceProfesseur::ModifierAccepteCourrier},
+      {"EMailEtablissementAutorise", &IServiceProfesseur::ModifierDestinataireInfosGenerales},
+      {"EMailParentAutorise", &IServiceProfesseur::ModifierDestinataireInfosParent},
+  };
+  for (const auto& [nom, membre] : booleens) {
+    const TBooleen modifier = membre;
+    if (!autorisations || !autorisations->contains(nom)) continue;
+    bool valeur = false;
+    if (!TJSONUtilitaire::GetBoolean(autorisations, nom, valeur)) return std::nullopt;
+    changements.push_back([valeur, modifier](IServiceProfesseur& AService, uint32_t AProfesseur) {
+      (AService.*modifier)(AProfesseur, valeur);
+    });
+  }
+  if (changements.empty()) return std::nullopt;
+
+  TChangementsLignesDemo lignes({&TableDeBase<TXiCoordonnees>(*base), &professeurs});
+  TRef<ITransactionBase> transaction;
+  base->CreerTransaction(false, transaction);
+  try {
+    const TRef<IServiceProfesseur> service = ServiceListeCliente<IServiceProfesseur>(*base);
+    if (!service) throw Exception("Service des professeurs absent");
+    for (const TChangementProfesseur& changement : changements) changement(*service, professeur);
+  } catch (...) {
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  if (transaction) transaction->Commit();
+  return lignes.Commandes();
+}
+
+}  // namespace calvane

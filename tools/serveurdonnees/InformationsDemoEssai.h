@@ -1,0 +1,28 @@
+#pragma once
+
+// A teacher's own contact details and consents entered in his web space, carried out on the kept
+// demonstration base through the base's teachers' service, in one transaction, as the data server
+// does. The entry's root holds "InfosSaisie" (the connected "Utilisateur", a teacher, with the
+// session's "Cryptage" when rows travel ciphered) and "donnees", each member optional:
+// - "Informations": texts "EMail", "TelephonePortable", "IndicatifTel", "Adresse1" to
+//   "Adresse4", "CodePostal";
+// - "Autorisations": booleans "EMailAutorise", "SMSAutorise", "CourrierPapierAutorise",
+//   "EMailEtablissementAutorise", "EMailParentAutorise".
+// Only the teachers' entries are carried out here.
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace calvane {
+
+// Longer than any address line or e-mail address a contact row shows: refused.
+constexpr int64_t KLongueurMaxInformationDemo = 255;
+
+// The command packets that tell the clients the rows the entry made or changed; nothing when the
+// entry does not read, is not a teacher's, or a service refuses it (and then nothing changed).
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
+    const boost::json::object& ARacine);
+
+}  // namespace calvane
