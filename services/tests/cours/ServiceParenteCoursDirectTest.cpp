@@ -22,6 +22,7 @@
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -42,13 +43,7 @@ TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
 }
 
 std::string TexteRefus(const TypeRefusMultiple& ARefus) {
-  std::string texte;
-  for (const TypeItemRefusMultiple& item : ARefus) {
-    texte += std::to_string(item.CodeRefus) + "@";
-    for (int32_t position : item.IndicesRefuses) texte += std::to_string(position) + ",";
-    texte += ";";
-  }
-  return texte;
+  return essai::TexteRefusMultiple(ARefus);
 }
 
 // The configuration's locked weeks, written where the year's parameters keep them.
@@ -125,25 +120,9 @@ class ServiceParenteCoursDirect : public testing::Test {
   TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
   TXiRelationCoursRessource& Relations() { return FEssai.Table<TXiRelationCoursRessource>(); }
 
-  // A course of weeks 1 to 30 at APlace, unplaced past the grid.
   uint32_t Simple(uint32_t APlace,
                   std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources) {
-    TypeCours article = Cours().NouvelArticle();
-    article.Duree = 2;
-    article.DomainePotentiel = Semaines(1, 30);
-    const bool place = APlace < 50;
-    article.Place = APlace;
-    article.Etat = place ? Pose : APoser;
-    article.Periode = place ? SemaineAB : SemaineQ;
-    article.ChoixSemaine = {S1, S2};
-    article.DomaineCours = place ? article.DomainePotentiel : TypeDomaine();
-    article.IdentifiantCours = Cours().NouvelIdentifiantCours();
-    const uint32_t numero = Cours().Creer(article);
-    article = Cours().Donnees(numero);
-    article.NumeroCoursPere = numero;
-    Cours().Modifier(numero, article);
-    for (const auto& [genre, ressource] : ARessources) Lier(numero, genre, ressource);
-    return numero;
+    return essai::NouveauCoursSimple(FEssai, APlace, ARessources);
   }
   uint32_t Lier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
     TypeRelationCoursRessource lien = Relations().NouvelArticle();
