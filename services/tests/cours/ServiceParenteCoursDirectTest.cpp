@@ -219,10 +219,14 @@ TEST_F(ServiceParenteCoursDirect, APlacedFatherInTheWayOfAnotherCourseStaysOrIsU
   Cours().Modifier(pere, article);
   Simple(4, {{Professeur, FProfs[0]}});
 
+  const uint32_t avant = Cours().NombreArticles();
   EXPECT_EQ(TexteRefus(EnSimples({pere}, false)),
             std::to_string(CODE_REFUS_SUPERPOSITION) + "@0,;");
   EXPECT_EQ(Cours().Donnees(pere).Parente, CoursPere);
   EXPECT_EQ(Enfants(pere).size(), 3u);
+  // The simple copy tried in its place is gone with the trial.
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+  EXPECT_EQ(Cours().Donnees(pere).Etat, Pose);
 
   EXPECT_TRUE(EnSimples({pere}, true).empty());
   const TypeCours apres = Cours().Donnees(pere);
