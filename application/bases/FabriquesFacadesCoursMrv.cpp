@@ -15,11 +15,13 @@
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
@@ -93,6 +95,16 @@ TRef<IInterface> CreerServicePlacement(const TContexteServiceLocalMrv& AContexte
   return service;
 }
 
+// The father and child service, bounded like placement by the product's limit on
+// volatile arrangements.
+TRef<IInterface> CreerServiceParente(const TContexteServiceLocalMrv& AContexte) {
+  TRef<IInterface> service = CreerServiceCours<TServiceParenteCoursDirect, true>(AContexte);
+  if (auto* parente = dynamic_cast<TServiceParenteCoursDirect*>(service.get()))
+    parente->MaxAgencementsPereDesancres = static_cast<uint32_t>(
+        std::max(0, OptionsMorvex().evaluateur.max_agencements_pere_desancres));
+  return service;
+}
+
 TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
   return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
                                            IServiceCoursDirect::IID);
@@ -109,6 +121,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceCoursLocal();
   EnregistrerServiceAnnulationCoursDirect();
   EnregistrerServiceRessourceCoursDirect();
+  EnregistrerServiceParenteCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -130,6 +143,10 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceRessourceCoursDirect", &CreerServiceCours<TServiceRessourceCoursDirect, true>,
       {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceRessourceCoursDirect>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParenteCoursDirect", &CreerServiceParente,
+      {{"IServiceParenteCoursDirect", IServiceParenteCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceParenteCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
       {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});

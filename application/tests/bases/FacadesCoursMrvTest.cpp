@@ -31,6 +31,7 @@
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
@@ -473,6 +474,38 @@ TEST_F(FacadesCoursMrv, AServerBasesCourseLosesItsClassThroughTheRealService) {
                                                      relation, TypeDomaine(), {cRemplacantGaranti})
                   .Vide());
   EXPECT_FALSE(relations.ArticleExiste(relation));
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// A server-made base turns its fathers into simple courses through the father and child
+// service, which peers reach through its generic proxy; what is not a father is refused at
+// its position.
+TEST_F(FacadesCoursMrv, AServerBaseAnswersFathersIntoSimpleCoursesByPosition) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServiceParenteCoursDirect::IID).get()),
+            nullptr);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 940;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.Periode = SemaineQ;
+  const uint32_t simple = cours.TCustomXi::Creer(&article);
+  const TRef<IServiceParenteCoursDirect> parente =
+      locale.GetProxyParInterface<IServiceParenteCoursDirect>();
+  ASSERT_TRUE(parente);
+  const TypeRefusMultiple refus =
+      parente->CoursPeresEnSimples(TypeDateEffet{0, 0, false, false, true}, {simple, simple + 1000},
+                                   false, TypeDomaine::Plein());
+  ASSERT_EQ(refus.size(), 2u);
+  EXPECT_EQ(refus[0].CodeRefus, CODE_REFUS_COURS_NON_PERE);
+  EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_EQ(refus[1].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(refus[1].IndicesRefuses, std::vector<int32_t>{1});
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 
 namespace calvane {
@@ -111,6 +112,18 @@ std::vector<TInterfaceAttendue> Interfaces() {
         "AjouterProfsPrincipaux ANosCours.Elements Cours", "DifferencierGaev ANoCours Cours",
         "DifferencierGaev ANoGroupeRemplace Groupe",
         "DifferencierGaev ANoGroupeRemplacant Groupe"}},
+      {"IServiceParenteCoursDirect",
+       IServiceParenteCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceParenteCoursDirect>());
+       },
+       "{BB5EC181-3A4C-44A4-BAF3-921D7072111F}",
+       {"DupliquerFils Result ADateEffet ACoursFils", "AncrerSeancesPere Result ACours AAncrer",
+        "CoursPeresEnSimples Result ADateEffet AListeCoursPeres AAutoriserDepose ADomaine"},
+       NumerosArticlesServiceParenteCoursDirect(),
+       {"DupliquerFils ACoursFils Cours", "DupliquerFils Result Cours",
+        "AncrerSeancesPere ACours Cours", "CoursPeresEnSimples AListeCoursPeres.Elements Cours"}},
   };
 }
 

@@ -25,6 +25,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -41,15 +42,8 @@ TypeDomaine SemainesRes(int32_t APremiere, int32_t ADerniere) {
   return essai::SemainesBaseXiMrv(APremiere, ADerniere);
 }
 
-// "code@positions;" per entry, in order.
 std::string TexteRefus(const TypeRefusMultiple& ARefus) {
-  std::string texte;
-  for (const TypeItemRefusMultiple& item : ARefus) {
-    texte += std::to_string(item.CodeRefus) + "@";
-    for (int32_t position : item.IndicesRefuses) texte += std::to_string(position) + ",";
-    texte += ";";
-  }
-  return texte;
+  return essai::TexteRefusMultiple(ARefus);
 }
 
 class ServiceRessourceCoursDirect : public testing::Test {
@@ -77,34 +71,10 @@ class ServiceRessourceCoursDirect : public testing::Test {
   TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
   TXiRelationCoursRessource& Relations() { return FEssai.Table<TXiRelationCoursRessource>(); }
 
-  // A simple course of weeks 1 to 30, placed at APlace (unplaced past the grid).
   uint32_t Simple(uint32_t APlace,
                   std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources,
                   TypeStatutCours AStatut = EnseignementNormal) {
-    TypeCours article = Cours().NouvelArticle();
-    article.StatutCours = AStatut;
-    article.Duree = 2;
-    article.DomainePotentiel = SemainesRes(1, 30);
-    const bool place = APlace < 50;
-    article.Place = APlace;
-    article.Etat = place ? Pose : APoser;
-    article.Periode = place ? SemaineAB : SemaineQ;
-    article.ChoixSemaine = {S1, S2};
-    article.DomaineCours = place ? article.DomainePotentiel : TypeDomaine();
-    article.IdentifiantCours = Cours().NouvelIdentifiantCours();
-    const uint32_t numero = Cours().Creer(article);
-    article = Cours().Donnees(numero);
-    article.NumeroCoursPere = numero;
-    Cours().Modifier(numero, article);
-    for (const auto& [genre, ressource] : ARessources) {
-      TypeRelationCoursRessource lien = Relations().NouvelArticle();
-      lien.NumeroCours = numero;
-      lien.GenreRessource = genre;
-      lien.NumeroRessource = ressource;
-      lien.DomaineRelation = article.DomainePotentiel;
-      Relations().Creer(lien);
-    }
-    return numero;
+    return essai::NouveauCoursSimple(FEssai, APlace, ARessources, AStatut);
   }
   uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
     return Relations().RelationDeCoursEtRessource(ACours, AGenre, ARessource);

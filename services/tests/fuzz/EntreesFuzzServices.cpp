@@ -12,6 +12,7 @@
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
@@ -193,18 +194,20 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
-// A demo base with its course services and the resources service over a course of one
-// teacher and one room.
+// A demo base with its course services, the resources and the father and child services,
+// over a course of one teacher and one room.
 struct TBancRessourcesCours {
   TBancRessourcesCours() {
     EnregistrerClassesExceptionSerialisable();
     EnregistrerClassesExceptionsServices();
     EnregistrerServiceRessourceCoursDirect();
+    EnregistrerServiceParenteCoursDirect();
     CreerCompteursVerrouillagesMorvex(*Essai.FBase);
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceParenteCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     const uint32_t salle = Essai.NouvelleSalle("S1");
     const uint32_t classe = Essai.NouvelleClasse("6A");
     TypeDomaine semaines;
@@ -230,6 +233,21 @@ void AppelsRessourcesCours(std::span<const uint8_t> AOctets) {
   banc.Essai.FBase->CreerTransaction(true, transaction);
   Essayer([&] {
     banc.Liste.InvoquerViaProxy(IServiceRessourceCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// A peer's call to the father and child service, on the same base as the resources
+// service's calls.
+void AppelsParenteCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancRessourcesCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceParenteCoursDirect::IID, AOctets[0], nullptr,
                                 std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
@@ -396,6 +414,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_programmes", Programmes},
     {"services_appels_decrits", AppelsServicesDecrits},
     {"services_appels_ressources_cours", AppelsRessourcesCours},
+    {"services_appels_parente_cours", AppelsParenteCours},
 };
 
 }  // namespace
