@@ -4,6 +4,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesAnneeMrv.h"
+#include "application/bases/FabriquesServicesProfilsMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
@@ -131,6 +132,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesAnneeMrv();
+  EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();
