@@ -4,7 +4,11 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/ImplServiceMrv_Alternance.h"
+#include "services/annee/ImplServiceMrv_AnneePrecedente.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_GestionFrequences.h"
 #include "services/annee/ImplServiceMrv_ParametresAbsenceEleve.h"
@@ -50,6 +54,15 @@ void EnregistrerFabriquesServicesAnneeMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceParametresAbsenceEleve", &CreerServiceSurAnnee<TServiceParametresAbsenceEleve>,
       {InterfaceServiceLocalMrv<IServiceParametresAbsence>("IServiceParametresAbsence")});
+  EnregistrerServiceAlternance();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAlternance", &CreerServiceSurTableMrv<TServiceAlternance, TXiAlternance>,
+      {InterfaceServiceLocalMrv<IServiceAlternance>("IServiceAlternance")});
+  EnregistrerServiceAnneePrecedente();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAnneePrecedente",
+      &CreerServiceSurTableMrv<TServiceAnneePrecedente, TXiAnneePrecedente>,
+      {InterfaceServiceLocalMrv<IServiceAnneePrecedente>("IServiceAnneePrecedente")});
 }
 
 }  // namespace calvane

@@ -10,9 +10,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "services/annee/ServiceMrv_AnneePrecedente.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
+#include "storage/tables/calendrier/ServiceAlternance.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 
 namespace calvane {
@@ -35,6 +37,8 @@ TEST(FabriquesServicesAnneeMrv, EachBaseGetsTheYearAndYearChangeServices) {
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
   ASSERT_TRUE(locale.ProxyRecense(IServiceGestionChangementAnneeScolaire::IID));
   ASSERT_TRUE(locale.ProxyRecense(IServiceParametresAnnee::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceAlternance::IID));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceAnneePrecedente::IID));
   const TRef<IServiceParametresAnnee> service =
       locale.GetProxyParInterface<IServiceParametresAnnee>();
   ASSERT_TRUE(service);

@@ -22,7 +22,8 @@ namespace calvane {
 namespace {
 
 // The alternation service, each call noted.
-class TServiceAlternancePatchsEssai : public TObjetInterfacable, public virtual IServiceAlternance {
+class TServiceAlternancePatchsEssai : public TObjetInterfacable,
+                                      public TServiceAlternanceNonApplicable {
   CALVANE_CLASSE(TServiceAlternancePatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAlternance)
 

@@ -31,7 +31,7 @@ using AppelsPatchsParametres = std::vector<std::string>;
 // refused.
 class TServicesPatchsParametresEssai : public TObjetInterfacable,
                                        public virtual IServiceSalle,
-                                       public virtual IServiceAutorisationProfesseur,
+                                       public TServiceAutorisationProfesseurNonApplicable,
                                        public virtual IServiceParametresConfiguration,
                                        public TServiceParametresGrilleNonApplicable {
   CALVANE_CLASSE(TServicesPatchsParametresEssai, TObjetInterfacable)

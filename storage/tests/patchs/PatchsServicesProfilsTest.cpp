@@ -22,7 +22,7 @@ namespace {
 // The teacher-profile service, each call noted with the two rights written;
 // the profiles of Refuses are refused.
 class TServiceProfilsGAEVEssai : public TObjetInterfacable,
-                                 public virtual IServiceAutorisationProfesseur {
+                                 public TServiceAutorisationProfesseurNonApplicable {
   CALVANE_CLASSE(TServiceProfilsGAEVEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAutorisationProfesseur)
 
