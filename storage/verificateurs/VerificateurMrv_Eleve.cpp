@@ -15,6 +15,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/TextesVisu.h"
+#include "storage/verificateurs/SuffixeCleLibre.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -59,13 +60,10 @@ class TVerificateurNomPrenomEleveSansTrim final : public TVerificationArticleMrv
       TypeEleve eleve = eleves.Donnees(ANumeroArticle);
       eleve.Nom = std::string(ChaineSansBlancs(eleve.Nom));
       eleve.Prenom = std::string(ChaineSansBlancs(eleve.Prenom));
-      std::string suffixe;
-      for (int32_t essai = 1; essai <= 100; ++essai) {
-        if (eleves.EleveDeNomPrenomNaissance(eleve.Nom + suffixe, eleve.Prenom + suffixe,
-                                             eleve.InfoNaissance.Date) == 0)
-          break;
-        suffixe = "_" + std::to_string(essai);
-      }
+      const std::string suffixe = SuffixeCleLibre(
+          eleve.Nom, eleve.Prenom, [&](const std::string& ANom, const std::string& APrenom) {
+            return eleves.EleveDeNomPrenomNaissance(ANom, APrenom, eleve.InfoNaissance.Date) != 0;
+          });
       eleve.Nom += suffixe;
       eleve.Prenom += suffixe;
       service->ModifierSurModele(ANumeroArticle, eleve, false, false, false, false, false);

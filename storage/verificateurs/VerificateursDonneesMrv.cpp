@@ -9,6 +9,8 @@
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
+#include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
@@ -71,6 +73,14 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                    TRef<IErreur>& AErreurMere) override {
     TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(ABase, AErreurMere);
   }
+  void VerifierDoublonsCorrespondanceProfesseurs(TBaseXiMrv& ABase,
+                                                 TRef<IErreur>& AErreurMere) override {
+    TVerificateurProfesseur::VerifierDoublonsCorrespondanceProfesseurs(ABase, AErreurMere);
+  }
+  void VerifierDoublonsCorrespondanceMatieres(TBaseXiMrv& ABase,
+                                              TRef<IErreur>& AErreurMere) override {
+    TVerificateurMatiere::VerifierDoublonsCorrespondanceMatieres(ABase, AErreurMere);
+  }
   void VerifierPresenceJournaliereEleveDansPlusieursClasses(TBaseXiMrv& ABase,
                                                             TRef<IErreur>& AErreurMere) override {
     TVerificateurEleve::VerifierPresenceJournaliereEleveDansPlusieursClasses(ABase, AErreurMere);
@@ -129,9 +139,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
-  CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceMatieres)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
-  CALVANE_VERIFICATION_ABSENTE(VerifierDoublonsCorrespondanceProfesseurs)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
   CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)

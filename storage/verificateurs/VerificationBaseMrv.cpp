@@ -12,6 +12,8 @@
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
+#include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
@@ -37,6 +39,8 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationRessourceEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurResponsable>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,

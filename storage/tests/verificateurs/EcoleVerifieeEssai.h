@@ -5,7 +5,8 @@
 // of each course and the links of children, the distribution of fathers, the
 // week choice and the weeks of each placed course over its periods and
 // fortnight, fathers without the parts of their class, an account of each
-// pupil's own. The checks find nothing in it until a fault is planted.
+// pupil's own, each teacher's status, constraints and accounts. The checks find nothing in it until
+// a fault is planted.
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,9 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
 #include "storage/cadre/SerialiseurArticle.h"
 #include "storage/tests/EcoleDemoEssai.h"
 
@@ -69,6 +73,32 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
             comptes.Creer(compte);
       }
       eleves.TCustomXi::Modifier(numero, &eleve);
+    }
+    // Each teacher holds what the teachers' service gives a new one: its
+    // status, its constraints and an account of each kind it must have.
+    auto& professeurs = Table<TXiProfesseur>();
+    if (Table<TXiStatut>().StatutDefinitif() == 0) {
+      TypeStatut definitif{NouvelIdentBrut(), OCST_Pre_Definitif, "Définitif", STP_Definitif};
+      Table<TXiStatut>().TCustomXi::Creer(&definitif);
+    }
+    for (uint32_t numero : professeurs.ListeNumeros()) {
+      TypeProfesseur professeur = professeurs.Donnees(numero);
+      professeur.NumeroStatut = Table<TXiStatut>().StatutDefinitif();
+      TypeContraintesProfesseur contraintes = Table<TXiContraintesProfesseur>().NouvelArticle();
+      contraintes.Ident = NouvelIdentBrut();
+      professeur.NumeroContraintes =
+          Table<TXiContraintesProfesseur>().TCustomXi::Creer(&contraintes);
+      for (const TypeGenreAuthentifiant genre : {GAut_Morvex, GAut_ENT, GAut_Dalvarin}) {
+        TypeAuthentifiant compte = comptes.NouvelArticle();
+        compte.Login.Creer("prof" + std::to_string(numero) + "-" + std::to_string(genre));
+        compte.MotDePasse.Creer("mdp" + std::to_string(numero));
+        compte.GenreAuthentifiant = genre;
+        compte.GenreConnexion = GConnex_PersonnelProfs;
+        (genre == GAut_Morvex ? professeur.NumeroAuthentifiant
+         : genre == GAut_ENT  ? professeur.NumeroAuthentifiantENT
+                              : professeur.NumeroAuthentifiantDalvarin) = comptes.Creer(compte);
+      }
+      professeurs.TCustomXi::Modifier(numero, &professeur);
     }
     for (uint32_t numero : comptes.ListeNumeros())
       if (comptes.NombreReferencements(numero) == 0) comptes.TCustomXi::Supprimer(numero);

@@ -3,6 +3,10 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -67,6 +71,33 @@ TEST_F(VerificateursDonneesMrv, ASoundSchoolGetsNoCourseOrLinkFindingFromThePatc
   EXPECT_THAT(rapport, testing::Not(HasSubstr(">TXiCours>")));
   EXPECT_THAT(rapport, testing::Not(HasSubstr(">TXiRelationCoursRessource>")));
   EXPECT_EQ(FEcole.Image<TXiCours>(), avant);
+}
+
+TEST_F(VerificateursDonneesMrv, ThePatchesReportATeacherWithTwoMirrorTeachersOfOneEstablishment) {
+  auto& etablissements = FEcole.Table<TXiEtablissementBase>();
+  TypeEtablissementBase etablissement = etablissements.NouvelArticle();
+  etablissement.Ident = FEcole.NouvelIdentBrut();
+  etablissement.Rang = Et_Secondaire;
+  const uint32_t numeroEtablissement = etablissements.TCustomXi::Creer(&etablissement);
+  const uint32_t professeur = *FEcole.Table<TXiProfesseur>().ListeNumeros().begin();
+  for (const char* individu : {"I1", "I2"}) {
+    TypeProfesseurGEP miroir = FEcole.Table<TXiProfesseurGEP>().NouvelArticle();
+    miroir.Ident = FEcole.NouvelIdentBrut();
+    miroir.NumeroEtablissementBase = numeroEtablissement;
+    miroir.NumeroIndividu = individu;
+    TypeRelationProfesseurProfesseurGEP lien =
+        FEcole.Table<TXiRelationProfesseurProfesseurGEP>().NouvelArticle();
+    lien.Ident = FEcole.NouvelIdentBrut();
+    lien.NumeroProfesseur = professeur;
+    lien.NumeroProfesseurGEP = FEcole.Table<TXiProfesseurGEP>().TCustomXi::Creer(&miroir);
+    FEcole.Table<TXiRelationProfesseurProfesseurGEP>().TCustomXi::Creer(&lien);
+  }
+  EXPECT_THAT(Messages(Patcher(PQS_MORVEX, {24, 0, 1, 1})),
+              HasSubstr("TVerificateurCorrespondanceUniqueDeProfesseur>TXiProfesseur>" +
+                        std::to_string(professeur) + "> Le professeur numéro " +
+                        std::to_string(professeur) +
+                        " est en correspondance avec plusieurs professeurs STS pour un même "
+                        "établissement"));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificationBaseMrv.h"
@@ -31,7 +33,7 @@ using testing::HasSubstr;
 // The stored rows of every table the planted faults touch.
 struct TImageBase {
   std::map<uint32_t, std::string> Cours, Liens, Eleves, Relations, Comptes, Absences, Actualites,
-      Evenements;
+      Evenements, Professeurs, Matieres;
   static TImageBase De(TEcoleVerifieeEssai& AEcole) {
     return {AEcole.Image<TXiCours>(),
             AEcole.Image<TXiRelationCoursRessource>(),
@@ -40,7 +42,9 @@ struct TImageBase {
             AEcole.Image<TXiAuthentifiant>(),
             AEcole.Image<TXiAbsenceEleve>(),
             AEcole.Image<TXiInternetRelationActualitePublic>(),
-            AEcole.Image<TXiInternetRelationEvenementPublic>()};
+            AEcole.Image<TXiInternetRelationEvenementPublic>(),
+            AEcole.Image<TXiProfesseur>(),
+            AEcole.Image<TXiMatiere>()};
   }
   bool operator==(const TImageBase&) const = default;
 };
@@ -235,6 +239,31 @@ const std::vector<TFaute>& Fautes() {
                EXPECT_TRUE(
                    AEcole.Table<TXiInternetRelationEvenementPublic>().ArticleExiste(rendezVous));
              })};
+       }},
+      {"CiviliteDeProfesseurDisparue",
+       [](TEcoleVerifieeEssai& AEcole) {
+         const uint32_t professeur = *AEcole.Table<TXiProfesseur>().ListeNumeros().begin();
+         Changer<TXiProfesseur>(AEcole, professeur,
+                                [](TypeProfesseur& A) { A.NumeroCivilite = 777777; });
+         return std::pair{
+             std::string("TXiProfesseur : (null_ok) NumeroCivilite -> TXiCivilite - "
+                         "Modification article effectuée"),
+             std::function<void()>([&AEcole, professeur] {
+               EXPECT_EQ(AEcole.Table<TXiProfesseur>().Donnees(professeur).NumeroCivilite, 0u);
+             })};
+       }},
+      {"DisciplineDeMatiereDisparue",
+       [](TEcoleVerifieeEssai& AEcole) {
+         uint32_t matiere = 0;
+         for (uint32_t numero : AEcole.Table<TXiMatiere>().ListeNumeros())
+           if (numero != AEcole.Table<TXiMatiere>().MatiereVide()) matiere = numero;
+         Changer<TXiMatiere>(AEcole, matiere, [](TypeMatiere& A) { A.NumeroDiscipline = 777777; });
+         return std::pair{std::string("TXiMatiere : (null_ok) NumeroDiscipline -> TXiDiscipline - "
+                                      "Modification article effectuée"),
+                          std::function<void()>([&AEcole, matiere] {
+                            EXPECT_EQ(AEcole.Table<TXiMatiere>().Donnees(matiere).NumeroDiscipline,
+                                      0u);
+                          })};
        }},
   };
   return fautes;

@@ -1,0 +1,84 @@
+#include "storage/verificateurs/VerificateurMrv_Matiere.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/chiffrement/LoginChiffre.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/CorrespondanceUniqueParEtablissement.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// The unique (Code, Libelle) stored without blanks at its ends. Rewriting
+// them goes through the subject service's change of code and label, which
+// this program does not declare: the check reports them only.
+class TVerificateurCodeEtLibelleMatiereSansTrim final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurCodeEtLibelleMatiereSansTrim"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
+    if (!matieres.ArticleExiste(ANumeroArticle)) return;
+    const TypeMatiere& matiere = matieres.Donnees(ANumeroArticle);
+    const std::string code(ChaineSansBlancs(matiere.Code));
+    const std::string libelle(ChaineSansBlancs(matiere.Libelle));
+    if (code == matiere.Code && libelle == matiere.Libelle) return;
+    const std::string numero = std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard(
+        matieres.MatiereDeLibelleEtCode(libelle, code) != 0
+            ? "La matiere numéro " + numero + " existe déjà sans espace"
+            : "Le code ou libellé de la matière " + numero + " contient des espaces",
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t, TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+  }
+};
+
+class TVerificateurCorrespondanceUniquePourMatiere final
+    : public TVerificateurCorrespondanceUnique<
+          TXiRelationMatiereMatiereGEP, TXiMatiereGEP,
+          &TXiRelationMatiereMatiereGEP::MatieresGEPDeMatiere> {
+ public:
+  explicit TVerificateurCorrespondanceUniquePourMatiere(TBaseXiMrv& ABase)
+      : TVerificateurCorrespondanceUnique(
+            ABase, "La matière numéro ",
+            " est en correspondance avec plusieurs matières STS pour un même établissement") {}
+  const char* NomClasse() const override { return "TVerificateurCorrespondanceUniquePourMatiere"; }
+};
+
+}  // namespace
+
+TVerificateurMatiere_Base::TVerificateurMatiere_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiMatiere>(ABase)) {}
+
+void TVerificateurMatiere_Base::AjouterVerificateurs() {
+  for (const char* champ : {"NumeroMetaMatiere", "NumeroDiscipline"})
+    DeclarerCorrecteurReference(Creer<TCorrecteurModification>(champ, 0));
+}
+
+void TVerificateurMatiere::AjouterVerificateurs() {
+  TVerificateurMatiere_Base::AjouterVerificateurs();
+  AjouterVerificationArticle(std::make_unique<TVerificateurCodeEtLibelleMatiereSansTrim>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCorrespondanceUniquePourMatiere>(FBaseXi));
+}
+
+void TVerificateurMatiere::VerifierDoublonsCorrespondanceMatieres(TBaseXiMrv& ABaseXi,
+                                                                  TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurMatiere>(
+      ABaseXi, std::make_unique<TVerificateurCorrespondanceUniquePourMatiere>(ABaseXi),
+      AErreurMere);
+}
+
+}  // namespace calvane
