@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
@@ -36,6 +37,7 @@
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
@@ -81,9 +83,16 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceConvocationVieScolaire();
   EnregistrerServiceConvocationVieScolaireEvenement();
   EnregistrerServiceRaisonNonCotisationMutuelle();
+  EnregistrerServiceDocJointEleve();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocJointEleve", &CreerServiceSurTableMrv<TServiceDocJointEleve, TXiDocJointEleve>,
+      {{"IServiceDocJointEleve", IServiceDocJointEleve::IID,
+        &ProxyGeneriqueDe<IServiceDocJointEleve>},
+       {"IServiceDocJointEleveServeur", IServiceDocJointEleveServeur::IID,
+        &ProxyGeneriqueDe<IServiceDocJointEleveServeur>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceRessource",
       &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,

@@ -22,11 +22,11 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
 #include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -735,11 +735,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
           !liens.empty())
         ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
             liens, OOT_AnnulerSiErreur);
-    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceRecense(
-        documents &&
-            !documents->RelationsDEvenement(GEVS_AbsenceEleve, ANumeroAbsenceEleve).empty(),
-        "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
+    AvantSuppressionEvenementVS(*this, GEVS_AbsenceEleve, ANumeroAbsenceEleve);
     Absences().Supprimer(ANumeroAbsenceEleve);
     return {};
   });

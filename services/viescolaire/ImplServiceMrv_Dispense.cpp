@@ -7,11 +7,11 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 
 namespace calvane {
 
@@ -47,10 +47,7 @@ void TServiceDispense::Supprimer(uint32_t ANumeroDispense) {
     ExigerServiceRecense(
         elements && !elements->ElementsDEvenement(ANumeroDispense, GE_Dispense).empty(),
         kGuidServiceElementDossier);
-    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceRecense(
-        documents && !documents->RelationsDEvenement(GEVS_Dispense, ANumeroDispense).empty(),
-        kGuidServiceDocJointEleve);
+    AvantSuppressionEvenementVS(*this, GEVS_Dispense, ANumeroDispense);
   });
 }
 
