@@ -25,7 +25,6 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -720,10 +719,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
   std::string texte;
   EnTransaction([&]() -> TRef<IResultat> {
     Absences().VerifierArticleExiste(ANumeroAbsenceEleve, false);
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements && !elements->ElementsDEvenement(ANumeroAbsenceEleve, GE_Absence).empty(),
-        "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
+    SupprimerElementsDossierDEvenement(*this, GE_Absence, ANumeroAbsenceEleve);
     auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(Base());
     const std::vector<uint32_t> propres = suivis.NumerosDeSuivi(ANumeroAbsenceEleve, GAR_Absence);
     if (!propres.empty())

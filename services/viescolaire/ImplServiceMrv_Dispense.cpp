@@ -10,7 +10,6 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 
 namespace calvane {
@@ -43,10 +42,7 @@ void TServiceDispense::Modifier(uint32_t ANumeroDispense, TypeDispense& ADispens
 
 void TServiceDispense::Supprimer(uint32_t ANumeroDispense) {
   SupprimerArticleService(*this, Dispenses(), ANumeroDispense, [&] {
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements && !elements->ElementsDEvenement(ANumeroDispense, GE_Dispense).empty(),
-        kGuidServiceElementDossier);
+    SupprimerElementsDossierDEvenement(*this, GE_Dispense, ANumeroDispense);
     AvantSuppressionEvenementVS(*this, GEVS_Dispense, ANumeroDispense);
   });
 }

@@ -9,9 +9,6 @@
 
 namespace calvane {
 
-// The file elements' service.
-inline constexpr const char* kGuidServiceElementDossier = "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}";
-
 // Refuses, naming the service by its GUID, when the change needs it.
 inline void ExigerServiceRecense(bool ANecessaire, const char* AGuid) {
   if (ANecessaire) throw Exception(std::string("Service non recensé ") + AGuid);

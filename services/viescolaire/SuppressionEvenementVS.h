@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 
 namespace calvane {
@@ -15,5 +16,9 @@ class TServiceBase;
 // not run that service is not asked for it.
 void AvantSuppressionEvenementVS(const TServiceBase& AService, TypeGenreEvenementVS AGenre,
                                  uint32_t ANumeroEvenement);
+
+// Deletes, all or none, the file elements that point to the event.
+void SupprimerElementsDossierDEvenement(const TServiceBase& AService,
+                                        TypeGenreElementDossier AGenre, uint32_t ANumeroEvenement);
 
 }  // namespace calvane
