@@ -24,6 +24,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
@@ -42,6 +43,7 @@
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
@@ -87,9 +89,13 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerServiceDocJointEleve();
   EnregistrerServiceElementDossier();
+  EnregistrerServiceMemoEleve();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMemoEleve", &CreerServiceSurTableMrv<TServiceMemoEleve, TXiMemoEleve>,
+      {{"IServiceMemoEleve", IServiceMemoEleve::IID, &ProxyGeneriqueDe<IServiceMemoEleve>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
       {{"IServiceElementDossier", IServiceElementDossier::IID,

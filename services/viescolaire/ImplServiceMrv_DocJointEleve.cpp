@@ -1,9 +1,11 @@
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -15,6 +17,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
+#include "storage/tables/viescolaire/ServiceMemoEleve.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
@@ -176,6 +179,12 @@ void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADo
       ServiceDe<IServiceDispense>(*this)->Creer(ADocument.NumeroEleve, matiere,
                                                 ADocument.DateCreation, ADocument.DateCreation, "",
                                                 ANumeroEvenement);
+      return;
+    }
+    case GEVS_MemoEleve: {
+      const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+      ServiceDe<IServiceMemoEleve>(*this)->Creer(std::floor(maintenant), ADocument.NumeroEleve, "",
+                                                 GIA_Administratif, 0, ANumeroEvenement);
       return;
     }
     default:

@@ -3,6 +3,8 @@
 // The documents attached to a pupil, their content kept as external files of the base, and
 // their links to the pupil's school-life events. Main thread only.
 
+#include <functional>
+
 #include "storage/tables/viescolaire/ServiceDocJointEleve.h"
 #include "transport/services/ServiceBase.h"
 
@@ -19,6 +21,11 @@ class TServiceDocJointEleve : public TServiceMorvex,
   static constexpr uint32_t kGenreFichier = 13;
 
   using TServiceMorvex::TServiceMorvex;
+
+  // "Today" for the default memo; the system clock when unset.
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
 
  protected:
   void DeclarerProxies() override;
@@ -45,6 +52,8 @@ class TServiceDocJointEleve : public TServiceMorvex,
                TypeGenreProprietaireDocJointEleve AGenreProprietaire, uint32_t ANumeroProprietaire,
                TypeGenreEvenementVS AGenre, uint32_t& ANumeroEvenement, TDateTime ADateCreation,
                uint32_t& ANumeroCree);
+
+  std::function<TDateTime()> FMaintenant;
 };
 
 }  // namespace calvane

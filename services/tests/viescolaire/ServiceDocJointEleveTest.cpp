@@ -11,12 +11,14 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
@@ -169,6 +171,22 @@ TEST_F(ServiceDocJointEleve, RemovingTheLastLinkOfAKindDeletesTheDocumentAndAllI
   FService->MAJSurSuppressionRelationDocJointEvenementVS(lien);
   FService->Supprimer(document);
   EXPECT_TRUE(Punitions().ArticleExiste(premiere));
+}
+
+TEST_F(ServiceDocJointEleve, ADocumentForADeadMemoMakesAnEmptyMemoOfToday) {
+  TServiceInvocable::CreerService<TServiceMemoEleve>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                     FEcole.Base());
+  FService->SetMaintenant([] { return 46100.75; });
+  uint32_t memo = 0;
+  uint32_t document = 0;
+  FService->CreerPJMemoEleve("C:\\m.pdf", "M.pdf", {'m'}, FLea, GPDJE_Administratif, 0, memo, kJour,
+                             document);
+  const auto& memos = FEcole.FEssai.Table<TXiMemoEleve>();
+  ASSERT_TRUE(memos.ArticleExiste(memo));
+  EXPECT_EQ(memos.Donnees(memo).Date, 46100);
+  EXPECT_EQ(memos.Donnees(memo).NumeroEleve, FLea);
+  EXPECT_EQ(memos.Donnees(memo).Texte, "");
+  EXPECT_EQ(Liens().RelationsDEvenement(GEVS_MemoEleve, memo).size(), 1u);
 }
 
 TEST_F(ServiceDocJointEleve, ACreationWhoseDefaultEventFailsLeavesNothing) {
