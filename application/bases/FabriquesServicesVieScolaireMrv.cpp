@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
@@ -22,6 +23,8 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
@@ -36,8 +39,11 @@
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
@@ -81,9 +87,25 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceConvocationVieScolaire();
   EnregistrerServiceConvocationVieScolaireEvenement();
   EnregistrerServiceRaisonNonCotisationMutuelle();
+  EnregistrerServiceDocJointEleve();
+  EnregistrerServiceElementDossier();
+  EnregistrerServiceMemoEleve();
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMemoEleve", &CreerServiceSurTableMrv<TServiceMemoEleve, TXiMemoEleve>,
+      {{"IServiceMemoEleve", IServiceMemoEleve::IID, &ProxyGeneriqueDe<IServiceMemoEleve>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
+      {{"IServiceElementDossier", IServiceElementDossier::IID,
+        &ProxyGeneriqueDe<IServiceElementDossier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDocJointEleve", &CreerServiceSurTableMrv<TServiceDocJointEleve, TXiDocJointEleve>,
+      {{"IServiceDocJointEleve", IServiceDocJointEleve::IID,
+        &ProxyGeneriqueDe<IServiceDocJointEleve>},
+       {"IServiceDocJointEleveServeur", IServiceDocJointEleveServeur::IID,
+        &ProxyGeneriqueDe<IServiceDocJointEleveServeur>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAbsenceRessource",
       &CreerServiceSurTableMrv<TServiceAbsenceRessource, TXiAbsenceRessource>,

@@ -22,11 +22,10 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -720,10 +719,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
   std::string texte;
   EnTransaction([&]() -> TRef<IResultat> {
     Absences().VerifierArticleExiste(ANumeroAbsenceEleve, false);
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements && !elements->ElementsDEvenement(ANumeroAbsenceEleve, GE_Absence).empty(),
-        "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
+    SupprimerElementsDossierDEvenement(*this, GE_Absence, ANumeroAbsenceEleve);
     auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(Base());
     const std::vector<uint32_t> propres = suivis.NumerosDeSuivi(ANumeroAbsenceEleve, GAR_Absence);
     if (!propres.empty())
@@ -735,11 +731,7 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
           !liens.empty())
         ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
             liens, OOT_AnnulerSiErreur);
-    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceRecense(
-        documents &&
-            !documents->RelationsDEvenement(GEVS_AbsenceEleve, ANumeroAbsenceEleve).empty(),
-        "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
+    AvantSuppressionEvenementVS(*this, GEVS_AbsenceEleve, ANumeroAbsenceEleve);
     Absences().Supprimer(ANumeroAbsenceEleve);
     return {};
   });

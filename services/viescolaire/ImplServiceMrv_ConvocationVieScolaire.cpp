@@ -9,7 +9,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/TransactionTableau.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
@@ -64,11 +64,7 @@ void TServiceConvocationVieScolaire::SupprimerVS(uint32_t ANumeroConvocationVieS
     if (!liens.empty())
       ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
           liens, OOT_AnnulerSiErreur);
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements &&
-            !elements->ElementsDEvenement(ANumeroConvocationVieScolaire, GE_ConvocationVS).empty(),
-        kGuidServiceElementDossier);
+    SupprimerElementsDossierDEvenement(*this, GE_ConvocationVS, ANumeroConvocationVieScolaire);
   });
 }
 

@@ -7,11 +7,10 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 
 namespace calvane {
 
@@ -43,14 +42,8 @@ void TServiceDispense::Modifier(uint32_t ANumeroDispense, TypeDispense& ADispens
 
 void TServiceDispense::Supprimer(uint32_t ANumeroDispense) {
   SupprimerArticleService(*this, Dispenses(), ANumeroDispense, [&] {
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements && !elements->ElementsDEvenement(ANumeroDispense, GE_Dispense).empty(),
-        kGuidServiceElementDossier);
-    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceRecense(
-        documents && !documents->RelationsDEvenement(GEVS_Dispense, ANumeroDispense).empty(),
-        kGuidServiceDocJointEleve);
+    SupprimerElementsDossierDEvenement(*this, GE_Dispense, ANumeroDispense);
+    AvantSuppressionEvenementVS(*this, GEVS_Dispense, ANumeroDispense);
   });
 }
 

@@ -22,11 +22,11 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
-#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/SuppressionEvenementVS.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
@@ -246,10 +246,7 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
         liee = liee || observations->Donnees(numero).NumeroPunition == ANumeroPunition;
       ExigerServiceRecense(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
     }
-    auto* documents = TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(Base());
-    ExigerServiceRecense(
-        documents && !documents->RelationsDEvenement(GEVS_Punition, ANumeroPunition).empty(),
-        "{CA28E849-BC51-4306-A618-BDDE9A26AB89}");
+    AvantSuppressionEvenementVS(*this, GEVS_Punition, ANumeroPunition);
     RetirerDesDossiers(ANumeroPunition);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))
       if (const std::vector<uint32_t> liens =

@@ -1,7 +1,6 @@
 // Exemptions and school-life convocations over the school-life base built in code: a subject 0
 // is refused, the purge keeps to a year and a day by the injected clock, a convocation goes with
-// its links but never with the events, and a change the file services would have to follow is
-// refused whole.
+// its links but never with the events, and a deleted exemption takes its file elements.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -96,8 +96,11 @@ TEST_F(ServicesDispenseConvocation, ThePurgeTakesExemptionsBegunOverAYearAndADay
   EXPECT_TRUE(Dispenses().ArticleExiste(recente));
 }
 
-TEST_F(ServicesDispenseConvocation, AnExemptionInAFileIsNotDeletedWithoutTheFileService) {
+TEST_F(ServicesDispenseConvocation, AnExemptionInAFileGoesWithItsElementAndLeavesTheFile) {
+  TServiceInvocable::CreerService<TServiceElementDossier>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                          FEcole.Base());
   const uint32_t dispense = Dispense(EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31));
+  const uint32_t autre = Dispense(EncoderDate(2025, 11, 1), EncoderDate(2025, 11, 30));
   auto& objets = FEcole.FEssai.Table<TXiObjetDossier>();
   TypeObjetDossier objet = objets.NouvelArticle();
   objet.Libelle = "Dispense longue";
@@ -112,14 +115,13 @@ TEST_F(ServicesDispenseConvocation, AnExemptionInAFileIsNotDeletedWithoutTheFile
   element.GenreElement = GE_Dispense;
   element.NumeroElement = dispense;
   elements.Creer(element);
-  try {
-    FDispenses->Supprimer(dispense);
-    ADD_FAILURE();
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "Service non recensé {7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}");
-  }
-  EXPECT_TRUE(Dispenses().ArticleExiste(dispense));
+  element.NumeroElement = autre;
+  const uint32_t reste = elements.Creer(element);
+  FDispenses->Supprimer(dispense);
+  EXPECT_FALSE(Dispenses().ArticleExiste(dispense));
   EXPECT_EQ(elements.NombreArticles(), 1u);
+  EXPECT_TRUE(elements.ArticleExiste(reste));
+  EXPECT_TRUE(dossiers.ArticleExiste(dossier));
 }
 
 TEST_F(ServicesDispenseConvocation, AConvocationGoesWithItsLinksAndLeavesTheEvents) {

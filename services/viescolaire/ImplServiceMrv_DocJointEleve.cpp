@@ -1,0 +1,283 @@
+#include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/viescolaire/ServiceDispense.h"
+#include "storage/tables/viescolaire/ServiceMemoEleve.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+
+namespace calvane {
+
+namespace {
+
+TXiDocJointEleve& Documents(const TServiceBase& AService) {
+  return TableDeBase<TXiDocJointEleve>(AService.Base());
+}
+
+TXiRelationDocJointEleveEvenementVS& Liens(const TServiceBase& AService) {
+  return TableDeBase<TXiRelationDocJointEleveEvenementVS>(AService.Base());
+}
+
+std::string OctetsEnTexte(const std::vector<uint8_t>& AOctets) {
+  return {reinterpret_cast<const char*>(AOctets.data()), AOctets.size()};
+}
+
+// Whether the number is a live row of the table the event's kind designates.
+bool EvenementVivant(TBaseXi& ABase, TypeGenreEvenementVS AGenre, uint32_t ANumero) {
+  if (ANumero == 0) return false;
+  const std::string_view nom = NomClasseTableEvenementVS(AGenre);
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i)
+    if (auto* table = ABase.GetTableFromIndex(i); table && table->Classe().Nom == nom)
+      return table->ArticleExiste(ANumero);
+  return false;
+}
+
+// The live row that comes first by AClef; 0 for an empty table.
+template <class X, class F>
+uint32_t PremierSelon(const X& ATable, F&& AClef) {
+  uint32_t premier = 0;
+  for (const uint32_t numero : ATable)
+    if (premier == 0 || AClef(numero) < AClef(premier)) premier = numero;
+  return premier;
+}
+
+}  // namespace
+
+void TServiceDocJointEleve::CreerPieceJointe(const std::string& AAdressePhysique,
+                                             const std::string& ALibellePublie,
+                                             const std::vector<uint8_t>& AStream,
+                                             uint32_t ANumeroEleve,
+                                             TypeGenreProprietaireDocJointEleve AGenreProprietaire,
+                                             uint32_t ANumeroProprietaire, TDateTime ADateCreation,
+                                             uint32_t& ANumeroCree) {
+  TypeDocJointEleve document = Documents(*this).NouvelArticle();
+  const std::string nom = Documents(*this).RepertoireEleve(ANumeroEleve) + ALibellePublie;
+  uint32_t fichier = 0;
+  ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(nom, kGenreFichier, OctetsEnTexte(AStream),
+                                                         fichier);
+  document.LienExterne.NatureDocument = DJ_Fichier;
+  document.LienExterne.LibellePublie = ALibellePublie;
+  document.LienExterne.AdressePhysique = AAdressePhysique;
+  document.LienExterne.NumeroFichierExterne = fichier;
+  document.NumeroEleve = ANumeroEleve;
+  document.GenreProprietaire = AGenreProprietaire;
+  document.NumeroProprietaire = ANumeroProprietaire;
+  document.DateCreation = ADateCreation;
+  ANumeroCree = Documents(*this).Creer(document);
+}
+
+void TServiceDocJointEleve::Modifier(uint32_t ANumeroDocJointEleve,
+                                     const std::string& AAdressePhysique,
+                                     const std::vector<uint8_t>& AStream) {
+  TypeDocJointEleve document;
+  Documents(*this).LireArticle(ANumeroDocJointEleve, document);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ServiceDe<IServiceFichierExterne>(*this)->ModifierFichier(
+        document.LienExterne.NumeroFichierExterne, OctetsEnTexte(AStream), false);
+    document.LienExterne.AdressePhysique = AAdressePhysique;
+    Documents(*this).Modifier(ANumeroDocJointEleve, document);
+    return {};
+  });
+}
+
+void TServiceDocJointEleve::ModifierLibellePublie(uint32_t ANumeroDocJointEleve,
+                                                  const std::string& ALibellePublie) {
+  VerifierArticleModifiable(*this, Documents(*this), ANumeroDocJointEleve);
+  TypeDocJointEleve document;
+  Documents(*this).LireArticle(ANumeroDocJointEleve, document);
+  document.LienExterne.LibellePublie = ALibellePublie;
+  Documents(*this).Modifier(ANumeroDocJointEleve, document);
+  ServiceDe<IServiceFichierExterne>(*this)->ModifierNomFichier(
+      document.LienExterne.NumeroFichierExterne,
+      Documents(*this).RepertoireEleve(document.NumeroEleve) + ALibellePublie, true);
+}
+
+void TServiceDocJointEleve::MAJSurSuppressionEvenementVS(TypeGenreEvenementVS AGenreEvenementVS,
+                                                         uint32_t ANumeroEvenementVS) {
+  for (const uint32_t lien :
+       Liens(*this).RelationsDEvenement(AGenreEvenementVS, ANumeroEvenementVS)) {
+    if (!Liens(*this).ArticleExiste(lien)) continue;
+    const uint32_t document = Liens(*this).Donnees(lien).NumeroDocJointEleve;
+    if (Liens(*this).RelationsDeDocument(document).size() == 1)
+      Supprimer(document);
+    else
+      Liens(*this).Supprimer(lien);
+  }
+}
+
+void TServiceDocJointEleve::MAJSurSuppressionRelationDocJointEvenementVS(
+    uint32_t ANumeroRelationDocJointEleveEvenementVS) {
+  if (!Liens(*this).ArticleExiste(ANumeroRelationDocJointEleveEvenementVS)) return;
+  const TypeRelationDocJointEleveEvenementVS lien =
+      Liens(*this).Donnees(ANumeroRelationDocJointEleveEvenementVS);
+  Liens(*this).Supprimer(ANumeroRelationDocJointEleveEvenementVS);
+  // Only the links of the same kind of event keep the document.
+  if (Liens(*this)
+          .RelationsDeDocumentEtGenre(lien.NumeroDocJointEleve, lien.GenreEvenementVS)
+          .empty())
+    Supprimer(lien.NumeroDocJointEleve);
+}
+
+void TServiceDocJointEleve::Supprimer(uint32_t ANumeroDocJointEleve) {
+  if (!Documents(*this).ArticleExiste(ANumeroDocJointEleve)) return;
+  const TypeDocJointEleve document = Documents(*this).Donnees(ANumeroDocJointEleve);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t lien : Liens(*this).RelationsDeDocument(ANumeroDocJointEleve))
+      Liens(*this).Supprimer(lien);
+    Documents(*this).Supprimer(ANumeroDocJointEleve);
+    if (document.LienExterne.NumeroFichierExterne != 0)
+      ServiceDe<IServiceFichierExterne>(*this)->SupprimerFichier(
+          document.LienExterne.NumeroFichierExterne, true);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceDocJointEleve::SupprimerTableau(const std::vector<uint32_t>& ATableau,
+                                                        TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(ATableau, AOption, Documents(*this),
+                                 [&](uint32_t ADocument) { Supprimer(ADocument); });
+}
+
+void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADocument,
+                                                    TypeGenreEvenementVS AGenre,
+                                                    uint32_t& ANumeroEvenement) {
+  switch (AGenre) {
+    case GEVS_Punition: {
+      auto& natures = TableDeBase<TXiNaturePunition>(Base());
+      auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+      TypePunition punition = TableDeBase<TXiPunition>(Base()).NouvelArticle();
+      punition.NumeroEleve = ADocument.NumeroEleve;
+      punition.DateDemande = ADocument.DateCreation;
+      punition.NumeroNaturePunition =
+          PremierSelon(natures, [&](uint32_t ANumero) { return natures.Donnees(ANumero).Libelle; });
+      const uint32_t professeur = PremierSelon(professeurs, [&](uint32_t ANumero) {
+        const auto& donnees = professeurs.Donnees(ANumero);
+        return std::make_pair(donnees.Nom, donnees.Prenom);
+      });
+      ServiceDe<IServicePunition>(*this)->CreerSurModele(punition, false, professeur,
+                                                         ANumeroEvenement);
+      return;
+    }
+    case GEVS_Dispense: {
+      auto& matieres = TableDeBase<TXiMatiere>(Base());
+      const uint32_t matiere =
+          PremierSelon(matieres, [&](uint32_t ANumero) { return matieres.Donnees(ANumero).Code; });
+      ServiceDe<IServiceDispense>(*this)->Creer(ADocument.NumeroEleve, matiere,
+                                                ADocument.DateCreation, ADocument.DateCreation, "",
+                                                ANumeroEvenement);
+      return;
+    }
+    case GEVS_MemoEleve: {
+      const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+      ServiceDe<IServiceMemoEleve>(*this)->Creer(std::floor(maintenant), ADocument.NumeroEleve, "",
+                                                 GIA_Administratif, 0, ANumeroEvenement);
+      return;
+    }
+    default:
+      // The other kinds' default rows come from services the base does not run yet.
+      throw Exception(std::string("Service non recensé pour ") + NomClasseTableEvenementVS(AGenre));
+  }
+}
+
+void TServiceDocJointEleve::AjouterRelation(uint32_t ANumeroDocJointEleve,
+                                            TypeGenreEvenementVS AGenre, uint32_t& ANumeroEvenement,
+                                            uint32_t& ANumeroCree) {
+  if (!Documents(*this).ArticleExiste(ANumeroDocJointEleve)) return;
+  const TypeDocJointEleve document = Documents(*this).Donnees(ANumeroDocJointEleve);
+  if (!EvenementVivant(Base(), AGenre, ANumeroEvenement))
+    CreerEvenementParDefaut(document, AGenre, ANumeroEvenement);
+  TypeRelationDocJointEleveEvenementVS lien = Liens(*this).NouvelArticle();
+  lien.NumeroDocJointEleve = ANumeroDocJointEleve;
+  lien.GenreEvenementVS = AGenre;
+  lien.NumeroEvenementVS = ANumeroEvenement;
+  ANumeroCree = Liens(*this).Creer(lien);
+}
+
+void TServiceDocJointEleve::CreerPJ(const std::string& AAdressePhysique,
+                                    const std::string& ALibellePublie,
+                                    const std::vector<uint8_t>& AStream, uint32_t ANumeroEleve,
+                                    TypeGenreProprietaireDocJointEleve AGenreProprietaire,
+                                    uint32_t ANumeroProprietaire, TypeGenreEvenementVS AGenre,
+                                    uint32_t& ANumeroEvenement, TDateTime ADateCreation,
+                                    uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    CreerPieceJointe(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+                     ANumeroProprietaire, ADateCreation, ANumeroCree);
+    uint32_t lien = 0;
+    AjouterRelation(ANumeroCree, AGenre, ANumeroEvenement, lien);
+    return {};
+  });
+}
+
+#define CALVANE_PP_DOCJOINT_PAR_GENRE(Suffixe, Genre, Evenement)                           \
+  void TServiceDocJointEleve::CreerPJ##Suffixe(                                            \
+      const std::string& AAdressePhysique, const std::string& ALibellePublie,              \
+      const std::vector<uint8_t>& AStream, uint32_t ANumeroEleve,                          \
+      TypeGenreProprietaireDocJointEleve AGenreProprietaire, uint32_t ANumeroProprietaire, \
+      uint32_t& Evenement, TDateTime ADateCreation, uint32_t& ANumeroCree) {               \
+    CreerPJ(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,   \
+            ANumeroProprietaire, Genre, Evenement, ADateCreation, ANumeroCree);            \
+  }                                                                                        \
+  void TServiceDocJointEleve::AjouterRelationDocJoint##Suffixe(                            \
+      uint32_t ANumeroDocJointEleve, uint32_t& Evenement, uint32_t& ANumeroCree) {         \
+    AjouterRelation(ANumeroDocJointEleve, Genre, Evenement, ANumeroCree);                  \
+  }
+
+CALVANE_PP_DOCJOINT_PAR_GENRE(DossierVS, GEVS_DossierVS, ANumeroDossier)
+CALVANE_PP_DOCJOINT_PAR_GENRE(Punition, GEVS_Punition, ANumeroPunition)
+CALVANE_PP_DOCJOINT_PAR_GENRE(Sanction, GEVS_Sanction, ANumeroSanction)
+CALVANE_PP_DOCJOINT_PAR_GENRE(Stage, GEVS_Stage, ANumeroStage)
+CALVANE_PP_DOCJOINT_PAR_GENRE(Dispense, GEVS_Dispense, ANumeroDispense)
+CALVANE_PP_DOCJOINT_PAR_GENRE(OrientationEleve, GEVS_OrientationEleve, ANumeroOrientationEleve)
+CALVANE_PP_DOCJOINT_PAR_GENRE(MemoEleve, GEVS_MemoEleve, ANumeroMemoEleve)
+#undef CALVANE_PP_DOCJOINT_PAR_GENRE
+
+void TServiceDocJointEleve::CreerPJSuiviStage(
+    const std::string& AAdressePhysique, const std::string& ALibellePublie,
+    const std::vector<uint8_t>& AStream, uint32_t ANumeroEleve,
+    TypeGenreProprietaireDocJointEleve AGenreProprietaire, uint32_t ANumeroProprietaire,
+    uint32_t& ANumeroSuiviStage, uint32_t /*ANumeroStage*/, TDateTime ADateCreation,
+    uint32_t& ANumeroCree) {
+  CreerPJ(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+          ANumeroProprietaire, GEVS_SuiviStage, ANumeroSuiviStage, ADateCreation, ANumeroCree);
+}
+
+void TServiceDocJointEleve::AjouterRelationDocJointSuiviStage(uint32_t ANumeroDocJointEleve,
+                                                              uint32_t& ANumeroSuiviStage,
+                                                              uint32_t /*ANumeroStage*/,
+                                                              uint32_t& ANumeroCree) {
+  AjouterRelation(ANumeroDocJointEleve, GEVS_SuiviStage, ANumeroSuiviStage, ANumeroCree);
+}
+
+TRef<IResultat> TServiceDocJointEleve::RecupererContenuSurLeClient(uint32_t ANumeroDocJointEleve,
+                                                                   std::vector<uint8_t>& AStream) {
+  TypeDocJointEleve document;
+  Documents(*this).LireArticle(ANumeroDocJointEleve, document);
+  const std::unique_ptr<TMemoryStream> flux =
+      TableDeBase<TXiFichierExterne>(Base()).LireFluxFichier(
+          document.LienExterne.NumeroFichierExterne);
+  const std::string_view octets = flux->Octets();
+  AStream.assign(octets.begin(), octets.end());
+  return {};
+}
+
+void TServiceDocJointEleve::DeclarerProxies() {
+  RecenserInterface<IServiceDocJointEleve>(false, 10);
+  RecenserInterface<IServiceDocJointEleveServeur>(false, 10);
+}
+
+}  // namespace calvane
