@@ -60,4 +60,33 @@ inline uint32_t NouveauCoursSimple(
   return numero;
 }
 
+// One resource of a course row built by NouveauCoursPlace.
+struct TRessourceCours {
+  TypeGenreRessource Genre;
+  uint32_t Numero;
+};
+
+// A placed weekly course of its own father over ASemaines, each resource related to it.
+inline uint32_t NouveauCoursPlace(TBaseXiMrvEssai& AEssai, TypeStatutCours AStatut, uint32_t APlace,
+                                  uint32_t ADuree, const TypeDomaine& ASemaines,
+                                  std::initializer_list<TRessourceCours> ARessources) {
+  auto& cours = AEssai.Table<TXiCours>();
+  TypeCours article = cours.NouvelArticle();
+  article.StatutCours = AStatut;
+  article.Place = APlace;
+  article.Duree = ADuree;
+  article.Etat = Pose;
+  article.Periode = SemaineAB;
+  article.ChoixSemaine = {S1, S2};
+  article.DomaineCours = ASemaines;
+  article.DomainePotentiel = ASemaines;
+  const uint32_t numero = cours.Creer(article);
+  article = cours.Donnees(numero);
+  article.NumeroCoursPere = numero;
+  cours.Modifier(numero, article);
+  for (const TRessourceCours& ressource : ARessources)
+    AEssai.Lien(numero, ressource.Genre, ressource.Numero);
+  return numero;
+}
+
 }  // namespace calvane::essai

@@ -26,6 +26,7 @@
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -68,28 +69,10 @@ class ServiceSubstitutDirect : public testing::Test {
   TXiAnnulationCours& Annulations() { return FEssai.Table<TXiAnnulationCours>(); }
   TXiRelationCoursSubstitut& Liens() { return FEssai.Table<TXiRelationCoursSubstitut>(); }
 
-  struct TRessource {
-    TypeGenreRessource Genre;
-    uint32_t Numero;
-  };
+  using TRessource = essai::TRessourceCours;
   uint32_t Ligne(TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree,
                  const TypeDomaine& ASemaines, std::initializer_list<TRessource> ARessources) {
-    TypeCours article = Cours().NouvelArticle();
-    article.StatutCours = AStatut;
-    article.Place = APlace;
-    article.Duree = ADuree;
-    article.Etat = Pose;
-    article.Periode = SemaineAB;
-    article.ChoixSemaine = {S1, S2};
-    article.DomaineCours = ASemaines;
-    article.DomainePotentiel = ASemaines;
-    const uint32_t numero = Cours().Creer(article);
-    article = Cours().Donnees(numero);
-    article.NumeroCoursPere = numero;
-    Cours().Modifier(numero, article);
-    for (const TRessource& ressource : ARessources)
-      FEssai.Lien(numero, ressource.Genre, ressource.Numero);
-    return numero;
+    return essai::NouveauCoursPlace(FEssai, AStatut, APlace, ADuree, ASemaines, ARessources);
   }
   uint32_t Normal(uint32_t APlace, uint32_t ADuree, std::initializer_list<TRessource> ARessources) {
     return Ligne(EnseignementNormal, APlace, ADuree, SemainesBaseXiMrv(1, 30), ARessources);
