@@ -28,6 +28,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
@@ -44,7 +45,6 @@
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
-#include "timetable/caches/NotifieurCSCache.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -187,11 +187,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     serviceAnnee->ModifierAnneeScolaire(
         TMethodesCalendrier::StrAnneeScolaire(AParametres.DateDebut));
     const auto nouvelleDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
-    Base()
-        .Invocateurs()
-        .InvocateurDe<INotifieurCSCache>()
-        ->Invocateur<INotifieurCSCache>()
-        ->ApresChamboulementBase();
+    NotifierChamboulement(Base());
 
     // Every week of the new year, dealt out alternately to the two fortnights.
     TypeDomainesFrequences frequences;

@@ -5,9 +5,9 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/NotificationChamboulementBase.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
-#include "timetable/caches/NotifieurCSCache.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -45,11 +45,7 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(
       serviceAnnee->ModifierDomainesFrequences(frequence, ADomaineFrequences[frequence], true);
       ajoutees.AjouterDomaine(ADomaineFrequences[frequence] - anciennes[frequence]);
     }
-    Base()
-        .Invocateurs()
-        .InvocateurDe<INotifieurCSCache>()
-        ->Invocateur<INotifieurCSCache>()
-        ->ApresChamboulementBase();
+    NotifierChamboulement(Base());
     ACoursDepositionnes = NombreCoursPlaces(Base()) < placesAvant;
     if (!ajoutees.EstVide())
       if (const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&Base()))

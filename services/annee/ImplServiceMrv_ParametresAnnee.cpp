@@ -22,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
+#include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/RedatageAnneeScolaire.h"
 #include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
@@ -32,7 +33,6 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
-#include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {
 
@@ -50,13 +50,6 @@ int32_t AnneeCivile(TDateTime ADate) {
 TRequetesDomaines* RequetesDomaines(TBaseXi& ABase) {
   auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
   return base ? base->Requetes<TRequetesDomaines>() : nullptr;
-}
-
-void NotifierChamboulement(TBaseXi& ABase) {
-  ABase.Invocateurs()
-      .InvocateurDe<INotifieurCSCache>()
-      ->Invocateur<INotifieurCSCache>()
-      ->ApresChamboulementBase();
 }
 
 }  // namespace

@@ -40,12 +40,6 @@ TypeDomaine SemaineDAbsence(int32_t ASemaine) {
   return domaine;
 }
 
-std::vector<uint32_t> NumerosVivants(const TCustomXi& ATable) {
-  std::vector<uint32_t> numeros;
-  for (uint32_t numero : ATable) numeros.push_back(numero);
-  return numeros;
-}
-
 template <class R>
 R& RequetesDeService(const TServiceBase& AService) {
   R* requetes = dynamic_cast<TBaseXiMrv&>(AService.Base()).Requetes<R>();
@@ -395,7 +389,7 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
 
 void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDues() {
   EnTransaction([&]() -> TRef<IResultat> {
-    for (uint32_t absence : NumerosVivants(Absences())) CreerAnnulations(absence, false);
+    for (uint32_t absence : Absences().ListeNumeros().Items()) CreerAnnulations(absence, false);
     return {};
   });
 }
@@ -412,7 +406,7 @@ void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDuesDeLaRessour
 
 void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
   EnTransaction([&]() -> TRef<IResultat> {
-    for (uint32_t prof : NumerosVivants(TableDeBase<TXiProfesseur>(Base())))
+    for (uint32_t prof : TableDeBase<TXiProfesseur>(Base()).ListeNumeros().Items())
       RegrouperContinues(prof, Professeur, 0);
     return {};
   });
@@ -705,7 +699,7 @@ TRef<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(
 }
 
 TRef<IResultat> TServiceAbsenceRessource::SupprimerToutes(TypeOptionOperationTableau AOption) {
-  return SupprimerTableau(NumerosVivants(Absences()), AOption);
+  return SupprimerTableau(Absences().ListeNumeros().Items(), AOption);
 }
 
 TRef<IResultat> TServiceAbsenceRessource::CreerSurModele(TypeAbsenceRessource& AAbsenceRessource,
