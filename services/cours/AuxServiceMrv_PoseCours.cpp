@@ -93,9 +93,6 @@ class TPoseCours {
 
   // Every week for both fortnights and for none.
   TypeDomaine Semaines(TypeGenrePeriode APeriode) const;
-  // ADomaine widened to the whole periods of the calendar it touches; as given without the
-  // calendar queries.
-  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
   TypeDomaine SemainesCloturees(uint32_t ACalendrier) const;
   TRef<IServiceCours> Facade() const;
   TRef<IServiceSubstitut> Substitut() const;
@@ -111,14 +108,6 @@ TypeDomaine TPoseCours::Semaines(TypeGenrePeriode APeriode) const {
   if (APeriode != SemaineA && APeriode != SemaineB) return TypeDomaine::Plein();
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FService.Base());
   return annee ? annee->GetDomaineFrequence(APeriode == SemaineA ? 1 : 2) : TypeDomaine::Plein();
-}
-
-TypeDomaine TPoseCours::PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const {
-  TypeDomaine touchees;
-  if (FBase)
-    if (auto* domaines = FBase->Requetes<TRequetesDomaines>())
-      domaines->DomaineDesPeriodesTouchees(ADomaine, ACalendrier, touchees);
-  return touchees.EstVide() ? ADomaine : touchees;
 }
 
 TypeDomaine TPoseCours::SemainesCloturees(uint32_t ACalendrier) const {
@@ -163,11 +152,12 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
     }
   }
   if (AQuinzaine == SemaineA || AQuinzaine == SemaineB) {
-    const TypeDomaine calendrier = PeriodesTouchees(TypeDomaine::Plein(), cours.NumeroCalendrier);
+    const TypeDomaine calendrier =
+        FService.PeriodesTouchees(TypeDomaine::Plein(), cours.NumeroCalendrier);
     const TypeDomaine autre = Semaines(AQuinzaine == SemaineA ? SemaineB : SemaineA);
     ADomaine.AjouterDomaine(calendrier * autre - cours.DomaineCours);
   }
-  ADomaine = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
+  ADomaine = FService.PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
 
   const bool estFils = cours.Parente == CoursFils;
   const bool deposer = !EstEtatPlace(AEtat) &&
@@ -194,7 +184,7 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
   }
   if (!estFils) {
     // The weeks to change become a course of their own, kept under this number.
-    const TypeDomaine fraction = PeriodesTouchees(aChanger, cours.NumeroCalendrier);
+    const TypeDomaine fraction = FService.PeriodesTouchees(aChanger, cours.NumeroCalendrier);
     if (!(cours.DomainePotentiel <= fraction)) {
       if (!FService.ListeProxies().ProxyRecense(IServiceCoursDirect::IID)) {
         AResultat.Refus.Inclure(CODE_REFUS_FRACTIONNEMENT);
@@ -313,7 +303,7 @@ bool TPoseCours::FairePlaceCoursCourant(uint32_t ACours, TypeResultatPlacement& 
   TypeCours cours;
   if (!FBase || !FService.LireCoursSiExistant(ACours, cours) || AQuinzaine == SemaineQ) return true;
   if (!ADrapeaux.Contient(dpModeAutomatique))
-    ADomaine = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
+    ADomaine = FService.PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
   const TypeDomaine semaines = ADomaine * Semaines(AQuinzaine);
   TypePlaceEtDuree emplacement = CreerPlaceEtDuree(APlace, ADuree, AQuinzaine, semaines);
   TAnalyseurSuperposition analyseur(
@@ -385,12 +375,12 @@ void TPoseCours::VirerCoursPourFairePlace(uint32_t ACours, const TypeDomaine& AD
   const bool automatique = ADrapeaux.Contient(dpModeAutomatique);
   TypeDomaine semaines;
   if (ADrapeaux.Contient(dpFairePlaceVerrouilles) && !automatique)
-    semaines = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
+    semaines = FService.PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
   else if (automatique && !cours.Fractionnable)
     semaines = cours.DomainePotentiel;
   else
-    semaines = PeriodesTouchees(ADomaine - SemainesCloturees(cours.NumeroCalendrier),
-                                cours.NumeroCalendrier);
+    semaines = FService.PeriodesTouchees(ADomaine - SemainesCloturees(cours.NumeroCalendrier),
+                                         cours.NumeroCalendrier);
   if (!automatique) {
     cours.Familles.Inclure(TServiceAccesCoursDirect::kFamillePlaceModifiee);
     FCours.Modifier(ACours, cours);

@@ -13,6 +13,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -109,7 +110,7 @@ bool TAuxServiceRessourceCoursDirect::EstAjoutFeriePur(const TypeDomaine& ADomai
   if (!FOptions.Contient(cAutoriserAjoutFeriePur)) return false;
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
   if (!annee) return false;
-  const int32_t frequence = APeriode == SemaineA ? 1 : APeriode == SemaineB ? 2 : 0;
+  const int32_t frequence = FrequenceDeGenrePeriode(APeriode);
   return ADomaine.EstDisjoint(annee->GetDomaineFrequence(frequence));
 }
 

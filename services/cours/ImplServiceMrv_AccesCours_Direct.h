@@ -50,6 +50,9 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   bool CoursExiste(uint32_t ANumeroCours) const;
   // The weeks of the closed periods of the calendar (0: those closed in every calendar).
   TypeDomaine DomaineClotureDuCalendrierDeCours(uint32_t ACalendrier) const;
+  // ADomaine widened to the whole periods of the calendar it touches; as given without
+  // periods.
+  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
 
   // Compaction: twins (same IdentifiantCours and NumeroCalendrier) equivalent again on
   // disjoint weeks merge into one course. True when a merge was made.
@@ -69,9 +72,6 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   void IncrementerCompteurCompactage(int32_t ADelta);
   TXiRelationCoursRessource& Relations() const { return FRelations; }
   TBaseXiMrv* BaseMrv() const;
-  // ADomaine widened to the whole periods of the calendar it touches; as given without
-  // periods.
-  TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
   // Refreshes the course after a change of one of its relations.
   void MajCoursApresModifRelation(uint32_t ANumeroCours);
 

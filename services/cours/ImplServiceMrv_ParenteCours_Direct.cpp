@@ -14,6 +14,7 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -32,14 +33,6 @@ namespace calvane {
 namespace {
 
 const TypeDateEffet kDateEffetVide{};
-
-TypeDomaine ToutesSemaines() {
-  return TypeDomaine::Plein();
-}
-
-bool CoursPlace(const TypeCours& ACours) {
-  return ACours.Etat == Impose || ACours.Etat == Pose;
-}
 
 // Compaction stays locked and the configuration's locked weeks stay lifted for the life of
 // the guard, whatever way the call leaves.
@@ -104,9 +97,9 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
   TypeCours pere;
   LireCours(fils.NumeroCoursPere, pere);
   const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base());
-  const int32_t frequence = nouveau.Periode == SemaineA ? 1 : nouveau.Periode == SemaineB ? 2 : 0;
+  const int32_t frequence = FrequenceDeGenrePeriode(nouveau.Periode);
   nouveau.DomaineCours =
-      pere.DomaineCours * (annee ? annee->GetDomaineFrequence(frequence) : ToutesSemaines());
+      pere.DomaineCours * (annee ? annee->GetDomaineFrequence(frequence) : TypeDomaine::Plein());
   nouveau.Familles = {};
   nouveau.Parente = CoursFils;
   if (recalculerAlternance)
@@ -186,7 +179,7 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
 
   const TypePlaceEtDuree placeEtDuree = Cours().PlaceEtDuree(APere);
   bool deposer = false;
-  if (CoursPlace(avant) && !CopieSimpleSansGenant(ADateEffet, APere, avant, placeEtDuree)) {
+  if (avant.EstPlace() && !CopieSimpleSansGenant(ADateEffet, APere, avant, placeEtDuree)) {
     if (!AAutoriserDepose) {
       AjouterRefus(ARefus, CODE_REFUS_SUPERPOSITION, APosition);
       return;
@@ -200,7 +193,7 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
       const TRef<IServiceSubstitutDirect> substituts =
           ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
       for (uint32_t fils : enfants)
-        substituts->TransfererAmenagementsCours(fils, APere, ToutesSemaines(),
+        substituts->TransfererAmenagementsCours(fils, APere, TypeDomaine::Plein(),
                                                 cTransfertsFilsVersPere);
     }
     ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
@@ -220,7 +213,7 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
       simple.Etat = APoser;
     }
     DoModifierCours(APere, simple);
-    if (CoursPlace(simple)) AnnulerPourSubstitutsGenants(APere, placeEtDuree);
+    if (simple.EstPlace()) AnnulerPourSubstitutsGenants(APere, placeEtDuree);
   });
 }
 
@@ -234,7 +227,7 @@ bool TServiceParenteCoursDirect::CopieSimpleSansGenant(const TypeDateEffet& ADat
   bool libre = true;
   try {
     ServiceDirectDeFacade<IServiceCours>(ListeProxies())
-        ->Deposer(ADateEffet, APere, ToutesSemaines(),
+        ->Deposer(ADateEffet, APere, TypeDomaine::Plein(),
                   TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
     TypeCours copie;
     LireCours(APere, copie);

@@ -77,10 +77,6 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
                                               const TypeDomaine& ADomaine,
                                               TypeOptionsModifRessource AOptions);
 
-  // ADomaine widened to the whole periods of the calendar that it touches.
-  TypeDomaine PeriodesDuCalendrier(const TypeDomaine& ADomaine, uint32_t ACalendrier) const {
-    return PeriodesTouchees(ADomaine, ACalendrier);
-  }
   TRef<IServiceCours> Facade() const;
 
  protected:

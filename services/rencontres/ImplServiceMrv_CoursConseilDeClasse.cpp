@@ -7,6 +7,7 @@
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -16,14 +17,6 @@ namespace calvane {
 namespace {
 
 constexpr uint32_t kSansPlaceConseil = 0xFFFF;
-
-TypeDomaineHebdomadaire SemainesEtiquettes(const TypeDomaine& ADomaine) {
-  TypeDomaineHebdomadaire semaines;
-  const uint64_t mot = ADomaine.Mot();
-  for (size_t i = 0; i < semaines.FSemaines.size(); ++i)
-    semaines.FSemaines[i] = static_cast<uint8_t>(mot >> (8 * i));
-  return semaines;
-}
 
 }  // namespace
 
@@ -40,7 +33,7 @@ void TServiceCoursConseilDeClasse::MettreAJourConseil(uint32_t ANumeroCours) {
   const std::vector<uint32_t> genes = requetes->CoursGenantsPartageantRessource(conseil);
   if (genes.empty()) return;
   const TypeDomaineHebdomadaire semaines =
-      SemainesEtiquettes(requetes->RequetesSessions().GetDomaineSession(
+      HebdomadaireDeDomaine(requetes->RequetesSessions().GetDomaineSession(
           TableDeBase<TXiConseilDeClasse>(Base()).SessionDeConseil(conseil)));
   const TRef<IServiceRelationCoursEtiquette> etiquettes =
       ServiceDe<IServiceRelationCoursEtiquette>(*this);

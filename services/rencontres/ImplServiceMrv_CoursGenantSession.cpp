@@ -9,6 +9,7 @@
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -16,15 +17,6 @@
 namespace calvane {
 
 namespace {
-
-// The seven bytes of the week set, as the tag service takes it.
-TypeDomaineHebdomadaire DomaineHebdomadaire(const TypeDomaine& ADomaine) {
-  TypeDomaineHebdomadaire semaines;
-  const uint64_t mot = ADomaine.Mot();
-  for (size_t i = 0; i < semaines.FSemaines.size(); ++i)
-    semaines.FSemaines[i] = static_cast<uint8_t>(mot >> (8 * i));
-  return semaines;
-}
 
 template <class R>
 R& RequetesGenants(TBaseXi& ABase) {
@@ -43,7 +35,7 @@ void TServiceCoursGenantSession::NettoyerEtiquettes(const TypeCoursGenantSession
   const TypeDomaine semaines =
       RequetesGenants<TRequetesSessionsConseil>(Base()).GetDomaineSession(ALigne.NumeroSession);
   ServiceDe<IServiceRelationCoursEtiquette>(*this)->SupprimerSiCoursNonAnnule(
-      ALigne.NumeroCours, DomaineHebdomadaire(semaines));
+      ALigne.NumeroCours, HebdomadaireDeDomaine(semaines));
 }
 
 void TServiceCoursGenantSession::Creer(uint32_t ANumeroSession, uint32_t ANumeroCours,

@@ -1,6 +1,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre.h"
 
 #include "services/cours/ServiceDirectFacade.h"
+#include "timetable/rencontres/MrvContrainteRencontre.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -44,7 +45,7 @@ bool TAPIRencontre::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint3
 }
 
 bool TAPIRencontre::Deposer(uint32_t ANumeroRencontre, const TypeOptionsPoseRencontre& AOptions) {
-  return Placer(ANumeroRencontre, APoser, 1440, 0, AOptions);
+  return Placer(ANumeroRencontre, APoser, kPlaceRencontreAucune, 0, AOptions);
 }
 
 void TAPIRencontre::DeclarerProxies() {
