@@ -72,12 +72,8 @@ TRef<IInterface> CreerServiceCours(const TContexteServiceLocalMrv& AContexte) {
 template <class TService>
 TRef<IInterface> CreerServiceAnnulation(const TContexteServiceLocalMrv& AContexte) {
   TRuzBase* image = ImageServiceLocalMrv(AContexte);
-  if (!image || !TableDeBaseSiPresente<TXiAnnulationCours>(*image->GetBaseXi()) ||
-      !TableDeBaseSiPresente<TXiCours>(*image->GetBaseXi()) ||
-      !TableDeBaseSiPresente<TXiRelationCoursRessource>(*image->GetBaseXi()))
-    return nullptr;
-  // Declared by the service itself: its proxy carries the serialisers of its row numbers.
-  return TServiceInvocable::CreerService<TService>(AContexte.Liste, *image, *image->GetBaseXi());
+  if (!image || !TableDeBaseSiPresente<TXiAnnulationCours>(*image->GetBaseXi())) return nullptr;
+  return CreerServiceCours<TService, true>(AContexte);
 }
 
 // Until their method lists are described for remote callers, the other record-level services
@@ -86,21 +82,13 @@ TRef<IProxyServiceInvocable> ProxyServiceCoursDirect(const TGUID& AGuid, bool, i
   return Creer<TProxyServiceLocal>(AGuid);
 }
 
-// The placement service, bounded by the product's limit on volatile arrangements.
-TRef<IInterface> CreerServicePlacement(const TContexteServiceLocalMrv& AContexte) {
-  TRef<IInterface> service = CreerServiceCours<TServicePlacementCoursDirect>(AContexte);
-  if (auto* placement = dynamic_cast<TServicePlacementCoursDirect*>(service.get()))
-    placement->MaxAgencementsPereDesancres = static_cast<uint32_t>(
-        std::max(0, OptionsMorvex().evaluateur.max_agencements_pere_desancres));
-  return service;
-}
-
-// The father and child service, bounded like placement by the product's limit on
+// The placement and the father and child services, bounded by the product's limit on
 // volatile arrangements.
-TRef<IInterface> CreerServiceParente(const TContexteServiceLocalMrv& AContexte) {
-  TRef<IInterface> service = CreerServiceCours<TServiceParenteCoursDirect, true>(AContexte);
-  if (auto* parente = dynamic_cast<TServiceParenteCoursDirect*>(service.get()))
-    parente->MaxAgencementsPereDesancres = static_cast<uint32_t>(
+template <class TService, bool ADeclare>
+TRef<IInterface> CreerServiceBorne(const TContexteServiceLocalMrv& AContexte) {
+  TRef<IInterface> service = CreerServiceCours<TService, ADeclare>(AContexte);
+  if (auto* borne = dynamic_cast<TService*>(service.get()))
+    borne->MaxAgencementsPereDesancres = static_cast<uint32_t>(
         std::max(0, OptionsMorvex().evaluateur.max_agencements_pere_desancres));
   return service;
 }
@@ -136,7 +124,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
       {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServicePlacementCoursDirect", &CreerServicePlacement,
+      "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, false>,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,
         &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
@@ -144,7 +132,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       {{"IServiceRessourceCoursDirect", IServiceRessourceCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceRessourceCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceParenteCoursDirect", &CreerServiceParente,
+      "TServiceParenteCoursDirect", &CreerServiceBorne<TServiceParenteCoursDirect, true>,
       {{"IServiceParenteCoursDirect", IServiceParenteCoursDirect::IID,
         &ProxyGeneriqueDe<IServiceParenteCoursDirect>}});
   TFabriquesServicesLocauxMrv::Enregistrer(

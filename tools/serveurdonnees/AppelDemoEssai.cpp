@@ -19,6 +19,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesVieScolaireDemoEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
 
@@ -84,19 +85,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
     }
     if (absent && !dejaAbsent) absents.push_back(eleve);
   }
-  TRef<ITransactionBase> transaction;
-  base->CreerTransaction(false, transaction);
-  try {
+  DansTransactionDemo(*base, [&] {
     if (!absents.empty())
       service->GererSaisiePourLesEleves(absents, premiere, derniere, motif, false, false, 0);
     for (const auto& [eleve, absence] : retirees)
       service->GererSaisiePourLesEleves({eleve}, absence.PlaceDebut, absence.PlaceFin,
                                         absence.NumeroMotif, false, false, 0);
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-  if (transaction) transaction->Commit();
+  });
   return avant.Commandes();
 }
 

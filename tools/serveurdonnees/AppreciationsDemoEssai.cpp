@@ -14,6 +14,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -66,9 +67,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
 
   auto& appreciations = TableDeBase<TXiAppreciation>(*base);
   TChangementsLignesDemo changements({&appreciations});
-  TRef<ITransactionBase> transaction;
-  base->CreerTransaction(false, transaction);
-  try {
+  DansTransactionDemo(*base, [&] {
     const TRef<IServiceAppreciation> serviceAppreciations =
         ServiceListeCliente<IServiceAppreciation>(*base);
     if (!serviceAppreciations) throw Exception("Service des appréciations absent");
@@ -85,11 +84,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
                                     saisie.Texte, creee);
       }
     }
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-  if (transaction) transaction->Commit();
+  });
   return changements.Commandes();
 }
 

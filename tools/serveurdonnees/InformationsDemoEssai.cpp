@@ -15,6 +15,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -100,17 +101,11 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
   if (changements.empty()) return std::nullopt;
 
   TChangementsLignesDemo lignes({&TableDeBase<TXiCoordonnees>(*base), &professeurs});
-  TRef<ITransactionBase> transaction;
-  base->CreerTransaction(false, transaction);
-  try {
+  DansTransactionDemo(*base, [&] {
     const TRef<IServiceProfesseur> service = ServiceListeCliente<IServiceProfesseur>(*base);
     if (!service) throw Exception("Service des professeurs absent");
     for (const TChangementProfesseur& changement : changements) changement(*service, professeur);
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-  if (transaction) transaction->Commit();
+  });
   return lignes.Commandes();
 }
 

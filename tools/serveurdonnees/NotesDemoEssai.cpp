@@ -21,6 +21,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -105,9 +106,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
   TChangementsLignesDemo changements(
       {&devoirs, &TableDeBase<TXiRelationDevoirService>(*base), &TableDeBase<TXiNoteDEleve>(*base),
        &TableDeBase<TXiMasqueNote>(*base), &TableDeBase<TXiRelationProfMetaMatiere>(*base)});
-  TRef<ITransactionBase> transaction;
-  base->CreerTransaction(false, transaction);
-  try {
+  DansTransactionDemo(*base, [&] {
     const TRef<IServiceDevoir> serviceDevoirs = ServiceListeCliente<IServiceDevoir>(*base);
     const TRef<IServiceNoteDEleve> serviceNotes = ServiceListeCliente<IServiceNoteDEleve>(*base);
     if (!serviceDevoirs || !serviceNotes) throw Exception("Services de notation absents");
@@ -130,11 +129,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
                             creee);
       }
     }
-  } catch (...) {
-    if (transaction) transaction->Rollback();
-    throw;
-  }
-  if (transaction) transaction->Commit();
+  });
   return changements.Commandes();
 }
 
