@@ -200,7 +200,7 @@ void TInstanciateurBaseServeurHttp::CablerServices(TRuzBase& ARuzBase) {
 TRef<IVerifiable> TInstanciateurBaseServeurHttp::CreerVerifiable(TRuzBase& ARuzBase) {
   auto* base = dynamic_cast<TBaseXiMrv*>(ARuzBase.GetBaseXi());
   if (!base) return nullptr;
-  return CreerVerificationBaseMrv(*base, ReglagesBasesProgramme().VerificationFinLecture.Verifier);
+  return CreerVerificationBaseMrv(*base, ARuzBase.GetReglagesVerificationFinLecture().Verifier);
 }
 
 void TInstanciateurBaseServeurHttp::SignalerDechargementBase(TRuzBase&) {

@@ -306,6 +306,9 @@ class TRuzBase : public TObjetInterfacable,
   void SetReglagesVerificationFinLecture(const TReglagesVerificationFinLecture& AReglages) {
     FReglagesVerification = AReglages;
   }
+  const TReglagesVerificationFinLecture& GetReglagesVerificationFinLecture() const {
+    return FReglagesVerification;
+  }
 
   void SetRepriseConversion(TRepriseConversion AReprise) {
     FRepriseConversion = std::move(AReprise);
