@@ -190,13 +190,13 @@ class ClasseHorsSession : public ServicesSessionRencontre,
                           public ::testing::WithParamInterface<bool> {
  protected:
   ClasseHorsSession() {
-    Classe = FBase.Classe("4A");
-    Inscrire(FBase.Eleve, Classe);
+    FClasse = FBase.Classe("4A");
+    Inscrire(FBase.Eleve, FClasse);
     Legal(FBase.Eleve, FBase.Mere, 1);
     Legal(FBase.Eleve, FBase.Pere, 2);
-    Frere = FBase.NouvelEleve("Tom");
-    Legal(Frere, FBase.Pere, 1);
-    AutreSession = FBase.Session(1020, 60);
+    FFrere = FBase.NouvelEleve("Tom");
+    Legal(FFrere, FBase.Pere, 1);
+    FAutreSession = FBase.Session(1020, 60);
   }
 
   void Inscrire(uint32_t AEleve, uint32_t AClasse) {
@@ -224,9 +224,9 @@ class ClasseHorsSession : public ServicesSessionRencontre,
     return sessions;
   }
 
-  uint32_t Classe = 0;
-  uint32_t Frere = 0;
-  uint32_t AutreSession = 0;
+  uint32_t FClasse = 0;
+  uint32_t FFrere = 0;
+  uint32_t FAutreSession = 0;
 };
 
 // Whether the father meets a teacher for his other child in the session.
@@ -235,23 +235,23 @@ TEST_P(ClasseHorsSession, LesRencontresDesElevesPartentEtLesHeuresDesResponsable
   auto& rencontres = FBase.Table<TXiRencontre>();
   const uint32_t soir = FBase.SessionSoir;
   const uint32_t dansSession = FBase.Rencontre(10, {FBase.Mere, FBase.Pere});
-  const uint32_t ailleurs = FBase.Rencontre(10, {FBase.Mere}, APoser, 1440, 0, AutreSession);
+  const uint32_t ailleurs = FBase.Rencontre(10, {FBase.Mere}, APoser, 1440, 0, FAutreSession);
   uint32_t duFrere = 0;
   if (frereEnRencontre) {
-    std::swap(FBase.Eleve, Frere);
+    std::swap(FBase.Eleve, FFrere);
     duFrere = FBase.Rencontre(10, {FBase.Pere});
-    std::swap(FBase.Eleve, Frere);
+    std::swap(FBase.Eleve, FFrere);
   }
   for (uint32_t responsable : {FBase.Mere, FBase.Pere})
     FBase.Indisponible(GR_Responsable, responsable, {1030});
-  FBase.Indisponible(GR_Responsable, FBase.Mere, {1030}, AutreSession);
+  FBase.Indisponible(GR_Responsable, FBase.Mere, {1030}, FAutreSession);
 
-  FRencontres->ActualiserDeClassePourSession(Classe, soir);
+  FRencontres->ActualiserDeClassePourSession(FClasse, soir);
 
   EXPECT_FALSE(rencontres.ArticleExiste(dansSession));
   EXPECT_TRUE(rencontres.ArticleExiste(ailleurs));
   if (duFrere != 0) EXPECT_TRUE(rencontres.ArticleExiste(duFrere));
-  EXPECT_EQ(SessionsDeDisponibilites(FBase.Mere), std::vector<uint32_t>{AutreSession});
+  EXPECT_EQ(SessionsDeDisponibilites(FBase.Mere), std::vector<uint32_t>{FAutreSession});
   EXPECT_EQ(SessionsDeDisponibilites(FBase.Pere),
             frereEnRencontre ? std::vector<uint32_t>{soir} : std::vector<uint32_t>{});
 }
@@ -260,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(FrereEnRencontre, ClasseHorsSession, ::testing::Bool())
 
 TEST_F(ClasseHorsSession, UneClasseDeLaSessionOuInconnueNeChangeRien) {
   const uint32_t rencontre = FBase.Rencontre(10, {FBase.Mere});
-  TypeRelationClasseSessionRencontre lien{FBase.NouvelIdent(), Classe, FBase.SessionSoir};
+  TypeRelationClasseSessionRencontre lien{FBase.NouvelIdent(), FClasse, FBase.SessionSoir};
   FBase.Table<TXiRelationClasseSessionRencontre>().TCustomXi::Creer(&lien);
-  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(Classe, FBase.SessionSoir),
+  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, FBase.SessionSoir),
                EOperationNonApplicable);
   EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(4242, FBase.SessionSoir),
                EExceptionArticleInexistant);
-  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(Classe, 4242),
+  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, 4242),
                EExceptionArticleInexistant);
   EXPECT_TRUE(FBase.Table<TXiRencontre>().ArticleExiste(rencontre));
 }
