@@ -14,8 +14,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/rencontres/Requetes_Rencontres.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
@@ -25,6 +29,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "timetable/rencontres/MrvEvalRencontre.h"
 
 namespace calvane {
@@ -460,8 +465,47 @@ void TServiceRencontreDirect::MAJDElevePourSession(uint32_t, uint32_t, uint32_t)
   RefuserOperationRencontre("MAJDElevePourSession");
 }
 
-void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t, uint32_t) {
-  RefuserOperationRencontre("ActualiserDeClassePourSession");
+void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t ANumeroClasse,
+                                                            uint32_t ANumeroSession) {
+  TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
+  TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
+  if (TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClasseDansSession(ANumeroClasse,
+                                                                               ANumeroSession))
+    RefuserOperationRencontre("ActualiserDeClassePourSession");
+  EnTransaction([&]() -> TRef<IResultat> {
+    RetirerClasseDeSession(ANumeroClasse, ANumeroSession);
+    return {};
+  });
+}
+
+void TServiceRencontreDirect::RetirerClasseDeSession(uint32_t ANumeroClasse,
+                                                     uint32_t ANumeroSession) {
+  auto* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesRencontres>();
+  if (requetes == nullptr)
+    throw EOperationNonApplicable("Opération non applicable : requêtes des rencontres absentes");
+  auto& legaux = TableDeBase<TXiRelationEleveResponsable>(Base());
+  auto& disponibilites = TableDeBase<TXiDisponibiliteRencontre>(Base());
+  const TRef<IServiceDisponibiliteRencontre> serviceDisponibilites =
+      ServiceDe<IServiceDisponibiliteRencontre>(*this);
+  const TypeEnsembleCardinal eleves =
+      TableDeBase<TXiRelationRessourceEleve>(Base()).ElevesDeRessourceToutesDates(
+          ANumeroClasse, TypeGenreRessource::Classe);
+  for (uint32_t eleve : eleves) {
+    std::vector<uint32_t> aSupprimer;
+    for (uint32_t responsable :
+         {legaux.ResponsableLegal1(eleve), legaux.ResponsableLegal2(eleve)}) {
+      // A guardian still expected for another of his children keeps his hours.
+      if (responsable == 0 ||
+          requetes->AUnAutreEnfantEnRencontre(responsable, eleve, ANumeroSession))
+        continue;
+      for (uint32_t ligne : disponibilites.DisponibilitesDeResponsable(responsable))
+        if (disponibilites.Donnees(ligne).NumeroSessionRencontre == ANumeroSession)
+          aSupprimer.push_back(ligne);
+    }
+    serviceDisponibilites->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+    SupprimerTableau(Rencontres().RencontresDEleveDansSession(eleve, ANumeroSession),
+                     OOT_AnnulerSiErreur);
+  }
 }
 
 void TServiceRencontreDirect::SeparerResponsablesDElevePourSession(uint32_t ANumeroEleve,

@@ -119,6 +119,9 @@ class TServiceRencontreDirect : public TServiceMorvex, public virtual IServiceRe
                                       TypeOptionOperationTableau AOption);
   void SuiteVoeu(uint32_t ANumeroRencontre);
   void ModifierValidation(uint32_t ANumeroRencontre, bool AEstDefinitif, bool AProfesseur);
+  // A class no longer in the session: its pupils' meetings there go, and so do their legal
+  // guardians' hours unless another of their children meets a teacher in it.
+  void RetirerClasseDeSession(uint32_t ANumeroClasse, uint32_t ANumeroSession);
   // The placed meetings of the existing session.
   std::vector<uint32_t> PlaceesDeSession(uint32_t ANumeroSession);
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
@@ -173,6 +176,99 @@ TEST(InterfacesSessionRencontre, RangsDesMethodes) {
   EXPECT_EQ(IServiceSessionRencontre::IID, TGUID::Depuis("{A182680C-8369-466F-94E7-B557E8FC70F8}"));
   EXPECT_EQ(IServiceDisponibiliteRencontre::IID,
             TGUID::Depuis("{815E7F42-1C18-426A-B1CF-06DA31F62822}"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A class taken out of the session: its pupils' meetings there go, with their guardians' hours
+// unless a guardian still meets a teacher for another child.
+class ClasseHorsSession : public ServicesSessionRencontre,
+                          public ::testing::WithParamInterface<bool> {
+ protected:
+  ClasseHorsSession() {
+    FClasse = FBase.Classe("4A");
+    Inscrire(FBase.Eleve, FClasse);
+    Legal(FBase.Eleve, FBase.Mere, 1);
+    Legal(FBase.Eleve, FBase.Pere, 2);
+    FFrere = FBase.NouvelEleve("Tom");
+    Legal(FFrere, FBase.Pere, 1);
+    FAutreSession = FBase.Session(1020, 60);
+  }
+
+  void Inscrire(uint32_t AEleve, uint32_t AClasse) {
+    TypeRelationRessourceEleve lien;
+    lien.Ident = FBase.NouvelIdent();
+    lien.NumeroRessource = AClasse;
+    lien.NumeroEleve = AEleve;
+    FBase.Table<TXiRelationRessourceEleve>().TCustomXi::Creer(&lien);
+  }
+  void Legal(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    TypeRelationEleveResponsable lien;
+    lien.Ident = FBase.NouvelIdent();
+    lien.NumeroEleve = AEleve;
+    lien.NumeroResponsable = AResponsable;
+    lien.ResponsableLegal = ARang;
+    FBase.Table<TXiRelationEleveResponsable>().TCustomXi::Creer(&lien);
+  }
+  // The guardian's availability rows, by session.
+  std::vector<uint32_t> SessionsDeDisponibilites(uint32_t AResponsable) {
+    auto& table = FBase.Table<TXiDisponibiliteRencontre>();
+    std::vector<uint32_t> sessions;
+    for (uint32_t ligne : table.DisponibilitesDeResponsable(AResponsable))
+      sessions.push_back(table.Donnees(ligne).NumeroSessionRencontre);
+    std::sort(sessions.begin(), sessions.end());
+    return sessions;
+  }
+
+  uint32_t FClasse = 0;
+  uint32_t FFrere = 0;
+  uint32_t FAutreSession = 0;
+};
+
+// Whether the father meets a teacher for his other child in the session.
+TEST_P(ClasseHorsSession, LesRencontresDesElevesPartentEtLesHeuresDesResponsablesSansAutreEnfant) {
+  const bool frereEnRencontre = GetParam();
+  auto& rencontres = FBase.Table<TXiRencontre>();
+  const uint32_t soir = FBase.SessionSoir;
+  const uint32_t dansSession = FBase.Rencontre(10, {FBase.Mere, FBase.Pere});
+  const uint32_t ailleurs = FBase.Rencontre(10, {FBase.Mere}, APoser, 1440, 0, FAutreSession);
+  uint32_t duFrere = 0;
+  if (frereEnRencontre) {
+    std::swap(FBase.Eleve, FFrere);
+    duFrere = FBase.Rencontre(10, {FBase.Pere});
+    std::swap(FBase.Eleve, FFrere);
+  }
+  for (uint32_t responsable : {FBase.Mere, FBase.Pere})
+    FBase.Indisponible(GR_Responsable, responsable, {1030});
+  FBase.Indisponible(GR_Responsable, FBase.Mere, {1030}, FAutreSession);
+
+  FRencontres->ActualiserDeClassePourSession(FClasse, soir);
+
+  EXPECT_FALSE(rencontres.ArticleExiste(dansSession));
+  EXPECT_TRUE(rencontres.ArticleExiste(ailleurs));
+  if (duFrere != 0) EXPECT_TRUE(rencontres.ArticleExiste(duFrere));
+  EXPECT_EQ(SessionsDeDisponibilites(FBase.Mere), std::vector<uint32_t>{FAutreSession});
+  EXPECT_EQ(SessionsDeDisponibilites(FBase.Pere),
+            frereEnRencontre ? std::vector<uint32_t>{soir} : std::vector<uint32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(FrereEnRencontre, ClasseHorsSession, ::testing::Bool());
+
+TEST_F(ClasseHorsSession, UneClasseDeLaSessionOuInconnueNeChangeRien) {
+  const uint32_t rencontre = FBase.Rencontre(10, {FBase.Mere});
+  TypeRelationClasseSessionRencontre lien{FBase.NouvelIdent(), FClasse, FBase.SessionSoir};
+  FBase.Table<TXiRelationClasseSessionRencontre>().TCustomXi::Creer(&lien);
+  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, FBase.SessionSoir),
+               EOperationNonApplicable);
+  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(4242, FBase.SessionSoir),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, 4242),
+               EExceptionArticleInexistant);
+  EXPECT_TRUE(FBase.Table<TXiRencontre>().ArticleExiste(rencontre));
 }
 
 }  // namespace
