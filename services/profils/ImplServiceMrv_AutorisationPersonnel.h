@@ -4,14 +4,15 @@
 
 #include <functional>
 
+#include "services/profils/DroitsAutorisationPersonnel.h"
 #include "services/profils/ServiceMrv_AutorisationPersonnel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
 
-#define CALVANE_PP_DECLARER_DROIT_AUTORISATION_PERSONNEL(Operation, Valeur) \
-  void Operation(uint32_t ANumeroAutorisationPersonnel,                     \
-                 TypeModeConnectionPersonnel AModeConnection, bool Valeur) override;
+#define CALVANE_PP_DECLARER_DROIT_AUTORISATION_PERSONNEL(Operation, Regle) \
+  void Operation(uint32_t ANumeroAutorisationPersonnel,                    \
+                 TypeModeConnectionPersonnel AModeConnection, bool AValeur) override;
 
 class TServiceAutorisationPersonnel : public TServiceMorvex,
                                       public virtual IServiceAutorisationPersonnel {

@@ -16,59 +16,6 @@
 
 namespace calvane {
 
-// Each setter of one right: operation, value parameter.
-#define CALVANE_DROITS_AUTORISATION_PERSONNEL(D)                                                  \
-  D(ModifierAutEleve_ConsultationTrombinoscope, AAutoriserConsultationTrombinoscope)              \
-  D(ModifierAutEleve_ConsultationMemosEleves, AAutoriserConsultationMemosEleves)                  \
-  D(ModifierAutEleve_ModificationMemosEleves, AAutoriserModificationMemosEleves)                  \
-  D(ModifierAutAbsence_AutoriserSaisieAbsence, AAutoriserSaisieAbsence)                           \
-  D(ModifierAutAbsence_ConsulterAbsence, AConsulterAbsence)                                       \
-  D(ModifierAutAbsence_ConsulterDispense, AConsulterDispense)                                     \
-  D(ModifierAutAbsence_AutoriserSaisie_Dispense, AAutoriserSaisieDispense)                        \
-  D(ModifierAutAbsence_AutoriserSaisieDecompteRepasAPreparer,                                     \
-    AAutoriserSaisieDecompteRepasAPreparer)                                                       \
-  D(ModifierAutAbsence_AutoriserSaisieAbsencesDemiPension, AAutoriserSaisieAbsencesDemiPension)   \
-  D(ModifierAutAbsence_AutoriserSaisie_FeuilleAppel, AAutoriserSaisieFeuilleAppel)                \
-  D(ModifierAutAbsence_AutoriserSaisie_Suivi, AAutoriserSaisieSuivi)                              \
-  D(ModifierAutAbsence_SaisieSimplifiee, ASaisieSimplifiee)                                       \
-  D(ModifierAutAbsence_SaisieAuNomDuProfNouvelleFeuille, ASaisieNouvelleFeuille)                  \
-  D(ModifierAutAbsence_SaisieAuNomDuProfDefautsCarnet, ASaisieDefautsCarnet)                      \
-  D(ModifierAutAbsence_SaisieAuNomDuProfObservationsParents, ASaisieObservationsParents)          \
-  D(ModifierAutAbsence_SaisieAuNomDuProfAutresObservations, ASaisieAutresObservations)            \
-  D(ModifierAutAbsence_ModifierMotifs, AModifierMotifs)                                           \
-  D(ModifierAutAbsence_ModifierAbsencesRepas, AModifierAbsencesRepas)                             \
-  D(ModifierAutAbsence_ModifierAbsencesInternat, AModifierAbsencesInternat)                       \
-  D(ModifierAutAbsence_AutoriserEnvoiCourrier, AAutoriserEnvoiCourrier)                           \
-  D(ModifierAutAbsence_AutoriserEnvoiSMS, AAutoriserEnvoiSMS)                                     \
-  D(ModifierAutCompetence_AccesCompetences, AAccesCompetences)                                    \
-  D(ModifierAutCompetence_AccesPilier1, AAccesPilier1)                                            \
-  D(ModifierAutCompetence_AccesPilier2, AAccesPilier2)                                            \
-  D(ModifierAutCompetence_AccesPilier3, AAccesPilier3)                                            \
-  D(ModifierAutCompetence_AccesPilier4, AAccesPilier4)                                            \
-  D(ModifierAutCompetence_AccesPilier5, AAccesPilier5)                                            \
-  D(ModifierAutCompetence_AccesPilier6, AAccesPilier6)                                            \
-  D(ModifierAutCompetence_AccesPilier7, AAccesPilier7)                                            \
-  D(ModifierAutCompetence_AccesPilierPerso, AAccesPilierPerso)                                    \
-  D(ModifierAutCompetence_SaisirEvaluations, ASaisirEvaluations)                                  \
-  D(ModifierAutCompetence_ValiderItems, AValiderItems)                                            \
-  D(ModifierAutCompetence_ValiderCompetences, AValiderCompetences)                                \
-  D(ModifierAutPunition_ConsulterRetenuesEtTIG, AConsulterRetenuesEtTIG)                          \
-  D(ModifierAutPunition_SaisieDefautsCarnet, ASaisieDefautsCarnet)                                \
-  D(ModifierAutPunition_SaisieObservationsParents, ASaisieObservationsParents)                    \
-  D(ModifierAutVieEtablissement_ConsulterActualites, AConsulterActualites)                        \
-  D(ModifierAutVieEtablissement_SaisirActualites, ASaisirActualites)                              \
-  D(ModifierAutVieEtablissement_ConsulterMenus, AConsulterMenus)                                  \
-  D(ModifierAutVieEtablissement_ConsulterAgenda, AConsulterAgenda)                                \
-  D(ModifierAutVieEtablissement_ModifierAgendas, AModifierAgendas)                                \
-  D(ModifierAutVieEtablissement_UniquementMesEvenements, AUniquementMesEvenements)                \
-  D(ModifierAutInfos_ModifierFichePersonnel, AModifierFichePersonnel)                             \
-  D(ModifierAutInfos_EstAutoriseAEnvoyerMailEtablissement, AEstAutoriseAEnvoyerMailEtablissement) \
-  D(ModifierAutInfos_EstAutoriseATelechargerClient, AEstAutoriseATelechargerClient)               \
-  D(ModifierAutInfos_AccesPageAccueil, AAccesPageAccueil)                                         \
-  D(ModifierAccesZAVSalles, AAccesZAVSalles)                                                      \
-  D(ModifierAccesTravailAFaire, AAccesTravailAFaire)                                              \
-  D(ModifierRechercherCreneau, ARechercherCreneau)
-
 #define CALVANE_METHODES_IServiceAutorisationPersonnel(M)                                          \
   M(void, CreerSurModele, (TypeAutorisationPersonnel&, AAutorisationPersonnel),                    \
     (TSortie<uint32_t>, ANumeroCree))                                                              \

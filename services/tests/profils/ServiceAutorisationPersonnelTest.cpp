@@ -144,6 +144,12 @@ const CasDroitPersonnel kCasDroits[] = {
        ARubrique.AutVieEtablissement.SaisirActualites = true;
        ARubrique.AutVieEtablissement.ConsulterActualites = true;
      }},
+    {"ConsulterActualitesRetireSaisir",
+     &IServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterActualites, true, false,
+     [](auto& ARubrique) {
+       ARubrique.AutVieEtablissement.ConsulterActualites = false;
+       ARubrique.AutVieEtablissement.SaisirActualites = false;
+     }},
     {"AgendaRetireLaisseLaSaisieDesAgendas",
      &IServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterAgenda, true, false,
      [](auto& ARubrique) {
