@@ -15,6 +15,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
@@ -31,6 +32,7 @@
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_MEF.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -72,6 +74,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceNiveau();
   EnregistrerServicePeriodeNotation();
   EnregistrerServiceRelationClasseMEF();
+  EnregistrerServiceMEF();
   EnregistrerServiceRelationDisciplineStructurePRV();
   EnregistrerServicePrioriteRessourceGroupeDeSalles();
   EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -154,6 +157,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
       {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
         &ProxyGeneriqueDe<IServicePeriodeNotation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEF", &CreerServiceSurTableMrv<TServiceMEF, TXiMEF>,
+      {{"IServiceMEF", IServiceMEF::IID, &ProxyGeneriqueDe<IServiceMEF>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationClasseMEF",
       &CreerServiceSurTableMrv<TServiceRelationClasseMEF, TXiRelationClasseMEF>,

@@ -25,6 +25,7 @@
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_MEF.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
@@ -94,6 +95,7 @@ struct TBancServicesStructure {
     EnregistrerServiceNiveau();
     EnregistrerServicePeriodeNotation();
     EnregistrerServiceRelationClasseMEF();
+    EnregistrerServiceMEF();
     EnregistrerServiceRelationDisciplineStructurePRV();
     EnregistrerServicePrioriteRessourceGroupeDeSalles();
     EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -123,6 +125,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceNiveau>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMEF>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
                                                                             *Essai.FBase);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
@@ -183,7 +186,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationAssouplissementMatiereRessource::IID,
                                      IServiceRelationClasseSimulation::IID,
                                      IServiceIndisponibiliteConseil::IID,
-                                     IServiceIndisponibiliteParticipantConseil::IID};
+                                     IServiceIndisponibiliteParticipantConseil::IID,
+                                     IServiceMEF::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
