@@ -4,6 +4,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -39,6 +40,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
@@ -75,6 +77,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePeriodeNotation();
   EnregistrerServiceRelationClasseMEF();
   EnregistrerServiceMEF();
+  EnregistrerServicePreselectionSemaine();
   EnregistrerServiceRelationDisciplineStructurePRV();
   EnregistrerServicePrioriteRessourceGroupeDeSalles();
   EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -157,6 +160,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
       {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
         &ProxyGeneriqueDe<IServicePeriodeNotation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePreselectionSemaine",
+      &CreerServiceSurTableMrv<TServicePreselectionSemaine, TXiPreselectionSemaine>,
+      {{"IServicePreselectionSemaine", IServicePreselectionSemaine::IID,
+        &ProxyGeneriqueDe<IServicePreselectionSemaine>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMEF", &CreerServiceSurTableMrv<TServiceMEF, TXiMEF>,
       {{"IServiceMEF", IServiceMEF::IID, &ProxyGeneriqueDe<IServiceMEF>}});

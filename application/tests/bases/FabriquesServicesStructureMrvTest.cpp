@@ -22,6 +22,7 @@
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -82,7 +83,7 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsThePupilsAndModificationDatesSer
   EXPECT_NE(dynamic_cast<TServiceModificationRessource*>(marques.get()), nullptr);
 }
 
-TEST(FabriquesServicesStructureMrv, EachBaseGetsItsCurriculaServiceWithItsRowsByIdent) {
+TEST(FabriquesServicesStructureMrv, EachBaseGetsItsCurriculaAndWeekPreselectionServices) {
   EnregistrerUnitesServeur();
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceMEF::IID), &IServiceMEF::Table());
   TBaseServeurStructureEssai essai;
@@ -99,6 +100,10 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsItsCurriculaServiceWithItsRowsBy
                                                      .get());
   ASSERT_NE(numero, nullptr);
   EXPECT_EQ(numero->Table(), TableDeBaseSiPresente<TXiMEF>(*essai.Base));
+
+  const TRef<IServicePreselectionSemaine> preselections =
+      essai.Locale->GetProxyParInterface<IServicePreselectionSemaine>();
+  EXPECT_NE(dynamic_cast<TServicePreselectionSemaine*>(preselections.get()), nullptr);
 }
 
 }  // namespace

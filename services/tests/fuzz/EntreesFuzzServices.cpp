@@ -32,6 +32,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
@@ -96,6 +97,7 @@ struct TBancServicesStructure {
     EnregistrerServicePeriodeNotation();
     EnregistrerServiceRelationClasseMEF();
     EnregistrerServiceMEF();
+    EnregistrerServicePreselectionSemaine();
     EnregistrerServiceRelationDisciplineStructurePRV();
     EnregistrerServicePrioriteRessourceGroupeDeSalles();
     EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -126,6 +128,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePreselectionSemaine>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
                                                                             *Essai.FBase);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
@@ -187,7 +190,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationClasseSimulation::IID,
                                      IServiceIndisponibiliteConseil::IID,
                                      IServiceIndisponibiliteParticipantConseil::IID,
-                                     IServiceMEF::IID};
+                                     IServiceMEF::IID,
+                                     IServicePreselectionSemaine::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
