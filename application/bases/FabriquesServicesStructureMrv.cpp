@@ -4,6 +4,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -15,6 +16,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
@@ -31,12 +33,14 @@
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_MEF.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
@@ -72,6 +76,8 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceNiveau();
   EnregistrerServicePeriodeNotation();
   EnregistrerServiceRelationClasseMEF();
+  EnregistrerServiceMEF();
+  EnregistrerServicePreselectionSemaine();
   EnregistrerServiceRelationDisciplineStructurePRV();
   EnregistrerServicePrioriteRessourceGroupeDeSalles();
   EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -154,6 +160,14 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeNotation, TXiPeriodeNotation>,
       {{"IServicePeriodeNotation", IServicePeriodeNotation::IID,
         &ProxyGeneriqueDe<IServicePeriodeNotation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePreselectionSemaine",
+      &CreerServiceSurTableMrv<TServicePreselectionSemaine, TXiPreselectionSemaine>,
+      {{"IServicePreselectionSemaine", IServicePreselectionSemaine::IID,
+        &ProxyGeneriqueDe<IServicePreselectionSemaine>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEF", &CreerServiceSurTableMrv<TServiceMEF, TXiMEF>,
+      {{"IServiceMEF", IServiceMEF::IID, &ProxyGeneriqueDe<IServiceMEF>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationClasseMEF",
       &CreerServiceSurTableMrv<TServiceRelationClasseMEF, TXiRelationClasseMEF>,

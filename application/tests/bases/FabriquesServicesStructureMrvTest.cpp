@@ -15,11 +15,14 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/structure/ImplServiceMrv_MEF.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -78,6 +81,29 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsThePupilsAndModificationDatesSer
   const TRef<IServiceModificationRessource> marques =
       locale.GetProxyParInterface<IServiceModificationRessource>();
   EXPECT_NE(dynamic_cast<TServiceModificationRessource*>(marques.get()), nullptr);
+}
+
+TEST(FabriquesServicesStructureMrv, EachBaseGetsItsCurriculaAndWeekPreselectionServices) {
+  EnregistrerUnitesServeur();
+  EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceMEF::IID), &IServiceMEF::Table());
+  TBaseServeurStructureEssai essai;
+  const TRef<IServiceMEF> mefs = essai.Locale->GetProxyParInterface<IServiceMEF>();
+  ASSERT_TRUE(mefs);
+  EXPECT_NE(dynamic_cast<TServiceMEF*>(mefs.get()), nullptr);
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      essai.Locale->GetProxy(IServiceMEF::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  auto* numero =
+      dynamic_cast<TSerialisateurNumeroArticle*>(proxy->GetInfoServiceInvocable()
+                                                     ->GetInfoMethodeDeNom("Supprimer")
+                                                     ->GetSerialisateurParametre("ANumeroMEF")
+                                                     .get());
+  ASSERT_NE(numero, nullptr);
+  EXPECT_EQ(numero->Table(), TableDeBaseSiPresente<TXiMEF>(*essai.Base));
+
+  const TRef<IServicePreselectionSemaine> preselections =
+      essai.Locale->GetProxyParInterface<IServicePreselectionSemaine>();
+  EXPECT_NE(dynamic_cast<TServicePreselectionSemaine*>(preselections.get()), nullptr);
 }
 
 }  // namespace

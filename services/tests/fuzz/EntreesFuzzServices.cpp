@@ -25,12 +25,14 @@
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_MEF.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
@@ -94,6 +96,8 @@ struct TBancServicesStructure {
     EnregistrerServiceNiveau();
     EnregistrerServicePeriodeNotation();
     EnregistrerServiceRelationClasseMEF();
+    EnregistrerServiceMEF();
+    EnregistrerServicePreselectionSemaine();
     EnregistrerServiceRelationDisciplineStructurePRV();
     EnregistrerServicePrioriteRessourceGroupeDeSalles();
     EnregistrerServiceRelationAssouplissementMatiereRessource();
@@ -123,6 +127,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceNiveau>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePeriodeNotation>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationClasseMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMEF>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePreselectionSemaine>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationDisciplineStructurePRV>(Liste, *Image.Ruz,
                                                                             *Essai.FBase);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
@@ -183,7 +189,9 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationAssouplissementMatiereRessource::IID,
                                      IServiceRelationClasseSimulation::IID,
                                      IServiceIndisponibiliteConseil::IID,
-                                     IServiceIndisponibiliteParticipantConseil::IID};
+                                     IServiceIndisponibiliteParticipantConseil::IID,
+                                     IServiceMEF::IID,
+                                     IServicePreselectionSemaine::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
