@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -22,26 +23,13 @@ TXiRelationEleveCompetence& TServiceRelationEleveCompetence::Relations() const {
 }
 
 TDateTime TServiceRelationEleveCompetence::DateVerrouDuJour() const {
-  const TDateTime aujourdhui =
-      std::floor(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
-  return std::max(aujourdhui, ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate());
+  return DateVerrouResultat(Base(), AujourdhuiResultats(FMaintenant));
 }
 
 bool TServiceRelationEleveCompetence::EstValidationVerrouillee(
     const TypeRelationEleveCompetence& ARelation) const {
-  if (ARelation.DateVerrou <= 0) return false;
-  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(Base());
-  if (!niveaux.ArticleExiste(ARelation.NumeroNiveauDAcquisition)) return false;
-  const auto origine = niveaux.Donnees(ARelation.NumeroNiveauDAcquisition).OrigineCreation;
-  if (origine != OCNDA_Expert && origine != OCNDA_Acquis) return false;
-  const auto& notation = ParametresDeBase<TParametresNotation>(Base());
-  const TDateTime aujourdhui =
-      std::floor(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
-  if (notation.GetVerrouValidationsAnneesEnCours())
-    return ARelation.DateVerrou + notation.GetVerrouApresNbJours() < aujourdhui;
-  if (notation.GetVerrouValidationsAnneesPrecedentes())
-    return ARelation.DateVerrou < ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate();
-  return false;
+  return EstResultatVerrouille(Base(), ARelation.NumeroNiveauDAcquisition, ARelation.DateVerrou,
+                               AujourdhuiResultats(FMaintenant));
 }
 
 void TServiceRelationEleveCompetence::VerifierReferences(
