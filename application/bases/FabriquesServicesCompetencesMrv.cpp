@@ -9,11 +9,13 @@
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
+#include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 
 namespace calvane {
 
@@ -58,6 +60,11 @@ void EnregistrerFabriquesServicesCompetencesMrv() {
       "TServiceNiveauDAcquisition",
       &CreerServiceSurTableMrv<TServiceNiveauDAcquisition, TXiNiveauDAcquisition>,
       {InterfaceServiceLocalMrv<IServiceNiveauDAcquisition>("IServiceNiveauDAcquisition")});
+  EnregistrerServiceRelationItemNiveau();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationItemNiveau",
+      &CreerServiceSurTableMrv<TServiceRelationItemNiveau, TXiRelationItemNiveau>,
+      {InterfaceServiceLocalMrv<IServiceRelationItemNiveau>("IServiceRelationItemNiveau")});
 }
 
 }  // namespace calvane

@@ -88,12 +88,8 @@ void TServiceRelationEleveCompetence::ModifierSiNonVerrouillee(
     uint32_t ANumero, bool AVerifierModifiable,
     const std::function<void(TypeRelationEleveCompetence&)>& AChangement) {
   if (AVerifierModifiable) VerifierArticleModifiable(*this, Relations(), ANumero);
-  TypeRelationEleveCompetence relation;
-  Relations().LireArticle(ANumero, relation);
-  // A locked validation stands as it is; the caller is not told, as for any settled result.
-  if (EstValidationVerrouillee(relation)) return;
-  AChangement(relation);
-  Relations().Modifier(ANumero, relation);
+  ModifierResultatSiNonVerrouille(Base(), Relations(), ANumero, AujourdhuiResultats(FMaintenant),
+                                  AChangement);
 }
 
 void TServiceRelationEleveCompetence::ModifierNiveauDAcquisition(
@@ -177,10 +173,8 @@ void TServiceRelationEleveCompetence::CreerListe(
 void TServiceRelationEleveCompetence::Supprimer(uint32_t ANumeroRelationEleveCompetence,
                                                 bool ADeverrouiller) {
   Relations().VerifierArticleExiste(ANumeroRelationEleveCompetence, false);
-  TypeRelationEleveCompetence relation;
-  Relations().LireArticle(ANumeroRelationEleveCompetence, relation);
-  if (ADeverrouiller || !EstValidationVerrouillee(relation))
-    Relations().Supprimer(ANumeroRelationEleveCompetence);
+  SupprimerResultatSiNonVerrouille(Base(), Relations(), ANumeroRelationEleveCompetence,
+                                   ADeverrouiller, AujourdhuiResultats(FMaintenant));
 }
 
 TRef<IResultat> TServiceRelationEleveCompetence::SupprimerTableau(

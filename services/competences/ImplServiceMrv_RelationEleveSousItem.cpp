@@ -46,11 +46,8 @@ void TServiceRelationEleveSousItem::Creer(uint32_t ANumeroEleve, uint32_t ANumer
 void TServiceRelationEleveSousItem::ModifierSiNonVerrouillee(
     uint32_t ANumero, const std::function<void(TypeRelationEleveSousItem&)>& AChangement) {
   VerifierArticleModifiable(*this, Relations(), ANumero);
-  TypeRelationEleveSousItem relation;
-  Relations().LireArticle(ANumero, relation);
-  if (EstValidationVerrouillee(relation)) return;
-  AChangement(relation);
-  Relations().Modifier(ANumero, relation);
+  ModifierResultatSiNonVerrouille(Base(), Relations(), ANumero, AujourdhuiResultats(FMaintenant),
+                                  AChangement);
 }
 
 void TServiceRelationEleveSousItem::ModifierNiveauDAcquisition(
@@ -114,10 +111,8 @@ void TServiceRelationEleveSousItem::CreerListe(
 void TServiceRelationEleveSousItem::Supprimer(uint32_t ANumeroRelationEleveSousItem,
                                               bool ADeverrouiller) {
   VerifierArticleSupprimable(*this, Relations(), ANumeroRelationEleveSousItem);
-  TypeRelationEleveSousItem relation;
-  Relations().LireArticle(ANumeroRelationEleveSousItem, relation);
-  if (ADeverrouiller || !EstValidationVerrouillee(relation))
-    Relations().Supprimer(ANumeroRelationEleveSousItem);
+  SupprimerResultatSiNonVerrouille(Base(), Relations(), ANumeroRelationEleveSousItem,
+                                   ADeverrouiller, AujourdhuiResultats(FMaintenant));
 }
 
 TRef<IResultat> TServiceRelationEleveSousItem::SupprimerTableau(

@@ -9,11 +9,14 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
+#include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -32,10 +35,12 @@ class ServicesResultatsNiveauxTest : public ::testing::Test {
         ->SetMaintenant([this] { return FMaintenant; });
     TServiceInvocable::CreerService<TServiceRelationEleveElementPilier>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceNiveauDAcquisition>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationItemNiveau>(FListe, *FImage.Ruz, base);
     TSetupBaseXi::SetServices(base, &FListe);
     FSousItems = FListe.GetProxyParInterface<IServiceRelationEleveSousItem>();
     FElements = FListe.GetProxyParInterface<IServiceRelationEleveElementPilier>();
     FNiveaux = FListe.GetProxyParInterface<IServiceNiveauDAcquisition>();
+    FItemsNiveaux = FListe.GetProxyParInterface<IServiceRelationItemNiveau>();
 
     FEleve = FEssai.NouvelEleve("DURAND");
     auto& relations = FEssai.Table<TXiRelationElevePilierDeCompetence>();
@@ -103,6 +108,7 @@ class ServicesResultatsNiveauxTest : public ::testing::Test {
   TRef<IServiceRelationEleveSousItem> FSousItems;
   TRef<IServiceRelationEleveElementPilier> FElements;
   TRef<IServiceNiveauDAcquisition> FNiveaux;
+  TRef<IServiceRelationItemNiveau> FItemsNiveaux;
   TDateTime FMaintenant = kAujourdhuiEssai;
   uint32_t FEleve = 0;
   uint32_t FRelation = 0;
@@ -223,6 +229,28 @@ TEST_F(ServicesResultatsNiveauxTest, SupprimerUnNiveauEmporteLesResultatsMemeVer
   EXPECT_FALSE(FEssai.Table<TXiRelationEleveElementPilier>().ArticleExiste(element));
   EXPECT_TRUE(FEssai.Table<TXiRelationEleveCompetence>().ArticleExiste(autreItem));
   EXPECT_TRUE(FEssai.Table<TXiNiveauDAcquisition>().ArticleExiste(FArbre.Niveaux[OCNDA_Expert]));
+}
+
+TEST_F(ServicesResultatsNiveauxTest, CreerDesLiensItemNiveauGardeCeuxQuiReussissent) {
+  TypeNiveau ligne = FEssai.Table<TXiNiveau>().NouvelArticle();
+  ligne.Libelle = "Quatrième bis";
+  const uint32_t niveau = FEssai.Table<TXiNiveau>().Creer(ligne);
+  uint32_t existant = 0;
+  FItemsNiveaux->Creer(niveau, FArbre.AutreItem, 0, existant);
+
+  const TRef<IResultat> resultat = FItemsNiveaux->CreerTableau(
+      niveau, {FArbre.Item, FArbre.AutreItem}, 0, OOT_ContinuerSiErreur);
+
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->NombreSucces(), 1);
+  EXPECT_EQ(partiel->ArticlesEnErreur(), std::vector<uint32_t>{FArbre.AutreItem});
+  auto& liens = FEssai.Table<TXiRelationItemNiveau>();
+  EXPECT_EQ(
+      FEssai.Table<TXiCompetence>().ArticlesReferencantDepuisTable(FArbre.Item, &liens).size(), 1U);
+
+  FItemsNiveaux->Supprimer(existant);
+  EXPECT_FALSE(liens.ArticleExiste(existant));
 }
 
 }  // namespace
