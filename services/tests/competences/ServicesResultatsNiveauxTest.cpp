@@ -11,7 +11,9 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
@@ -36,6 +38,10 @@ class ServicesResultatsNiveauxTest : public ::testing::Test {
     TServiceInvocable::CreerService<TServiceRelationEleveElementPilier>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceNiveauDAcquisition>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationItemNiveau>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEvaluation>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEvaluationSousItem>(FListe, *FImage.Ruz, base)
+        ->SetMaintenant([this] { return FMaintenant; });
+    TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz, base);
     TSetupBaseXi::SetServices(base, &FListe);
     FSousItems = FListe.GetProxyParInterface<IServiceRelationEleveSousItem>();
     FElements = FListe.GetProxyParInterface<IServiceRelationEleveElementPilier>();
@@ -90,6 +96,27 @@ class ServicesResultatsNiveauxTest : public ::testing::Test {
     resultat.DateEvaluation = ADateVerrou;
     resultat.DateVerrou = ADateVerrou;
     return FEssai.Table<TXiRelationEleveCompetence>().Creer(resultat);
+  }
+  // A staff member's evaluation of the pupil's class on the item, its pupil's result at the
+  // given level.
+  uint32_t ResultatDEvaluation(TypeOrigineCreationNiveauDAcquisition AOrigine) {
+    TypePersonnel personnel = FEssai.Table<TXiPersonnel>().NouvelArticle();
+    personnel.Ident = FEssai.Table<TXiPersonnel>().NouvelIdent();
+    personnel.Nom = "LEROY";
+    const uint32_t auteur = FEssai.Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+    const uint32_t classe = FEssai.NouvelleClasse("3A");
+    FEssai.Membre(FEleve, TypeGenreRessource::Classe, classe);
+    auto evaluations = FListe.GetProxyParInterface<IServiceEvaluation>();
+    uint32_t evaluation = 0;
+    evaluations->CreerDePersonnel(GIA_Personnel, auteur, TypeGenreRessource::Classe, classe, 0,
+                                  "Lecture", evaluation);
+    uint32_t lien = 0;
+    FListe.GetProxyParInterface<IServiceRelationEvaluationSousItem>()->CreerAvecCompetence(
+        tGE_Evaluation, evaluation, FArbre.Item, lien);
+    uint32_t resultat = 0;
+    FListe.GetProxyParInterface<IServiceRelationEvaluationEleve>()->Creer(
+        lien, FEleve, FArbre.Niveaux[AOrigine], kAujourdhuiEssai, resultat);
+    return resultat;
   }
   template <class R>
   static bool Refuse(const std::function<void()>& AAppel) {
@@ -217,6 +244,8 @@ TEST_F(ServicesResultatsNiveauxTest, SupprimerUnNiveauEmporteLesResultatsMemeVer
   const uint32_t item = ResultatItem(OCNDA_Acquis, EncoderDate(2025, 9, 1), FArbre.Item);
   const uint32_t sousItem = ResultatSousItem(OCNDA_Acquis, EncoderDate(2025, 9, 1));
   const uint32_t autreItem = ResultatItem(OCNDA_Expert, EncoderDate(2025, 9, 1), FArbre.AutreItem);
+  const uint32_t evaluation = ResultatDEvaluation(OCNDA_Acquis);
+  ASSERT_TRUE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(evaluation));
   uint32_t element = 0;
   FElements->Creer(FEleve, FElement, FRelation, FArbre.Niveaux[OCNDA_Acquis], kAujourdhuiEssai,
                    element);
@@ -227,6 +256,7 @@ TEST_F(ServicesResultatsNiveauxTest, SupprimerUnNiveauEmporteLesResultatsMemeVer
   EXPECT_FALSE(FEssai.Table<TXiRelationEleveCompetence>().ArticleExiste(item));
   EXPECT_FALSE(SousItems().ArticleExiste(sousItem));
   EXPECT_FALSE(FEssai.Table<TXiRelationEleveElementPilier>().ArticleExiste(element));
+  EXPECT_FALSE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(evaluation));
   EXPECT_TRUE(FEssai.Table<TXiRelationEleveCompetence>().ArticleExiste(autreItem));
   EXPECT_TRUE(FEssai.Table<TXiNiveauDAcquisition>().ArticleExiste(FArbre.Niveaux[OCNDA_Expert]));
 }
