@@ -20,12 +20,6 @@ TDateTime TServiceRelationEleveSousItem::DateVerrouDuJour() const {
   return DateVerrouResultat(Base(), AujourdhuiResultats(FMaintenant));
 }
 
-bool TServiceRelationEleveSousItem::EstValidationVerrouillee(
-    const TypeRelationEleveSousItem& ARelation) const {
-  return EstResultatVerrouille(Base(), ARelation.NumeroNiveauDAcquisition, ARelation.DateVerrou,
-                               AujourdhuiResultats(FMaintenant));
-}
-
 void TServiceRelationEleveSousItem::Creer(uint32_t ANumeroEleve, uint32_t ANumeroSousItem,
                                           uint32_t ANumeroRelationElevePilier,
                                           uint32_t ANumeroNiveauDAcquisition, TDateTime ADate,

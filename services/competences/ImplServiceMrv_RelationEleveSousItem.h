@@ -47,8 +47,6 @@ class TServiceRelationEleveSousItem : public TServiceMorvex,
                                    bool ADeverrouiller,
                                    TypeOptionOperationTableau AOption) override;
 
-  bool EstValidationVerrouillee(const TypeRelationEleveSousItem& ARelation) const;
-
  protected:
   void DeclarerProxies() override;
 
