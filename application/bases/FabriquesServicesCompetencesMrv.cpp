@@ -3,11 +3,19 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
+#include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
+#include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 
 namespace calvane {
 
@@ -36,6 +44,27 @@ void EnregistrerFabriquesServicesCompetencesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationEvaluationEleve, TXiRelationEvaluationEleve>,
       {InterfaceServiceLocalMrv<IServiceRelationEvaluationEleve>(
           "IServiceRelationEvaluationEleve")});
+  EnregistrerServiceRelationEleveSousItem();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveSousItem",
+      &CreerServiceSurTableMrv<TServiceRelationEleveSousItem, TXiRelationEleveSousItem>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveSousItem>("IServiceRelationEleveSousItem")});
+  EnregistrerServiceRelationEleveElementPilier();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveElementPilier",
+      &CreerServiceSurTableMrv<TServiceRelationEleveElementPilier, TXiRelationEleveElementPilier>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveElementPilier>(
+          "IServiceRelationEleveElementPilier")});
+  EnregistrerServiceNiveauDAcquisition();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNiveauDAcquisition",
+      &CreerServiceSurTableMrv<TServiceNiveauDAcquisition, TXiNiveauDAcquisition>,
+      {InterfaceServiceLocalMrv<IServiceNiveauDAcquisition>("IServiceNiveauDAcquisition")});
+  EnregistrerServiceRelationItemNiveau();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationItemNiveau",
+      &CreerServiceSurTableMrv<TServiceRelationItemNiveau, TXiRelationItemNiveau>,
+      {InterfaceServiceLocalMrv<IServiceRelationItemNiveau>("IServiceRelationItemNiveau")});
 }
 
 }  // namespace calvane

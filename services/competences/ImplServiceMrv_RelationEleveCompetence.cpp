@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -22,26 +23,13 @@ TXiRelationEleveCompetence& TServiceRelationEleveCompetence::Relations() const {
 }
 
 TDateTime TServiceRelationEleveCompetence::DateVerrouDuJour() const {
-  const TDateTime aujourdhui =
-      std::floor(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
-  return std::max(aujourdhui, ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate());
+  return DateVerrouResultat(Base(), AujourdhuiResultats(FMaintenant));
 }
 
 bool TServiceRelationEleveCompetence::EstValidationVerrouillee(
     const TypeRelationEleveCompetence& ARelation) const {
-  if (ARelation.DateVerrou <= 0) return false;
-  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(Base());
-  if (!niveaux.ArticleExiste(ARelation.NumeroNiveauDAcquisition)) return false;
-  const auto origine = niveaux.Donnees(ARelation.NumeroNiveauDAcquisition).OrigineCreation;
-  if (origine != OCNDA_Expert && origine != OCNDA_Acquis) return false;
-  const auto& notation = ParametresDeBase<TParametresNotation>(Base());
-  const TDateTime aujourdhui =
-      std::floor(FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
-  if (notation.GetVerrouValidationsAnneesEnCours())
-    return ARelation.DateVerrou + notation.GetVerrouApresNbJours() < aujourdhui;
-  if (notation.GetVerrouValidationsAnneesPrecedentes())
-    return ARelation.DateVerrou < ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate();
-  return false;
+  return EstResultatVerrouille(Base(), ARelation.NumeroNiveauDAcquisition, ARelation.DateVerrou,
+                               AujourdhuiResultats(FMaintenant));
 }
 
 void TServiceRelationEleveCompetence::VerifierReferences(
@@ -100,12 +88,8 @@ void TServiceRelationEleveCompetence::ModifierSiNonVerrouillee(
     uint32_t ANumero, bool AVerifierModifiable,
     const std::function<void(TypeRelationEleveCompetence&)>& AChangement) {
   if (AVerifierModifiable) VerifierArticleModifiable(*this, Relations(), ANumero);
-  TypeRelationEleveCompetence relation;
-  Relations().LireArticle(ANumero, relation);
-  // A locked validation stands as it is; the caller is not told, as for any settled result.
-  if (EstValidationVerrouillee(relation)) return;
-  AChangement(relation);
-  Relations().Modifier(ANumero, relation);
+  ModifierResultatSiNonVerrouille(Base(), Relations(), ANumero, AujourdhuiResultats(FMaintenant),
+                                  AChangement);
 }
 
 void TServiceRelationEleveCompetence::ModifierNiveauDAcquisition(
@@ -189,10 +173,8 @@ void TServiceRelationEleveCompetence::CreerListe(
 void TServiceRelationEleveCompetence::Supprimer(uint32_t ANumeroRelationEleveCompetence,
                                                 bool ADeverrouiller) {
   Relations().VerifierArticleExiste(ANumeroRelationEleveCompetence, false);
-  TypeRelationEleveCompetence relation;
-  Relations().LireArticle(ANumeroRelationEleveCompetence, relation);
-  if (ADeverrouiller || !EstValidationVerrouillee(relation))
-    Relations().Supprimer(ANumeroRelationEleveCompetence);
+  SupprimerResultatSiNonVerrouille(Base(), Relations(), ANumeroRelationEleveCompetence,
+                                   ADeverrouiller, AujourdhuiResultats(FMaintenant));
 }
 
 TRef<IResultat> TServiceRelationEleveCompetence::SupprimerTableau(
