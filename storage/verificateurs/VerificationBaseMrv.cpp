@@ -15,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
+#include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
@@ -41,6 +42,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,
