@@ -19,6 +19,7 @@
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServiceDevoirEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
+#include "storage/tests/verificateurs/DevoirsVerifiesEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
 
@@ -28,25 +29,8 @@ namespace {
 using essai::Messages;
 using testing::HasSubstr;
 
-// Moves the assessment in its table, as the real service does.
-class TServiceDevoirLiensEssai : public TObjetInterfacable, public TServiceDevoirNeutreEssai {
-  CALVANE_CLASSE(TServiceDevoirLiensEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceDevoir)
-
- public:
-  explicit TServiceDevoirLiensEssai(TXiDevoir& ADevoirs) : FDevoirs(ADevoirs) {}
-  void ModifierService(uint32_t ADevoir, uint32_t AService, bool AMettreAJour) override {
-    ++Appels;
-    EXPECT_FALSE(AMettreAJour);
-    TypeDevoir devoir = FDevoirs.Donnees(ADevoir);
-    devoir.NumeroService = AService;
-    FDevoirs.TCustomXi::Modifier(ADevoir, &devoir);
-  }
-  int32_t Appels = 0;
-
- private:
-  TXiDevoir& FDevoirs;
-};
+struct TCasLienDevoir;
+using LiensDevoirService = essai::TDevoirsVerifiesEssai<TCasLienDevoir>;
 
 struct TCasLienDevoir {
   const char* Nom;
@@ -56,54 +40,6 @@ struct TCasLienDevoir {
   bool LienGarde;
   bool DevoirDeplace;
   bool Incoherent;
-};
-
-// Two class services of the generated school; the assessment, on the second
-// class's service, is linked to the first's, and one pupil is graded.
-class LiensDevoirService : public testing::TestWithParam<TCasLienDevoir> {
- protected:
-  LiensDevoirService() {
-    auto& annee = ParametresDeBase<TParametresAnnee>(*FEcole.FBase);
-    annee.SetPremiereDate(EncoderDate(2025, 9, 1));
-    annee.SetDerniereDate(EncoderDate(2026, 7, 3));
-    auto& relations = FEcole.Table<TXiRelationRessourceEleve>();
-    for (uint32_t numero : relations.ListeNumeros()) {
-      TypeRelationRessourceEleve ligne = relations.Donnees(numero);
-      ligne.DateDebut = EncoderDate(2025, 9, 1);
-      ligne.DateFin = EncoderDate(2026, 7, 3);
-      relations.TCustomXi::Modifier(numero, &ligne);
-      if (ligne.GenreRessource == Classe)
-        FClasseDEleve.emplace_back(ligne.NumeroEleve, ligne.NumeroRessource);
-    }
-    FServices.Ajouter<IServiceDevoir>(FFaux);
-  }
-  template <class X, class F>
-  uint32_t Rangee(F ARemplir) {
-    auto& table = FEcole.Table<X>();
-    auto article = table.NouvelArticle();
-    article.Ident = FEcole.NouvelIdentBrut();
-    ARemplir(article);
-    return table.TCustomXi::Creer(&article);
-  }
-  template <class X>
-  uint32_t Premier() {
-    for (uint32_t numero : FEcole.Table<X>().ListeNumeros()) return numero;
-    return 0;
-  }
-  uint32_t ServiceDeClasse(uint32_t AClasse) {
-    return Rangee<TXiService>([&](TypeService& A) {
-      A.GenreService = GS_Matiere;
-      A.NumeroMatiere = Premier<TXiMatiere>();
-      A.NumeroProfesseur = Premier<TXiProfesseur>();
-      A.NumeroClasse = AClasse;
-      A.IdentServicePere = A.Ident;
-    });
-  }
-
-  essai::TEcoleVerifieeEssai FEcole{2, 2};
-  essai::TServicesBaseEssai FServices{*FEcole.FBase};
-  TRef<TServiceDevoirLiensEssai> FFaux = Creer<TServiceDevoirLiensEssai>(FEcole.Table<TXiDevoir>());
-  std::vector<std::pair<uint32_t, uint32_t>> FClasseDEleve;
 };
 
 TEST_P(LiensDevoirService, TheAssessmentFollowsItsLinkOnlyWhenItsPupilsAllowIt) {
