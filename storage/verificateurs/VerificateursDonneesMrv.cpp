@@ -17,6 +17,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
 
@@ -112,6 +113,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierValeurDeCoefficientGeneral(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurCoefficientGeneral::VerifierValeurDeCoefficientGeneral(ABase, AErreurMere);
   }
+  void VerifierTravauxAFaireHorsAnnee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurTravailAFaire::VerifierTravauxAFaireHorsAnnee(ABase, AErreurMere);
+  }
   void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurDevoir::VerifierServiceDeDevoir(ABase, AErreurMere);
   }
@@ -154,7 +158,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierServicesPartiesDeServiceEnGroupe)
   CALVANE_VERIFICATION_ABSENTE(VerifierSousMatiereDeSousService)
   CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
-  CALVANE_VERIFICATION_ABSENTE(VerifierTravauxAFaireHorsAnnee)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 

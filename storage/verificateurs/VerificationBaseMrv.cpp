@@ -21,6 +21,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
 
@@ -45,6 +46,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,
