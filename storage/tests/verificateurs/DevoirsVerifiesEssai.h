@@ -66,6 +66,14 @@ class TDevoirsVerifiesEssai : public testing::TestWithParam<P> {
         FClasseDEleve.emplace_back(ligne.NumeroEleve, ligne.NumeroRessource);
     }
     FServices.Ajouter<IServiceDevoir>(FFaux);
+    if (FClasseDEleve.empty()) return;
+    FEleve = FClasseDEleve[0].first;
+    FClasse = FClasseDEleve[0].second;
+    for (const auto& [eleve, sienne] : FClasseDEleve)
+      if (sienne != FClasse) {
+        FEleveAutre = eleve;
+        FClasseAutre = sienne;
+      }
   }
   template <class X, class F>
   uint32_t Rangee(F ARemplir) {
@@ -94,6 +102,11 @@ class TDevoirsVerifiesEssai : public testing::TestWithParam<P> {
   TServicesBaseEssai FServices{*FEcole.FBase};
   TRef<TServiceDevoirLiensEssai> FFaux = Creer<TServiceDevoirLiensEssai>(FEcole.Table<TXiDevoir>());
   std::vector<std::pair<uint32_t, uint32_t>> FClasseDEleve;
+  // A pupil with its class, and a pupil of another class with that class.
+  uint32_t FEleve = 0;
+  uint32_t FClasse = 0;
+  uint32_t FEleveAutre = 0;
+  uint32_t FClasseAutre = 0;
 };
 
 }  // namespace calvane::essai

@@ -30,18 +30,9 @@ using ServicesDeDevoir = essai::TDevoirsVerifiesEssai<TCasServiceDevoir>;
 
 TEST_P(ServicesDeDevoir, AnAssessmentWithoutServiceMovesToALinkItsPupilsAttendOrGoes) {
   const TCasServiceDevoir& cas = GetParam();
-  ASSERT_GE(FClasseDEleve.size(), 2u);
-  const uint32_t classe = FClasseDEleve[0].second;
-  uint32_t eleveAutre = 0;
-  uint32_t autre = 0;
-  for (const auto& [eleve, sienne] : FClasseDEleve)
-    if (sienne != classe) {
-      eleveAutre = eleve;
-      autre = sienne;
-    }
-  ASSERT_NE(eleveAutre, 0u);
-  const uint32_t lie = ServiceDeClasse(classe);
-  const uint32_t perdu = ServiceDeClasse(autre);
+  ASSERT_NE(FClasseAutre, 0u);
+  const uint32_t lie = ServiceDeClasse(FClasse);
+  const uint32_t perdu = ServiceDeClasse(FClasseAutre);
   ASSERT_NE(perdu, 0u);
   const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& A) {
     A.NumeroService = perdu;
@@ -50,7 +41,7 @@ TEST_P(ServicesDeDevoir, AnAssessmentWithoutServiceMovesToALinkItsPupilsAttendOr
   if (cas.Note)
     Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& A) {
       A.NumeroDevoir = devoir;
-      A.NumeroEleve = cas.EleveDuLien ? FClasseDEleve[0].first : eleveAutre;
+      A.NumeroEleve = cas.EleveDuLien ? FEleve : FEleveAutre;
       A.Note = 1200;
     });
   Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& A) {

@@ -44,25 +44,16 @@ struct TCasLienDevoir {
 
 TEST_P(LiensDevoirService, TheAssessmentFollowsItsLinkOnlyWhenItsPupilsAllowIt) {
   const TCasLienDevoir& cas = GetParam();
-  ASSERT_GE(FClasseDEleve.size(), 2u);
-  const uint32_t classe = FClasseDEleve[0].second;
-  uint32_t autre = 0;
-  uint32_t eleveAutre = 0;
-  for (const auto& [eleve, sienne] : FClasseDEleve)
-    if (sienne != classe) {
-      autre = sienne;
-      eleveAutre = eleve;
-    }
-  ASSERT_NE(autre, 0u);
-  const uint32_t lie = ServiceDeClasse(classe);
-  const uint32_t ailleurs = ServiceDeClasse(autre);
+  ASSERT_NE(FClasseAutre, 0u);
+  const uint32_t lie = ServiceDeClasse(FClasse);
+  const uint32_t ailleurs = ServiceDeClasse(FClasseAutre);
   const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& A) {
     A.NumeroService = cas.DejaSurLeService ? lie : ailleurs;
     A.DateDevoir = EncoderDate(2026, 1, 12);
   });
   Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& A) {
     A.NumeroDevoir = devoir;
-    A.NumeroEleve = cas.EleveDeLaClasse ? FClasseDEleve[0].first : eleveAutre;
+    A.NumeroEleve = cas.EleveDeLaClasse ? FEleve : FEleveAutre;
     A.Note = 1200;
   });
   const uint32_t lien = Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& A) {
