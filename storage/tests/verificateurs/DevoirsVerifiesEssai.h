@@ -89,12 +89,12 @@ class TDevoirsVerifiesEssai : public testing::TestWithParam<P> {
     return 0;
   }
   uint32_t ServiceDeClasse(uint32_t AClasse) {
-    return Rangee<TXiService>([&](TypeService& A) {
-      A.GenreService = GS_Matiere;
-      A.NumeroMatiere = Premier<TXiMatiere>();
-      A.NumeroProfesseur = Premier<TXiProfesseur>();
-      A.NumeroClasse = AClasse;
-      A.IdentServicePere = A.Ident;
+    return Rangee<TXiService>([&](TypeService& ALigne) {
+      ALigne.GenreService = GS_Matiere;
+      ALigne.NumeroMatiere = Premier<TXiMatiere>();
+      ALigne.NumeroProfesseur = Premier<TXiProfesseur>();
+      ALigne.NumeroClasse = AClasse;
+      ALigne.IdentServicePere = ALigne.Ident;
     });
   }
 

@@ -34,19 +34,19 @@ TEST_P(ServicesDeDevoir, AnAssessmentWithoutServiceMovesToALinkItsPupilsAttendOr
   const uint32_t lie = ServiceDeClasse(FClasse);
   const uint32_t perdu = ServiceDeClasse(FClasseAutre);
   ASSERT_NE(perdu, 0u);
-  const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& A) {
-    A.NumeroService = perdu;
-    A.DateDevoir = EncoderDate(2026, 1, 12);
+  const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& ALigne) {
+    ALigne.NumeroService = perdu;
+    ALigne.DateDevoir = EncoderDate(2026, 1, 12);
   });
   if (cas.Note)
-    Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& A) {
-      A.NumeroDevoir = devoir;
-      A.NumeroEleve = cas.EleveDuLien ? FEleve : FEleveAutre;
-      A.Note = 1200;
+    Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& ALigne) {
+      ALigne.NumeroDevoir = devoir;
+      ALigne.NumeroEleve = cas.EleveDuLien ? FEleve : FEleveAutre;
+      ALigne.Note = 1200;
     });
-  Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& A) {
-    A.NumeroDevoir = devoir;
-    A.NumeroService = lie;
+  Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& ALigne) {
+    ALigne.NumeroDevoir = devoir;
+    ALigne.NumeroService = lie;
   });
   // The assessment keeps naming the removed service's row.
   if (!cas.ServiceExiste) FEcole.Table<TXiService>().TCustomXi::Supprimer(perdu);

@@ -47,18 +47,18 @@ TEST_P(LiensDevoirService, TheAssessmentFollowsItsLinkOnlyWhenItsPupilsAllowIt) 
   ASSERT_NE(FClasseAutre, 0u);
   const uint32_t lie = ServiceDeClasse(FClasse);
   const uint32_t ailleurs = ServiceDeClasse(FClasseAutre);
-  const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& A) {
-    A.NumeroService = cas.DejaSurLeService ? lie : ailleurs;
-    A.DateDevoir = EncoderDate(2026, 1, 12);
+  const uint32_t devoir = Rangee<TXiDevoir>([&](TypeDevoir& ALigne) {
+    ALigne.NumeroService = cas.DejaSurLeService ? lie : ailleurs;
+    ALigne.DateDevoir = EncoderDate(2026, 1, 12);
   });
-  Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& A) {
-    A.NumeroDevoir = devoir;
-    A.NumeroEleve = cas.EleveDeLaClasse ? FEleve : FEleveAutre;
-    A.Note = 1200;
+  Rangee<TXiNoteDEleve>([&](TypeNoteDEleve& ALigne) {
+    ALigne.NumeroDevoir = devoir;
+    ALigne.NumeroEleve = cas.EleveDeLaClasse ? FEleve : FEleveAutre;
+    ALigne.Note = 1200;
   });
-  const uint32_t lien = Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& A) {
-    A.NumeroDevoir = devoir;
-    A.NumeroService = lie;
+  const uint32_t lien = Rangee<TXiRelationDevoirService>([&](TypeRelationDevoirService& ALigne) {
+    ALigne.NumeroDevoir = devoir;
+    ALigne.NumeroService = lie;
   });
   ASSERT_NE(lien, 0u);
 
