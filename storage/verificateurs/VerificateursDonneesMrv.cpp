@@ -7,6 +7,7 @@
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
@@ -16,6 +17,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
 
@@ -111,6 +113,12 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierValeurDeCoefficientGeneral(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurCoefficientGeneral::VerifierValeurDeCoefficientGeneral(ABase, AErreurMere);
   }
+  void VerifierTravauxAFaireHorsAnnee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurTravailAFaire::VerifierTravauxAFaireHorsAnnee(ABase, AErreurMere);
+  }
+  void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurDevoir::VerifierServiceDeDevoir(ABase, AErreurMere);
+  }
   void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
   }
@@ -133,7 +141,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
-  CALVANE_VERIFICATION_ABSENTE(VerifierServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
@@ -151,7 +158,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierServicesPartiesDeServiceEnGroupe)
   CALVANE_VERIFICATION_ABSENTE(VerifierSousMatiereDeSousService)
   CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
-  CALVANE_VERIFICATION_ABSENTE(VerifierTravauxAFaireHorsAnnee)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 

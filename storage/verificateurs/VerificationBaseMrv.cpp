@@ -8,6 +8,7 @@
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
@@ -16,9 +17,11 @@
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
 
@@ -41,6 +44,9 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,

@@ -18,6 +18,10 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -264,6 +268,47 @@ const std::vector<TFaute>& Fautes() {
                             EXPECT_EQ(AEcole.Table<TXiMatiere>().Donnees(matiere).NumeroDiscipline,
                                       0u);
                           })};
+       }},
+      {"LienDevoirHorsDeLaClasseDeLEleve",
+       [](TEcoleVerifieeEssai& AEcole) {
+         const uint32_t eleve = EleveDeRang(AEcole, 0);
+         const TypeRelationRessourceEleve sienne =
+             AEcole.Table<TXiRelationRessourceEleve>().Donnees(RelationDe(AEcole, eleve));
+         uint32_t autre = 0;
+         for (uint32_t classe : AEcole.Table<TXiClasse>().ListeNumeros())
+           if (classe != sienne.NumeroRessource) autre = classe;
+         auto service = [&AEcole](uint32_t AClasse) {
+           return Rangee<TXiService>(AEcole, [&](TypeService& A) {
+             A.GenreService = GS_Matiere;
+             A.NumeroMatiere = *AEcole.Table<TXiMatiere>().ListeNumeros().begin();
+             A.NumeroProfesseur = *AEcole.Table<TXiProfesseur>().ListeNumeros().begin();
+             A.NumeroClasse = AClasse;
+             A.IdentServicePere = A.Ident;
+           });
+         };
+         const uint32_t propre = service(sienne.NumeroRessource);
+         const uint32_t etranger = service(autre);
+         const uint32_t devoir = Rangee<TXiDevoir>(AEcole, [&](TypeDevoir& A) {
+           A.NumeroService = propre;
+           A.DateDevoir = sienne.DateDebut + 1;
+         });
+         Rangee<TXiNoteDEleve>(AEcole, [&](TypeNoteDEleve& A) {
+           A.NumeroDevoir = devoir;
+           A.NumeroEleve = eleve;
+           A.Note = 1200;
+         });
+         const uint32_t lien =
+             Rangee<TXiRelationDevoirService>(AEcole, [&](TypeRelationDevoirService& A) {
+               A.NumeroDevoir = devoir;
+               A.NumeroService = etranger;
+             });
+         return std::pair{
+             ">TXiRelationDevoirService>" + std::to_string(lien) +
+                 "> NumeroService incohérent\r\nSuppression article effectuée",
+             std::function<void()>([&AEcole, lien, devoir, propre] {
+               EXPECT_FALSE(AEcole.Table<TXiRelationDevoirService>().ArticleExiste(lien));
+               EXPECT_EQ(AEcole.Table<TXiDevoir>().Donnees(devoir).NumeroService, propre);
+             })};
        }},
   };
   return fautes;
