@@ -518,6 +518,52 @@ TRef<IResultat> TServiceEleve::ModifierMotifDeSortieTableau(
   });
 }
 
+void TServiceEleve::ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) {
+  TableDeBase<TXiDossierMedical>(Base()).VerifierArticleExiste(ANumeroDossierMedical, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroDossierMedical = ANumeroDossierMedical;
+  });
+}
+
+// The insurer itself is not checked: deleting one clears its pupils through here.
+void TServiceEleve::ModifierMutuelle(uint32_t ANumeroEleve, uint32_t ANumeroMutuelle) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.NumeroMutuelle = ANumeroMutuelle; }, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t ANumeroMutuelle,
+                                                       TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+      ModifierMutuelle(AEleve, ANumeroMutuelle);
+    });
+  });
+}
+
+// A reason for paying nothing means the pupil does not contribute.
+void TServiceEleve::ModifierRaisonNonCotisationMutuelle(
+    uint32_t ANumeroEleve, uint32_t ANumeroRaisonNonCotisationMutuelle) {
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) {
+        AEleve.NumeroRaisonNonCotisationMutuelle = ANumeroRaisonNonCotisationMutuelle;
+        if (ANumeroRaisonNonCotisationMutuelle != 0) AEleve.CotisationMutuelle = TE_Non;
+      },
+      true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierRaisonNonCotisationMutuelleTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroRaisonNonCotisationMutuelle,
+    TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+      ModifierRaisonNonCotisationMutuelle(AEleve, ANumeroRaisonNonCotisationMutuelle);
+    });
+  });
+}
+
 void TServiceEleve::ModifierOptionHistoireDesArts(uint32_t ANumeroEleve,
                                                   bool AOptionHistoireDesArts) {
   EnTransaction([&]() -> TRef<IResultat> {

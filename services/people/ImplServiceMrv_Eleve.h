@@ -127,6 +127,16 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierMotifDeSortieTableau(const std::vector<uint32_t>& ATableauEleves,
                                                uint32_t ANumeroMotifDeSortie,
                                                TypeOptionOperationTableau AOption) override;
+  void ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) override;
+  void ModifierMutuelle(uint32_t ANumeroEleve, uint32_t ANumeroMutuelle) override;
+  TRef<IResultat> ModifierMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t ANumeroMutuelle,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierRaisonNonCotisationMutuelle(uint32_t ANumeroEleve,
+                                           uint32_t ANumeroRaisonNonCotisationMutuelle) override;
+  TRef<IResultat> ModifierRaisonNonCotisationMutuelleTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroRaisonNonCotisationMutuelle,
+      TypeOptionOperationTableau AOption) override;
   void ModifierOptionHistoireDesArts(uint32_t ANumeroEleve, bool AOptionHistoireDesArts) override;
   TRef<IResultat> ModifierOptionHistoireDesArtsTableau(const std::vector<uint32_t>& ATableauEleves,
                                                        bool AOptionHistoireDesArts,

@@ -6,6 +6,8 @@
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesStructureMrv.h"
+#include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
@@ -46,6 +48,7 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -852,6 +855,22 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   }
 }
 
+// Publishes the medical tab in the parents' space and adds an allergy that a parent may tick.
+void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  NoeudPublication(
+      publication,
+      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Parent),
+                       "Onglet", 0),
+      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfoMedicale));
+  auto& infos = TableDeBase<TXiInfoMedicale>(ABase);
+  TypeInfoMedicale arachide = infos.NouvelArticle();
+  arachide.TypeInfo = IFM_Allergie;
+  arachide.Libelle = "Arachide";
+  arachide.Alimentaire = true;
+  infos.Creer(arachide);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -859,6 +878,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
+    if (AOptions.InfosMedicales) {
+      AjouterInfosMedicalesDemo(*demo.Base);
+      EnregistrerFabriquesServicesStructureMrv();
+      EnregistrerFabriquesServicesVieScolaireMrv();
+    }
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesRelationsMrv();
     EnregistrerFabriquesServicesRencontresMrv();

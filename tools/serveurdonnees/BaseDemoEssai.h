@@ -24,6 +24,9 @@ class TXiClientServeur_;
 // loaded base themselves.
 struct TOptionsBaseDemo {
   bool RadarEtDeplacements = false;
+  // The parents' medical tab published, a peanut allergy to tick in it, and the services
+  // that file a pupil's medical items.
+  bool InfosMedicales = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -41,13 +41,9 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
   if (!base) return std::nullopt;
   const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
   if (!cryptage) return std::nullopt;
-  const boost::json::object* utilisateur =
-      TJSONUtilitaire::GetObjet(TJSONUtilitaire::GetObjet(&ARacine, "InfosSaisie"), "Utilisateur");
-  int64_t genre = 0;
-  if (!TJSONUtilitaire::GetInteger(utilisateur, "G", genre) || genre != KGenreEnseignant)
-    return std::nullopt;
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
-  const uint32_t professeur = LigneDeSaisieEssai(utilisateur, professeurs, cryptage->get());
+  const uint32_t professeur =
+      UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant, professeurs, cryptage->get());
   if (professeur == 0) return std::nullopt;
 
   // Every value is read before anything changes.

@@ -34,4 +34,13 @@ uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeu
   return ATable.ArticleExiste(ident) ? ident : 0;
 }
 
+uint32_t UtilisateurDeSaisieEssai(const boost::json::object& ARacine, int64_t AGenre,
+                                  TXiClientServeur_& ATable, TCryptageXml* ACryptage) {
+  const boost::json::object* utilisateur =
+      TJSONUtilitaire::GetObjet(TJSONUtilitaire::GetObjet(&ARacine, "InfosSaisie"), "Utilisateur");
+  int64_t genre = 0;
+  if (!TJSONUtilitaire::GetInteger(utilisateur, "G", genre) || genre != AGenre) return 0;
+  return LigneDeSaisieEssai(utilisateur, ATable, ACryptage);
+}
+
 }  // namespace calvane

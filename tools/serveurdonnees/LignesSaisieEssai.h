@@ -22,4 +22,9 @@ std::optional<TRef<TCryptageXml>> CryptageDeSaisieEssai(const boost::json::objec
 uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeur_& ATable,
                             TCryptageXml* ACryptage);
 
+// The row of ATable of the entry's connected user ("InfosSaisie"'s "Utilisateur") when the user
+// is of genre AGenre among the web's members; 0 otherwise.
+uint32_t UtilisateurDeSaisieEssai(const boost::json::object& ARacine, int64_t AGenre,
+                                  TXiClientServeur_& ATable, TCryptageXml* ACryptage);
+
 }  // namespace calvane

@@ -22,6 +22,8 @@
 //   --base-demo-radar-et-deplacements           with it, the pupils' and parents' results
 //                                               radar and the parents' booklet published,
 //                                               and the teacher's lessons his to move
+//   --base-demo-infos-medicales                 with it, the parents' medical tab published
+//                                               with an allergy to tick
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -97,6 +99,7 @@
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
@@ -232,7 +235,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
                                         {1, "NOTES", AppliquerNotesDemo},
                                         {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
-                                        {11, "INFORMATIONS", AppliquerInformationsDemo}};
+                                        {11, "INFORMATIONS", AppliquerInformationsDemo},
+                                        {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -684,6 +688,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-radar-et-deplacements");
       seul != arguments.end()) {
     optionsDemo.RadarEtDeplacements = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-infos-medicales");
+      seul != arguments.end()) {
+    optionsDemo.InfosMedicales = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

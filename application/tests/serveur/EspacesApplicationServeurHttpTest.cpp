@@ -65,6 +65,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -3310,9 +3311,12 @@ class EspacesApplicationServeurHttpNotesDemo
       TClientEssai& ANavigateur, const boost::json::object& ADonnees,
       const std::string& ANom = "SaisieNotes",
       TypeGenreOngletInternet AOnglet = TypeGenreOngletInternet::Onglet_Saisie_Notes) {
-    const boost::json::object saisie = SigneeEleve(AOnglet, ADonnees);
-    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, saisie);
-    boost::json::object repetition = saisie;
+    return SaisirJusquALaReponse(ANavigateur, ANom, SigneeEleve(AOnglet, ADonnees));
+  }
+  boost::json::object SaisirJusquALaReponse(TClientEssai& ANavigateur, const std::string& ANom,
+                                            const boost::json::object& ASaisie) {
+    boost::json::object reponse = AppelerRacine(ANavigateur, ANom, ASaisie);
+    boost::json::object repetition = ASaisie;
     for (int essai = 0; essai < 500 && reponse.contains("_SignatureAttente_"); ++essai) {
       repetition["_SignatureAttente_"] = reponse.at("_SignatureAttente_");
       reponse = AppelerRacine(ANavigateur, ANom, repetition);
@@ -3555,6 +3559,96 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, ATeachersDetailsEntryThatDoesNotR
   EXPECT_EQ(lignesApres, lignesAvant);
   for (uint32_t numero : professeurs)
     EXPECT_FALSE(professeurs.Donnees(numero).DestinataireInfosParent);
+}
+
+class EspacesApplicationServeurHttpInfosMedicalesDemo
+    : public EspacesApplicationServeurHttpNotesDemo {
+ protected:
+  EspacesApplicationServeurHttpInfosMedicalesDemo() {
+    FOptionsDonnees = {"--base-demo-infos-medicales"};
+  }
+  // "label:ticked" of each allergy of Léa's medical page.
+  std::vector<std::string> Allergies(TClientEssai& AParent, uint32_t AEleve) {
+    boost::json::object appel = SaisieSignee(AEleve, TypeGenreOngletInternet::Onglet_InfoMedicale);
+    appel["xml"] = "<PageInfoMedicales><Eleve N=\"" + std::to_string(AEleve) +
+                   "\" G=\"4\"/></PageInfoMedicales>";
+    const boost::json::object page =
+        TClientEssai::Reponse(AppelerRacine(AParent, "PageInfoMedicales", appel));
+    std::vector<std::string> liste;
+    if (const boost::json::value* allergies = page.if_contains("Allergies"))
+      for (const boost::json::value& element : allergies->as_array())
+        liste.push_back(std::string(element.at("L").as_string()) + ":" +
+                        std::string(element.at("Actif").at("V").as_string()));
+    return liste;
+  }
+};
+
+// Léa has no medical file: her father ticks the peanut allergy in the medical tab, the data
+// server files it through the medical services, making her file, and his next medical page
+// shows it ticked.
+TEST_F(EspacesApplicationServeurHttpInfosMedicalesDemo,
+       AParentsAllergyEntryShowsOnHisNextMedicalPage) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  ASSERT_EQ(eleves.Donnees(lea).NumeroDossierMedical, 0u);
+  auto& infos = TableDeBase<TXiInfoMedicale>(*FBaseServeur);
+  uint32_t arachide = 0;
+  for (uint32_t numero : infos)
+    if (infos.Donnees(numero).Libelle == "Arachide") arachide = numero;
+  ASSERT_NE(arachide, 0u);
+  boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfoMedicale);
+  saisie["donnees"] =
+      boost::json::object{{"Eleve", boost::json::object{{"N", Ident(eleves, lea)}}},
+                          {"InfosMedicalesAAjouter",
+                           boost::json::array{boost::json::object{{"N", Ident(infos, arachide)}}}}};
+  std::vector<std::string> avant, apres;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    avant = Allergies(parent, lea);
+    rapport = SaisirJusquALaReponse(parent, "SaisieInfoMedicales", saisie);
+    TClientEssai parentApres;
+    SeConnecter(parentApres, "parent.html", "paul.petit", "paul.petitDemo2");
+    apres = Allergies(parentApres, lea);
+  });
+  EXPECT_EQ(avant, std::vector<std::string>{"Arachide:false"});
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("INFOS MEDICALES 3"));
+  EXPECT_NE(eleves.Donnees(lea).NumeroDossierMedical, 0u);
+  EXPECT_EQ(apres, std::vector<std::string>{"Arachide:true"});
+}
+
+// An entry naming an item the base does not hold, or no item at all, is refused and makes no
+// medical file.
+TEST_F(EspacesApplicationServeurHttpInfosMedicalesDemo, AMedicalEntryThatDoesNotReadIsRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  const boost::json::object inconnu{
+      {"Eleve", boost::json::object{{"N", Ident(eleves, lea)}}},
+      {"InfosMedicalesAAjouter", boost::json::array{boost::json::object{{"N", "424242"}}}}};
+  const boost::json::object vide{{"Eleve", boost::json::object{{"N", Ident(eleves, lea)}}}};
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    for (const boost::json::object& donnees : {inconnu, vide}) {
+      boost::json::object saisie = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfoMedicale);
+      saisie["donnees"] = donnees;
+      rapports.push_back(SaisirJusquALaReponse(parent, "SaisieInfoMedicales", saisie));
+    }
+  });
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("INFOS MEDICALES REFUSE"));
+  EXPECT_EQ(eleves.Donnees(lea).NumeroDossierMedical, 0u);
 }
 
 // The demonstration base's teacher downloads Léa's school record booklet as a PDF through the

@@ -23,25 +23,12 @@
 namespace calvane {
 namespace {
 
-// The pupils' service does not set the medical file yet: this one writes the pupil's field.
-class TServiceEleveDossierEssai : public TServiceEleve {
- public:
-  using TServiceEleve::TServiceEleve;
-  void ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) override {
-    auto& eleves = TableDeBase<TXiEleve>(Base());
-    TypeEleve eleve;
-    eleves.LireArticle(ANumeroEleve, eleve);
-    eleve.NumeroDossierMedical = ANumeroDossierMedical;
-    eleves.Modifier(ANumeroEleve, eleve);
-  }
-};
-
 class ServicesDossierMedical : public ::testing::Test {
  protected:
   ServicesDossierMedical() {
     auto& liste = FEcole.FListe;
     auto& ruz = *FEcole.FImage.Ruz;
-    TServiceInvocable::CreerService<TServiceEleveDossierEssai>(liste, ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceEleve>(liste, ruz, FEcole.Base());
     FDossiers = TServiceInvocable::CreerService<TServiceDossierMedical>(liste, ruz, FEcole.Base());
     FInfos = TServiceInvocable::CreerService<TServiceInfoMedicale>(liste, ruz, FEcole.Base());
     FRelations = TServiceInvocable::CreerService<TServiceRelationDossierInfoMedical>(liste, ruz,

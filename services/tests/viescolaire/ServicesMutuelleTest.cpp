@@ -19,48 +19,12 @@
 namespace calvane {
 namespace {
 
-// The pupils' service does not clear these fields yet: this one writes them, and refuses the
-// pupil named in FRefuse as a locked pupil would be.
-class TServiceEleveMutuelleEssai : public TServiceEleve {
- public:
-  using TServiceEleve::TServiceEleve;
-  TRef<IResultat> ModifierMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
-                                          uint32_t ANumeroMutuelle,
-                                          TypeOptionOperationTableau) override {
-    return Ecrire(ATableauEleves,
-                  [&](TypeEleve& AEleve) { AEleve.NumeroMutuelle = ANumeroMutuelle; });
-  }
-  TRef<IResultat> ModifierRaisonNonCotisationMutuelleTableau(
-      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroRaison,
-      TypeOptionOperationTableau) override {
-    return Ecrire(ATableauEleves, [&](TypeEleve& AEleve) {
-      AEleve.NumeroRaisonNonCotisationMutuelle = ANumeroRaison;
-    });
-  }
-  uint32_t FRefuse = 0;
-
- private:
-  template <class F>
-  TRef<IResultat> Ecrire(const std::vector<uint32_t>& AEleves, F&& AChangement) {
-    auto& eleves = TableDeBase<TXiEleve>(Base());
-    for (uint32_t numero : AEleves) {
-      if (numero == FRefuse) throw Exception("Élève verrouillé");
-      TypeEleve eleve;
-      eleves.LireArticle(numero, eleve);
-      AChangement(eleve);
-      eleves.Modifier(numero, eleve);
-    }
-    return {};
-  }
-};
-
 class ServicesMutuelle : public ::testing::Test {
  protected:
   ServicesMutuelle() {
     auto& liste = FEcole.FListe;
     auto& ruz = *FEcole.FImage.Ruz;
-    FEleves =
-        TServiceInvocable::CreerService<TServiceEleveMutuelleEssai>(liste, ruz, FEcole.Base());
+    FEleves = TServiceInvocable::CreerService<TServiceEleve>(liste, ruz, FEcole.Base());
     FMutuelles = TServiceInvocable::CreerService<TServiceMutuelle>(liste, ruz, FEcole.Base());
     FRaisons = TServiceInvocable::CreerService<TServiceRaisonNonCotisationMutuelle>(liste, ruz,
                                                                                     FEcole.Base());
@@ -76,7 +40,7 @@ class ServicesMutuelle : public ::testing::Test {
   }
 
   essai::TEcoleVieScolaireEssai FEcole;
-  TRef<TServiceEleveMutuelleEssai> FEleves;
+  TRef<TServiceEleve> FEleves;
   TRef<TServiceMutuelle> FMutuelles;
   TRef<TServiceRaisonNonCotisationMutuelle> FRaisons;
   uint32_t FLea = 0, FTom = 0;
@@ -101,9 +65,9 @@ TEST_F(ServicesMutuelle, OneFailureUndoesTheWholeArrayWhenAsked) {
   FMutuelles->Creer("B", seconde);
   Assurer(FLea, premiere);
   Assurer(FTom, seconde);
-  FEleves->FRefuse = FTom;
+  // An insurer already gone fails after the first one was deleted.
   try {
-    FMutuelles->SupprimerTableau({premiere, seconde}, OOT_AnnulerSiErreur);
+    FMutuelles->SupprimerTableau({premiere, 4242, seconde}, OOT_AnnulerSiErreur);
   } catch (const std::exception&) {
   }
   EXPECT_TRUE(FEcole.FEssai.Table<TXiMutuelle>().ArticleExiste(premiere));
@@ -111,10 +75,11 @@ TEST_F(ServicesMutuelle, OneFailureUndoesTheWholeArrayWhenAsked) {
   EXPECT_EQ(Eleves().Donnees(FLea).NumeroMutuelle, premiere);
   EXPECT_EQ(Eleves().Donnees(FTom).NumeroMutuelle, seconde);
   // Going on past the failure, the other insurer goes.
-  FMutuelles->SupprimerTableau({premiere, seconde}, OOT_ContinuerSiErreur);
+  FMutuelles->SupprimerTableau({premiere, 4242}, OOT_ContinuerSiErreur);
   EXPECT_FALSE(FEcole.FEssai.Table<TXiMutuelle>().ArticleExiste(premiere));
   EXPECT_TRUE(FEcole.FEssai.Table<TXiMutuelle>().ArticleExiste(seconde));
   EXPECT_EQ(Eleves().Donnees(FLea).NumeroMutuelle, 0u);
+  EXPECT_EQ(Eleves().Donnees(FTom).NumeroMutuelle, seconde);
 }
 
 TEST_F(ServicesMutuelle, AReasonsPupilsLoseIt) {
