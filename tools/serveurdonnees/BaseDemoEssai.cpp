@@ -924,6 +924,13 @@ TRuzBase* ImageBaseDemoGardee() {
   return BaseDemo().Image.get();
 }
 
+TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
+                                                   TListeProxiesServicesInvocables& AListePropre) {
+  if (TListeProxiesServicesInvocables* liste = ABase.Services()) return *liste;
+  TSetupBaseXi::SetServices(ABase, &AListePropre);
+  return AListePropre;
+}
+
 std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,
                                                         uint8_t AModification, uint32_t ANumero) {
   TBaseDemo& demo = BaseDemo();

@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TListeProxiesServicesInvocables;
 class TRuzBase;
 class TXiClientServeur_;
 
@@ -45,6 +46,10 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
 TBaseXiMrv* BaseDemoGardee();
 // The kept base's image, over which its services are made; null before it was made.
 TRuzBase* ImageBaseDemoGardee();
+// The list that a stand-in's own services of the kept base join: the base's own, so that the
+// services it already runs stay reachable, or, when it has none, AListePropre made the base's.
+TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
+                                                   TListeProxiesServicesInvocables& AListePropre);
 // The packet of the command that tells the clients of the kept base a change of row ANumero of
 // ATable (a creation, a modification or, made before the row goes, a deletion); nothing for a
 // row that is not there or a table the image does not hold.
