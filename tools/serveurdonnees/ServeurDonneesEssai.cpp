@@ -96,11 +96,13 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -184,46 +186,6 @@ Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres);
 std::string GExceptionInvocations;
 
 Octets OrdreNotifications(Octets APaquet);
-
-// A password entry (write 9 for the user's own, 12 for a parent's child) on the demonstration
-// base: the account's new row, for the clients; nothing for any other entry. The row numbers
-// of the entry travel in clear.
-std::optional<Octets> AppliquerMotDePasseDemo(const std::vector<uint8_t>& ARequete,
-                                              int64_t AGenre) {
-  if (AGenre != 9 && AGenre != 12) return std::nullopt;
-  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-  if (!json) return std::nullopt;
-  boost::system::error_code erreur;
-  const boost::json::value racine = boost::json::parse(*json, erreur);
-  if (erreur || !racine.is_object()) return std::nullopt;
-  const boost::json::object& objet = racine.as_object();
-  const boost::json::value* motDePasse = nullptr;
-  if (const boost::json::value* donnees = objet.if_contains("donnees");
-      donnees && donnees->is_object())
-    motDePasse = donnees->as_object().if_contains("nouveauMDP_CONTROLE");
-  const boost::json::value* personne = nullptr;
-  if (AGenre == 9) {
-    if (const boost::json::value* infos = objet.if_contains("InfosSaisie");
-        infos && infos->is_object())
-      personne = infos->as_object().if_contains("Utilisateur");
-  } else if (const boost::json::value* signature = objet.if_contains("_Signature_");
-             signature && signature->is_object()) {
-    personne = signature->as_object().if_contains("membre");
-  }
-  if (!motDePasse || !motDePasse->is_string() || !personne || !personne->is_object())
-    return std::nullopt;
-  const boost::json::value* numero = personne->as_object().if_contains("N");
-  const boost::json::value* genre = personne->as_object().if_contains("G");
-  if (!numero || !numero->is_string() || !genre || !genre->is_int64()) return std::nullopt;
-  uint32_t utilisateur = 0;
-  try {
-    utilisateur = static_cast<uint32_t>(std::stoul(std::string(numero->as_string())));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  return CommandeMotDePasseDemo(utilisateur, static_cast<uint8_t>(genre->as_int64()),
-                                std::string(motDePasse->as_string()));
-}
 
 // The web entries carried out on the demonstration base, with the word of their journal lines.
 struct TSaisieDemo {
@@ -656,17 +618,7 @@ Octets LireFichierEntier(const std::string& ANom) {
 }
 
 int Executer(const std::vector<std::string>& AArguments) {
-  EnregistrerClassesOrdresBaseUtilisateurs();
-  EnregistrerCommandesTransfertFlux();
-  EnregistrerClassesOrdreReseau();
-  EnregistrerServiceTrelvix();
-  EnregistrerServicesInvocables();
-  EnregistrerServiceBasePubliee();
-  EnregistrerClassesExceptionSerialisable();
-  EnregistrerCryptageXml();
-  EnregistrerCommandeModification();
-  EnregistrerCommandeNotification();
-  EnregistrerOrdreTelechargementFichierExterne();
+  EnregistrerClassesServeurDonneesEssai();
   TScenario scenario;
   int32_t notifications = 0;
   TScenarioFlux flux;

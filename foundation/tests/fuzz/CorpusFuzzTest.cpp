@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
 // that layer's entries, which its own tests check.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
   constexpr std::string_view KCouchesSuperieures[] = {
-      "shared_",   "transport_", "http_",     "schooldata_", "storage_",     "services_",
-      "printing_", "ui_",        "sessions_", "web_",        "application_", "admin_"};
+      "shared_", "transport_", "http_", "schooldata_",  "storage_", "services_", "printing_",
+      "ui_",     "sessions_",  "web_",  "application_", "admin_",   "tools_"};
   for (const auto& dossier : std::filesystem::directory_iterator(DossierCorpus())) {
     const std::string nom = dossier.path().filename().string();
     if (std::ranges::any_of(KCouchesSuperieures,

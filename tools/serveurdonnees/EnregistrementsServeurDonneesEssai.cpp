@@ -1,0 +1,31 @@
+#include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
+
+#include "application/bases/I_ServiceBasePubliee.h"
+#include "application/transferts/CommandesTransfertFlux.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeNotification.h"
+#include "services/fichiers/OrdreTelechargementFichierExterne.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "transport/ordres/OrdreReseau.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "web/saisie/I_ServiceTrelvix.h"
+
+namespace calvane {
+
+void EnregistrerClassesServeurDonneesEssai() {
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  EnregistrerCommandesTransfertFlux();
+  EnregistrerClassesOrdreReseau();
+  EnregistrerServiceTrelvix();
+  EnregistrerServicesInvocables();
+  EnregistrerServiceBasePubliee();
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerCryptageXml();
+  EnregistrerCommandeModification();
+  EnregistrerCommandeNotification();
+  EnregistrerOrdreTelechargementFichierExterne();
+}
+
+}  // namespace calvane

@@ -1,0 +1,95 @@
+#include "tools/tests/fuzz/EntreesFuzzOutils.h"
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "sessions/json/JSONUtilitaire.h"
+#include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsDemoEssai.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
+#include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
+#include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/MotDePasseDemoEssai.h"
+#include "tools/serveurdonnees/NotesDemoEssai.h"
+
+namespace calvane::fuzz {
+
+namespace {
+
+// The demonstration base with every option, made once as the stand-in makes it: its image.
+const std::vector<uint8_t>& ImageDemo() {
+  static const std::vector<uint8_t> image = [] {
+    EnregistrerClassesServeurDonneesEssai();
+    return ImageBaseDemo({.RadarEtDeplacements = true, .InfosMedicales = true});
+  }();
+  return image;
+}
+
+// A web entry's JSON carried out on the base. The stand-in reports any exception as the entry's
+// failure, so one is an answer; anything else is a fault.
+template <std::optional<std::vector<std::vector<uint8_t>>> (*Appliquer)(const boost::json::object&)>
+void Saisie(std::span<const uint8_t> AOctets) {
+  ImageDemo();
+  const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!racine) return;
+  try {
+    Appliquer(*racine);
+  } catch (const std::exception&) {
+  }
+}
+
+// A call's request block, read as the stand-in reads every call it serves: the lists' calls, the
+// web entry's genre, JSON and answer, and a password entry.
+void Requete(std::span<const uint8_t> AOctets) {
+  ImageDemo();
+  const std::vector<uint8_t> requete(AOctets.begin(), AOctets.end());
+  try {
+    RepondreListesServicesEssai(requete);
+    JSONSaisieEssai(requete);
+    ParametresReponseSaisieEssai(requete, R"({"Reponse":{}})");
+    if (const std::optional<int64_t> genre = GenreSaisieEssai(requete))
+      AppliquerMotDePasseDemo(requete, *genre);
+  } catch (const std::exception&) {
+  }
+}
+
+// The fingerprints of a client's cache, against the demonstration base's image; the stand-in
+// answers a failing transfer order with its error.
+void Empreintes(std::span<const uint8_t> AOctets) {
+  const std::vector<uint8_t>& image = ImageDemo();
+  try {
+    TFluxServeurDonneesEssai::FluxMinimal(image,
+                                          std::vector<uint8_t>(AOctets.begin(), AOctets.end()));
+  } catch (const std::exception&) {
+  }
+}
+
+constexpr TEntreeFuzz KEntrees[] = {
+    {"tools_requetes", &Requete},
+    {"tools_empreintes_cache", &Empreintes},
+    {"tools_saisie_appel", &Saisie<&AppliquerAppelDemo>},
+    {"tools_saisie_cahier_de_textes", &Saisie<&AppliquerCahierDeTextesDemo>},
+    {"tools_saisie_notes", &Saisie<&AppliquerNotesDemo>},
+    {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
+    {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},
+    {"tools_saisie_infos_medicales", &Saisie<&AppliquerInfosMedicalesDemo>},
+};
+
+}  // namespace
+
+std::span<const TEntreeFuzz> EntreesFuzzOutils() {
+  return KEntrees;
+}
+
+const TEntreeFuzz* EntreeFuzzOutils(std::string_view ANom) {
+  return TrouverEntreeFuzz(KEntrees, ANom);
+}
+
+}  // namespace calvane::fuzz
