@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <string>
 
 namespace calvane {
@@ -9,5 +10,7 @@ struct TypeTelephonePortable {
   std::string Indicatif;
   std::string Numero;
 };
+// Described beside the type, so that every unit stores it and passes it over a link alike.
+BOOST_DESCRIBE_STRUCT(TypeTelephonePortable, (), (Indicatif, Numero))
 
 }  // namespace calvane

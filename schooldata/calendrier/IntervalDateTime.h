@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ struct TypeIntervalDateTime {
     return AGauche.DateDebut < ADroite.DateDebut;
   }
 };
+// Described beside the type, so that every unit stores it and passes it over a link alike.
+BOOST_DESCRIBE_STRUCT(TypeIntervalDateTime, (), (DateDebut, DateFin))
 
 using TTableauIntervalDateTime = std::vector<TypeIntervalDateTime>;
 

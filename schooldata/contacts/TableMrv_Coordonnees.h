@@ -14,8 +14,6 @@
 
 namespace calvane {
 
-BOOST_DESCRIBE_STRUCT(TypeTelephonePortable, (), (Indicatif, Numero))
-
 struct TypeCoordonnees {
   uint32_t Ident = 0;
   std::string Adresse1;

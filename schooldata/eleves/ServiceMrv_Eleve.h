@@ -27,8 +27,6 @@ namespace calvane {
 enum TypeNiveauASSR : uint8_t { ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous };
 BOOST_DESCRIBE_ENUM(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
 
-BOOST_DESCRIBE_STRUCT(TypeIntervalDateTime, (), (DateDebut, DateFin))
-
 // A class part of a pupil between two dates.
 struct TypePartieAvecDates {
   uint32_t NumeroPartie = 0;

@@ -14,11 +14,6 @@
 
 namespace calvane {
 
-BOOST_DESCRIBE_STRUCT(TypeParamAuthCas, (),
-                      (ParamRenseignes, ActiverAuth, LoginDirect, ConfigStandard, UrlServeurCas,
-                       UrlLoginCas, UrlValidationCas, ParamUrlBase, UrlClientCas,
-                       UrlClientCasExplicite, ModePremiereConnexion, UtiliserAttributLogin,
-                       NomsAttributs, FiltresCategories))
 inline constexpr int32_t KNombreGenresRessourceENT = 3;
 
 enum TypeIntegrationENT : uint8_t { IENT_AvecCAS = 0, IENT_SansCAS = 1 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -65,6 +66,12 @@ struct TypeParamAuthCas {
  private:
   std::string AdresseService(const std::string& AParamUrl) const;
 };
+// Described beside the type, so that every unit stores it and passes it over a link alike.
+BOOST_DESCRIBE_STRUCT(TypeParamAuthCas, (),
+                      (ParamRenseignes, ActiverAuth, LoginDirect, ConfigStandard, UrlServeurCas,
+                       UrlLoginCas, UrlValidationCas, ParamUrlBase, UrlClientCas,
+                       UrlClientCasExplicite, ModePremiereConnexion, UtiliserAttributLogin,
+                       NomsAttributs, FiltresCategories))
 
 std::string FiltresEnTexte(const TypeFiltreCategoriesCas& AFiltre);
 TypeFiltreCategoriesCas TexteEnFiltres(const std::string& ATexte);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/tests/invocation/DescriptionRecordEssai.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "shared/administration/Type_ParamAuthCas.h"
 
@@ -11,6 +12,14 @@ TypeParamAuthCas Standard() {
   p.Corriger("", "https://w.ex/app");
   p.UrlServeurCas = "https://cas.ex/cas";
   return p;
+}
+
+// The settings cross the administration pipe as this record, whichever unit writes them.
+TEST(ParamAuthCas, IsOneRecordOfItsSettingsForEveryUnit) {
+  essai::VerifierRecordDecrit<TypeParamAuthCas>(
+      {"ParamRenseignes", "ActiverAuth", "LoginDirect", "ConfigStandard", "UrlServeurCas",
+       "UrlLoginCas", "UrlValidationCas", "ParamUrlBase", "UrlClientCas", "UrlClientCasExplicite",
+       "ModePremiereConnexion", "UtiliserAttributLogin", "NomsAttributs", "FiltresCategories"});
 }
 
 TEST(ParamAuthCas, BaseParametersReplaceThoseOfThePath) {
