@@ -1,33 +1,29 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 
 #include <boost/json.hpp>
-#include <exception>
+#include <charconv>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "tools/serveurdonnees/BaseDemoEssai.h"
-#include "tools/serveurdonnees/ListesServicesEssai.h"
 
 namespace calvane {
 
-std::optional<std::vector<uint8_t>> AppliquerMotDePasseDemo(const std::vector<uint8_t>& ARequete,
+std::optional<std::vector<uint8_t>> AppliquerMotDePasseDemo(const boost::json::object& ARacine,
                                                             int64_t AGenre) {
   if (AGenre != 9 && AGenre != 12) return std::nullopt;
-  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-  if (!json) return std::nullopt;
-  boost::system::error_code erreur;
-  const boost::json::value racine = boost::json::parse(*json, erreur);
-  if (erreur || !racine.is_object()) return std::nullopt;
-  const boost::json::object& objet = racine.as_object();
   const boost::json::value* motDePasse = nullptr;
-  if (const boost::json::value* donnees = objet.if_contains("donnees");
+  if (const boost::json::value* donnees = ARacine.if_contains("donnees");
       donnees && donnees->is_object())
     motDePasse = donnees->as_object().if_contains("nouveauMDP_CONTROLE");
   const boost::json::value* personne = nullptr;
   if (AGenre == 9) {
-    if (const boost::json::value* infos = objet.if_contains("InfosSaisie");
+    if (const boost::json::value* infos = ARacine.if_contains("InfosSaisie");
         infos && infos->is_object())
       personne = infos->as_object().if_contains("Utilisateur");
-  } else if (const boost::json::value* signature = objet.if_contains("_Signature_");
+  } else if (const boost::json::value* signature = ARacine.if_contains("_Signature_");
              signature && signature->is_object()) {
     personne = signature->as_object().if_contains("membre");
   }
@@ -36,13 +32,16 @@ std::optional<std::vector<uint8_t>> AppliquerMotDePasseDemo(const std::vector<ui
   const boost::json::value* numero = personne->as_object().if_contains("N");
   const boost::json::value* genre = personne->as_object().if_contains("G");
   if (!numero || !numero->is_string() || !genre || !genre->is_int64()) return std::nullopt;
+  // Read whole, at its width: a wider number or kind cut down would name another account.
+  const std::string_view texte = numero->as_string();
   uint32_t utilisateur = 0;
-  try {
-    utilisateur = static_cast<uint32_t>(std::stoul(std::string(numero->as_string())));
-  } catch (const std::exception&) {
+  const auto [fin, erreur] =
+      std::from_chars(texte.data(), texte.data() + texte.size(), utilisateur);
+  const int64_t genreUtilisateur = genre->as_int64();
+  if (erreur != std::errc() || fin != texte.data() + texte.size() || genreUtilisateur < 0 ||
+      genreUtilisateur > std::numeric_limits<uint8_t>::max())
     return std::nullopt;
-  }
-  return CommandeMotDePasseDemo(utilisateur, static_cast<uint8_t>(genre->as_int64()),
+  return CommandeMotDePasseDemo(utilisateur, static_cast<uint8_t>(genreUtilisateur),
                                 std::string(motDePasse->as_string()));
 }
 

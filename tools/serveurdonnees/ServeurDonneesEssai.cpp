@@ -245,7 +245,11 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
     if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete)) {
       ligne += "\nSAISIE GENRE " + std::to_string(*genre);
-      if (std::optional<Octets> commandes = AppliquerMotDePasseDemo(ARequete, *genre)) {
+      const std::optional<std::string> json = JSONSaisieEssai(ARequete);
+      const std::optional<boost::json::object> racine =
+          json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+      if (std::optional<Octets> commandes =
+              racine ? AppliquerMotDePasseDemo(*racine, *genre) : std::nullopt) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }

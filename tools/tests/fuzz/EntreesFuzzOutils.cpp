@@ -4,39 +4,30 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
-#include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
-#include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
 
 namespace {
 
-// The demonstration base with every option, made once as the stand-in makes it: its image.
-const std::vector<uint8_t>& ImageDemo() {
-  static const std::vector<uint8_t> image = [] {
-    EnregistrerClassesServeurDonneesEssai();
-    return ImageBaseDemo({.RadarEtDeplacements = true, .InfosMedicales = true});
-  }();
-  return image;
-}
-
 // A web entry's JSON carried out on the base. The stand-in reports any exception as the entry's
 // failure, so one is an answer; anything else is a fault.
 template <std::optional<std::vector<std::vector<uint8_t>>> (*Appliquer)(const boost::json::object&)>
 void Saisie(std::span<const uint8_t> AOctets) {
-  ImageDemo();
+  essai::ImageBaseDemoPreparee();
   const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
   if (!racine) return;
   try {
@@ -48,14 +39,16 @@ void Saisie(std::span<const uint8_t> AOctets) {
 // A call's request block, read as the stand-in reads every call it serves: the lists' calls, the
 // web entry's genre, JSON and answer, and a password entry.
 void Requete(std::span<const uint8_t> AOctets) {
-  ImageDemo();
+  essai::ImageBaseDemoPreparee();
   const std::vector<uint8_t> requete(AOctets.begin(), AOctets.end());
   try {
     RepondreListesServicesEssai(requete);
-    JSONSaisieEssai(requete);
     ParametresReponseSaisieEssai(requete, R"({"Reponse":{}})");
-    if (const std::optional<int64_t> genre = GenreSaisieEssai(requete))
-      AppliquerMotDePasseDemo(requete, *genre);
+    const std::optional<std::string> json = JSONSaisieEssai(requete);
+    const std::optional<boost::json::object> racine =
+        json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+    if (const std::optional<int64_t> genre = GenreSaisieEssai(requete); genre && racine)
+      AppliquerMotDePasseDemo(*racine, *genre);
   } catch (const std::exception&) {
   }
 }
@@ -63,7 +56,7 @@ void Requete(std::span<const uint8_t> AOctets) {
 // The fingerprints of a client's cache, against the demonstration base's image; the stand-in
 // answers a failing transfer order with its error.
 void Empreintes(std::span<const uint8_t> AOctets) {
-  const std::vector<uint8_t>& image = ImageDemo();
+  const std::vector<uint8_t>& image = essai::ImageBaseDemoPreparee();
   try {
     TFluxServeurDonneesEssai::FluxMinimal(image,
                                           std::vector<uint8_t>(AOctets.begin(), AOctets.end()));
