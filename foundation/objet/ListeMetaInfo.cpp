@@ -111,8 +111,13 @@ void TSingletonMetaInfo::SortirSectionCritique() CALVANE_SANS_ANALYSE {
 }
 
 void TSingletonMetaInfo::Finaliser() {
-  TVerrouMutexRecursif verrou(SectionCritique());
-  delete std::exchange(GListe, nullptr);
+  TListeMetaInfo* liste;
+  {
+    TVerrouMutexRecursif verrou(SectionCritique());
+    liste = std::exchange(GListe, nullptr);
+  }
+  // Outside the section: the meta-information's extensions go with it and run code of their own.
+  delete liste;
 }
 
 }  // namespace calvane

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
 #include <thread>
 
 #include "foundation/objet/ServicesApplication.h"
@@ -15,6 +14,7 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/threads/Mutex.h"
 #include "shared/internet/ClientHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
@@ -123,7 +123,7 @@ class TThreadEchangeCas : public TThreadCommunicationReseau {
   ~TThreadEchangeCas() override { Attendre(); }
 
   void Interrompre() override {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     FInterrompu = true;
     if (FRequete) FRequete->Interrompre();
   }
@@ -138,14 +138,14 @@ class TThreadEchangeCas : public TThreadCommunicationReseau {
     TRequeteHttp requete(client, FMethode, url.ParamUrl + url.ExtraInfo, url.Https, false,
                          "HTTP/1.1");
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FInterrompu) requete.Interrompre();
       FRequete = &requete;
     }
     struct TOubli {
       TThreadEchangeCas* Thread;
       ~TOubli() {
-        std::lock_guard verrou(Thread->FVerrou);
+        TVerrouMutex verrou(Thread->FVerrou);
         Thread->FRequete = nullptr;
       }
     } oubli{this};
@@ -155,9 +155,9 @@ class TThreadEchangeCas : public TThreadCommunicationReseau {
 
  private:
   const std::string FMethode, FUrl, FCorps, FEntetes;
-  std::mutex FVerrou;
-  TRequeteHttp* FRequete = nullptr;
-  bool FInterrompu = false;
+  TMutex FVerrou;
+  TRequeteHttp* FRequete CALVANE_GARDE_PAR(FVerrou) = nullptr;
+  bool FInterrompu CALVANE_GARDE_PAR(FVerrou) = false;
 };
 
 // A text inside a script's double-quoted string: the characters that could end the string or

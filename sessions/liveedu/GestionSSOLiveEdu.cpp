@@ -64,22 +64,22 @@ TypeReponseLiveEdu EchangeHttpLiveEdu(const std::string& AUrl, const std::string
 }  // namespace
 
 std::string TInfosDemandeUrlConnexion::GetUrl() const {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   return FUrl;
 }
 
 void TInfosDemandeUrlConnexion::SetUrl(std::string AUrl) {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   FUrl = std::move(AUrl);
 }
 
 std::string TInfosDemandeUrlConnexion::GetErreur() const {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   return FErreur;
 }
 
 void TInfosDemandeUrlConnexion::SetErreur(std::string AErreur) {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   FErreur = std::move(AErreur);
 }
 
@@ -87,9 +87,9 @@ void TInfosDemandeUrlConnexion::SetErreur(std::string AErreur) {
 struct TGestionSSOLiveEduServeurHttp::TEtat {
   TypeEchangeLiveEdu Echange;
   TReglagesLiveEdu Reglages;
-  std::mutex Verrou;
+  TMutex Verrou;
   std::condition_variable Fin;
-  int EnCours = 0;
+  int EnCours CALVANE_GARDE_PAR(Verrou) = 0;
 };
 
 TGestionSSOLiveEduServeurHttp::TGestionSSOLiveEduServeurHttp(TRef<IInfosLiveEdu> AInfos,
@@ -106,8 +106,8 @@ TGestionSSOLiveEduServeurHttp::~TGestionSSOLiveEduServeurHttp() {
 }
 
 void TGestionSSOLiveEduServeurHttp::AttendreDemandes() {
-  std::unique_lock verrou(FEtat->Verrou);
-  FEtat->Fin.wait(verrou, [this] { return FEtat->EnCours == 0; });
+  TVerrouMutex verrou(FEtat->Verrou);
+  while (FEtat->EnCours != 0) verrou.Attendre(FEtat->Fin);
 }
 
 std::string TGestionSSOLiveEduServeurHttp::DocumentDemandeSLT(const TReglagesLiveEdu& AReglages,
@@ -255,7 +255,7 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
   std::optional<TPosteBoucle> poste;
   if (boucle) poste = boucle->Poste();
   {
-    std::lock_guard verrou(FEtat->Verrou);
+    TVerrouMutex verrou(FEtat->Verrou);
     ++FEtat->EnCours;
   }
   std::thread([etat = FEtat, demande, infos, liveID, ATypeUrlLive, poste, AFin,
@@ -283,7 +283,7 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
       if (AFin) AFin(*demande);
     };
     if (!poste || !poste->Poster([terminer] { terminer(); })) terminer();
-    std::lock_guard verrou(etat->Verrou);
+    TVerrouMutex verrou(etat->Verrou);
     --etat->EnCours;
     etat->Fin.notify_all();
   }).detach();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "platform/threads/Mutex.h"
 #include "sessions/liveedu/InfosLiveEdu.h"
 #include "shared/internet/Certificat.h"
 
@@ -33,9 +33,9 @@ class TInfosDemandeUrlConnexion {
   const std::shared_ptr<TObjetLiveEdu>& GetObjet() const { return FObjet; }
 
  private:
-  mutable std::mutex FVerrou;
-  std::string FUrl;
-  std::string FErreur;
+  mutable TMutex FVerrou;
+  std::string FUrl CALVANE_GARDE_PAR(FVerrou);
+  std::string FErreur CALVANE_GARDE_PAR(FVerrou);
   std::shared_ptr<TObjetLiveEdu> FObjet;
 };
 

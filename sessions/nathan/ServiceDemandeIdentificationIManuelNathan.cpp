@@ -28,7 +28,7 @@ TThreadDemandeIdentificationIManuelNathan::~TThreadDemandeIdentificationIManuelN
 }
 
 void TThreadDemandeIdentificationIManuelNathan::Interrompre() {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   if (FTransport) FTransport->Interrompre();
 }
 

@@ -7,6 +7,7 @@
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/I_AnalyseRequeteNathan.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
+#include "platform/threads/Mutex.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 
 namespace calvane {
@@ -36,8 +37,8 @@ class TThreadDemandeIdentificationIManuelNathan : public TThreadCommunicationRes
   TypeParametresNathan FParametres;
   TRef<WSAccountManagementPortType> FPort;
   std::exception_ptr FErreurPort;
-  std::mutex FVerrou;
-  TTransportSoapWinHTTP* FTransport = nullptr;
+  TMutex FVerrou;
+  TTransportSoapWinHTTP* FTransport CALVANE_GARDE_PAR(FVerrou) = nullptr;
 };
 
 // Identifies a teacher at the publisher once, on a thread of its own, and records the

@@ -141,7 +141,7 @@ void TCustomTachePlanifiee::ArreterMinuterie() {
 // TServiceTachesPlanifiees
 
 bool TServiceTachesPlanifiees::Ajouter(IInterface* AObjet) {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   std::vector<IInterface*>& liste = FListes[std::this_thread::get_id()];
   if (std::find(liste.begin(), liste.end(), AObjet) != liste.end()) return false;
   liste.push_back(AObjet);
@@ -149,7 +149,7 @@ bool TServiceTachesPlanifiees::Ajouter(IInterface* AObjet) {
 }
 
 bool TServiceTachesPlanifiees::Enlever(IInterface* AObjet) {
-  std::lock_guard verrou(FVerrou);
+  TVerrouMutex verrou(FVerrou);
   for (auto& [thread, liste] : FListes) {
     auto position = std::find(liste.begin(), liste.end(), AObjet);
     if (position == liste.end()) continue;
@@ -162,14 +162,14 @@ bool TServiceTachesPlanifiees::Enlever(IInterface* AObjet) {
 TRef<IErreur> TServiceTachesPlanifiees::Verifier() {
   std::vector<IInterface*> liste;
   {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     liste = FListes[std::this_thread::get_id()];
   }
   TRef<IErreur> resultat;
   for (IInterface* objet : liste) {
     // A task may remove others while it runs.
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       const auto& courante = FListes[std::this_thread::get_id()];
       if (std::find(courante.begin(), courante.end(), objet) == courante.end()) continue;
     }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
+#include "platform/threads/Mutex.h"
 
 namespace calvane {
 
@@ -120,8 +120,8 @@ class TServiceTachesPlanifiees : public TServiceQuelmNonReentrant {
   }
 
  private:
-  std::mutex FVerrou;
-  std::map<std::thread::id, std::vector<IInterface*>> FListes;
+  TMutex FVerrou;
+  std::map<std::thread::id, std::vector<IInterface*>> FListes CALVANE_GARDE_PAR(FVerrou);
   std::function<void(const TRef<IErreur>&)> FSurErreur;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Format.h"
@@ -11,6 +10,7 @@
 #include "platform/crypto/EffacementSecret.h"
 #include "platform/http/RequeteCurl.h"
 #include "platform/threads/ExecuteurRequetesHttp.h"
+#include "platform/threads/Mutex.h"
 #include "shared/internet/Certificat.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
@@ -101,10 +101,10 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
       // The exchange runs on the outgoing-HTTP worker, which hands back only plain values and
       // wakes the waiter; the main thread keeps handling its messages meanwhile.
       struct TRetour {
-        std::mutex Verrou;
+        TMutex Verrou;
         std::condition_variable Fini;
-        bool Termine = false;
-        TypeReponseHttpBrute Reponse;
+        bool Termine CALVANE_GARDE_PAR(Verrou) = false;
+        TypeReponseHttpBrute Reponse CALVANE_GARDE_PAR(Verrou);
       };
       auto retour = std::make_shared<TRetour>();
       IAttenteRetourAsynchrone* attente = FAttente.get();
@@ -113,7 +113,7 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
             {
               // The waiter is woken under the lock: once the main thread has taken the lock
               // after the end, the worker no longer touches it.
-              std::lock_guard verrou(retour->Verrou);
+              TVerrouMutex verrou(retour->Verrou);
               retour->Reponse = std::move(AReponse);
               retour->Termine = true;
               attente->Reveiller();
@@ -121,7 +121,7 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
             retour->Fini.notify_all();
           });
       auto termine = [&retour] {
-        std::lock_guard verrou(retour->Verrou);
+        TVerrouMutex verrou(retour->Verrou);
         return retour->Termine;
       };
       try {
@@ -129,11 +129,11 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
       } catch (...) {
         // The worker still reads the request: it ends within a second once interrupted.
         FInterrompue = true;
-        std::unique_lock verrou(retour->Verrou);
-        retour->Fini.wait(verrou, [&retour] { return retour->Termine; });
+        TVerrouMutex verrou(retour->Verrou);
+        while (!retour->Termine) verrou.Attendre(retour->Fini);
         throw;
       }
-      std::lock_guard verrou(retour->Verrou);
+      TVerrouMutex verrou(retour->Verrou);
       reponse = std::move(retour->Reponse);
     } else {
       reponse = ExecuterRequeteHttp(requete, &FInterrompue);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "platform/processus/Processus.h"
 #include "platform/services/DispatcheurService.h"
 #include "platform/services/TableServices.h"
+#include "platform/threads/Mutex.h"
 #include "shared/systeme/ServiceControlManager.h"
 
 namespace calvane {
@@ -70,24 +70,28 @@ class TServiceNTQuelm {
   ~TServiceNTQuelm() { AttendreFinDispatcheur(); }
 
   void DemarrerDispatcheur() {
-    FEvenementThreadDemarre = false;
+    {
+      TVerrouMutex verrou(FVerrou);
+      FEvenementThreadDemarre = false;
+    }
     FStartThread = std::thread([this] {
       const uint32_t retour = LancerDispatcheurService(
           FIdentifiant, [this] { RoutinePrincipale(); },
           [this](uint32_t AControle) { GestionnaireControle(AControle); });
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       FReturnValue = retour;
       FDispatcheurTermine = true;
       FSignal.notify_all();
     });
-    std::unique_lock verrou(FVerrou);
-    if (!FSignal.wait_for(verrou, std::chrono::milliseconds(1000),
-                          [this] { return FEvenementThreadDemarre; }))
-      throw Exception("Erreur d'initialisation du service.");
+    const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    TVerrouMutex verrou(FVerrou);
+    while (!FEvenementThreadDemarre)
+      if (!verrou.AttendreJusque(FSignal, echeance) && !FEvenementThreadDemarre)
+        throw Exception("Erreur d'initialisation du service.");
   }
 
   void SetStatutDemarre() {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     if (!FStatutEnregistre || FStatut.Etat == SERVICE_ARRETE ||
         FStatut.Etat == SERVICE_ARRET_EN_COURS)
       return;
@@ -99,7 +103,7 @@ class TServiceNTQuelm {
   }
 
   void SetStatutArretEnCours(uint32_t AIndication) {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     if (!FStatutEnregistre || FStatut.Etat == SERVICE_ARRETE ||
         FStatut.Etat == SERVICE_ARRET_EN_COURS)
       return;
@@ -114,7 +118,7 @@ class TServiceNTQuelm {
 
   void SignalerFin() {
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (!FStatutEnregistre) return;
       FStatut.Etat = SERVICE_ARRETE;
       FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
@@ -125,7 +129,7 @@ class TServiceNTQuelm {
   }
 
   void SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     FRaisonArret = ARaison;
   }
 
@@ -133,14 +137,14 @@ class TServiceNTQuelm {
   const std::string& Identifiant() const { return FIdentifiant; }
   void ResetParametres() { FParametresServiceNT = nullptr; }
   TypeStatutService Statut() {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     return FStatut;
   }
 
  private:
   // On the dispatcher's thread, when the service manager calls the service.
   void RoutinePrincipale() {
-    std::lock_guard verrou(FVerrou);
+    TVerrouMutex verrou(FVerrou);
     FStatut = {};
     FStatut.Type = 48;
     FStatut.Etat = SERVICE_DEMARRAGE_EN_COURS;
@@ -154,7 +158,7 @@ class TServiceNTQuelm {
   void GestionnaireControle(uint32_t AControle) {
     if (AControle != KControleArret) return;
     {
-      std::lock_guard verrou(FVerrou);
+      TVerrouMutex verrou(FVerrou);
       if (FStatut.Etat != SERVICE_ARRETE && FStatut.Etat != SERVICE_ARRET_EN_COURS) {
         FStatut.Etat = SERVICE_ARRET_EN_COURS;
         FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
@@ -165,15 +169,19 @@ class TServiceNTQuelm {
     if (FQuitter) FQuitter();
   }
 
-  // Under FVerrou.
-  void Signaler() { SignalerStatutService(FIdentifiant, FStatut); }
+  // Under the lock, so that the states are written in the order they are taken.
+  void Signaler() CALVANE_EXIGE(FVerrou) { SignalerStatutService(FIdentifiant, FStatut); }
 
   void AttendreFinDispatcheur() {
     if (!FStartThread.joinable()) return;
-    std::unique_lock verrou(FVerrou);
-    const bool termine = FSignal.wait_for(verrou, std::chrono::milliseconds(5000),
-                                          [this] { return FDispatcheurTermine; });
-    verrou.unlock();
+    const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
+    bool termine;
+    {
+      TVerrouMutex verrou(FVerrou);
+      while (!FDispatcheurTermine && verrou.AttendreJusque(FSignal, echeance)) {
+      }
+      termine = FDispatcheurTermine;
+    }
     if (termine)
       FStartThread.join();
     else
@@ -187,14 +195,14 @@ class TServiceNTQuelm {
   std::function<void()> FQuitter;
 
   // Shared with the dispatcher's thread.
-  std::mutex FVerrou;
+  TMutex FVerrou;
   std::condition_variable FSignal;
-  TypeStatutService FStatut;
-  bool FStatutEnregistre = false;
-  TypeRaisonArretServiceNT FRaisonArret = RA_NonSpecifiee;
-  bool FEvenementThreadDemarre = false;
-  bool FDispatcheurTermine = false;
-  uint32_t FReturnValue = 0;
+  TypeStatutService FStatut CALVANE_GARDE_PAR(FVerrou);
+  bool FStatutEnregistre CALVANE_GARDE_PAR(FVerrou) = false;
+  TypeRaisonArretServiceNT FRaisonArret CALVANE_GARDE_PAR(FVerrou) = RA_NonSpecifiee;
+  bool FEvenementThreadDemarre CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FDispatcheurTermine CALVANE_GARDE_PAR(FVerrou) = false;
+  uint32_t FReturnValue CALVANE_GARDE_PAR(FVerrou) = 0;
   std::thread FStartThread;
 };
 

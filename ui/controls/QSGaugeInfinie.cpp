@@ -29,7 +29,7 @@ TAnimationThread::~TAnimationThread() {
 }
 
 void TAnimationThread::Terminer() {
-  std::lock_guard verrou(FVeille);
+  TVerrouMutex verrou(FVeille);
   FTerminer = true;
   FReveil.notify_all();
 }
@@ -41,12 +41,15 @@ void TAnimationThread::Attendre() {
 void TAnimationThread::Execute() {
   for (;;) {
     {
-      std::unique_lock veille(FVeille);
-      if (FReveil.wait_for(veille, FPas, [this] { return FTerminer; })) break;
+      const auto echeance = std::chrono::steady_clock::now() + FPas;
+      TVerrouMutex veille(FVeille);
+      while (!FTerminer && veille.AttendreJusque(FReveil, echeance)) {
+      }
+      if (FTerminer) break;
     }
-    std::lock_guard section(FGauge.FSection);
+    TVerrouMutexRecursif section(FGauge.FSection);
     {
-      std::lock_guard veille(FVeille);
+      TVerrouMutex veille(FVeille);
       if (FTerminer) break;
     }
     DessinerEtape();
@@ -87,9 +90,12 @@ QImage TQSGaugeInfinie::ComposerEtape(int AW, int AHauteur, int APosition, int A
   return image;
 }
 
+// The section is held from the constructor, Arreter or the destructor to Demarrer, which the
+// analysis cannot follow.
 TQSGaugeInfinie::TQSGaugeInfinie(QWidget* AParent, const TModuleRessources* AModule,
-                                 std::chrono::milliseconds APas)
-    : QWidget(AParent), FArrondi(this) {
+                                 std::chrono::milliseconds APas) CALVANE_SANS_ANALYSE
+    : QWidget(AParent),
+      FArrondi(this) {
   FSection.lock();
   FNbVerrous = 1;
   FAnimation = std::make_unique<TAnimationThread>(*this, APas);
@@ -111,7 +117,7 @@ TQSGaugeInfinie::TQSGaugeInfinie(QWidget* AParent, const TModuleRessources* AMod
   }
 }
 
-TQSGaugeInfinie::~TQSGaugeInfinie() {
+TQSGaugeInfinie::~TQSGaugeInfinie() CALVANE_SANS_ANALYSE {
   FAnimation->Terminer();
   // The worker waits for the section to see the request.
   if (FNbVerrous == 1) {
@@ -122,12 +128,16 @@ TQSGaugeInfinie::~TQSGaugeInfinie() {
   FAnimation.reset();
 }
 
+std::shared_ptr<const std::atomic<bool>> TQSGaugeInfinie::TemoinFinAnimation() const {
+  return FAnimation->TemoinFin();
+}
+
 bool TQSGaugeInfinie::EnAnimation() const {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   return FAnimation->FWnd;
 }
 
-void TQSGaugeInfinie::Demarrer() {
+void TQSGaugeInfinie::Demarrer() CALVANE_SANS_ANALYSE {
   if (FNbVerrous != 1) return;
   FAnimation->FWnd = true;
   FAnimation->FHauteurCarre = FAnimation->FLargeurCarre = height() - 4;
@@ -135,7 +145,7 @@ void TQSGaugeInfinie::Demarrer() {
   FSection.unlock();
 }
 
-void TQSGaugeInfinie::Arreter() {
+void TQSGaugeInfinie::Arreter() CALVANE_SANS_ANALYSE {
   if (FNbVerrous != 0) return;
   FNbVerrous = 1;
   // Waits for the frame in progress.
@@ -147,10 +157,13 @@ void TQSGaugeInfinie::Arreter() {
 
 bool TQSGaugeInfinie::event(QEvent* AEvenement) {
   const QEvent::Type genre = AEvenement->type();
+  // The deletion runs the destructor, which waits for the worker: holding the section here
+  // would keep the worker from ever ending, and nothing of the gauge is left afterwards.
+  if (genre == QEvent::DeferredDelete) return QWidget::event(AEvenement);
   bool resultat;
   {
     // The worker never draws while the gauge handles one of its events.
-    std::lock_guard section(FSection);
+    TVerrouMutexRecursif section(FSection);
     resultat = QWidget::event(AEvenement);
   }
   if (FStartAuto && genre == QEvent::Show) Demarrer();
@@ -183,17 +196,17 @@ void TQSGaugeInfinie::Peindre(QPainter& ACanvas) {
 }
 
 std::vector<int> TQSGaugeInfinie::PositionsDessinees() const {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   return {FPositions.begin(), FPositions.end()};
 }
 
 QImage TQSGaugeInfinie::ImageCourante() const {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   return FImageCourante;
 }
 
 void TQSGaugeInfinie::SetImage(const TImage32& AImage) {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   FImage = AImage;
   ImageModifiee();
 }
@@ -229,27 +242,27 @@ void TQSGaugeInfinie::RecolorerImage() {
 }
 
 void TQSGaugeInfinie::SetCouleur(TColor AValeur) {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   if (AValeur == FCouleur) return;
   FCouleur = AValeur;
   if (FChangeCouleurPicture && !FImage.Vide()) RecolorerImage();
 }
 
 void TQSGaugeInfinie::SetCouleurFond(TColor AValeur) {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   FCouleurFond = AValeur;
   update();
 }
 
 void TQSGaugeInfinie::SetNbImage(int AValeur) {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   if (AValeur == FNbImage) return;
   FNbImage = AValeur;
   if (FBande) ConstruireBande();
 }
 
 void TQSGaugeInfinie::SetChangeCouleurPicture(bool AValeur) {
-  std::lock_guard section(FSection);
+  TVerrouMutexRecursif section(FSection);
   if (AValeur == FChangeCouleurPicture) return;
   FChangeCouleurPicture = AValeur;
   // Whichever way the flag went.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/ListeMetaInfo.h"
 
@@ -78,6 +84,62 @@ TEST(ListeMetaInfo, InstantiatorAttachedAsExtensionCreatesTheClass) {
   ASSERT_TRUE(objet);
   // A query of the extension for the container's interfaces answers the container.
   EXPECT_EQ(Interroger<IMetaInfo>(trouve), Interroger<IMetaInfo>(meta));
+}
+
+// An extension whose going needs another thread to take the meta-information section, as any
+// code outside the registry may: its destructor waits for that thread (bounded, to fail
+// instead of hanging).
+struct IEssaiFinMetaInfo : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{6D5A0C61-0000-4000-8000-0000000000F1}");
+};
+
+struct TPassageSection {
+  std::mutex Verrou;
+  std::condition_variable Passe;
+  bool Passee = false;
+  bool Attendue = false;
+  std::thread Autre;
+};
+
+class TExtensionFinMetaInfo : public TObjetInterfacable, public virtual IEssaiFinMetaInfo {
+  CALVANE_CLASSE(TExtensionFinMetaInfo, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IEssaiFinMetaInfo)
+
+ public:
+  explicit TExtensionFinMetaInfo(TPassageSection& APassage) : FPassage(APassage) {}
+  ~TExtensionFinMetaInfo() override {
+    FPassage.Autre = std::thread([passage = &FPassage] {
+      TVerrouMetaInfo verrou;
+      std::lock_guard garde(passage->Verrou);
+      passage->Passee = true;
+      passage->Passe.notify_all();
+    });
+    std::unique_lock garde(FPassage.Verrou);
+    FPassage.Attendue = FPassage.Passe.wait_for(garde, std::chrono::seconds(10),
+                                                [this] { return FPassage.Passee; });
+  }
+
+ private:
+  TPassageSection& FPassage;
+};
+
+TEST(ListeMetaInfoDeathTest, FinalisingReleasesTheSectionBeforeTheMetaInformationGoes) {
+  EXPECT_EXIT(
+      {
+        TPassageSection passage;
+        {
+          TVerrouMetaInfo verrou;
+          TRef<IInterfaceExtensible> meta = Interroger<IInterfaceExtensible>(
+              TSingletonMetaInfo::GetMetaInfo(IEssaiFinMetaInfo::IID, "IEssaiFinMetaInfo"));
+          if (!meta || !meta->AjouterExtension(IEssaiFinMetaInfo::IID,
+                                               Creer<TExtensionFinMetaInfo>(passage).get()))
+            std::_Exit(2);
+        }
+        TSingletonMetaInfo::Finaliser();
+        if (passage.Autre.joinable()) passage.Autre.join();
+        std::_Exit(passage.Attendue ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -103,6 +105,28 @@ TEST_F(GaugeInfinieTest, DestroyedRunningOrStoppedItsThreadEnds) {
     auto fin = jauge->TemoinFinAnimation();
     EXPECT_FALSE(fin->load());
     jauge.reset();
+    EXPECT_TRUE(fin->load()) << enMarche;
+  }
+}
+
+// A gauge closed with deletion on close goes from its own event: the deletion must neither wait
+// for a worker that waits for the section, nor leave the event reading a gauge that is gone.
+TEST_F(GaugeInfinieTest, DeletedFromItsOwnEventRunningOrStoppedItsThreadEnds) {
+  for (bool enMarche : {false, true}) {
+    // A step long enough that a stopped worker is still waiting for it when the gauge goes.
+    auto* jauge = new TQSGaugeInfinie(
+        FFenetre.get(), nullptr, enMarche ? std::chrono::milliseconds(1) : std::chrono::hours(1));
+    jauge->SetStartAuto(true);
+    Montrer();
+    if (enMarche) {
+      jauge->Demarrer();
+      ASSERT_TRUE(AttendrePositions(*jauge, 1));
+    }
+    auto fin = jauge->TemoinFinAnimation();
+    QPointer<TQSGaugeInfinie> suivi(jauge);
+    jauge->deleteLater();
+    QCoreApplication::sendPostedEvents(jauge, QEvent::DeferredDelete);
+    EXPECT_TRUE(suivi.isNull()) << enMarche;
     EXPECT_TRUE(fin->load()) << enMarche;
   }
 }
