@@ -24,6 +24,16 @@ std::optional<std::vector<std::string>>& MotsDEssai() {
   return mots;
 }
 
+std::optional<TSingletonServiceNTQuelm::TypeDispatcheur>& DispatcheurDEssai() {
+  static std::optional<TSingletonServiceNTQuelm::TypeDispatcheur> dispatcheur;
+  return dispatcheur;
+}
+
+TSingletonServiceNTQuelm::TypeDispatcheur Dispatcheur() {
+  if (DispatcheurDEssai()) return *DispatcheurDEssai();
+  return {&LancerDispatcheurService, &TerminerDispatcheurService, std::chrono::milliseconds(5000)};
+}
+
 std::vector<std::string> Mots() {
   return MotsDEssai() ? *MotsDEssai() : ArgumentsProcessus();
 }
@@ -57,37 +67,59 @@ bool CommutateurServicePresent(const std::vector<std::string>& AMots) {
   return false;
 }
 
-class TServiceNTQuelm {
+// What the dispatcher's thread uses. The thread owns it with the service, so that a thread
+// that did not end when told to (it is then let go) never reaches a freed service; once let
+// go, it reports nothing and asks nobody to quit.
+class TEtatDispatcheurNT {
  public:
-  TServiceNTQuelm(TRef<IParametresServicesNT> AParametres, uint32_t AEstimation,
-                  std::function<void()> AQuitter)
-      : FEstLance(CommutateurServicePresent(Mots())),
-        FParametresServiceNT(std::move(AParametres)),
-        FIdentifiant(FParametresServiceNT ? FParametresServiceNT->Identifiant() : std::string()),
+  TEtatDispatcheurNT(std::string AIdentifiant, uint32_t AEstimation, std::function<void()> AQuitter)
+      : FIdentifiant(std::move(AIdentifiant)),
         FEstimationTempsArret(AEstimation),
         FQuitter(std::move(AQuitter)) {}
 
-  ~TServiceNTQuelm() { AttendreFinDispatcheur(); }
+  // On the dispatcher's thread.
+  void Executer(const TSingletonServiceNTQuelm::TypeDispatcheur& ADispatcheur) {
+    const uint32_t retour = ADispatcheur.Lancer(
+        FIdentifiant, [this] { RoutinePrincipale(); },
+        [this](uint32_t AControle) { GestionnaireControle(AControle); });
+    TVerrouMutex verrou(FVerrou);
+    FReturnValue = retour;
+    FDispatcheurTermine = true;
+    FSignal.notify_all();
+  }
 
-  void DemarrerDispatcheur() {
-    {
-      TVerrouMutex verrou(FVerrou);
-      FEvenementThreadDemarre = false;
-    }
-    FStartThread = std::thread([this] {
-      const uint32_t retour = LancerDispatcheurService(
-          FIdentifiant, [this] { RoutinePrincipale(); },
-          [this](uint32_t AControle) { GestionnaireControle(AControle); });
-      TVerrouMutex verrou(FVerrou);
-      FReturnValue = retour;
-      FDispatcheurTermine = true;
-      FSignal.notify_all();
-    });
-    const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+  void PreparerDemarrage() {
+    TVerrouMutex verrou(FVerrou);
+    FEvenementThreadDemarre = false;
+  }
+
+  // False when the service manager has not called the service by AEcheance.
+  template <class Instant>
+  bool AttendreDemarrage(const Instant& AEcheance) {
     TVerrouMutex verrou(FVerrou);
     while (!FEvenementThreadDemarre)
-      if (!verrou.AttendreJusque(FSignal, echeance) && !FEvenementThreadDemarre)
-        throw Exception("Erreur d'initialisation du service.");
+      if (!verrou.AttendreJusque(FSignal, AEcheance) && !FEvenementThreadDemarre) return false;
+    return true;
+  }
+
+  template <class Instant>
+  bool AttendreFin(const Instant& AEcheance) {
+    TVerrouMutex verrou(FVerrou);
+    while (!FDispatcheurTermine && verrou.AttendreJusque(FSignal, AEcheance)) {
+    }
+    return FDispatcheurTermine;
+  }
+
+  // The thread is let go: the main thread's action goes here, before the service does.
+  void Abandonner() {
+    std::function<void()> quitter;
+    {
+      TVerrouMutex verrouQuitter(FVerrouQuitter);
+      quitter = std::move(FQuitter);
+      FQuitter = nullptr;
+    }
+    TVerrouMutex verrou(FVerrou);
+    FAbandonne = true;
   }
 
   void SetStatutDemarre() {
@@ -116,16 +148,14 @@ class TServiceNTQuelm {
     Signaler();
   }
 
-  void SignalerFin() {
-    {
-      TVerrouMutex verrou(FVerrou);
-      if (!FStatutEnregistre) return;
-      FStatut.Etat = SERVICE_ARRETE;
-      FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
-      Signaler();
-    }
-    TerminerDispatcheurService();
-    AttendreFinDispatcheur();
+  // False when no status was ever reported (the service manager never called the service).
+  bool SignalerArrete() {
+    TVerrouMutex verrou(FVerrou);
+    if (!FStatutEnregistre) return false;
+    FStatut.Etat = SERVICE_ARRETE;
+    FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
+    Signaler();
+    return true;
   }
 
   void SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
@@ -133,18 +163,18 @@ class TServiceNTQuelm {
     FRaisonArret = ARaison;
   }
 
-  bool EstLance() const { return FEstLance; }
-  const std::string& Identifiant() const { return FIdentifiant; }
-  void ResetParametres() { FParametresServiceNT = nullptr; }
   TypeStatutService Statut() {
     TVerrouMutex verrou(FVerrou);
     return FStatut;
   }
 
+  const std::string& Identifiant() const { return FIdentifiant; }
+
  private:
   // On the dispatcher's thread, when the service manager calls the service.
   void RoutinePrincipale() {
     TVerrouMutex verrou(FVerrou);
+    if (FAbandonne) return;
     FStatut = {};
     FStatut.Type = 48;
     FStatut.Etat = SERVICE_DEMARRAGE_EN_COURS;
@@ -157,8 +187,11 @@ class TServiceNTQuelm {
 
   void GestionnaireControle(uint32_t AControle) {
     if (AControle != KControleArret) return;
+    // Held while asking, so that the action is not dropped (with what it refers to) meanwhile.
+    TVerrouMutex verrouQuitter(FVerrouQuitter);
     {
       TVerrouMutex verrou(FVerrou);
+      if (FAbandonne) return;
       if (FStatut.Etat != SERVICE_ARRETE && FStatut.Etat != SERVICE_ARRET_EN_COURS) {
         FStatut.Etat = SERVICE_ARRET_EN_COURS;
         FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
@@ -172,29 +205,13 @@ class TServiceNTQuelm {
   // Under the lock, so that the states are written in the order they are taken.
   void Signaler() CALVANE_EXIGE(FVerrou) { SignalerStatutService(FIdentifiant, FStatut); }
 
-  void AttendreFinDispatcheur() {
-    if (!FStartThread.joinable()) return;
-    const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
-    bool termine;
-    {
-      TVerrouMutex verrou(FVerrou);
-      while (!FDispatcheurTermine && verrou.AttendreJusque(FSignal, echeance)) {
-      }
-      termine = FDispatcheurTermine;
-    }
-    if (termine)
-      FStartThread.join();
-    else
-      FStartThread.detach();
-  }
-
-  const bool FEstLance;
-  TRef<IParametresServicesNT> FParametresServiceNT;
   const std::string FIdentifiant;
   const uint32_t FEstimationTempsArret;
-  std::function<void()> FQuitter;
 
-  // Shared with the dispatcher's thread.
+  // Taken before FVerrou when both are.
+  TMutex FVerrouQuitter;
+  std::function<void()> FQuitter CALVANE_GARDE_PAR(FVerrouQuitter);
+
   TMutex FVerrou;
   std::condition_variable FSignal;
   TypeStatutService FStatut CALVANE_GARDE_PAR(FVerrou);
@@ -202,7 +219,65 @@ class TServiceNTQuelm {
   TypeRaisonArretServiceNT FRaisonArret CALVANE_GARDE_PAR(FVerrou) = RA_NonSpecifiee;
   bool FEvenementThreadDemarre CALVANE_GARDE_PAR(FVerrou) = false;
   bool FDispatcheurTermine CALVANE_GARDE_PAR(FVerrou) = false;
+  bool FAbandonne CALVANE_GARDE_PAR(FVerrou) = false;
   uint32_t FReturnValue CALVANE_GARDE_PAR(FVerrou) = 0;
+};
+
+class TServiceNTQuelm {
+ public:
+  TServiceNTQuelm(TRef<IParametresServicesNT> AParametres, uint32_t AEstimation,
+                  std::function<void()> AQuitter)
+      : FEstLance(CommutateurServicePresent(Mots())),
+        FParametresServiceNT(std::move(AParametres)),
+        FDispatcheur(Dispatcheur()),
+        FEtat(std::make_shared<TEtatDispatcheurNT>(
+            FParametresServiceNT ? FParametresServiceNT->Identifiant() : std::string(), AEstimation,
+            std::move(AQuitter))) {}
+
+  ~TServiceNTQuelm() { AttendreFinDispatcheur(); }
+
+  void DemarrerDispatcheur() {
+    FEtat->PreparerDemarrage();
+    FStartThread =
+        std::thread([etat = FEtat, dispatcheur = FDispatcheur] { etat->Executer(dispatcheur); });
+    if (!FEtat->AttendreDemarrage(std::chrono::steady_clock::now() +
+                                  std::chrono::milliseconds(1000)))
+      throw Exception("Erreur d'initialisation du service.");
+  }
+
+  void SetStatutDemarre() { FEtat->SetStatutDemarre(); }
+  void SetStatutArretEnCours(uint32_t AIndication) { FEtat->SetStatutArretEnCours(AIndication); }
+
+  void SignalerFin() {
+    if (!FEtat->SignalerArrete()) return;
+    FDispatcheur.Terminer();
+    AttendreFinDispatcheur();
+  }
+
+  void SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
+    FEtat->SignalerRaisonArret(ARaison);
+  }
+
+  bool EstLance() const { return FEstLance; }
+  const std::string& Identifiant() const { return FEtat->Identifiant(); }
+  void ResetParametres() { FParametresServiceNT = nullptr; }
+  TypeStatutService Statut() { return FEtat->Statut(); }
+
+ private:
+  void AttendreFinDispatcheur() {
+    if (!FStartThread.joinable()) return;
+    if (FEtat->AttendreFin(std::chrono::steady_clock::now() + FDispatcheur.AttenteFin)) {
+      FStartThread.join();
+    } else {
+      FEtat->Abandonner();
+      FStartThread.detach();
+    }
+  }
+
+  const bool FEstLance;
+  TRef<IParametresServicesNT> FParametresServiceNT;
+  const TSingletonServiceNTQuelm::TypeDispatcheur FDispatcheur;
+  const std::shared_ptr<TEtatDispatcheurNT> FEtat;
   std::thread FStartThread;
 };
 
@@ -264,6 +339,10 @@ void TSingletonServiceNTQuelm::Finaliser() {
 
 void TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(std::vector<std::string> AMots) {
   MotsDEssai() = std::move(AMots);
+}
+
+void TSingletonServiceNTQuelm::DefinirDispatcheur(std::optional<TypeDispatcheur> ADispatcheur) {
+  DispatcheurDEssai() = std::move(ADispatcheur);
 }
 
 TypeParamConfigAdminWindows RequeteGestionServiceWindows(TypeGenreActionServiceWindows AAction,

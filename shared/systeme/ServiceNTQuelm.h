@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,17 @@ class TSingletonServiceNTQuelm {
 
   // For tests: the command-line words used instead of the process's.
   static void DefinirMotsLigneDeCommande(std::vector<std::string> AMots);
+
+  // For tests: the dispatcher and its end used instead of the platform's, and how long the
+  // stop waits for the dispatcher's thread to end.
+  struct TypeDispatcheur {
+    std::function<uint32_t(const std::string&, const std::function<void()>&,
+                           const std::function<void(uint32_t)>&)>
+        Lancer;
+    std::function<void()> Terminer;
+    std::chrono::milliseconds AttenteFin{5000};
+  };
+  static void DefinirDispatcheur(std::optional<TypeDispatcheur> ADispatcheur);
 };
 
 // The Windows-settings requests that manage a service (to be applied by the

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -24,6 +26,7 @@ class ServiceNTQuelm : public ::testing::Test {
   void TearDown() override {
     TSingletonServiceNTQuelm::Finaliser();
     TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({});
+    TSingletonServiceNTQuelm::DefinirDispatcheur(std::nullopt);
     ::unsetenv("CALVANE_SERVICE");
   }
 };
@@ -108,6 +111,45 @@ TEST_F(ServiceNTQuelm, StopPendingTakesTheEstimateWhenNoHintIsGiven) {
   EXPECT_EQ(table.Lire("ServeurEssai")->IndicationAttente, 10000u);
   TSingletonServiceNTQuelm::SignalerFinApplicationAuServiceControlManager();
   EXPECT_EQ(table.Lire("ServeurEssai")->CodeSortieSpecifique, 0u);
+}
+
+// A dispatcher that ignores the end: the stop gives up waiting for its thread and the service
+// object goes. Let go afterwards, the thread hands on a stop request, which must neither reach
+// freed memory nor ask the (gone) main loop to quit nor report a state over "stopped".
+TEST_F(ServiceNTQuelm, ADispatcherThatOutlivesTheStopReachesNothingOfTheService) {
+  TDossierEssai dossier;
+  TServiceControlManager::InstallerServiceNT("ServeurEssai", "t", "", "/x", "", "", {});
+  TTableServices table;
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur", "-svc"});
+  auto relacher = std::make_shared<std::promise<void>>();
+  auto fini = std::make_shared<std::promise<void>>();
+  std::future<void> finiFutur = fini->get_future();
+  TSingletonServiceNTQuelm::TypeDispatcheur dispatcheur;
+  dispatcheur.Lancer = [relache = relacher->get_future().share(), fini](
+                           const std::string&, const std::function<void()>& ARoutine,
+                           const std::function<void(uint32_t)>& AGestionnaire) {
+    ARoutine();
+    relache.wait();
+    AGestionnaire(1);
+    fini->set_value();
+    return 0u;
+  };
+  dispatcheur.Terminer = [] {};
+  dispatcheur.AttenteFin = std::chrono::milliseconds(0);
+  TSingletonServiceNTQuelm::DefinirDispatcheur(dispatcheur);
+  auto quitter = std::make_shared<std::atomic<int>>(0);
+  TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [quitter] { ++*quitter; });
+  TSingletonServiceNTQuelm::SetStatutDemarre();
+  ASSERT_EQ(table.Lire("ServeurEssai")->Etat, 4u);
+
+  TSingletonServiceNTQuelm::SignalerFinApplicationAuServiceControlManager();
+  EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 1u);
+  TSingletonServiceNTQuelm::Finaliser();
+
+  relacher->set_value();
+  finiFutur.wait();
+  EXPECT_EQ(*quitter, 0);
+  EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 1u);
 }
 
 TEST_F(ServiceNTQuelm, StopReasonsHaveTheirExitCodes) {
