@@ -11,6 +11,7 @@
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesProfilsMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -142,6 +143,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesRelationsMrv();
   EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerFabriquesServicesRencontresMrv();
+  EnregistrerFabriquesServicesConseilsMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.

@@ -12,6 +12,7 @@
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -207,6 +208,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
+    EnregistrerFabriquesServicesConseilsMrv();
     ServicesCreesEssai().clear();
   }
 
