@@ -13,6 +13,7 @@
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -144,6 +145,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerFabriquesServicesConseilsMrv();
+  EnregistrerFabriquesServicesResponsablesMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.

@@ -14,6 +14,7 @@
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -209,6 +210,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
+    EnregistrerFabriquesServicesResponsablesMrv();
     ServicesCreesEssai().clear();
   }
 
