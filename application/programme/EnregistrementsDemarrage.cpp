@@ -6,12 +6,13 @@
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesProfilsMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
-#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
@@ -146,6 +147,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerFabriquesServicesConseilsMrv();
   EnregistrerFabriquesServicesResponsablesMrv();
+  EnregistrerFabriquesServicesPersonnelsMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.

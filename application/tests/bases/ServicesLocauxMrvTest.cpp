@@ -9,10 +9,11 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
-#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
@@ -211,6 +212,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesResponsablesMrv();
+    EnregistrerFabriquesServicesPersonnelsMrv();
     ServicesCreesEssai().clear();
   }
 
