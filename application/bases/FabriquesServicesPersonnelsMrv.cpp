@@ -5,7 +5,10 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 
@@ -14,6 +17,7 @@ namespace calvane {
 void EnregistrerFabriquesServicesPersonnelsMrv() {
   EnregistrerServicePersonnel();
   EnregistrerServicesPersonnelHistoriqueEtFonction();
+  EnregistrerServicesInspecteurPedagogique();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePersonnel", &CreerServiceSurTableMrv<TServicePersonnel, TXiPersonnel>,
       {InterfaceServiceLocalMrv<IServicePersonnel>("IServicePersonnel")});
@@ -25,6 +29,18 @@ void EnregistrerFabriquesServicesPersonnelsMrv() {
       "TServiceFonctionPersonnel",
       &CreerServiceSurTableMrv<TServiceFonctionPersonnel, TXiFonctionPersonnel>,
       {InterfaceServiceLocalMrv<IServiceFonctionPersonnel>("IServiceFonctionPersonnel")});
+  // The integrity question is asked in the base's own process only.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInspecteurPedagogique",
+      &CreerServiceSurTableMrv<TServiceInspecteurPedagogique, TXiInspecteurPedagogique>,
+      {InterfaceServiceLocalMrv<IServiceInspecteurPedagogique>("IServiceInspecteurPedagogique"),
+       {"IServiceIntegriteInspecteurPedagogique", IServiceIntegriteInspecteurPedagogique::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationInspecteurDiscipline",
+      &CreerServiceSurTableMrv<TServiceRelationInspecteurDiscipline,
+                               TXiRelationInspecteurDiscipline>,
+      {InterfaceServiceLocalMrv<IServiceRelationInspecteurDiscipline>(
+          "IServiceRelationInspecteurDiscipline")});
 }
 
 }  // namespace calvane

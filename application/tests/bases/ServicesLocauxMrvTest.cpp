@@ -25,6 +25,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "transport/client/ProxyServiceLocal.h"
 #include "transport/client/RoutageServicesBase.h"
 
@@ -322,6 +323,17 @@ TEST_F(ServicesLocauxMrv, LocalProxyRefusesACallFromAPeerAndIsHandedToNone) {
   }
   for (const TRef<IProxyServiceInvocable>& p : locale.TableauProxies(0x7FFFFFFF))
     EXPECT_EQ(dynamic_cast<TProxyServiceLocal*>(p.get()), nullptr);
+}
+
+TEST_F(ServicesLocauxMrv, InspectorIntegrityRunsOnTheServersOwnCopyOnly) {
+  EXPECT_EQ(KInterfacesServicesToujoursLocales[11], IServiceIntegriteInspecteurPedagogique::IID);
+  TProxiesServicesLocauxMrv locale(nullptr, nullptr);
+  try {
+    locale.InvoquerViaProxy(IServiceIntegriteInspecteurPedagogique::IID, 0, nullptr, {}, {});
+    FAIL() << "a peer's call must be refused";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
 }
 
 TEST_F(ServicesLocauxMrv, ClassWithoutFactoryIsJournalledOnce) {
