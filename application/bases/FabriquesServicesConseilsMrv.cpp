@@ -5,14 +5,17 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "services/conseils/ImplServiceMrv_ConseilDeClasse.h"
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
+#include "services/conseils/ImplServiceMrv_Observation.h"
 
 namespace calvane {
 
 void EnregistrerFabriquesServicesConseilsMrv() {
   EnregistrerServiceConseilDeClasse();
   EnregistrerServiceConvocationConseil();
+  EnregistrerServiceObservation();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceConseilDeClasse",
       &CreerServiceSurTableMrv<TServiceConseilDeClasse, TXiConseilDeClasse>,
@@ -21,6 +24,9 @@ void EnregistrerFabriquesServicesConseilsMrv() {
       "TServiceConvocationConseil",
       &CreerServiceSurTableMrv<TServiceConvocationConseil, TXiConvocationConseil>,
       {InterfaceServiceLocalMrv<IServiceConvocationConseil>("IServiceConvocationConseil")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceObservation", &CreerServiceSurTableMrv<TServiceObservation, TXiObservation>,
+      {InterfaceServiceLocalMrv<IServiceObservation>("IServiceObservation")});
 }
 
 }  // namespace calvane

@@ -2,9 +2,9 @@
 
 namespace calvane {
 
-// Registers, among the factories of the local services of a school base, the class-council
-// and council-convocation services, with the descriptions of their interfaces. Called once at
-// start-up.
+// Registers, among the factories of the local services of a school base, the class-council,
+// council-convocation and observation-kind services, with the descriptions of their
+// interfaces. Called once at start-up.
 void EnregistrerFabriquesServicesConseilsMrv();
 
 }  // namespace calvane
