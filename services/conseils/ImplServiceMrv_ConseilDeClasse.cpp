@@ -832,10 +832,13 @@ void TServiceConseilDeClasse::DepositionnerSession(uint32_t ANumeroSession) {
   });
 }
 
-void TServiceConseilDeClasse::SupprimerMaintiensDeCoursSousConseil(uint32_t ANumeroConseil) {
-  TableDeBase<TXiConseilDeClasse>(Base()).VerifierArticleExiste(ANumeroConseil, false);
-  auto& maintenus = TableDeBase<TXiRelationConseilCoursMaintenu>(Base());
-  const std::vector<uint32_t> cours = maintenus.CoursMaintenusDeConseil(ANumeroConseil);
+void TServiceConseilDeClasse::LibererCoursMaintenus(uint32_t AConseil,
+                                                    const std::function<bool(uint32_t)>& ARetenu) {
+  TableDeBase<TXiConseilDeClasse>(Base()).VerifierArticleExiste(AConseil, false);
+  std::vector<uint32_t> cours;
+  for (uint32_t maintenu :
+       TableDeBase<TXiRelationConseilCoursMaintenu>(Base()).CoursMaintenusDeConseil(AConseil))
+    if (ARetenu(maintenu)) cours.push_back(maintenu);
   if (cours.empty()) return;
   EnTransaction([&]() -> TRef<IResultat> {
     const TRef<IServiceSubstitut> substitut = ServiceDe<IServiceSubstitut>(*this);
@@ -845,20 +848,14 @@ void TServiceConseilDeClasse::SupprimerMaintiensDeCoursSousConseil(uint32_t ANum
   });
 }
 
+void TServiceConseilDeClasse::SupprimerMaintiensDeCoursSousConseil(uint32_t ANumeroConseil) {
+  LibererCoursMaintenus(ANumeroConseil, [](uint32_t) { return true; });
+}
+
 void TServiceConseilDeClasse::SupprimerMaintiensDeCoursSousConseilPourRessource(
     uint32_t ANumeroConseil, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource) {
-  TableDeBase<TXiConseilDeClasse>(Base()).VerifierArticleExiste(ANumeroConseil, false);
-  auto& maintenus = TableDeBase<TXiRelationConseilCoursMaintenu>(Base());
-  std::vector<uint32_t> cours;
-  for (uint32_t maintenu : maintenus.CoursMaintenusDeConseil(ANumeroConseil))
-    if (Relations().RelationDeCoursEtRessource(maintenu, AGenreRessource, ANumeroRessource) != 0)
-      cours.push_back(maintenu);
-  if (cours.empty()) return;
-  EnTransaction([&]() -> TRef<IResultat> {
-    const TRef<IServiceSubstitut> substitut = ServiceDe<IServiceSubstitut>(*this);
-    for (uint32_t maintenu : cours)
-      substitut->EnleverDomaineSubstitutSaufVerrouille(maintenu, SemainesAnnee(), 0);
-    return {};
+  LibererCoursMaintenus(ANumeroConseil, [&](uint32_t ACours) {
+    return Relations().RelationDeCoursEtRessource(ACours, AGenreRessource, ANumeroRessource) != 0;
   });
 }
 

@@ -6,6 +6,7 @@
 // another session; deletion with everything that hangs on the council. Writes courses and
 // their resource links through the course writer. Main thread only.
 
+#include <functional>
 #include <vector>
 
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
@@ -114,6 +115,8 @@ class TServiceConseilDeClasse : public TServiceAccesCoursDirect,
   // The courses the council disturbs, noted before it changes.
   std::vector<uint32_t> CoursGenes(uint32_t AConseil);
   void NettoyerCoursGenes(const std::vector<uint32_t>& ACours, uint32_t ASession);
+  // The courses kept on under the council that ARetenu accepts lose their substitution.
+  void LibererCoursMaintenus(uint32_t AConseil, const std::function<bool(uint32_t)>& ARetenu);
 };
 
 }  // namespace calvane
