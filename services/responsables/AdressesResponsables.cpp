@@ -9,13 +9,28 @@
 
 namespace calvane {
 
-TypeCoordonnees CoordonneesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
+const TypeCoordonnees* CoordonneesStockeesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
   auto& responsables = TableDeBase<TXiResponsable>(ABase);
   auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
   const TypeResponsable* responsable =
       AResponsable == 0 ? nullptr : responsables.Article(AResponsable, 0);
-  if (!responsable || !coordonnees.ArticleExiste(responsable->NumeroCoordonnees)) return {};
-  return coordonnees.Donnees(responsable->NumeroCoordonnees);
+  if (!responsable || !coordonnees.ArticleExiste(responsable->NumeroCoordonnees)) return nullptr;
+  return &coordonnees.Donnees(responsable->NumeroCoordonnees);
+}
+
+TypeCoordonnees CoordonneesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
+  const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, AResponsable);
+  return coordonnees ? *coordonnees : TypeCoordonnees{};
+}
+
+std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
+                                           bool TypeCoordonnees::*AChamp, bool AValeur) {
+  std::vector<uint32_t> aChanger;
+  for (uint32_t responsable : AResponsables) {
+    const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, responsable);
+    if (!coordonnees || coordonnees->*AChamp != AValeur) aChanger.push_back(responsable);
+  }
+  return aChanger;
 }
 
 bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASecond) {
@@ -42,6 +57,38 @@ bool EstLienPrincipal(TBaseXi& ABase, uint32_t ALien) {
   if (premier == 0) return true;
   return HabiteAilleurs(CoordonneesDuResponsable(ABase, liens.Donnees(premier).NumeroResponsable),
                         CoordonneesDuResponsable(ABase, lien->NumeroResponsable));
+}
+
+TAdressesResponsables::TAdressesResponsables(TBaseXi& ABase) {
+  auto& responsables = TableDeBase<TXiResponsable>(ABase);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
+  for (uint32_t responsable : responsables) {
+    const uint32_t numero = responsables.Donnees(responsable).NumeroCoordonnees;
+    if (coordonnees.ArticleExiste(numero))
+      FCoordonnees.emplace(responsable, &coordonnees.Donnees(numero));
+  }
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(ABase);
+  for (uint32_t lien : liens) {
+    const TypeRelationEleveResponsable& ligne = liens.Donnees(lien);
+    if (ligne.ResponsableLegal == 1) FPremiers.emplace(ligne.NumeroEleve, ligne.NumeroResponsable);
+  }
+}
+
+const TypeCoordonnees* TAdressesResponsables::Coordonnees(uint32_t AResponsable) const {
+  const auto trouve = FCoordonnees.find(AResponsable);
+  return trouve == FCoordonnees.end() ? nullptr : trouve->second;
+}
+
+bool TAdressesResponsables::EstPrincipal(uint32_t AEleve, uint32_t AResponsable,
+                                         uint32_t ARang) const {
+  if (ARang == 1) return true;
+  if (ARang != 2) return false;
+  const auto premier = FPremiers.find(AEleve);
+  if (premier == FPremiers.end()) return true;
+  static const TypeCoordonnees kAucunes{};
+  const TypeCoordonnees* siennes = Coordonnees(premier->second);
+  const TypeCoordonnees* secondes = Coordonnees(AResponsable);
+  return HabiteAilleurs(siennes ? *siennes : kAucunes, secondes ? *secondes : kAucunes);
 }
 
 }  // namespace calvane

@@ -26,6 +26,19 @@ std::vector<uint32_t> Trier(const std::set<uint32_t>& AEnsemble) {
   return {AEnsemble.begin(), AEnsemble.end()};
 }
 
+// The rows of AEnsemble whose field does not hold AValeur yet: a recomputation writes only what
+// it changes, each write being a transaction of its own.
+template <class T>
+std::vector<uint32_t> AChanger(const TXiClientServeur<T>& ATable,
+                               const std::set<uint32_t>& AEnsemble, bool T::*AChamp, bool AValeur) {
+  std::vector<uint32_t> aChanger;
+  for (uint32_t numero : AEnsemble) {
+    const T* article = ATable.Article(numero, 0);
+    if (!article || article->*AChamp != AValeur) aChanger.push_back(numero);
+  }
+  return aChanger;
+}
+
 }  // namespace
 
 void TServiceRelationEleveResponsable::CreerSurModele(
@@ -95,12 +108,14 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinataires(
   auto& liens = Liens(Base());
   auto& eleves = TableDeBase<TXiEleve>(Base());
   auto& responsables = TableDeBase<TXiResponsable>(Base());
+  const TAdressesResponsables adresses(Base());
   std::set<uint32_t> principaux, secondairesAvec, secondairesSans;
   std::set<uint32_t> responsablesPrincipaux, aOuvrirAuCourrier;
   for (uint32_t lien : liens) {
     const TypeRelationEleveResponsable* ligne = liens.Article(lien, 0);
     if (!ligne || ligne->ResponsableLegal == 0) continue;
-    const bool principal = EstLienPrincipal(Base(), lien);
+    const bool principal = adresses.EstPrincipal(ligne->NumeroEleve, ligne->NumeroResponsable,
+                                                 ligne->ResponsableLegal);
     if (!principal && ligne->ResponsableLegal != 2) continue;
     const bool avecRencontres =
         principal || eleves.Donnees(ligne->NumeroEleve).RencontresSepareesDesResponsables;
@@ -110,8 +125,8 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinataires(
     } else {
       (avecRencontres ? secondairesAvec : secondairesSans).insert(lien);
     }
-    if (avecRencontres &&
-        !CoordonneesDuResponsable(Base(), ligne->NumeroResponsable).CourrierPapierAutorise)
+    const TypeCoordonnees* coordonnees = adresses.Coordonnees(ligne->NumeroResponsable);
+    if (avecRencontres && !(coordonnees && coordonnees->CourrierPapierAutorise))
       aOuvrirAuCourrier.insert(ligne->NumeroResponsable);
   }
   std::set<uint32_t> nonPrincipaux;
@@ -131,32 +146,49 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinataires(
     for (auto* ensemble : {&responsablesPrincipaux, &aOuvrirAuCourrier, &nonPrincipaux})
       restreindre(*ensemble, responsablesRetenus);
   }
+  using Lien = TypeRelationEleveResponsable;
   const TRef<IServiceResponsable> serviceResponsables = ServiceDe<IServiceResponsable>(*this);
+  // Each setter is given only the rows whose value changes; an empty list writes nothing.
+  auto liensAEcrire = [&](const std::set<uint32_t>& AEnsemble, bool Lien::*AChamp, bool AValeur,
+                          auto AEcrire) {
+    const std::vector<uint32_t> aChanger = AChanger(liens, AEnsemble, AChamp, AValeur);
+    if (!aChanger.empty()) (this->*AEcrire)(aChanger, AValeur, OOT_ContinuerSiErreur);
+  };
+  auto informerEnGeneral = [&](const std::set<uint32_t>& AEnsemble, bool AValeur) {
+    const std::vector<uint32_t> aChanger =
+        AChanger(responsables, AEnsemble, &TypeResponsable::DestinataireInfosGenerales, AValeur);
+    if (!aChanger.empty())
+      serviceResponsables->ModifierDestinataireInfosGeneralesTableau(aChanger, AValeur,
+                                                                     OOT_ContinuerSiErreur);
+  };
+  using Ecrire = TRef<IResultat> (TServiceRelationEleveResponsable::*)(
+      const std::vector<uint32_t>&, bool, TypeOptionOperationTableau);
+  const Ecrire bulletin = &TServiceRelationEleveResponsable::ModifierDestinataireBulletinTableau;
+  const Ecrire infosEleve =
+      &TServiceRelationEleveResponsable::ModifierDestinataireInfosEleveTableau;
+  const Ecrire rencontre =
+      &TServiceRelationEleveResponsable::ModifierDestinataireInfosRencontreTableau;
   if (!principaux.empty()) {
-    ModifierDestinataireBulletinTableau(Trier(principaux), true, OOT_ContinuerSiErreur);
-    ModifierDestinataireInfosEleveTableau(Trier(principaux), true, OOT_ContinuerSiErreur);
-    if (!responsablesPrincipaux.empty())
-      serviceResponsables->ModifierDestinataireInfosGeneralesTableau(Trier(responsablesPrincipaux),
-                                                                     true, OOT_ContinuerSiErreur);
+    liensAEcrire(principaux, &Lien::DestinataireBulletin, true, bulletin);
+    liensAEcrire(principaux, &Lien::DestinataireInfosEleve, true, infosEleve);
+    informerEnGeneral(responsablesPrincipaux, true);
   }
   std::set<uint32_t> avecRencontres = principaux;
   avecRencontres.insert(secondairesAvec.begin(), secondairesAvec.end());
-  if (!avecRencontres.empty())
-    ModifierDestinataireInfosRencontreTableau(Trier(avecRencontres), true, OOT_ContinuerSiErreur);
-  if (!aOuvrirAuCourrier.empty())
-    serviceResponsables->ModifierAutorisationCourrierPapierTableau(Trier(aOuvrirAuCourrier), true,
+  liensAEcrire(avecRencontres, &Lien::DestinataireInfosRencontre, true, rencontre);
+  const std::vector<uint32_t> courrier = ResponsablesAChanger(
+      Base(), Trier(aOuvrirAuCourrier), &TypeCoordonnees::CourrierPapierAutorise, true);
+  if (!courrier.empty())
+    serviceResponsables->ModifierAutorisationCourrierPapierTableau(courrier, true,
                                                                    OOT_ContinuerSiErreur);
   std::set<uint32_t> secondaires = secondairesAvec;
   secondaires.insert(secondairesSans.begin(), secondairesSans.end());
   if (!secondaires.empty()) {
-    ModifierDestinataireBulletinTableau(Trier(secondaires), false, OOT_ContinuerSiErreur);
-    ModifierDestinataireInfosEleveTableau(Trier(secondaires), false, OOT_ContinuerSiErreur);
-    if (!nonPrincipaux.empty())
-      serviceResponsables->ModifierDestinataireInfosGeneralesTableau(Trier(nonPrincipaux), false,
-                                                                     OOT_ContinuerSiErreur);
+    liensAEcrire(secondaires, &Lien::DestinataireBulletin, false, bulletin);
+    liensAEcrire(secondaires, &Lien::DestinataireInfosEleve, false, infosEleve);
+    informerEnGeneral(nonPrincipaux, false);
   }
-  if (!secondairesSans.empty())
-    ModifierDestinataireInfosRencontreTableau(Trier(secondairesSans), false, OOT_ContinuerSiErreur);
+  liensAEcrire(secondairesSans, &Lien::DestinataireInfosRencontre, false, rencontre);
 }
 
 void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosEleve() {
@@ -185,9 +217,16 @@ void TServiceRelationEleveResponsable::
 }
 
 void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
+  const TAdressesResponsables adresses(Base());
+  auto& liens = Liens(Base());
   std::vector<uint32_t> principaux, autres;
-  for (uint32_t lien : Liens(Base()))
-    (EstLienPrincipal(Base(), lien) ? principaux : autres).push_back(lien);
+  for (uint32_t lien : liens) {
+    const TypeRelationEleveResponsable& ligne = liens.Donnees(lien);
+    const bool principal =
+        adresses.EstPrincipal(ligne.NumeroEleve, ligne.NumeroResponsable, ligne.ResponsableLegal);
+    // Only the rows that change are written.
+    if (ligne.AccesEspaceParents != principal) (principal ? principaux : autres).push_back(lien);
+  }
   if (!principaux.empty())
     ModifierAccesEspaceParentsTableau(principaux, true, OOT_ContinuerSiErreur);
   if (!autres.empty()) ModifierAccesEspaceParentsTableau(autres, false, OOT_ContinuerSiErreur);

@@ -380,16 +380,20 @@ void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable
 
 void TServiceResponsable::ReinitialiserSMS(const std::vector<uint32_t>* ARestriction) {
   auto& liens = TableDeBase<TXiRelationEleveResponsable>(Base());
+  const TAdressesResponsables adresses(Base());
   auto aUnPortable = [&](uint32_t AResponsable) {
-    return !SansBlancs(CoordonneesDuResponsable(Base(), AResponsable).TelephonePortable.Numero)
-                .empty();
+    const TypeCoordonnees* coordonnees = adresses.Coordonnees(AResponsable);
+    return coordonnees && !SansBlancs(coordonnees->TelephonePortable.Numero).empty();
   };
   std::set<uint32_t> destinataires;
   for (uint32_t lien : liens) {
     const TypeRelationEleveResponsable* ligne = liens.Article(lien, 0);
     if (!ligne || destinataires.contains(ligne->NumeroResponsable)) continue;
     if (ligne->ResponsableLegal != 1 && ligne->ResponsableLegal != 2) continue;
-    if (!EstLienPrincipal(Base(), lien) || !aUnPortable(ligne->NumeroResponsable)) continue;
+    if (!adresses.EstPrincipal(ligne->NumeroEleve, ligne->NumeroResponsable,
+                               ligne->ResponsableLegal) ||
+        !aUnPortable(ligne->NumeroResponsable))
+      continue;
     destinataires.insert(ligne->NumeroResponsable);
   }
   std::vector<uint32_t> oui, non;
@@ -400,6 +404,9 @@ void TServiceResponsable::ReinitialiserSMS(const std::vector<uint32_t>* ARestric
     if (ARestriction && !restriction.contains(responsable)) continue;
     (destinataires.contains(responsable) ? oui : non).push_back(responsable);
   }
+  // Each write is a transaction of its own: only the rows that change are written.
+  oui = ResponsablesAChanger(Base(), oui, &TypeCoordonnees::SMSAutorise, true);
+  non = ResponsablesAChanger(Base(), non, &TypeCoordonnees::SMSAutorise, false);
   if (!oui.empty()) ModifierAutorisationSMSTableau(oui, true, OOT_ContinuerSiErreur);
   if (!non.empty()) ModifierAutorisationSMSTableau(non, false, OOT_ContinuerSiErreur);
 }
