@@ -6,12 +6,15 @@
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesProfilsMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
@@ -142,6 +145,9 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesRelationsMrv();
   EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerFabriquesServicesRencontresMrv();
+  EnregistrerFabriquesServicesConseilsMrv();
+  EnregistrerFabriquesServicesResponsablesMrv();
+  EnregistrerFabriquesServicesPersonnelsMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.

@@ -9,10 +9,13 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -22,6 +25,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "transport/client/ProxyServiceLocal.h"
 #include "transport/client/RoutageServicesBase.h"
 
@@ -207,6 +211,9 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
+    EnregistrerFabriquesServicesConseilsMrv();
+    EnregistrerFabriquesServicesResponsablesMrv();
+    EnregistrerFabriquesServicesPersonnelsMrv();
     ServicesCreesEssai().clear();
   }
 
@@ -316,6 +323,17 @@ TEST_F(ServicesLocauxMrv, LocalProxyRefusesACallFromAPeerAndIsHandedToNone) {
   }
   for (const TRef<IProxyServiceInvocable>& p : locale.TableauProxies(0x7FFFFFFF))
     EXPECT_EQ(dynamic_cast<TProxyServiceLocal*>(p.get()), nullptr);
+}
+
+TEST_F(ServicesLocauxMrv, InspectorIntegrityRunsOnTheServersOwnCopyOnly) {
+  EXPECT_EQ(KInterfacesServicesToujoursLocales[11], IServiceIntegriteInspecteurPedagogique::IID);
+  TProxiesServicesLocauxMrv locale(nullptr, nullptr);
+  try {
+    locale.InvoquerViaProxy(IServiceIntegriteInspecteurPedagogique::IID, 0, nullptr, {}, {});
+    FAIL() << "a peer's call must be refused";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
 }
 
 TEST_F(ServicesLocauxMrv, ClassWithoutFactoryIsJournalledOnce) {

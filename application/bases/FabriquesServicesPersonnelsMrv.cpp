@@ -1,0 +1,46 @@
+#include "application/bases/FabriquesServicesPersonnelsMrv.h"
+
+#include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
+#include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
+
+namespace calvane {
+
+void EnregistrerFabriquesServicesPersonnelsMrv() {
+  EnregistrerServicePersonnel();
+  EnregistrerServicesPersonnelHistoriqueEtFonction();
+  EnregistrerServicesInspecteurPedagogique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePersonnel", &CreerServiceSurTableMrv<TServicePersonnel, TXiPersonnel>,
+      {InterfaceServiceLocalMrv<IServicePersonnel>("IServicePersonnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePersonnelHistorique",
+      &CreerServiceSurTableMrv<TServicePersonnelHistorique, TXiPersonnelHistorique>,
+      {InterfaceServiceLocalMrv<IServicePersonnelHistorique>("IServicePersonnelHistorique")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceFonctionPersonnel",
+      &CreerServiceSurTableMrv<TServiceFonctionPersonnel, TXiFonctionPersonnel>,
+      {InterfaceServiceLocalMrv<IServiceFonctionPersonnel>("IServiceFonctionPersonnel")});
+  // The integrity question is asked in the base's own process only.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInspecteurPedagogique",
+      &CreerServiceSurTableMrv<TServiceInspecteurPedagogique, TXiInspecteurPedagogique>,
+      {InterfaceServiceLocalMrv<IServiceInspecteurPedagogique>("IServiceInspecteurPedagogique"),
+       {"IServiceIntegriteInspecteurPedagogique", IServiceIntegriteInspecteurPedagogique::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationInspecteurDiscipline",
+      &CreerServiceSurTableMrv<TServiceRelationInspecteurDiscipline,
+                               TXiRelationInspecteurDiscipline>,
+      {InterfaceServiceLocalMrv<IServiceRelationInspecteurDiscipline>(
+          "IServiceRelationInspecteurDiscipline")});
+}
+
+}  // namespace calvane

@@ -1,0 +1,94 @@
+#include "services/responsables/AdressesResponsables.h"
+
+#include <utility>
+
+#include "foundation/texte/Chaine.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+const TypeCoordonnees* CoordonneesStockeesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
+  auto& responsables = TableDeBase<TXiResponsable>(ABase);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
+  const TypeResponsable* responsable =
+      AResponsable == 0 ? nullptr : responsables.Article(AResponsable, 0);
+  if (!responsable || !coordonnees.ArticleExiste(responsable->NumeroCoordonnees)) return nullptr;
+  return &coordonnees.Donnees(responsable->NumeroCoordonnees);
+}
+
+TypeCoordonnees CoordonneesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
+  const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, AResponsable);
+  return coordonnees ? *coordonnees : TypeCoordonnees{};
+}
+
+std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
+                                           bool TypeCoordonnees::*AChamp, bool AValeur) {
+  std::vector<uint32_t> aChanger;
+  for (uint32_t responsable : AResponsables) {
+    const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, responsable);
+    if (!coordonnees || coordonnees->*AChamp != AValeur) aChanger.push_back(responsable);
+  }
+  return aChanger;
+}
+
+bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASecond) {
+  const std::pair<const std::string&, const std::string&> lignes[] = {
+      {APremier.Adresse1, ASecond.Adresse1},
+      {APremier.Adresse2, ASecond.Adresse2},
+      {APremier.CodePostal, ASecond.CodePostal}};
+  // The first value the second responsible has decides.
+  for (const auto& [premiere, seconde] : lignes) {
+    const std::string_view sienne = SansBlancs(seconde);
+    if (sienne.empty()) continue;
+    return ChainesEgalesSansCasseNiAccents(SansBlancs(premiere), sienne) != 0;
+  }
+  return ASecond.NumeroVille != 0 && ASecond.NumeroVille != APremier.NumeroVille;
+}
+
+bool EstLienPrincipal(TBaseXi& ABase, uint32_t ALien) {
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(ABase);
+  const TypeRelationEleveResponsable* lien = ALien == 0 ? nullptr : liens.Article(ALien, 0);
+  if (!lien) return false;
+  if (lien->ResponsableLegal == 1) return true;
+  if (lien->ResponsableLegal != 2) return false;
+  const uint32_t premier = liens.RelationDeResponsableLegal(lien->NumeroEleve, 1);
+  if (premier == 0) return true;
+  return HabiteAilleurs(CoordonneesDuResponsable(ABase, liens.Donnees(premier).NumeroResponsable),
+                        CoordonneesDuResponsable(ABase, lien->NumeroResponsable));
+}
+
+TAdressesResponsables::TAdressesResponsables(TBaseXi& ABase) {
+  auto& responsables = TableDeBase<TXiResponsable>(ABase);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
+  for (uint32_t responsable : responsables) {
+    const uint32_t numero = responsables.Donnees(responsable).NumeroCoordonnees;
+    if (coordonnees.ArticleExiste(numero))
+      FCoordonnees.emplace(responsable, &coordonnees.Donnees(numero));
+  }
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(ABase);
+  for (uint32_t lien : liens) {
+    const TypeRelationEleveResponsable& ligne = liens.Donnees(lien);
+    if (ligne.ResponsableLegal == 1) FPremiers.emplace(ligne.NumeroEleve, ligne.NumeroResponsable);
+  }
+}
+
+const TypeCoordonnees* TAdressesResponsables::Coordonnees(uint32_t AResponsable) const {
+  const auto trouve = FCoordonnees.find(AResponsable);
+  return trouve == FCoordonnees.end() ? nullptr : trouve->second;
+}
+
+bool TAdressesResponsables::EstPrincipal(uint32_t AEleve, uint32_t AResponsable,
+                                         uint32_t ARang) const {
+  if (ARang == 1) return true;
+  if (ARang != 2) return false;
+  const auto premier = FPremiers.find(AEleve);
+  if (premier == FPremiers.end()) return true;
+  static const TypeCoordonnees kAucunes{};
+  const TypeCoordonnees* siennes = Coordonnees(premier->second);
+  const TypeCoordonnees* secondes = Coordonnees(AResponsable);
+  return HabiteAilleurs(siennes ? *siennes : kAucunes, secondes ? *secondes : kAucunes);
+}
+
+}  // namespace calvane

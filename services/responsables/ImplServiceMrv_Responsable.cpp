@@ -1,0 +1,512 @@
+#include "services/responsables/ImplServiceMrv_Responsable.h"
+
+#include <set>
+
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "foundation/temps/CustomTime.h"
+#include "foundation/texte/Chaine.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/gep/Requetes_Sconet.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/conseils/ServiceMrv_ConvocationConseil.h"
+#include "services/responsables/AdressesResponsables.h"
+#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesServiceMrv.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr uint32_t kIdPrvReserve = 100000;
+
+TXiResponsable& Responsables(TBaseXi& ABase) {
+  return TableDeBase<TXiResponsable>(ABase);
+}
+
+template <class X>
+void VerifierReference(TBaseXi& ABase, uint32_t ANumero) {
+  if (ANumero != 0) TableDeBase<X>(ABase).VerifierArticleExiste(ANumero, false);
+}
+
+}  // namespace
+
+void TServiceResponsable::VerifierIdentite(const TypeResponsable& AResponsable,
+                                           const std::string& AAdresse1, uint32_t AExclu) {
+  const uint32_t autre = Responsables(Base()).ResponsableDeNomPrenomsCiviliteAdresse(
+      AResponsable.Nom, AResponsable.Prenoms, false, AResponsable.NumeroCivilite, AAdresse1);
+  if (autre != 0 && autre != AExclu)
+    throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
+}
+
+void TServiceResponsable::CreerComptesManquants(TypeResponsable& AResponsable) {
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(Base());
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
+  if (comptes && configuration) {
+    TRequetesAuthentifiantResponsable requetes(*comptes, *configuration, Responsables(Base()));
+    // The logins are built and stored enciphered; nothing here reads them in clear.
+    if (!comptes->ArticleExiste(AResponsable.NumeroAuthentifiant))
+      AResponsable.NumeroAuthentifiant =
+          requetes.CreerCompteParDefaut(AResponsable.Nom, AResponsable.Prenoms, GAut_Morvex);
+    if (!comptes->ArticleExiste(AResponsable.NumeroAuthentifiantENT))
+      AResponsable.NumeroAuthentifiantENT =
+          requetes.CreerCompteParDefaut(AResponsable.Nom, AResponsable.Prenoms, GAut_ENT);
+  }
+  AResponsable.NumeroAuthentifiantCAS = 0;
+}
+
+uint32_t TServiceResponsable::CreerLigne(TypeResponsable& AResponsable) {
+  CreerComptesManquants(AResponsable);
+  return Responsables(Base()).Creer(AResponsable);
+}
+
+void TServiceResponsable::Creer(const std::string& ANom, const std::string& APrenoms,
+                                const std::string& AAdresse1, uint32_t ANumeroCivilite,
+                                uint32_t& ANumeroCree) {
+  VerifierReference<TXiCivilite>(Base(), ANumeroCivilite);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeResponsable responsable = Responsables(Base()).NouvelArticle();
+    responsable.Nom = ANom;
+    responsable.Prenoms = APrenoms;
+    responsable.NumeroCivilite = ANumeroCivilite;
+    responsable.EstExtrait = true;
+    VerifierIdentite(responsable, AAdresse1, 0);
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Adresse1 = AAdresse1;
+    responsable.NumeroCoordonnees = coordonnees.Creer(adresse);
+    ANumeroCree = CreerLigne(responsable);
+    return {};
+  });
+}
+
+void TServiceResponsable::CreerAvecInfosCompletAuthDefaut(
+    const std::string& ANom, const std::string& APrenoms, uint32_t ANumeroSituation,
+    uint32_t ANumeroCivilite, uint32_t ANumeroProfession, uint32_t AIdPrv, bool AEstDelegue,
+    bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge, uint32_t ANbEnfantsSecondDegre,
+    uint32_t ANbEnfantsEtablissement, uint32_t AIdentSconet, TypeCoordonnees& ACoordonnees,
+    uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeResponsable responsable = Responsables(Base()).NouvelArticle();
+    responsable.Nom = ANom;
+    responsable.Prenoms = APrenoms;
+    responsable.NumeroSituation = ANumeroSituation;
+    responsable.NumeroCivilite = ANumeroCivilite;
+    responsable.NumeroProfession = ANumeroProfession;
+    responsable.IdPrv = AIdPrv;
+    responsable.EstDelegue = AEstDelegue;
+    responsable.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+    responsable.NbEnfantsACharge = ANbEnfantsACharge;
+    responsable.NbEnfantsSecondDegre = ANbEnfantsSecondDegre;
+    responsable.NbEnfantsEtablissement = ANbEnfantsEtablissement;
+    responsable.IdentSconet = AIdentSconet;
+    responsable.NumeroCoordonnees = TableDeBase<TXiCoordonnees>(Base()).Creer(ACoordonnees);
+    VerifierIdentite(responsable, ACoordonnees.Adresse1, 0);
+    ANumeroCree = CreerLigne(responsable);
+    return {};
+  });
+}
+
+void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable,
+                                            TypeResponsable& AResponsable) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeResponsable actuel;
+    Responsables(Base()).LireArticle(ANumeroResponsable, actuel);
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
+    VerifierIdentite(AResponsable, coordonnees.Donnees(AResponsable.NumeroCoordonnees).Adresse1,
+                     ANumeroResponsable);
+    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
+    // A reference that names no account keeps the live one it replaces.
+    for (uint32_t TypeResponsable::*champ :
+         {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
+          &TypeResponsable::NumeroAuthentifiantCAS})
+      if (!comptes.ArticleExiste(AResponsable.*champ) && comptes.ArticleExiste(actuel.*champ) &&
+          AResponsable.*champ != 0)
+        AResponsable.*champ = actuel.*champ;
+    ModifierArticleService(*this, Responsables(Base()), ANumeroResponsable, AResponsable, false);
+    return {};
+  });
+}
+
+#define CALVANE_PP_CHAMP_RESPONSABLE(Nom, Type, Parametre, Champ, Avant)                          \
+  void TServiceResponsable::Nom(uint32_t ANumeroResponsable, Type Parametre) {                    \
+    Avant;                                                                                        \
+    ModifierChampService(*this, Responsables(Base()), ANumeroResponsable,                         \
+                         [&](TypeResponsable& AResponsable) { AResponsable.Champ = Parametre; }); \
+  }
+
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierNom, const std::string&, ANom, Nom, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierPrenoms, const std::string&, APrenoms, Prenoms, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierIdPrv, uint32_t, AIdPrv, IdPrv, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierIdentSconet, uint32_t, AIdentSconet, IdentSconet, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierNbEnfantsACharge, uint32_t, ANbEnfantsACharge,
+                             NbEnfantsACharge, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierNbEnfantsSecondDegre, uint32_t, ANbEnfantsSecondDegre,
+                             NbEnfantsSecondDegre, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierNbEnfantsEtablissement, uint32_t, ANbEnfantsEtablissement,
+                             NbEnfantsEtablissement, (void)0)
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierCivilite, uint32_t, ANumeroCivilite, NumeroCivilite,
+                             VerifierReference<TXiCivilite>(Base(), ANumeroCivilite))
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierSituation, uint32_t, ANumeroSituation, NumeroSituation,
+                             VerifierReference<TXiSituation>(Base(), ANumeroSituation))
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierProfession, uint32_t, ANumeroProfession, NumeroProfession,
+                             VerifierReference<TXiProfession>(Base(), ANumeroProfession))
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierEstDelegue, bool, AEstDelegue, EstDelegue,
+                             VerifierArticleModifiable(*this, Responsables(Base()),
+                                                       ANumeroResponsable))
+CALVANE_PP_CHAMP_RESPONSABLE(ModifierDestinataireInfosGenerales, bool, ADestinataireInfosGenerales,
+                             DestinataireInfosGenerales,
+                             VerifierArticleModifiable(*this, Responsables(Base()),
+                                                       ANumeroResponsable))
+
+#undef CALVANE_PP_CHAMP_RESPONSABLE
+
+void TServiceResponsable::ModifierCoordonneesDe(
+    uint32_t ANumeroResponsable, const std::function<void(TypeCoordonnees&)>& AChangement) {
+  TypeResponsable responsable;
+  Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
+    if (coordonnees.ArticleExiste(responsable.NumeroCoordonnees)) {
+      ModifierChampService(*this, coordonnees, responsable.NumeroCoordonnees, AChangement);
+    } else {
+      TypeCoordonnees nouvelles = coordonnees.NouvelArticle();
+      AChangement(nouvelles);
+      responsable.NumeroCoordonnees = coordonnees.Creer(nouvelles);
+      Responsables(Base()).Modifier(ANumeroResponsable, responsable);
+    }
+    return {};
+  });
+}
+
+void TServiceResponsable::ModifierAdresse1(uint32_t ANumeroResponsable,
+                                           const std::string& AAdresse1) {
+  TypeResponsable responsable;
+  Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+  VerifierIdentite(responsable, AAdresse1, ANumeroResponsable);
+  ModifierCoordonneesDe(ANumeroResponsable,
+                        [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.Adresse1 = AAdresse1; });
+}
+
+#define CALVANE_PP_COORDONNEE_RESPONSABLE(Nom, Type, Parametre, Changement, Avant)                 \
+  void TServiceResponsable::Nom(uint32_t ANumeroResponsable, Type Parametre) {                     \
+    Avant;                                                                                         \
+    ModifierCoordonneesDe(ANumeroResponsable, [&](TypeCoordonnees& ACoordonnees) { Changement; }); \
+  }
+
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse2, const std::string&, AAdresse2,
+                                  ACoordonnees.Adresse2 = AAdresse2, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse3, const std::string&, AAdresse3,
+                                  ACoordonnees.Adresse3 = AAdresse3, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse4, const std::string&, AAdresse4,
+                                  ACoordonnees.Adresse4 = AAdresse4, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierCodePostal, const std::string&, ACodePostal,
+                                  ACoordonnees.CodePostal = ACodePostal, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierVille, uint32_t, ANumeroVille,
+                                  ACoordonnees.NumeroVille = ANumeroVille,
+                                  VerifierReference<TXiVille>(Base(), ANumeroVille))
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierPays, uint32_t, ANumeroPays,
+                                  ACoordonnees.NumeroPays = ANumeroPays,
+                                  VerifierReference<TXiPays>(Base(), ANumeroPays))
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdressePrivee, bool, AAdressePrivee,
+                                  ACoordonnees.AdressePrivee = AAdressePrivee, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephoneFixe, const std::string&, ATelephoneFixe,
+                                  ACoordonnees.TelephoneFixe = ATelephoneFixe, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephoneBureau, const std::string&, ATelephoneBureau,
+                                  ACoordonnees.AutreTelephone = ATelephoneBureau, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephonePortable, const std::string&, ATelephonePortable,
+                                  ACoordonnees.TelephonePortable.Numero = ATelephonePortable,
+                                  (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierIndicatif, const std::string&, AAIndicatif,
+                                  ACoordonnees.TelephonePortable.Indicatif = AAIndicatif, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationEmail, bool, AAutorisationEmail,
+                                  ACoordonnees.EmailAutorise = AAutorisationEmail, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationSMS, bool, AAutorisationSMS,
+                                  ACoordonnees.SMSAutorise = AAutorisationSMS, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationCourrierPapier, bool,
+                                  AAutorisationCourrierPapier,
+                                  ACoordonnees.CourrierPapierAutorise = AAutorisationCourrierPapier,
+                                  (void)0)
+
+#undef CALVANE_PP_COORDONNEE_RESPONSABLE
+
+void TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const std::string& AEmail,
+                                        bool ACorrDefautEmailAutorise) {
+  TypeResponsable responsable;
+  Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+  // A stored address follows the consent rule always; a first one, as the caller asks.
+  const bool corriger =
+      TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(responsable.NumeroCoordonnees) ||
+      ACorrDefautEmailAutorise;
+  ModifierCoordonneesDe(ANumeroResponsable, [&](TypeCoordonnees& ACoordonnees) {
+    ACoordonnees.Email = AEmail;
+    if (corriger) ACoordonnees.EmailAutorise = !AEmail.empty();
+  });
+}
+
+#define CALVANE_PP_TABLEAU_RESPONSABLE(Nom, Type, Parametre)                                     \
+  TRef<IResultat> TServiceResponsable::Nom##Tableau(                                             \
+      const std::vector<uint32_t>& ATableauResponsables, Type Parametre,                         \
+      TypeOptionOperationTableau AOption) {                                                      \
+    return ModifierTableauService(ATableauResponsables, AOption, Responsables(Base()),           \
+                                  [&](uint32_t AResponsable) { Nom(AResponsable, Parametre); }); \
+  }
+
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierCivilite, uint32_t, ANumeroCivilite)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierSituation, uint32_t, ANumeroSituation)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierProfession, uint32_t, ANumeroProfession)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierAutorisationEmail, bool, AAutorisationEmail)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierAutorisationSMS, bool, AAutorisationSMS)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierAutorisationCourrierPapier, bool,
+                               AAutorisationCourrierPapier)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierPays, uint32_t, ANumeroPays)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierVille, uint32_t, ANumeroVille)
+CALVANE_PP_TABLEAU_RESPONSABLE(ModifierIndicatif, const std::string&, AAIndicatif)
+
+#undef CALVANE_PP_TABLEAU_RESPONSABLE
+
+// Only the result exceptions go to the collector; any other one ends the whole operation.
+#define CALVANE_PP_TABLEAU_RESULTATS_RESPONSABLE(Nom, Type, Parametre)   \
+  TRef<IResultat> TServiceResponsable::Nom##Tableau(                     \
+      const std::vector<uint32_t>& ATableauResponsables, Type Parametre, \
+      TypeOptionOperationTableau AOption) {                              \
+    return OperationSurTableauAvecResultat(                              \
+        ATableauResponsables, AOption, Responsables(Base()),             \
+        [&](uint32_t AResponsable) -> TRef<IResultat> {                  \
+          Nom(AResponsable, Parametre);                                  \
+          return {};                                                     \
+        },                                                               \
+        calvane::Creer<TResultatBaseModificationTableauPartielle>(),     \
+        {.ResultatsLevesSeulement = true});                              \
+  }
+
+CALVANE_PP_TABLEAU_RESULTATS_RESPONSABLE(ModifierEstDelegue, bool, AEstDelegue)
+CALVANE_PP_TABLEAU_RESULTATS_RESPONSABLE(ModifierDestinataireInfosGenerales, bool,
+                                         ADestinataireInfosGenerales)
+
+#undef CALVANE_PP_TABLEAU_RESULTATS_RESPONSABLE
+
+void TServiceResponsable::EnleverContraintesDelegue(uint32_t ANumeroResponsable,
+                                                    bool ALaisserDansAnciensConseils) {
+  Responsables(Base()).VerifierArticleExiste(ANumeroResponsable, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto& convocations = TableDeBase<TXiConvocationConseil>(Base());
+    auto& conseils = TableDeBase<TXiConseilDeClasse>(Base());
+    auto& sessions = TableDeBase<TXiSessionConseil>(Base());
+    const TDateTime maintenant = Horloge ? Horloge() : TUtilitaireDateTime::Maintenant();
+    std::vector<uint32_t> aSupprimer;
+    for (uint32_t ligne :
+         convocations.ConvocationsDePersonne(ANumeroResponsable, GCC_Responsable)) {
+      if (ALaisserDansAnciensConseils) {
+        const uint32_t session =
+            conseils.SessionDeConseil(convocations.Donnees(ligne).NumeroConseil);
+        // A council of a session already over keeps its convocation.
+        if (sessions.ArticleExiste(session) && sessions.Donnees(session).DateFin < maintenant)
+          continue;
+      }
+      aSupprimer.push_back(ligne);
+    }
+    if (!aSupprimer.empty())
+      ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
+                                                                     OOT_AnnulerSiErreur);
+    const std::vector<uint32_t> voeux =
+        TableDeBase<TXiIndisponibiliteParticipantConseil>(Base()).IndisponibilitesDeParticipant(
+            ANumeroResponsable, PC_Responsable);
+    if (!voeux.empty())
+      ServiceDe<IServiceIndisponibiliteParticipantConseil>(*this)->SupprimerTableau(
+          voeux, OOT_AnnulerSiErreur);
+    return {};
+  });
+}
+
+void TServiceResponsable::ChangerStatutDelegue(uint32_t ANumeroResponsable, bool AEstDelegue,
+                                               bool ALaisserDansAnciensConseils) {
+  TypeResponsable responsable;
+  Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierEstDelegue(ANumeroResponsable, AEstDelegue);
+    if (responsable.EstDelegue && !AEstDelegue)
+      EnleverContraintesDelegue(ANumeroResponsable, ALaisserDansAnciensConseils);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceResponsable::ChangerStatutDelegueTableau(
+    const std::vector<uint32_t>& ATableauResponsables, bool AEstDelegue,
+    bool ALaisserDansAnciensConseils, TypeOptionOperationTableau AOption) {
+  return OperationSurTableauAvecResultat(
+      ATableauResponsables, AOption, Responsables(Base()),
+      [&](uint32_t AResponsable) -> TRef<IResultat> {
+        ChangerStatutDelegue(AResponsable, AEstDelegue, ALaisserDansAnciensConseils);
+        return {};
+      },
+      calvane::Creer<TResultatBaseModificationTableauPartielle>(),
+      {.ResultatsLevesSeulement = true});
+}
+
+void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable,
+                                                     uint32_t& AIdPrvTrouve) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    VerifierArticleModifiable(*this, Responsables(Base()), ANumeroResponsable);
+    TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&Base());
+    auto* sconet = base ? base->Requetes<TRequetesSconet>() : nullptr;
+    bool dejaAttribue = false;
+    if (sconet) {
+      AIdPrvTrouve = sconet->IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
+    } else {
+      TRequetesSconet requetes(Responsables(Base()), TableDeBase<TXiEleve>(Base()));
+      AIdPrvTrouve = requetes.IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
+    }
+    if (!dejaAttribue && AIdPrvTrouve < kIdPrvReserve &&
+        Responsables(Base()).Donnees(ANumeroResponsable).IdPrv != AIdPrvTrouve + kIdPrvReserve)
+      ModifierIdPrv(ANumeroResponsable, AIdPrvTrouve + kIdPrvReserve);
+    return {};
+  });
+}
+
+void TServiceResponsable::ReinitialiserSMS(const std::vector<uint32_t>* ARestriction) {
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(Base());
+  const TAdressesResponsables adresses(Base());
+  auto aUnPortable = [&](uint32_t AResponsable) {
+    const TypeCoordonnees* coordonnees = adresses.Coordonnees(AResponsable);
+    return coordonnees && !SansBlancs(coordonnees->TelephonePortable.Numero).empty();
+  };
+  std::set<uint32_t> destinataires;
+  for (uint32_t lien : liens) {
+    const TypeRelationEleveResponsable* ligne = liens.Article(lien, 0);
+    if (!ligne || destinataires.contains(ligne->NumeroResponsable)) continue;
+    if (ligne->ResponsableLegal != 1 && ligne->ResponsableLegal != 2) continue;
+    if (!adresses.EstPrincipal(ligne->NumeroEleve, ligne->NumeroResponsable,
+                               ligne->ResponsableLegal) ||
+        !aUnPortable(ligne->NumeroResponsable))
+      continue;
+    destinataires.insert(ligne->NumeroResponsable);
+  }
+  std::vector<uint32_t> oui, non;
+  const std::set<uint32_t> restriction =
+      ARestriction ? std::set<uint32_t>(ARestriction->begin(), ARestriction->end())
+                   : std::set<uint32_t>{};
+  for (uint32_t responsable : Responsables(Base())) {
+    if (ARestriction && !restriction.contains(responsable)) continue;
+    (destinataires.contains(responsable) ? oui : non).push_back(responsable);
+  }
+  // Each write is a transaction of its own: only the rows that change are written.
+  oui = ResponsablesAChanger(Base(), oui, &TypeCoordonnees::SMSAutorise, true);
+  non = ResponsablesAChanger(Base(), non, &TypeCoordonnees::SMSAutorise, false);
+  if (!oui.empty()) ModifierAutorisationSMSTableau(oui, true, OOT_ContinuerSiErreur);
+  if (!non.empty()) ModifierAutorisationSMSTableau(non, false, OOT_ContinuerSiErreur);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMS() {
+  ReinitialiserSMS(nullptr);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsablesDEleves(
+    const std::vector<uint32_t>& ATableauEleves) {
+  std::vector<uint32_t> responsables;
+  for (uint32_t eleve : ATableauEleves)
+    for (uint32_t responsable :
+         TableDeBase<TXiRelationEleveResponsable>(Base()).ResponsablesDEleve(eleve))
+      responsables.push_back(responsable);
+  // No pupil, or pupils without responsibles: nothing to recompute.
+  if (responsables.empty()) return;
+  ReinitialiserSMS(&responsables);
+}
+
+void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(
+    const std::vector<uint32_t>& ATableauResponsables) {
+  if (ATableauResponsables.empty()) return;
+  ReinitialiserSMS(&ATableauResponsables);
+}
+
+void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
+  Responsables(Base()).VerifierArticleExiste(ANumeroResponsable, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeResponsable responsable;
+    Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+    const std::vector<uint32_t> liens =
+        TableDeBase<TXiRelationEleveResponsable>(Base()).RelationsDeResponsable(ANumeroResponsable);
+    if (!liens.empty())
+      ServiceDe<IServiceRelationEleveResponsable>(*this)->SupprimerTableau(liens,
+                                                                           OOT_AnnulerSiErreur);
+    EnleverContraintesDelegue(ANumeroResponsable, false);
+    // The row read before the links went: their clean-up may have cleared its CAS account.
+    Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+    Responsables(Base()).Supprimer(ANumeroResponsable);
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
+    if (coordonnees.ArticleExiste(responsable.NumeroCoordonnees))
+      coordonnees.Supprimer(responsable.NumeroCoordonnees);
+    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
+    for (uint32_t compte : {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT,
+                            responsable.NumeroAuthentifiantCAS})
+      if (compte != 0 && comptes.ArticleExiste(compte)) comptes.Supprimer(compte);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceResponsable::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauResponsables, TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return SupprimerTableauService(ATableauResponsables, AOption, Responsables(Base()),
+                                   [this](uint32_t AResponsable) { Supprimer(AResponsable); });
+  });
+}
+
+TRef<IResultat> TServiceResponsable::SupprimerNonDeleguesSansEleve(
+    TypeOptionOperationTableau AOption) {
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(Base());
+  std::vector<uint32_t> seuls;
+  for (uint32_t responsable : Responsables(Base()))
+    if (!Responsables(Base()).Donnees(responsable).EstDelegue &&
+        liens.RelationsDeResponsable(responsable).empty())
+      seuls.push_back(responsable);
+  return SupprimerTableau(seuls, AOption);
+}
+
+void TServiceResponsable::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceResponsable>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, NumerosArticlesServiceResponsable(), RuzBase(),
+                          {{"Responsable", &Responsables(Base())},
+                           {"Civilite", TableDeBaseSiPresente<TXiCivilite>(Base())},
+                           {"Situation", TableDeBaseSiPresente<TXiSituation>(Base())},
+                           {"Profession", TableDeBaseSiPresente<TXiProfession>(Base())},
+                           {"Ville", TableDeBaseSiPresente<TXiVille>(Base())},
+                           {"Pays", TableDeBaseSiPresente<TXiPays>(Base())},
+                           {"Coordonnees", TableDeBaseSiPresente<TXiCoordonnees>(Base())},
+                           {"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())}});
+  for (const char* methode : {"ModifierSurModele", "ModifierSurModeleAvecCoordonnees"})
+    DeclarerArticleService(description, methode, "AResponsable", RuzBase(), &Responsables(Base()));
+  for (const char* methode : {"CreerAvecInfosComplet", "CreerAvecInfosCompletAuthDefaut",
+                              "ModifierSurModeleAvecCoordonnees"})
+    DeclarerArticleService(description, methode, "ACoordonnees", RuzBase(),
+                           TableDeBaseSiPresente<TXiCoordonnees>(Base()));
+  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(Base());
+  DeclarerArticleService(description, "CreerAvecInfosComplet", "AAuthentifiant", RuzBase(),
+                         comptes);
+  DeclarerArticleService(description, "CreerAvecInfosComplet", "AAuthentifiantENT", RuzBase(),
+                         comptes);
+  for (const auto& [methode, parametre] :
+       {std::pair{"ModifierAuthentifiant", "AAuthentifiant"},
+        std::pair{"ModifierAuthentifiantENT", "AAuthentifiantENT"},
+        std::pair{"ModifierAuthentifiantImportENT", "AAuthentifiantImportENT"},
+        std::pair{"ModifierAuthentifiantCAS", "AAuthentifiantCAS"}})
+    DeclarerArticleService(description, methode, parametre, RuzBase(), comptes);
+}
+
+}  // namespace calvane
