@@ -8,6 +8,7 @@
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesProfilsMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
@@ -143,6 +144,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerFabriquesServicesProfilsMrv();
+  EnregistrerFabriquesServicesPartenairesMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

@@ -1,0 +1,280 @@
+// The establishments' and contact details' services over a base built in code: the contact row
+// made on the first change, the e-mail consent rule, the mobile dialling code, the deletion
+// that clears whatever names an establishment or nothing at all, and the slots on the wire.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+class ServiceEtablissementTest : public ::testing::Test {
+ protected:
+  ServiceEtablissementTest() {
+    TBaseXiMrv& base = *FEssai.FBase;
+    TServiceInvocable::CreerService<TServiceEtablissement>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
+    TSetupBaseXi::SetServices(base, &FListe);
+    FService = FListe.GetProxyParInterface<IServiceEtablissement>();
+    FCoordonnees = FListe.GetProxyParInterface<IServiceCoordonnees>();
+    FIntegrite = FListe.GetProxyParInterface<IServiceIntegriteEtablissement>();
+    ParametresDeBase<TParametresContact>(base).SetIndicatifTelephonique("+33");
+  }
+  ~ServiceEtablissementTest() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
+
+  TXiEtablissement& Etablissements() { return FEssai.Table<TXiEtablissement>(); }
+  TXiCoordonnees& Coordonnees() { return FEssai.Table<TXiCoordonnees>(); }
+  uint32_t Nouveau(const std::string& ANom = "Lycée Voisin", const std::string& ARNE = "") {
+    uint32_t numero = 0;
+    FService->Creer(ANom, ARNE, {}, numero);
+    return numero;
+  }
+  const TypeCoordonnees& Contact(uint32_t AEtablissement) {
+    return Coordonnees().Donnees(Etablissements().Donnees(AEtablissement).NumeroCoordonnees);
+  }
+  uint32_t NouveauContact(const std::string& AEmail = "") {
+    TypeCoordonnees contact = Coordonnees().NouvelArticle();
+    contact.Email = AEmail;
+    uint32_t numero = 0;
+    FCoordonnees->CreerSurModele(contact, numero);
+    return numero;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<IServiceEtablissement> FService;
+  TRef<IServiceCoordonnees> FCoordonnees;
+  TRef<IServiceIntegriteEtablissement> FIntegrite;
+};
+
+TEST_F(ServiceEtablissementTest, AModelNeverBringsItsContactRowAndAChangeKeepsTheStoredOne) {
+  const uint32_t autre = Nouveau("Autre");
+  FService->ModifierAdresse1(autre, "1 rue Haute");
+  TypeEtablissement modele = Etablissements().Donnees(autre);
+  ASSERT_NE(modele.NumeroCoordonnees, 0u);
+  uint32_t copie = 0;
+  FService->CreerSurModele(modele, copie);
+  EXPECT_EQ(modele.NumeroCoordonnees, 0u);
+  EXPECT_EQ(Etablissements().Donnees(copie).NumeroCoordonnees, 0u);
+
+  // The row written over another keeps its identity and its own contact row.
+  const TypeEtablissement avant = Etablissements().Donnees(autre);
+  TypeEtablissement remplacant = Etablissements().Donnees(copie);
+  remplacant.Nom = "Renommé";
+  remplacant.NumeroCoordonnees = NouveauContact();
+  FService->ModifierSurModele(autre, remplacant);
+  EXPECT_EQ(Etablissements().Donnees(autre).Nom, "Renommé");
+  EXPECT_EQ(Etablissements().Donnees(autre).Ident, avant.Ident);
+  EXPECT_EQ(Etablissements().Donnees(autre).NumeroCoordonnees, avant.NumeroCoordonnees);
+}
+
+TEST_F(ServiceEtablissementTest,
+       TheSchoolPhoneOfAnEstablishmentWithoutDetailsMakesARowWithNoPrefix) {
+  const uint32_t etablissement = Nouveau();
+  const int32_t avant = Coordonnees().NombreArticles();
+  FService->ModifierTelScolarite(etablissement, "0692123456");
+  EXPECT_EQ(Coordonnees().NombreArticles(), avant + 1);
+  EXPECT_EQ(Contact(etablissement).TelephonePortable.Numero, "0692123456");
+  EXPECT_EQ(Contact(etablissement).TelephonePortable.Indicatif, "");
+  // A second change goes to the same row.
+  FService->ModifierFax(etablissement, "0102");
+  EXPECT_EQ(Coordonnees().NombreArticles(), avant + 1);
+  EXPECT_EQ(Contact(etablissement).AutreTelephone, "0102");
+}
+
+TEST_F(ServiceEtablissementTest, TheCallersConsentFlagOnlyCountsForAFirstAddress) {
+  // Without details, the flag off leaves the default row's consent.
+  const uint32_t sans = Nouveau("Sans");
+  FService->ModifierEmail(sans, "a@b.fr", false);
+  EXPECT_EQ(Contact(sans).Email, "a@b.fr");
+  EXPECT_FALSE(Contact(sans).EmailAutorise);
+  // With details, the rule applies whatever the flag says.
+  const uint32_t avec = Nouveau("Avec");
+  FService->ModifierSiteInternet(avec, "https://avec.fr");
+  FService->ModifierEmail(avec, "c@d.fr", false);
+  EXPECT_TRUE(Contact(avec).EmailAutorise);
+  FService->ModifierEmail(avec, "", false);
+  EXPECT_FALSE(Contact(avec).EmailAutorise);
+}
+
+TEST_F(ServiceEtablissementTest, APupilsLastEstablishmentIsDeletableAndGoesLeavingHerWithNone) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse2(etablissement, "BP 12");
+  const uint32_t contact = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = etablissement;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+  auto& orientations = FEssai.Table<TXiOrientationEleve>();
+  TypeOrientationEleve orientation = orientations.NouvelArticle();
+  orientation.NumeroEleve = eleve;
+  orientation.NumeroEtablissement = etablissement;
+  const uint32_t voeu = orientations.Creer(orientation);
+
+  bool utilise = false;
+  EXPECT_FALSE(FIntegrite->EstSupprimable(etablissement, utilise));
+  EXPECT_TRUE(utilise);
+  // Without the wish, only pupils name it: they do not stand in the way.
+  TypeOrientationEleve sansEtablissement = orientations.Donnees(voeu);
+  sansEtablissement.NumeroEtablissement = 0;
+  orientations.Modifier(voeu, sansEtablissement);
+  utilise = false;
+  EXPECT_TRUE(FIntegrite->EstSupprimable(etablissement, utilise));
+  EXPECT_TRUE(utilise);
+
+  sansEtablissement.NumeroEtablissement = etablissement;
+  orientations.Modifier(voeu, sansEtablissement);
+  FService->Supprimer(etablissement);
+  EXPECT_FALSE(Etablissements().ArticleExiste(etablissement));
+  EXPECT_FALSE(Coordonnees().ArticleExiste(contact));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(orientations.Donnees(voeu).NumeroEtablissement, 0u);
+}
+
+TEST_F(ServiceEtablissementTest, AnEstablishmentOfTheBaseItselfIsNotDeletable) {
+  const uint32_t site = Nouveau("Site");
+  auto& bases = FEssai.Table<TXiEtablissementBase>();
+  TypeEtablissementBase secondaire = bases.NouvelArticle();
+  secondaire.Rang = Et_Secondaire;
+  secondaire.NumeroEtablissement = site;
+  bases.Creer(secondaire);
+  bool utilise = true;
+  EXPECT_FALSE(FIntegrite->EstSupprimable(site, utilise));
+  EXPECT_FALSE(utilise);
+  // The deletion is refused whole: the row and its base row stay.
+  EXPECT_THROW(FService->Supprimer(site), std::exception);
+  EXPECT_TRUE(Etablissements().ArticleExiste(site));
+}
+
+TEST_F(ServiceEtablissementTest, ADeletionThatFailsHalfWayKeepsEverything) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse3(etablissement, "Cedex");
+  const uint32_t contact = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = etablissement;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+  // The pupils' service is gone: the step that clears her fails after the contact row went.
+  FListe.SetProxy(IServiceEleve::IID, nullptr);
+  EXPECT_THROW(FService->Supprimer(etablissement), std::exception);
+  EXPECT_TRUE(Etablissements().ArticleExiste(etablissement));
+  EXPECT_TRUE(Coordonnees().ArticleExiste(contact));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, etablissement);
+}
+
+TEST_F(ServiceEtablissementTest, TheMobileDiallingCodeFollowsTheNumber) {
+  const struct {
+    const char* Indicatif;
+    const char* Numero;
+    const char* Attendu;
+  } cas[] = {
+      {"+33", "0692 12 34 56", "+262"}, {"+33", "0694123456", "+594"},
+      {"", "0612345678", "+33"},        {"", "", ""},
+      {"+32", "0470123456", "+32"},
+  };
+  for (const auto& c : cas) {
+    const uint32_t contact = NouveauContact();
+    FCoordonnees->ModifierTelephonePortable(contact, TypeTelephonePortable{c.Indicatif, c.Numero});
+    EXPECT_EQ(Coordonnees().Donnees(contact).TelephonePortable.Indicatif, c.Attendu) << c.Numero;
+    EXPECT_EQ(Coordonnees().Donnees(contact).TelephonePortable.Numero, c.Numero);
+  }
+}
+
+TEST_F(ServiceEtablissementTest, TheEmailConsentFollowsAnAddressThatAppearsOrGoes) {
+  const struct {
+    const char* Avant;
+    bool AutoriseAvant;
+    const char* Apres;
+    bool Attendu;
+  } cas[] = {
+      {"", false, "a@b.fr", true},
+      {"a@b.fr", true, "", false},
+      {"a@b.fr", false, "c@d.fr", false},
+      {"a@b.fr", true, "c@d.fr", true},
+  };
+  for (const auto& c : cas) {
+    const uint32_t contact = NouveauContact(c.Avant);
+    FCoordonnees->ModifierEmailAutorise(contact, c.AutoriseAvant);
+    FCoordonnees->ModifierEmail(contact, c.Apres, true);
+    EXPECT_EQ(Coordonnees().Donnees(contact).EmailAutorise, c.Attendu) << c.Avant << c.Apres;
+    EXPECT_EQ(Coordonnees().Donnees(contact).Email, c.Apres);
+  }
+}
+
+TEST_F(ServiceEtablissementTest, MovingToContactDetailsAlreadyHeldIsRefused) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse4(etablissement, "France");
+  const uint32_t tenu = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t ancien = NouveauContact();
+  try {
+    FCoordonnees->FaireSurChangement(ancien, tenu, true);
+    ADD_FAILURE() << "accepted";
+  } catch (EResultat& e) {
+    const TRef<IResultat> resultat = e.GetResultat();
+    ASSERT_TRUE(resultat);
+    EXPECT_NE(dynamic_cast<TResultatBaseModificationImpossible*>(resultat.get()), nullptr);
+  }
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancien));
+  // A free row: without deletion the old one stays, with it it goes.
+  const uint32_t libre = NouveauContact();
+  FCoordonnees->FaireSurChangement(ancien, libre, false);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancien));
+  FCoordonnees->FaireSurChangement(ancien, libre, true);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(ancien));
+}
+
+TEST_F(ServiceEtablissementTest, ADiallingCodeChangeReachesEveryRowThatHadIt) {
+  const uint32_t premier = NouveauContact();
+  const uint32_t second = NouveauContact();
+  const uint32_t autre = NouveauContact();
+  FCoordonnees->ModifierTelephonePortable(premier, TypeTelephonePortable{"+33", "0612"});
+  FCoordonnees->ModifierTelephonePortable(second, TypeTelephonePortable{"+33", "0613"});
+  FCoordonnees->ModifierTelephonePortable(autre, TypeTelephonePortable{"+32", "0470"});
+  FCoordonnees->MettreAJourIndicatifsTelephonique("+33", "+377", OOT_ContinuerSiErreur);
+  EXPECT_EQ(Coordonnees().Donnees(premier).TelephonePortable.Indicatif, "+377");
+  EXPECT_EQ(Coordonnees().Donnees(second).TelephonePortable.Indicatif, "+377");
+  EXPECT_EQ(Coordonnees().Donnees(autre).TelephonePortable.Indicatif, "+32");
+}
+
+std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {
+  std::string texte = ATable.Nom + " " + ATable.Guid.Texte() + "\n";
+  for (size_t slot = 3; slot < ATable.Methodes.size(); ++slot)
+    texte += std::to_string(slot) + " " + ATable.Methodes[slot].Nom + "\n";
+  return texte;
+}
+
+TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
+  std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/partenaires/InterfacesPartenaires.txt");
+  ASSERT_TRUE(fichier) << "committed list missing";
+  std::stringstream attendu;
+  attendu << fichier.rdbuf();
+  EXPECT_EQ(DecrireInterfacePartenaire(IServiceEtablissement::Table()) +
+                DecrireInterfacePartenaire(IServiceCoordonnees::Table()),
+            attendu.str());
+}
+
+}  // namespace
+}  // namespace calvane
