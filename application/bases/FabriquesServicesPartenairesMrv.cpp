@@ -4,7 +4,11 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
+#include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 
 namespace calvane {
@@ -12,6 +16,7 @@ namespace calvane {
 void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceEtablissement();
   EnregistrerServiceCoordonnees();
+  EnregistrerServicesCopieUtilisateur();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEtablissement", &CreerServiceSurTableMrv<TServiceEtablissement, TXiEtablissement>,
       {InterfaceServiceLocalMrv<IServiceEtablissement>("IServiceEtablissement"),
@@ -19,6 +24,14 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoordonnees", &CreerServiceSurTableMrv<TServiceCoordonnees, TXiCoordonnees>,
       {InterfaceServiceLocalMrv<IServiceCoordonnees>("IServiceCoordonnees")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCopieGroupeUtilisateur",
+      &CreerServiceSurTableMrv<TServiceCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur>,
+      {InterfaceServiceLocalMrv<IServiceCopieGroupeUtilisateur>("IServiceCopieGroupeUtilisateur")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCopieUtilisateur",
+      &CreerServiceSurTableMrv<TServiceCopieUtilisateur, TXiCopieUtilisateur>,
+      {InterfaceServiceLocalMrv<IServiceCopieUtilisateur>("IServiceCopieUtilisateur")});
 }
 
 }  // namespace calvane

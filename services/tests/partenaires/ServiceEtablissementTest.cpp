@@ -21,6 +21,7 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -272,7 +273,9 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
   std::stringstream attendu;
   attendu << fichier.rdbuf();
   EXPECT_EQ(DecrireInterfacePartenaire(IServiceEtablissement::Table()) +
-                DecrireInterfacePartenaire(IServiceCoordonnees::Table()),
+                DecrireInterfacePartenaire(IServiceCoordonnees::Table()) +
+                DecrireInterfacePartenaire(IServiceCopieGroupeUtilisateur::Table()) +
+                DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()),
             attendu.str());
 }
 
