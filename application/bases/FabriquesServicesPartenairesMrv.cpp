@@ -4,23 +4,30 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 
 namespace calvane {
 
 void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceEtablissement();
   EnregistrerServiceCoordonnees();
+  EnregistrerServiceEtablissementBase();
   EnregistrerServicesCopieUtilisateur();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEtablissement", &CreerServiceSurTableMrv<TServiceEtablissement, TXiEtablissement>,
       {InterfaceServiceLocalMrv<IServiceEtablissement>("IServiceEtablissement"),
        {"IServiceIntegriteEtablissement", IServiceIntegriteEtablissement::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEtablissementBase",
+      &CreerServiceSurTableMrv<TServiceEtablissementBase, TXiEtablissementBase>,
+      {InterfaceServiceLocalMrv<IServiceEtablissementBase>("IServiceEtablissementBase")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoordonnees", &CreerServiceSurTableMrv<TServiceCoordonnees, TXiCoordonnees>,
       {InterfaceServiceLocalMrv<IServiceCoordonnees>("IServiceCoordonnees")});

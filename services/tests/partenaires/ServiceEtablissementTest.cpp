@@ -12,6 +12,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -20,12 +21,32 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
+
+// The base's journal of major operations: the results it records.
+class TJournalEssai : public TObjetInterfacable, public virtual IServiceInformationBase {
+  CALVANE_CLASSE(TJournalEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceInformationBase)
+
+ public:
+  void CreerSurModele(TypeInformationBase& ALigne, uint32_t& ANumeroCree) override {
+    Lignes.push_back({ALigne.Operation, ALigne.ResultatOperation});
+    ANumeroCree = static_cast<uint32_t>(Lignes.size());
+  }
+  void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) override {
+    Lignes.push_back({AOperation, IBR_Ok});
+    ANumeroCree = static_cast<uint32_t>(Lignes.size());
+  }
+  std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> Lignes;
+};
 
 class ServiceEtablissementTest : public ::testing::Test {
  protected:
@@ -34,10 +55,16 @@ class ServiceEtablissementTest : public ::testing::Test {
     TServiceInvocable::CreerService<TServiceEtablissement>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEtablissementBase>(FListe, *FImage.Ruz, base);
+    const TRef<IProxyServiceInvocable> journal =
+        Creer<TProxyServiceLocal>(IServiceInformationBase::IID);
+    journal->SetImplementation(FJournal);
+    FListe.SetProxy(IServiceInformationBase::IID, journal);
     TSetupBaseXi::SetServices(base, &FListe);
     FService = FListe.GetProxyParInterface<IServiceEtablissement>();
     FCoordonnees = FListe.GetProxyParInterface<IServiceCoordonnees>();
     FIntegrite = FListe.GetProxyParInterface<IServiceIntegriteEtablissement>();
+    FBases = FListe.GetProxyParInterface<IServiceEtablissementBase>();
     ParametresDeBase<TParametresContact>(base).SetIndicatifTelephonique("+33");
   }
   ~ServiceEtablissementTest() override {
@@ -69,6 +96,8 @@ class ServiceEtablissementTest : public ::testing::Test {
   TRef<IServiceEtablissement> FService;
   TRef<IServiceCoordonnees> FCoordonnees;
   TRef<IServiceIntegriteEtablissement> FIntegrite;
+  TRef<IServiceEtablissementBase> FBases;
+  TRef<TJournalEssai> FJournal = Creer<TJournalEssai>();
 };
 
 TEST_F(ServiceEtablissementTest, AModelNeverBringsItsContactRowAndAChangeKeepsTheStoredOne) {
@@ -260,6 +289,118 @@ TEST_F(ServiceEtablissementTest, ADiallingCodeChangeReachesEveryRowThatHadIt) {
   EXPECT_EQ(Coordonnees().Donnees(autre).TelephonePortable.Indicatif, "+32");
 }
 
+// The base's sites: the principal one with a files date, two secondary ones without.
+class FusionEtablissementsTest : public ServiceEtablissementTest {
+ protected:
+  FusionEtablissementsTest() {
+    // The pupils' service does not move pupils between sites yet; without it the merge moves
+    // the rows of the services the base lists.
+    FListe.SetProxy(IServiceEleve::IID, nullptr);
+    // The base's own principal site, which its table keeps unique.
+    FPrincipal = Bases().EtablissementPrincipal();
+    FBases->ModifierDateFichiersSconet(FPrincipal, KDate);
+    FBases->Creer(Et_Secondaire, "Annexe", "0750002B", FAnnexe);
+    FBases->Creer(Et_Secondaire, "Site", "", FSite);
+  }
+  TXiEtablissementBase& Bases() { return FEssai.Table<TXiEtablissementBase>(); }
+  std::string Message(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  static constexpr TDateTime KDate = 46000;
+  uint32_t FPrincipal = 0;
+  uint32_t FAnnexe = 0;
+  uint32_t FSite = 0;
+};
+
+TEST_F(FusionEtablissementsTest, ACreationReusesTheEstablishmentOfAKnownNumber) {
+  const uint32_t etablissement = Bases().Donnees(FAnnexe).NumeroEtablissement;
+  uint32_t autre = 0;
+  FBases->Creer(Et_Secondaire, "Nom ignoré", "0750002B", autre);
+  EXPECT_EQ(Bases().Donnees(autre).NumeroEtablissement, etablissement);
+  EXPECT_EQ(Etablissements().Donnees(etablissement).Nom, "Annexe");
+  // Without a number, a new establishment every time.
+  uint32_t sansNumero = 0;
+  FBases->Creer(Et_Secondaire, "Site", "", sansNumero);
+  EXPECT_NE(Bases().Donnees(sansNumero).NumeroEtablissement,
+            Bases().Donnees(FSite).NumeroEtablissement);
+}
+
+TEST_F(FusionEtablissementsTest, SecondarySitesMergedIntoThePrincipalPromoteNobody) {
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite, FSite});
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
+  EXPECT_FALSE(Bases().ArticleExiste(FSite));
+  EXPECT_EQ(Bases().Donnees(FPrincipal).Rang, Et_Principal);
+  EXPECT_EQ(Bases().Donnees(FPrincipal).DateFichiersSconet, KDate);
+  ASSERT_EQ(FJournal->Lignes.size(), 1u);
+  EXPECT_EQ(FJournal->Lignes[0].first, IBO_STSFusionDesEtablissements);
+  EXPECT_EQ(FJournal->Lignes[0].second, IBR_Ok);
+}
+
+TEST_F(FusionEtablissementsTest,
+       ThePrincipalMergedIntoASiteMakesItPrincipalWithItsDateIfItHasNone) {
+  for (const TDateTime dateSite : {0.0, 45000.0}) {
+    SCOPED_TRACE(dateSite);
+    const uint32_t destination = dateSite == 0 ? FSite : FAnnexe;
+    if (dateSite != 0) FBases->ModifierDateFichiersSconet(destination, dateSite);
+    FBases->TransfererEtablissementsDansUnEtablissement(destination, {FPrincipal});
+    EXPECT_FALSE(Bases().ArticleExiste(FPrincipal));
+    EXPECT_EQ(Bases().Donnees(destination).Rang, Et_Principal);
+    EXPECT_EQ(Bases().Donnees(destination).DateFichiersSconet, dateSite == 0 ? KDate : dateSite);
+    // The new principal goes in the second round.
+    FPrincipal = destination;
+  }
+}
+
+TEST_F(FusionEtablissementsTest, ARefusedStepUndoesTheWholeMergeAndIsJournalledInError) {
+  const struct {
+    const char* Nom;
+    std::function<void(IServiceEtablissementBase&, uint32_t, uint32_t, uint32_t)> Fusion;
+    const char* Message;
+  } cas[] = {
+      {"destination absente",
+       [](IServiceEtablissementBase& AService, uint32_t APrincipal, uint32_t AAnnexe, uint32_t) {
+         AService.TransfererEtablissementsDansUnEtablissement(999, {AAnnexe, APrincipal});
+       },
+       "Echec de la promotion de l'établissement de destination en établissement principal"},
+      {"source gardee par une classe",
+       [this](IServiceEtablissementBase& AService, uint32_t APrincipal, uint32_t AAnnexe,
+              uint32_t ASite) {
+         // No classes' service moves the class to the destination: the annex cannot go.
+         auto& classes = FEssai.Table<TXiClasse>();
+         const uint32_t numero = FEssai.NouvelleClasse("4B");
+         TypeClasse classe = classes.Donnees(numero);
+         classe.NumeroEtablissementBase = AAnnexe;
+         classes.Modifier(numero, classe);
+         AService.TransfererEtablissementsDansUnEtablissement(ASite, {APrincipal, AAnnexe});
+       },
+       "Etablissement source non supprimé après transfert de ses informations vers un autre "
+       "établissement"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FJournal->Lignes.clear();
+    const std::vector<uint32_t> avant = Bases().ListeNumeros().Items();
+    EXPECT_EQ(Message([&] { c.Fusion(*FBases, FPrincipal, FAnnexe, FSite); }), c.Message);
+    EXPECT_EQ(Bases().ListeNumeros().Items(), avant);
+    EXPECT_EQ(Bases().Donnees(FPrincipal).Rang, Et_Principal);
+    EXPECT_EQ(Bases().Donnees(FSite).Rang, Et_Secondaire);
+    ASSERT_EQ(FJournal->Lignes.size(), 1u);
+    EXPECT_EQ(FJournal->Lignes[0].second, IBR_Echec);
+  }
+}
+
+TEST_F(FusionEtablissementsTest, ThePrincipalSiteCannotBeDeleted) {
+  EXPECT_THROW(FBases->Supprimer(FPrincipal), std::exception);
+  EXPECT_TRUE(Bases().ArticleExiste(FPrincipal));
+  FBases->Supprimer(FAnnexe);
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
+}
+
 std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {
   std::string texte = ATable.Nom + " " + ATable.Guid.Texte() + "\n";
   for (size_t slot = 3; slot < ATable.Methodes.size(); ++slot)
@@ -274,6 +415,7 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
   attendu << fichier.rdbuf();
   EXPECT_EQ(DecrireInterfacePartenaire(IServiceEtablissement::Table()) +
                 DecrireInterfacePartenaire(IServiceCoordonnees::Table()) +
+                DecrireInterfacePartenaire(IServiceEtablissementBase::Table()) +
                 DecrireInterfacePartenaire(IServiceCopieGroupeUtilisateur::Table()) +
                 DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()),
             attendu.str());
