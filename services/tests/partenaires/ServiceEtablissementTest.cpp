@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -23,6 +24,7 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -213,6 +215,31 @@ TEST_F(ServiceEtablissementTest, ADeletionThatFailsHalfWayKeepsEverything) {
   EXPECT_TRUE(Etablissements().ArticleExiste(etablissement));
   EXPECT_TRUE(Coordonnees().ArticleExiste(contact));
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, etablissement);
+}
+
+TEST_F(ServiceEtablissementTest, TheLoadsRepairDeletesOnlyThePupilsEstablishmentsNothingNames) {
+  const auto etablissement = [&](const std::string& ANom, bool AEleve) {
+    uint32_t numero = 0;
+    TypeUtilisationsEtablissement utilisation;
+    if (AEleve) utilisation.Inclure(UE_Eleve);
+    FService->Creer(ANom, "", utilisation, numero);
+    return numero;
+  };
+  const uint32_t oublie = etablissement("Oublié", true);
+  const uint32_t dernier = etablissement("Dernier", true);
+  const uint32_t accueil = etablissement("Accueil", false);
+  const uint32_t eleve = FEssai.NouvelEleve("MARTIN");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = dernier;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*FEssai.FBase, PQS_CALVANE, TypeVersion{24, 0, 0, 0});
+  TRef<IErreur> rapport;
+  patchs->AppliquerPatchs(true, rapport);
+  EXPECT_FALSE(Etablissements().ArticleExiste(oublie));
+  EXPECT_TRUE(Etablissements().ArticleExiste(dernier));
+  EXPECT_TRUE(Etablissements().ArticleExiste(accueil));
 }
 
 TEST_F(ServiceEtablissementTest, TheMobileDiallingCodeFollowsTheNumber) {
