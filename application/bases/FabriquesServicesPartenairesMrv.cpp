@@ -2,11 +2,13 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
@@ -20,6 +22,7 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceCoordonnees();
   EnregistrerServiceEtablissementBase();
   EnregistrerServicesCopieUtilisateur();
+  EnregistrerServiceAuthentifiant();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEtablissement", &CreerServiceSurTableMrv<TServiceEtablissement, TXiEtablissement>,
       {InterfaceServiceLocalMrv<IServiceEtablissement>("IServiceEtablissement"),
@@ -31,6 +34,9 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoordonnees", &CreerServiceSurTableMrv<TServiceCoordonnees, TXiCoordonnees>,
       {InterfaceServiceLocalMrv<IServiceCoordonnees>("IServiceCoordonnees")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAuthentifiant", &CreerServiceSurTableMrv<TServiceAuthentifiant, TXiAuthentifiant>,
+      {InterfaceServiceLocalMrv<IServiceAuthentifiant>("IServiceAuthentifiant")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCopieGroupeUtilisateur",
       &CreerServiceSurTableMrv<TServiceCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur>,

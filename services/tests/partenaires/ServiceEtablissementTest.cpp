@@ -25,6 +25,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -444,7 +445,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceCoordonnees::Table()) +
                 DecrireInterfacePartenaire(IServiceEtablissementBase::Table()) +
                 DecrireInterfacePartenaire(IServiceCopieGroupeUtilisateur::Table()) +
-                DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()),
+                DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()) +
+                DecrireInterfacePartenaire(IServiceAuthentifiant::Table()),
             attendu.str());
 }
 
