@@ -3,19 +3,35 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 
 namespace calvane {
+
+namespace {
+
+// Over the base's header table, its rows and numbers declared with the image's stored table.
+TRef<IInterface> CreerServiceEntete(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<TXiEntete>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<TServiceEntete>(AContexte.Liste, *image->GetBaseXi(),
+                                                         image);
+}
+
+}  // namespace
 
 void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceEtablissement();
@@ -23,6 +39,14 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceEtablissementBase();
   EnregistrerServicesCopieUtilisateur();
   EnregistrerServiceAuthentifiant();
+  EnregistrerServicesEntete();
+  EnregistrerServiceCivilite();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCivilite", &CreerServiceSurTableMrv<TServiceCivilite, TXiCivilite>,
+      {InterfaceServiceLocalMrv<IServiceCivilite>("IServiceCivilite")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEntete", &CreerServiceEntete,
+      {InterfaceServiceLocalMrv<IServiceEntete>("IServiceEntete")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEtablissement", &CreerServiceSurTableMrv<TServiceEtablissement, TXiEtablissement>,
       {InterfaceServiceLocalMrv<IServiceEtablissement>("IServiceEtablissement"),

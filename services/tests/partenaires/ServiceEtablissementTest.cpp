@@ -14,18 +14,23 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -59,6 +64,8 @@ class ServiceEtablissementTest : public ::testing::Test {
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEtablissementBase>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEntete>(FListe, base, FImage.Ruz.get());
+    TServiceInvocable::CreerService<TServiceCivilite>(FListe, *FImage.Ruz, base);
     const TRef<IProxyServiceInvocable> journal =
         Creer<TProxyServiceLocal>(IServiceInformationBase::IID);
     journal->SetImplementation(FJournal);
@@ -429,6 +436,68 @@ TEST_F(FusionEtablissementsTest, ThePrincipalSiteCannotBeDeleted) {
   EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
 }
 
+TEST_F(FusionEtablissementsTest, AHeaderTwoSitesUseLeavesThemOnTheMainHeader) {
+  const TRef<IServiceEntete> entetes = FListe.GetProxyParInterface<IServiceEntete>();
+  auto& table = FEssai.Table<TXiEntete>();
+  uint32_t entete = 0;
+  entetes->Creer("Annexes", entete);
+  FBases->ModifierEnteteParDefautTableau({FAnnexe, FSite}, entete, OOT_AnnulerSiErreur);
+  entetes->Supprimer(entete);
+  EXPECT_FALSE(table.ArticleExiste(entete));
+  EXPECT_EQ(Bases().Donnees(FAnnexe).NumeroEnteteParDefaut, table.EntetePrincipal());
+  EXPECT_EQ(Bases().Donnees(FSite).NumeroEnteteParDefaut, table.EntetePrincipal());
+  EXPECT_THROW(entetes->Supprimer(table.EntetePrincipal()), std::exception);
+  EXPECT_TRUE(table.ArticleExiste(table.EntetePrincipal()));
+}
+
+TEST_F(ServiceEtablissementTest, AHeadersLineAndFontSettersIgnoreAPositionOutsideTheirLines) {
+  const TRef<IServiceEntete> entetes = FListe.GetProxyParInterface<IServiceEntete>();
+  auto& table = FEssai.Table<TXiEntete>();
+  uint32_t entete = 0;
+  entetes->Creer("Courrier", entete);
+  entetes->ModifierPolice(entete, 2, "DejaVu Sans");
+  entetes->ModifierTexte(entete, 5, "Dernière ligne");
+  const TypeEnteteCP avant = table.Donnees(entete);
+  entetes->ModifierPolice(entete, 3, "Liberation Serif");
+  entetes->ModifierPolice(entete, 0, "Liberation Serif");
+  entetes->ModifierTexte(entete, 6, "Trop loin");
+  entetes->ModifierHeight(entete, 0, 99);
+  const TypeEnteteCP apres = table.Donnees(entete);
+  EXPECT_EQ(apres.Police[0], avant.Police[0]);
+  EXPECT_EQ(apres.Police[1], "DejaVu Sans");
+  EXPECT_EQ(apres.Texte[4], "Dernière ligne");
+  for (size_t ligne = 0; ligne < kNombreLignesLogo; ++ligne)
+    EXPECT_EQ(apres.Height[ligne], avant.Height[ligne]) << ligne;
+}
+
+TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsOrNotAtAll) {
+  const TRef<IServiceCivilite> civilites = FListe.GetProxyParInterface<IServiceCivilite>();
+  auto& eleves = FEssai.Table<TXiEleve>();
+  uint32_t civilite = 0;
+  civilites->Creer("Docteur", civilite);
+  std::vector<uint32_t> porteurs;
+  for (int i = 0; i < 200; ++i) {
+    const uint32_t eleve = FEssai.NouvelEleve("E" + std::to_string(i));
+    TypeEleve ligne = eleves.Donnees(eleve);
+    ligne.NumeroCivilite = civilite;
+    eleves.Modifier(eleve, ligne);
+    porteurs.push_back(eleve);
+  }
+  // The pupils' one array change fails (their service does not change civilities yet):
+  // nothing moves.
+  EXPECT_THROW(civilites->Supprimer(civilite), std::exception);
+  EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
+  for (uint32_t eleve : porteurs) ASSERT_EQ(eleves.Donnees(eleve).NumeroCivilite, civilite);
+  // Once nobody holds it, it goes.
+  for (uint32_t eleve : porteurs) {
+    TypeEleve ligne = eleves.Donnees(eleve);
+    ligne.NumeroCivilite = 0;
+    eleves.Modifier(eleve, ligne);
+  }
+  civilites->Supprimer(civilite);
+  EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
+}
+
 std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {
   std::string texte = ATable.Nom + " " + ATable.Guid.Texte() + "\n";
   for (size_t slot = 3; slot < ATable.Methodes.size(); ++slot)
@@ -446,7 +515,10 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceEtablissementBase::Table()) +
                 DecrireInterfacePartenaire(IServiceCopieGroupeUtilisateur::Table()) +
                 DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()) +
-                DecrireInterfacePartenaire(IServiceAuthentifiant::Table()),
+                DecrireInterfacePartenaire(IServiceAuthentifiant::Table()) +
+                DecrireInterfacePartenaire(IServiceEnteteCP::Table()) +
+                DecrireInterfacePartenaire(IServiceEntete::Table()) +
+                DecrireInterfacePartenaire(IServiceCivilite::Table()),
             attendu.str());
 }
 
