@@ -62,6 +62,11 @@ CALVANE_INTERFACE_INVOCABLE(IServiceCoordonnees, ::calvane::IInterface,
                             "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}",
                             CALVANE_METHODES_IServiceCoordonnees);
 
+// Sets the e-mail of the contact row; with ACorrDefautEmailAutorise its consent follows an
+// address that appears or goes, not one that is replaced.
+void AppliquerEmailCoordonnees(TypeCoordonnees& ACoordonnees, const std::string& AEmail,
+                               bool ACorrDefautEmailAutorise);
+
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceCoordonnees();
 

@@ -137,21 +137,10 @@ void TServiceCoordonnees::ModifierAutreTelephone(uint32_t ANumeroCoordonnees,
                 [&](TypeCoordonnees& AContact) { AContact.AutreTelephone = AAutreTelephone; });
 }
 
-void TServiceCoordonnees::AppliquerEmail(TypeCoordonnees& ACoordonnees, const std::string& AEmail,
-                                         bool ACorrDefautEmailAutorise) {
-  if (ACorrDefautEmailAutorise) {
-    if (ACoordonnees.Email.empty())
-      ACoordonnees.EmailAutorise = !AEmail.empty();
-    else if (AEmail.empty())
-      ACoordonnees.EmailAutorise = false;
-  }
-  ACoordonnees.Email = AEmail;
-}
-
 void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const std::string& AEmail,
                                         bool ACorrDefautEmailAutorise) {
   ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& AContact) {
-    AppliquerEmail(AContact, AEmail, ACorrDefautEmailAutorise);
+    AppliquerEmailCoordonnees(AContact, AEmail, ACorrDefautEmailAutorise);
   });
 }
 

@@ -59,11 +59,6 @@ class TServiceCoordonnees : public TServiceMorvex, public virtual IServiceCoordo
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauCoordonnees,
                                    TypeOptionOperationTableau AOption) override;
 
-  // The e-mail consent rule alone: it follows an address that appears or goes, not one that is
-  // replaced.
-  static void AppliquerEmail(TypeCoordonnees& ACoordonnees, const std::string& AEmail,
-                             bool ACorrDefautEmailAutorise);
-
  protected:
   void DeclarerProxies() override;
 
