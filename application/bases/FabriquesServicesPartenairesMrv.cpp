@@ -5,6 +5,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -18,6 +19,7 @@
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
+#include "services/referentiels/ImplServiceMrv_Departement.h"
 
 namespace calvane {
 
@@ -41,6 +43,10 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServiceAuthentifiant();
   EnregistrerServicesEntete();
   EnregistrerServiceCivilite();
+  EnregistrerServiceDepartement();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDepartement", &CreerServiceSurTableMrv<TServiceDepartement, TXiDepartement>,
+      {InterfaceServiceLocalMrv<IServiceDepartement>("IServiceDepartement")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCivilite", &CreerServiceSurTableMrv<TServiceCivilite, TXiCivilite>,
       {InterfaceServiceLocalMrv<IServiceCivilite>("IServiceCivilite")});

@@ -14,6 +14,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/ServiceDepartement.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -518,7 +519,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceAuthentifiant::Table()) +
                 DecrireInterfacePartenaire(IServiceEnteteCP::Table()) +
                 DecrireInterfacePartenaire(IServiceEntete::Table()) +
-                DecrireInterfacePartenaire(IServiceCivilite::Table()),
+                DecrireInterfacePartenaire(IServiceCivilite::Table()) +
+                DecrireInterfacePartenaire(IServiceDepartement::Table()),
             attendu.str());
 }
 
