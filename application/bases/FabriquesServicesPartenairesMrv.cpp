@@ -6,6 +6,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -19,6 +20,7 @@
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
+#include "services/referentiels/ImplServiceMrv_Bourse.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 
 namespace calvane {
@@ -44,6 +46,10 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   EnregistrerServicesEntete();
   EnregistrerServiceCivilite();
   EnregistrerServiceDepartement();
+  EnregistrerServiceBourse();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceBourse", &CreerServiceSurTableMrv<TServiceBourse, TXiBourse>,
+      {InterfaceServiceLocalMrv<IServiceBourse>("IServiceBourse")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDepartement", &CreerServiceSurTableMrv<TServiceDepartement, TXiDepartement>,
       {InterfaceServiceLocalMrv<IServiceDepartement>("IServiceDepartement")});

@@ -20,6 +20,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -29,6 +31,7 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/referentiels/ServiceMrv_Bourse.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
@@ -188,7 +191,16 @@ TEST_F(ServiceEtablissementTest, APupilsLastEstablishmentIsDeletableAndGoesLeavi
 
   sansEtablissement.NumeroEtablissement = etablissement;
   orientations.Modifier(voeu, sansEtablissement);
+  // A first-language link names it by a typed reference: it stands in the way, then goes.
+  auto& lv1 = FEssai.Table<TXiRelationEtablissementLV1>();
+  TypeRelationEtablissementLV1 lien = lv1.NouvelArticle();
+  lien.NumeroEtablissement = etablissement;
+  auto& langues = FEssai.Table<TXiLV1>();
+  lien.NumeroLV1 = langues.Creer(langues.NouvelArticle());
+  const uint32_t numeroLien = lv1.Creer(lien);
+  EXPECT_FALSE(FIntegrite->EstSupprimable(etablissement, utilise));
   FService->Supprimer(etablissement);
+  EXPECT_FALSE(lv1.ArticleExiste(numeroLien));
   EXPECT_FALSE(Etablissements().ArticleExiste(etablissement));
   EXPECT_FALSE(Coordonnees().ArticleExiste(contact));
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, 0u);
@@ -520,7 +532,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceEnteteCP::Table()) +
                 DecrireInterfacePartenaire(IServiceEntete::Table()) +
                 DecrireInterfacePartenaire(IServiceCivilite::Table()) +
-                DecrireInterfacePartenaire(IServiceDepartement::Table()),
+                DecrireInterfacePartenaire(IServiceDepartement::Table()) +
+                DecrireInterfacePartenaire(IServiceBourse::Table()),
             attendu.str());
 }
 
