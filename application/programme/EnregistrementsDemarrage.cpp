@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesProfilsMrv.h"
@@ -149,6 +150,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesResponsablesMrv();
   EnregistrerFabriquesServicesPersonnelsMrv();
   EnregistrerFabriquesServicesProfilsMrv();
+  EnregistrerFabriquesServicesPartenairesMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

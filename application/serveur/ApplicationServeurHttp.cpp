@@ -9,6 +9,7 @@
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/administration/ServiceASAuthentification.h"
+#include "application/bases/BaseCouranteCAS.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/GestionnaireRuzBaseAffichee.h"
 #include "application/bases/IdentificationBaseXiMrv.h"
@@ -235,6 +236,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IGestionPublicationServeurHttpEspaces", nullptr},
       {"IGestionPublicationServeurHttpEspacesMrv", nullptr},
       {"IPublicationDesEspaces", nullptr},
+      {"IBaseCouranteCAS", nullptr},
       {"IGestionParametresENT", nullptr},
       {"IServeurHttpEspaces", nullptr},
       {{}, &A::LibererEspaces},
@@ -766,6 +768,14 @@ void TApplicationServeurHttp::CreerParametresENT() {
           [publication] { return publication ? publication->GetAdressePublique() : std::string(); },
           OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel,
           TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>()));
+  // The displayed base as the console's and the administration's CAS services reach it.
+  Enregistrer<IBaseCouranteCAS>(
+      "IBaseCouranteCAS",
+      Creer<TBaseCouranteCAS>([] { return dynamic_cast<TBaseXiMrv*>(BaseXiMrvCourante()); },
+                              [publication] {
+                                return publication ? publication->GetAdressePublique()
+                                                   : std::string();
+                              }));
 }
 
 void TApplicationServeurHttp::CreerAnalyseRequete() {
@@ -1142,6 +1152,9 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
   }
   composants.Publication.ParametresENT =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+  composants.Publication.BaseCourante = [] {
+    return TSingletonDictionnaireExtensions::Extension<IBaseCouranteCAS>();
+  };
   composants.ParametresConnexion =
       TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
   composants.BlackList = TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>();

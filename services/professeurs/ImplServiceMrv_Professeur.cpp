@@ -11,6 +11,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "http/texte/HttpChaine.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
@@ -412,14 +413,7 @@ void TServiceProfesseur::ModifierIndicatif(uint32_t ANumeroProfesseur,
 void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const std::string& AEmail,
                                        bool ACorrDefautEmailAutorise) {
   ModifierContact(ANumeroProfesseur, [&](TypeCoordonnees& ACoordonnees) {
-    // The consent follows an address that appears or disappears, not one that is replaced.
-    if (ACorrDefautEmailAutorise) {
-      if (ACoordonnees.Email.empty())
-        ACoordonnees.EmailAutorise = !AEmail.empty();
-      else if (AEmail.empty())
-        ACoordonnees.EmailAutorise = false;
-    }
-    ACoordonnees.Email = AEmail;
+    AppliquerEmailCoordonnees(ACoordonnees, AEmail, ACorrDefautEmailAutorise);
   });
 }
 

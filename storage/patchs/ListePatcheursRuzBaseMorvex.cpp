@@ -25,6 +25,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
@@ -320,6 +321,25 @@ void TListePatcheursRuzBaseMorvex::SupprimerTousServicesNotation() {
   try {
     service->SupprimerTableau(tous, false, OOT_ContinuerSiErreur);
   } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerEtablissementsElevesInutilises() {
+  const TRef<IServiceEtablissement> service = ServiceDeBase<IServiceEtablissement>(FBaseMrv);
+  const TRef<IServiceIntegriteEtablissement> integrite =
+      ServiceDeBase<IServiceIntegriteEtablissement>(FBaseMrv);
+  auto* etablissements = TableDeBaseSiPresente<TXiEtablissement>(*FBaseMrv);
+  if (!service || !integrite || !etablissements) return;
+  for (uint32_t etablissement : etablissements->ListeNumeros()) {
+    if (!etablissements->ArticleExiste(etablissement) ||
+        !etablissements->Donnees(etablissement).Utilisation.Contient(UE_Eleve))
+      continue;
+    try {
+      bool utiliseParEleves = false;
+      if (integrite->EstSupprimable(etablissement, utiliseParEleves) && !utiliseParEleves)
+        service->Supprimer(etablissement);
+    } catch (const std::exception&) {
+    }
   }
 }
 
@@ -697,6 +717,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        s,
        {},
        &TListePatcheursRuzBaseMorvex::AffecterMetaMatieresParDefautManquantes},
+      {mc,
+       sans,
+       sans,
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerEtablissementsElevesInutilises},
       {mc, sans, sans, s, {}, &TListePatcheursRuzBaseMorvex::SupprimerCahiersDeTexteOrphelins},
       {mc,
        sans,

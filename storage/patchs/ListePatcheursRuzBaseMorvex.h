@@ -117,6 +117,9 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // establishment; subject choices of a missing subject or pupil; first
   // languages of a missing establishment or language; options of a missing
   // speciality or option.
+  // The establishments of pupils that nothing names any more, through the establishments'
+  // service.
+  void SupprimerEtablissementsElevesInutilises();
   void SupprimerRelationsOrientationEtablissementOrphelines();
   void SupprimerRelationsMatiereEleveOrphelines();
   void SupprimerRelationsEtablissementLV1Orphelines();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
@@ -889,6 +890,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
+    EnregistrerFabriquesServicesPartenairesMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

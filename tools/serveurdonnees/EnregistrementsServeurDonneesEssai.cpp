@@ -6,6 +6,7 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/CommandeNotification.h"
+#include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -21,6 +22,7 @@ void EnregistrerClassesServeurDonneesEssai() {
   EnregistrerServiceTrelvix();
   EnregistrerServicesInvocables();
   EnregistrerServiceBasePubliee();
+  EnregistrerServiceParametresTachesAuto();
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
   EnregistrerCommandeModification();

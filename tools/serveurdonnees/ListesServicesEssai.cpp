@@ -11,6 +11,8 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
+#include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
@@ -59,6 +61,13 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     // Handed out without implementation: its calls are journalled by the stand-in.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(false, kTypesClientBaseEssai)));
+    // Handed out without implementation, as the web-entry service: the CAS export settings.
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
+                                                                          kTypesClientBaseEssai)));
+    // Run on the demonstration base by the base's own establishment service.
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));
     // The base's event handed out with its services: the client replays its calls on its own
     // subscribers.
     FEvenementsBase.AjouterProxy(

@@ -86,6 +86,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "platform/essai/ServeurEssai.h"
+#include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -97,6 +98,7 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
+#include "tools/serveurdonnees/EtablissementsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
@@ -243,6 +245,16 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
     if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
+    // The establishments' calls run on the demonstration base, their rows pushed after them.
+    if (std::optional<TAppelEtablissementDemo> appel = AppliquerEtablissementDemo(ARequete)) {
+      for (const Octets& commande : appel->Commandes)
+        GNotificationsAPousser.push_back(OrdreNotifications(commande));
+      if (!GJournalInvocations.empty()) {
+        std::ofstream journal(GJournalInvocations, std::ios::app);
+        journal << ligne << "\nETABLISSEMENT " << appel->Commandes.size() << '\n';
+      }
+      return appel->Reponse;
+    }
     if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete)) {
       ligne += "\nSAISIE GENRE " + std::to_string(*genre);
       const std::optional<std::string> json = JSONSaisieEssai(ARequete);

@@ -27,6 +27,7 @@
 #include "application/routes/GestionServeurHttpCalvane.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "application/serveur/ApplicationServeurHttp.h"
+#include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/collections/EnsembleCardinal.h"
@@ -34,11 +35,13 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/texte/Hexa.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "http/console/I_GestionParametresServiceWebAdmin.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/smtp/StockageParametresInternet.h"
+#include "http/tests/PersistanceMemoire.h"
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/httpapi/ClientHttpSimple.h"
@@ -67,6 +70,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -76,6 +81,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -1884,6 +1890,77 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersFileWindowGoesThroughTheL
   const std::string xml = XmlDeReponse(fenetre);
   EXPECT_NE(xml.find("<PageDossiers_FenetreReponse><Categorie G=\"0\""), std::string::npos) << xml;
   EXPECT_EQ(xml.find("<Responsable"), std::string::npos) << xml;
+}
+
+// The console's CAS service sets the national number of the base's principal establishment: the
+// data server writes it through the base's establishment service and the console then reads it
+// back from the rows it pushed.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       TheConsolesCasEntrySetsThePrincipalEstablishmentsNumber) {
+  // The administrator made the server administrable on a port free now.
+  const TRef<IGestionParametresServiceWebAdmin> administration =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresServiceWebAdmin>();
+  ASSERT_NE(administration, nullptr);
+  TServeurTcp libre(FBoucle.Poste(), {});
+  libre.Demarrer("127.0.0.1", 0);
+  const uint16_t port = libre.Port();
+  libre.Arreter();
+  administration->SetAdministrable(true);
+  administration->SetPortTcp(std::to_string(port));
+  std::string arret;
+  const TRef<THoteConsoleServeurHttp> console = Creer<THoteConsoleServeurHttp>(
+      &FBoucle, FApplication->DossierDonnees(), Creer<TPersistanceMemoire>(),
+      [&arret](const std::string& ATexte) { arret = ATexte; });
+  console->Demarrer(std::to_string(port));
+  ASSERT_EQ(console->PortEcoute(), port) << arret;
+  const auto appeler = [&](const std::string& AOperation, const std::string& AParametres) {
+    const std::string espace = "urn:CvSvcAdminServeurHttp-PortGestionCAS";
+    const std::string enveloppe =
+        "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<e:Body><ns:" +
+        AOperation + " xmlns:ns=\"" + espace + "\">" + AParametres + "</ns:" + AOperation +
+        "></e:Body></e:Envelope>";
+    TReponseClientHttp reponse;
+    AvecNavigateur([&] {
+      TClientHttpSimple client("127.0.0.1", console->PortEcoute());
+      client.EnvoyerBrut(
+          "POST /calvane/administration/serveurhttp/ISWGestionCAS HTTP/1.1\r\n"
+          "Host: localhost\r\nSOAPAction: \"" +
+          espace + "#" + AOperation + "\"\r\nContent-Type: text/xml\r\nContent-Length: " +
+          std::to_string(enveloppe.size()) + "\r\n\r\n" + enveloppe);
+      reponse = client.LireReponse();
+    });
+    return reponse;
+  };
+  const std::string avant = appeler("GetNumeroEtablissement", "").Corps;
+  ASSERT_EQ(avant.find("0750042Z"), std::string::npos) << avant;
+
+  const TReponseClientHttp saisie =
+      appeler("SaisieParametresIdentificationUtilisateurs",
+              "<AInfosExport><Destinataire>DEC_Aucun</Destinataire></AInfosExport>"
+              "<AModePremiereConnexion>MPC_ChercherParIdentite</AModePremiereConnexion>"
+              "<ANumeroEtablissement>0750042Z</ANumeroEtablissement>");
+  ASSERT_EQ(saisie.Statut, 200) << saisie.Corps;
+  EXPECT_EQ(saisie.Corps.find("Fault"), std::string::npos) << saisie.Corps;
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceEtablissement::IID.Texte() +
+                                     " METHODE 14 ModifierNumeroRNE"));
+  EXPECT_TRUE(JournalDonneesContient("ETABLISSEMENT 1"));
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceParametresTachesAuto::IID.Texte() +
+                                     " METHODE 5 ModifierInfoExportCasIdProduit"));
+  // The changed row reaches the loaded base as the data server's notification.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+  const auto* requetes =
+      dynamic_cast<TBaseXiMrv*>(FBaseServeur)->Requetes<TRequetesEtablissementBase>();
+  ASSERT_NE(requetes, nullptr);
+  while (requetes->NumeroRNEPrincipal() != "0750042Z" && std::chrono::steady_clock::now() < limite)
+    FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(reveil);
+  EXPECT_EQ(requetes->NumeroRNEPrincipal(), "0750042Z");
+
+  const TReponseClientHttp lu = appeler("GetNumeroEtablissement", "");
+  EXPECT_NE(lu.Corps.find(">0750042Z<"), std::string::npos) << lu.Corps;
+  console->Arreter();
 }
 
 // The demonstration base's pupil reads her missed-hours summary through the listener, the

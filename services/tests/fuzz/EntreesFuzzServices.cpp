@@ -6,16 +6,25 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/transactions/Transaction.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Civilite.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
+#include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/partenaires/ImplServiceMrv_Entete.h"
+#include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -398,6 +407,68 @@ void AppelsServicesDecrits(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the establishments', sites', contact details', login accounts', letterheads',
+// civilities' and users-base copies' services, over one establishment with contact details and
+// one pupil.
+struct TBancServicesPartenaires {
+  TBancServicesPartenaires() {
+    EnregistrerClassesExceptionSerialisable();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceEtablissement>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEtablissementBase>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(Liste, *Image.Ruz, base)
+        ->SetMaintenant([] { return 46000.5; });
+    TServiceInvocable::CreerService<TServiceEntete>(Liste, base, Image.Ruz.get());
+    TServiceInvocable::CreerService<TServiceCivilite>(Liste, *Image.Ruz, base);
+    // No users base: the copies' alignments have nothing to align from.
+    const TSourceUtilisateursCopies aucune{[] { return static_cast<TBaseXiUTI*>(nullptr); },
+                                           [] { return 0u; }};
+    TServiceInvocable::CreerService<TServiceCopieGroupeUtilisateur>(Liste, *Image.Ruz, base)
+        ->SetSource(aucune);
+    TServiceInvocable::CreerService<TServiceCopieUtilisateur>(Liste, *Image.Ruz, base)
+        ->SetSource(aucune);
+    TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    uint32_t etablissement = 0;
+    Liste.GetProxyParInterface<IServiceEtablissement>()->Creer("Voisin", "0750001A", {},
+                                                               etablissement);
+    Liste.GetProxyParInterface<IServiceEtablissement>()->ModifierAdresse1(etablissement, "1 rue");
+    Essai.NouvelEleve("Martin");
+  }
+  ~TBancServicesPartenaires() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, as above: the first byte picks the interface, the second the
+// slot.
+void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesPartenaires banc;
+  static const TGUID interfaces[] = {IServiceEtablissement::IID,
+                                     IServiceEtablissementBase::IID,
+                                     IServiceCoordonnees::IID,
+                                     IServiceAuthentifiant::IID,
+                                     IServiceEntete::IID,
+                                     IServiceCivilite::IID,
+                                     IServiceCopieGroupeUtilisateur::IID,
+                                     IServiceCopieUtilisateur::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 // A curricula file: whatever it holds, the tree read stays within the file's bounds.
 void Programmes(std::span<const uint8_t> AOctets) {
   size_t noeuds = 0;
@@ -423,6 +494,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_decrits", AppelsServicesDecrits},
     {"services_appels_ressources_cours", AppelsRessourcesCours},
     {"services_appels_parente_cours", AppelsParenteCours},
+    {"services_appels_partenaires", AppelsServicesPartenaires},
 };
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
 
 namespace calvane {
 
@@ -48,9 +50,13 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesSysteme(bool ACreationI
       if (numero == 0) {
         numero = FCivilites.CiviliteDeNom(nom);
         if (numero != 0 && !ACreationInterdite) {
-          TypeCivilite civilite = FCivilites.Donnees(numero);
-          civilite.OrigineCreation = origine;
-          FCivilites.Modifier(numero, civilite);
+          if (const TRef<IServiceCivilite> service = ServiceDeBase<IServiceCivilite>(FBase)) {
+            service->ModifierOrigineCreation(numero, origine);
+          } else {
+            TypeCivilite civilite = FCivilites.Donnees(numero);
+            civilite.OrigineCreation = origine;
+            FCivilites.Modifier(numero, civilite);
+          }
           FJournal.push_back("ModifierOrigine " + std::to_string(numero));
         }
       }
@@ -58,7 +64,10 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesSysteme(bool ACreationI
         TypeCivilite civilite = FCivilites.NouvelArticle();
         civilite.OrigineCreation = origine;
         civilite.Nom = nom;
-        numero = FCivilites.Creer(civilite);
+        if (const TRef<IServiceCivilite> service = ServiceDeBase<IServiceCivilite>(FBase))
+          service->CreerSurModele(civilite, numero);
+        else
+          numero = FCivilites.Creer(civilite);
         FJournal.push_back("Creer " + std::to_string(numero));
       }
     } catch (const std::exception&) {
@@ -76,7 +85,8 @@ TRuzXi* TInstanciateurCivilite::Instancier(TRuzBaseMrv& ARuzBase) {
   if (auto* civilites = dynamic_cast<TXiCivilite*>(
           ARuzBase.BaseXi().GetTableFromType(TXiCivilite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        TXiCivilite::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxCivilite>(*civilites));
+        TXiCivilite::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxCivilite>(*civilites, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -41,8 +41,9 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxCivilite, TGestionnaireArticlesInitiaux)
 
  public:
-  explicit TGestionnaireArticlesInitiauxCivilite(TXiCivilite& ACivilites)
-      : FCivilites(ACivilites) {}
+  // ABase (may be null) lists the civility service the rows are made through, when it has one.
+  explicit TGestionnaireArticlesInitiauxCivilite(TXiCivilite& ACivilites, TBaseXi* ABase = nullptr)
+      : FCivilites(ACivilites), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -54,6 +55,7 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
 
  private:
   TXiCivilite& FCivilites;
+  TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -1,9 +1,11 @@
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/etablissements/ServiceEntete.h"
 #include "storage/images/ConversionImageJPEG.h"
 
 namespace calvane {
@@ -40,14 +42,20 @@ void TGestionnaireArticlesInitiauxEntete::CreerArticlesSysteme(bool ACreationInt
       if (const uint32_t homonyme = FEntetes.EnteteDeLibelle(libelle)) {
         TypeEnteteCP entete = FEntetes.Donnees(homonyme);
         entete.OrigineCreation = OCE_Pre_Principal;
-        FEntetes.Modifier(homonyme, entete);
+        if (const TRef<IServiceEntete> service = ServiceDeBase<IServiceEntete>(FBase))
+          service->ModifierSurModele(homonyme, entete);
+        else
+          FEntetes.Modifier(homonyme, entete);
         FJournal.push_back("ModifierSurModele " + std::to_string(homonyme));
         principal = homonyme;
       } else {
         TypeEnteteCP entete = FEntetes.NouvelArticle();
         entete.OrigineCreation = OCE_Pre_Principal;
         entete.Libelle = libelle;
-        principal = FEntetes.Creer(entete);
+        if (const TRef<IServiceEntete> service = ServiceDeBase<IServiceEntete>(FBase))
+          service->CreerSurModele(entete, principal);
+        else
+          principal = FEntetes.Creer(entete);
         FJournal.push_back("CreerSurModele " + std::to_string(principal));
       }
     } catch (const std::exception&) {
@@ -80,7 +88,8 @@ TRuzXi* TInstanciateurEntete::Instancier(TRuzBaseMrv& ARuzBase) {
       dynamic_cast<TXiEntete*>(ARuzBase.BaseXi().GetTableFromType(TXiEntete::ClasseStatique()));
   if (!entetes) return table;
   ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-      TXiEntete::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxEntete>(*entetes));
+      TXiEntete::ClasseStatique(),
+      Creer<TGestionnaireArticlesInitiauxEntete>(*entetes, &ARuzBase.BaseXi()));
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22, 0, 0, 0}))
     convertisseurs->AjouterConvertisseur(kNomConvertisseur,

@@ -44,7 +44,9 @@ class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiaux
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxEntete, TGestionnaireArticlesInitiaux)
 
  public:
-  explicit TGestionnaireArticlesInitiauxEntete(TXiEntete& AEntetes) : FEntetes(AEntetes) {}
+  // ABase (may be null) lists the header service the rows are made through, when it has one.
+  explicit TGestionnaireArticlesInitiauxEntete(TXiEntete& AEntetes, TBaseXi* ABase = nullptr)
+      : FEntetes(AEntetes), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -56,6 +58,7 @@ class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiaux
 
  private:
   TXiEntete& FEntetes;
+  TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -99,7 +99,8 @@ void TGestionnaireArticlesInitiauxEtablissementBase::CreerArticlesParDefaut(
   try {
     if (const TRef<IServiceEtablissementBase> service =
             ServiceDeBase<IServiceEtablissementBase>(FBase)) {
-      const uint32_t numero = service->Creer(Et_Principal, kNomEtablissementPrincipalParDefaut, "");
+      uint32_t numero = 0;
+      service->Creer(Et_Principal, kNomEtablissementPrincipalParDefaut, "", numero);
       FJournal.push_back("Service " + std::to_string(numero));
       return;
     }

@@ -237,6 +237,10 @@ class TCivilitesEssai : public TObjetInterfacable, public virtual IServiceCivili
   void Supprimer(uint32_t ANumero) override {
     FAppels.push_back("civilite " + std::to_string(ANumero));
   }
+  void CreerSurModele(TypeCivilite&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void Creer(const std::string&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierOrigineCreation(uint32_t, TypeOrigineCreationCivilite) override {}
 
  private:
   std::vector<std::string>& FAppels;
@@ -382,9 +386,9 @@ class TServicesBrevetEssai : public TObjetInterfacable,
 
  public:
   // The pupils' operations keep their overloads beside the ones this stand-in records.
+  using TServiceClasseNonApplicable::Supprimer;
   using TServiceEleveNonApplicable::Creer;
   using TServiceEleveNonApplicable::Supprimer;
-  using TServiceClasseNonApplicable::Supprimer;
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
   TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,

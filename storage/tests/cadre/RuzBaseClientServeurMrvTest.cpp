@@ -119,6 +119,8 @@ class TCopiesUtilisateursEssai : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IServiceCopieGroupeUtilisateur)
 
  public:
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void Supprimer(uint32_t) override {}
   void Synchroniser(bool AEtCopieUtilisateur) override {
     Appels.push_back(AEtCopieUtilisateur);
     if (Refuser) throw std::runtime_error("copies verrouillées");

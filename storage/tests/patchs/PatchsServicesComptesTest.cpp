@@ -41,6 +41,17 @@ class TServiceComptesEssai : public TObjetInterfacable, public virtual IServiceA
                      std::to_string(AArticle.GenreConnexion) + (AActualiser ? " date" : ""));
     if (Refuses.contains(ACompte)) throw std::runtime_error("refus");
   }
+  void Creer(TypeAuthentifiant&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void ModifierLogin(uint32_t, const TypeLoginChiffre&) override {}
+  void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&) override {}
+  void ModifierMasquerMotDePasse(uint32_t, bool) override {}
+  void ModifierDateModifMDP(uint32_t, TDateTime) override {}
+  void FaireSurChangement(uint32_t, uint32_t) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return nullptr;
+  }
 };
 
 // Accounts held by a guardian, a teacher, a pupil (two), an inspector and a

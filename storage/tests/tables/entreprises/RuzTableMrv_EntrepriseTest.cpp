@@ -12,6 +12,7 @@
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceCoordonneesEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -283,7 +284,7 @@ TEST(EntreprisesStockees, MaitreCreeAvecSesComptes) {
 // tutor is made in the table, changes are only recorded.
 class TServicesMaitreDeStageEssai : public TObjetInterfacable,
                                     public virtual IServiceMaitreDeStage,
-                                    public virtual IServiceCoordonnees {
+                                    public essai::TServiceCoordonneesNeutre {
   CALVANE_CLASSE(TServicesMaitreDeStageEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMaitreDeStage, IServiceCoordonnees)
 

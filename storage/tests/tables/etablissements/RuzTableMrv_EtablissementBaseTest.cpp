@@ -10,6 +10,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServiceEtablissementBaseEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
@@ -170,15 +171,15 @@ TEST(EtablissementsBaseStockes, GenresPredefinis) {
 // Establishment-base and establishment-kind services that record their
 // calls and make their rows in the tables, or fail.
 class TServicesEtablissementsEssai : public TObjetInterfacable,
-                                     public virtual IServiceEtablissementBase,
+                                     public essai::TServiceEtablissementBaseNeutre,
                                      public virtual IServiceGenreEtablissement {
   CALVANE_CLASSE(TServicesEtablissementsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEtablissementBase, IServiceGenreEtablissement)
 
  public:
   explicit TServicesEtablissementsEssai(TBaseMrvEssai& ABase) : FBase(ABase) {}
-  uint32_t Creer(TypeRangEtablissement ARang, const std::string& ANom,
-                 const std::string& ANumeroRNE) override {
+  void Creer(TypeRangEtablissement ARang, const std::string& ANom, const std::string& ANumeroRNE,
+             uint32_t& ANumeroCree) override {
     Appels.push_back("Base " + std::to_string(ARang) + " " + ANom + "|" + ANumeroRNE);
     if (Echouer) throw Exception("refus");
     TypeEtablissement etablissement = FBase.Table<TXiEtablissement>().NouvelArticle();
@@ -186,7 +187,7 @@ class TServicesEtablissementsEssai : public TObjetInterfacable,
     TypeEtablissementBase article = FBase.Table<TXiEtablissementBase>().NouvelArticle();
     article.Rang = ARang;
     article.NumeroEtablissement = FBase.Table<TXiEtablissement>().Creer(etablissement);
-    return FBase.Table<TXiEtablissementBase>().Creer(article);
+    ANumeroCree = FBase.Table<TXiEtablissementBase>().Creer(article);
   }
   uint32_t Creer(const std::string& ALibelle) override {
     Appels.push_back("Genre " + ALibelle);

@@ -1,0 +1,86 @@
+#include "application/bases/FabriquesServicesPartenairesMrv.h"
+
+#include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Civilite.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
+#include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/partenaires/ImplServiceMrv_Entete.h"
+#include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
+#include "services/referentiels/ImplServiceMrv_Bourse.h"
+#include "services/referentiels/ImplServiceMrv_Departement.h"
+
+namespace calvane {
+
+namespace {
+
+// Over the base's header table, its rows and numbers declared with the image's stored table.
+TRef<IInterface> CreerServiceEntete(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  if (!image || !TableDeBaseSiPresente<TXiEntete>(*image->GetBaseXi())) return nullptr;
+  return TServiceInvocable::CreerService<TServiceEntete>(AContexte.Liste, *image->GetBaseXi(),
+                                                         image);
+}
+
+}  // namespace
+
+void EnregistrerFabriquesServicesPartenairesMrv() {
+  EnregistrerServiceEtablissement();
+  EnregistrerServiceCoordonnees();
+  EnregistrerServiceEtablissementBase();
+  EnregistrerServicesCopieUtilisateur();
+  EnregistrerServiceAuthentifiant();
+  EnregistrerServicesEntete();
+  EnregistrerServiceCivilite();
+  EnregistrerServiceDepartement();
+  EnregistrerServiceBourse();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceBourse", &CreerServiceSurTableMrv<TServiceBourse, TXiBourse>,
+      {InterfaceServiceLocalMrv<IServiceBourse>("IServiceBourse")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDepartement", &CreerServiceSurTableMrv<TServiceDepartement, TXiDepartement>,
+      {InterfaceServiceLocalMrv<IServiceDepartement>("IServiceDepartement")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCivilite", &CreerServiceSurTableMrv<TServiceCivilite, TXiCivilite>,
+      {InterfaceServiceLocalMrv<IServiceCivilite>("IServiceCivilite")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEntete", &CreerServiceEntete,
+      {InterfaceServiceLocalMrv<IServiceEntete>("IServiceEntete")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEtablissement", &CreerServiceSurTableMrv<TServiceEtablissement, TXiEtablissement>,
+      {InterfaceServiceLocalMrv<IServiceEtablissement>("IServiceEtablissement"),
+       {"IServiceIntegriteEtablissement", IServiceIntegriteEtablissement::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEtablissementBase",
+      &CreerServiceSurTableMrv<TServiceEtablissementBase, TXiEtablissementBase>,
+      {InterfaceServiceLocalMrv<IServiceEtablissementBase>("IServiceEtablissementBase")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoordonnees", &CreerServiceSurTableMrv<TServiceCoordonnees, TXiCoordonnees>,
+      {InterfaceServiceLocalMrv<IServiceCoordonnees>("IServiceCoordonnees")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAuthentifiant", &CreerServiceSurTableMrv<TServiceAuthentifiant, TXiAuthentifiant>,
+      {InterfaceServiceLocalMrv<IServiceAuthentifiant>("IServiceAuthentifiant")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCopieGroupeUtilisateur",
+      &CreerServiceSurTableMrv<TServiceCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur>,
+      {InterfaceServiceLocalMrv<IServiceCopieGroupeUtilisateur>("IServiceCopieGroupeUtilisateur")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCopieUtilisateur",
+      &CreerServiceSurTableMrv<TServiceCopieUtilisateur, TXiCopieUtilisateur>,
+      {InterfaceServiceLocalMrv<IServiceCopieUtilisateur>("IServiceCopieUtilisateur")});
+}
+
+}  // namespace calvane

@@ -1,0 +1,541 @@
+// The establishments' and contact details' services over a base built in code: the contact row
+// made on the first change, the e-mail consent rule, the mobile dialling code, the deletion
+// that clears whatever names an establishment or nothing at all, and the slots on the wire.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/ServiceDepartement.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/contacts/ImplServiceMrv_Civilite.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/partenaires/ImplServiceMrv_Entete.h"
+#include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/referentiels/ServiceMrv_Bourse.h"
+#include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
+#include "storage/tables/journal/ServiceInformationBase.h"
+#include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+namespace {
+
+// The base's journal of major operations: the results it records.
+class TJournalEssai : public TObjetInterfacable, public virtual IServiceInformationBase {
+  CALVANE_CLASSE(TJournalEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceInformationBase)
+
+ public:
+  void CreerSurModele(TypeInformationBase& ALigne, uint32_t& ANumeroCree) override {
+    Lignes.push_back({ALigne.Operation, ALigne.ResultatOperation});
+    ANumeroCree = static_cast<uint32_t>(Lignes.size());
+  }
+  void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) override {
+    Lignes.push_back({AOperation, IBR_Ok});
+    ANumeroCree = static_cast<uint32_t>(Lignes.size());
+  }
+  std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> Lignes;
+};
+
+class ServiceEtablissementTest : public ::testing::Test {
+ protected:
+  ServiceEtablissementTest() {
+    TBaseXiMrv& base = *FEssai.FBase;
+    TServiceInvocable::CreerService<TServiceEtablissement>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEtablissementBase>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEntete>(FListe, base, FImage.Ruz.get());
+    TServiceInvocable::CreerService<TServiceCivilite>(FListe, *FImage.Ruz, base);
+    const TRef<IProxyServiceInvocable> journal =
+        Creer<TProxyServiceLocal>(IServiceInformationBase::IID);
+    journal->SetImplementation(FJournal);
+    FListe.SetProxy(IServiceInformationBase::IID, journal);
+    TSetupBaseXi::SetServices(base, &FListe);
+    FService = FListe.GetProxyParInterface<IServiceEtablissement>();
+    FCoordonnees = FListe.GetProxyParInterface<IServiceCoordonnees>();
+    FIntegrite = FListe.GetProxyParInterface<IServiceIntegriteEtablissement>();
+    FBases = FListe.GetProxyParInterface<IServiceEtablissementBase>();
+    ParametresDeBase<TParametresContact>(base).SetIndicatifTelephonique("+33");
+  }
+  ~ServiceEtablissementTest() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
+
+  TXiEtablissement& Etablissements() { return FEssai.Table<TXiEtablissement>(); }
+  TXiCoordonnees& Coordonnees() { return FEssai.Table<TXiCoordonnees>(); }
+  uint32_t Nouveau(const std::string& ANom = "Lycée Voisin", const std::string& ARNE = "") {
+    uint32_t numero = 0;
+    FService->Creer(ANom, ARNE, {}, numero);
+    return numero;
+  }
+  const TypeCoordonnees& Contact(uint32_t AEtablissement) {
+    return Coordonnees().Donnees(Etablissements().Donnees(AEtablissement).NumeroCoordonnees);
+  }
+  uint32_t NouveauContact(const std::string& AEmail = "") {
+    TypeCoordonnees contact = Coordonnees().NouvelArticle();
+    contact.Email = AEmail;
+    uint32_t numero = 0;
+    FCoordonnees->CreerSurModele(contact, numero);
+    return numero;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  TRef<IServiceEtablissement> FService;
+  TRef<IServiceCoordonnees> FCoordonnees;
+  TRef<IServiceIntegriteEtablissement> FIntegrite;
+  TRef<IServiceEtablissementBase> FBases;
+  TRef<TJournalEssai> FJournal = Creer<TJournalEssai>();
+};
+
+TEST_F(ServiceEtablissementTest, AModelNeverBringsItsContactRowAndAChangeKeepsTheStoredOne) {
+  const uint32_t autre = Nouveau("Autre");
+  FService->ModifierAdresse1(autre, "1 rue Haute");
+  TypeEtablissement modele = Etablissements().Donnees(autre);
+  ASSERT_NE(modele.NumeroCoordonnees, 0u);
+  uint32_t copie = 0;
+  FService->CreerSurModele(modele, copie);
+  EXPECT_EQ(modele.NumeroCoordonnees, 0u);
+  EXPECT_EQ(Etablissements().Donnees(copie).NumeroCoordonnees, 0u);
+
+  // The row written over another keeps its identity and its own contact row.
+  const TypeEtablissement avant = Etablissements().Donnees(autre);
+  TypeEtablissement remplacant = Etablissements().Donnees(copie);
+  remplacant.Nom = "Renommé";
+  remplacant.NumeroCoordonnees = NouveauContact();
+  FService->ModifierSurModele(autre, remplacant);
+  EXPECT_EQ(Etablissements().Donnees(autre).Nom, "Renommé");
+  EXPECT_EQ(Etablissements().Donnees(autre).Ident, avant.Ident);
+  EXPECT_EQ(Etablissements().Donnees(autre).NumeroCoordonnees, avant.NumeroCoordonnees);
+}
+
+TEST_F(ServiceEtablissementTest,
+       TheSchoolPhoneOfAnEstablishmentWithoutDetailsMakesARowWithNoPrefix) {
+  const uint32_t etablissement = Nouveau();
+  const int32_t avant = Coordonnees().NombreArticles();
+  FService->ModifierTelScolarite(etablissement, "0692123456");
+  EXPECT_EQ(Coordonnees().NombreArticles(), avant + 1);
+  EXPECT_EQ(Contact(etablissement).TelephonePortable.Numero, "0692123456");
+  EXPECT_EQ(Contact(etablissement).TelephonePortable.Indicatif, "");
+  // A second change goes to the same row.
+  FService->ModifierFax(etablissement, "0102");
+  EXPECT_EQ(Coordonnees().NombreArticles(), avant + 1);
+  EXPECT_EQ(Contact(etablissement).AutreTelephone, "0102");
+}
+
+TEST_F(ServiceEtablissementTest, TheCallersConsentFlagOnlyCountsForAFirstAddress) {
+  // Without details, the flag off leaves the default row's consent.
+  const uint32_t sans = Nouveau("Sans");
+  FService->ModifierEmail(sans, "a@b.fr", false);
+  EXPECT_EQ(Contact(sans).Email, "a@b.fr");
+  EXPECT_FALSE(Contact(sans).EmailAutorise);
+  // With details, the rule applies whatever the flag says.
+  const uint32_t avec = Nouveau("Avec");
+  FService->ModifierSiteInternet(avec, "https://avec.fr");
+  FService->ModifierEmail(avec, "c@d.fr", false);
+  EXPECT_TRUE(Contact(avec).EmailAutorise);
+  FService->ModifierEmail(avec, "", false);
+  EXPECT_FALSE(Contact(avec).EmailAutorise);
+}
+
+TEST_F(ServiceEtablissementTest, APupilsLastEstablishmentIsDeletableAndGoesLeavingHerWithNone) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse2(etablissement, "BP 12");
+  const uint32_t contact = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = etablissement;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+  auto& orientations = FEssai.Table<TXiOrientationEleve>();
+  TypeOrientationEleve orientation = orientations.NouvelArticle();
+  orientation.NumeroEleve = eleve;
+  orientation.NumeroEtablissement = etablissement;
+  const uint32_t voeu = orientations.Creer(orientation);
+
+  bool utilise = false;
+  EXPECT_FALSE(FIntegrite->EstSupprimable(etablissement, utilise));
+  EXPECT_TRUE(utilise);
+  // Without the wish, only pupils name it: they do not stand in the way.
+  TypeOrientationEleve sansEtablissement = orientations.Donnees(voeu);
+  sansEtablissement.NumeroEtablissement = 0;
+  orientations.Modifier(voeu, sansEtablissement);
+  utilise = false;
+  EXPECT_TRUE(FIntegrite->EstSupprimable(etablissement, utilise));
+  EXPECT_TRUE(utilise);
+
+  sansEtablissement.NumeroEtablissement = etablissement;
+  orientations.Modifier(voeu, sansEtablissement);
+  // A first-language link names it by a typed reference: it stands in the way, then goes.
+  auto& lv1 = FEssai.Table<TXiRelationEtablissementLV1>();
+  TypeRelationEtablissementLV1 lien = lv1.NouvelArticle();
+  lien.NumeroEtablissement = etablissement;
+  auto& langues = FEssai.Table<TXiLV1>();
+  lien.NumeroLV1 = langues.Creer(langues.NouvelArticle());
+  const uint32_t numeroLien = lv1.Creer(lien);
+  EXPECT_FALSE(FIntegrite->EstSupprimable(etablissement, utilise));
+  FService->Supprimer(etablissement);
+  EXPECT_FALSE(lv1.ArticleExiste(numeroLien));
+  EXPECT_FALSE(Etablissements().ArticleExiste(etablissement));
+  EXPECT_FALSE(Coordonnees().ArticleExiste(contact));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(orientations.Donnees(voeu).NumeroEtablissement, 0u);
+}
+
+TEST_F(ServiceEtablissementTest, AnEstablishmentOfTheBaseItselfIsNotDeletable) {
+  const uint32_t site = Nouveau("Site");
+  auto& bases = FEssai.Table<TXiEtablissementBase>();
+  TypeEtablissementBase secondaire = bases.NouvelArticle();
+  secondaire.Rang = Et_Secondaire;
+  secondaire.NumeroEtablissement = site;
+  bases.Creer(secondaire);
+  bool utilise = true;
+  EXPECT_FALSE(FIntegrite->EstSupprimable(site, utilise));
+  EXPECT_FALSE(utilise);
+  // The deletion is refused whole: the row and its base row stay.
+  EXPECT_THROW(FService->Supprimer(site), std::exception);
+  EXPECT_TRUE(Etablissements().ArticleExiste(site));
+}
+
+TEST_F(ServiceEtablissementTest, ADeletionThatFailsHalfWayKeepsEverything) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse3(etablissement, "Cedex");
+  const uint32_t contact = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = etablissement;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+  // The pupils' service is gone: the step that clears her fails after the contact row went.
+  FListe.SetProxy(IServiceEleve::IID, nullptr);
+  EXPECT_THROW(FService->Supprimer(etablissement), std::exception);
+  EXPECT_TRUE(Etablissements().ArticleExiste(etablissement));
+  EXPECT_TRUE(Coordonnees().ArticleExiste(contact));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, etablissement);
+}
+
+TEST_F(ServiceEtablissementTest, TheLoadsRepairDeletesOnlyThePupilsEstablishmentsNothingNames) {
+  const auto etablissement = [&](const std::string& ANom, bool AEleve) {
+    uint32_t numero = 0;
+    TypeUtilisationsEtablissement utilisation;
+    if (AEleve) utilisation.Inclure(UE_Eleve);
+    FService->Creer(ANom, "", utilisation, numero);
+    return numero;
+  };
+  const uint32_t oublie = etablissement("Oublié", true);
+  const uint32_t dernier = etablissement("Dernier", true);
+  const uint32_t accueil = etablissement("Accueil", false);
+  const uint32_t eleve = FEssai.NouvelEleve("MARTIN");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroDernierEtablissement = dernier;
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+
+  const TRef<TListePatcheursRuzBaseMorvex> patchs =
+      Creer<TListePatcheursRuzBaseMorvex>(*FEssai.FBase, PQS_CALVANE, TypeVersion{24, 0, 0, 0});
+  TRef<IErreur> rapport;
+  patchs->AppliquerPatchs(true, rapport);
+  EXPECT_FALSE(Etablissements().ArticleExiste(oublie));
+  EXPECT_TRUE(Etablissements().ArticleExiste(dernier));
+  EXPECT_TRUE(Etablissements().ArticleExiste(accueil));
+}
+
+TEST_F(ServiceEtablissementTest, TheMobileDiallingCodeFollowsTheNumber) {
+  const struct {
+    const char* Indicatif;
+    const char* Numero;
+    const char* Attendu;
+  } cas[] = {
+      {"+33", "0692 12 34 56", "+262"}, {"+33", "0694123456", "+594"},
+      {"", "0612345678", "+33"},        {"", "", ""},
+      {"+32", "0470123456", "+32"},
+  };
+  for (const auto& c : cas) {
+    const uint32_t contact = NouveauContact();
+    FCoordonnees->ModifierTelephonePortable(contact, TypeTelephonePortable{c.Indicatif, c.Numero});
+    EXPECT_EQ(Coordonnees().Donnees(contact).TelephonePortable.Indicatif, c.Attendu) << c.Numero;
+    EXPECT_EQ(Coordonnees().Donnees(contact).TelephonePortable.Numero, c.Numero);
+  }
+}
+
+TEST_F(ServiceEtablissementTest, TheEmailConsentFollowsAnAddressThatAppearsOrGoes) {
+  const struct {
+    const char* Avant;
+    bool AutoriseAvant;
+    const char* Apres;
+    bool Attendu;
+  } cas[] = {
+      {"", false, "a@b.fr", true},
+      {"a@b.fr", true, "", false},
+      {"a@b.fr", false, "c@d.fr", false},
+      {"a@b.fr", true, "c@d.fr", true},
+  };
+  for (const auto& c : cas) {
+    const uint32_t contact = NouveauContact(c.Avant);
+    FCoordonnees->ModifierEmailAutorise(contact, c.AutoriseAvant);
+    FCoordonnees->ModifierEmail(contact, c.Apres, true);
+    EXPECT_EQ(Coordonnees().Donnees(contact).EmailAutorise, c.Attendu) << c.Avant << c.Apres;
+    EXPECT_EQ(Coordonnees().Donnees(contact).Email, c.Apres);
+  }
+}
+
+TEST_F(ServiceEtablissementTest, MovingToContactDetailsAlreadyHeldIsRefused) {
+  const uint32_t etablissement = Nouveau();
+  FService->ModifierAdresse4(etablissement, "France");
+  const uint32_t tenu = Etablissements().Donnees(etablissement).NumeroCoordonnees;
+  const uint32_t ancien = NouveauContact();
+  try {
+    FCoordonnees->FaireSurChangement(ancien, tenu, true);
+    ADD_FAILURE() << "accepted";
+  } catch (EResultat& e) {
+    const TRef<IResultat> resultat = e.GetResultat();
+    ASSERT_TRUE(resultat);
+    EXPECT_NE(dynamic_cast<TResultatBaseModificationImpossible*>(resultat.get()), nullptr);
+  }
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancien));
+  // A free row: without deletion the old one stays, with it it goes.
+  const uint32_t libre = NouveauContact();
+  FCoordonnees->FaireSurChangement(ancien, libre, false);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancien));
+  FCoordonnees->FaireSurChangement(ancien, libre, true);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(ancien));
+}
+
+TEST_F(ServiceEtablissementTest, ADiallingCodeChangeReachesEveryRowThatHadIt) {
+  const uint32_t premier = NouveauContact();
+  const uint32_t second = NouveauContact();
+  const uint32_t autre = NouveauContact();
+  FCoordonnees->ModifierTelephonePortable(premier, TypeTelephonePortable{"+33", "0612"});
+  FCoordonnees->ModifierTelephonePortable(second, TypeTelephonePortable{"+33", "0613"});
+  FCoordonnees->ModifierTelephonePortable(autre, TypeTelephonePortable{"+32", "0470"});
+  FCoordonnees->MettreAJourIndicatifsTelephonique("+33", "+377", OOT_ContinuerSiErreur);
+  EXPECT_EQ(Coordonnees().Donnees(premier).TelephonePortable.Indicatif, "+377");
+  EXPECT_EQ(Coordonnees().Donnees(second).TelephonePortable.Indicatif, "+377");
+  EXPECT_EQ(Coordonnees().Donnees(autre).TelephonePortable.Indicatif, "+32");
+}
+
+// The base's sites: the principal one with a files date, two secondary ones without.
+class FusionEtablissementsTest : public ServiceEtablissementTest {
+ protected:
+  FusionEtablissementsTest() {
+    // The pupils' service does not move pupils between sites yet; without it the merge moves
+    // the rows of the services the base lists.
+    FListe.SetProxy(IServiceEleve::IID, nullptr);
+    // The base's own principal site, which its table keeps unique.
+    FPrincipal = Bases().EtablissementPrincipal();
+    FBases->ModifierDateFichiersSconet(FPrincipal, KDate);
+    FBases->Creer(Et_Secondaire, "Annexe", "0750002B", FAnnexe);
+    FBases->Creer(Et_Secondaire, "Site", "", FSite);
+  }
+  TXiEtablissementBase& Bases() { return FEssai.Table<TXiEtablissementBase>(); }
+  std::string Message(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  static constexpr TDateTime KDate = 46000;
+  uint32_t FPrincipal = 0;
+  uint32_t FAnnexe = 0;
+  uint32_t FSite = 0;
+};
+
+TEST_F(FusionEtablissementsTest, ACreationReusesTheEstablishmentOfAKnownNumber) {
+  const uint32_t etablissement = Bases().Donnees(FAnnexe).NumeroEtablissement;
+  uint32_t autre = 0;
+  FBases->Creer(Et_Secondaire, "Nom ignoré", "0750002B", autre);
+  EXPECT_EQ(Bases().Donnees(autre).NumeroEtablissement, etablissement);
+  EXPECT_EQ(Etablissements().Donnees(etablissement).Nom, "Annexe");
+  // Without a number, a new establishment every time.
+  uint32_t sansNumero = 0;
+  FBases->Creer(Et_Secondaire, "Site", "", sansNumero);
+  EXPECT_NE(Bases().Donnees(sansNumero).NumeroEtablissement,
+            Bases().Donnees(FSite).NumeroEtablissement);
+}
+
+TEST_F(FusionEtablissementsTest, SecondarySitesMergedIntoThePrincipalPromoteNobody) {
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite, FSite});
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
+  EXPECT_FALSE(Bases().ArticleExiste(FSite));
+  EXPECT_EQ(Bases().Donnees(FPrincipal).Rang, Et_Principal);
+  EXPECT_EQ(Bases().Donnees(FPrincipal).DateFichiersSconet, KDate);
+  ASSERT_EQ(FJournal->Lignes.size(), 1u);
+  EXPECT_EQ(FJournal->Lignes[0].first, IBO_STSFusionDesEtablissements);
+  EXPECT_EQ(FJournal->Lignes[0].second, IBR_Ok);
+}
+
+TEST_F(FusionEtablissementsTest,
+       ThePrincipalMergedIntoASiteMakesItPrincipalWithItsDateIfItHasNone) {
+  for (const TDateTime dateSite : {0.0, 45000.0}) {
+    SCOPED_TRACE(dateSite);
+    const uint32_t destination = dateSite == 0 ? FSite : FAnnexe;
+    if (dateSite != 0) FBases->ModifierDateFichiersSconet(destination, dateSite);
+    FBases->TransfererEtablissementsDansUnEtablissement(destination, {FPrincipal});
+    EXPECT_FALSE(Bases().ArticleExiste(FPrincipal));
+    EXPECT_EQ(Bases().Donnees(destination).Rang, Et_Principal);
+    EXPECT_EQ(Bases().Donnees(destination).DateFichiersSconet, dateSite == 0 ? KDate : dateSite);
+    // The new principal goes in the second round.
+    FPrincipal = destination;
+  }
+}
+
+TEST_F(FusionEtablissementsTest, ARefusedStepUndoesTheWholeMergeAndIsJournalledInError) {
+  const struct {
+    const char* Nom;
+    std::function<void(IServiceEtablissementBase&, uint32_t, uint32_t, uint32_t)> Fusion;
+    const char* Message;
+  } cas[] = {
+      {"destination absente",
+       [](IServiceEtablissementBase& AService, uint32_t APrincipal, uint32_t AAnnexe, uint32_t) {
+         AService.TransfererEtablissementsDansUnEtablissement(999, {AAnnexe, APrincipal});
+       },
+       "Echec de la promotion de l'établissement de destination en établissement principal"},
+      {"source gardee par une classe",
+       [this](IServiceEtablissementBase& AService, uint32_t APrincipal, uint32_t AAnnexe,
+              uint32_t ASite) {
+         // No classes' service moves the class to the destination: the annex cannot go.
+         auto& classes = FEssai.Table<TXiClasse>();
+         const uint32_t numero = FEssai.NouvelleClasse("4B");
+         TypeClasse classe = classes.Donnees(numero);
+         classe.NumeroEtablissementBase = AAnnexe;
+         classes.Modifier(numero, classe);
+         AService.TransfererEtablissementsDansUnEtablissement(ASite, {APrincipal, AAnnexe});
+       },
+       "Etablissement source non supprimé après transfert de ses informations vers un autre "
+       "établissement"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FJournal->Lignes.clear();
+    const std::vector<uint32_t> avant = Bases().ListeNumeros().Items();
+    EXPECT_EQ(Message([&] { c.Fusion(*FBases, FPrincipal, FAnnexe, FSite); }), c.Message);
+    EXPECT_EQ(Bases().ListeNumeros().Items(), avant);
+    EXPECT_EQ(Bases().Donnees(FPrincipal).Rang, Et_Principal);
+    EXPECT_EQ(Bases().Donnees(FSite).Rang, Et_Secondaire);
+    ASSERT_EQ(FJournal->Lignes.size(), 1u);
+    EXPECT_EQ(FJournal->Lignes[0].second, IBR_Echec);
+  }
+}
+
+TEST_F(FusionEtablissementsTest, ThePrincipalSiteCannotBeDeleted) {
+  EXPECT_THROW(FBases->Supprimer(FPrincipal), std::exception);
+  EXPECT_TRUE(Bases().ArticleExiste(FPrincipal));
+  FBases->Supprimer(FAnnexe);
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
+}
+
+TEST_F(FusionEtablissementsTest, AHeaderTwoSitesUseLeavesThemOnTheMainHeader) {
+  const TRef<IServiceEntete> entetes = FListe.GetProxyParInterface<IServiceEntete>();
+  auto& table = FEssai.Table<TXiEntete>();
+  uint32_t entete = 0;
+  entetes->Creer("Annexes", entete);
+  FBases->ModifierEnteteParDefautTableau({FAnnexe, FSite}, entete, OOT_AnnulerSiErreur);
+  entetes->Supprimer(entete);
+  EXPECT_FALSE(table.ArticleExiste(entete));
+  EXPECT_EQ(Bases().Donnees(FAnnexe).NumeroEnteteParDefaut, table.EntetePrincipal());
+  EXPECT_EQ(Bases().Donnees(FSite).NumeroEnteteParDefaut, table.EntetePrincipal());
+  EXPECT_THROW(entetes->Supprimer(table.EntetePrincipal()), std::exception);
+  EXPECT_TRUE(table.ArticleExiste(table.EntetePrincipal()));
+}
+
+TEST_F(ServiceEtablissementTest, AHeadersLineAndFontSettersIgnoreAPositionOutsideTheirLines) {
+  const TRef<IServiceEntete> entetes = FListe.GetProxyParInterface<IServiceEntete>();
+  auto& table = FEssai.Table<TXiEntete>();
+  uint32_t entete = 0;
+  entetes->Creer("Courrier", entete);
+  entetes->ModifierPolice(entete, 2, "DejaVu Sans");
+  entetes->ModifierTexte(entete, 5, "Dernière ligne");
+  const TypeEnteteCP avant = table.Donnees(entete);
+  entetes->ModifierPolice(entete, 3, "Liberation Serif");
+  entetes->ModifierPolice(entete, 0, "Liberation Serif");
+  entetes->ModifierTexte(entete, 6, "Trop loin");
+  entetes->ModifierHeight(entete, 0, 99);
+  const TypeEnteteCP apres = table.Donnees(entete);
+  EXPECT_EQ(apres.Police[0], avant.Police[0]);
+  EXPECT_EQ(apres.Police[1], "DejaVu Sans");
+  EXPECT_EQ(apres.Texte[4], "Dernière ligne");
+  for (size_t ligne = 0; ligne < kNombreLignesLogo; ++ligne)
+    EXPECT_EQ(apres.Height[ligne], avant.Height[ligne]) << ligne;
+}
+
+TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsOrNotAtAll) {
+  const TRef<IServiceCivilite> civilites = FListe.GetProxyParInterface<IServiceCivilite>();
+  auto& eleves = FEssai.Table<TXiEleve>();
+  uint32_t civilite = 0;
+  civilites->Creer("Docteur", civilite);
+  std::vector<uint32_t> porteurs;
+  for (int i = 0; i < 200; ++i) {
+    const uint32_t eleve = FEssai.NouvelEleve("E" + std::to_string(i));
+    TypeEleve ligne = eleves.Donnees(eleve);
+    ligne.NumeroCivilite = civilite;
+    eleves.Modifier(eleve, ligne);
+    porteurs.push_back(eleve);
+  }
+  // The pupils' one array change fails (their service does not change civilities yet):
+  // nothing moves.
+  EXPECT_THROW(civilites->Supprimer(civilite), std::exception);
+  EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
+  for (uint32_t eleve : porteurs) ASSERT_EQ(eleves.Donnees(eleve).NumeroCivilite, civilite);
+  // Once nobody holds it, it goes.
+  for (uint32_t eleve : porteurs) {
+    TypeEleve ligne = eleves.Donnees(eleve);
+    ligne.NumeroCivilite = 0;
+    eleves.Modifier(eleve, ligne);
+  }
+  civilites->Supprimer(civilite);
+  EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
+}
+
+std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {
+  std::string texte = ATable.Nom + " " + ATable.Guid.Texte() + "\n";
+  for (size_t slot = 3; slot < ATable.Methodes.size(); ++slot)
+    texte += std::to_string(slot) + " " + ATable.Methodes[slot].Nom + "\n";
+  return texte;
+}
+
+TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
+  std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/partenaires/InterfacesPartenaires.txt");
+  ASSERT_TRUE(fichier) << "committed list missing";
+  std::stringstream attendu;
+  attendu << fichier.rdbuf();
+  EXPECT_EQ(DecrireInterfacePartenaire(IServiceEtablissement::Table()) +
+                DecrireInterfacePartenaire(IServiceCoordonnees::Table()) +
+                DecrireInterfacePartenaire(IServiceEtablissementBase::Table()) +
+                DecrireInterfacePartenaire(IServiceCopieGroupeUtilisateur::Table()) +
+                DecrireInterfacePartenaire(IServiceCopieUtilisateur::Table()) +
+                DecrireInterfacePartenaire(IServiceAuthentifiant::Table()) +
+                DecrireInterfacePartenaire(IServiceEnteteCP::Table()) +
+                DecrireInterfacePartenaire(IServiceEntete::Table()) +
+                DecrireInterfacePartenaire(IServiceCivilite::Table()) +
+                DecrireInterfacePartenaire(IServiceDepartement::Table()) +
+                DecrireInterfacePartenaire(IServiceBourse::Table()),
+            attendu.str());
+}
+
+}  // namespace
+}  // namespace calvane
