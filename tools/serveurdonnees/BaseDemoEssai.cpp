@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
@@ -887,6 +888,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesRelationsMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
+    EnregistrerFabriquesServicesMessagesMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -207,6 +208,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
+    EnregistrerFabriquesServicesMessagesMrv();
     ServicesCreesEssai().clear();
   }
 
