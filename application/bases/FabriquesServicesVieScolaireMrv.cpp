@@ -30,6 +30,7 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
@@ -55,6 +56,7 @@
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
@@ -90,6 +92,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceDocJointEleve();
   EnregistrerServiceElementDossier();
   EnregistrerServiceMemoEleve();
+  EnregistrerServiceSanction();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSanction", &CreerServiceSurTableMrv<TServiceSanction, TXiSanction>,
+      {{"IServiceSanction", IServiceSanction::IID, &ProxyGeneriqueDe<IServiceSanction>}});
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();

@@ -23,6 +23,7 @@
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 
@@ -54,7 +55,6 @@ void ServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
 constexpr char kGuidMotifAbsenceEleve[] = "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}";
 constexpr char kGuidMotifRetard[] = "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}";
 constexpr char kGuidRetard[] = "{9567871C-CF6F-4690-9CA6-927A8529019C}";
-constexpr char kGuidSanction[] = "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}";
 constexpr char kGuidSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
 
 }  // namespace
@@ -71,7 +71,7 @@ const std::vector<TServiceSMSType::TNettoyageSMSType>& TServiceSMSType::Nettoyag
       {&LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
       {&LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},
       {&LignesDeSMSType<TXiRetard>, &ServiceAbsent<kGuidRetard>},
-      {&LignesDeSMSType<TXiSanction>, &ServiceAbsent<kGuidSanction>},
+      {&LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
       {&LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
       {&LignesDeSMSType<TXiSuiviStage>, &ServiceAbsent<kGuidSuiviStage>},
   };
