@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -56,6 +57,7 @@
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
@@ -93,6 +95,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceElementDossier();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
+  EnregistrerServiceRetard();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRetard", &CreerServiceSurTableMrv<TServiceRetard, TXiRetard>,
+      {{"IServiceRetard", IServiceRetard::IID, &ProxyGeneriqueDe<IServiceRetard>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSanction", &CreerServiceSurTableMrv<TServiceSanction, TXiSanction>,
       {{"IServiceSanction", IServiceSanction::IID, &ProxyGeneriqueDe<IServiceSanction>}});

@@ -21,6 +21,7 @@
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
@@ -54,7 +55,6 @@ void ServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
 
 constexpr char kGuidMotifAbsenceEleve[] = "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}";
 constexpr char kGuidMotifRetard[] = "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}";
-constexpr char kGuidRetard[] = "{9567871C-CF6F-4690-9CA6-927A8529019C}";
 constexpr char kGuidSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
 
 }  // namespace
@@ -70,7 +70,7 @@ const std::vector<TServiceSMSType::TNettoyageSMSType>& TServiceSMSType::Nettoyag
       {&LignesDeSMSType<TXiNaturePunition>, &EffacerSMSType<IServiceNaturePunition>},
       {&LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
       {&LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},
-      {&LignesDeSMSType<TXiRetard>, &ServiceAbsent<kGuidRetard>},
+      {&LignesDeSMSType<TXiRetard>, &EffacerSMSType<IServiceRetard>},
       {&LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
       {&LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
       {&LignesDeSMSType<TXiSuiviStage>, &ServiceAbsent<kGuidSuiviStage>},

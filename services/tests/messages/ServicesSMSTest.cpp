@@ -14,6 +14,7 @@
 #include "services/messages/ImplServiceMrv_SMSType.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 
 namespace calvane {
 namespace {
@@ -141,12 +142,22 @@ TEST_F(ServicesSMS, ADeletedTemplateLeavesTheRowsThatUsedItWithNone) {
   EXPECT_EQ(Envoyes().Donnees(smsAutre).NumeroSMSType, autre);
 }
 
-TEST_F(ServicesSMS, ATemplateALatenessNamesStaysWholeUntilItsServiceRuns) {
-  const uint32_t sms = Envoyer("", "0600000001", FModele);
+TEST_F(ServicesSMS, ADeletedTemplateLeavesTheLatenessWithNone) {
+  TServiceInvocable::CreerService<TServiceRetard>(FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
   const uint32_t retard = FEcole.Retard(FLea, FEcole.Place(6, essai::Lundi, 1));
   TypeRetard ligne = FEcole.FEssai.Table<TXiRetard>().Donnees(retard);
   ligne.NumeroSMSType = FModele;
   FEcole.FEssai.Table<TXiRetard>().Modifier(retard, ligne);
+  FTypes->Supprimer(FModele);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiRetard>().Donnees(retard).NumeroSMSType, 0u);
+}
+
+TEST_F(ServicesSMS, ATemplateALatenessReasonNamesStaysWholeUntilItsServiceRuns) {
+  const uint32_t sms = Envoyer("", "0600000001", FModele);
+  auto& motifs = FEcole.FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard motif = motifs.Donnees(FEcole.FMotifRetard);
+  motif.NumeroSMSType = FModele;
+  motifs.Modifier(FEcole.FMotifRetard, motif);
   EXPECT_THROW(FTypes->Supprimer(FModele), Exception);
   EXPECT_TRUE(Types().ArticleExiste(FModele));
   EXPECT_EQ(Envoyes().Donnees(sms).NumeroSMSType, FModele) << "rolled back";
