@@ -6,6 +6,7 @@
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
@@ -145,6 +146,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerFabriquesServicesMessagesMrv();
+  EnregistrerFabriquesServicesInternetMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

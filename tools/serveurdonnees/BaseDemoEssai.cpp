@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -889,6 +890,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesMessagesMrv();
+    EnregistrerFabriquesServicesInternetMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
@@ -209,6 +210,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesMessagesMrv();
+    EnregistrerFabriquesServicesInternetMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -98,7 +98,7 @@ class TServicesPatchsCommunicationEssai : public TObjetInterfacable,
 
 class TServiceEvenementsPublicsPatchsEssai
     : public TObjetInterfacable,
-      public virtual IServiceInternetRelationEvenementPublic {
+      public TServiceInternetRelationEvenementPublicNonApplicable {
   CALVANE_CLASSE(TServiceEvenementsPublicsPatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceInternetRelationEvenementPublic)
 

@@ -1,0 +1,23 @@
+#include "application/bases/FabriquesServicesInternetMrv.h"
+
+#include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "services/internet/ImplServiceMrv_InternetEvenement.h"
+
+namespace calvane {
+
+void EnregistrerFabriquesServicesInternetMrv() {
+  EnregistrerServicesInternetAgenda();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetEvenement",
+      &CreerServiceSurTableMrv<TServiceInternetEvenement, TXiInternetEvenement>,
+      {InterfaceServiceLocalMrv<IServiceInternetEvenement>("IServiceInternetEvenement")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationEvenementPublic",
+      &CreerServiceSurTableMrv<TServiceInternetRelationEvenementPublic,
+                               TXiInternetRelationEvenementPublic>,
+      {InterfaceServiceLocalMrv<IServiceInternetRelationEvenementPublic>(
+          "IServiceInternetRelationEvenementPublic")});
+}
+
+}  // namespace calvane

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace calvane {
+
+// Registers, among the factories of the local services of a school base, those of the web
+// agenda's events and of their publics, with the descriptions of their interfaces. Called once
+// at start-up.
+void EnregistrerFabriquesServicesInternetMrv();
+
+}  // namespace calvane
