@@ -1,13 +1,22 @@
 #include "application/bases/FabriquesServicesInternetMrv.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 
 namespace calvane {
 
 void EnregistrerFabriquesServicesInternetMrv() {
   EnregistrerServicesInternetAgenda();
+  EnregistrerServiceInternetCategorie();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetCategorie",
+      &CreerServiceSurTableMrv<TServiceInternetCategorie, TXiInternetCategorie>,
+      {InterfaceServiceLocalMrv<IServiceInternetCategorie>("IServiceInternetCategorie"),
+       InterfaceServiceLocalMrv<IServiceInternetCategorieServeur>(
+           "IServiceInternetCategorieServeur")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetEvenement",
       &CreerServiceSurTableMrv<TServiceInternetEvenement, TXiInternetEvenement>,

@@ -2,9 +2,9 @@
 
 namespace calvane {
 
-// Registers, among the factories of the local services of a school base, those of the web
-// agenda's events and of their publics, with the descriptions of their interfaces. Called once
-// at start-up.
+// Registers, among the factories of the local services of a school base, those of the web news
+// categories, of the agenda's events and of their publics, with the descriptions of their
+// interfaces. Called once at start-up.
 void EnregistrerFabriquesServicesInternetMrv();
 
 }  // namespace calvane
