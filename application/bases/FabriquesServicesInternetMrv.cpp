@@ -5,12 +5,20 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 
 namespace calvane {
 
 void EnregistrerFabriquesServicesInternetMrv() {
   EnregistrerServicesInternetAgenda();
   EnregistrerServiceInternetCategorie();
+  EnregistrerServiceInternetRelationActualitePublic();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationActualitePublic",
+      &CreerServiceSurTableMrv<TServiceInternetRelationActualitePublic,
+                               TXiInternetRelationActualitePublic>,
+      {InterfaceServiceLocalMrv<IServiceInternetRelationActualitePublic>(
+          "IServiceInternetRelationActualitePublic")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetCategorie",
       &CreerServiceSurTableMrv<TServiceInternetCategorie, TXiInternetCategorie>,

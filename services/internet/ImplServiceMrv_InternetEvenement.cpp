@@ -17,36 +17,12 @@
 #include "services/administration/ServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/internet/LiensPublicsInternet.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
-
-namespace {
-
-// The table of each kind of public, in the kinds' order (null: not in the base).
-std::vector<TXiClientServeur_*> TablesDesPublics(TBaseXi& ABase) {
-  return {TableDeBaseSiPresente<TXiClasse>(ABase),
-          TableDeBaseSiPresente<TXiGroupe>(ABase),
-          TableDeBaseSiPresente<TXiProfesseur>(ABase),
-          TableDeBaseSiPresente<TXiResponsable>(ABase),
-          TableDeBaseSiPresente<TXiEleve>(ABase),
-          TableDeBaseSiPresente<TXiMaitreDeStage>(ABase),
-          TableDeBaseSiPresente<TXiInspecteurPedagogique>(ABase),
-          TableDeBaseSiPresente<TXiPersonnel>(ABase)};
-}
-
-// The table of the kind of public; refused for a kind the base does not hold.
-TXiClientServeur_& TableDuPublic(TBaseXi& ABase, TypeGenreInternetPublic AGenre) {
-  const std::vector<TXiClientServeur_*> tables = TablesDesPublics(ABase);
-  const auto rang = static_cast<size_t>(AGenre);
-  if (rang >= tables.size() || !tables[rang])
-    throw Exception("Genre de public inconnu : " + std::to_string(rang));
-  return *tables[rang];
-}
-
-}  // namespace
 
 TXiInternetEvenement& TServiceInternetEvenement::Evenements() const {
   return TableDeBase<TXiInternetEvenement>(Base());
@@ -215,20 +191,17 @@ void TServiceInternetRelationEvenementPublic::CreerSurModele(
 void TServiceInternetRelationEvenementPublic::AjouterPublicAEvenement(
     TypeGenreInternetPublic AGenrePublic, uint32_t ANumeroPublic, uint32_t ANumeroInternetEvenement,
     uint32_t& ANumeroCree) {
-  TableDuPublic(Base(), AGenrePublic).VerifierArticleExiste(ANumeroPublic, true);
-  TableDeBase<TXiInternetEvenement>(Base()).VerifierArticleExiste(ANumeroInternetEvenement, false);
-  TypeInternetRelationEvenementPublic relation = Relations().NouvelArticle();
-  relation.GenrePublic = AGenrePublic;
-  relation.NumeroPublic = ANumeroPublic;
-  relation.NumeroInternetEvenement = ANumeroInternetEvenement;
-  ANumeroCree = Relations().Creer(relation);
+  ANumeroCree =
+      AjouterLienPublicInternet(Base(), Relations(), TableDeBase<TXiInternetEvenement>(Base()),
+                                &TypeInternetRelationEvenementPublic::NumeroInternetEvenement,
+                                AGenrePublic, ANumeroPublic, ANumeroInternetEvenement);
 }
 
 TRef<IResultat> TServiceInternetRelationEvenementPublic::AjouterTableauPublicsAEvenement(
     TypeGenreInternetPublic AGenrePublic, const std::vector<uint32_t>& ATableauPublics,
     uint32_t ANumeroInternetEvenement, TypeOptionOperationTableau AOption) {
   return CreerTableauService(
-      ATableauPublics, AOption, TableDuPublic(Base(), AGenrePublic), [&](uint32_t APublic) {
+      ATableauPublics, AOption, TableDuPublicInternet(Base(), AGenrePublic), [&](uint32_t APublic) {
         uint32_t cree = 0;
         AjouterPublicAEvenement(AGenrePublic, APublic, ANumeroInternetEvenement, cree);
       });
@@ -236,13 +209,8 @@ TRef<IResultat> TServiceInternetRelationEvenementPublic::AjouterTableauPublicsAE
 
 void TServiceInternetRelationEvenementPublic::ModifierGroupe(
     uint32_t ANumeroInternetRelationEvenementPublic, uint32_t ANumeroGroupe) {
-  VerifierArticleModifiable(*this, Relations(), ANumeroInternetRelationEvenementPublic);
-  TypeInternetRelationEvenementPublic relation;
-  Relations().LireArticle(ANumeroInternetRelationEvenementPublic, relation);
-  if (relation.GenrePublic != InternetPublic_Groupe) throw TExceptionMauvaisGenreDeRessource(std::string{});
-  if (relation.NumeroPublic == ANumeroGroupe) return;
-  relation.NumeroPublic = ANumeroGroupe;
-  Relations().Modifier(ANumeroInternetRelationEvenementPublic, relation);
+  ModifierGroupeLienPublicInternet(*this, Relations(), ANumeroInternetRelationEvenementPublic,
+                                   ANumeroGroupe);
 }
 
 void TServiceInternetRelationEvenementPublic::ModifierGroupeTableau(
@@ -292,7 +260,7 @@ void TServiceInternetRelationEvenementPublic::DeclarerProxies() {
                           {{"Relation", &Relations()},
                            {"Evenement", TableDeBaseSiPresente<TXiInternetEvenement>(Base())},
                            {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())}});
-  const std::vector<TXiClientServeur_*> publics = TablesDesPublics(Base());
+  const std::vector<TXiClientServeur_*> publics = TablesDesPublicsInternet(Base());
   DeclarerNumerosArticlesSelonGenre(
       description, numerosSelonGenre, RuzBase(), "TypeGenreInternetPublic",
       std::vector<const TXiClientServeur_*>(publics.begin(), publics.end()));

@@ -14,6 +14,7 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -147,6 +148,31 @@ TEST_F(ServiceInternetEvenement, ADocumentANewsItemStillUsesStays) {
       TypeInternetRelationActualiteDocJointEtablissement{0, document, actualite});
   FEvenements->Supprimer(evenement);
   EXPECT_TRUE(FEcole.FEssai.Table<TXiDocJointEtablissement>().ArticleExiste(document));
+}
+
+TEST_F(ServiceInternetEvenement, ANewsPublicIsReadAndKeepsItsKind) {
+  const auto publics = TServiceInvocable::CreerService<TServiceInternetRelationActualitePublic>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& categories = FEcole.FEssai.Table<TXiInternetCategorie>();
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Sorties";
+  auto& actualites = FEcole.FEssai.Table<TXiInternetInfosDiverses>();
+  TypeInternetInfosDiverses info = actualites.NouvelArticle();
+  info.NumeroCategorie = categories.Creer(categorie);
+  const uint32_t actualite = actualites.Creer(info);
+  const uint32_t classe = FEcole.FEssai.NouvelleClasse("6C");
+  uint32_t lien = 0;
+  publics->AjouterPublicAActualite(InternetPublic_Classe, classe, actualite, lien);
+  publics->ModifierActualiteLu(lien, true);
+  auto& liens = FEcole.FEssai.Table<TXiInternetRelationActualitePublic>();
+  EXPECT_TRUE(liens.Donnees(lien).ActualiteLu);
+  EXPECT_THROW(publics->ModifierGroupe(lien, 1), TExceptionMauvaisGenreDeRessource);
+  EXPECT_EQ(liens.Donnees(lien).NumeroPublic, classe);
+  EXPECT_THROW(publics->AjouterPublicAActualite(InternetPublic_Classe, 999, actualite, lien),
+               Exception);
+  const std::vector<uint32_t> tableau = {lien};
+  publics->SupprimerTableau(tableau, OOT_AnnulerSiErreur);
+  EXPECT_EQ(liens.NombreArticles(), 0u);
 }
 
 }  // namespace
