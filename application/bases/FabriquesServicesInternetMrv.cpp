@@ -5,6 +5,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 
 namespace calvane {
@@ -13,6 +14,11 @@ void EnregistrerFabriquesServicesInternetMrv() {
   EnregistrerServicesInternetAgenda();
   EnregistrerServiceInternetCategorie();
   EnregistrerServiceInternetRelationActualitePublic();
+  EnregistrerServiceInternetInfosDiverses();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetInfosDiverses",
+      &CreerServiceSurTableMrv<TServiceInternetInfosDiverses, TXiInternetInfosDiverses>,
+      {InterfaceServiceLocalMrv<IServiceInternetInfosDiverses>("IServiceInternetInfosDiverses")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRelationActualitePublic",
       &CreerServiceSurTableMrv<TServiceInternetRelationActualitePublic,

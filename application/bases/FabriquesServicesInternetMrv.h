@@ -3,8 +3,8 @@
 namespace calvane {
 
 // Registers, among the factories of the local services of a school base, those of the web news
-// categories and news publics, of the agenda's events and their publics, with the descriptions of
-// their interfaces. Called once at start-up.
+// categories, news items and their publics, of the agenda's events and their publics, with the
+// descriptions of their interfaces. Called once at start-up.
 void EnregistrerFabriquesServicesInternetMrv();
 
 }  // namespace calvane

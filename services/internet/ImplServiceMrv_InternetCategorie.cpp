@@ -9,8 +9,8 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 
 namespace calvane {
 
@@ -105,11 +105,11 @@ void TServiceInternetCategorie::Supprimer(uint32_t ANumeroInternetCategorie) {
   TypeInternetCategorie categorie;
   Categories().LireArticle(ANumeroInternetCategorie, categorie);
   EnTransaction([&]() -> TRef<IResultat> {
-    // The news items go through their own service, not built yet: a category that has some
-    // cannot go without it.
-    auto* infos = TableDeBaseSiPresente<TXiInternetInfosDiverses>(Base());
-    ExigerServiceRecense(infos && !infos->InfosDeCategorie(ANumeroInternetCategorie).empty(),
-                         "{337F2A76-332B-4121-8041-7FBCE30B1BE4}");
+    if (auto* infos = TableDeBaseSiPresente<TXiInternetInfosDiverses>(Base())) {
+      const std::vector<uint32_t> actualites = infos->InfosDeCategorie(ANumeroInternetCategorie);
+      for (const uint32_t actualite : actualites)
+        ServiceDe<IServiceInternetInfosDiverses>(*this)->Supprimer(actualite);
+    }
     Categories().Supprimer(ANumeroInternetCategorie);
     if (categorie.NumeroFichierExterne != 0)
       ServiceDe<IServiceFichierExterne>(*this)->SupprimerFichier(categorie.NumeroFichierExterne,

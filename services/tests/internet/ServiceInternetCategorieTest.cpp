@@ -14,6 +14,8 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
+#include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
+#include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 
 namespace calvane {
@@ -111,6 +113,25 @@ TEST_F(ServiceInternetCategorie, ReadingAnImageCarriesTheFileContentAuthorisatio
   EXPECT_EQ(table.Methodes[3].Nom, "LireImage");
   EXPECT_EQ(table.Methodes[3].AutorisationsSpeciales, 12u);
   EXPECT_TRUE(FEcole.FListe.ProxyRecense(IServiceInternetCategorieServeur::IID));
+}
+
+TEST_F(ServiceInternetCategorie, ACategoryTakesItsNewsWithTheirPublics) {
+  const auto infos = TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const auto publics = TServiceInvocable::CreerService<TServiceInternetRelationActualitePublic>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  uint32_t autre = 0, actualite = 0, ailleurs = 0, lien = 0;
+  FService->Creer("Sport", false, true, autre);
+  infos->Creer(FCategorie, 0, "Sortie", "", "", Aucune, 0, 0, 0, true, "", 0, GIA_Administratif, 0,
+               actualite);
+  infos->Creer(autre, 0, "Match", "", "", Aucune, 0, 0, 0, true, "", 0, GIA_Administratif, 0,
+               ailleurs);
+  publics->AjouterPublicAActualite(InternetPublic_Eleve, FEcole.Eleve("Léa"), actualite, lien);
+  FService->Supprimer(FCategorie);
+  auto& actualites = FEcole.FEssai.Table<TXiInternetInfosDiverses>();
+  EXPECT_FALSE(actualites.ArticleExiste(actualite));
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiInternetRelationActualitePublic>().ArticleExiste(lien));
+  EXPECT_TRUE(actualites.ArticleExiste(ailleurs));
 }
 
 }  // namespace

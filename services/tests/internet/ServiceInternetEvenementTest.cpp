@@ -14,6 +14,7 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -173,6 +174,46 @@ TEST_F(ServiceInternetEvenement, ANewsPublicIsReadAndKeepsItsKind) {
   const std::vector<uint32_t> tableau = {lien};
   publics->SupprimerTableau(tableau, OOT_AnnulerSiErreur);
   EXPECT_EQ(liens.NombreArticles(), 0u);
+}
+
+// A news item's document that an event also carries: the item takes only its link, the event
+// then takes the document; the item's publics go with it; its pupils' answers hold it back.
+TEST_F(ServiceInternetEvenement, ANewsItemTakesOnlyTheLinkOfADocumentAnEventStillUses) {
+  const auto infos = TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const auto publics = TServiceInvocable::CreerService<TServiceInternetRelationActualitePublic>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& categories = FEcole.FEssai.Table<TXiInternetCategorie>();
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Vie du lycée";
+  const uint32_t numeroCategorie = categories.Creer(categorie);
+  uint32_t actualite = 0, repondue = 0, lien = 0;
+  for (uint32_t* numero : {&actualite, &repondue})
+    infos->Creer(numeroCategorie, 0, "Menus", "", "", Aucune, 46000, 46000, 46010, true, "", 0,
+                 GIA_Administratif, 0, *numero);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiInternetInfosDiverses>().Donnees(actualite).ListePublics ==
+              TypeListeInternetPublics{});
+  publics->AjouterPublicAActualite(InternetPublic_Classe, FEcole.FEssai.NouvelleClasse("6D"),
+                                   actualite, lien);
+  const uint32_t evenement = Evenement(GIE_Autres), document = Document("menus");
+  Lier(document, evenement);
+  auto& liensActualites = FEcole.FEssai.Table<TXiInternetRelationActualiteDocJointEtablissement>();
+  liensActualites.Creer(TypeInternetRelationActualiteDocJointEtablissement{0, document, actualite});
+  auto& reponses = FEcole.FEssai.Table<TXiInternetReponseQuest>();
+  TypeInternetReponseQuest reponse = reponses.NouvelArticle();
+  reponse.NumeroInternetInfosDiverses = repondue;
+  reponse.NumeroEleve = FEcole.Eleve("Léa");
+  reponses.Creer(reponse);
+
+  infos->Supprimer(actualite);
+  auto& documents = FEcole.FEssai.Table<TXiDocJointEtablissement>();
+  EXPECT_TRUE(documents.ArticleExiste(document));
+  EXPECT_EQ(liensActualites.NombreArticles(), 0u);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiInternetRelationActualitePublic>().ArticleExiste(lien));
+  FEvenements->Supprimer(evenement);
+  EXPECT_FALSE(documents.ArticleExiste(document));
+  EXPECT_THROW(infos->Supprimer(repondue), Exception);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiInternetInfosDiverses>().ArticleExiste(repondue));
 }
 
 }  // namespace
