@@ -30,6 +30,7 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
@@ -56,6 +57,7 @@
 #include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -96,6 +98,14 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
+  EnregistrerServiceRelationSanctionSanctionsPrecedentes();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSanctionSanctionsPrecedentes",
+      &CreerServiceSurTableMrv<TServiceRelationSanctionSanctionsPrecedentes,
+                               TXiRelationSanctionSanctionsPrecedentes>,
+      {{"IServiceRelationSanctionSanctionsPrecedentes",
+        IServiceRelationSanctionSanctionsPrecedentes::IID,
+        &ProxyGeneriqueDe<IServiceRelationSanctionSanctionsPrecedentes>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRetard", &CreerServiceSurTableMrv<TServiceRetard, TXiRetard>,
       {{"IServiceRetard", IServiceRetard::IID, &ProxyGeneriqueDe<IServiceRetard>}});

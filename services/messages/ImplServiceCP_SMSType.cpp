@@ -15,10 +15,10 @@ TRef<IResultat> TServiceSMSTypeCP::ModifierLibelle(uint32_t ANumeroSMSType,
 }
 
 TRef<IResultat> TServiceSMSTypeCP::ModifierOrigineCreation(uint32_t ANumeroSMSType,
-                                                           int32_t A_OrigineCreation) {
+                                                           int32_t AOrigineCreation) {
   ModifierChampService(
       *this, FSMSTypes, ANumeroSMSType,
-      [&](TypeSMSTypeCP& AModele) { AModele._OrigineCreation = A_OrigineCreation; }, true);
+      [&](TypeSMSTypeCP& AModele) { AModele._OrigineCreation = AOrigineCreation; }, true);
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"

@@ -17,7 +17,7 @@ namespace calvane {
 #define CALVANE_METHODES_IServiceSMSTypeCP(M)                                                     \
   M(TRef<IResultat>, ModifierLibelle, (uint32_t, ANumeroSMSType), (const std::string&, ALibelle)) \
   M(TRef<IResultat>, ModifierOrigineCreation, (uint32_t, ANumeroSMSType),                         \
-    (int32_t, A_OrigineCreation))                                                                 \
+    (int32_t, AOrigineCreation))                                                                  \
   M(TRef<IResultat>, ModifierTexte, (uint32_t, ANumeroSMSType), (const std::string&, ATexte))     \
   M(TRef<IResultat>, ModifierProposeParDefaut, (uint32_t, ANumeroSMSType),                        \
     (bool, AProposeParDefaut))                                                                    \

@@ -10,6 +10,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

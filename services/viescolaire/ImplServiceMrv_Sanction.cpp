@@ -26,6 +26,7 @@
 #include "services/viescolaire/DureeSanction.h"
 #include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
+#include "storage/tables/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 
 namespace calvane {
 
@@ -531,8 +532,9 @@ void TServiceSanction::Supprimer(uint32_t ANumeroSanction) {
     std::vector<uint32_t> liens = Liens().RelationsDeSanction(ANumeroSanction);
     for (const uint32_t lien : Liens().RelationsDePrecedente(ANumeroSanction))
       liens.push_back(lien);
-    for (const uint32_t lien : liens)
-      if (Liens().ArticleExiste(lien)) Liens().Supprimer(lien);
+    if (!liens.empty())
+      ServiceDe<IServiceRelationSanctionSanctionsPrecedentes>(*this)->SupprimerTableau(
+          liens, OOT_AnnulerSiErreur);
     SynchroniserRepas(ANumeroSanction, Sanctions().Donnees(ANumeroSanction), tGEAR_Enleve);
     AvantSuppressionEvenementVS(*this, GEVS_Sanction, ANumeroSanction);
     Sanctions().Supprimer(ANumeroSanction);

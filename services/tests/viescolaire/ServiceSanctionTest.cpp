@@ -18,6 +18,7 @@
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/DureeSanction.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
 
 namespace calvane {
@@ -79,6 +80,8 @@ class ServiceSanction : public testing::Test {
     FService->SetMaintenant([this] { return FAujourdhui; });
     TServiceInvocable::CreerService<TServiceEleveSortieEssai>(FEcole.FListe,
                                                               FEcole.FEssai.Table<TXiEleve>());
+    FLiens = TServiceInvocable::CreerService<TServiceRelationSanctionSanctionsPrecedentes>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
     for (const TypeGenreSanction genre :
          {GS_Avertissement, GS_ExclusionTemporaireEtablissement, GS_ExclusionDefinitive,
           GS_ExclusionInternat, GS_ExclusionDP, GS_Responsabilisation}) {
@@ -128,6 +131,7 @@ class ServiceSanction : public testing::Test {
   essai::TEcoleVieScolaireEssai FEcole;
   uint32_t FLea = FEcole.Eleve("Léa");
   TRef<TServiceSanction> FService;
+  TRef<TServiceRelationSanctionSanctionsPrecedentes> FLiens;
   uint32_t FNatures[10] = {};
   uint32_t FObjet = 0;
   TDateTime FAujourdhui = EncoderDate(2026, 3, 2);
@@ -175,6 +179,40 @@ TEST_F(ServiceSanction, ASuspensionOfEveryDayIsTotalAndClearsTheDates) {
   EXPECT_EQ(ligne.DureeSursis, 2.5f) << "the days and those revoked";
   EXPECT_EQ(ligne.DateDebut, 0);
   EXPECT_EQ(ligne.DateFin, 0);
+}
+
+TEST_F(ServiceSanction, LinkingRevokesTheSuspensionAndUnlinkingGivesItBack) {
+  const struct {
+    float Sursis;
+    TypeGenreSursis Rendu;
+  } cas[] = {{1, GSU_SursisPartiel}, {2, GSU_SursisTotal}};
+  for (const auto& c : cas) {
+    const uint32_t precedente = Sanction(GS_ExclusionTemporaireEtablissement, Mars(2), Mars(3), 2);
+    FService->ModifierDureeSursis(precedente, c.Sursis);
+    const uint32_t sanction = Sanction(GS_ExclusionTemporaireEtablissement, 0, 0, 2);
+    FService->ModifierDateDebut(sanction, Mars(16), true);
+    ASSERT_EQ(Sanctions().Donnees(sanction).DateFin, Mars(17));
+    uint32_t lien = 0;
+    FLiens->Creer(sanction, precedente, lien);
+    EXPECT_EQ(Sanctions().Donnees(precedente).Sursis, GSU_SursisLeve) << c.Sursis;
+    EXPECT_EQ(Sanctions().Donnees(sanction).DateFin, Mars(17) + c.Sursis) << c.Sursis;
+    FLiens->Supprimer(lien);
+    EXPECT_EQ(Sanctions().Donnees(precedente).Sursis, c.Rendu) << c.Sursis;
+    EXPECT_EQ(Sanctions().Donnees(sanction).DateFin, Mars(17)) << c.Sursis;
+    FService->Supprimer(sanction);
+    FService->Supprimer(precedente);
+  }
+}
+
+TEST_F(ServiceSanction, DeletingARevokingSanctionGivesTheSuspensionBack) {
+  const uint32_t precedente = Sanction(GS_ExclusionTemporaireEtablissement, Mars(2), Mars(3), 2);
+  FService->ModifierDureeSursis(precedente, 1);
+  const uint32_t sanction = Sanction(GS_ExclusionTemporaireEtablissement, Mars(16), Mars(17), 2);
+  uint32_t lien = 0;
+  FLiens->Creer(sanction, precedente, lien);
+  FService->Supprimer(sanction);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiRelationSanctionSanctionsPrecedentes>().ArticleExiste(lien));
+  EXPECT_EQ(Sanctions().Donnees(precedente).Sursis, GSU_SursisPartiel);
 }
 
 TEST_F(ServiceSanction, ADefinitiveExclusionSetsTheLeavingDate) {
