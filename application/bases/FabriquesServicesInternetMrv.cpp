@@ -6,6 +6,7 @@
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
+#include "services/internet/ImplServiceMrv_InternetMenus.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 
 namespace calvane {
@@ -15,6 +16,20 @@ void EnregistrerFabriquesServicesInternetMrv() {
   EnregistrerServiceInternetCategorie();
   EnregistrerServiceInternetRelationActualitePublic();
   EnregistrerServiceInternetInfosDiverses();
+  EnregistrerServicesInternetMenus();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRepas", &CreerServiceSurTableMrv<TServiceInternetRepas, TXiInternetRepas>,
+      {InterfaceServiceLocalMrv<IServiceInternetRepas>("IServiceInternetRepas")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetAliment",
+      &CreerServiceSurTableMrv<TServiceInternetAliment, TXiInternetAliment>,
+      {InterfaceServiceLocalMrv<IServiceInternetAliment>("IServiceInternetAliment")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetRelationRepasAliment",
+      &CreerServiceSurTableMrv<TServiceInternetRelationRepasAliment,
+                               TXiInternetRelationRepasAliment>,
+      {InterfaceServiceLocalMrv<IServiceInternetRelationRepasAliment>(
+          "IServiceInternetRelationRepasAliment")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetInfosDiverses",
       &CreerServiceSurTableMrv<TServiceInternetInfosDiverses, TXiInternetInfosDiverses>,
