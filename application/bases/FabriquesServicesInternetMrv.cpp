@@ -7,6 +7,7 @@
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
 #include "services/internet/ImplServiceMrv_InternetMenus.h"
+#include "services/internet/ImplServiceMrv_InternetQuestionnaires.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 
 namespace calvane {
@@ -17,6 +18,19 @@ void EnregistrerFabriquesServicesInternetMrv() {
   EnregistrerServiceInternetRelationActualitePublic();
   EnregistrerServiceInternetInfosDiverses();
   EnregistrerServicesInternetMenus();
+  EnregistrerServicesInternetQuestionnaires();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetEnumere",
+      &CreerServiceSurTableMrv<TServiceInternetEnumere, TXiInternetEnumere>,
+      {InterfaceServiceLocalMrv<IServiceInternetEnumere>("IServiceInternetEnumere")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetListeReponse",
+      &CreerServiceSurTableMrv<TServiceInternetListeReponse, TXiInternetListeReponse>,
+      {InterfaceServiceLocalMrv<IServiceInternetListeReponse>("IServiceInternetListeReponse")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInternetReponseQuest",
+      &CreerServiceSurTableMrv<TServiceInternetReponseQuest, TXiInternetReponseQuest>,
+      {InterfaceServiceLocalMrv<IServiceInternetReponseQuest>("IServiceInternetReponseQuest")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceInternetRepas", &CreerServiceSurTableMrv<TServiceInternetRepas, TXiInternetRepas>,
       {InterfaceServiceLocalMrv<IServiceInternetRepas>("IServiceInternetRepas")});

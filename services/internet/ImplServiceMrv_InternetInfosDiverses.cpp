@@ -10,8 +10,8 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
+#include "storage/tables/internet/ServicesInternetQuestionnaires.h"
 
 namespace calvane {
 
@@ -128,11 +128,9 @@ void TServiceInternetInfosDiverses::Supprimer(uint32_t ANumeroInternetInfosDiver
       else
         ServiceDe<IServiceInternetRelationActualiteDocJointEtablissement>(*this)->Supprimer(lien);
     }
-    // The pupils' answers go through their own service, not built yet.
-    auto* reponses = TableDeBaseSiPresente<TXiInternetReponseQuest>(Base());
-    ExigerServiceRecense(
-        reponses && !reponses->ReponsesDeQuestionnaire(ANumeroInternetInfosDiverses).empty(),
-        "{7C104624-D25E-4027-B305-498C12B9515F}");
+    if (auto* reponses = TableDeBaseSiPresente<TXiInternetReponseQuest>(Base()))
+      for (const uint32_t reponse : reponses->ReponsesDeQuestionnaire(ANumeroInternetInfosDiverses))
+        ServiceDe<IServiceInternetReponseQuest>(*this)->Supprimer(reponse);
     Infos().Supprimer(ANumeroInternetInfosDiverses);
     return {};
   });

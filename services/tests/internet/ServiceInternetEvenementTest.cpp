@@ -15,6 +15,7 @@
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
+#include "services/internet/ImplServiceMrv_InternetQuestionnaires.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -212,8 +213,38 @@ TEST_F(ServiceInternetEvenement, ANewsItemTakesOnlyTheLinkOfADocumentAnEventStil
   EXPECT_FALSE(FEcole.FEssai.Table<TXiInternetRelationActualitePublic>().ArticleExiste(lien));
   FEvenements->Supprimer(evenement);
   EXPECT_FALSE(documents.ArticleExiste(document));
-  EXPECT_THROW(infos->Supprimer(repondue), Exception);
+  EXPECT_THROW(infos->Supprimer(repondue), Exception) << "no answer service listed";
   EXPECT_TRUE(FEcole.FEssai.Table<TXiInternetInfosDiverses>().ArticleExiste(repondue));
+  TServiceInvocable::CreerService<TServiceInternetReponseQuest>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                                FEcole.Base());
+  infos->Supprimer(repondue);
+  EXPECT_EQ(reponses.NombreArticles(), 0u);
+}
+
+TEST_F(ServiceInternetEvenement, ADeletedAnswerListLeavesItsNewsWithoutOne) {
+  const auto infos = TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const auto enumeres = TServiceInvocable::CreerService<TServiceInternetEnumere>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const auto items = TServiceInvocable::CreerService<TServiceInternetListeReponse>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& categories = FEcole.FEssai.Table<TXiInternetCategorie>();
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Sondages";
+  const uint32_t numeroCategorie = categories.Creer(categorie);
+  uint32_t liste = 0, autre = 0, item = 0, actualite = 0;
+  enumeres->Creer("Oui ou non", false, liste);
+  enumeres->Creer("Couleurs", true, autre);
+  for (const char* texte : {"Oui", "Non"}) items->Creer(liste, 1, texte, item);
+  items->Creer(autre, 1, "Bleu", item);
+  infos->Creer(numeroCategorie, liste, "Sortie ?", "", "", Enumere, 0, 0, 0, true, "", 0,
+               GIA_Administratif, 0, actualite);
+  enumeres->Supprimer(liste);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiInternetInfosDiverses>().Donnees(actualite).NumeroEnumere, 0u);
+  auto& reponses = FEcole.FEssai.Table<TXiInternetListeReponse>();
+  EXPECT_TRUE(reponses.ReponsesParRang(liste).empty());
+  EXPECT_EQ(reponses.ReponsesParRang(autre).size(), 1u);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiInternetEnumere>().ArticleExiste(liste));
 }
 
 }  // namespace
