@@ -36,6 +36,11 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/internet/ServiceInternetCategorie.h"
+#include "storage/tables/internet/ServiceInternetEvenement.h"
+#include "storage/tables/internet/ServicesInternetMenus.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
@@ -125,6 +130,16 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSMSEnvoye>(*FBase)},
       {IServiceSMSType::IID, "Supprimer", "ANumeroSMSType",
        TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
+       TableDeBaseSiPresente<TXiSanction>(*FBase)},
+      {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",
+       TableDeBaseSiPresente<TXiRetard>(*FBase)},
+      {IServiceInternetEvenement::IID, "Supprimer", "ANumeroInternetEvenement",
+       TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
+      {IServiceInternetCategorieServeur::IID, "LireImage", "ANumeroInternetCategorie",
+       TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
+      {IServiceInternetRepas::IID, "Supprimer", "ANumeroInternetRepas",
+       TableDeBaseSiPresente<TXiInternetRepas>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
