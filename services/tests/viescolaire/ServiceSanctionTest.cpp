@@ -13,11 +13,14 @@
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/DureeSanction.h"
+#include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
 
@@ -213,6 +216,57 @@ TEST_F(ServiceSanction, DeletingARevokingSanctionGivesTheSuspensionBack) {
   FService->Supprimer(sanction);
   EXPECT_FALSE(FEcole.FEssai.Table<TXiRelationSanctionSanctionsPrecedentes>().ArticleExiste(lien));
   EXPECT_EQ(Sanctions().Donnees(precedente).Sursis, GSU_SursisPartiel);
+}
+
+// Deleting a nature takes its sanctions through their service, or nothing at all.
+class ServiceSanctionNature : public ServiceSanction {
+ protected:
+  ServiceSanctionNature() {
+    FNatureService = TServiceInvocable::CreerService<TServiceNatureSanction>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  }
+  // A file of the pupil holding the sanction.
+  void Classer(uint32_t ASanction) {
+    TypeDossier dossier = FEcole.FEssai.Table<TXiDossier>().NouvelArticle();
+    dossier.NumeroEleve = FLea;
+    dossier.NumeroObjetDossier = FObjet;
+    auto& elements = FEcole.FEssai.Table<TXiElementDossier>();
+    TypeElementDossier element = elements.NouvelArticle();
+    element.NumeroDossier = FEcole.FEssai.Table<TXiDossier>().Creer(dossier);
+    element.GenreElement = GE_Sanction;
+    element.NumeroElement = ASanction;
+    elements.Creer(element);
+  }
+
+  TRef<TServiceNatureSanction> FNatureService;
+};
+
+TEST_F(ServiceSanctionNature, ANatureTakesItsSanctionsAndTheirLinks) {
+  const uint32_t precedente = Sanction(GS_Avertissement, Mars(2), Mars(3), 2);
+  FService->ModifierDureeSursis(precedente, 1);
+  const uint32_t nature = FNatures[GS_ExclusionTemporaireEtablissement];
+  const uint32_t sanction = Sanction(GS_ExclusionTemporaireEtablissement, Mars(16), Mars(17), 2);
+  const uint32_t autre = Sanction(GS_ExclusionTemporaireEtablissement, Mars(23), Mars(23), 1);
+  uint32_t lien = 0;
+  FLiens->Creer(sanction, precedente, lien);
+  FNatureService->Supprimer(nature);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiNatureSanction>().ArticleExiste(nature));
+  EXPECT_FALSE(Sanctions().ArticleExiste(sanction));
+  EXPECT_FALSE(Sanctions().ArticleExiste(autre));
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiRelationSanctionSanctionsPrecedentes>().ArticleExiste(lien));
+  EXPECT_EQ(Sanctions().Donnees(precedente).Sursis, GSU_SursisPartiel);
+}
+
+TEST_F(ServiceSanctionNature, ASanctionThatCannotGoKeepsTheNatureAndEverySanction) {
+  const uint32_t nature = FNatures[GS_ExclusionTemporaireEtablissement];
+  const uint32_t sanction = Sanction(GS_ExclusionTemporaireEtablissement, Mars(16), Mars(17), 2);
+  const uint32_t classee = Sanction(GS_ExclusionTemporaireEtablissement, Mars(23), Mars(23), 1);
+  // No file-element service in this base: the filed sanction's deletion refuses.
+  Classer(classee);
+  EXPECT_THROW(FNatureService->Supprimer(nature), Exception);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiNatureSanction>().ArticleExiste(nature));
+  EXPECT_TRUE(Sanctions().ArticleExiste(sanction));
+  EXPECT_TRUE(Sanctions().ArticleExiste(classee));
 }
 
 TEST_F(ServiceSanction, ADefinitiveExclusionSetsTheLeavingDate) {
