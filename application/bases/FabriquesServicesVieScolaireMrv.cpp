@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -29,7 +30,9 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
@@ -54,7 +57,10 @@
 #include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
@@ -90,6 +96,22 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceDocJointEleve();
   EnregistrerServiceElementDossier();
   EnregistrerServiceMemoEleve();
+  EnregistrerServiceSanction();
+  EnregistrerServiceRetard();
+  EnregistrerServiceRelationSanctionSanctionsPrecedentes();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSanctionSanctionsPrecedentes",
+      &CreerServiceSurTableMrv<TServiceRelationSanctionSanctionsPrecedentes,
+                               TXiRelationSanctionSanctionsPrecedentes>,
+      {{"IServiceRelationSanctionSanctionsPrecedentes",
+        IServiceRelationSanctionSanctionsPrecedentes::IID,
+        &ProxyGeneriqueDe<IServiceRelationSanctionSanctionsPrecedentes>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRetard", &CreerServiceSurTableMrv<TServiceRetard, TXiRetard>,
+      {{"IServiceRetard", IServiceRetard::IID, &ProxyGeneriqueDe<IServiceRetard>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSanction", &CreerServiceSurTableMrv<TServiceSanction, TXiSanction>,
+      {{"IServiceSanction", IServiceSanction::IID, &ProxyGeneriqueDe<IServiceSanction>}});
   EnregistrerChainesErreurSaisieGrilleAbsence();
   EnregistrerChainesErreurSaisieProgRetenue();
   EnregistrerExceptionsSaisieProgrammationRetenue();

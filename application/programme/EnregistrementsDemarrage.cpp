@@ -7,6 +7,8 @@
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
@@ -151,6 +153,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesPersonnelsMrv();
   EnregistrerFabriquesServicesProfilsMrv();
   EnregistrerFabriquesServicesPartenairesMrv();
+  EnregistrerFabriquesServicesMessagesMrv();
+  EnregistrerFabriquesServicesInternetMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

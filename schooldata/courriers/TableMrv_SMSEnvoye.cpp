@@ -6,7 +6,7 @@
 namespace calvane {
 
 TXiSMSEnvoye::TXiSMSEnvoye(TXiSMSType& AModeles) : FModeles(AModeles) {
-  CreerIndex(true, {"PNSMID"});
+  FIndexPNSMID = CreerIndex(true, {"PNSMID"});
   CreerIndex(false, {"DateEnvoi"});
   CreerIndex(false, {"CodeStatut", "Erreur"});
   CreerIndex(false, {"_GenreDestinataire", "DateEnvoi"});
@@ -22,6 +22,12 @@ void TXiSMSEnvoye::DeclarerReferencements() {
   DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreDestinataire",
                                                    "NumeroDestinataire");
   DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreCible", "NumeroCible");
+}
+
+uint32_t TXiSMSEnvoye::NumeroDePNSMID(const std::string& APNSMID) {
+  TypeSMSEnvoyeCP cle;
+  cle.PNSMID = APNSMID;
+  return FIndexPNSMID->ChercherNumero(cle, 1);
 }
 
 std::vector<uint32_t> TXiSMSEnvoye::NumerosDeSMSType(uint32_t ANumeroSMSType) {

@@ -57,6 +57,8 @@ class TXiSMSEnvoye : public TXiMrv<TypeSMSEnvoyeCP> {
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> NumerosDeSMSType(uint32_t ANumeroSMSType);
+  // The row holding that identifier; 0 when none.
+  uint32_t NumeroDePNSMID(const std::string& APNSMID);
   // The kind is stored as its ordinal.
   std::vector<uint32_t> NumerosDeDestinataire(uint32_t ANumeroDestinataire,
                                               TypeGenreIndividu AGenre);
@@ -67,6 +69,7 @@ class TXiSMSEnvoye : public TXiMrv<TypeSMSEnvoyeCP> {
   TIndex* FIndexDestinataire;
   TIndex* FIndexCible;
   TIndex* FIndexSMSType;
+  TIndex* FIndexPNSMID;
 };
 
 void EnregistrerTableMrv_SMSEnvoye(TCatalogueTablesMrv& ACatalogue);

@@ -8,6 +8,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
 
@@ -81,10 +82,10 @@ TRef<IResultat> TServiceNatureSanction::ModifierSMSTypeTableau(
 
 void TServiceNatureSanction::Supprimer(uint32_t ANumeroNatureSanction) {
   SupprimerArticleService(*this, Natures(), ANumeroNatureSanction, [&] {
-    // The sanctions go through their own service, not built yet: a nature that has some cannot
-    // go without it.
-    if (!TableDeBase<TXiSanction>(Base()).SanctionsDeNature(ANumeroNatureSanction).empty())
-      throw Exception("Service non recensé {7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}");
+    const std::vector<uint32_t> sanctions =
+        TableDeBase<TXiSanction>(Base()).SanctionsDeNature(ANumeroNatureSanction);
+    if (!sanctions.empty())
+      ServiceDe<IServiceSanction>(*this)->SupprimerTableau(sanctions, OOT_AnnulerSiErreur);
   });
 }
 

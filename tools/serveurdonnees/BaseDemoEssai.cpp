@@ -2,11 +2,13 @@
 
 #include <chrono>
 
+#include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
-#include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -891,6 +893,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesPartenairesMrv();
+    EnregistrerFabriquesServicesMessagesMrv();
+    EnregistrerFabriquesServicesInternetMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

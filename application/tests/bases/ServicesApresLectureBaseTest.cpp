@@ -19,6 +19,8 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/ServiceGroupe.h"
@@ -27,11 +29,18 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/internet/ServiceInternetCategorie.h"
+#include "storage/tables/internet/ServiceInternetEvenement.h"
+#include "storage/tables/internet/ServicesInternetMenus.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
@@ -117,6 +126,20 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSaisiePrecision>(*FBase)},
       {IServiceRelationMetaMatiereEleve::IID, "CreerTableauPourTableauEleve",
        "ATableauEleves.Elements", TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {IServiceSMSEnvoye::IID, "ModifierSMSTypeTableau", "ATableauSMSEnvoyes.Elements",
+       TableDeBaseSiPresente<TXiSMSEnvoye>(*FBase)},
+      {IServiceSMSType::IID, "Supprimer", "ANumeroSMSType",
+       TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
+       TableDeBaseSiPresente<TXiSanction>(*FBase)},
+      {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",
+       TableDeBaseSiPresente<TXiRetard>(*FBase)},
+      {IServiceInternetEvenement::IID, "Supprimer", "ANumeroInternetEvenement",
+       TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
+      {IServiceInternetCategorieServeur::IID, "LireImage", "ANumeroInternetCategorie",
+       TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
+      {IServiceInternetRepas::IID, "Supprimer", "ANumeroInternetRepas",
+       TableDeBaseSiPresente<TXiInternetRepas>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -10,6 +10,8 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesPersonnelsMrv.h"
@@ -214,6 +216,8 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesResponsablesMrv();
     EnregistrerFabriquesServicesPersonnelsMrv();
+    EnregistrerFabriquesServicesMessagesMrv();
+    EnregistrerFabriquesServicesInternetMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -86,9 +86,10 @@ class TRuzSMSTypeMrvAvant23_0_0
   TActionRennomageLibelleIdemInitiaux* FActionRenommage = nullptr;
 };
 
-// What the default models ask of the SMS model service.
-struct IServiceSMSType : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{C8B6AE89-BA3B-4E4C-A4F0-1BCFB0615126}");
+// What the default models ask of the SMS models: kept on the loaded table itself, apart from
+// the school's SMS-template service.
+struct IServiceSMSTypeArticlesInitiaux : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{BDE6FF0D-AF59-4127-9914-BC21E725A22E}");
   virtual uint32_t Creer(int32_t AOrigine, int32_t AGenre, int32_t ACategorie,
                          const std::string& ALibelle, const std::string& ATexte,
                          const TypeProduitsMessage& AProduits, uint32_t AOptionsVisibilite) = 0;
@@ -97,9 +98,10 @@ struct IServiceSMSType : virtual IInterface {
 };
 
 // The SMS model service acting on the loaded table itself.
-class TServiceSMSTypeLocal : public TObjetInterfacable, public virtual IServiceSMSType {
+class TServiceSMSTypeLocal : public TObjetInterfacable,
+                             public virtual IServiceSMSTypeArticlesInitiaux {
   CALVANE_CLASSE(TServiceSMSTypeLocal, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSMSType)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSMSTypeArticlesInitiaux)
 
  public:
   explicit TServiceSMSTypeLocal(TXiSMSType& AModeles) : FModeles(AModeles) {}
@@ -130,7 +132,8 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxSMSType, TGestionnaireArticlesInitiaux)
 
  public:
-  TGestionnaireArticlesInitiauxSMSType(TXiSMSType& AModeles, TRef<IServiceSMSType> AService,
+  TGestionnaireArticlesInitiauxSMSType(TXiSMSType& AModeles,
+                                       TRef<IServiceSMSTypeArticlesInitiaux> AService,
                                        TypeProduitQuelmSorbalint AProduitApplication)
       : FModeles(AModeles),
         FService(std::move(AService)),
@@ -149,7 +152,7 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
 
  private:
   TXiSMSType& FModeles;
-  TRef<IServiceSMSType> FService;
+  TRef<IServiceSMSTypeArticlesInitiaux> FService;
   TypeProduitQuelmSorbalint FProduitApplication;
 };
 

@@ -51,12 +51,13 @@ std::string ListeNumerosPatchsCommunication(const std::vector<uint32_t>& ANumero
 
 // The assessment, letter and motive services, each call noted; a call of
 // the journal's refused ones raises after being noted.
-class TServicesPatchsCommunicationEssai : public TObjetInterfacable,
-                                          public TServiceDevoirNeutreEssai,
-                                          public virtual IServiceLettreType,
-                                          public virtual IServiceMotifAbsenceEleve,
-                                          public virtual IServiceMotifRetard,
-                                          public virtual IServiceInternetRelationActualitePublic {
+class TServicesPatchsCommunicationEssai
+    : public TObjetInterfacable,
+      public TServiceDevoirNeutreEssai,
+      public virtual IServiceLettreType,
+      public virtual IServiceMotifAbsenceEleve,
+      public virtual IServiceMotifRetard,
+      public TServiceInternetRelationActualitePublicNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCommunicationEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceDevoir, IServiceLettreType,
                      IServiceMotifAbsenceEleve, IServiceMotifRetard,
@@ -98,7 +99,7 @@ class TServicesPatchsCommunicationEssai : public TObjetInterfacable,
 
 class TServiceEvenementsPublicsPatchsEssai
     : public TObjetInterfacable,
-      public virtual IServiceInternetRelationEvenementPublic {
+      public TServiceInternetRelationEvenementPublicNonApplicable {
   CALVANE_CLASSE(TServiceEvenementsPublicsPatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceInternetRelationEvenementPublic)
 

@@ -24,7 +24,7 @@ namespace {
 // The agenda-event service: keeps each record it is asked to create; the
 // councils of Refuses are refused.
 class TServiceEvenementsConseilsEssai : public TObjetInterfacable,
-                                        public virtual IServiceInternetEvenement {
+                                        public TServiceInternetEvenementNonApplicable {
   CALVANE_CLASSE(TServiceEvenementsConseilsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceInternetEvenement)
 

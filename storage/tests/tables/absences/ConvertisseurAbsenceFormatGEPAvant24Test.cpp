@@ -103,7 +103,7 @@ class TServicesHorairesEssai : public TObjetInterfacable,
 // the lateness of a pupil of RetardsRefuses is refused.
 class TServicesAbsencesEssai : public TObjetInterfacable,
                                public TServiceAbsenceEleveNonApplicable,
-                               public virtual IServiceRetard {
+                               public TServiceRetardNonApplicable {
   CALVANE_CLASSE(TServicesAbsencesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve, IServiceRetard)
 

@@ -1,0 +1,170 @@
+#include "services/messages/ImplServiceMrv_SMSType.h"
+
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "services/viescolaire/ServiceMrv_NaturePunition.h"
+#include "services/viescolaire/ServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ServiceNonRecense.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceAbsenceInternat.h"
+#include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
+
+namespace calvane {
+
+namespace {
+
+// The rows of the table that name the template.
+template <class Table>
+std::vector<uint32_t> LignesDeSMSType(TBaseXi& ABase, uint32_t ANumeroSMSType) {
+  std::vector<uint32_t> lignes;
+  Table* table = TableDeBaseSiPresente<Table>(ABase);
+  if (!table) return lignes;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->Donnees(numero).NumeroSMSType == ANumeroSMSType) lignes.push_back(numero);
+  return lignes;
+}
+
+// Their service sets the template of those rows to none; its result is not examined.
+template <class I>
+void EffacerSMSType(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+  ServiceDe<I>(AService)->ModifierSMSTypeTableau(ALignes, 0, OOT_ContinuerSiErreur);
+}
+
+// A kind of row whose service is not built yet: a template that such rows name cannot go.
+template <const char* Guid>
+void ServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
+  ExigerServiceRecense(true, Guid);
+}
+
+constexpr char kGuidMotifAbsenceEleve[] = "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}";
+constexpr char kGuidMotifRetard[] = "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}";
+constexpr char kGuidSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
+
+}  // namespace
+
+const std::vector<TServiceSMSType::TNettoyageSMSType>& TServiceSMSType::Nettoyages() {
+  static const std::vector<TNettoyageSMSType> nettoyages = {
+      {&LignesDeSMSType<TXiSMSEnvoye>, &EffacerSMSType<IServiceSMSEnvoye>},
+      {&LignesDeSMSType<TXiAbsenceEleve>, &EffacerSMSType<IServiceAbsenceEleve>},
+      {&LignesDeSMSType<TXiAbsenceInternat>, &EffacerSMSType<IServiceAbsenceInternat>},
+      {&LignesDeSMSType<TXiAbsenceRepas>, &EffacerSMSType<IServiceAbsenceRepas>},
+      {&LignesDeSMSType<TXiMotifAbsenceEleve>, &ServiceAbsent<kGuidMotifAbsenceEleve>},
+      {&LignesDeSMSType<TXiMotifRetard>, &ServiceAbsent<kGuidMotifRetard>},
+      {&LignesDeSMSType<TXiNaturePunition>, &EffacerSMSType<IServiceNaturePunition>},
+      {&LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
+      {&LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},
+      {&LignesDeSMSType<TXiRetard>, &EffacerSMSType<IServiceRetard>},
+      {&LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
+      {&LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
+      {&LignesDeSMSType<TXiSuiviStage>, &ServiceAbsent<kGuidSuiviStage>},
+  };
+  return nettoyages;
+}
+
+TServiceSMSType::TServiceSMSType(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                                 TBaseXi& ABase)
+    : TServicePaireEcoleSMSType(AListe, ABase, TableDeBase<TXiSMSType>(ABase), &ARuzBase) {}
+
+TRef<IResultat> TServiceSMSType::Creer(TypeOrigineCreationSMSType AOrigineCreation,
+                                       TypeGenreIndividu AGenreDestinataire,
+                                       TypeCategorieMessage ACategorie, const std::string& ALibelle,
+                                       const std::string& ATexte,
+                                       TypeProduitsMessage AProduitsUtilisateurs,
+                                       TypeOptionsVisibiliteMessage AOptionsVisibilite,
+                                       uint32_t& ANumeroCree) {
+  TypeSMSTypeCP modele = SMSTypes().NouvelArticle();
+  modele._OrigineCreation = static_cast<int32_t>(AOrigineCreation);
+  modele._GenreDestinataire = static_cast<int32_t>(AGenreDestinataire);
+  modele._Categorie = static_cast<int32_t>(ACategorie);
+  modele.Libelle = ALibelle;
+  modele.Texte = ATexte;
+  modele.ProduitsUtilisateurs = AProduitsUtilisateurs;
+  modele._OptionsVisibilite =
+      TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
+  modele.ProposeParDefaut = false;
+  SMSTypes().VerifierReferences(&modele);
+  ANumeroCree = SMSTypes().Creer(modele);
+  return {};
+}
+
+TRef<IResultat> TServiceSMSType::Modifier(uint32_t ANumeroSMSType,
+                                          TypeOrigineCreationSMSType AOrigineCreation,
+                                          TypeGenreIndividu AGenreDestinataire,
+                                          TypeCategorieMessage ACategorie,
+                                          const std::string& ALibelle, const std::string& ATexte,
+                                          bool AProposeParDefaut,
+                                          TypeOptionsVisibiliteMessage AOptionsVisibilite) {
+  ModifierChampService(
+      *this, SMSTypes(), ANumeroSMSType,
+      [&](TypeSMSTypeCP& AModele) {
+        AModele._OrigineCreation = static_cast<int32_t>(AOrigineCreation);
+        AModele._GenreDestinataire = static_cast<int32_t>(AGenreDestinataire);
+        AModele._Categorie = static_cast<int32_t>(ACategorie);
+        AModele.Libelle = ALibelle;
+        AModele.Texte = ATexte;
+        AModele.ProposeParDefaut = AProposeParDefaut;
+        AModele._OptionsVisibilite =
+            TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
+        // A template changed here is the web spaces' own, whatever products used it.
+        AModele.ProduitsUtilisateurs = TypeProduitsMessage{PQS_OV};
+      },
+      true);
+  return {};
+}
+
+TRef<IResultat> TServiceSMSType::ModifierGenreDestinataire(uint32_t ANumeroSMSType,
+                                                           TypeGenreIndividu AGenreDestinataire) {
+  ModifierChampService(
+      *this, SMSTypes(), ANumeroSMSType,
+      [&](TypeSMSTypeCP& AModele) {
+        AModele._GenreDestinataire = static_cast<int32_t>(AGenreDestinataire);
+      },
+      true);
+  return {};
+}
+
+TRef<IResultat> TServiceSMSType::ModifierCategorie(uint32_t ANumeroSMSType,
+                                                   TypeCategorieMessage ACategorie) {
+  ModifierChampService(
+      *this, SMSTypes(), ANumeroSMSType,
+      [&](TypeSMSTypeCP& AModele) { AModele._Categorie = static_cast<int32_t>(ACategorie); }, true);
+  return {};
+}
+
+void TServiceSMSType::TraiterAvantSuppression(uint32_t ANumero) {
+  TServiceSMSTypeCP::TraiterAvantSuppression(ANumero);
+  for (const TNettoyageSMSType& nettoyage : Nettoyages()) {
+    const std::vector<uint32_t> lignes = nettoyage.Lignes(Base(), ANumero);
+    if (!lignes.empty()) nettoyage.Effacer(*this, lignes);
+  }
+}
+
+void TServiceSMSType::DeclarerParametresEcole(IInfoServiceInvocable& ADescription) {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroCree", "SMSType"},
+      {"Modifier", "ANumeroSMSType", "SMSType"},
+      {"ModifierGenreDestinataire", "ANumeroSMSType", "SMSType"},
+      {"ModifierCategorie", "ANumeroSMSType", "SMSType"},
+  };
+  DeclarerNumerosArticles(ADescription, numeros, *RuzBaseNumeros(), {{"SMSType", &SMSTypes()}});
+}
+
+}  // namespace calvane
