@@ -3,17 +3,21 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
+#include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
 #include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 
@@ -65,6 +69,18 @@ void EnregistrerFabriquesServicesCompetencesMrv() {
       "TServiceRelationItemNiveau",
       &CreerServiceSurTableMrv<TServiceRelationItemNiveau, TXiRelationItemNiveau>,
       {InterfaceServiceLocalMrv<IServiceRelationItemNiveau>("IServiceRelationItemNiveau")});
+  EnregistrerServiceRelationElevePilierDeCompetence();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationElevePilierDeCompetence",
+      &CreerServiceSurTableMrv<TServiceRelationElevePilierDeCompetence,
+                               TXiRelationElevePilierDeCompetence>,
+      {InterfaceServiceLocalMrv<IServiceRelationElevePilierDeCompetence>(
+          "IServiceRelationElevePilierDeCompetence")});
+  EnregistrerServiceInfosBrevetEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInfosBrevetEleve",
+      &CreerServiceSurTableMrv<TServiceInfosBrevetEleve, TXiInfosBrevetEleve>,
+      {InterfaceServiceLocalMrv<IServiceInfosBrevetEleve>("IServiceInfosBrevetEleve")});
 }
 
 }  // namespace calvane

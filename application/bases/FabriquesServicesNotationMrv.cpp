@@ -5,6 +5,8 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
@@ -13,6 +15,7 @@
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
@@ -21,12 +24,15 @@
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/notation/ImplServiceMrv_NoteExamen.h"
 #include "services/notation/ImplServiceMrv_Ponderation.h"
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
+#include "services/notation/ImplServiceMrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/notation/ImplServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
@@ -86,6 +92,21 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceAppreciationGenerique",
       &CreerServiceSurTableMrv<TServiceAppreciationGenerique, TXiAppreciationGenerique>,
       {InterfaceServiceLocalMrv<IServiceAppreciationGenerique>("IServiceAppreciationGenerique")});
+  EnregistrerServiceExamenScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceExamenScolaire", &CreerServiceSurTableMrv<TServiceExamenScolaire, TXiExamenScolaire>,
+      {InterfaceServiceLocalMrv<IServiceExamenScolaire>("IServiceExamenScolaire")});
+  EnregistrerServiceRelationExamenScolaireMetaMatiere();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationExamenScolaireMetaMatiere",
+      &CreerServiceSurTableMrv<TServiceRelationExamenScolaireMetaMatiere,
+                               TXiRelationExamenScolaireMetaMatiere>,
+      {InterfaceServiceLocalMrv<IServiceRelationExamenScolaireMetaMatiere>(
+          "IServiceRelationExamenScolaireMetaMatiere")});
+  EnregistrerServiceNoteExamen();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNoteExamen", &CreerServiceSurTableMrv<TServiceNoteExamen, TXiNoteExamen>,
+      {InterfaceServiceLocalMrv<IServiceNoteExamen>("IServiceNoteExamen")});
 }
 
 }  // namespace calvane

@@ -373,7 +373,7 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
 class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceEleveNonApplicable,
                              public TServiceClasseNonApplicable,
-                             public virtual IServiceExamenScolaire,
+                             public TServiceExamenScolaireNonApplicable,
                              public virtual IServiceMetaMatiere,
                              public virtual IServiceParametresConfiguration {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
@@ -382,9 +382,12 @@ class TServicesBrevetEssai : public TObjetInterfacable,
 
  public:
   // The pupils' operations keep their overloads beside the ones this stand-in records.
+  using TServiceClasseNonApplicable::Supprimer;
   using TServiceEleveNonApplicable::Creer;
   using TServiceEleveNonApplicable::Supprimer;
-  using TServiceClasseNonApplicable::Supprimer;
+  using TServiceExamenScolaireNonApplicable::Creer;
+  using TServiceExamenScolaireNonApplicable::Modifier;
+  using TServiceExamenScolaireNonApplicable::Supprimer;
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
   TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,

@@ -26,7 +26,7 @@ namespace {
 // The two services, each call noted; the pupil results of Refusees are
 // refused.
 class TServicesPatchsCompetencesEssai : public TObjetInterfacable,
-                                        public virtual IServiceRelationElevePilierDeCompetence,
+                                        public TServiceRelationElevePilierDeCompetenceNonApplicable,
                                         public virtual IServiceRelationPalierPilierDeCompetence {
   CALVANE_CLASSE(TServicesPatchsCompetencesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationElevePilierDeCompetence,
