@@ -28,6 +28,7 @@
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "services/competences/ServicesElevePilier.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
@@ -61,27 +62,6 @@ TXiRelationElevePilierDeCompetence& TServiceRelationElevePilierDeCompetence::Rel
   return TableDeBase<TXiRelationElevePilierDeCompetence>(Base());
 }
 
-std::vector<uint32_t> TServiceRelationElevePilierDeCompetence::ServicesDeLElevePourPilier(
-    uint32_t AEleve, uint32_t APilier) const {
-  TBaseXi& base = Base();
-  if (!TableDeBase<TXiPilierDeCompetence>(base).EstPilierLVEA2(APilier)) return {0};
-  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
-  auto& services = TableDeBase<TXiService>(base);
-  auto& matieres = TableDeBase<TXiMatiere>(base);
-  std::vector<uint32_t> resultat;
-  for (uint32_t service :
-       RequetesDe<TRequetesServiceNotation>(base)
-           .ListerServicesDeLEleve(AEleve, annee.GetPremiereDate(), annee.GetDerniereDate())
-           .Items()) {
-    if (!services.ArticleExiste(service)) continue;
-    const TypeService& article = services.Donnees(service);
-    if (article.GenreService == GS_Matiere && matieres.EstLVE(article.NumeroMatiere) &&
-        std::find(resultat.begin(), resultat.end(), service) == resultat.end())
-      resultat.push_back(service);
-  }
-  return resultat;
-}
-
 void TServiceRelationElevePilierDeCompetence::CreerSiAbsente(uint32_t AEleve, uint32_t APilier,
                                                              uint32_t APalier, uint32_t AService) {
   if (Relations().ChercherRelation(AEleve, APilier, APalier, AService) != 0) return;
@@ -92,7 +72,7 @@ void TServiceRelationElevePilierDeCompetence::CreerSiAbsente(uint32_t AEleve, ui
 void TServiceRelationElevePilierDeCompetence::CreerPourServicesDeLEleve(uint32_t AEleve,
                                                                         uint32_t APilier,
                                                                         uint32_t APalier) {
-  for (uint32_t service : ServicesDeLElevePourPilier(AEleve, APilier))
+  for (uint32_t service : ServicesDeLElevePourPilier(Base(), AEleve, APilier))
     CreerSiAbsente(AEleve, APilier, APalier, service);
 }
 
@@ -241,7 +221,7 @@ void TServiceRelationElevePilierDeCompetence::AjouterLVE(uint32_t ANumeroEleve) 
   if (lve == 0) return;
   auto& services = TableDeBase<TXiService>(base);
   auto& classesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(base);
-  for (uint32_t service : ServicesDeLElevePourPilier(ANumeroEleve, lve)) {
+  for (uint32_t service : ServicesDeLElevePourPilier(base, ANumeroEleve, lve)) {
     if (!services.ArticleExiste(service)) continue;
     const TypeService article = services.Donnees(service);
     std::vector<uint32_t> classes;

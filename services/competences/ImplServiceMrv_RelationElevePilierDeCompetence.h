@@ -52,9 +52,6 @@ class TServiceRelationElevePilierDeCompetence
 
  private:
   TXiRelationElevePilierDeCompetence& Relations() const;
-  // The modern-language pillar: the pupil's whole-subject modern-language services of the
-  // year, each once; any other pillar: service 0 alone.
-  std::vector<uint32_t> ServicesDeLElevePourPilier(uint32_t AEleve, uint32_t APilier) const;
   // Creer unless the pupil already has the relation of that pillar, stage and service.
   void CreerSiAbsente(uint32_t AEleve, uint32_t APilier, uint32_t APalier, uint32_t AService);
   // For each service of the pupil for the pillar.

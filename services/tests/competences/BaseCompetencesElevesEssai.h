@@ -150,10 +150,13 @@ class TBaseCompetencesElevesEssai {
     resultat.Date = resultat.DateVerrou = ADateVerrou;
     return Table<TXiRelationEleveSousItem>().Creer(resultat);
   }
+  // The item's next sub-item.
   uint32_t SousItem(uint32_t AItem, const char* AId) {
     TypeSousItem sousItem = Table<TXiSousItem>().NouvelArticle();
     sousItem.NumeroCompetence = AItem;
     sousItem.Libelle = sousItem.IdSousItem = AId;
+    sousItem.Ordre =
+        static_cast<int32_t>(Table<TXiSousItem>().ListerSousItemsDeLaCompetence(AItem).size()) + 1;
     return Table<TXiSousItem>().Creer(sousItem);
   }
   // Each relation of the pupil as "pillar code/stage code/service's subject or 0".

@@ -6,10 +6,16 @@
 
 #include <string>
 
+#include "services/competences/ServiceMrv_Competence.h"
+#include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
+#include "services/competences/ServiceMrv_Palier.h"
+#include "services/competences/ServiceMrv_PilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/competences/ServiceRelationPalierPilierDeCompetence.h"
+#include "storage/tables/competences/ServiceSousItem.h"
 
 namespace calvane {
 namespace {
@@ -17,7 +23,10 @@ namespace {
 TEST(InterfacesCompetences, SlotsMatchTheCommittedList) {
   const std::string obtenu = essai::DecrireSlots(
       {&IServiceRelationElevePilierDeCompetence::Table(), &IServiceInfosBrevetEleve::Table(),
-       &IServiceRelationClassePilierDeCompetence::Table()});
+       &IServiceRelationClassePilierDeCompetence::Table(), &IServicePilierDeCompetence::Table(),
+       &IServicePalier::Table(), &IServiceCompetence::Table(),
+       &IServiceElementPilierDeCompetence::Table(), &IServiceSousItem::Table(),
+       &IServiceRelationPalierPilierDeCompetence::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("competences/InterfacesCompetences.txt"));
 }
 

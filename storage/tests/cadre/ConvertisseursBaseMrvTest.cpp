@@ -301,7 +301,7 @@ TEST(ConvertisseursBaseMrv, TheNamelessCivilityAndLevelOfOldBasesAreDeleted) {
   }
 }
 
-class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousItem {
+class TSousItemsEssai : public TObjetInterfacable, public TServiceSousItemNonApplicable {
   CALVANE_CLASSE(TSousItemsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSousItem)
 
