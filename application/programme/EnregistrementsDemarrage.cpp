@@ -6,6 +6,7 @@
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -137,6 +138,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesProfesseursMrv();
   EnregistrerFabriquesServicesCompetencesMrv();
+  EnregistrerFabriquesServicesFamillesMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesRelationsMrv();
