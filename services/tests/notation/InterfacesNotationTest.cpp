@@ -7,11 +7,14 @@
 #include <string>
 
 #include "services/notation/ServiceMrv_Appreciation.h"
+#include "services/notation/ServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
+#include "services/notation/ServiceMrv_RelationEleveJeuCoefficient.h"
 #include "services/notation/ServiceMrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/notation/ServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
@@ -25,15 +28,27 @@ namespace calvane {
 namespace {
 
 TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
-  const std::string obtenu = essai::DecrireSlots(
-      {&IServiceDevoir::Table(), &IServiceDevoirServeur::Table(), &IServiceNoteDEleve::Table(),
-       &IServiceMasqueNote::Table(), &IServiceRelationDevoirService::Table(),
-       &IServiceRelationProfMetaMatiere::Table(), &IServiceAppreciation::Table(),
-       &IServiceAppreciationAnnuelle::Table(), &IServiceAppreciationGenerique::Table(),
-       &IServiceMention::Table(), &IServicePonderation::Table(),
-       &IServiceRelationPeriodeNotationEleve::Table(), &IServiceExecutionQCM::Table(),
-       &IServiceRelationExecutionQCMRepondant::Table(), &IServiceExamenScolaire::Table(),
-       &IServiceRelationExamenScolaireMetaMatiere::Table(), &IServiceNoteExamen::Table()});
+  const std::string obtenu =
+      essai::DecrireSlots({&IServiceDevoir::Table(),
+                           &IServiceDevoirServeur::Table(),
+                           &IServiceNoteDEleve::Table(),
+                           &IServiceMasqueNote::Table(),
+                           &IServiceRelationDevoirService::Table(),
+                           &IServiceRelationProfMetaMatiere::Table(),
+                           &IServiceAppreciation::Table(),
+                           &IServiceAppreciationAnnuelle::Table(),
+                           &IServiceAppreciationGenerique::Table(),
+                           &IServiceMention::Table(),
+                           &IServicePonderation::Table(),
+                           &IServiceRelationPeriodeNotationEleve::Table(),
+                           &IServiceExecutionQCM::Table(),
+                           &IServiceRelationExecutionQCMRepondant::Table(),
+                           &IServiceExamenScolaire::Table(),
+                           &IServiceRelationExamenScolaireMetaMatiere::Table(),
+                           &IServiceNoteExamen::Table(),
+                           &IServiceCoefficientGeneral::Table(),
+                           &IServiceJeuCoefficient::Table(),
+                           &IServiceRelationEleveJeuCoefficient::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
