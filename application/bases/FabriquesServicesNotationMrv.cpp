@@ -4,6 +4,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
@@ -28,6 +29,7 @@
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_ECTSEleve.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
@@ -128,6 +130,10 @@ void EnregistrerFabriquesServicesNotationMrv() {
       &CreerServiceSurTableMrv<TServiceRelationEleveJeuCoefficient, TXiRelationEleveJeuCoefficient>,
       {InterfaceServiceLocalMrv<IServiceRelationEleveJeuCoefficient>(
           "IServiceRelationEleveJeuCoefficient")});
+  EnregistrerServiceECTSEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceECTSEleve", &CreerServiceSurTableMrv<TServiceECTSEleve, TXiECTSEleve>,
+      {InterfaceServiceLocalMrv<IServiceECTSEleve>("IServiceECTSEleve")});
 }
 
 }  // namespace calvane

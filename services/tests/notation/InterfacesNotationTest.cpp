@@ -8,6 +8,7 @@
 
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_CoefficientGeneral.h"
+#include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
@@ -48,7 +49,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceNoteExamen::Table(),
                            &IServiceCoefficientGeneral::Table(),
                            &IServiceJeuCoefficient::Table(),
-                           &IServiceRelationEleveJeuCoefficient::Table()});
+                           &IServiceRelationEleveJeuCoefficient::Table(),
+                           &IServiceECTSEleve::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
