@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -205,6 +206,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesCompetencesMrv();
+    EnregistrerFabriquesServicesFamillesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     ServicesCreesEssai().clear();
