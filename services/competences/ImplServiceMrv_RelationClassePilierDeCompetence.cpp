@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/Requetes_Competence.h"
 #include "schooldata/competences/TableMrv_Competence.h"

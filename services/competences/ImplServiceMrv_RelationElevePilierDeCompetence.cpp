@@ -6,6 +6,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/Requetes_Competence.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"

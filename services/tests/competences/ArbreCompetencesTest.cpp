@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/xi/CustomXi.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
@@ -21,6 +20,7 @@
 #include "services/competences/ImplServiceMrv_RelationPalierPilierDeCompetence.h"
 #include "services/competences/ImplServiceMrv_SousItem.h"
 #include "services/tests/competences/BaseCompetencesElevesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
