@@ -23,6 +23,7 @@
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
@@ -33,6 +34,7 @@
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
+#include "services/notation/ImplServiceMrv_MaquetteReleve.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
@@ -134,6 +136,10 @@ void EnregistrerFabriquesServicesNotationMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceECTSEleve", &CreerServiceSurTableMrv<TServiceECTSEleve, TXiECTSEleve>,
       {InterfaceServiceLocalMrv<IServiceECTSEleve>("IServiceECTSEleve")});
+  EnregistrerServiceMaquetteReleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMaquetteReleve", &CreerServiceSurTableMrv<TServiceMaquetteReleve, TXiMaquetteReleve>,
+      {InterfaceServiceLocalMrv<IServiceMaquetteReleve>("IServiceMaquetteReleve")});
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
+#include "services/notation/ServiceMrv_MaquetteReleve.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
@@ -50,7 +51,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceCoefficientGeneral::Table(),
                            &IServiceJeuCoefficient::Table(),
                            &IServiceRelationEleveJeuCoefficient::Table(),
-                           &IServiceECTSEleve::Table()});
+                           &IServiceECTSEleve::Table(),
+                           &IServiceMaquetteReleve::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
