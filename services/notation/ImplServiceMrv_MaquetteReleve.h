@@ -3,7 +3,7 @@
 // The transcript templates over the base's table. The standard template takes any change but
 // those of its label, ranking and competence blocks, and may not go. Main thread only.
 
-#include "services/notation/ServiceMrv_MaquetteReleve.h"
+#include "storage/tables/releves/ServiceMaquetteReleve.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

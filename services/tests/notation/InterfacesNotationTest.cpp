@@ -11,7 +11,6 @@
 #include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
-#include "services/notation/ServiceMrv_MaquetteReleve.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
@@ -25,6 +24,7 @@
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"
+#include "storage/tables/releves/ServiceMaquetteReleve.h"
 
 namespace calvane {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The service of the transcript templates: their creation, one change per setting and their
+// The service of the transcript templates, which the standard template is made through when the
+// base lists it: their creation, one change per setting and their
 // deletion, which moves their classes to the standard template. The slot numbers travel on the
 // wire.
 
@@ -195,6 +196,18 @@ CALVANE_INTERFACE_INVOCABLE(IServiceMaquetteReleve, ::calvane::IInterface,
   X(ModifierAfficherCompetences, bool, AAfficherCompetences, AfficherCompetences, true)           \
   X(ModifierAfficherItemsValides, bool, AAfficherItemsValides, AfficherItemsValides, true)        \
   X(ModifierAfficherEvaluations, bool, AAfficherEvaluations, AfficherEvaluations, true)
+
+#define CALVANE_PP_DECLARER_SURCHARGE_MAQUETTE_RELEVE(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// Every operation refuses with EOperationNonApplicable: the base of a stand-in that serves only
+// some of them.
+class TServiceMaquetteReleveNonApplicable : public virtual IServiceMaquetteReleve {
+ public:
+  CALVANE_METHODES_IServiceMaquetteReleve(CALVANE_PP_DECLARER_SURCHARGE_MAQUETTE_RELEVE)
+};
+
+#undef CALVANE_PP_DECLARER_SURCHARGE_MAQUETTE_RELEVE
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceMaquetteReleve();
