@@ -4,29 +4,45 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
+#include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_ECTSEleve.h"
+#include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_JeuCoefficient.h"
+#include "services/notation/ImplServiceMrv_MaquetteReleve.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/notation/ImplServiceMrv_NoteExamen.h"
 #include "services/notation/ImplServiceMrv_Ponderation.h"
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
+#include "services/notation/ImplServiceMrv_RelationEleveJeuCoefficient.h"
+#include "services/notation/ImplServiceMrv_RelationExamenScolaireMetaMatiere.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/notation/ImplServiceMrv_RelationPeriodeNotationEleve.h"
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
@@ -86,6 +102,44 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceAppreciationGenerique",
       &CreerServiceSurTableMrv<TServiceAppreciationGenerique, TXiAppreciationGenerique>,
       {InterfaceServiceLocalMrv<IServiceAppreciationGenerique>("IServiceAppreciationGenerique")});
+  EnregistrerServiceExamenScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceExamenScolaire", &CreerServiceSurTableMrv<TServiceExamenScolaire, TXiExamenScolaire>,
+      {InterfaceServiceLocalMrv<IServiceExamenScolaire>("IServiceExamenScolaire")});
+  EnregistrerServiceRelationExamenScolaireMetaMatiere();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationExamenScolaireMetaMatiere",
+      &CreerServiceSurTableMrv<TServiceRelationExamenScolaireMetaMatiere,
+                               TXiRelationExamenScolaireMetaMatiere>,
+      {InterfaceServiceLocalMrv<IServiceRelationExamenScolaireMetaMatiere>(
+          "IServiceRelationExamenScolaireMetaMatiere")});
+  EnregistrerServiceNoteExamen();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNoteExamen", &CreerServiceSurTableMrv<TServiceNoteExamen, TXiNoteExamen>,
+      {InterfaceServiceLocalMrv<IServiceNoteExamen>("IServiceNoteExamen")});
+  EnregistrerServiceCoefficientGeneral();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoefficientGeneral",
+      &CreerServiceSurTableMrv<TServiceCoefficientGeneral, TXiCoefficientGeneral>,
+      {InterfaceServiceLocalMrv<IServiceCoefficientGeneral>("IServiceCoefficientGeneral")});
+  EnregistrerServiceJeuCoefficient();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceJeuCoefficient", &CreerServiceSurTableMrv<TServiceJeuCoefficient, TXiJeuCoefficient>,
+      {InterfaceServiceLocalMrv<IServiceJeuCoefficient>("IServiceJeuCoefficient")});
+  EnregistrerServiceRelationEleveJeuCoefficient();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveJeuCoefficient",
+      &CreerServiceSurTableMrv<TServiceRelationEleveJeuCoefficient, TXiRelationEleveJeuCoefficient>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveJeuCoefficient>(
+          "IServiceRelationEleveJeuCoefficient")});
+  EnregistrerServiceECTSEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceECTSEleve", &CreerServiceSurTableMrv<TServiceECTSEleve, TXiECTSEleve>,
+      {InterfaceServiceLocalMrv<IServiceECTSEleve>("IServiceECTSEleve")});
+  EnregistrerServiceMaquetteReleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMaquetteReleve", &CreerServiceSurTableMrv<TServiceMaquetteReleve, TXiMaquetteReleve>,
+      {InterfaceServiceLocalMrv<IServiceMaquetteReleve>("IServiceMaquetteReleve")});
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
@@ -143,6 +144,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesNotationMrv();
   EnregistrerFabriquesServicesProfesseursMrv();
   EnregistrerFabriquesServicesCompetencesMrv();
+  EnregistrerFabriquesServicesFamillesMrv();
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesRelationsMrv();

@@ -10,6 +10,7 @@
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
@@ -211,6 +212,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesCompetencesMrv();
+    EnregistrerFabriquesServicesFamillesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();

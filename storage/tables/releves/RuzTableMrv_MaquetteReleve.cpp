@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -11,6 +12,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/releves/ServiceMaquetteReleve.h"
 
 namespace calvane {
 
@@ -113,9 +115,14 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::CreerArticlesSysteme(bool ACre
     numero = FTable.ChercherParLibelle(libelle);
     if (numero == 0 && !ACreationInterdite) {
       try {
-        TypeMaquetteReleve maquette = FTable.NouvelArticle();
-        maquette.Libelle = libelle;
-        numero = FTable.Creer(maquette);
+        if (const TRef<IServiceMaquetteReleve> service =
+                ServiceDeBase<IServiceMaquetteReleve>(FBase)) {
+          service->Creer(libelle, numero);
+        } else {
+          TypeMaquetteReleve maquette = FTable.NouvelArticle();
+          maquette.Libelle = libelle;
+          numero = FTable.Creer(maquette);
+        }
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -158,7 +165,8 @@ TRuzXi* TInstanciateurMaquetteReleve::Instancier(TRuzBaseMrv& ARuzBase) {
   }
   if (maquettes)
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMaquetteReleve>(*maquettes));
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxMaquetteReleve>(*maquettes, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -219,8 +219,9 @@ class TRuzMaquetteReleveCvlAvant21_0_0_
 // program yet: a missing template is created on the table itself.
 class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxMaquetteReleve(TXiMaquetteReleve& ATable)
-      : FTable(ATable) {}
+  // The standard template is made through the base's template service when the base lists it.
+  TGestionnaireArticlesInitiauxMaquetteReleve(TXiMaquetteReleve& ATable, const TBaseXi* ABase)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -229,6 +230,7 @@ class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticles
 
  private:
   TXiMaquetteReleve& FTable;
+  const TBaseXi* FBase;
 };
 
 struct TInstanciateurMaquetteReleve {

@@ -305,7 +305,7 @@ TEST(ConvertisseursBaseMrv, TheNamelessCivilityAndLevelOfOldBasesAreDeleted) {
   }
 }
 
-class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousItem {
+class TSousItemsEssai : public TObjetInterfacable, public TServiceSousItemNonApplicable {
   CALVANE_CLASSE(TSousItemsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSousItem)
 
@@ -377,7 +377,7 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
 class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceEleveNonApplicable,
                              public TServiceClasseNonApplicable,
-                             public virtual IServiceExamenScolaire,
+                             public TServiceExamenScolaireNonApplicable,
                              public virtual IServiceMetaMatiere,
                              public virtual IServiceParametresConfiguration {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
@@ -389,6 +389,9 @@ class TServicesBrevetEssai : public TObjetInterfacable,
   using TServiceClasseNonApplicable::Supprimer;
   using TServiceEleveNonApplicable::Creer;
   using TServiceEleveNonApplicable::Supprimer;
+  using TServiceExamenScolaireNonApplicable::Creer;
+  using TServiceExamenScolaireNonApplicable::Modifier;
+  using TServiceExamenScolaireNonApplicable::Supprimer;
   explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
   void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
   TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>&, bool,

@@ -25,14 +25,19 @@ namespace {
 
 // The two services, each call noted; the pupil results of Refusees are
 // refused.
-class TServicesPatchsCompetencesEssai : public TObjetInterfacable,
-                                        public virtual IServiceRelationElevePilierDeCompetence,
-                                        public virtual IServiceRelationPalierPilierDeCompetence {
+class TServicesPatchsCompetencesEssai
+    : public TObjetInterfacable,
+      public TServiceRelationElevePilierDeCompetenceNonApplicable,
+      public TServiceRelationPalierPilierDeCompetenceNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCompetencesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationElevePilierDeCompetence,
                      IServiceRelationPalierPilierDeCompetence)
 
  public:
+  using TServiceRelationElevePilierDeCompetenceNonApplicable::Creer;
+  using TServiceRelationElevePilierDeCompetenceNonApplicable::Supprimer;
+  using TServiceRelationPalierPilierDeCompetenceNonApplicable::Creer;
+  using TServiceRelationPalierPilierDeCompetenceNonApplicable::Supprimer;
   std::vector<std::string> Appels;
   std::set<uint32_t> Refusees;
 

@@ -29,7 +29,7 @@ namespace {
 // The pupil-result service, each arrival in a class noted; the pupils of
 // Refuses are refused.
 class TServicePiliersClassesEssai : public TObjetInterfacable,
-                                    public virtual IServiceRelationElevePilierDeCompetence {
+                                    public TServiceRelationElevePilierDeCompetenceNonApplicable {
   CALVANE_CLASSE(TServicePiliersClassesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationElevePilierDeCompetence)
 

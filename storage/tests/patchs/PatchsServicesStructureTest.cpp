@@ -64,11 +64,15 @@ class TServicesPatchsMatieresEssai : public TObjetInterfacable,
 // Refuses are refused.
 class TServicesPatchsClassesEssai : public TObjetInterfacable,
                                     public TServiceClasseNonApplicable,
-                                    public virtual IServiceInfosBrevetEleve {
+                                    public TServiceInfosBrevetEleveNonApplicable {
   CALVANE_CLASSE(TServicesPatchsClassesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse, IServiceInfosBrevetEleve)
 
  public:
+  using TServiceClasseNonApplicable::Creer;
+  using TServiceClasseNonApplicable::Supprimer;
+  using TServiceInfosBrevetEleveNonApplicable::Creer;
+  using TServiceInfosBrevetEleveNonApplicable::Supprimer;
   explicit TServicesPatchsClassesEssai(AppelsPatchsStructure& AAppels) : FAppels(AAppels) {}
   std::set<uint32_t> Refuses;
 

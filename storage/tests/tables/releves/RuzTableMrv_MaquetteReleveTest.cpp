@@ -4,7 +4,9 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
+#include "storage/tables/releves/ServiceMaquetteReleve.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -259,7 +261,7 @@ TEST(MaquettesReleveStockees, MaquetteStandard) {
       maquette.Libelle = "Standard";
       ASSERT_EQ(maquettes.Creer(maquette), 2u);
     }
-    TGestionnaireArticlesInitiauxMaquetteReleve gestionnaire(maquettes);
+    TGestionnaireArticlesInitiauxMaquetteReleve gestionnaire(maquettes, nullptr);
     gestionnaire.CreerArticlesSysteme(un.CreationInterdite);
     ASSERT_EQ(maquettes.NombreArticles(), 1 + un.Nombre);
     EXPECT_EQ(maquettes.Donnees(1).OrigineCreation, OCMR_Utilisateur);
@@ -272,6 +274,39 @@ TEST(MaquettesReleveStockees, MaquetteStandard) {
     EXPECT_EQ(maquettes.Donnees(2).Libelle, "Standard");
     EXPECT_EQ(maquettes.ChercherParOrigine(OCMR_Pre_Standard), 2u);
   }
+}
+
+// The base's template service, each creation noted and made on the table.
+class TMaquettesEssai : public TObjetInterfacable, public TServiceMaquetteReleveNonApplicable {
+  CALVANE_CLASSE(TMaquettesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMaquetteReleve)
+
+ public:
+  explicit TMaquettesEssai(TXiMaquetteReleve& ATable) : FTable(ATable) {}
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
+    Appels.push_back(ALibelle);
+    TypeMaquetteReleve maquette = FTable.NouvelArticle();
+    maquette.Libelle = ALibelle;
+    ANumeroCree = FTable.Creer(maquette);
+  }
+  std::vector<std::string> Appels;
+
+ private:
+  TXiMaquetteReleve& FTable;
+};
+
+// A base that lists the template service gets its standard template through it.
+TEST(MaquettesReleveStockees, TheStandardTemplateIsMadeThroughTheServiceTheBaseLists) {
+  TBaseEtImage image = ImageMaquettesReleve({24, 0, 0, 0});
+  auto& maquettes = image.Base->Table<TXiMaquetteReleve>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TMaquettesEssai> service = calvane::Creer<TMaquettesEssai>(maquettes);
+  services.Ajouter<IServiceMaquetteReleve>(service);
+  TGestionnaireArticlesInitiauxMaquetteReleve gestionnaire(maquettes, image.Base.get());
+  gestionnaire.CreerArticlesSysteme(false);
+  EXPECT_EQ(service->Appels, std::vector<std::string>{"Standard"});
+  ASSERT_NE(maquettes.MaquetteStandard, 0u);
+  EXPECT_EQ(maquettes.Donnees(maquettes.MaquetteStandard).OrigineCreation, OCMR_Pre_Standard);
 }
 
 }  // namespace
