@@ -374,7 +374,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceEleveNonApplicable,
                              public TServiceClasseNonApplicable,
                              public virtual IServiceExamenScolaire,
-                             public virtual IServiceMetaMatiere,
+                             public TServiceMetaMatiereNonApplicable,
                              public virtual IServiceParametresConfiguration {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceClasse, IServiceExamenScolaire,

@@ -34,7 +34,7 @@ using AppelsPatchsStructure = std::vector<std::string>;
 // The subject and weight services, each call noted; the subjects of
 // Refusees are refused.
 class TServicesPatchsMatieresEssai : public TObjetInterfacable,
-                                     public virtual IServiceMatiere,
+                                     public TServiceMatiereNonApplicable,
                                      public virtual IServiceRelationClasseMatiere {
   CALVANE_CLASSE(TServicesPatchsMatieresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceRelationClasseMatiere)
