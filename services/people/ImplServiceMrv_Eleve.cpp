@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -27,9 +28,11 @@
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
 
@@ -602,12 +605,37 @@ TRef<IResultat> TServiceEleve::ModifierNumeroFiliereTableau(
   });
 }
 
-void TServiceEleve::LirePhoto(uint32_t, std::vector<uint8_t>&) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePhotoEleve.LirePhoto");
+void TServiceEleve::SupprimerPhoto(uint32_t ANumeroEleve) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    if (!eleves.ArticleExiste(ANumeroEleve)) return {};
+    TypeEleve eleve = eleves.Donnees(ANumeroEleve);
+    const uint32_t fichier = eleve.NumeroFichierExternePhoto;
+    if (fichier == 0) return {};
+    eleve.NumeroFichierExternePhoto = 0;
+    eleves.Modifier(ANumeroEleve, eleve);
+    if (const TRef<IServiceFichierExterne> fichiers =
+            ServiceDeBase<IServiceFichierExterne>(&Base()))
+      fichiers->SupprimerFichier(fichier, true);
+    return {};
+  });
 }
 
-void TServiceEleve::LirePhotos(const std::vector<uint32_t>&, std::vector<uint8_t>&) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePhotoEleve.LirePhotos");
+TRef<IResultat> TServiceEleve::SupprimerPhotoPourTableau(
+    const std::vector<uint32_t>& ATableauEleves, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { SupprimerPhoto(AEleve); });
+}
+
+void TServiceEleve::LirePhoto(uint32_t ANumeroEleve, std::vector<uint8_t>& AStreamPhoto) {
+  const std::optional<std::string> photo = LirePhotoIndividu(Base(), GI_Eleve, ANumeroEleve);
+  AStreamPhoto.clear();
+  if (photo) AStreamPhoto.assign(photo->begin(), photo->end());
+}
+
+void TServiceEleve::LirePhotos(const std::vector<uint32_t>& ANumerosEleves,
+                               std::vector<uint8_t>& AStreamPhotos) {
+  AStreamPhotos = LirePhotosIndividus(Base(), GI_Eleve, ANumerosEleves);
 }
 
 void TServiceEleve::DeclarerSerialisateurs(IInfoServiceInvocable& AEleve,

@@ -146,6 +146,9 @@ class TServiceEleve : public TServiceMorvex,
                                                uint32_t ANumeroFiliere,
                                                TypeOptionOperationTableau AOption) override;
 
+  void SupprimerPhoto(uint32_t ANumeroEleve) override;
+  TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
+                                            TypeOptionOperationTableau AOption) override;
   void LirePhoto(uint32_t ANumeroEleve, std::vector<uint8_t>& AStreamPhoto) override;
   void LirePhotos(const std::vector<uint32_t>& ANumerosEleves,
                   std::vector<uint8_t>& AStreamPhotos) override;
