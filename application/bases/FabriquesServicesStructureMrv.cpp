@@ -34,6 +34,7 @@
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
@@ -44,6 +45,7 @@
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
@@ -117,6 +119,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceMetaMatiere();
   EnregistrerServiceLibelleHoraire();
   EnregistrerServiceRecreation();
+  EnregistrerServiceHoraireSession();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -278,6 +281,10 @@ void EnregistrerFabriquesServicesStructureMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRecreation", &CreerServiceSurTableMrv<TServiceRecreation, TXiRecreation>,
       {{"IServiceRecreation", IServiceRecreation::IID, &ProxyGeneriqueDe<IServiceRecreation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHoraireSession", &CreerServiceSurTableMrv<TServiceHoraireSession, TXiHoraireSession>,
+      {{"IServiceHoraireSession", IServiceHoraireSession::IID,
+        &ProxyGeneriqueDe<IServiceHoraireSession>}});
 }
 
 }  // namespace calvane

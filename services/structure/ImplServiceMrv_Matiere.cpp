@@ -15,6 +15,7 @@
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
 
 namespace calvane {

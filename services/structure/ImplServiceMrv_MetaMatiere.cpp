@@ -6,6 +6,7 @@
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/matieres/ServicesMatieresLocaux.h"
 

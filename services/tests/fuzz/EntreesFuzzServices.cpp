@@ -25,6 +25,7 @@
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
@@ -126,6 +127,7 @@ struct TBancServicesStructure {
     EnregistrerServiceMetaMatiere();
     EnregistrerServiceLibelleHoraire();
     EnregistrerServiceRecreation();
+    EnregistrerServiceHoraireSession();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -174,6 +176,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceMetaMatiere>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceLibelleHoraire>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRecreation>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceHoraireSession>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -235,7 +238,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceMatiere::IID,
                                      IServiceMetaMatiere::IID,
                                      IServiceLibelleHoraire::IID,
-                                     IServiceRecreation::IID};
+                                     IServiceRecreation::IID,
+                                     IServiceHoraireSession::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

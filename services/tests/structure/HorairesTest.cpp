@@ -1,6 +1,6 @@
-// Time labels and breaks: a day filled from a start time, one label moved with the following
-// ones, a place a peer names that has no label refused in a form it can be told, and a
-// predefined break moved to a free place or refused when there is none.
+// Time labels and breaks: a day filled from a start time, one label moved
+// with the following ones, a place a peer names that has no label refused in a form it can be told,
+// and a predefined break moved to a free place or refused when there is none.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/tests/structure/ClassesEssai.h"
@@ -149,6 +150,11 @@ TEST_F(Horaires, WithNoFreePlaceABreakThatMayGoMakesRoomElseTheMoveIsRefused) {
 TEST(HorairesTable, SlotsOfTheTimeLabelAndBreakServices) {
   EnregistrerServiceLibelleHoraire();
   EnregistrerServiceRecreation();
+  EnregistrerServiceHoraireSession();
+  essai::VerifierEmplacements(IServiceHoraireSession::Table(),
+                              "{33749F90-D1BC-4D9D-9218-3D0B08B30716}",
+                              {"CreerSurModele", "Creer", "ModifierHoraire", "Supprimer",
+                               "SupprimerTableau", "ReinitialiserHorairesPourUneSession"});
   essai::VerifierEmplacements(IServiceLibelleHoraire::Table(),
                               "{03941B21-F8F2-455B-B1E1-35AF189E5C7F}",
                               {"ModifierHoraire", "ModifierAffichageEcran",
