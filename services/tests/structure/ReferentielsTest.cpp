@@ -27,6 +27,7 @@
 #include "services/structure/NotificationChgtZAV.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ServiceCoursEssai.h"
 
 namespace calvane {
