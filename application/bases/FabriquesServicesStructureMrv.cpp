@@ -7,6 +7,7 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
@@ -68,6 +69,7 @@
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
@@ -120,6 +122,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceLibelleHoraire();
   EnregistrerServiceRecreation();
   EnregistrerServiceHoraireSession();
+  EnregistrerServiceRelationClasseMatiere();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -285,6 +288,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceHoraireSession", &CreerServiceSurTableMrv<TServiceHoraireSession, TXiHoraireSession>,
       {{"IServiceHoraireSession", IServiceHoraireSession::IID,
         &ProxyGeneriqueDe<IServiceHoraireSession>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseMatiere",
+      &CreerServiceSurTableMrv<TServiceRelationClasseMatiere, TXiRelationClasseMatiere>,
+      {{"IServiceRelationClasseMatiere", IServiceRelationClasseMatiere::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseMatiere>}});
 }
 
 }  // namespace calvane

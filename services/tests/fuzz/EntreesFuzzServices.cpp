@@ -48,6 +48,7 @@
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
@@ -128,6 +129,7 @@ struct TBancServicesStructure {
     EnregistrerServiceLibelleHoraire();
     EnregistrerServiceRecreation();
     EnregistrerServiceHoraireSession();
+    EnregistrerServiceRelationClasseMatiere();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -177,6 +179,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceLibelleHoraire>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRecreation>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceHoraireSession>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -239,7 +242,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceMetaMatiere::IID,
                                      IServiceLibelleHoraire::IID,
                                      IServiceRecreation::IID,
-                                     IServiceHoraireSession::IID};
+                                     IServiceHoraireSession::IID,
+                                     IServiceRelationClasseMatiere::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -10,11 +10,13 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -263,6 +265,33 @@ TEST_F(Matieres, ADeletedMetaSubjectGivesItsSubjectsTheNotDesignatedOne) {
   EXPECT_TRUE(FEssai.Table<TXiMetaMatiere>().ArticleExiste(predefinie));
 }
 
+TEST_F(Matieres, ClassSubjectWeightsAreSetForEveryPairAndFollowTheCourses) {
+  const TRef<TServiceRelationClasseMatiere> liens =
+      TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
+                                                                     *FEssai.FBase);
+  auto& table = FEssai.Table<TXiRelationClasseMatiere>();
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  const uint32_t histoire = Matiere("Histoire");
+  uint32_t existant = 0;
+  liens->Creer(FClasse, histoire, 7, existant);
+  liens->AffecterPoids(3, {FClasse, autre}, {histoire});
+  EXPECT_EQ(table.Donnees(existant).Poids, 3);
+  ASSERT_NE(table.ChercherRelation(autre, histoire), 0u);
+  EXPECT_EQ(table.Donnees(table.ChercherRelation(autre, histoire)).Poids, 3);
+
+  const uint32_t anglais = Matiere("Anglais");
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), anglais);
+  FEssai.Lien(cours, Classe, autre);
+  FEssai.Lien(cours, Classe, FClasse);
+  FEssai.Table<TXiCours>().Supprimer(FEssai.NouveauCours(3, TypeDomaine::Plein(), histoire));
+  liens->NormaliserPoids();
+  EXPECT_EQ(table.ChercherRelation(FClasse, histoire), 0u) << "no course of the subject left";
+  EXPECT_EQ(table.ChercherRelation(autre, histoire), 0u);
+  ASSERT_NE(table.ChercherRelation(autre, anglais), 0u);
+  EXPECT_EQ(table.Donnees(table.ChercherRelation(autre, anglais)).Poids, 1);
+  EXPECT_NE(table.ChercherRelation(FClasse, anglais), 0u);
+}
+
 struct TCasMasque {
   TypesForcageDonneesBloquantesSR Forcage;
   const char* Attendu;  // kinds 0 to 8, left to right
@@ -319,6 +348,11 @@ TEST(MatieresTable, SlotsOfTheSubjectAndMetaSubjectServices) {
       {"CreerSurModele", "Creer", "ChercherOuCreerNonDesignee", "Modifier", "ModifierLibelle",
        "ModifierCouleur", "ModifierCouleurTableau", "ModifierPilierDeCompetence", "Supprimer",
        "SupprimerTableau", "SupprimerInutilisees"});
+  EnregistrerServiceRelationClasseMatiere();
+  essai::VerifierEmplacements(
+      IServiceRelationClasseMatiere::Table(), "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}",
+      {"CreerSurModele", "Creer", "ModifierPoids", "Construire", "NormaliserPoids", "Supprimer",
+       "SupprimerTableau", "AffecterPoids"});
 }
 
 }  // namespace

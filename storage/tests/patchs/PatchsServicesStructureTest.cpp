@@ -35,7 +35,7 @@ using AppelsPatchsStructure = std::vector<std::string>;
 // Refusees are refused.
 class TServicesPatchsMatieresEssai : public TObjetInterfacable,
                                      public TServiceMatiereNonApplicable,
-                                     public virtual IServiceRelationClasseMatiere {
+                                     public TServiceRelationClasseMatiereNonApplicable {
   CALVANE_CLASSE(TServicesPatchsMatieresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceRelationClasseMatiere)
 
