@@ -23,6 +23,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -77,6 +78,7 @@
 #include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
@@ -123,6 +125,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRecreation();
   EnregistrerServiceHoraireSession();
   EnregistrerServiceRelationClasseMatiere();
+  EnregistrerServiceRelationMatiereMatiereGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -293,6 +296,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServiceRelationClasseMatiere, TXiRelationClasseMatiere>,
       {{"IServiceRelationClasseMatiere", IServiceRelationClasseMatiere::IID,
         &ProxyGeneriqueDe<IServiceRelationClasseMatiere>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereMatiereGEP",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereMatiereGEP, TXiRelationMatiereMatiereGEP>,
+      {{"IServiceRelationMatiereMatiereGEP", IServiceRelationMatiereMatiereGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationMatiereMatiereGEP>}});
 }
 
 }  // namespace calvane

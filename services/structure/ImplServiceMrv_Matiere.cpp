@@ -15,8 +15,10 @@
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
+#include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 
 namespace calvane {
 
@@ -89,15 +91,15 @@ const TEtapeCascade kEtapesSuppressionMatiere[] = {
        return TableDeBase<TXiRelationClasseMatiere>(ABase).RelationsDeMatiere(AMatiere);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
-       auto& liens = TableDeBase<TXiRelationClasseMatiere>(AService.Base());
-       for (const uint32_t lien : ALiens) liens.Supprimer(lien);
+       ServiceDe<IServiceRelationClasseMatiere>(AService)->SupprimerTableau(ALiens,
+                                                                            OOT_AnnulerSiErreur);
      }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiRelationMatiereMatiereGEP>(ABase).RelationsDeMatiere(AMatiere);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
-       auto& liens = TableDeBase<TXiRelationMatiereMatiereGEP>(AService.Base());
-       for (const uint32_t lien : ALiens) liens.Supprimer(lien);
+       ServiceDe<IServiceRelationMatiereMatiereGEP>(AService)->SupprimerTableau(
+           ALiens, OOT_AnnulerSiErreur);
      }},
     {[](TBaseXi& ABase, uint32_t AMatiere) {
        return TableDeBase<TXiSousMatiere>(ABase).SousMatieresDeMatiere(AMatiere);

@@ -56,6 +56,7 @@
 #include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -130,6 +131,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRecreation();
     EnregistrerServiceHoraireSession();
     EnregistrerServiceRelationClasseMatiere();
+    EnregistrerServiceRelationMatiereMatiereGEP();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -180,6 +182,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRecreation>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceHoraireSession>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(Liste, *Image.Ruz,
+                                                                       *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -243,7 +247,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceLibelleHoraire::IID,
                                      IServiceRecreation::IID,
                                      IServiceHoraireSession::IID,
-                                     IServiceRelationClasseMatiere::IID};
+                                     IServiceRelationClasseMatiere::IID,
+                                     IServiceRelationMatiereMatiereGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

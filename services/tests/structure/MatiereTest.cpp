@@ -11,12 +11,14 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -265,6 +267,26 @@ TEST_F(Matieres, ADeletedMetaSubjectGivesItsSubjectsTheNotDesignatedOne) {
   EXPECT_TRUE(FEssai.Table<TXiMetaMatiere>().ArticleExiste(predefinie));
 }
 
+TEST_F(Matieres, ADeletedSubjectTakesItsClassAndNationalLinksThroughTheirServices) {
+  TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
+                                                                 *FEssai.FBase);
+  const TRef<TServiceRelationMatiereMatiereGEP> nationaux =
+      TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(FListe, *FImage.Ruz,
+                                                                         *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t lienClasse = FEssai.Table<TXiRelationClasseMatiere>().Creer(
+      TypeRelationClasseMatiere{0, FClasse, matiere, 2});
+  uint32_t lienNational = 0;
+  nationaux->Creer(matiere, 0, "HG", "040700", lienNational);
+  nationaux->DeferencerGEP(lienNational);
+  EXPECT_EQ(FEssai.Table<TXiRelationMatiereMatiereGEP>().Donnees(lienNational).CodeMatiereGEP, "HG")
+      << "a dereferenced link keeps the national subject's code";
+  FMatieres->Supprimer(matiere, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(FEssai.Table<TXiRelationClasseMatiere>().ArticleExiste(lienClasse));
+  EXPECT_FALSE(FEssai.Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(lienNational));
+}
+
 TEST_F(Matieres, ClassSubjectWeightsAreSetForEveryPairAndFollowTheCourses) {
   const TRef<TServiceRelationClasseMatiere> liens =
       TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
@@ -348,6 +370,11 @@ TEST(MatieresTable, SlotsOfTheSubjectAndMetaSubjectServices) {
       {"CreerSurModele", "Creer", "ChercherOuCreerNonDesignee", "Modifier", "ModifierLibelle",
        "ModifierCouleur", "ModifierCouleurTableau", "ModifierPilierDeCompetence", "Supprimer",
        "SupprimerTableau", "SupprimerInutilisees"});
+  EnregistrerServiceRelationMatiereMatiereGEP();
+  essai::VerifierEmplacements(IServiceRelationMatiereMatiereGEP::Table(),
+                              "{EFF20587-CA7D-4FDF-B798-12C364C6F972}",
+                              {"CreerSurModele", "Creer", "DeferencerGEP", "DeferencerGEPTableau",
+                               "Supprimer", "SupprimerTableau"});
   EnregistrerServiceRelationClasseMatiere();
   essai::VerifierEmplacements(
       IServiceRelationClasseMatiere::Table(), "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}",
