@@ -7,43 +7,70 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
+#include "services/structure/ImplServiceMrv_EtiquetteCours.h"
+#include "services/structure/ImplServiceMrv_Filiere.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_LibelleCours.h"
+#include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
+#include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
+#include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Nature.h"
+#include "services/structure/ImplServiceMrv_NatureSupport.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
+#include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
@@ -51,6 +78,7 @@
 #include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
@@ -84,6 +112,20 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationClasseSimulation();
   EnregistrerServiceIndisponibiliteConseil();
   EnregistrerServiceIndisponibiliteParticipantConseil();
+  EnregistrerServiceFiliere();
+  EnregistrerServiceNature();
+  EnregistrerServiceOption();
+  EnregistrerServicePrefsOptim();
+  EnregistrerServiceLibelleCours();
+  EnregistrerServiceNatureSupport();
+  EnregistrerServiceEtiquetteCours();
+  EnregistrerServiceMatiere();
+  EnregistrerServiceMetaMatiere();
+  EnregistrerServiceLibelleHoraire();
+  EnregistrerServiceRecreation();
+  EnregistrerServiceHoraireSession();
+  EnregistrerServiceRelationClasseMatiere();
+  EnregistrerServiceRelationMatiereMatiereGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -208,6 +250,57 @@ void EnregistrerFabriquesServicesStructureMrv() {
                                TXiIndisponibiliteParticipantConseil>,
       {{"IServiceIndisponibiliteParticipantConseil", IServiceIndisponibiliteParticipantConseil::IID,
         &ProxyGeneriqueDe<IServiceIndisponibiliteParticipantConseil>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceFiliere", &CreerServiceSurTableMrv<TServiceFiliere, TXiFiliere>,
+      {{"IServiceFiliere", IServiceFiliere::IID, &ProxyGeneriqueDe<IServiceFiliere>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNature", &CreerServiceSurTableMrv<TServiceNature, TXiNature>,
+      {{"IServiceNature", IServiceNature::IID, &ProxyGeneriqueDe<IServiceNature>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceOption", &CreerServiceSurTableMrv<TServiceOption, TXiOption>,
+      {{"IServiceOption", IServiceOption::IID, &ProxyGeneriqueDe<IServiceOption>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePrefsOptim", &CreerServiceSurTableMrv<TServicePrefsOptim, TXiPrefsOptim>,
+      {{"IServicePrefsOptim", IServicePrefsOptim::IID, &ProxyGeneriqueDe<IServicePrefsOptim>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLibelleCours", &CreerServiceSurTableMrv<TServiceLibelleCours, TXiLibelleCours>,
+      {{"IServiceLibelleCours", IServiceLibelleCours::IID,
+        &ProxyGeneriqueDe<IServiceLibelleCours>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceNatureSupport", &CreerServiceSurTableMrv<TServiceNatureSupport, TXiNatureSupport>,
+      {{"IServiceNatureSupport", IServiceNatureSupport::IID,
+        &ProxyGeneriqueDe<IServiceNatureSupport>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEtiquetteCours", &CreerServiceSurTableMrv<TServiceEtiquetteCours, TXiEtiquetteCours>,
+      {{"IServiceEtiquetteCours", IServiceEtiquetteCours::IID,
+        &ProxyGeneriqueDe<IServiceEtiquetteCours>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMatiere", &CreerServiceSurTableMrv<TServiceMatiere, TXiMatiere>,
+      {{"IServiceMatiere", IServiceMatiere::IID, &ProxyGeneriqueDe<IServiceMatiere>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMetaMatiere", &CreerServiceSurTableMrv<TServiceMetaMatiere, TXiMetaMatiere>,
+      {{"IServiceMetaMatiere", IServiceMetaMatiere::IID, &ProxyGeneriqueDe<IServiceMetaMatiere>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLibelleHoraire", &CreerServiceSurTableMrv<TServiceLibelleHoraire, TXiLibelleHoraire>,
+      {{"IServiceLibelleHoraire", IServiceLibelleHoraire::IID,
+        &ProxyGeneriqueDe<IServiceLibelleHoraire>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRecreation", &CreerServiceSurTableMrv<TServiceRecreation, TXiRecreation>,
+      {{"IServiceRecreation", IServiceRecreation::IID, &ProxyGeneriqueDe<IServiceRecreation>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHoraireSession", &CreerServiceSurTableMrv<TServiceHoraireSession, TXiHoraireSession>,
+      {{"IServiceHoraireSession", IServiceHoraireSession::IID,
+        &ProxyGeneriqueDe<IServiceHoraireSession>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseMatiere",
+      &CreerServiceSurTableMrv<TServiceRelationClasseMatiere, TXiRelationClasseMatiere>,
+      {{"IServiceRelationClasseMatiere", IServiceRelationClasseMatiere::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseMatiere>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereMatiereGEP",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereMatiereGEP, TXiRelationMatiereMatiereGEP>,
+      {{"IServiceRelationMatiereMatiereGEP", IServiceRelationMatiereMatiereGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationMatiereMatiereGEP>}});
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/collections/TableauParEnum.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/Duree.h"
 
@@ -165,6 +166,11 @@ template <class E, size_t N>
 struct TEstArray<std::array<E, N>> : std::true_type {};
 
 template <class T>
+struct TEstTableauParEnum : std::false_type {};
+template <class E, class T>
+struct TEstTableauParEnum<TTableauParEnum<E, T>> : std::true_type {};
+
+template <class T>
 struct TEstSpan : std::false_type {};
 template <class E>
 struct TEstSpan<std::span<const E>> : std::true_type {};
@@ -296,6 +302,11 @@ TTypeParametre Decrire() {
       return &(*static_cast<T*>(AAdresse))[AIndice];
     };
     return t;
+  } else if constexpr (TEstTableauParEnum<T>::value) {
+    // An array indexed by an enumeration travels as its one fixed array.
+    using A = decltype(T::Elements);
+    static_assert(sizeof(T) == sizeof(A) && std::is_standard_layout_v<T>);
+    return Decrire<A>();
   } else if constexpr (TEstArray<T>::value) {
     using E = typename T::value_type;
     static_assert(!TEstSpan<E>::value, "un tableau ouvert n'est qu'un paramètre");

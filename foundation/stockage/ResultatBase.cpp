@@ -25,6 +25,9 @@ constexpr TChaineRessource kSAnnulationAvecErreur{
 constexpr TChaineRessource kSAnnulationSansErreur{
     "ResultatBase_SAnnulationTraitementSansErreur", 61758,
     "Erreur sur traitement comptabilisée dans les Succes"};
+constexpr TChaineRessource kSSuppressionElementImpossible{
+    "ResultatBase_SSuppressionElementImpossible", 61759,
+    "Erreur(s) lors de la suppression d'un article"};
 
 }  // namespace
 
@@ -65,6 +68,10 @@ std::string TResultatBaseModificationElementImpossible::GetMessage() {
   return ChaineRessource(kSModificationImpossibleResultat);
 }
 
+std::string TResultatBaseSuppressionElementImpossible::GetMessage() {
+  return ChaineRessource(kSSuppressionElementImpossible);
+}
+
 std::string TResultatBaseArticleParDefaut::GetMessage() {
   return ChaineRessource(kSArticleParDefaut);
 }
@@ -78,10 +85,14 @@ std::string TResultatBaseAnnulationTraitementSansErreur::GetMessage() {
 }
 
 void EnregistrerResultatBase() {
-  static constexpr TChaineRessource chaines[] = {
-      kSArticleInexistantResultat, kSCreationImpossibleResultat, kSModificationImpossibleResultat,
-      kSSuppressionImpossible,     kSArticleParDefaut,           kSAnnulationAvecErreur,
-      kSAnnulationSansErreur};
+  static constexpr TChaineRessource chaines[] = {kSArticleInexistantResultat,
+                                                 kSCreationImpossibleResultat,
+                                                 kSModificationImpossibleResultat,
+                                                 kSSuppressionImpossible,
+                                                 kSArticleParDefaut,
+                                                 kSAnnulationAvecErreur,
+                                                 kSAnnulationSansErreur,
+                                                 kSSuppressionElementImpossible};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleInexistant>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationImpossible>();
@@ -91,6 +102,7 @@ void EnregistrerResultatBase() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementAvecErreur>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementSansErreur>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationElementImpossible>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionElementImpossible>();
 }
 
 }  // namespace calvane

@@ -97,6 +97,14 @@ class TResultatBaseModificationElementImpossible : public TResultatBase {
   std::string GetMessage() override;
 };
 
+// "Erreur(s) lors de la suppression d'un article": a dependant refused what the deletion asked.
+class TResultatBaseSuppressionElementImpossible : public TResultatBase {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseSuppressionElementImpossible, TResultatBase)
+
+ public:
+  std::string GetMessage() override;
+};
+
 class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
   CALVANE_OBJET_SERIALISABLE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The pupils' service of a school base: a pupil's schooling, certificates and track. Its other
 // operations wait for the pupils' own rules: until then each refuses as not applicable, so
 // that the base's loading keeps doing its own change.
@@ -146,6 +148,23 @@ class TServiceEleve : public TServiceMorvex,
                                                uint32_t ANumeroFiliere,
                                                TypeOptionOperationTableau AOption) override;
 
+  void ModifierRegimeQuotidien(uint32_t ANumeroEleve, TypeRepasEleve ARegimeQuotidien,
+                               uint32_t ANumeroJour,
+                               bool ASupprimerPrevisionnelAbsenceRepas) override;
+  TRef<IResultat> ModifierRegimeQuotidienTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                 TypeRepasEleve ARegimeQuotidien,
+                                                 uint32_t ANumeroJour,
+                                                 bool ASupprimerPrevisionnelAbsenceRepas,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierRepasDuJour(uint32_t ANumeroEleve, uint32_t ANumeroJour, TypeGenreRepasEleve ARepas,
+                           bool APris, bool ASupprimerPrevisionnelAbsenceRepas) override;
+  TRef<IResultat> ModifierRepasDuJourTableau(const std::vector<uint32_t>& ATableauEleves,
+                                             uint32_t ANumeroJour, TypeGenreRepasEleve ARepas,
+                                             bool APris, bool ASupprimerPrevisionnelAbsenceRepas,
+                                             TypeOptionOperationTableau AOption) override;
+  void SupprimerPhoto(uint32_t ANumeroEleve) override;
+  TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
+                                            TypeOptionOperationTableau AOption) override;
   void LirePhoto(uint32_t ANumeroEleve, std::vector<uint8_t>& AStreamPhoto) override;
   void LirePhotos(const std::vector<uint32_t>& ANumerosEleves,
                   std::vector<uint8_t>& AStreamPhotos) override;
@@ -156,6 +175,23 @@ class TServiceEleve : public TServiceMorvex,
 
  protected:
   void DeclarerProxies() override;
+
+ public:
+  // Today's date for the forecast canteen absences; the clock unless set.
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
+
+ private:
+  // One day's meals set, then, when asked, the pupil's forecast canteen absences of that
+  // weekday that the set no longer covers removed.
+  void ModifierRepasJour(uint32_t ANumeroEleve, uint32_t ANumeroJour,
+                         const std::function<TypeRepasEleve(TypeRepasEleve)>& ARepas,
+                         bool ASupprimerPrevisionnelAbsenceRepas);
+  void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
+                                     TypeRepasEleve ARepas);
+
+  std::function<TDateTime()> FMaintenant;
 };
 
 // The parameters of the pupils' service that carry row numbers: method, parameter path and

@@ -20,7 +20,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/professeurs/PhotosIndividus.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,19 +22,25 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "foundation/invocation/InvocateurLocal.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
@@ -81,16 +88,34 @@ void EcrireBasePubliee(const TypeVersion& AVersion, const std::filesystem::path&
 }
 
 // The image of a school base at AVersion holding one photo row of AContenu, written to
-// AFichier; answers the photo's Ident.
+// AFichier; answers the photo's Ident. With AEleves, three pupils of which the second has
+// that photo.
 uint32_t EcrireBaseAvecPhoto(const TypeVersion& AVersion, const std::filesystem::path& AFichier,
-                             const std::string& AContenu) {
+                             const std::string& AContenu, bool AEleves = false) {
   uint32_t ident = 0;
   EcrireImagePubliee(AVersion, AFichier, [&](TBaseXiMrv& ABase) {
     auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
     const uint32_t photo = fichiers.Creer(
-        TypeFichierExterne{0, 10, "eleves/zoe.jpg", static_cast<int64_t>(AContenu.size()),
+        TypeFichierExterne{0, 10, "ELEVES\\2.jpg", static_cast<int64_t>(AContenu.size()),
                            TXiFichierExterne::ChecksumOctets(AContenu)});
     ident = fichiers.Donnees(photo).Ident;
+    if (!AEleves) return;
+    auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer("eleves");
+    const uint32_t numeroCompte = comptes.Creer(compte);
+    auto& regimes = TableDeBase<TXiRegimeSortie>(ABase);
+    if (regimes.RegimeSortieVide == 0)
+      regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+    auto& eleves = TableDeBase<TXiEleve>(ABase);
+    for (const char* nom : {"ARNAUD", "BERTIN", "CARON"}) {
+      TypeEleve eleve = eleves.NouvelArticle();
+      eleve.Nom = nom;
+      eleve.NumeroAuthentifiant = numeroCompte;
+      eleve.NumeroAuthentifiantENT = numeroCompte;
+      if (std::string_view(nom) == "BERTIN") eleve.NumeroFichierExternePhoto = photo;
+      eleves.Creer(eleve);
+    }
   });
   return ident;
 }
@@ -322,16 +347,20 @@ struct TPhotoRecue {
 
 // Runs the server against a data server that serves the photo's content (with AOptions), until
 // APrete answers true for the number of chunk requests journalled so far, or 20 seconds pass.
+// With AEleves, the base holds three pupils, the second with the photo, and AApresReception
+// runs on the loaded base once the photo is there.
 TPhotoRecue RecevoirPhoto(const std::string& ANom, const std::string& AContenu,
                           const std::vector<std::string>& AOptions,
-                          const std::function<bool(bool, size_t)>& APrete) {
+                          const std::function<bool(bool, size_t)>& APrete,
+                          const std::function<void(TBaseXi&)>& AApresReception = {}) {
   essai::TEnvironnementServeur environnement(ANom);
   EnregistrerUnitesServeur();
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   const std::filesystem::path image = environnement.Dossier() / "photo.base";
-  const uint32_t ident = EcrireBaseAvecPhoto(version, image, AContenu);
+  const uint32_t ident =
+      EcrireBaseAvecPhoto(version, image, AContenu, static_cast<bool>(AApresReception));
   const std::filesystem::path servis = environnement.Dossier() / "servis";
   std::filesystem::create_directories(servis);
   std::ofstream(servis / std::to_string(ident), std::ios::binary) << AContenu;
@@ -374,6 +403,7 @@ TPhotoRecue RecevoirPhoto(const std::string& ANom, const std::string& AContenu,
     boucle.ArreterMinuterie(minuterie);
     recue.Presente = numero != 0 && fichiers.FichierPhysiquePresent(numero);
     recue.SurDisque = numero != 0 && std::filesystem::exists(fichiers.CheminPhysique(numero));
+    if (AApresReception && recue.Presente) AApresReception(*base);
   }
   application->Arreter();
   application->LibererObjets();
@@ -394,6 +424,49 @@ TEST(ChargementBaseApplicationServeurHttp, APublishedPhotoIsFetchedIntoTheServer
                                           [](bool APresente, size_t) { return APresente; });
   EXPECT_TRUE(recue.Presente);
   EXPECT_EQ(recue.Demandes, 2u) << "70,000 bytes in two chunks";
+}
+
+// A peer asks the loaded base's pupils' photo service for the photos of three pupils of which
+// the second has the published photo: the bundle holds that one pupil, its Ident and the photo
+// the data server served.
+TEST(ChargementBaseApplicationServeurHttp, APeerReadsThePublishedPhotoOfTheSecondPupil) {
+  const std::string contenu = ContenuPhoto();
+  std::vector<uint8_t> bundle;
+  uint32_t identBertin = 0;
+  const TPhotoRecue recue = RecevoirPhoto(
+      "serveur-photos-eleves", contenu, {}, [](bool APresente, size_t) { return APresente; },
+      [&](TBaseXi& ABase) {
+        TRuzBase& image = *ListeRuzBases()->GetRuzBase(0);
+        auto& eleves = TableDeBase<TXiEleve>(ABase);
+        std::vector<uint32_t> numeros;
+        for (const uint32_t eleve : eleves.ListeNumeros())
+          if (eleves.ArticleExiste(eleve)) numeros.push_back(eleve);
+        ASSERT_EQ(numeros.size(), 3u);
+        identBertin = eleves.Donnees(numeros[1]).Ident;
+        image.EntrerModeLocal();
+        TListeProxiesServicesInvocables& locale = *image.GetServicesCourants();
+        image.SortirModeLocal();
+        auto pair = TProxyGeneriqueServiceInvocable::De<IServicePhotoEleve>(false, 10);
+        DeclarerNumerosArticles(*pair->GetInfoServiceInvocable(),
+                                {{"LirePhotos", "ANumerosEleves.Elements", "Eleve"}}, image,
+                                {{"Eleve", &eleves}});
+        pair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
+        const TRef<IServicePhotoEleve> photos =
+            Interroger<IServicePhotoEleve>(TRef<IInterface>(pair.get()));
+        ASSERT_TRUE(photos);
+        photos->LirePhotos(numeros, bundle);
+      });
+  ASSERT_TRUE(recue.Presente);
+  ASSERT_EQ(bundle.size(), 12 + contenu.size());
+  const auto cardinal = [&](size_t APosition) {
+    uint32_t valeur = 0;
+    std::memcpy(&valeur, bundle.data() + APosition, 4);
+    return valeur;
+  };
+  EXPECT_EQ(cardinal(0), 1u);
+  EXPECT_EQ(cardinal(4), identBertin);
+  EXPECT_EQ(cardinal(8), contenu.size());
+  EXPECT_EQ(std::string(bundle.begin() + 12, bundle.end()), contenu);
 }
 
 // A chunk changed on its way leaves nothing in the server's copy: the whole file does not match

@@ -9,7 +9,7 @@
 namespace calvane {
 namespace {
 
-class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+class TServiceMatiereEssai : public TObjetInterfacable, public TServiceMatiereNonApplicable {
   CALVANE_CLASSE(TServiceMatiereEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere)
 

@@ -28,23 +28,36 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
+#include "services/structure/ImplServiceMrv_EtiquetteCours.h"
+#include "services/structure/ImplServiceMrv_Filiere.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
+#include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_LibelleCours.h"
+#include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
+#include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
+#include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/structure/ImplServiceMrv_Nature.h"
+#include "services/structure/ImplServiceMrv_NatureSupport.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
+#include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
@@ -52,6 +65,7 @@
 #include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -113,6 +127,20 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationClasseSimulation();
     EnregistrerServiceIndisponibiliteConseil();
     EnregistrerServiceIndisponibiliteParticipantConseil();
+    EnregistrerServiceFiliere();
+    EnregistrerServiceNature();
+    EnregistrerServiceOption();
+    EnregistrerServicePrefsOptim();
+    EnregistrerServiceLibelleCours();
+    EnregistrerServiceNatureSupport();
+    EnregistrerServiceEtiquetteCours();
+    EnregistrerServiceMatiere();
+    EnregistrerServiceMetaMatiere();
+    EnregistrerServiceLibelleHoraire();
+    EnregistrerServiceRecreation();
+    EnregistrerServiceHoraireSession();
+    EnregistrerServiceRelationClasseMatiere();
+    EnregistrerServiceRelationMatiereMatiereGEP();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -150,6 +178,21 @@ struct TBancServicesStructure {
                                                                     *Essai.FBase);
     TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(Liste, *Image.Ruz,
                                                                                *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceFiliere>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceNature>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceOption>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePrefsOptim>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceLibelleCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceNatureSupport>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceEtiquetteCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMatiere>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceMetaMatiere>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceLibelleHoraire>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRecreation>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceHoraireSession>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(Liste, *Image.Ruz,
+                                                                       *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -200,7 +243,21 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceIndisponibiliteConseil::IID,
                                      IServiceIndisponibiliteParticipantConseil::IID,
                                      IServiceMEF::IID,
-                                     IServicePreselectionSemaine::IID};
+                                     IServicePreselectionSemaine::IID,
+                                     IServiceFiliere::IID,
+                                     IServiceNature::IID,
+                                     IServiceOption::IID,
+                                     IServicePrefsOptim::IID,
+                                     IServiceLibelleCours::IID,
+                                     IServiceNatureSupport::IID,
+                                     IServiceEtiquetteCours::IID,
+                                     IServiceMatiere::IID,
+                                     IServiceMetaMatiere::IID,
+                                     IServiceLibelleHoraire::IID,
+                                     IServiceRecreation::IID,
+                                     IServiceHoraireSession::IID,
+                                     IServiceRelationClasseMatiere::IID,
+                                     IServiceRelationMatiereMatiereGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -178,8 +178,6 @@ TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
   EXPECT_THROW(service->ModifierNom(1, "Martin"), EOperationNonApplicable);
   EXPECT_THROW(service->ModifierExamenScolaireTableau({1}, 0, OOT_ContinuerSiErreur),
                EOperationNonApplicable);
-  std::vector<uint8_t> photo;
-  EXPECT_THROW(FService->LirePhoto(1, photo), EOperationNonApplicable);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void TGestionnaireArticlesInitiauxFiliere::CreerArticlesSysteme(bool ACreationIn
     if (numero == 0) {
       try {
         if (const TRef<IServiceFiliere> service = ServiceDeBase<IServiceFiliere>(FBase)) {
-          numero = service->Creer(genre, libelle, "");
+          service->Creer(genre, libelle, "", numero);
           FJournal.push_back("Service " + std::to_string(numero));
           if (!FTable.ArticleExiste(numero)) numero = 0;
         } else {

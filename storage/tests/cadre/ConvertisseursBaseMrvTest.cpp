@@ -378,7 +378,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceEleveNonApplicable,
                              public TServiceClasseNonApplicable,
                              public TServiceExamenScolaireNonApplicable,
-                             public virtual IServiceMetaMatiere,
+                             public TServiceMetaMatiereNonApplicable,
                              public virtual IServiceParametresConfiguration {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceClasse, IServiceExamenScolaire,

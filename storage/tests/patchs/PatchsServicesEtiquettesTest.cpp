@@ -19,7 +19,7 @@ namespace {
 
 // The label service, each call noted as "<row> <reason> <origin>".
 class TServiceEtiquetteCoursPatchsEssai : public TObjetInterfacable,
-                                          public virtual IServiceEtiquetteCours {
+                                          public TServiceEtiquetteCoursNonApplicable {
   CALVANE_CLASSE(TServiceEtiquetteCoursPatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEtiquetteCours)
 

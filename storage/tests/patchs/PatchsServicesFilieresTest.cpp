@@ -18,16 +18,17 @@ namespace calvane {
 namespace {
 
 // The curriculum service, each short label written noted as "<row> <label>".
-class TServiceFilierePatchsEssai : public TObjetInterfacable, public virtual IServiceFiliere {
+class TServiceFilierePatchsEssai : public TObjetInterfacable, public TServiceFiliereNonApplicable {
   CALVANE_CLASSE(TServiceFilierePatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceFiliere)
 
  public:
   std::vector<std::string> Appels;
 
-  uint32_t Creer(TypeGenreFiliere, const std::string&, const std::string&) override {
+  void Creer(TypeGenreFiliere, const std::string&, const std::string&,
+             uint32_t& ANumeroCree) override {
     Appels.push_back("Creer");
-    return 0;
+    ANumeroCree = 0;
   }
   void ModifierLibelleCourt(uint32_t AFiliere, const std::string& ALibelleCourt) override {
     Appels.push_back(std::to_string(AFiliere) + " " + ALibelleCourt);

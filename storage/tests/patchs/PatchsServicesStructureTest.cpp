@@ -34,8 +34,8 @@ using AppelsPatchsStructure = std::vector<std::string>;
 // The subject and weight services, each call noted; the subjects of
 // Refusees are refused.
 class TServicesPatchsMatieresEssai : public TObjetInterfacable,
-                                     public virtual IServiceMatiere,
-                                     public virtual IServiceRelationClasseMatiere {
+                                     public TServiceMatiereNonApplicable,
+                                     public TServiceRelationClasseMatiereNonApplicable {
   CALVANE_CLASSE(TServicesPatchsMatieresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceRelationClasseMatiere)
 

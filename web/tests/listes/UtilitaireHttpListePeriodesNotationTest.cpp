@@ -428,7 +428,7 @@ TEST_F(ListesPeriodesClasseTest, GradeTabsOfAPupilFollowThePublicationsOfHisClas
 
 // A meta-subject service that only counts what it is asked.
 class TServiceMetaMatiereListeEssai : public TObjetInterfacable,
-                                      public virtual IServiceMetaMatiere {
+                                      public TServiceMetaMatiereNonApplicable {
   CALVANE_CLASSE(TServiceMetaMatiereListeEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMetaMatiere)
 

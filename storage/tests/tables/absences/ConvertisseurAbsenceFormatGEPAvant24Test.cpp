@@ -76,7 +76,7 @@ class TServiceGrilleEssai : public TObjetInterfacable,
 class TServicesHorairesEssai : public TObjetInterfacable,
                                public TServiceCoursNonAttendu,
                                public virtual IServiceSequenceHoraire,
-                               public virtual IServiceLibelleHoraire {
+                               public TServiceLibelleHoraireNonApplicable {
   CALVANE_CLASSE(TServicesHorairesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceCours, IServiceSequenceHoraire,
                      IServiceLibelleHoraire)

@@ -304,8 +304,8 @@ TEST(MatieresStockees, MetaMatieresPredefinies) {
 // Subject and meta-subject services that make their rows in the tables and
 // record each call with its arguments.
 class TServicesMatieresEssai : public TObjetInterfacable,
-                               public virtual IServiceMatiere,
-                               public virtual IServiceMetaMatiere {
+                               public TServiceMatiereNonApplicable,
+                               public TServiceMetaMatiereNonApplicable {
   CALVANE_CLASSE(TServicesMatieresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceMetaMatiere)
 

@@ -216,23 +216,26 @@ TEST(FilieresStockees, EnseignementsLivretSynchronisesSiVides) {
 
 // Creates curricula in the table, refusing one label and answering a number
 // of no row for another.
-class TServiceFiliereEssai : public TObjetInterfacable, public virtual IServiceFiliere {
+class TServiceFiliereEssai : public TObjetInterfacable, public TServiceFiliereNonApplicable {
   CALVANE_CLASSE(TServiceFiliereEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceFiliere)
 
  public:
   explicit TServiceFiliereEssai(TXiFiliere& AFilieres) : FFilieres(AFilieres) {}
   void ModifierLibelleCourt(uint32_t, const std::string&) override {}
-  uint32_t Creer(TypeGenreFiliere AGenre, const std::string& ALibelleCourt,
-                 const std::string& ALibelleLong) override {
+  void Creer(TypeGenreFiliere AGenre, const std::string& ALibelleCourt,
+             const std::string& ALibelleLong, uint32_t& ANumeroCree) override {
     Appels.push_back(std::to_string(AGenre) + " " + ALibelleCourt + "|" + ALibelleLong);
     if (ALibelleCourt == Refuse) throw Exception("refus");
-    if (ALibelleCourt == SansLigne) return 9999;
+    if (ALibelleCourt == SansLigne) {
+      ANumeroCree = 9999;
+      return;
+    }
     TypeFiliere filiere = FFilieres.NouvelArticle();
     filiere.Genre = AGenre;
     filiere.LibelleCourt = ALibelleCourt;
     filiere.LibelleLong = "par le service";
-    return FFilieres.Creer(filiere);
+    ANumeroCree = FFilieres.Creer(filiere);
   }
   std::vector<std::string> Appels;
   std::string Refuse;

@@ -298,7 +298,7 @@ TEST(InstallationQCMEditeursParLImport, APublishersQuizFileIsInstalled) {
 }
 
 // The subject service, recording each subject asked for; it makes its row.
-class TServiceMatiereQCMEssai : public TObjetInterfacable, public virtual IServiceMatiere {
+class TServiceMatiereQCMEssai : public TObjetInterfacable, public TServiceMatiereNonApplicable {
   CALVANE_CLASSE(TServiceMatiereQCMEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere)
 

@@ -1,4 +1,4 @@
-#include "services/professeurs/PhotosIndividus.h"
+#include "services/fichiers/PhotosIndividus.h"
 
 #include <exception>
 #include <memory>

@@ -1,0 +1,460 @@
+#include "services/structure/ImplServiceMrv_Matiere.h"
+
+#include "platform/texte/Casse.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/LibellesMetaMatieres.h"
+#include "services/structure/MasqueDonneesBloquantes.h"
+#include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+#include "services/structure/TableStockeeService.h"
+#include "services/structure/VerbesReferentielMrv.h"
+#include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TColor kCouleurGrise = 0xC0C0C0;
+constexpr const char* kLibelleNonDesignee = "Matière non désignée";
+constexpr const char* kLibelleReservationSalle = "Réservation de salle";
+
+TXiMatiere& Matieres(TBaseXi& ABase) {
+  return TableDeBase<TXiMatiere>(ABase);
+}
+TXiMetaMatiere& MetaMatieres(TBaseXi& ABase) {
+  return TableDeBase<TXiMetaMatiere>(ABase);
+}
+
+std::string Rogne(const std::string& ATexte) {
+  const size_t debut = ATexte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return ATexte.substr(debut, ATexte.find_last_not_of(' ') - debut + 1);
+}
+
+// The first ANombre code points of a UTF-8 text.
+std::string PremiersCaracteres(const std::string& ATexte, size_t ANombre) {
+  size_t fin = 0;
+  for (size_t vus = 0; fin < ATexte.size(); ++fin)
+    if ((static_cast<unsigned char>(ATexte[fin]) & 0xC0) != 0x80 && vus++ == ANombre) break;
+  return ATexte.substr(0, fin);
+}
+
+// The grades and evaluations of the subject that the mask still protects.
+bool ADonneesBloquantes(TBaseXi& ABase, uint32_t AMatiere,
+                        const TypeMasqueDonneesBloquantes& AMasque) {
+  if (AMasque.test(GDB_Notes)) {
+    auto& services = TableDeBase<TXiService>(ABase);
+    auto& devoirs = TableDeBase<TXiDevoir>(ABase);
+    for (const uint32_t service : services.ListeNumeros())
+      if (services.ArticleExiste(service) && services.GetNumeroMatiere(service) == AMatiere &&
+          !devoirs.ListerDevoirsDuService(service).empty())
+        return true;
+  }
+  return AMasque.test(GDB_Evaluations) &&
+         !TableDeBase<TXiEvaluation>(ABase).ListerEvaluationsDeMatiere(AMatiere).empty();
+}
+
+// What points to a deleted subject, in this order, before the row goes. Its courses are
+// given to the "non désignée" subject, unless it is that subject.
+const TEtapeCascade kEtapesSuppressionMatiere[] = {
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiProfesseur>(ABase).ProfesseursParReference("NumeroMatierePref",
+                                                                        AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AProfesseurs) {
+       ServiceDe<IServiceProfesseur>(AService)->ModifierMatierePrefTableau(
+           AProfesseurs, Matieres(AService.Base()).MatiereVide(), OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiCours>(ABase).NumerosCoursDeMatiere(AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ACours) {
+       uint32_t remplacante = 0;
+       ServiceDe<IServiceMatiere>(AService)->ChercherOuCreerNonDesignee(remplacante);
+       auto& cours = TableDeBase<TXiCours>(AService.Base());
+       if (remplacante == 0 || remplacante == cours.Donnees(ACours.front()).NumeroMatiere) return;
+       for (const uint32_t numero : ACours)
+         ModifierChampService(AService, cours, numero,
+                              [&](TypeCours& ALigne) { ALigne.NumeroMatiere = remplacante; });
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiRelationClasseMatiere>(ABase).RelationsDeMatiere(AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
+       ServiceDe<IServiceRelationClasseMatiere>(AService)->SupprimerTableau(ALiens,
+                                                                            OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiRelationMatiereMatiereGEP>(ABase).RelationsDeMatiere(AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
+       ServiceDe<IServiceRelationMatiereMatiereGEP>(AService)->SupprimerTableau(
+           ALiens, OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AMatiere) {
+       return TableDeBase<TXiSousMatiere>(ABase).SousMatieresDeMatiere(AMatiere);
+     },
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ASousMatieres) {
+       auto& sousMatieres = TableDeBase<TXiSousMatiere>(AService.Base());
+       for (const uint32_t sousMatiere : ASousMatieres) sousMatieres.Supprimer(sousMatiere);
+     }},
+};
+
+}  // namespace
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceMatiere() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "Matiere"},
+      {"Creer", "ANumeroCree", "Matiere"},
+      {"Creer", "ANumeroMetaMatiere", "MetaMatiere"},
+      {"ChercherOuCreerNonDesignee", "ANumeroCree", "Matiere"},
+      {"ChercherOuCreerReservationSalle", "ANumeroCree", "Matiere"},
+      {"ModifierOrigineCreation", "ANumeroMatiere", "Matiere"},
+      {"ModifierCode", "ANumeroMatiere", "Matiere"},
+      {"ModifierLibelle", "ANumeroMatiere", "Matiere"},
+      {"ModifierCodeEtLibelle", "ANumeroMatiere", "Matiere"},
+      {"ModifierLibelleLong", "ANumeroMatiere", "Matiere"},
+      {"ModifierCouleur", "ANumeroMatiere", "Matiere"},
+      {"ModifierCouleurTableau", "ATableauMatieres.Elements", "Matiere"},
+      {"ModifierEffectifParGroupe", "ANumeroMatiere", "Matiere"},
+      {"ModifierEffectifParGroupeTableau", "ATableauMatieres.Elements", "Matiere"},
+      {"ModifierDiscipline", "ANumeroMatiere", "Matiere"},
+      {"ModifierDiscipline", "ANumeroDiscipline", "Discipline"},
+      {"ModifierDisciplineTableau", "ATableauMatieres.Elements", "Matiere"},
+      {"ModifierDisciplineTableau", "ANumeroDiscipline", "Discipline"},
+      {"ModifierMetaMatiere", "ANumeroMatiere", "Matiere"},
+      {"ModifierMetaMatiere", "ANumeroMetaMatiere", "MetaMatiere"},
+      {"ModifierMetaMatiereTableau", "ATableauMatieres.Elements", "Matiere"},
+      {"ModifierMetaMatiereTableau", "ANumeroMetaMatiere", "MetaMatiere"},
+      {"AffecterMetaMatiereParDefaut", "ANumeroMatiere", "Matiere"},
+      {"ModifierEstSpecialite", "ANumeroMatiere", "Matiere"},
+      {"ModifierEstSpecialiteTableau", "ATableauMatieres.Elements", "Matiere"},
+      {"ModifierEstLVE", "ANumeroMatiere", "Matiere"},
+      {"ModifierEstLVETableau", "ATableauMatieres.Elements", "Matiere"},
+      {"Supprimer", "ANumeroMatiere", "Matiere"},
+      {"SupprimerTableau", "ATableauMatieres.Elements", "Matiere"},
+  };
+  return numeros;
+}
+
+std::string TServiceMatiere::LibelleMetaMatiereDeMatiere(const std::string& ALibelle) {
+  if (FDictMatieres.empty())
+    FDictMatieres =
+        RemplirDictMatieres(FCheminFixe ? FCheminFichierMatieres : CheminFichierMatieres());
+  const std::string cle = NormaliserLibelleMatiere(ALibelle);
+  const auto trouve = FDictMatieres.find(cle);
+  return trouve == FDictMatieres.end() ? cle : trouve->second;
+}
+
+uint32_t TServiceMatiere::ChercherOuCreerMetaMatiereParDefaut(const std::string& ALibelle,
+                                                              TypeOrigineCreationMatiere AOrigine) {
+  uint32_t numero = 0;
+  if (AOrigine == OCMa_Util_NonDesignee || AOrigine == OCMa_Util_ReservationSalle) {
+    ServiceDe<IServiceMetaMatiere>(*this)->ChercherOuCreerNonDesignee(numero);
+    return numero;
+  }
+  const std::string libelle = LibelleMetaMatiereDeMatiere(Rogne(ALibelle));
+  numero = MetaMatieres(Base()).ChercherParLibelle(libelle, true);
+  if (numero == 0) ServiceDe<IServiceMetaMatiere>(*this)->Creer(libelle, "", 0, numero);
+  return numero;
+}
+
+uint32_t TServiceMatiere::ChercherOuCreerMatiereSpeciale(TypeOrigineCreationMatiere AOrigine,
+                                                         const std::string& ALibelle) {
+  const std::string libelle = Rogne(ALibelle);
+  const std::string code = EnMajuscules(PremiersCaracteres(libelle, 6));
+  if (ALibelle.empty() || AOrigine < OCMa_Vide || AOrigine > OCMa_Util_ReservationSalle) return 0;
+  TXiMatiere& matieres = Matieres(Base());
+  if (const uint32_t existante = matieres.MatiereDOrigine(AOrigine); existante != 0)
+    return existante;
+  uint32_t numero = matieres.ChercherParLibelleEtCode(ALibelle, code, false);
+  if (numero == 0) numero = matieres.ChercherParLibelleEtCode(ALibelle, code, true);
+  if (numero == 0) numero = matieres.MatiereDeLibelle(ALibelle);
+  if (numero == 0) Creer(libelle, code, 0, kCouleurGrise, false, false, numero);
+  const TypeMatiere matiere = matieres.Donnees(numero);
+  if (matiere.OrigineCreation != AOrigine) ModifierOrigineCreation(numero, AOrigine);
+  if (matiere.EstLVE) ModifierEstLVE(numero, false);
+  uint32_t nonDesignee = 0;
+  ServiceDe<IServiceMetaMatiere>(*this)->ChercherOuCreerNonDesignee(nonDesignee);
+  if (matiere.NumeroMetaMatiere == 0 || matiere.NumeroMetaMatiere != nonDesignee)
+    ModifierMetaMatiere(numero, nonDesignee);
+  return numero;
+}
+
+void TServiceMatiere::CreerSurModele(TypeMatiere& AMatiere, bool /*AAvecInitContraintes*/,
+                                     uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeMatiere matiere = AMatiere;
+    if (matiere.NumeroMetaMatiere == 0 && !(matiere.Code.empty() && matiere.Libelle.empty())) {
+      matiere.NumeroMetaMatiere =
+          ChercherOuCreerMetaMatiereParDefaut(matiere.Libelle, matiere.OrigineCreation);
+      matiere.EstLVE = MetaMatieres(Base()).EstLangueVivante(matiere.NumeroMetaMatiere);
+    }
+    ANumeroCree = Matieres(Base()).Creer(matiere);
+    return {};
+  });
+}
+
+void TServiceMatiere::Creer(const std::string& ALibelle, const std::string& ACode,
+                            uint32_t ANumeroMetaMatiere, TColor ACouleur,
+                            bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
+                            uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiMatiere& matieres = Matieres(Base());
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    matiere.NumeroMetaMatiere = ANumeroMetaMatiere;
+    matiere.CouleurMatiere = ACouleur;
+    CreerSurModele(matiere, AAvecInitContraintes, ANumeroCree);
+    const TypeMatiere cree = matieres.Donnees(ANumeroCree);
+    if (cree.Code.empty() && cree.Libelle.empty()) return {};
+    if (AAvecSousMatieresParDefaut) {
+      // No service of the sub-subjects runs in this program: their rows go to their table.
+      auto& sousMatieres = TableDeBase<TXiSousMatiere>(Base());
+      for (const char* libelle : {"Écrit", "Oral"})
+        CreerDepuisDefaut(sousMatieres, [&](TypeSousMatiere& ASousMatiere) {
+          ASousMatiere.NumeroMatiereMere = ANumeroCree;
+          ASousMatiere.Libelle = libelle;
+        });
+    }
+    if (cree.NumeroMetaMatiere != 0 &&
+        cree.NumeroMetaMatiere != MetaMatieres(Base()).MetaMatiereNonDesignee())
+      ServiceDe<IServiceMetaMatiere>(*this)->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur);
+    return {};
+  });
+}
+
+void TServiceMatiere::ChercherOuCreerNonDesignee(uint32_t& ANumeroCree) {
+  ANumeroCree = ChercherOuCreerMatiereSpeciale(OCMa_Util_NonDesignee, kLibelleNonDesignee);
+}
+
+void TServiceMatiere::ChercherOuCreerReservationSalle(uint32_t& ANumeroCree) {
+  ANumeroCree =
+      ChercherOuCreerMatiereSpeciale(OCMa_Util_ReservationSalle, kLibelleReservationSalle);
+}
+
+void TServiceMatiere::ModifierOrigineCreation(uint32_t ANumeroMatiere,
+                                              TypeOrigineCreationMatiere AOrigineCreation) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.OrigineCreation = AOrigineCreation; }, true);
+}
+
+void TServiceMatiere::ModifierCode(uint32_t ANumeroMatiere, const std::string& ACode) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.Code = ACode; }, true);
+}
+
+void TServiceMatiere::ModifierLibelle(uint32_t ANumeroMatiere, const std::string& ALibelle) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.Libelle = ALibelle; }, true);
+}
+
+void TServiceMatiere::ModifierCodeEtLibelle(uint32_t ANumeroMatiere, const std::string& ACode,
+                                            const std::string& ALibelle) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) {
+        AMatiere.Code = ACode;
+        AMatiere.Libelle = ALibelle;
+      },
+      true);
+}
+
+void TServiceMatiere::ModifierLibelleLong(uint32_t ANumeroMatiere,
+                                          const std::string& ALibelleLong) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.LibelleLong = ALibelleLong; }, true);
+}
+
+void TServiceMatiere::ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleurMatiere) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.CouleurMatiere = ACouleurMatiere; }, true);
+}
+
+TRef<IResultat> TServiceMatiere::ModifierCouleurTableau(
+    const std::vector<uint32_t>& ATableauMatieres, TColor ACouleurMatiere,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauMatieres, AOption, Matieres(Base()),
+      [&](uint32_t AMatiere) { ModifierCouleur(AMatiere, ACouleurMatiere); });
+}
+
+void TServiceMatiere::ModifierEffectifParGroupe(uint32_t ANumeroMatiere,
+                                                uint32_t AEffectifParGroupe) {
+  TXiMatiere& matieres = Matieres(Base());
+  VerifierArticleModifiable(*this, matieres, ANumeroMatiere);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const uint32_t ancien = matieres.Donnees(ANumeroMatiere).EffectifParGroupe;
+    ModifierChampService(*this, matieres, ANumeroMatiere, [&](TypeMatiere& AMatiere) {
+      AMatiere.EffectifParGroupe = AEffectifParGroupe;
+    });
+    // No service of the curriculum subjects runs in this program: the one field is written
+    // through their table, only where it still holds the former value.
+    auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+    for (const uint32_t relation :
+         relations.RelationsDeMatiereAvecEffectifParGroupe(ANumeroMatiere, ancien))
+      ModifierChampService(*this, relations, relation, [&](TypeRelationMatiereMEF& ARelation) {
+        ARelation.EffectifParGroupe = AEffectifParGroupe;
+      });
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceMatiere::ModifierEffectifParGroupeTableau(
+    const std::vector<uint32_t>& ATableauMatieres, uint32_t AEffectifParGroupe,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauMatieres, AOption, Matieres(Base()),
+      [&](uint32_t AMatiere) { ModifierEffectifParGroupe(AMatiere, AEffectifParGroupe); });
+}
+
+void TServiceMatiere::ModifierDiscipline(uint32_t ANumeroMatiere, uint32_t ANumeroDiscipline) {
+  TXiMatiere& matieres = Matieres(Base());
+  VerifierArticleModifiable(*this, matieres, ANumeroMatiere);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const uint32_t ancienne = matieres.Donnees(ANumeroMatiere).NumeroDiscipline;
+    ModifierChampService(*this, matieres, ANumeroMatiere, [&](TypeMatiere& AMatiere) {
+      AMatiere.NumeroDiscipline = ANumeroDiscipline;
+    });
+    auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+    for (const uint32_t relation :
+         relations.RelationsDeMatiereAvecDiscipline(ANumeroMatiere, ancienne))
+      ModifierChampService(*this, relations, relation, [&](TypeRelationMatiereMEF& ARelation) {
+        ARelation.NumeroDiscipline = ANumeroDiscipline;
+      });
+    const std::vector<uint32_t> liens =
+        TableDeBase<TXiRelationDisciplineStructurePRV>(Base()).RelationsDeMatierePourDiscipline(
+            ANumeroMatiere, ancienne);
+    if (!liens.empty())
+      ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->ModifierDisciplineTableau(
+          liens, ANumeroDiscipline, OOT_AnnulerSiErreur);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceMatiere::ModifierDisciplineTableau(
+    const std::vector<uint32_t>& ATableauMatieres, uint32_t ANumeroDiscipline,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauMatieres, AOption, Matieres(Base()),
+      [&](uint32_t AMatiere) { ModifierDiscipline(AMatiere, ANumeroDiscipline); });
+}
+
+void TServiceMatiere::ModifierMetaMatiere(uint32_t ANumeroMatiere, uint32_t ANumeroMetaMatiere) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiMatiere& matieres = Matieres(Base());
+    VerifierArticleModifiable(*this, matieres, ANumeroMatiere);
+    MetaMatieres(Base()).VerifierArticleExiste(ANumeroMetaMatiere, true);
+    ModifierChampService(*this, matieres, ANumeroMatiere, [&](TypeMatiere& AMatiere) {
+      AMatiere.NumeroMetaMatiere = ANumeroMetaMatiere;
+      // Never set back to false here.
+      if (!AMatiere.EstLVE)
+        AMatiere.EstLVE = MetaMatieres(Base()).EstLangueVivante(ANumeroMetaMatiere);
+    });
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceMatiere::ModifierMetaMatiereTableau(
+    const std::vector<uint32_t>& ATableauMatieres, uint32_t ANumeroMetaMatiere,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauMatieres, AOption, Matieres(Base()),
+      [&](uint32_t AMatiere) { ModifierMetaMatiere(AMatiere, ANumeroMetaMatiere); });
+}
+
+void TServiceMatiere::AffecterMetaMatiereParDefaut(uint32_t ANumeroMatiere) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiMatiere& matieres = Matieres(Base());
+    VerifierArticleModifiable(*this, matieres, ANumeroMatiere);
+    const TypeMatiere matiere = matieres.Donnees(ANumeroMatiere);
+    ModifierMetaMatiere(ANumeroMatiere, ChercherOuCreerMetaMatiereParDefaut(
+                                            matiere.Libelle, matiere.OrigineCreation));
+    ServiceDe<IServiceMetaMatiere>(*this)->SupprimerInutilisees(OOT_ContinuerSiErreur);
+    return {};
+  });
+}
+
+void TServiceMatiere::ModifierEstSpecialite(uint32_t ANumeroMatiere, bool AEstSpecialite) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.EstSpecialite = AEstSpecialite; }, true);
+}
+
+TRef<IResultat> TServiceMatiere::ModifierEstSpecialiteTableau(
+    const std::vector<uint32_t>& ATableauMatieres, bool AEstSpecialite,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauMatieres, AOption, Matieres(Base()),
+      [&](uint32_t AMatiere) { ModifierEstSpecialite(AMatiere, AEstSpecialite); });
+}
+
+void TServiceMatiere::ModifierEstLVE(uint32_t ANumeroMatiere, bool AEstLVE) {
+  ModifierChampService(
+      *this, Matieres(Base()), ANumeroMatiere,
+      [&](TypeMatiere& AMatiere) { AMatiere.EstLVE = AEstLVE; }, true);
+}
+
+TRef<IResultat> TServiceMatiere::ModifierEstLVETableau(
+    const std::vector<uint32_t>& ATableauMatieres, bool AEstLVE,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauMatieres, AOption, Matieres(Base()),
+                                [&](uint32_t AMatiere) { ModifierEstLVE(AMatiere, AEstLVE); });
+}
+
+void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
+                                TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                TypeEnsembleStatut /*AForcerSuppressionCoursDeStatut*/) {
+  TXiMatiere& matieres = Matieres(Base());
+  VerifierArticleSupprimable(*this, matieres, ANumeroMatiere);
+  if (ADonneesBloquantes(Base(), ANumeroMatiere,
+                         MasqueDonneesBloquantes(ADonneesBloquantesAForcer)))
+    throw EErreurSuppressionMatiereAvecNotes();
+  SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
+}
+
+TRef<IResultat> TServiceMatiere::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauMatieres,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(
+      ATableauMatieres, AOption, Matieres(Base()), [&](uint32_t AMatiere) {
+        Supprimer(AMatiere, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      });
+}
+
+TRef<IResultat> TServiceMatiere::SupprimerToutes(
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  return SupprimerTousService(AOption, Matieres(Base()), [&](uint32_t AMatiere) {
+    Supprimer(AMatiere, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+  });
+}
+
+void TServiceMatiere::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<IServiceMatiere>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, NumerosArticlesServiceMatiere(), RuzBase(),
+                          {{"Matiere", &Matieres(Base())},
+                           {"MetaMatiere", &MetaMatieres(Base())},
+                           {"Discipline", &TableDeBase<TXiDiscipline>(Base())}});
+  DeclarerArticleService(description, "CreerSurModele", "AMatiere", RuzBase(), &Matieres(Base()));
+}
+
+}  // namespace calvane

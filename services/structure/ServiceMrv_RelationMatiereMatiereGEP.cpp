@@ -1,0 +1,15 @@
+#include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationMatiereMatiereGEP,
+                                        CALVANE_METHODES_IServiceRelationMatiereMatiereGEP)
+
+void EnregistrerServiceRelationMatiereMatiereGEP() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceRelationMatiereMatiereGEP::Table());
+}
+
+}  // namespace calvane

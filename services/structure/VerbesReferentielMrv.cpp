@@ -1,0 +1,33 @@
+#include "services/structure/VerbesReferentielMrv.h"
+
+#include "services/structure/TableStockeeService.h"
+
+namespace calvane {
+
+void SupprimerAvecEtapes(const TServiceBaseTransactionnel& AService, TXiClientServeur_& ATable,
+                         uint32_t ANumero, std::span<const TEtapeCascade> AEtapes,
+                         bool AExistenceSeule) {
+  if (AExistenceSeule)
+    ATable.VerifierArticleExiste(ANumero, false);
+  else
+    VerifierArticleSupprimable(AService, ATable, ANumero);
+  AService.EnTransaction([&]() -> TRef<IResultat> {
+    for (const TEtapeCascade& etape : AEtapes)
+      if (const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), ANumero);
+          !lignes.empty())
+        etape.Traiter(AService, lignes);
+    ATable.Supprimer(ANumero);
+    return {};
+  });
+}
+
+void DeclarerReferentiel(IInfoServiceInvocable& ADescription,
+                         const std::vector<TNumeroArticleParametre>& ANumeros,
+                         std::initializer_list<std::pair<const char*, const char*>> AArticles,
+                         TRuzBase& ARuzBase, const TXiClientServeur_& ATable) {
+  DeclarerNumerosArticles(ADescription, ANumeros, ARuzBase, {{"Table", &ATable}});
+  for (const auto& [methode, parametre] : AArticles)
+    DeclarerArticleService(ADescription, methode, parametre, ARuzBase, &ATable);
+}
+
+}  // namespace calvane

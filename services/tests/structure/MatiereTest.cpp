@@ -1,0 +1,386 @@
+// Subjects and meta-subjects: a new subject's label names its meta-subject (fixed rules, the
+// predefined labels, then the subject file), the special subjects are found or made once, a
+// subject with grades stays unless they are given up, and its courses survive it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "services/structure/ImplServiceMrv_Matiere.h"
+#include "services/structure/ImplServiceMrv_MetaMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
+#include "services/structure/LibellesMetaMatieres.h"
+#include "services/structure/MasqueDonneesBloquantes.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/structure/ClassesEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+
+namespace calvane {
+namespace {
+
+class Matieres : public essai::TClassesEssai {
+ protected:
+  Matieres() {
+    FMatieres =
+        TServiceInvocable::CreerService<TServiceMatiere>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FMetas =
+        TServiceInvocable::CreerService<TServiceMetaMatiere>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FMatieres->FixerCheminFichierMatieres("");
+  }
+
+  uint32_t Matiere(const std::string& ALibelle) {
+    uint32_t numero = 0;
+    FMatieres->Creer(ALibelle, ALibelle, 0, 0x00FF00, false, false, numero);
+    return numero;
+  }
+  const TypeMatiere& Ligne(uint32_t AMatiere) {
+    return FEssai.Table<TXiMatiere>().Donnees(AMatiere);
+  }
+  std::string LibelleMeta(uint32_t AMatiere) {
+    const uint32_t meta = Ligne(AMatiere).NumeroMetaMatiere;
+    return meta == 0 ? std::string() : FEssai.Table<TXiMetaMatiere>().Donnees(meta).Libelle;
+  }
+  uint32_t Meta(const std::string& ALibelle,
+                TypeOrigineCreationMetaMatiere AOrigine = OCMM_Utilisateur) {
+    auto& metas = FEssai.Table<TXiMetaMatiere>();
+    TypeMetaMatiere meta = metas.NouvelArticle();
+    meta.Libelle = ALibelle;
+    meta.OrigineCreation = AOrigine;
+    return metas.Creer(meta);
+  }
+  int32_t NombreMetas() { return FEssai.Table<TXiMetaMatiere>().NombreArticles(); }
+
+  TRef<TServiceMatiere> FMatieres;
+  TRef<TServiceMetaMatiere> FMetas;
+};
+
+struct TCasLibelle {
+  const char* Libelle;
+  const char* Meta;
+  bool EstLVE;
+};
+
+TEST_F(Matieres, TheLabelNamesTheMetaSubjectByTheLastRuleItMatches) {
+  const TCasLibelle cas[] = {
+      {"Allemand LV2", "LV2", true},
+      {"espagnol lv2", "LV2", true},
+      {"Italien Lv2", "Italien Lv2", false},
+      {"LV1 chimie", "PHYSIQUE-CHIMIE", false},
+      {"  Français renforcé", "FRANCAIS", false},
+      {"Technologie", "Technologie", false},
+      {"  Latin  ", "Latin", false},
+  };
+  for (const TCasLibelle& c : cas) {
+    const uint32_t matiere = Matiere(c.Libelle);
+    EXPECT_EQ(LibelleMeta(matiere), c.Meta) << c.Libelle;
+    EXPECT_EQ(Ligne(matiere).EstLVE, c.EstLVE) << c.Libelle;
+  }
+}
+
+TEST_F(Matieres, AMathsLabelFindsItsMetaSubjectIgnoringCaseAndAccentsAndMakesItWhenNone) {
+  const uint32_t premiere = Matiere("Mathématiques");
+  EXPECT_EQ(LibelleMeta(premiere), "MATHEMATIQUES") << "made under the key itself";
+  const int32_t metas = NombreMetas();
+  const uint32_t seconde = Matiere("Maths expertes");
+  EXPECT_EQ(Ligne(seconde).NumeroMetaMatiere, Ligne(premiere).NumeroMetaMatiere);
+  EXPECT_EQ(NombreMetas(), metas);
+  EXPECT_EQ(FEssai.Table<TXiMetaMatiere>().Donnees(Ligne(seconde).NumeroMetaMatiere).CouleurMeta,
+            TColor{0x00FF00})
+      << "the meta-subject takes its newest subject's colour";
+}
+
+TEST_F(Matieres, APredefinedMetaSubjectOfTheSameLettersIsTaken) {
+  const uint32_t predefinie = Meta("MATHÉMATIQUES", OCMM_Pre_Mathematiques);
+  EXPECT_EQ(Ligne(Matiere("math")).NumeroMetaMatiere, predefinie);
+}
+
+TEST_F(Matieres, TheSubjectFileGivesTheLabelsOfItsOwnKeys) {
+  FMatieres->FixerCheminFichierMatieres(std::string(CALVANE_TEST_DATA) + "/Matieres.dbf");
+  EXPECT_EQ(LibelleMeta(Matiere("MUSIQUE")), "ÉDUCATION MUSICALE") << "read as code page 850";
+  EXPECT_EQ(LibelleMeta(Matiere("DESSIN")), "DESSIN") << "an empty COURT gives nothing";
+  EXPECT_EQ(LibelleMeta(Matiere("CHANT")), "CHANT") << "a deleted record gives nothing";
+}
+
+TEST(LibellesMetaMatieres, WithoutTheFileOnlyThePredefinedLabelsAreKnown) {
+  const auto dictionnaire = RemplirDictMatieres("/nonexistent/Matieres.dbf");
+  EXPECT_EQ(dictionnaire.size(), 30u);
+  EXPECT_EQ(dictionnaire.at("HISTOIRE DES ARTS"), "HISTOIRE DES ARTS");
+  const auto avecFichier = RemplirDictMatieres(std::string(CALVANE_TEST_DATA) + "/Matieres.dbf");
+  EXPECT_EQ(avecFichier.size(), 31u);
+  EXPECT_EQ(avecFichier.at("MUSIQUE"), "ÉDUCATION MUSICALE") << "the first record of a key wins";
+}
+
+TEST(LibellesMetaMatieres, AHostileSubjectFileAddsNothingBeyondWhatItHoldsWhole) {
+  const std::string dossier =
+      std::string(CALVANE_TEST_DATA) + "/../../../fuzz/corpus/services_fichiers_dbase/";
+  for (const char* fichier : {"annonces_trop.dbf", "champ_hors_article.dbf", "entete_court.dbf",
+                              "entete_loin.dbf", "longueur_nulle.dbf"}) {
+    const auto dictionnaire = RemplirDictMatieres(dossier + fichier);
+    EXPECT_GE(dictionnaire.size(), 30u) << fichier;
+    EXPECT_LE(dictionnaire.size(), 32u) << fichier;
+  }
+}
+
+TEST_F(Matieres, ASubjectAskedForItsDefaultSubSubjectsGetsWrittenAndOral) {
+  uint32_t pleine = 0;
+  FMatieres->Creer("Anglais", "ANG", 0, 0, true, false, pleine);
+  std::vector<std::string> libelles;
+  for (const uint32_t sousMatiere : FEssai.Table<TXiSousMatiere>().SousMatieresDeMatiere(pleine))
+    libelles.push_back(FEssai.Table<TXiSousMatiere>().Donnees(sousMatiere).Libelle);
+  std::sort(libelles.begin(), libelles.end());
+  EXPECT_EQ(libelles, (std::vector<std::string>{"Oral", "Écrit"}));
+}
+
+TEST_F(Matieres, TheSpecialSubjectsAreMadeOnceWithTheNotDesignatedMetaSubject) {
+  uint32_t premiere = 0;
+  uint32_t seconde = 0;
+  FMatieres->ChercherOuCreerNonDesignee(premiere);
+  const int32_t matieres = FEssai.Table<TXiMatiere>().NombreArticles();
+  FMatieres->ChercherOuCreerNonDesignee(seconde);
+  EXPECT_EQ(premiere, seconde);
+  EXPECT_EQ(FEssai.Table<TXiMatiere>().NombreArticles(), matieres);
+  EXPECT_EQ(Ligne(premiere).Libelle, "Matière non désignée");
+  EXPECT_EQ(Ligne(premiere).Code, "MATIÈR");
+  EXPECT_EQ(Ligne(premiere).OrigineCreation, OCMa_Util_NonDesignee);
+  EXPECT_EQ(Ligne(premiere).NumeroMetaMatiere,
+            FEssai.Table<TXiMetaMatiere>().MetaMatiereNonDesignee());
+
+  const uint32_t existante = Matiere("Réservation de salle");
+  FMatieres->ModifierEstLVE(existante, true);
+  uint32_t reservation = 0;
+  FMatieres->ChercherOuCreerReservationSalle(reservation);
+  EXPECT_EQ(reservation, existante) << "a subject of the label is adopted";
+  EXPECT_EQ(Ligne(reservation).OrigineCreation, OCMa_Util_ReservationSalle);
+  EXPECT_FALSE(Ligne(reservation).EstLVE);
+  EXPECT_EQ(Ligne(reservation).NumeroMetaMatiere, Ligne(premiere).NumeroMetaMatiere);
+}
+
+TEST_F(Matieres, ASubjectWithGradesStaysUnlessTheyAreGivenUp) {
+  const uint32_t matiere = Matiere("Histoire");
+  auto& services = FEssai.Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  service.NumeroMatiere = matiere;
+  service.NumeroClasse = FClasse;
+  const uint32_t numeroService = services.Creer(service);
+  TypeDevoir devoir = FEssai.Table<TXiDevoir>().NouvelArticle();
+  devoir.NumeroService = numeroService;
+  FEssai.Table<TXiDevoir>().Creer(devoir);
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
+
+  try {
+    FMatieres->Supprimer(matiere, {}, {});
+    FAIL() << "the grades protect the subject";
+  } catch (const EErreurSuppressionMatiereAvecNotes& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Suppression d'une matière avec des notes, appréciations ou évaluations");
+  }
+  EXPECT_TRUE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).NumeroMatiere, matiere);
+  EXPECT_EQ(FEssai.Table<TXiMatiere>().MatiereNonDesignee(), 0u) << "nothing was made";
+  EXPECT_THROW(FMatieres->Supprimer(matiere, {FDBSR_Appreciations, FDBSR_Evaluations}, {}),
+               EErreurSuppressionMatiereAvecNotes);
+}
+
+TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
+  FMatieres->Supprimer(matiere, {FDBSR_Notes}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  const uint32_t nonDesignee = FEssai.Table<TXiMatiere>().MatiereNonDesignee();
+  ASSERT_NE(nonDesignee, 0u);
+  EXPECT_EQ(Ligne(nonDesignee).Libelle, "Matière non désignée");
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).NumeroMatiere, nonDesignee);
+}
+
+TEST_F(Matieres, ARefusedStepOfTheCascadeLeavesTheSubjectAndItsCourses) {
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
+  // The teachers' service the first step calls is not listed.
+  auto& professeurs = FEssai.Table<TXiProfesseur>();
+  const uint32_t martin = essai::NouveauProfesseurCours(FEssai, "MARTIN");
+  TypeProfesseur professeur = professeurs.Donnees(martin);
+  professeur.NumeroMatierePref = matiere;
+  professeurs.Modifier(martin, professeur);
+  EXPECT_ANY_THROW(FMatieres->Supprimer(matiere, {}, {}));
+  EXPECT_TRUE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).NumeroMatiere, matiere);
+}
+
+TEST_F(Matieres, ChangingTheMetaSubjectToALanguageMakesTheSubjectOneAndNeverBack) {
+  const uint32_t matiere = Matiere("Atelier");
+  EXPECT_FALSE(Ligne(matiere).EstLVE);
+  FMatieres->ModifierMetaMatiere(matiere, Meta("LV1"));
+  EXPECT_TRUE(Ligne(matiere).EstLVE);
+  const uint32_t autre = Meta("Autre");
+  FMatieres->ModifierMetaMatiere(matiere, autre);
+  EXPECT_EQ(Ligne(matiere).NumeroMetaMatiere, autre);
+  EXPECT_TRUE(Ligne(matiere).EstLVE);
+  EXPECT_THROW(FMatieres->ModifierMetaMatiere(matiere, 4242), EExceptionArticleInexistant);
+  EXPECT_EQ(Ligne(matiere).NumeroMetaMatiere, autre);
+}
+
+TEST_F(Matieres, TheDefaultMetaSubjectReplacesAChosenOneAndUnusedOnesGo) {
+  const uint32_t choisie = Meta("Choisie");
+  uint32_t matiere = 0;
+  FMatieres->Creer("Allemand LV2", "ALL", choisie, 0, false, false, matiere);
+  EXPECT_EQ(Ligne(matiere).NumeroMetaMatiere, choisie);
+  FMatieres->AffecterMetaMatiereParDefaut(matiere);
+  EXPECT_EQ(LibelleMeta(matiere), "LV2");
+  EXPECT_FALSE(FEssai.Table<TXiMetaMatiere>().ArticleExiste(choisie)) << "left without subjects";
+}
+
+TEST_F(Matieres, TheNotDesignatedMetaSubjectAdoptsAUserRowOfItsLabel) {
+  const uint32_t utilisateur = Meta("NON DESIGNEE");
+  uint32_t numero = 0;
+  FMetas->ChercherOuCreerNonDesignee(numero);
+  EXPECT_EQ(numero, utilisateur);
+  EXPECT_EQ(FEssai.Table<TXiMetaMatiere>().Donnees(numero).OrigineCreation, OCMM_Util_NonDesignee);
+}
+
+TEST_F(Matieres, ADeletedMetaSubjectGivesItsSubjectsTheNotDesignatedOne) {
+  uint32_t nonDesignee = 0;
+  FMetas->ChercherOuCreerNonDesignee(nonDesignee);
+  const uint32_t meta = Meta("Sciences");
+  uint32_t matiere = 0;
+  FMatieres->Creer("Physique", "PHY", meta, 0, false, false, matiere);
+  FMetas->Supprimer(meta);
+  EXPECT_FALSE(FEssai.Table<TXiMetaMatiere>().ArticleExiste(meta));
+  EXPECT_EQ(Ligne(matiere).NumeroMetaMatiere, nonDesignee);
+
+  const uint32_t predefinie = Meta("EPS", OCMM_Pre_EPS);
+  EXPECT_THROW(FMetas->Supprimer(predefinie), EResultat);
+  EXPECT_THROW(FMetas->ModifierLibelle(predefinie, "Sport"), EResultat);
+  FMetas->ModifierCouleur(predefinie, 0x123456);
+  EXPECT_EQ(FEssai.Table<TXiMetaMatiere>().Donnees(predefinie).CouleurMeta, TColor{0x123456});
+  FMetas->SupprimerInutilisees(OOT_ContinuerSiErreur);
+  EXPECT_TRUE(FEssai.Table<TXiMetaMatiere>().ArticleExiste(predefinie));
+}
+
+TEST_F(Matieres, ADeletedSubjectTakesItsClassAndNationalLinksThroughTheirServices) {
+  TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
+                                                                 *FEssai.FBase);
+  const TRef<TServiceRelationMatiereMatiereGEP> nationaux =
+      TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(FListe, *FImage.Ruz,
+                                                                         *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t lienClasse = FEssai.Table<TXiRelationClasseMatiere>().Creer(
+      TypeRelationClasseMatiere{0, FClasse, matiere, 2});
+  uint32_t lienNational = 0;
+  nationaux->Creer(matiere, 0, "HG", "040700", lienNational);
+  nationaux->DeferencerGEP(lienNational);
+  EXPECT_EQ(FEssai.Table<TXiRelationMatiereMatiereGEP>().Donnees(lienNational).CodeMatiereGEP, "HG")
+      << "a dereferenced link keeps the national subject's code";
+  FMatieres->Supprimer(matiere, {}, {});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(FEssai.Table<TXiRelationClasseMatiere>().ArticleExiste(lienClasse));
+  EXPECT_FALSE(FEssai.Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(lienNational));
+}
+
+TEST_F(Matieres, ClassSubjectWeightsAreSetForEveryPairAndFollowTheCourses) {
+  const TRef<TServiceRelationClasseMatiere> liens =
+      TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
+                                                                     *FEssai.FBase);
+  auto& table = FEssai.Table<TXiRelationClasseMatiere>();
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  const uint32_t histoire = Matiere("Histoire");
+  uint32_t existant = 0;
+  liens->Creer(FClasse, histoire, 7, existant);
+  liens->AffecterPoids(3, {FClasse, autre}, {histoire});
+  EXPECT_EQ(table.Donnees(existant).Poids, 3);
+  ASSERT_NE(table.ChercherRelation(autre, histoire), 0u);
+  EXPECT_EQ(table.Donnees(table.ChercherRelation(autre, histoire)).Poids, 3);
+
+  const uint32_t anglais = Matiere("Anglais");
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), anglais);
+  FEssai.Lien(cours, Classe, autre);
+  FEssai.Lien(cours, Classe, FClasse);
+  FEssai.Table<TXiCours>().Supprimer(FEssai.NouveauCours(3, TypeDomaine::Plein(), histoire));
+  liens->NormaliserPoids();
+  EXPECT_EQ(table.ChercherRelation(FClasse, histoire), 0u) << "no course of the subject left";
+  EXPECT_EQ(table.ChercherRelation(autre, histoire), 0u);
+  ASSERT_NE(table.ChercherRelation(autre, anglais), 0u);
+  EXPECT_EQ(table.Donnees(table.ChercherRelation(autre, anglais)).Poids, 1);
+  EXPECT_NE(table.ChercherRelation(FClasse, anglais), 0u);
+}
+
+struct TCasMasque {
+  TypesForcageDonneesBloquantesSR Forcage;
+  const char* Attendu;  // kinds 0 to 8, left to right
+};
+
+TEST(MasqueDonneesBloquantes, EachForcedKindTakesItsBlockingKindsOff) {
+  const TCasMasque cas[] = {
+      {{}, "111111111"},
+      {{FDBSR_Notes}, "011111111"},
+      {{FDBSR_Evaluations}, "101111111"},
+      {{FDBSR_Appreciations}, "110001111"},
+      {{FDBSR_Historiques, FDBSR_EvaluationsHistoriques}, "111110011"},
+      {{FDBSR_Exercices, FDBSR_PartitionSystem}, "111111100"},
+  };
+  for (const TCasMasque& c : cas) {
+    const TypeMasqueDonneesBloquantes masque = MasqueDonneesBloquantes(c.Forcage);
+    std::string texte;
+    for (size_t genre = 0; genre < masque.size(); ++genre) texte += masque.test(genre) ? '1' : '0';
+    EXPECT_EQ(texte, c.Attendu);
+  }
+}
+
+TEST(MatieresTable, SlotsOfTheSubjectAndMetaSubjectServices) {
+  EnregistrerServiceMatiere();
+  EnregistrerServiceMetaMatiere();
+  essai::VerifierEmplacements(IServiceMatiere::Table(), "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}",
+                              {"CreerSurModele",
+                               "Creer",
+                               "ChercherOuCreerNonDesignee",
+                               "ChercherOuCreerReservationSalle",
+                               "ModifierOrigineCreation",
+                               "ModifierCode",
+                               "ModifierLibelle",
+                               "ModifierCodeEtLibelle",
+                               "ModifierLibelleLong",
+                               "ModifierCouleur",
+                               "ModifierCouleurTableau",
+                               "ModifierEffectifParGroupe",
+                               "ModifierEffectifParGroupeTableau",
+                               "ModifierDiscipline",
+                               "ModifierDisciplineTableau",
+                               "ModifierMetaMatiere",
+                               "ModifierMetaMatiereTableau",
+                               "AffecterMetaMatiereParDefaut",
+                               "ModifierEstSpecialite",
+                               "ModifierEstSpecialiteTableau",
+                               "ModifierEstLVE",
+                               "ModifierEstLVETableau",
+                               "Supprimer",
+                               "SupprimerTableau",
+                               "SupprimerToutes"});
+  essai::VerifierEmplacements(
+      IServiceMetaMatiere::Table(), "{690CA196-816F-42EB-B26A-23D8C6E0844B}",
+      {"CreerSurModele", "Creer", "ChercherOuCreerNonDesignee", "Modifier", "ModifierLibelle",
+       "ModifierCouleur", "ModifierCouleurTableau", "ModifierPilierDeCompetence", "Supprimer",
+       "SupprimerTableau", "SupprimerInutilisees"});
+  EnregistrerServiceRelationMatiereMatiereGEP();
+  essai::VerifierEmplacements(IServiceRelationMatiereMatiereGEP::Table(),
+                              "{EFF20587-CA7D-4FDF-B798-12C364C6F972}",
+                              {"CreerSurModele", "Creer", "DeferencerGEP", "DeferencerGEPTableau",
+                               "Supprimer", "SupprimerTableau"});
+  EnregistrerServiceRelationClasseMatiere();
+  essai::VerifierEmplacements(
+      IServiceRelationClasseMatiere::Table(), "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}",
+      {"CreerSurModele", "Creer", "ModifierPoids", "Construire", "NormaliserPoids", "Supprimer",
+       "SupprimerTableau", "AffecterPoids"});
+}
+
+}  // namespace
+}  // namespace calvane
