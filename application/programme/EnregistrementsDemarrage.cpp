@@ -6,6 +6,7 @@
 #include "application/bases/FabriquesServicesAnneeMrv.h"
 #include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
+#include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -140,6 +141,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesVieScolaireMrv();
   EnregistrerFabriquesServicesCahierDeTexteMrv();
   EnregistrerFabriquesServicesRelationsMrv();
+  EnregistrerFabriquesServicesEnseignementMrv();
   EnregistrerFabriquesServicesAnneeMrv();
   EnregistrerFabriquesServicesRencontresMrv();
   EnregistrerFabriquesServicesProfilsMrv();
