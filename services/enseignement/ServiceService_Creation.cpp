@@ -244,9 +244,12 @@ void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumero
     ANumeroCree = 0;
     TTermesService termes = Termes();
     uint32_t travail = ANumeroService;
-    if (termes.EstPartieDeClasse(ANumeroService) &&
-        termes.Ligne(ANumeroService).GenreService == GS_Matiere)
-      travail = termes.Pere(ANumeroService);
+    // Sub-services belong to a subject service: one asked of a sub-service goes to its top, as
+    // a sub-service under a sub-service would fit no shape of the table.
+    if (termes.Ligne(travail).GenreService == GS_SousMatiere) travail = termes.Sommet(travail);
+    if (termes.EstPartieDeClasse(travail) &&
+        termes.Ligne(travail).GenreService == GS_Matiere)
+      travail = termes.Pere(travail);
     const TypeService w = termes.Ligne(travail);
     std::vector<uint32_t> ouverts;
     auto& relations = TableDeBase<TXiRelationDevoirService>(Base());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
@@ -885,6 +886,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     EnregistrerFabriquesServicesNotationMrv();
     EnregistrerFabriquesServicesRelationsMrv();
+    EnregistrerFabriquesServicesEnseignementMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(

@@ -22,16 +22,21 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
@@ -117,6 +122,12 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSaisiePrecision>(*FBase)},
       {IServiceRelationMetaMatiereEleve::IID, "CreerTableauPourTableauEleve",
        "ATableauEleves.Elements", TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {IServiceService::IID, "CreerSousService", "ANumeroSousMatiere",
+       TableDeBaseSiPresente<TXiSousMatiere>(*FBase)},
+      {IServiceService::IID, "ModifierProfesseurTableau", "ATableauServices.Elements",
+       TableDeBaseSiPresente<TXiService>(*FBase)},
+      {IServiceSousMatiere::IID, "Creer", "ANumeroMatiereMere",
+       TableDeBaseSiPresente<TXiMatiere>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

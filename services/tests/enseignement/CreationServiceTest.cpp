@@ -148,6 +148,15 @@ TEST_F(CreationService, ASubServiceOnAClassPartIsMadeOnItsGroupServiceAndFoundTh
   EXPECT_EQ(second, premier);
 }
 
+TEST_F(CreationService, ASubServiceAskedOfASubServiceIsMadeOnItsTop) {
+  uint32_t cree = 0;
+  F.FService->CreerSousService(F.FEssai.FServiceA, F.FEssai.FGeometrie, 256, true, false,
+                               F.FEssai.FCoA, cree);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(F.Ligne(cree).IdentServicePere, F.Ligne(F.FEssai.FServiceT).Ident);
+  EXPECT_EQ(TTermesService(*F.FEssai.FBase).Forme(cree), TypeFormeService::SousService);
+}
+
 TEST_F(CreationService, ASubServiceRefusesAMissingServiceTeacherOrSubSubjectBeforeWriting) {
   const auto avant = F.ImageDesTables();
   uint32_t cree = 0;
