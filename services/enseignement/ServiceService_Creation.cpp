@@ -23,6 +23,7 @@
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 
@@ -120,9 +121,8 @@ void TServiceService::TraiterApresCreation(uint32_t AService,
       termes.SousServices(pere).size() == 1) {
     auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
     for (const uint32_t lien : liens.ListerRelationsDuService(pere))
-      ModifierChampService(*this, liens, lien, [](TypeRelationPeriodeNotationService& ALien) {
-        ALien.MoyenneParSousMatiere = true;
-      });
+      ServiceDe<IServiceRelationPeriodeNotationService>(*this)->ModifierMoyenneParSousMatiere(lien,
+                                                                                              true);
   }
 }
 
@@ -210,27 +210,24 @@ void TServiceService::CreerLiensMetaMatiere(uint32_t AService) {
 
 void TServiceService::CreerRelationsPeriodesNotation(uint32_t AService) {
   TTermesService termes = Termes();
-  const TypeService& service = termes.Ligne(AService);
-  const bool partie = termes.EstPartieDeClasse(AService);
-  if (partie) return;
+  if (termes.EstPartieDeClasse(AService)) return;
+  const TypeGenreService genre = termes.Ligne(AService).GenreService;
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
-  auto lier = [&](uint32_t APeriode) {
-    if (liens.ChercherRelation(APeriode, AService) != 0) return;
-    TypeRelationPeriodeNotationService lien = liens.NouvelArticle();
-    lien.NumeroService = AService;
-    lien.NumeroPeriodeNotation = APeriode;
-    const uint32_t numero = liens.Creer(lien);
-    if (APeriode == 0) return;
-    lien = liens.Donnees(numero);
-    const bool cloturee = termes.Notation().EstNoteClotureePourService(APeriode, AService);
-    lien.PeriodeActive = !cloturee;
-    if (service.GenreService == GS_SousMatiere) lien.UniquementNotesSupA10 = cloturee;
-    liens.Modifier(numero, lien);
-  };
-  if (service.GenreService == GS_Matiere) lier(0);
+  const TRef<IServiceRelationPeriodeNotationService> service =
+      ServiceDe<IServiceRelationPeriodeNotationService>(*this);
+  if (genre == GS_Matiere && liens.ChercherRelation(0, AService) == 0) {
+    uint32_t cree = 0;
+    service->Creer(0, AService, cree);
+  }
   auto& periodes = TableDeBase<TXiPeriodeNotation>(Base());
-  for (const uint32_t periode : periodes.ListeNumeros())
-    if (periodes.ArticleExiste(periode)) lier(periode);
+  for (const uint32_t periode : periodes.ListeNumeros()) {
+    if (!periodes.ArticleExiste(periode)) continue;
+    uint32_t lien = liens.ChercherRelation(periode, AService);
+    if (lien == 0) service->Creer(periode, AService, lien);
+    const bool cloturee = termes.Notation().EstNoteClotureePourService(periode, AService);
+    service->ModifierPeriodeActive(lien, !cloturee);
+    if (genre == GS_SousMatiere) service->ModifierUniquementNotesSupA10(lien, cloturee);
+  }
 }
 
 void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere,
@@ -247,8 +244,7 @@ void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumero
     // Sub-services belong to a subject service: one asked of a sub-service goes to its top, as
     // a sub-service under a sub-service would fit no shape of the table.
     if (termes.Ligne(travail).GenreService == GS_SousMatiere) travail = termes.Sommet(travail);
-    if (termes.EstPartieDeClasse(travail) &&
-        termes.Ligne(travail).GenreService == GS_Matiere)
+    if (termes.EstPartieDeClasse(travail) && termes.Ligne(travail).GenreService == GS_Matiere)
       travail = termes.Pere(travail);
     const TypeService w = termes.Ligne(travail);
     std::vector<uint32_t> ouverts;
@@ -304,9 +300,8 @@ uint32_t TServiceService::CreerCopieSousService(uint32_t AParent, uint32_t ASous
     if (ligne.PeriodeActive &&
         termes.Notation().EstNoteClotureePourService(ligne.NumeroPeriodeNotation, cree))
       continue;
-    ModifierChampService(*this, liens, lien, [&](TypeRelationPeriodeNotationService& ALien) {
-      ALien.CoefficientService = ACoefficient;
-    });
+    ServiceDe<IServiceRelationPeriodeNotationService>(*this)->ModifierCoefficientService(
+        lien, ACoefficient);
   }
   return cree;
 }

@@ -24,6 +24,7 @@
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
@@ -107,10 +108,10 @@ void TServiceService::Supprimer(uint32_t ANumeroService, bool AAutoriserSuppress
         ServiceDe<IServiceDevoir>(*this)->SupprimerTableau(devoirs, OOT_AnnulerSiErreur);
     }
 
-    // Grading-period links go with their service; they carry no content of their own.
-    auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
-    for (const uint32_t lien : liens.ListerRelationsDuService(ANumeroService))
-      liens.Supprimer(lien);
+    for (const uint32_t lien :
+         TableDeBase<TXiRelationPeriodeNotationService>(Base()).ListerRelationsDuService(
+             ANumeroService))
+      ServiceDe<IServiceRelationPeriodeNotationService>(*this)->Supprimer(lien);
 
     const std::vector<uint32_t> evaluations =
         TableDeBase<TXiEvaluation>(Base()).ListerEvaluationsDuService(ANumeroService);

@@ -10,6 +10,7 @@
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 
 namespace calvane {
@@ -27,7 +28,8 @@ using TServicesLiensMrv =
     TListeServicesLiens<TServiceRelationOptionEtablissement,
                         TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
-                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision>;
+                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+                        TServiceRelationPeriodeNotationService>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -41,6 +41,7 @@
 #include "services/notation/ImplServiceMrv_RelationDevoirService.h"
 #include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_Niveau.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -79,6 +80,8 @@ class TServicesEnseignementEssai {
     TServiceInvocable::CreerService<TServiceRelationDevoirService>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationProfMetaMatiere>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationNiveauMetaMatiere>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationPeriodeNotationService>(FListe, *FImage.Ruz,
+                                                                            base);
     TServiceInvocable::CreerService<TServiceAppreciation>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceAppreciationAnnuelle>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEvaluation>(FListe, *FImage.Ruz, base);
