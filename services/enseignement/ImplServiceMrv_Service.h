@@ -51,6 +51,11 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
                                             TypeOptionOperationTableau AOption) override;
   void ModifierLesProfesseurs(uint32_t ANumeroService, uint32_t ANumeroProfesseur,
                               const std::vector<uint32_t>& ATableauCoEnseignants) override;
+  void ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroMatiere,
+                       uint32_t ANumeroSousMatiere) override;
+  TRef<IResultat> ModifierMatiereTableau(const std::vector<uint32_t>& ATableauServices,
+                                         uint32_t ANumeroMatiere, uint32_t ANumeroSousMatiere,
+                                         TypeOptionOperationTableau AOption) override;
   void ModifierGroupe(uint32_t ANumeroService, uint32_t ANumeroGroupe) override;
   TRef<IResultat> ModifierGroupeTableau(const std::vector<uint32_t>& ATableauServices,
                                         uint32_t ANumeroGroupe,

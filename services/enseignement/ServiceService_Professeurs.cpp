@@ -250,6 +250,50 @@ TRef<IResultat> TServiceService::ModifierProfesseurTableau(
   });
 }
 
+void TServiceService::ModifierMatiere(uint32_t ANumeroService, uint32_t ANumeroMatiere,
+                                      uint32_t ANumeroSousMatiere) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TTermesService termes = Termes();
+    TypeService service;
+    Services().LireArticle(ANumeroService, service);
+    const uint32_t ancienne = termes.Services().GetMatiere(ANumeroService);
+    service.NumeroMatiere = ANumeroMatiere != 0 ? ANumeroMatiere : ANumeroSousMatiere;
+    Services().Modifier(ANumeroService, service);
+    if (service.GenreService == GS_Matiere) {
+      auto& sousMatieres = TableDeBase<TXiSousMatiere>(Base());
+      auto& matieres = TableDeBase<TXiMatiere>(Base());
+      const std::string libelleAncien = matieres.Libelle(ancienne);
+      for (const uint32_t sousService : termes.SousServices(ANumeroService)) {
+        const TypeService& ligne = termes.Ligne(sousService);
+        // A co-teacher's sub-service named after the old subject takes the new subject's name.
+        std::string libelle = sousMatieres.Libelle(ligne.NumeroMatiere);
+        if (ligne.EstIssuDeCoEnseignement &&
+            sousMatieres.NumeroMatiereMere(ligne.NumeroMatiere) == ancienne &&
+            libelle == libelleAncien)
+          libelle = matieres.Libelle(ANumeroMatiere);
+        ModifierMatiere(sousService, 0, SousMatiereDeLibelle(ANumeroMatiere, libelle));
+      }
+    }
+    if (service.NumeroClasse != 0) {
+      MettreAJourRelationsMetaMatieres(ANumeroService, service.NumeroClasse, ancienne,
+                                       service.NumeroProfesseur);
+    } else {
+      const std::vector<uint32_t> parties = termes.PartiesDeClasse(ANumeroService);
+      if (!parties.empty())
+        ModifierMatiereTableau(parties, ANumeroMatiere, ANumeroSousMatiere, OOT_AnnulerSiErreur);
+    }
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceService::ModifierMatiereTableau(
+    const std::vector<uint32_t>& ATableauServices, uint32_t ANumeroMatiere,
+    uint32_t ANumeroSousMatiere, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauServices, AOption, Services(), [&](uint32_t AService) {
+    ModifierMatiere(AService, ANumeroMatiere, ANumeroSousMatiere);
+  });
+}
+
 void TServiceService::ModifierGroupe(uint32_t ANumeroService, uint32_t ANumeroGroupe) {
   TypeService service;
   Services().LireArticle(ANumeroService, service);

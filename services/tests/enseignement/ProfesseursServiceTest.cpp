@@ -123,6 +123,28 @@ TEST_F(ProfesseursService, ANewTeacherLeavesTheAssessmentsInASubServiceLabelledL
   EXPECT_NE(F.Table<TXiRelationDevoirService>().ChercherRelation(devoir, porteur), 0u);
 }
 
+TEST_F(ProfesseursService, ANewSubjectRenamesTheCoTeachersSubServicesAndKeepsTheOthersLabels) {
+  uint32_t algebre = 0;
+  F.FService->CreerSousService(FCoEnseigne, F.FEssai.FAlgebre, 256, true, false, F.FEssai.FCoA,
+                               algebre);
+  F.FService->ModifierMatiere(FCoEnseigne, F.FEssai.FFrancais, 0);
+  EXPECT_EQ(F.Ligne(FCoEnseigne).NumeroMatiere, F.FEssai.FFrancais);
+  auto& sousMatieres = F.Table<TXiSousMatiere>();
+  for (const uint32_t sousService :
+       F.Table<TXiService>().ListerServicesDeSousMatiere(FCoEnseigne)) {
+    const uint32_t sousMatiere = F.Ligne(sousService).NumeroMatiere;
+    EXPECT_EQ(sousMatieres.NumeroMatiereMere(sousMatiere), F.FEssai.FFrancais);
+    EXPECT_EQ(sousMatieres.Libelle(sousMatiere), sousService == algebre ? "Algebre" : "Francais");
+  }
+  EXPECT_NE(F.Table<TXiRelationProfMetaMatiere>().ChercherRelation(F.FMetaFrancais, F.FNiveau4,
+                                                                   F.FEssai.FTitulaire),
+            0u);
+  EXPECT_EQ(F.Table<TXiRelationProfMetaMatiere>().ChercherRelation(F.FMetaMaths, F.FNiveau4,
+                                                                   F.FEssai.FTitulaire),
+            0u)
+      << "the old meta-subject's link goes with its last service at the level";
+}
+
 TEST_F(ProfesseursService, AGroupServiceMovesWithItsPartsToAnotherGroupAndStaysOnItsOwn) {
   const uint32_t groupe =
       F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FAutre, 0, F.FG4));
