@@ -167,6 +167,8 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
                                                  bool AEstPersonnalise,
                                                  TypeOptionOperationTableau AOption) override;
   void ModifierVolumeHoraire(uint32_t ANumeroService, TypeDuree AVolumeHoraire) override;
+  TRef<IResultat> ReInitialiserVolumeHoraireDuTableau(
+      const std::vector<uint32_t>& ATableauServices) override;
   void ModifierCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,
                                   uint32_t ANumeroPeriodeNotation) override;
   TRef<IResultat> ModifierCoefficientGeneralTableau(const std::vector<uint32_t>& ATableauServices,
@@ -215,6 +217,9 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
   void CopierAppreciations(uint32_t ASource, uint32_t ACible, bool ASauterCloturees);
   uint32_t HeritierDe(uint32_t AService);
   void RevoirCoEnseignementApresSuppression(uint32_t APere, uint32_t AProfesseur);
+
+  // The weekly volume of the service's own courses; 0 for a sub-service or a class part.
+  TypeDuree VolumeHoraireDesCours(uint32_t AService);
 
   // Coefficients.
   void AppliquerCoefficientGeneral(uint32_t AService, uint16_t ACoefficient, uint32_t APeriode);

@@ -4,11 +4,15 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ArrondiDelphi.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -119,6 +123,54 @@ void TServiceService::ModifierVolumeHoraire(uint32_t ANumeroService, TypeDuree A
   ModifierChampService(
       *this, Services(), ANumeroService,
       [&](TypeService& AService) { AService.VolumeHoraire = AVolumeHoraire; }, true);
+}
+
+TypeDuree TServiceService::VolumeHoraireDesCours(uint32_t AService) {
+  TTermesService termes = Termes();
+  const TypeService service = termes.Ligne(AService);
+  if (service.GenreService == GS_SousMatiere || termes.EstPartieDeClasse(AService)) return {};
+  const TypeGenreRessource genre =
+      service.NumeroClasse != 0 ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe;
+  const uint32_t ressource =
+      service.NumeroClasse != 0 ? service.NumeroClasse : service.NumeroGroupe;
+  const std::vector<uint32_t> professeurs = termes.Professeurs(AService);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  auto& cours = TableDeBase<TXiCours>(Base());
+  const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(Base());
+  int64_t minutesNormales = 0;
+  int64_t minutesHistoriques = 0;
+  bool avecNormal = false;
+  const TypeEnsembleCardinal numeros = relations.CoursDeRessource(
+      genre, ressource, TypeEnsembleStatut{EnseignementNormal, EnseignementHistorique},
+      TypeDomaine(), {}, true);
+  for (const uint32_t numero : numeros.Items()) {
+    const TypeCours& ligne = cours.Donnees(numero);
+    if (ligne.NumeroMatiere != service.NumeroMatiere) continue;
+    const std::vector<uint32_t> siens = relations.ProfesseursDeCours(numero).Items();
+    if (service.EstEnCoEnseignement && siens.size() < 2) continue;
+    const bool tousDuService = std::all_of(siens.begin(), siens.end(), [&](uint32_t AProfesseur) {
+      return std::find(professeurs.begin(), professeurs.end(), AProfesseur) != professeurs.end();
+    });
+    if (!tousDuService) continue;
+    int64_t minutes = ArrondiDelphi(
+        static_cast<double>(grille.DureeDePlaces(static_cast<int32_t>(ligne.Duree))) * 1440.0);
+    // A course not held every week counts for half a week, cut to the minute.
+    if (ligne.Periode != SemaineAB) minutes /= 2;
+    if (ligne.StatutCours == EnseignementNormal) {
+      minutesNormales += minutes;
+      avecNormal = true;
+    } else {
+      minutesHistoriques += minutes;
+    }
+  }
+  return TypeDuree(static_cast<double>(avecNormal ? minutesNormales : minutesHistoriques) / 1440.0);
+}
+
+TRef<IResultat> TServiceService::ReInitialiserVolumeHoraireDuTableau(
+    const std::vector<uint32_t>& ATableauServices) {
+  return ModifierTableauService(
+      ATableauServices, OOT_ContinuerSiErreur, Services(),
+      [&](uint32_t AService) { ModifierVolumeHoraire(AService, VolumeHoraireDesCours(AService)); });
 }
 
 void TServiceService::ModifierCoefficientGeneral(uint32_t ANumeroService, uint16_t ACoefficient,

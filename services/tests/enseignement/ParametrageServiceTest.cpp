@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 
@@ -150,6 +153,63 @@ TEST_F(ParametrageService, TheHourVolumeIsSetOnALiveServiceOnly) {
   F.FService->ModifierVolumeHoraire(FService, volume);
   EXPECT_DOUBLE_EQ(F.Ligne(FService).VolumeHoraire.FValeur, 90.0 / 1440.0);
   EXPECT_THROW(F.FService->ModifierVolumeHoraire(4242, volume), EExceptionArticleInexistant);
+}
+
+// Courses of 4A's maths: APlaces five-minute places, every week or every other week.
+class VolumeHoraire : public ParametrageService {
+ protected:
+  VolumeHoraire() {
+    TypeGrilleParDefaut grille;
+    grille.PlacesParSequence = 12;
+    ParametresDeBase<TParametresGrille>(*F.FEssai.FBase).InitialiserDepuis(grille);
+  }
+  uint32_t Cours(uint32_t APlaces, TypeGenrePeriode APeriode, std::vector<uint32_t> AProfesseurs,
+                 TypeStatutCours AStatut = EnseignementNormal) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 40);
+    const uint32_t cours = F.FEssai.NouveauCours(APlaces * FCompteur++, semaines, F.FEssai.FMaths);
+    TypeCours ligne = F.Table<TXiCours>().Donnees(cours);
+    ligne.Duree = APlaces;
+    ligne.Periode = APeriode;
+    ligne.StatutCours = AStatut;
+    F.Table<TXiCours>().Modifier(cours, ligne);
+    F.FEssai.Lien(cours, TypeGenreRessource::Classe, F.F4A);
+    for (const uint32_t professeur : AProfesseurs)
+      F.FEssai.Lien(cours, TypeGenreRessource::Professeur, professeur);
+    return cours;
+  }
+  int64_t Minutes(uint32_t AService) {
+    F.FService->ReInitialiserVolumeHoraireDuTableau({AService});
+    return std::llround(F.Ligne(AService).VolumeHoraire.FValeur * 1440.0);
+  }
+  uint32_t FCompteur = 1;
+};
+
+TEST_F(VolumeHoraire, AFortnightlyCourseCountsHalfCutToTheMinute) {
+  EXPECT_EQ(Minutes(FService), 0) << "no course";
+  Cours(18, SemaineAB, {F.FEssai.FAutre});
+  Cours(11, SemaineA, {F.FEssai.FAutre});
+  EXPECT_EQ(Minutes(FService), 90 + 27);
+}
+
+TEST_F(VolumeHoraire, OnlyCoursesOfTheServicesTeachersAndSubjectCountNormalOnesFirst) {
+  Cours(12, SemaineAB, {F.FEssai.FCoA});
+  Cours(6, SemaineAB, {F.FEssai.FAutre}, EnseignementHistorique);
+  EXPECT_EQ(Minutes(FService), 30) << "the history course stands in for missing normal ones";
+  Cours(24, SemaineAB, {F.FEssai.FAutre});
+  EXPECT_EQ(Minutes(FService), 120);
+}
+
+TEST_F(VolumeHoraire, ACoTaughtServiceSkipsTheCoursesOfOneTeacherAlone) {
+  TypeService modele = F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FTitulaire, F.F4A, 0);
+  modele.EstEnCoEnseignement = true;
+  const uint32_t coEnseigne = F.Creer(modele, {F.FEssai.FCoA});
+  Cours(12, SemaineAB, {F.FEssai.FTitulaire});
+  Cours(24, SemaineAB, {F.FEssai.FTitulaire, F.FEssai.FCoA});
+  EXPECT_EQ(Minutes(coEnseigne), 120);
+  const TRef<IResultat> resultat =
+      F.FService->ReInitialiserVolumeHoraireDuTableau({4242, FService});
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{4242});
 }
 
 }  // namespace
