@@ -68,6 +68,14 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
                                    bool AAutoriserSuppressionGroupe,
                                    TypeOptionOperationTableau AOption) override;
 
+  // Merging, moving and transfer of content.
+  void FusionnerServiceEnGroupeDansGroupe(uint32_t ANumeroServiceSrce,
+                                          uint32_t ANumeroGroupeDest) override;
+  void DupliquerContenuServiceNumeroDansServiceNumero(uint32_t ANumeroServiceSrce,
+                                                      uint32_t ANumeroServiceDest) override;
+  void ModifierGroupeDeServiceEnGroupeNumero(uint32_t ANumeroServiceEnGroupe,
+                                             uint32_t ANumeroGroupe) override;
+
   // Report-card settings, coefficients and hour volumes.
   void Parametrer(uint32_t ANumeroService, uint32_t AOrdreRegroupement,
                   uint32_t AOrdreDansRegroupement, uint32_t ANumeroSurMatiere,
@@ -220,6 +228,11 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
 
   // The weekly volume of the service's own courses; 0 for a sub-service or a class part.
   TypeDuree VolumeHoraireDesCours(uint32_t AService);
+
+  // The transfer between two services without class; false when a step was dropped.
+  bool TransfererContenu(uint32_t ASource, uint32_t ACible);
+  bool TransfererDevoirs(uint32_t ASource, uint32_t ACible, const std::vector<uint32_t>& AEleves);
+  bool TransfererAppreciations(uint32_t ASource, uint32_t ACible);
 
   // Coefficients.
   void AppliquerCoefficientGeneral(uint32_t AService, uint16_t ACoefficient, uint32_t APeriode);

@@ -29,13 +29,7 @@
 
 namespace calvane {
 
-namespace {
-
-bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur) {
-  return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TXiService& TServiceService::Services() const {
   return TableDeBase<TXiService>(Base());
@@ -343,7 +337,7 @@ void TServiceService::AffecterDevoirsAPartieDeGroupe(uint32_t AServiceGroupe, ui
   std::vector<uint32_t> lies;
   for (const uint32_t lien : relations.ListerRelationsDuService(AServiceGroupe)) {
     const TypeRelationDevoirService ligne = relations.Donnees(lien);
-    if (Contient(lies, ligne.NumeroDevoir)) continue;
+    if (ContientNumero(lies, ligne.NumeroDevoir)) continue;
     lies.push_back(ligne.NumeroDevoir);
     const TDateTime date = devoirs.Donnees(ligne.NumeroDevoir).DateDevoir;
     uint32_t principale = ligne.NumeroPeriodeNotationPrincipale;
@@ -357,7 +351,7 @@ void TServiceService::AffecterDevoirsAPartieDeGroupe(uint32_t AServiceGroupe, ui
     liens->AffecterDevoirAuService(ligne.NumeroDevoir, APartie, principale, secondaire, cree);
   }
   for (const uint32_t devoir : devoirs.ListerDevoirsDuService(AServiceGroupe)) {
-    if (Contient(lies, devoir)) continue;
+    if (ContientNumero(lies, devoir)) continue;
     uint32_t cree = 0;
     liens->AffecterDevoirAuService(
         devoir, APartie,

@@ -4,6 +4,7 @@
 // grading and group queries: the parent and top of a service, its class parts and
 // sub-services, its teachers, its identity, its levels and its shape. Holds no data.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace calvane {
 class TBaseXi;
 class TRequetesGroupe;
 class TRequetesServiceNotation;
+
+inline bool ContientNumero(const std::vector<uint32_t>& AListe, uint32_t ANumero) {
+  return std::find(AListe.begin(), AListe.end(), ANumero) != AListe.end();
+}
 
 // The four shapes a row may take; Incoherente for any other.
 enum class TypeFormeService : uint8_t {

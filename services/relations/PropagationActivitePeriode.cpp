@@ -21,7 +21,7 @@ namespace calvane {
 namespace {
 
 template <class R>
-R& RequetesDe(TBaseXi& ABase) {
+R& RequetesDeLaBase(TBaseXi& ABase) {
   auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<R>();
   if (!requetes) throw Exception("Requêtes absentes de la base");
   return *requetes;
@@ -87,7 +87,7 @@ void TServiceRelationPeriodeNotationService::AjusterPeriodesDuService(
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
   auto& services = TableDeBase<TXiService>(Base());
   auto& periodes = TableDeBase<TXiPeriodeNotation>(Base());
-  auto& notation = RequetesDe<TRequetesServiceNotation>(Base());
+  auto& notation = RequetesDeLaBase<TRequetesServiceNotation>(Base());
   const TypeRelationPeriodeNotationService lien = liens.Donnees(ALien);
   const uint32_t service = lien.NumeroService;
   if (!services.ArticleExiste(service)) return;
@@ -146,7 +146,8 @@ void TServiceRelationPeriodeNotationService::AjusterPeriodesDuService(
     std::set<TypeGenreNotation> genres;
     auto& classes = TableDeBase<TXiClasse>(Base());
     for (const uint32_t classe :
-         RequetesDe<TRequetesGroupe>(Base()).ClassesDesElevesDeGroupeSurAnnee(ligne.NumeroGroupe))
+         RequetesDeLaBase<TRequetesGroupe>(Base()).ClassesDesElevesDeGroupeSurAnnee(
+             ligne.NumeroGroupe))
       if (classes.ArticleExiste(classe)) genres.insert(classes.Donnees(classe).GenreNotation);
     if (actif && g == Annuelle) {
       fixerQualifiants(true);
