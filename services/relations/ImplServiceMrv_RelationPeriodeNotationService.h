@@ -6,6 +6,7 @@
 // attachments that no longer share an active period; deleting a link takes its pupils' bonus
 // and ECTS rows. Main thread only.
 
+#include "schooldata/valeurs/TypeGenreNotation.h"
 #include "services/relations/ServiceLienMrv.h"
 #include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
 

@@ -10,35 +10,36 @@ namespace {
 
 class SousMatiere : public testing::Test {
  protected:
-  essai::TServicesEnseignementEssai F;
-  TRef<IServiceSousMatiere> FSousMatieres = F.FListe.GetProxyParInterface<IServiceSousMatiere>();
+  essai::TServicesEnseignementEssai FEcole;
+  TRef<IServiceSousMatiere> FSousMatieres =
+      FEcole.FListe.GetProxyParInterface<IServiceSousMatiere>();
 };
 
 TEST_F(SousMatiere, MadeFromItsSubjectTwiceItIsTheSameSubSubject) {
   uint32_t premiere = 0;
-  FSousMatieres->CreerDeMatiere(F.FEssai.FFrancais, premiere);
+  FSousMatieres->CreerDeMatiere(FEcole.FEssai.FFrancais, premiere);
   ASSERT_NE(premiere, 0u);
-  EXPECT_EQ(F.Table<TXiSousMatiere>().Libelle(premiere), "Francais");
+  EXPECT_EQ(FEcole.Table<TXiSousMatiere>().Libelle(premiere), "Francais");
   uint32_t seconde = 0;
-  FSousMatieres->CreerDeMatiere(F.FEssai.FFrancais, seconde);
+  FSousMatieres->CreerDeMatiere(FEcole.FEssai.FFrancais, seconde);
   EXPECT_EQ(seconde, premiere);
   EXPECT_THROW(FSousMatieres->CreerDeMatiere(4242, seconde), EExceptionArticleInexistant);
 }
 
 TEST_F(SousMatiere, ItsDeletionTakesTheTopmostServiceOfEachFamily) {
-  const uint32_t groupe =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FAutre, 0, F.FG4));
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
   uint32_t sousService = 0;
-  F.FService->CreerSousService(groupe, F.FEssai.FLecture, 256, true, false, F.FEssai.FAutre,
-                               sousService);
-  const std::vector<uint32_t> parts = F.Table<TXiService>().ListerSousServices(sousService);
+  FEcole.FService->CreerSousService(groupe, FEcole.FEssai.FLecture, 256, true, false,
+                                    FEcole.FEssai.FAutre, sousService);
+  const std::vector<uint32_t> parts = FEcole.Table<TXiService>().ListerSousServices(sousService);
   ASSERT_EQ(parts.size(), 3u);
-  FSousMatieres->Supprimer(F.FEssai.FLecture);
-  EXPECT_FALSE(F.Table<TXiSousMatiere>().ArticleExiste(F.FEssai.FLecture));
-  EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(sousService));
-  for (const uint32_t part : parts) EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(part));
-  EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(F.FEssai.FLecturePart3A));
-  EXPECT_TRUE(F.Table<TXiService>().ArticleExiste(groupe));
+  FSousMatieres->Supprimer(FEcole.FEssai.FLecture);
+  EXPECT_FALSE(FEcole.Table<TXiSousMatiere>().ArticleExiste(FEcole.FEssai.FLecture));
+  EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(sousService));
+  for (const uint32_t part : parts) EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(part));
+  EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(FEcole.FEssai.FLecturePart3A));
+  EXPECT_TRUE(FEcole.Table<TXiService>().ArticleExiste(groupe));
 }
 
 TEST(ServiceMrvServiceTable, SlotsOfTheTeachingServiceAndSubSubjectServices) {

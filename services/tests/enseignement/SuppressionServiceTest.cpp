@@ -20,132 +20,138 @@ std::string TexteResultat(const TRef<IResultat>& AResultat) {
 class SuppressionService : public testing::Test {
  protected:
   uint32_t CoEnseigne(const std::vector<uint32_t>& ACoEnseignants) {
-    TypeService modele = F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FTitulaire, F.F4A, 0);
+    TypeService modele =
+        FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FTitulaire, FEcole.F4A, 0);
     modele.EstEnCoEnseignement = true;
-    return F.Creer(modele, ACoEnseignants);
+    return FEcole.Creer(modele, ACoEnseignants);
   }
   uint32_t SousServiceDe(uint32_t AService, uint32_t AProfesseur) {
-    for (const uint32_t sousService : F.Table<TXiService>().ListerServicesDeSousMatiere(AService))
-      if (F.Ligne(sousService).NumeroProfesseur == AProfesseur) return sousService;
+    for (const uint32_t sousService :
+         FEcole.Table<TXiService>().ListerServicesDeSousMatiere(AService))
+      if (FEcole.Ligne(sousService).NumeroProfesseur == AProfesseur) return sousService;
     return 0;
   }
 
-  essai::TServicesEnseignementEssai F;
+  essai::TServicesEnseignementEssai FEcole;
 };
 
 TEST_F(SuppressionService, ASubServiceOfAPlainServiceHandsItsAssessmentsAndAppraisalsToItsTop) {
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, F.F4A, 0));
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4A, 0));
   uint32_t sousService = 0;
-  F.FService->CreerSousService(service, F.FEssai.FAlgebre, 256, true, false, F.FEssai.FAutre,
-                               sousService);
-  const uint32_t devoir = F.Devoir(sousService, EncoderDate(2025, 10, 1), F.T1());
-  F.Appreciation(F.FEleve4A, F.F4A, sousService, F.T1(), "Bon trimestre");
-  F.FService->Supprimer(sousService, false);
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FAlgebre, 256, true, false,
+                                    FEcole.FEssai.FAutre, sousService);
+  const uint32_t devoir = FEcole.Devoir(sousService, EncoderDate(2025, 10, 1), FEcole.T1());
+  FEcole.Appreciation(FEcole.FEleve4A, FEcole.F4A, sousService, FEcole.T1(), "Bon trimestre");
+  FEcole.FService->Supprimer(sousService, false);
 
-  EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(sousService));
-  ASSERT_TRUE(F.Table<TXiDevoir>().ArticleExiste(devoir));
-  EXPECT_EQ(F.Table<TXiDevoir>().Donnees(devoir).NumeroService, service);
-  EXPECT_NE(F.Table<TXiRelationDevoirService>().ChercherRelation(devoir, service), 0u);
-  const uint32_t appreciation =
-      F.Table<TXiAppreciation>().ChercherAppreciation(F.FEleve4A, F.F4A, service, F.T1(), 1);
+  EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(sousService));
+  ASSERT_TRUE(FEcole.Table<TXiDevoir>().ArticleExiste(devoir));
+  EXPECT_EQ(FEcole.Table<TXiDevoir>().Donnees(devoir).NumeroService, service);
+  EXPECT_NE(FEcole.Table<TXiRelationDevoirService>().ChercherRelation(devoir, service), 0u);
+  const uint32_t appreciation = FEcole.Table<TXiAppreciation>().ChercherAppreciation(
+      FEcole.FEleve4A, FEcole.F4A, service, FEcole.T1(), 1);
   ASSERT_NE(appreciation, 0u);
-  EXPECT_EQ(F.Table<TXiAppreciation>().Donnees(appreciation).Intitule, "Bon trimestre");
-  EXPECT_TRUE(F.Table<TXiAppreciation>().ListerAppreciationsDuService(sousService).empty());
+  EXPECT_EQ(FEcole.Table<TXiAppreciation>().Donnees(appreciation).Intitule, "Bon trimestre");
+  EXPECT_TRUE(FEcole.Table<TXiAppreciation>().ListerAppreciationsDuService(sousService).empty());
 }
 
 TEST_F(SuppressionService, InCoTeachingTheTeachersOtherSubServiceIsTheHeir) {
-  const uint32_t service = CoEnseigne({F.FEssai.FCoA, F.FEssai.FCoB});
-  const uint32_t deCoA = SousServiceDe(service, F.FEssai.FCoA);
+  const uint32_t service = CoEnseigne({FEcole.FEssai.FCoA, FEcole.FEssai.FCoB});
+  const uint32_t deCoA = SousServiceDe(service, FEcole.FEssai.FCoA);
   uint32_t autre = 0;
-  F.FService->CreerSousService(service, F.FEssai.FGeometrie, 256, true, false, F.FEssai.FCoA,
-                               autre);
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FGeometrie, 256, true, false,
+                                    FEcole.FEssai.FCoA, autre);
   ASSERT_NE(autre, deCoA);
-  const uint32_t devoir = F.Devoir(deCoA, EncoderDate(2025, 10, 1), F.T1());
-  F.FService->Supprimer(deCoA, false);
-  EXPECT_EQ(F.Table<TXiDevoir>().Donnees(devoir).NumeroService, autre);
-  EXPECT_TRUE(F.Ligne(service).EstEnCoEnseignement);
+  const uint32_t devoir = FEcole.Devoir(deCoA, EncoderDate(2025, 10, 1), FEcole.T1());
+  FEcole.FService->Supprimer(deCoA, false);
+  EXPECT_EQ(FEcole.Table<TXiDevoir>().Donnees(devoir).NumeroService, autre);
+  EXPECT_TRUE(FEcole.Ligne(service).EstEnCoEnseignement);
 }
 
 TEST_F(SuppressionService, TheLastOtherCoTeacherGoneEndsCoTeaching) {
-  const uint32_t service = CoEnseigne({F.FEssai.FCoA});
-  ASSERT_TRUE(F.Ligne(service).EstEnCoEnseignement);
-  F.FService->Supprimer(SousServiceDe(service, F.FEssai.FCoA), false);
-  EXPECT_FALSE(F.Ligne(service).EstEnCoEnseignement);
-  EXPECT_EQ(F.Ligne(service).NumeroProfesseur, F.FEssai.FTitulaire);
+  const uint32_t service = CoEnseigne({FEcole.FEssai.FCoA});
+  ASSERT_TRUE(FEcole.Ligne(service).EstEnCoEnseignement);
+  FEcole.FService->Supprimer(SousServiceDe(service, FEcole.FEssai.FCoA), false);
+  EXPECT_FALSE(FEcole.Ligne(service).EstEnCoEnseignement);
+  EXPECT_EQ(FEcole.Ligne(service).NumeroProfesseur, FEcole.FEssai.FTitulaire);
 }
 
 TEST_F(SuppressionService, OfThreeTheSmallestTeacherLeftBecomesResponsible) {
-  const uint32_t service = CoEnseigne({F.FEssai.FCoB, F.FEssai.FCoA});
-  F.FService->Supprimer(SousServiceDe(service, F.FEssai.FTitulaire), false);
-  EXPECT_TRUE(F.Ligne(service).EstEnCoEnseignement);
-  EXPECT_EQ(F.Ligne(service).NumeroProfesseur, std::min(F.FEssai.FCoA, F.FEssai.FCoB));
+  const uint32_t service = CoEnseigne({FEcole.FEssai.FCoB, FEcole.FEssai.FCoA});
+  FEcole.FService->Supprimer(SousServiceDe(service, FEcole.FEssai.FTitulaire), false);
+  EXPECT_TRUE(FEcole.Ligne(service).EstEnCoEnseignement);
+  EXPECT_EQ(FEcole.Ligne(service).NumeroProfesseur,
+            std::min(FEcole.FEssai.FCoA, FEcole.FEssai.FCoB));
 }
 
 TEST_F(SuppressionService, AClassServiceReleasesTheClassPartsAttachedToIt) {
-  const uint32_t groupe =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FAutre, 0, F.FG4));
-  const uint32_t partie = F.Table<TXiService>().ListerEnfants(groupe).front();
-  const uint32_t classe =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FCoA, F.F4A, 0));
-  F.FService->AffecterRattachement(partie, classe);
-  ASSERT_NE(F.Ligne(partie).IdentServiceRattachement, 0u);
-  F.FService->Supprimer(classe, false);
-  EXPECT_EQ(F.Ligne(partie).IdentServiceRattachement, 0u);
-  EXPECT_TRUE(F.Table<TXiService>().ArticleExiste(partie));
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t partie = FEcole.Table<TXiService>().ListerEnfants(groupe).front();
+  const uint32_t classe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FCoA, FEcole.F4A, 0));
+  FEcole.FService->AffecterRattachement(partie, classe);
+  ASSERT_NE(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
+  FEcole.FService->Supprimer(classe, false);
+  EXPECT_EQ(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
+  EXPECT_TRUE(FEcole.Table<TXiService>().ArticleExiste(partie));
 }
 
 TEST_F(SuppressionService, AGroupServiceGoesWithItsPartsAndAssessmentsAPartKeepsThem) {
-  const uint32_t groupe =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FAutre, 0, F.FG4));
-  const std::vector<uint32_t> parties = F.Table<TXiService>().ListerEnfants(groupe);
-  const uint32_t devoir = F.Devoir(groupe, EncoderDate(2025, 10, 1), F.T1());
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const std::vector<uint32_t> parties = FEcole.Table<TXiService>().ListerEnfants(groupe);
+  const uint32_t devoir = FEcole.Devoir(groupe, EncoderDate(2025, 10, 1), FEcole.T1());
   uint32_t lien = 0;
-  F.FListe.GetProxyParInterface<IServiceRelationDevoirService>()->AffecterDevoirAuService(
-      devoir, parties[0], F.T1(), 0, lien);
-  F.FService->Supprimer(parties[0], false);
-  EXPECT_TRUE(F.Table<TXiDevoir>().ArticleExiste(devoir));
-  EXPECT_FALSE(F.Table<TXiRelationDevoirService>().ArticleExiste(lien));
+  FEcole.FListe.GetProxyParInterface<IServiceRelationDevoirService>()->AffecterDevoirAuService(
+      devoir, parties[0], FEcole.T1(), 0, lien);
+  FEcole.FService->Supprimer(parties[0], false);
+  EXPECT_TRUE(FEcole.Table<TXiDevoir>().ArticleExiste(devoir));
+  EXPECT_FALSE(FEcole.Table<TXiRelationDevoirService>().ArticleExiste(lien));
 
-  F.FService->Supprimer(groupe, false);
-  for (const uint32_t partie : parties) EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(partie));
-  EXPECT_FALSE(F.Table<TXiDevoir>().ArticleExiste(devoir));
+  FEcole.FService->Supprimer(groupe, false);
+  for (const uint32_t partie : parties)
+    EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(partie));
+  EXPECT_FALSE(FEcole.Table<TXiDevoir>().ArticleExiste(devoir));
   EXPECT_TRUE(
-      F.Table<TXiRelationPeriodeNotationService>().ListerRelationsDuService(groupe).empty());
+      FEcole.Table<TXiRelationPeriodeNotationService>().ListerRelationsDuService(groupe).empty());
 }
 
 TEST_F(SuppressionService, TheSameServiceTwiceReportsTheSecondAsMissing) {
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, F.F4B, 0));
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4B, 0));
   const TRef<IResultat> resultat =
-      F.FService->SupprimerTableau({service, service}, false, OOT_ContinuerSiErreur);
+      FEcole.FService->SupprimerTableau({service, service}, false, OOT_ContinuerSiErreur);
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{service});
   EXPECT_NE(TexteResultat(resultat).find("Article inexistant"), std::string::npos)
       << TexteResultat(resultat);
-  EXPECT_FALSE(F.Table<TXiService>().ArticleExiste(service)) << "the first one stands";
+  EXPECT_FALSE(FEcole.Table<TXiService>().ArticleExiste(service)) << "the first one stands";
 }
 
 TEST_F(SuppressionService, ARefusedArrayUndoesEveryDeletionOfTheCall) {
-  const uint32_t service = CoEnseigne({F.FEssai.FCoA});
-  F.Devoir(service, EncoderDate(2025, 10, 1), F.T1());
-  F.Appreciation(F.FEleve4A, F.F4A, service, F.T1(), "Assez bien");
-  const auto avant = F.ImageDesTables();
-  EXPECT_THROW(F.FService->SupprimerTableau({service, 4242}, false, OOT_AnnulerSiErreur),
+  const uint32_t service = CoEnseigne({FEcole.FEssai.FCoA});
+  FEcole.Devoir(service, EncoderDate(2025, 10, 1), FEcole.T1());
+  FEcole.Appreciation(FEcole.FEleve4A, FEcole.F4A, service, FEcole.T1(), "Assez bien");
+  const auto avant = FEcole.ImageDesTables();
+  EXPECT_THROW(FEcole.FService->SupprimerTableau({service, 4242}, false, OOT_AnnulerSiErreur),
                EResultat);
-  EXPECT_EQ(F.ImageDesTables(), avant);
-  EXPECT_THROW(F.FService->Supprimer(0, false), EExceptionArticleInexistant);
-  EXPECT_EQ(F.ImageDesTables(), avant);
+  EXPECT_EQ(FEcole.ImageDesTables(), avant);
+  EXPECT_THROW(FEcole.FService->Supprimer(0, false), EExceptionArticleInexistant);
+  EXPECT_EQ(FEcole.ImageDesTables(), avant);
 }
 
 TEST_F(SuppressionService, TheLastServiceOfALevelTakesItsMetaSubjectLinks) {
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, F.F4B, 0));
-  auto& professeurs = F.Table<TXiRelationProfMetaMatiere>();
-  ASSERT_NE(professeurs.ChercherRelation(F.FMetaMaths, F.FNiveau4, F.FEssai.FAutre), 0u);
-  F.FService->Supprimer(service, false);
-  EXPECT_EQ(professeurs.ChercherRelation(F.FMetaMaths, F.FNiveau4, F.FEssai.FAutre), 0u);
-  EXPECT_EQ(F.Table<TXiRelationNiveauMetaMatiere>().ChercherParMetaMatiereEtNiveau(F.FMetaMaths,
-                                                                                   F.FNiveau4),
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4B, 0));
+  auto& professeurs = FEcole.Table<TXiRelationProfMetaMatiere>();
+  ASSERT_NE(professeurs.ChercherRelation(FEcole.FMetaMaths, FEcole.FNiveau4, FEcole.FEssai.FAutre),
+            0u);
+  FEcole.FService->Supprimer(service, false);
+  EXPECT_EQ(professeurs.ChercherRelation(FEcole.FMetaMaths, FEcole.FNiveau4, FEcole.FEssai.FAutre),
+            0u);
+  EXPECT_EQ(FEcole.Table<TXiRelationNiveauMetaMatiere>().ChercherParMetaMatiereEtNiveau(
+                FEcole.FMetaMaths, FEcole.FNiveau4),
             0u);
 }
 

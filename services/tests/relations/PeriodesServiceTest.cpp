@@ -20,11 +20,11 @@ using TPeriodes = std::set<int>;
 class PeriodesService : public testing::Test {
  protected:
   uint32_t Periode(int AIndice) {
-    return AIndice < 6 ? F.FEssai.FPredefinies[AIndice] : F.FEssai.FPeriodeUtilisateur;
+    return AIndice < 6 ? FEcole.FEssai.FPredefinies[AIndice] : FEcole.FEssai.FPeriodeUtilisateur;
   }
   uint32_t Lien(uint32_t AService, int AIndice) {
-    return F.Table<TXiRelationPeriodeNotationService>().ChercherRelation(Periode(AIndice),
-                                                                         AService);
+    return FEcole.Table<TXiRelationPeriodeNotationService>().ChercherRelation(Periode(AIndice),
+                                                                              AService);
   }
   void Fixer(uint32_t AService, const TPeriodes& AActives) {
     for (int indice = 0; indice < 7; ++indice)
@@ -33,16 +33,16 @@ class PeriodesService : public testing::Test {
   TPeriodes Actives(uint32_t AService) {
     TPeriodes actives;
     for (int indice = 0; indice < 7; ++indice)
-      if (F.Table<TXiRelationPeriodeNotationService>()
+      if (FEcole.Table<TXiRelationPeriodeNotationService>()
               .Donnees(Lien(AService, indice))
               .PeriodeActive)
         actives.insert(indice);
     return actives;
   }
 
-  essai::TServicesEnseignementEssai F;
+  essai::TServicesEnseignementEssai FEcole;
   TRef<IServiceRelationPeriodeNotationService> FLiens =
-      F.FListe.GetProxyParInterface<IServiceRelationPeriodeNotationService>();
+      FEcole.FListe.GetProxyParInterface<IServiceRelationPeriodeNotationService>();
 };
 
 struct TCasReport {
@@ -59,15 +59,15 @@ class ReportActivite : public PeriodesService, public testing::WithParamInterfac
 
 TEST_P(ReportActivite, TheChangeFollowsTheSchemeOfTheClass) {
   const TCasReport& cas = GetParam();
-  const uint32_t classe = cas.Semestrielle ? F.FEssai.F3B : F.FEssai.F3A;
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, classe, 0));
+  const uint32_t classe = cas.Semestrielle ? FEcole.FEssai.F3B : FEcole.FEssai.F3A;
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, classe, 0));
   uint32_t sousService = 0;
-  F.FService->CreerSousService(service, F.FEssai.FAlgebre, 256, true, false, F.FEssai.FAutre,
-                               sousService);
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FAlgebre, 256, true, false,
+                                    FEcole.FEssai.FAutre, sousService);
   Fixer(service, cas.Avant);
   Fixer(sousService, cas.Avant);
-  for (const int close : cas.Closes) F.Cloturer(classe, Periode(close));
+  for (const int close : cas.Closes) FEcole.Cloturer(classe, Periode(close));
   FLiens->ModifierActivitePeriodeEtServicesConnexes(Lien(service, cas.Periode), cas.Active);
   EXPECT_EQ(Actives(service), cas.Apres);
   const bool sousServiceActif = Actives(sousService).count(cas.Periode) != 0;
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TCasReport>& AInfo) { return AInfo.param.Nom; });
 
 TEST_F(PeriodesService, PlainActivityAndItsInversionTouchOneLinkOrCarryOver) {
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, F.FEssai.F3A, 0));
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.FEssai.F3A, 0));
   Fixer(service, {});
   FLiens->ModifierPeriodeActive(Lien(service, 1), true);
   EXPECT_EQ(Actives(service), (TPeriodes{1}));
@@ -98,49 +98,51 @@ TEST_F(PeriodesService, PlainActivityAndItsInversionTouchOneLinkOrCarryOver) {
 }
 
 TEST_F(PeriodesService, AttachedPartsWithoutASharedActivePeriodAreDetached) {
-  TypeClasse classe = F.Table<TXiClasse>().Donnees(F.F4A);
+  TypeClasse classe = FEcole.Table<TXiClasse>().Donnees(FEcole.F4A);
   classe.GenreNotation = Trimestrielle;
-  F.Table<TXiClasse>().Modifier(F.F4A, classe);
-  const uint32_t groupe =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FAutre, 0, F.FG4));
-  const uint32_t partie = F.Table<TXiService>().ListerEnfants(groupe).front();
-  const uint32_t cible = F.Creer(F.Modele(GS_Matiere, F.FEssai.FFrancais, F.FEssai.FCoA, F.F4A, 0));
-  F.FService->AffecterRattachement(partie, cible);
-  ASSERT_NE(F.Ligne(partie).IdentServiceRattachement, 0u);
+  FEcole.Table<TXiClasse>().Modifier(FEcole.F4A, classe);
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t partie = FEcole.Table<TXiService>().ListerEnfants(groupe).front();
+  const uint32_t cible = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FCoA, FEcole.F4A, 0));
+  FEcole.FService->AffecterRattachement(partie, cible);
+  ASSERT_NE(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
 
   // Still one trimester in common: the part stays attached.
   Fixer(cible, {0, 1});
   FLiens->ModifierActivitePeriodeEtServicesConnexes(Lien(cible, 0), false);
-  EXPECT_NE(F.Ligne(partie).IdentServiceRattachement, 0u);
+  EXPECT_NE(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
   EXPECT_EQ(Actives(groupe).count(0), 0u) << "the group service lost the period too";
 
   // A group's sub-service without the period's link is passed over, not refused.
   uint32_t sousService = 0;
-  F.FService->CreerSousService(groupe, F.FEssai.FLecture, 256, true, false, F.FEssai.FAutre,
-                               sousService);
-  F.Table<TXiRelationPeriodeNotationService>().Supprimer(Lien(sousService, 1));
+  FEcole.FService->CreerSousService(groupe, FEcole.FEssai.FLecture, 256, true, false,
+                                    FEcole.FEssai.FAutre, sousService);
+  FEcole.Table<TXiRelationPeriodeNotationService>().Supprimer(Lien(sousService, 1));
   FLiens->ModifierActivitePeriodeEtServicesConnexes(Lien(cible, 1), false);
-  EXPECT_EQ(F.Ligne(partie).IdentServiceRattachement, 0u);
+  EXPECT_EQ(FEcole.Ligne(partie).IdentServiceRattachement, 0u);
 }
 
 TEST_F(PeriodesService, ADeletedLinkTakesItsBonusAndCreditRows) {
-  const uint32_t service =
-      F.Creer(F.Modele(GS_Matiere, F.FEssai.FMaths, F.FEssai.FAutre, F.FEssai.F3A, 0));
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.FEssai.F3A, 0));
   const uint32_t lien = Lien(service, 0);
   const uint32_t autre = Lien(service, 1);
-  F.Table<TXiRelationEleveService>().Creer(TypeRelationEleveService{0, F.FEssai.FEleve3A, lien, 2});
-  const uint32_t bonusGarde = F.Table<TXiRelationEleveService>().Creer(
-      TypeRelationEleveService{0, F.FEssai.FEleve3A, autre, 1});
+  FEcole.Table<TXiRelationEleveService>().Creer(
+      TypeRelationEleveService{0, FEcole.FEssai.FEleve3A, lien, 2});
+  const uint32_t bonusGarde = FEcole.Table<TXiRelationEleveService>().Creer(
+      TypeRelationEleveService{0, FEcole.FEssai.FEleve3A, autre, 1});
   TypeECTSEleve ects;
-  ects.NumeroEleve = F.FEssai.FEleve3A;
+  ects.NumeroEleve = FEcole.FEssai.FEleve3A;
   ects.NumeroRelationPeriodeNotationService = lien;
   ects.NbECTS = 3000;
-  F.Table<TXiECTSEleve>().Creer(ects);
+  FEcole.Table<TXiECTSEleve>().Creer(ects);
   FLiens->Supprimer(lien);
-  EXPECT_FALSE(F.Table<TXiRelationPeriodeNotationService>().ArticleExiste(lien));
-  EXPECT_TRUE(F.Table<TXiRelationEleveService>().ListerRelationsDeLaRelation(lien).empty());
-  EXPECT_TRUE(F.Table<TXiECTSEleve>().ECTSDeService(lien).empty());
-  EXPECT_TRUE(F.Table<TXiRelationEleveService>().ArticleExiste(bonusGarde));
+  EXPECT_FALSE(FEcole.Table<TXiRelationPeriodeNotationService>().ArticleExiste(lien));
+  EXPECT_TRUE(FEcole.Table<TXiRelationEleveService>().ListerRelationsDeLaRelation(lien).empty());
+  EXPECT_TRUE(FEcole.Table<TXiECTSEleve>().ECTSDeService(lien).empty());
+  EXPECT_TRUE(FEcole.Table<TXiRelationEleveService>().ArticleExiste(bonusGarde));
   EXPECT_THROW(FLiens->Supprimer(0), EExceptionArticleInexistant);
 }
 
