@@ -116,6 +116,15 @@ TEST_F(CreationService, ANewServiceLinksItsTeacherAndLevelToTheMetaSubject) {
             0u);
 }
 
+TEST_F(CreationService, ASubjectWithoutMetaSubjectMakesItsServiceWithoutLinks) {
+  const uint32_t latin = FEcole.FEssai.NouvelleMatiere("Latin");
+  const size_t liens = FEcole.Vivants<TXiRelationProfMetaMatiere>().size();
+  const uint32_t service =
+      FEcole.Creer(FEcole.Modele(GS_Matiere, latin, FEcole.FEssai.FAutre, FEcole.F4B, 0));
+  EXPECT_TRUE(FEcole.Table<TXiService>().ArticleExiste(service));
+  EXPECT_EQ(FEcole.Vivants<TXiRelationProfMetaMatiere>().size(), liens);
+}
+
 TEST_F(CreationService, ASubServiceWithoutMovingAssessmentsDoesNothingWhileOneIsOpen) {
   const uint32_t service = FEcole.Creer(
       FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4A, 0));
