@@ -11,6 +11,8 @@
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
+#include "services/relations/ImplServiceMrv_RelationProfAHE.h"
+#include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 
 namespace calvane {
@@ -29,7 +31,8 @@ using TServicesLiensMrv =
                         TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
-                        TServiceRelationPeriodeNotationService>;
+                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+                        TServiceRelationProfesseurProfesseurGEP>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
