@@ -14,6 +14,7 @@
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
+#include "services/relations/ImplServiceMrv_ServiceGEP.h"
 
 namespace calvane {
 
@@ -32,7 +33,7 @@ using TServicesLiensMrv =
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-                        TServiceRelationProfesseurProfesseurGEP>;
+                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
