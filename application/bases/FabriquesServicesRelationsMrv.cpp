@@ -2,7 +2,9 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/relations/ImplServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
 
 namespace calvane {
 
@@ -16,6 +18,14 @@ void EnregistrerFabriquesServicesRelationsMrv() {
                                              &CreerServiceSurTableMrv<S, typename S::TypeTable>,
                                              {{I::Table().Nom, I::IID, &ProxyGeneriqueDe<I>}});
   });
+  // Served to the base's own services only: a local proxy, refused to peers.
+  EnregistrerServiceRelationProfesseurGEPDisciplineGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationProfesseurGEPDisciplineGEP",
+      &CreerServiceSurTableMrv<TServiceRelationProfesseurGEPDisciplineGEP,
+                               TXiRelationProfesseurGEPDisciplineGEP>,
+      {{"IServiceRelationProfesseurGEPDisciplineGEP",
+        IServiceRelationProfesseurGEPDisciplineGEP::IID}});
 }
 
 }  // namespace calvane

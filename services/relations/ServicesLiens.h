@@ -10,7 +10,11 @@
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
+#include "services/relations/ImplServiceMrv_RelationProfAHE.h"
+#include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
+#include "services/relations/ImplServiceMrv_ServiceGEP.h"
 
 namespace calvane {
 
@@ -27,7 +31,9 @@ using TServicesLiensMrv =
     TListeServicesLiens<TServiceRelationOptionEtablissement,
                         TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
-                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision>;
+                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -24,11 +24,15 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
@@ -40,6 +44,7 @@
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -140,6 +145,12 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
       {IServiceInternetRepas::IID, "Supprimer", "ANumeroInternetRepas",
        TableDeBaseSiPresente<TXiInternetRepas>(*FBase)},
+      {IServiceService::IID, "CreerSousService", "ANumeroSousMatiere",
+       TableDeBaseSiPresente<TXiSousMatiere>(*FBase)},
+      {IServiceService::IID, "ModifierProfesseurTableau", "ATableauServices.Elements",
+       TableDeBaseSiPresente<TXiService>(*FBase)},
+      {IServiceSousMatiere::IID, "Creer", "ANumeroMatiereMere",
+       TableDeBaseSiPresente<TXiMatiere>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

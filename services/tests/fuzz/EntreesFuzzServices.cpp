@@ -68,6 +68,7 @@
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
@@ -541,6 +542,22 @@ void Programmes(std::span<const uint8_t> AOctets) {
   if (noeuds > TProgrammesOfficiels::KNombreElementsMax) __builtin_trap();
 }
 
+// A peer's call to the teaching services, on the grading school of their tests: the first byte
+// picks the teaching-service or the sub-subject service, the second the slot.
+void AppelsServicesEnseignement(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static essai::TServicesEnseignementEssai banc;
+  static const TGUID interfaces[] = {IServiceService::IID, IServiceSousMatiere::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.FEssai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -552,6 +569,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_ressources_cours", AppelsRessourcesCours},
     {"services_appels_parente_cours", AppelsParenteCours},
     {"services_appels_partenaires", AppelsServicesPartenaires},
+    {"services_appels_enseignement", AppelsServicesEnseignement},
 };
 
 }  // namespace

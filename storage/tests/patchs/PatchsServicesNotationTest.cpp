@@ -20,7 +20,7 @@ namespace {
 
 // The teaching-service service, each deletion noted as "<rows> : <group
 // allowed> <option>"; it refuses when Refuser.
-class TServiceServicePatchsEssai : public TObjetInterfacable, public virtual IServiceService {
+class TServiceServicePatchsEssai : public TObjetInterfacable, public TServiceServiceNonApplicable {
   CALVANE_CLASSE(TServiceServicePatchsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceService)
 

@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationPeriodeNotationService,
+                                        CALVANE_METHODES_IServiceRelationPeriodeNotationService)
+
+}  // namespace calvane

@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationProfesseurProfesseurGEP,
+                                        CALVANE_METHODES_IServiceRelationProfesseurProfesseurGEP)
+
+}  // namespace calvane

@@ -1,0 +1,217 @@
+// Teaching services made for a class, a group and its class parts, with co-teachers'
+// sub-services, class levels and grading-period links.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "services/tests/enseignement/ServicesEnseignementEssai.h"
+
+namespace calvane {
+namespace {
+
+class CreationService : public testing::Test {
+ protected:
+  essai::TServicesEnseignementEssai FEcole;
+
+  std::vector<uint32_t> PeriodesLiees(uint32_t AService) {
+    auto& liens = FEcole.Table<TXiRelationPeriodeNotationService>();
+    std::vector<uint32_t> periodes;
+    for (const uint32_t lien : liens.ListerRelationsDuService(AService))
+      periodes.push_back(liens.Donnees(lien).NumeroPeriodeNotation);
+    std::sort(periodes.begin(), periodes.end());
+    return periodes;
+  }
+};
+
+TEST_F(CreationService, AGroupOfThreeClassesGivesTheGroupServiceAndThreePartsLinkedToNoPeriod) {
+  const size_t avant = FEcole.Vivants<TXiService>().size();
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  ASSERT_EQ(FEcole.Vivants<TXiService>().size(), avant + 4);
+  EXPECT_EQ(FEcole.Ligne(groupe).IdentServicePere, FEcole.Ligne(groupe).Ident);
+  std::vector<uint32_t> classes;
+  for (const uint32_t partie : FEcole.Table<TXiService>().ListerEnfants(groupe)) {
+    EXPECT_EQ(FEcole.Ligne(partie).IdentServicePere, FEcole.Ligne(groupe).Ident);
+    EXPECT_EQ(FEcole.Ligne(partie).NumeroGroupe, FEcole.FG4);
+    EXPECT_EQ(FEcole.Ligne(partie).GenreService, GS_Matiere);
+    EXPECT_TRUE(PeriodesLiees(partie).empty()) << "a class part takes its group's links";
+    classes.push_back(FEcole.Ligne(partie).NumeroClasse);
+  }
+  EXPECT_EQ(classes, (std::vector<uint32_t>{FEcole.F4A, FEcole.F4B, FEcole.F4C}));
+  // The whole year (0), the six predefined periods and the user period.
+  std::vector<uint32_t> attendues{0, FEcole.FEssai.FPeriodeUtilisateur};
+  for (const uint32_t periode : FEcole.FEssai.FPredefinies) attendues.push_back(periode);
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(PeriodesLiees(groupe), attendues);
+}
+
+struct TCasCoEnseignement {
+  const char* Nom;
+  std::vector<int> CoEnseignants;  // 0 the responsible R, 1 X, 2 Y
+  std::vector<int> SousServices;   // their teachers, in row order
+  bool EnCoEnseignement;
+};
+
+class CoEnseignementACreation : public CreationService,
+                                public testing::WithParamInterface<TCasCoEnseignement> {};
+
+TEST_P(CoEnseignementACreation, OneSubServicePerTeacherTheResponsibleFirst) {
+  const uint32_t professeurs[] = {FEcole.FEssai.FTitulaire, FEcole.FEssai.FCoA, FEcole.FEssai.FCoB};
+  std::vector<uint32_t> coEnseignants;
+  for (const int indice : GetParam().CoEnseignants) coEnseignants.push_back(professeurs[indice]);
+  TypeService modele =
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FTitulaire, FEcole.F4A, 0);
+  modele.EstEnCoEnseignement = true;
+  const uint32_t service = FEcole.Creer(modele, coEnseignants);
+
+  const std::vector<uint32_t> sousServices =
+      FEcole.Table<TXiService>().ListerServicesDeSousMatiere(service);
+  std::vector<uint32_t> attendus;
+  for (const int indice : GetParam().SousServices) attendus.push_back(professeurs[indice]);
+  std::vector<uint32_t> obtenus;
+  for (const uint32_t sousService : sousServices) {
+    obtenus.push_back(FEcole.Ligne(sousService).NumeroProfesseur);
+    // Switching co-teaching off again unmarks the single sub-service.
+    EXPECT_EQ(FEcole.Ligne(sousService).EstIssuDeCoEnseignement, GetParam().EnCoEnseignement);
+    EXPECT_EQ(FEcole.Table<TXiSousMatiere>().Libelle(FEcole.Ligne(sousService).NumeroMatiere),
+              "Maths");
+  }
+  EXPECT_EQ(obtenus, attendus);
+  EXPECT_EQ(FEcole.Ligne(service).EstEnCoEnseignement, GetParam().EnCoEnseignement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CoEnseignementACreation,
+                         testing::Values(TCasCoEnseignement{"XRY", {1, 0, 2}, {0, 1, 2}, true},
+                                         TCasCoEnseignement{"ResponsableSeul", {0}, {0}, false},
+                                         TCasCoEnseignement{"Personne", {}, {}, true}),
+                         [](const testing::TestParamInfo<TCasCoEnseignement>& AInfo) {
+                           return AInfo.param.Nom;
+                         });
+
+TEST_F(CreationService, AClassWithoutLevelGetsTheLevelOfItsInitialMadeWhenMissing) {
+  auto& classes = FEcole.Table<TXiClasse>();
+  const uint32_t classe = FEcole.FEssai.NouvelleClasse("9B");
+  FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FTitulaire, classe, 0));
+  const uint32_t niveau = classes.Donnees(classe).NumeroNiveau;
+  ASSERT_NE(niveau, 0u);
+  EXPECT_EQ(FEcole.Table<TXiNiveau>().Donnees(niveau).Libelle, "9");
+
+  const size_t niveaux = FEcole.Vivants<TXiNiveau>().size();
+  const uint32_t autre = FEcole.FEssai.NouvelleClasse("9C");
+  FEcole.Creer(FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FTitulaire, autre, 0));
+  EXPECT_EQ(classes.Donnees(autre).NumeroNiveau, niveau) << "the level labelled 9 is reused";
+  EXPECT_EQ(FEcole.Vivants<TXiNiveau>().size(), niveaux);
+}
+
+TEST_F(CreationService, ANewServiceLinksItsTeacherAndLevelToTheMetaSubject) {
+  FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4B, 0));
+  EXPECT_NE(FEcole.Table<TXiRelationProfMetaMatiere>().ChercherRelation(
+                FEcole.FMetaMaths, FEcole.FNiveau4, FEcole.FEssai.FAutre),
+            0u);
+  EXPECT_NE(FEcole.Table<TXiRelationNiveauMetaMatiere>().ChercherParMetaMatiereEtNiveau(
+                FEcole.FMetaMaths, FEcole.FNiveau4),
+            0u);
+}
+
+TEST_F(CreationService, ASubjectWithoutMetaSubjectMakesItsServiceWithoutLinks) {
+  const uint32_t latin = FEcole.FEssai.NouvelleMatiere("Latin");
+  const size_t liens = FEcole.Vivants<TXiRelationProfMetaMatiere>().size();
+  const uint32_t service =
+      FEcole.Creer(FEcole.Modele(GS_Matiere, latin, FEcole.FEssai.FAutre, FEcole.F4B, 0));
+  EXPECT_TRUE(FEcole.Table<TXiService>().ArticleExiste(service));
+  EXPECT_EQ(FEcole.Vivants<TXiRelationProfMetaMatiere>().size(), liens);
+}
+
+TEST_F(CreationService, ASubServiceWithoutMovingAssessmentsDoesNothingWhileOneIsOpen) {
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4A, 0));
+  FEcole.Devoir(service, EncoderDate(2025, 10, 1), FEcole.T1());
+  const auto avant = FEcole.ImageDesTables();
+  uint32_t cree = 99;
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FAlgebre, 256, false, false,
+                                    FEcole.FEssai.FAutre, cree);
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(FEcole.ImageDesTables(), avant);
+
+  // Once the period is closed the assessment no longer holds the sub-service back.
+  FEcole.Cloturer(FEcole.F4A, FEcole.T1());
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FAlgebre, 256, false, false,
+                                    FEcole.FEssai.FAutre, cree);
+  EXPECT_NE(cree, 0u);
+}
+
+TEST_F(CreationService, ASubServiceOnAClassPartIsMadeOnItsGroupServiceAndFoundTheSecondTime) {
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FFrancais, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t partie = FEcole.Table<TXiService>().ListerEnfants(groupe).front();
+  uint32_t premier = 0;
+  FEcole.FService->CreerSousService(partie, FEcole.FEssai.FLecture, 256, true, false,
+                                    FEcole.FEssai.FAutre, premier);
+  ASSERT_NE(premier, 0u);
+  EXPECT_EQ(FEcole.Ligne(premier).IdentServicePere, FEcole.Ligne(groupe).Ident);
+  EXPECT_EQ(FEcole.Ligne(premier).NumeroClasse, 0u);
+  EXPECT_EQ(FEcole.Table<TXiService>().ListerSousServices(premier).size(), 3u)
+      << "one share of the sub-service per class part";
+  uint32_t second = 0;
+  FEcole.FService->CreerSousService(partie, FEcole.FEssai.FLecture, 256, true, false,
+                                    FEcole.FEssai.FAutre, second);
+  EXPECT_EQ(second, premier);
+}
+
+TEST_F(CreationService, ASubServiceAskedOfASubServiceIsMadeOnItsTop) {
+  uint32_t cree = 0;
+  FEcole.FService->CreerSousService(FEcole.FEssai.FServiceA, FEcole.FEssai.FGeometrie, 256, true,
+                                    false, FEcole.FEssai.FCoA, cree);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(FEcole.Ligne(cree).IdentServicePere, FEcole.Ligne(FEcole.FEssai.FServiceT).Ident);
+  EXPECT_EQ(TTermesService(*FEcole.FEssai.FBase).Forme(cree), TypeFormeService::SousService);
+}
+
+TEST_F(CreationService, ASubServiceRefusesAMissingServiceTeacherOrSubSubjectBeforeWriting) {
+  const auto avant = FEcole.ImageDesTables();
+  uint32_t cree = 0;
+  EXPECT_THROW(FEcole.FService->CreerSousService(0, FEcole.FEssai.FAlgebre, 256, true, false,
+                                                 FEcole.FEssai.FAutre, cree),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FEcole.FService->CreerSousService(FEcole.FEssai.FServiceT, FEcole.FEssai.FAlgebre,
+                                                 256, true, false, 4242, cree),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(FEcole.FService->CreerSousService(FEcole.FEssai.FServiceT, 0, 256, true, false,
+                                                 FEcole.FEssai.FAutre, cree),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(FEcole.ImageDesTables(), avant);
+}
+
+TEST_F(CreationService, AClassPartIsMadeOnlyForAGroupServiceAndTakesItsAssessments) {
+  uint32_t cree = 77;
+  FEcole.FService->CreerServicePartieGroupePourClasse(FEcole.FEssai.FServiceT, FEcole.F4A, cree);
+  EXPECT_EQ(cree, 77u) << "a class service has no class parts";
+
+  const uint32_t groupe = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, 0, FEcole.FG4));
+  const uint32_t devoir = FEcole.Devoir(groupe, EncoderDate(2025, 10, 1), FEcole.T1());
+  const uint32_t classe = FEcole.FEssai.NouvelleClasse("4D");
+  FEcole.FService->CreerServicePartieGroupePourClasse(groupe, classe, cree);
+  ASSERT_TRUE(FEcole.Table<TXiService>().ArticleExiste(cree));
+  EXPECT_EQ(FEcole.Ligne(cree).NumeroClasse, classe);
+  EXPECT_NE(FEcole.Table<TXiRelationDevoirService>().ChercherRelation(devoir, cree), 0u);
+  EXPECT_THROW(FEcole.FService->CreerServicePartieGroupePourClasse(4242, classe, cree),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(CreationService, AWholeRowChangeKeepsTheStoredIdent) {
+  TypeService ligne = FEcole.Ligne(FEcole.FEssai.FServiceT);
+  const uint32_t ident = ligne.Ident;
+  ligne.Ident = 999;
+  ligne.OrdreDansReleve = 3;
+  FEcole.FService->Modifier(FEcole.FEssai.FServiceT, ligne);
+  EXPECT_EQ(FEcole.Ligne(FEcole.FEssai.FServiceT).Ident, ident);
+  EXPECT_EQ(FEcole.Ligne(FEcole.FEssai.FServiceT).OrdreDansReleve, 3u);
+  EXPECT_THROW(FEcole.FService->Modifier(4242, ligne), EExceptionArticleInexistant);
+}
+
+}  // namespace
+}  // namespace calvane
