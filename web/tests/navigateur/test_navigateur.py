@@ -696,12 +696,14 @@ class NavigateurTest(unittest.TestCase):
         self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
-        # Asked about his child; the server gives its PDF or says why not.
+        # Asked about his child; her class has no settings for its closing term, whose report
+        # card opens the booklet to families: the server says so and gives no file.
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
         self.assertEqual(len(appels), 1, self.Diagnostic())
         self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.Enfants()[0])"))
         resultat = self.navigateur.find_element(By.ID, "id_resultat_livret").text
-        self.assertTrue(resultat.startswith("Livret scolaire"), self.Diagnostic())
+        self.assertIn("Le livret scolaire n'est pas publié pour cette classe", resultat, self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_lien_livret"), [])
 
     def test_livret_scolaire_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
