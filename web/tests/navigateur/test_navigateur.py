@@ -663,6 +663,55 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.ErreursScripts(), [])
                 self.assertIsNotNone(self.Radar(), self.Diagnostic())
 
+    # The rows of a table of the page: the texts of its cells.
+    def Lignes(self, selecteur):
+        return [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                for l in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)]
+
+    def test_bulletin_de_l_eleve(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(13)
+                self.assertEqual(self.ErreursScripts(), [])
+                # Her first term's card: a line per subject with her average, her class's and
+                # the teacher's appraisal, as the school's card template shows them.
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_classe_bulletin").text, "Classe : 4A")
+                entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bulletin th")]
+                self.assertEqual(entetes, ["Matière", "Professeur", "Moyenne de l'élève", "Moyenne de la classe",
+                                           "Appréciations"])
+                self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin"), [
+                    ["MATHEMATIQUES", "DUPONT J.", "15,00", "15,00", "Très bon trimestre"],
+                    ["Français", "DUPONT J.", "12,50", "12,50", "Des progrès en rédaction"]], self.Diagnostic())
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageBulletins"]
+                self.assertEqual([a["onglet"] for a in appels], [13])
+                self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+                self.Capture("%s-bulletin.png" % page)
+        # Before its publication day the card is the server's message alone; columns the
+        # template hides stay out.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var liste = new ObjetListe(zone);
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><Editable T='2'>false</Editable>" +
+              "<Message>Le bulletin sera publié à partir du 05/01/27.</Message></PageBulletins>"});
+            var message = zone.textContent;
+            var tables = zone.querySelectorAll("table").length;
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ParametresAffichage>" +
+              "<AvecMoyenneEleve T='2'>true</AvecMoyenneEleve><AvecMoyenneClasse T='2'>false</AvecMoyenneClasse>" +
+              "</ParametresAffichage><ListeServices>" +
+              "<Service><Matiere>EPS</Matiere><MoyenneEleve>Abs</MoyenneEleve><MoyenneClasse>11</MoyenneClasse>" +
+              "</Service></ListeServices></PageBulletins>"});
+            var entetes = Array.prototype.map.call(zone.querySelectorAll("th"), function (c) { return c.textContent; });
+            var ligne = Array.prototype.map.call(zone.querySelectorAll("td"), function (c) { return c.textContent; });
+            zone.remove();
+            return {message: message, tables: tables, entetes: entetes, ligne: ligne};
+        """)
+        self.assertEqual(vue["message"], "BulletinLe bulletin sera publié à partir du 05/01/27.")
+        self.assertEqual(vue["tables"], 0)
+        self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
+        self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(83)

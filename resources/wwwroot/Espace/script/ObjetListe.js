@@ -590,6 +590,71 @@ function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
   ]);
 }
 
+// The value of an element's child of that name: its label, or its text read by its type.
+function GValeurFilsXml(aNoeud, aNom) {
+  var fils = GFilsXml(aNoeud, aNom)[0];
+  if (!fils) return "";
+  return !fils.hasAttribute("T") && fils.hasAttribute("L") ? fils.getAttribute("L") : GTexteXml(fils);
+}
+// An element's own text, without that of its children.
+function GTextePropreXml(aNoeud) {
+  return Array.prototype.filter.call(aNoeud.childNodes, function (aFils) {
+    return aFils.nodeType === 3;
+  }).map(function (aFils) {
+    return aFils.nodeValue;
+  }).join("").trim();
+}
+
+// The report card: the server's message while it is not published, else a line per subject
+// (teacher, the pupil's and the class's averages as the card shows them, appraisal) and the
+// general appraisals.
+ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var message = racine ? GValeurFilsXml(racine, "Message") : "";
+  if (!racine || message) {
+    this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
+    return;
+  }
+  var classe = GValeurFilsXml(racine, "Classe");
+  if (classe) this.zone.appendChild(GElement("div", { class: "Section", id: "id_classe_bulletin", texte: "Classe : " + classe }));
+  var affichage = GFilsXml(racine, "ParametresAffichage")[0];
+  var affiche = function (aNom) {
+    return !affichage || GValeurFilsXml(affichage, aNom) === "oui";
+  };
+  var colonnes = [["Matiere", "Matière"], ["Professeur", "Professeur"]];
+  if (affiche("AvecCoefficient")) colonnes.push(["Coefficient", "Coefficient"]);
+  if (affiche("AvecMoyenneEleve")) colonnes.push(["MoyenneEleve", "Moyenne de l'élève"]);
+  if (affiche("AvecMoyenneClasse")) colonnes.push(["MoyenneClasse", "Moyenne de la classe"]);
+  colonnes.push(["Appreciation", (affichage && GValeurFilsXml(affichage, "IntituleAppreciation")) || "Appréciation"]);
+  var services = [];
+  GFilsXml(GFilsXml(racine, "ListeServices")[0], "Service").forEach(function (aService) {
+    services.push(aService);
+    GFilsXml(aService, "Service").forEach(function (aSousService) {
+      services.push(aSousService);
+    });
+  });
+  if (services.length === 0) this.zone.appendChild(GMessage("Aucune matière au bulletin", "", "information"));
+  else
+    this.zone.appendChild(GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
+      return aColonne[1];
+    }), services.map(function (aService) {
+      return colonnes.map(function (aColonne) {
+        return GValeurFilsXml(aService, aColonne[0]);
+      });
+    }), "ServiceBulletin"));
+  var generales = GFilsXml(GFilsXml(racine, "ListeAppreciations")[0], "Appreciation").map(function (aAppreciation) {
+    return [GValeurFilsXml(aAppreciation, "Intitule"), GTextePropreXml(aAppreciation) || aAppreciation.getAttribute("L") || ""];
+  }).filter(function (aLigne) {
+    return aLigne[0] || aLigne[1];
+  });
+  if (generales.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Appréciations générales" }));
+    this.zone.appendChild(GTableColonnes("id_appreciations_bulletin", ["", "Appréciation"], generales, "AppreciationBulletin"));
+  }
+};
+
 // The homework book: the homework by the day it is due, then the lessons' entries by date.
 ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {
   this.Vider();

@@ -13,6 +13,7 @@ function Start(aParametres) {
 var GRequetesOnglets = {
   7: ["PageAccueil", "Accueil"],
   12: ["PageReleve", "Relevé de notes"],
+  13: ["PageBulletins", "Bulletin"],
   8: ["PageActualites", "Actualités"],
   9: ["PageAgenda", "Agenda"],
   10: ["PageMenus", "Menus"],
@@ -62,7 +63,7 @@ var GRequetesOnglets = {
 };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
-  11: "Vacances", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
+  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
@@ -482,7 +483,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, aOnglet === GOngletReleve ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
+          moi.liste.AfficherMessage(titre, aOnglet === GOngletReleve || aOnglet === GOngletBulletin ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
           return;
         }
       }
@@ -504,6 +505,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
+          else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -523,16 +525,16 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
 // over the first grading period; the transcript is the pupil's over that period.
 var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
+var GOngletBulletin = 13;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
 var GXmlOnglets = {
   12: function (aRequete) {
-    var trimestre = this.PremierTrimestre(GOngletReleve);
-    if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
-    var q = GGuillemet;
-    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
-      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    return this.XmlElevePeriode(aRequete, GOngletReleve);
+  },
+  13: function (aRequete) {
+    return this.XmlElevePeriode(aRequete, GOngletBulletin);
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -545,6 +547,15 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// The pupil's page over the first term of that tab: her transcript or her report card.
+TEspace.prototype.XmlElevePeriode = function (aRequete, aOnglet) {
+  var trimestre = this.PremierTrimestre(aOnglet);
+  if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
 };
 
 // The set-up's description of the user's resources; a parent's lists one per child, that of
