@@ -871,6 +871,20 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   infos.Creer(arachide);
 }
 
+// Publishes the pupils' absences on the school-life tab of the families' spaces.
+void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  TypePublicationSurInternet absences;
+  absences.IdentPere =
+      NoeudPublication(publication, NoeudPublication(publication, 0, "Onglets", 0), "Onglet",
+                       static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+  absences.Nom = "PublierAbsences";
+  absences.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+  absences.Valeur = "True";
+  absences.Publie = true;
+  publication.Creer(absences);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -878,6 +892,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
+    if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();

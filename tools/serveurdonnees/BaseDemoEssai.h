@@ -27,6 +27,8 @@ struct TOptionsBaseDemo {
   // The parents' medical tab published, a peanut allergy to tick in it, and the services
   // that file a pupil's medical items.
   bool InfosMedicales = false;
+  // The pupils' absences published on the families' school-life tab.
+  bool VieScolaire = false;
 };
 
 // The version of the server program that the demonstration serves.

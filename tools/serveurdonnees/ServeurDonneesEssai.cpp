@@ -24,6 +24,8 @@
 //                                               and the teacher's lessons his to move
 //   --base-demo-infos-medicales                 with it, the parents' medical tab published
 //                                               with an allergy to tick
+//   --base-demo-vie-scolaire                    with it, the pupils' absences published to
+//                                               the families
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -694,6 +696,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-infos-medicales");
       seul != arguments.end()) {
     optionsDemo.InfosMedicales = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
+      seul != arguments.end()) {
+    optionsDemo.VieScolaire = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -87,7 +87,8 @@ class Serveur:
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
-            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--mot-de-passe-etendu", "",
+            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire",
+             "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
         processus.append(donnees)
@@ -552,6 +553,56 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(29)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
 
+    def test_absence_saisie_a_l_appel_apparait_a_la_famille(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            # Her school-life tab and her father's show the lesson's absence, not yet justified.
+            for page in ("parent", "eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    lignes = self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                    self.assertEqual(len(lignes), 1, self.Diagnostic())
+                    self.assertEqual(lignes[0][0], "Absence")
+                    self.assertRegex(lignes[0][1], r"^\d\d/\d\d/\d{4} 08:00$")
+                    self.assertEqual(lignes[0][3:5], ["1h00", "non"])
+                    appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PagePresence"]
+                    self.assertEqual([a["onglet"] for a in appels], [19])
+                    self.Capture("%s-vie-scolaire.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        # Unticked, the absence leaves her school life.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(self.Lignes("#id_vie_scolaire .EvenementVieScolaire"), [])
+        self.assertIn("Aucun évènement de vie scolaire", self.Message(), self.Diagnostic())
+        # A school that publishes nothing is said so; a lateness gives its motive, events go by date.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var liste = new ObjetListe(zone);
+            liste.AfficherVieScolaire("Absences", {xml: "<PagePresence><Message>Il n'y a aucune donnée publiée.</Message></PagePresence>"});
+            var message = zone.textContent;
+            liste.AfficherVieScolaire("Absences", {xml: "<PagePresence>" +
+              "<Absence N='2' G='14'><Date T='7'>12/10/2026 09:00:00</Date><justifie T='2'>true</justifie>" +
+              "<Duree>10</Duree><Motif L='Transport' N='5'/></Absence>" +
+              "<Absence N='1' G='13'><DateDebut T='7'>05/10/2026 08:00:00</DateDebut>" +
+              "<DateFin T='7'>05/10/2026 10:00:00</DateFin><justifie T='2'>false</justifie><NbrHeures>2h00</NbrHeures>" +
+              "</Absence></PagePresence>"});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.EvenementVieScolaire"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return {message: message, lignes: lignes};
+        """)
+        self.assertEqual(vue["message"], "AbsencesIl n'y a aucune donnée publiée.")
+        self.assertEqual(vue["lignes"], [["Absence", "05/10/2026 08:00", "05/10/2026 10:00", "2h00", "non", ""],
+                                         ["Retard", "12/10/2026 09:00", "", "10 min", "oui", "Transport"]])
+
     def test_travail_a_faire_saisi_par_le_professeur_apparait_chez_l_eleve(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(28)
@@ -711,6 +762,23 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["tables"], 0)
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+
+    def test_competences_de_l_eleve(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(45)
+                self.assertEqual(self.ErreursScripts(), [])
+                # Asked about her, the page answers her evaluations' levels, not a refusal.
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [],
+                                 self.Diagnostic())
+                vue = self.VueXml()
+                self.assertIsNotNone(vue, self.Diagnostic())
+                self.assertIn("ListeNiveauxDAcquisitions", vue["sections"], vue)
+                self.assertIn(["AvecSaisie", "non"], vue["lignes"], vue)
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
+                self.assertEqual(len(appels), 1, appels)
+                self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
 
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")

@@ -655,6 +655,53 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
   }
 };
 
+// The kinds of the school-life events, by the genre of their element.
+var GGenresEvenementsVieScolaire = {
+  13: "Absence", 14: "Retard", 21: "Passage à l'infirmerie", 22: "Absence au repas", 41: "Punition",
+  42: "Sanction", 44: "Absence à l'internat", 46: "Observation"
+};
+
+// The pupil's school life: the server's message when nothing is published, else her events by
+// date (kind, from, to, duration, justified, motive).
+ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var message = racine ? GValeurFilsXml(racine, "Message") : "";
+  if (!racine || message) {
+    this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
+    return;
+  }
+  var evenements = GFilsXml(racine, "Absence").map(function (aEvenement) {
+    var debut = GValeurFilsXml(aEvenement, "DateDebut") || GValeurFilsXml(aEvenement, "Date") ||
+      GValeurFilsXml(aEvenement, "DateDemande");
+    var justifie = GValeurFilsXml(aEvenement, "justifie");
+    // A lateness counts its minutes.
+    var minutes = GValeurFilsXml(aEvenement, "Duree");
+    return {
+      ordre: GOrdreDate(debut),
+      cellules: [
+        GGenresEvenementsVieScolaire[aEvenement.getAttribute("G")] || aEvenement.getAttribute("L") || "",
+        debut, GValeurFilsXml(aEvenement, "DateFin"),
+        GValeurFilsXml(aEvenement, "NbrHeures") || (minutes ? minutes + " min" : ""),
+        justifie,
+        GValeurFilsXml(aEvenement, "Motif") || GValeurFilsXml(aEvenement, "justification")
+      ]
+    };
+  });
+  evenements.sort(function (aPremier, aSecond) {
+    return aPremier.ordre - aSecond.ordre;
+  });
+  if (evenements.length === 0) {
+    this.zone.appendChild(GMessage("Aucun évènement de vie scolaire", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_vie_scolaire", ["", "Du", "Au", "Durée", "Justifié", "Motif"],
+    evenements.map(function (aEvenement) {
+      return aEvenement.cellules;
+    }), "EvenementVieScolaire"));
+};
+
 // The homework book: the homework by the day it is due, then the lessons' entries by date.
 ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {
   this.Vider();

@@ -506,6 +506,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
           else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
+          else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -526,6 +527,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
 var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
 var GOngletBulletin = 13;
+var GOngletVieScolaire = 19;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -535,6 +537,19 @@ var GXmlOnglets = {
   },
   13: function (aRequete) {
     return this.XmlElevePeriode(aRequete, GOngletBulletin);
+  },
+  // Her school life over the whole year.
+  19: function (aRequete) {
+    var date = function (aNom, aValeur) {
+      return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
+    };
+    return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
+      date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+  },
+  45: function (aRequete) {
+    if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+    var q = GGuillemet;
+    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
