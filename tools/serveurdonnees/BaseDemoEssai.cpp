@@ -885,6 +885,56 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   publication.Creer(absences);
 }
 
+// Publishes the menus tab in the pupils' and parents' spaces, lunches from Monday to Friday,
+// and this week's Monday lunch.
+void AjouterMenusDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  const auto menus = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Menus);
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+    NoeudPublication(
+        publication,
+        NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", espace), "Onglet",
+                         0),
+        "Onglet", menus);
+  const uint32_t parametres = NoeudPublication(
+      publication, NoeudPublication(publication, 0, "Onglets", 0), "Onglet", menus);
+  const auto variable = [&](const char* ANom, uint8_t AType, const char* AValeur) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = parametres;
+    ligne.Nom = ANom;
+    ligne.TypeVariable = AType;
+    ligne.Valeur = AValeur;
+    ligne.Publie = true;
+    publication.Creer(ligne);
+  };
+  variable("AvecRepas", TXiPublicationSurInternet::KTypeBooleen, "True");
+  variable("JoursActif", TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
+  const std::chrono::year_month_day jour{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const TDateTime aujourdhui =
+      EncoderDate(static_cast<int32_t>(jour.year()), static_cast<int32_t>(unsigned(jour.month())),
+                  static_cast<int32_t>(unsigned(jour.day())));
+  auto& repas = TableDeBase<TXiInternetRepas>(ABase);
+  TypeInternetRepas dejeuner = repas.NouvelArticle();
+  dejeuner.Date = aujourdhui - (JourDeSemaine(aujourdhui) + 5) % 7;
+  dejeuner.Nom = "Déjeuner";
+  dejeuner.Publie = true;
+  const uint32_t numero = repas.Creer(dejeuner);
+  auto& aliments = TableDeBase<TXiInternetAliment>(ABase);
+  auto& relations = TableDeBase<TXiInternetRelationRepasAliment>(ABase);
+  for (const auto& [nom, plat] :
+       {std::pair{"Carottes râpées", Entree}, std::pair{"Poulet rôti", PlatPrincipal},
+        std::pair{"Compote", Dessert}, std::pair{"Camembert", Fromage}}) {
+    TypeInternetAliment aliment = aliments.NouvelArticle();
+    aliment.Nom = nom;
+    aliment.Plat = plat;
+    TypeInternetRelationRepasAliment lien = relations.NouvelArticle();
+    lien.NumeroInternetRepas = numero;
+    lien.NumeroInternetAliment = aliments.Creer(aliment);
+    relations.Creer(lien);
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -893,6 +943,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.Menus) AjouterMenusDemo(*demo.Base);
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();

@@ -29,6 +29,8 @@ struct TOptionsBaseDemo {
   bool InfosMedicales = false;
   // The pupils' absences published on the families' school-life tab.
   bool VieScolaire = false;
+  // The families' menus tab published, with this week's Monday lunch.
+  bool Menus = false;
 };
 
 // The version of the server program that the demonstration serves.

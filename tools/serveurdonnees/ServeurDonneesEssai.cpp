@@ -26,6 +26,8 @@
 //                                               with an allergy to tick
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families
+//   --base-demo-menus                           with it, the families' menus tab published
+//                                               with this week's Monday lunch
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -696,6 +698,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-infos-medicales");
       seul != arguments.end()) {
     optionsDemo.InfosMedicales = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-menus");
+      seul != arguments.end()) {
+    optionsDemo.Menus = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

@@ -87,7 +87,7 @@ class Serveur:
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
-            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire",
+            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -762,6 +762,34 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["tables"], 0)
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+
+    def test_menus_de_la_semaine(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(10)
+                self.assertEqual(self.ErreursScripts(), [])
+                # This week's Monday lunch, its dishes in the server's order: cheese before dessert.
+                lundi = self.Espace("(function (d) { return ('0' + d.getDate()).slice(-2) + '/' +"
+                                    " ('0' + (d.getMonth() + 1)).slice(-2) + '/' + d.getFullYear(); })"
+                                    "(GEspace.LundiSemaine())")
+                self.assertEqual(self.Lignes("#id_menus .RepasMenu"), [
+                    ["Lundi " + lundi, "Déjeuner", "Carottes râpées / Poulet rôti / Camembert / Compote"]],
+                    self.Diagnostic())
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageMenus"]
+                self.assertEqual([a["onglet"] for a in appels], [10])
+                self.Capture("%s-menus.png" % page)
+        # A week without meals says so.
+        texte = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherMenus("Menus", {xml: "<PageMenus><ListeJours><Jours>" +
+              "<Date T='7'>04/01/2027</Date></Jours></ListeJours></PageMenus>"});
+            var texte = zone.textContent;
+            zone.remove();
+            return texte;
+        """)
+        self.assertEqual(texte, "MenusAucun menu cette semaine")
 
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):

@@ -655,6 +655,33 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
   }
 };
 
+// The week's menus: a line per meal served (its day, its name, its dishes in the order the
+// server gives them).
+ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var lignes = [];
+  GFilsXml(GFilsXml(racine, "ListeJours")[0], "Jours").forEach(function (aJour) {
+    var texteDate = GValeurFilsXml(aJour, "Date");
+    var date = GDateDepuisTexte(texteDate);
+    var jour = (date ? GNomsJours[date.getDay()] + " " : "") + texteDate;
+    GFilsXml(aJour, "Repas").forEach(function (aRepas) {
+      var plats = GFilsXml(aRepas, "Plat").map(function (aPlat) {
+        return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
+          return aAliment.getAttribute("L") || aAliment.textContent;
+        }).join(", ");
+      });
+      lignes.push([jour, aRepas.getAttribute("L") || "", plats.join(" / ")]);
+    });
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucun menu cette semaine", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
+};
+
 // The kinds of the school-life events, by the genre of their element.
 var GGenresEvenementsVieScolaire = {
   13: "Absence", 14: "Retard", 21: "Passage à l'infirmerie", 22: "Absence au repas", 41: "Punition",

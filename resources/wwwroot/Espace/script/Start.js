@@ -507,6 +507,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherAgenda(titre, donnees);
           else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -528,6 +529,7 @@ var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
 var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
+var GOngletMenus = 10;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -537,6 +539,10 @@ var GXmlOnglets = {
   },
   13: function (aRequete) {
     return this.XmlElevePeriode(aRequete, GOngletBulletin);
+  },
+  // The menus of today's week.
+  10: function (aRequete) {
+    return "<" + aRequete + "><NumeroSemaine>" + this.NumeroSemaine() + "</NumeroSemaine></" + aRequete + ">";
   },
   // Her school life over the whole year.
   19: function (aRequete) {
