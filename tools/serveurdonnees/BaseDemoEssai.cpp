@@ -58,6 +58,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -935,6 +936,41 @@ void AjouterMenusDemo(TBaseXiMrv& ABase) {
   }
 }
 
+// Publishes the news tab in the pupils' and parents' spaces and a news item for class 4A over
+// the year.
+void AjouterActualitesDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  const auto onglet = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Actualites);
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+    NoeudPublication(
+        publication,
+        NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", espace), "Onglet",
+                         0),
+        "Onglet", onglet);
+  auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Vie de l'établissement";
+  categorie.Publiee = true;
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(ABase);
+  TypeInternetInfosDiverses reunion = actualites.NouvelArticle();
+  reunion.NumeroCategorie = categories.Creer(categorie);
+  reunion.Titre = "Réunion parents-professeurs";
+  reunion.TexteQuestion =
+      "<p>Les professeurs de 4A reçoivent les familles <b>jeudi à 18 h</b>.</p>";
+  reunion.Signataire = "La direction";
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  reunion.DateCreation = reunion.DateDePublicationDebut = annee.GetPremiereDate();
+  reunion.DateDePublicationFin = annee.GetDerniereDate();
+  reunion.InfoPubliee = true;
+  reunion.ListePublics.Inclure(InternetPublic_Eleve);
+  reunion.ListePublics.Inclure(InternetPublic_Parent);
+  TypeInternetRelationActualitePublic destinataire;
+  destinataire.NumeroInternetActualite = actualites.Creer(reunion);
+  destinataire.NumeroPublic = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  destinataire.GenrePublic = InternetPublic_Classe;
+  TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -943,7 +979,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
-    if (AOptions.Menus) AjouterMenusDemo(*demo.Base);
+    if (AOptions.MenusEtActualites) {
+      AjouterMenusDemo(*demo.Base);
+      AjouterActualitesDemo(*demo.Base);
+    }
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();

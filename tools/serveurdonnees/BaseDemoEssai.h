@@ -29,8 +29,9 @@ struct TOptionsBaseDemo {
   bool InfosMedicales = false;
   // The pupils' absences published on the families' school-life tab.
   bool VieScolaire = false;
-  // The families' menus tab published, with this week's Monday lunch.
-  bool Menus = false;
+  // The families' menus and news tabs published, with this week's Monday lunch and a news
+  // item for class 4A.
+  bool MenusEtActualites = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -26,8 +26,9 @@
 //                                               with an allergy to tick
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families
-//   --base-demo-menus                           with it, the families' menus tab published
-//                                               with this week's Monday lunch
+//   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
+//                                               published, with this week's Monday lunch and
+//                                               a news item for class 4A
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -700,9 +701,10 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.InfosMedicales = true;
     arguments.erase(seul);
   }
-  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-menus");
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-menus-et-actualites");
       seul != arguments.end()) {
-    optionsDemo.Menus = true;
+    optionsDemo.MenusEtActualites = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

@@ -87,7 +87,7 @@ class Serveur:
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
-            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus",
+            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -790,6 +790,34 @@ class NavigateurTest(unittest.TestCase):
             return texte;
         """)
         self.assertEqual(texte, "MenusAucun menu cette semaine")
+
+    def test_actualites_de_la_classe(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(8)
+                self.assertEqual(self.ErreursScripts(), [])
+                # The item for her class, its text without its markup.
+                actualites = [[e.find_element(By.CSS_SELECTOR, c).text for c in
+                               (".TitreActualite", ".CategorieActualite", ".TexteActualite", ".SignataireActualite")]
+                              for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Actualite")]
+                self.assertEqual(actualites, [["Réunion parents-professeurs", "Vie de l'établissement",
+                                               "Les professeurs de 4A reçoivent les familles jeudi à 18 h.",
+                                               "La direction"]], self.Diagnostic())
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageActualites"]
+                self.assertEqual([a["onglet"] for a in appels], [8])
+                self.Capture("%s-actualites.png" % page)
+        texte = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherActualites("Actualités", {xml: "<PageActualites><ListeCategories/>" +
+              "<Actualites/></PageActualites>"});
+            var texte = zone.textContent;
+            zone.remove();
+            return texte;
+        """)
+        self.assertEqual(texte, "ActualitésAucune actualité")
 
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):

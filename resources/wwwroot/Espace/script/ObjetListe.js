@@ -682,6 +682,27 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
   this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
 };
 
+// The news: each item with its category, its text (markup shown as text) and its signatory.
+ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var actualites = GFilsXml(GFilsXml(racine, "Actualites")[0], "Actualite");
+  if (actualites.length === 0) {
+    this.zone.appendChild(GMessage("Aucune actualité", "", "information"));
+    return;
+  }
+  var zone = this.zone;
+  actualites.forEach(function (aActualite) {
+    zone.appendChild(GElement("div", { class: "Section Actualite" }, [
+      GElement("h3", { class: "TitreSection TitreActualite", texte: aActualite.getAttribute("L") || "" }),
+      GElement("div", { class: "CategorieActualite", texte: GValeurFilsXml(aActualite, "Categorie") }),
+      GElement("div", { class: "TexteActualite", texte: GTexteHtml(GValeurFilsXml(aActualite, "Message")) }),
+      GElement("div", { class: "SignataireActualite", texte: GValeurFilsXml(aActualite, "Signataire") })
+    ]));
+  });
+};
+
 // The kinds of the school-life events, by the genre of their element.
 var GGenresEvenementsVieScolaire = {
   13: "Absence", 14: "Retard", 21: "Passage à l'infirmerie", 22: "Absence au repas", 41: "Punition",

@@ -508,6 +508,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
+          else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -530,6 +531,7 @@ var GOngletReleve = 12;
 var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
+var GOngletActualites = 8;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -539,6 +541,9 @@ var GXmlOnglets = {
   },
   13: function (aRequete) {
     return this.XmlElevePeriode(aRequete, GOngletBulletin);
+  },
+  8: function (aRequete) {
+    return "<" + aRequete + "/>";
   },
   // The menus of today's week.
   10: function (aRequete) {
