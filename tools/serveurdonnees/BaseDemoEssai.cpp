@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/CommandeModification.h"
@@ -972,6 +973,16 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
 }
 
 }  // namespace
+
+void PartagerServicesDemo(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe) {
+  TListeProxiesServicesInvocables* services = ABase.Services();
+  if (services == nullptr || services == &AListe) {
+    TSetupBaseXi::SetServices(ABase, &AListe);
+    return;
+  }
+  for (const TRef<IProxyServiceInvocable>& proxy : AListe.TableauProxies(-1))
+    services->AjouterProxy(proxy);
+}
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();

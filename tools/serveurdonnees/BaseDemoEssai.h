@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TBaseXiMrv;
+class TListeProxiesServicesInvocables;
 class TRuzBase;
 class TXiClientServeur_;
 
@@ -45,6 +46,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions = {});
 // tells its clients the account's new row; nothing for an unknown user or before the image.
 std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
                                                            const std::string& AMotDePasse);
+
+// Makes the services of AListe, which an entry's demonstration creates for itself, answer for
+// the base beside those it already has (a later entry's list replacing the base's would leave
+// the earlier entries' services unknown); AListe becomes the base's list when it has none.
+void PartagerServicesDemo(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe);
 
 // The kept base, for the entries that change it; null before its image was made.
 TBaseXiMrv* BaseDemoGardee();

@@ -54,7 +54,7 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
-  TSetupBaseXi::SetServices(ABase, &liste);
+  PartagerServicesDemo(ABase, liste);
   return &services;
 }
 

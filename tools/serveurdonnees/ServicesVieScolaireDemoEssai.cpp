@@ -47,7 +47,7 @@ TServicesDemo* ServicesDemo() {
       TServiceInvocable::CreerService<TServiceAbsenceRepas>(services->Liste, *image, *base);
   services->Controles =
       TServiceInvocable::CreerService<TServiceControleDemiPension>(services->Liste, *image, *base);
-  TSetupBaseXi::SetServices(*base, &services->Liste);
+  PartagerServicesDemo(*base, services->Liste);
   return services.get();
 }
 

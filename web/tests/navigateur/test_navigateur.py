@@ -819,6 +819,34 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(texte, "ActualitésAucune actualité")
 
+    def test_equipe_pedagogique_de_l_enfant(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(37)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His child's teachers, answered in XML: her maths teacher.
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("DUPONT", self.navigateur.find_element(By.ID, "id_vue_xml").text, vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEquipePedagogique"]
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+
+    def test_onglets_du_professeur_sans_page_ou_en_xml(self):
+        self.Connecter(self.http, "professeur")
+        self.assertIn(19, self.Espace("GEspace.onglets"))
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The families' school-life page is not his: said so, no call, the session goes on.
+        self.assertIn("Cette page n'est pas disponible dans cet espace.", self.Message())
+        self.assertNotIn("PagePresence", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.Onglet(16)
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        # A page that answers in XML alone shows it: his pupil's files, none this term.
+        self.Onglet(20)
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(["Message", "Aucun dossier particulier pour cet élève sur la période sélectionnée"],
+                      vue["lignes"], vue)
+
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):
             with self.subTest(page=page):

@@ -61,6 +61,9 @@ var GRequetesOnglets = {
   95: ["listeQCMRevision", "QCM de révision"],
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
+// The spaces a tab's request serves, where other spaces publish the tab too; elsewhere the
+// server would end the session.
+var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
   11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
@@ -472,7 +475,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
-      if (!requete) {
+      if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
       }
@@ -483,7 +486,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, aOnglet === GOngletReleve || aOnglet === GOngletBulletin ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
+          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) >= 0 ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
           return;
         }
       }
@@ -514,6 +517,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
           }
+          // A page that answers in XML shows it in the XML view.
+          else if (!Object.keys(donnees).length && GRacineXmlReponse(aReponse)) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
         });
     })
@@ -531,6 +536,8 @@ var GOngletReleve = 12;
 var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
+// The pages about the pupil the space follows.
+var GOngletsDeLEleve = [12, 13, 37, 45];
 var GOngletActualites = 8;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
@@ -557,10 +564,11 @@ var GXmlOnglets = {
     return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
       date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
   },
+  37: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
   45: function (aRequete) {
-    if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
-    var q = GGuillemet;
-    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
+    return this.XmlEleve(aRequete);
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -573,6 +581,13 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// The page of the pupil the space follows.
+TEspace.prototype.XmlEleve = function (aRequete) {
+  if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
 };
 
 // The pupil's page over the first term of that tab: her transcript or her report card.
