@@ -605,18 +605,24 @@ function GTextePropreXml(aNoeud) {
   }).join("").trim();
 }
 
-// The report card: the server's message while it is not published, else a line per subject
-// (teacher, the pupil's and the class's averages as the card shows them, appraisal) and the
-// general appraisals.
-ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
+// The page's title, then the reply's XML root; null, once the server's message or the lack of
+// data is shown, when the reply holds nothing else.
+ObjetListe.prototype.PageXml = function (aTitre, aReponse) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
   var message = racine ? GValeurFilsXml(racine, "Message") : "";
-  if (!racine || message) {
-    this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
-    return;
-  }
+  if (racine && !message) return racine;
+  this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
+  return null;
+};
+
+// The report card: the server's message while it is not published, else a line per subject
+// (teacher, the pupil's and the class's averages as the card shows them, appraisal) and the
+// general appraisals.
+ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
   var classe = GValeurFilsXml(racine, "Classe");
   if (classe) this.zone.appendChild(GElement("div", { class: "Section", id: "id_classe_bulletin", texte: "Classe : " + classe }));
   var affichage = GFilsXml(racine, "ParametresAffichage")[0];
@@ -712,14 +718,8 @@ var GGenresEvenementsVieScolaire = {
 // The pupil's school life: the server's message when nothing is published, else her events by
 // date (kind, from, to, duration, justified, motive).
 ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
-  this.Vider();
-  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
-  var racine = GRacineXmlReponse(aReponse);
-  var message = racine ? GValeurFilsXml(racine, "Message") : "";
-  if (!racine || message) {
-    this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
-    return;
-  }
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
   var evenements = GFilsXml(racine, "Absence").map(function (aEvenement) {
     var debut = GValeurFilsXml(aEvenement, "DateDebut") || GValeurFilsXml(aEvenement, "Date") ||
       GValeurFilsXml(aEvenement, "DateDemande");
