@@ -48,6 +48,7 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -972,6 +973,67 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
 }
 
+// Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
+// teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
+// timetables read this week stay as they were.
+constexpr int32_t KSemaineRemplacementDemo = 30;
+void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
+  auto* requetesPlaces = ABase.Requetes<TRequetesPlaces>();
+  if (requetesPlaces == nullptr) return;
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  NoeudPublication(
+      publication,
+      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Parent),
+                       "Onglet", 0),
+      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Remplacements));
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  uint32_t lundi = 0;
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.Donnees(numero).DomaineCours.Contient(1) &&
+        cours.Donnees(numero).DomaineCours.Contient(52))
+      lundi = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || lundi == 0 || quatriemeA == 0) return;
+
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Formation";
+  TypeAbsenceRessource formation;
+  formation.PlaceDebut = requetesPlaces->PlaceAnnee(0, KSemaineRemplacementDemo);
+  formation.PlaceFin = requetesPlaces->PlaceAnnee(9, KSemaineRemplacementDemo);
+  formation.NumeroMotif = TableDeBase<TXiMotifAbsenceRessource>(ABase).Creer(motif);
+  formation.GenreRessource = TypeGenreRessource::Professeur;
+  formation.NumeroRessource = dupont;
+  TypeAnnulationCours annulation;
+  annulation.NumeroCours = lundi;
+  annulation.GenreCauseAnnulation = cacAbsence;
+  annulation.NumeroCauseAnnulation = TableDeBase<TXiAbsenceRessource>(ABase).Creer(formation);
+  annulation.DomaineAnnulation.AjouterSemaine(KSemaineRemplacementDemo);
+  TableDeBase<TXiAnnulationCours>(ABase).Creer(annulation);
+
+  TypeCours remplacement = cours.Donnees(lundi);
+  remplacement.Ident = 0;
+  remplacement.DomaineCours.Vider();
+  remplacement.DomaineCours.AjouterSemaine(KSemaineRemplacementDemo);
+  remplacement.StatutCours = EnseignementRemplacement;
+  const uint32_t substitut = cours.Creer(remplacement);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  TypeRelationCoursRessource lien = liens.NouvelArticle();
+  lien.NumeroCours = substitut;
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = quatriemeA;
+  lien.DomaineRelation.AjouterSemaine(KSemaineRemplacementDemo);
+  liens.Creer(lien);
+  TypeRelationCoursSubstitut relation;
+  relation.NumeroCoursNormal = lundi;
+  relation.NumeroCoursSubstitut = substitut;
+  relation.Domaine.AjouterSemaine(KSemaineRemplacementDemo);
+  TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
+}
+
 }  // namespace
 
 void PartagerServicesDemo(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe) {
@@ -990,6 +1052,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);

@@ -33,6 +33,8 @@ struct TOptionsBaseDemo {
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.
   bool MenusEtActualites = false;
+  // The parents' replacements tab published, with week 30's Monday maths lesson replaced.
+  bool Remplacement = false;
 };
 
 // The version of the server program that the demonstration serves.

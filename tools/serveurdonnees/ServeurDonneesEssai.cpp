@@ -29,6 +29,8 @@
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
 //                                               published, with this week's Monday lunch and
 //                                               a news item for class 4A
+//   --base-demo-remplacement                    with it, the parents' replacements tab
+//                                               published, with a lesson of week 30 replaced
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -705,6 +707,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-menus-et-actualites");
       seul != arguments.end()) {
     optionsDemo.MenusEtActualites = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-remplacement");
+      seul != arguments.end()) {
+    optionsDemo.Remplacement = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

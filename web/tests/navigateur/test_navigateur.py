@@ -88,6 +88,7 @@ class Serveur:
         donnees = Processus(
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
+             "--base-demo-remplacement",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -846,6 +847,35 @@ class NavigateurTest(unittest.TestCase):
         self.assertIsNotNone(vue, self.Diagnostic())
         self.assertIn(["Message", "Aucun dossier particulier pour cet élève sur la période sélectionnée"],
                       vue["lignes"], vue)
+
+    def test_remplacements_vus_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(18)
+        self.assertEqual(self.ErreursScripts(), [])
+        # Over the year: the Monday maths lesson of week 30, its teacher away, replaced.
+        self.assertEqual(self.Lignes("#id_remplacements .Remplacement"), [
+            [self.Espace("(function (d) { d.setDate(d.getDate() + 7 * 29); return ('0' + d.getDate()).slice(-2) + '/' +"
+                         " ('0' + (d.getMonth() + 1)).slice(-2) + '/' + d.getFullYear(); })"
+                         "(GDateDepuisTexte(GValeurVariable(GEspace.general.PremierLundi)))"),
+             "08:00 - 09:00", "MATHEMATIQUES", "DUPONT J.", "Remplacé", ""]], self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_total_remplacements").text, "Heures remplacées : 1h00")
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageRemplacements"]
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+        self.Capture("parent-remplacements.png")
+        # A lesson nobody replaced says so, with the time left untaught.
+        lignes = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherRemplacements("Remplacements", {xml: "<PageRemplacements>" +
+              "<Cours N='1' G='0'><Date T='7'>05/10/2026 10:00:00</Date><HeureDebut>10:00</HeureDebut>" +
+              "<HeureFin>11:00</HeureFin><Matiere L='Français'/><Professeur L='DUPONT J.'/>" +
+              "<DureeNonAssuree>1h00</DureeNonAssuree></Cours><DureeRemplacee>0h00</DureeRemplacee></PageRemplacements>"});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.Remplacement"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return lignes;
+        """)
+        self.assertEqual(lignes, [["05/10/2026", "10:00 - 11:00", "Français", "DUPONT J.", "Non remplacé", "1h00"]])
 
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):

@@ -688,6 +688,35 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
   this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
 };
 
+// The replacements: a line per lesson its teacher's absence cancelled (date, time, subject, the
+// absent teacher, who replaced him, the time left untaught when the school shows it), then the
+// total replaced.
+ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var professeurs = function (aCours) {
+    return GFilsXml(aCours, "Professeur").map(function (aProfesseur) {
+      return aProfesseur.getAttribute("L") || aProfesseur.textContent;
+    }).join(", ");
+  };
+  var lignes = GFilsXml(racine, "Cours").map(function (aCours) {
+    var horaire = GValeurFilsXml(aCours, "HeureDebut");
+    if (GValeurFilsXml(aCours, "HeureFin")) horaire += " - " + GValeurFilsXml(aCours, "HeureFin");
+    return [GValeurFilsXml(aCours, "Date").split(" ")[0], horaire, GValeurFilsXml(aCours, "Matiere"), professeurs(aCours),
+            GFilsXml(aCours, "Cours").length ? GFilsXml(aCours, "Cours").map(professeurs).filter(Boolean).join(", ") || "Remplacé"
+              : "Non remplacé",
+            GValeurFilsXml(aCours, "DureeNonAssuree")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucun remplacement", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_remplacements", ["Date", "Horaire", "Matière", "Professeur absent", "Remplacé par",
+                                                            "Non assuré"], lignes, "Remplacement"));
+  var total = GValeurFilsXml(racine, "DureeRemplacee");
+  if (total) this.zone.appendChild(GElement("div", { class: "Section", id: "id_total_remplacements", texte: "Heures remplacées : " + total }));
+};
+
 // The news: each item with its category, its text (markup shown as text) and its signatory.
 ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
   this.Vider();

@@ -512,6 +512,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
+          else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -539,6 +540,7 @@ var GOngletMenus = 10;
 // The pages about the pupil the space follows.
 var GOngletsDeLEleve = [12, 13, 37, 45];
 var GOngletActualites = 8;
+var GOngletRemplacements = 18;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -555,6 +557,10 @@ var GXmlOnglets = {
   // The menus of today's week.
   10: function (aRequete) {
     return "<" + aRequete + "><NumeroSemaine>" + this.NumeroSemaine() + "</NumeroSemaine></" + aRequete + ">";
+  },
+  // The replacements of the whole year, as a table.
+  18: function (aRequete) {
+    return "<" + aRequete + "><Affichage G=" + GGuillemet + "1" + GGuillemet + "/><Domaine>[1..52]</Domaine></" + aRequete + ">";
   },
   // Her school life over the whole year.
   19: function (aRequete) {
