@@ -100,6 +100,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -874,7 +876,8 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   infos.Creer(arachide);
 }
 
-// Publishes the pupils' absences on the school-life tab of the families' spaces.
+// Publishes the pupils' absences on the school-life tab of the families' spaces, and the
+// teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   TypePublicationSurInternet absences;
@@ -886,6 +889,33 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   absences.Valeur = "True";
   absences.Publie = true;
   publication.Creer(absences);
+  // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
+  NoeudPublication(
+      publication,
+      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Professeur),
+                       "Onglet", 0),
+      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance));
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t dupont = 0;
+  uint32_t lea = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (dupont == 0 || lea == 0) return;
+  TypeObservation genre;
+  genre.Libelle = "Observation aux parents";
+  genre.GenreObservation = OVS_ObservationParent;
+  TypeObservationIndividuEleve observation;
+  observation.NumeroObservation = TableDeBase<TXiObservation>(ABase).Creer(genre);
+  observation.GenreIndividu = GIA_Professeur;
+  observation.NumeroIndividu = dupont;
+  observation.NumeroEleve = lea;
+  observation.DTObservation = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate() + 41;
+  observation.Commentaire = "Matériel oublié deux fois cette semaine";
+  observation.PublicationWeb = true;
+  TableDeBase<TXiObservationIndividuEleve>(ABase).Creer(observation);
 }
 
 // Publishes the menus tab in the pupils' and parents' spaces, lunches from Monday to Friday,

@@ -28,7 +28,8 @@ struct TOptionsBaseDemo {
   // The parents' medical tab published, a peanut allergy to tick in it, and the services
   // that file a pupil's medical items.
   bool InfosMedicales = false;
-  // The pupils' absences published on the families' school-life tab.
+  // The pupils' absences published on the families' school-life tab, and the teachers'
+  // correspondence book with a note to Léa's parents.
   bool VieScolaire = false;
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.

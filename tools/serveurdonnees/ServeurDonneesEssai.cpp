@@ -25,7 +25,8 @@
 //   --base-demo-infos-medicales                 with it, the parents' medical tab published
 //                                               with an allergy to tick
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
-//                                               the families
+//                                               the families, and the teachers' correspondence
+//                                               book with a note to Léa's parents
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
 //                                               published, with this week's Monday lunch and
 //                                               a news item for class 4A

@@ -877,6 +877,36 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(lignes, [["05/10/2026", "10:00 - 11:00", "Français", "DUPONT J.", "Non remplacé", "1h00"]])
 
+    def test_carnet_de_correspondance_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His class's pupils; Léa's book holds his note to her parents, not seen yet.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_carnet"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        lignes = self.Lignes("#id_carnet .ObservationCarnet")
+        self.assertEqual(len(lignes), 1, self.Diagnostic())
+        self.assertRegex(lignes[0][0], r"^\d\d/\d\d/\d{4}$")
+        self.assertEqual(lignes[0][1:], ["Observation aux parents", "DUPONT J.",
+                                         "Matériel oublié deux fois cette semaine", "Non vue"])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageSaisieCarnetCorrespondance", appels)
+        self.Capture("professeur-carnet-de-correspondance.png")
+        # A notebook fault seen by the family.
+        ligne = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherCarnetCorrespondance("Carnet", [{N: "1", L: "A"}], {N: "1", L: "A"},
+              {xml: "<PageSaisieCarnetCorrespondance><ListeObservations><Observation N='4' G='0'>" +
+                "<Date T='7'>03/11/2026</Date><VisuWeb T='7'>04/11/2026 18:30:00</VisuWeb></Observation>" +
+                "</ListeObservations></PageSaisieCarnetCorrespondance>"}, function () {});
+            var cellules = Array.prototype.map.call(zone.querySelectorAll("tr.ObservationCarnet td"), function (c) {
+              return c.textContent; });
+            zone.remove();
+            return cellules;
+        """)
+        self.assertEqual(ligne, ["03/11/2026", "Défaut de carnet", "", "", "04/11/2026 18:30"])
+
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):
             with self.subTest(page=page):

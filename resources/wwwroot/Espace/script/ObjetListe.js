@@ -717,6 +717,39 @@ ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
   if (total) this.zone.appendChild(GElement("div", { class: "Section", id: "id_total_remplacements", texte: "Heures remplacées : " + total }));
 };
 
+// The correspondence book of a pupil chosen among AEleves: her notes to the parents and her
+// notebook faults by date, with their author and whether the family has seen them. AChoisir
+// receives another pupil.
+var GGenreDefautCarnet = "0";
+ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
+  this.AfficherTitre(aTitre);
+  var choix = GElement("select", {
+    id: "id_eleve_carnet",
+    "aria-label": "Élève",
+    onchange: function () {
+      aChoisir(aEleves[parseInt(choix.value, 10)] || aEleve);
+    }
+  }, aEleves.map(function (aUn, aIndice) {
+    return GElement("option", { value: String(aIndice), texte: aUn.L });
+  }));
+  choix.value = String(Math.max(0, aEleves.indexOf(aEleve)));
+  this.zone.appendChild(GElement("div", { class: "Section" }, [choix]));
+  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeObservations")[0], "Observation").map(function (aObservation) {
+    var auteur = GFilsXml(aObservation, "Demandeur")[0];
+    var vue = GValeurFilsXml(aObservation, "VisuWeb");
+    return [GValeurFilsXml(aObservation, "Date").split(" ")[0],
+            aObservation.getAttribute("G") === GGenreDefautCarnet ? "Défaut de carnet" : "Observation aux parents",
+            auteur ? auteur.getAttribute("L") || "" : "", GValeurFilsXml(aObservation, "Commentaire"),
+            vue === "non" ? "Non vue" : vue];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune observation", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_carnet", ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes,
+                                       "ObservationCarnet"));
+};
+
 // The news: each item with its category, its text (markup shown as text) and its signatory.
 ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
   this.Vider();

@@ -475,6 +475,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
+      if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -918,6 +919,57 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       eleves.push({ N: eleve.N, G: GGenreEleve, L: eleve.L });
     });
     afficher(eleves);
+  });
+};
+
+// The correspondence book: the pupils of the teacher's first class over the first term, read
+// from its class photos, then the notes to the chosen pupil's parents. AEleve keeps the choice.
+var GOngletCarnet = 78;
+TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var classes = this.ClassesDeLOnglet(GOngletCarnet);
+  var trimestre = this.PremierTrimestre(GOngletCarnet);
+  // The class photos' tab gives the pupils; without it the server would end the session.
+  if (!classes.length || !trimestre || this.onglets.indexOf(GOngletTrombinoscope) < 0) {
+    this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var xml = "<PageTrombinoscope><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + GXmlAttribut(classes[0].G) + q +
+    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></PageTrombinoscope>";
+  return this.dialogue.Appeler("PageTrombinoscope", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    if (moi.ongletCourant !== onglet) return;
+    var eleves = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeRessources")[0], "Ressource").map(function (aEleve) {
+      return { N: aEleve.getAttribute("N"), G: GGenreEleve, L: aEleve.getAttribute("L") || "" };
+    });
+    if (!eleves.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+      return;
+    }
+    var eleve = eleves.filter(function (aUn) {
+      return aEleve && aUn.N === aEleve.N;
+    })[0] || eleves[0];
+    var xmlEleve = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageSaisieCarnetCorrespondance>";
+    return moi.dialogue.Appeler("PageSaisieCarnetCorrespondance", { _Signature_: aSignature, donnees: {}, xml: xmlEleve })
+      .then(function (aCarnet) {
+        if (moi.ongletCourant !== onglet) return;
+        var erreur = GErreurReponse(aCarnet);
+        if (erreur) {
+          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          return;
+        }
+        moi.liste.AfficherCarnetCorrespondance(aTitre, eleves, eleve, aCarnet, function (aChoisi) {
+          moi.page.setAttribute("data-etat", "attente");
+          var fin = function () {
+            if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+          };
+          moi.CarnetCorrespondance(aSignature, aTitre, aChoisi).catch(function (aErreur) {
+            moi.AfficherErreur(aErreur, moi.page);
+          }).then(fin, fin);
+        });
+      });
   });
 };
 
