@@ -907,6 +907,21 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(ligne, ["03/11/2026", "Défaut de carnet", "", "", "04/11/2026 18:30"])
 
+    def test_releve_d_un_eleve_vu_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(12)
+        self.assertEqual(self.ErreursScripts(), [])
+        # A pupil of his class, chosen among its pupils: Léa's first-term transcript.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_releve"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                         "Relevé de notes - PETIT Léa")
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(["Classe", "4A"], vue["lignes"], vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageReleve"]
+        self.assertEqual([a["onglet"] for a in appels], [12])
+
     def test_competences_de_l_eleve(self):
         for page in ("eleve", "parent"):
             with self.subTest(page=page):

@@ -720,11 +720,10 @@ ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
 // The correspondence book of a pupil chosen among AEleves: her notes to the parents and her
 // notebook faults by date, with their author and whether the family has seen them. AChoisir
 // receives another pupil.
-var GGenreDefautCarnet = "0";
-ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
-  this.AfficherTitre(aTitre);
+// A choice among AEleves, AEleve chosen, under the page's title; AChoisir receives another.
+ObjetListe.prototype.AjouterChoixEleve = function (aId, aEleves, aEleve, aChoisir) {
   var choix = GElement("select", {
-    id: "id_eleve_carnet",
+    id: aId,
     "aria-label": "Élève",
     onchange: function () {
       aChoisir(aEleves[parseInt(choix.value, 10)] || aEleve);
@@ -733,7 +732,16 @@ ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, a
     return GElement("option", { value: String(aIndice), texte: aUn.L });
   }));
   choix.value = String(Math.max(0, aEleves.indexOf(aEleve)));
-  this.zone.appendChild(GElement("div", { class: "Section" }, [choix]));
+  var titre = this.zone.querySelector(".TitrePage");
+  var bloc = GElement("div", { class: "Section" }, [choix]);
+  if (titre && titre.nextSibling) this.zone.insertBefore(bloc, titre.nextSibling);
+  else this.zone.appendChild(bloc);
+};
+
+var GGenreDefautCarnet = "0";
+ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
+  this.AfficherTitre(aTitre);
+  this.AjouterChoixEleve("id_eleve_carnet", aEleves, aEleve, aChoisir);
   var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeObservations")[0], "Observation").map(function (aObservation) {
     var auteur = GFilsXml(aObservation, "Demandeur")[0];
     var vue = GValeurFilsXml(aObservation, "VisuWeb");

@@ -476,6 +476,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
+      if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -922,9 +923,66 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
   });
 };
 
+// The pupils of a class over a term, read from its class photos.
+TEspace.prototype.ElevesDeClasse = function (aSignature, aClasse, aPeriode) {
+  var q = GGuillemet;
+  var xml = "<PageTrombinoscope><Classe N=" + q + GXmlAttribut(aClasse.N) + q + " G=" + q + GXmlAttribut(aClasse.G) + q +
+    "/><Periode N=" + q + GXmlAttribut(aPeriode.N) + q + "/></PageTrombinoscope>";
+  return this.dialogue.Appeler("PageTrombinoscope", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    return GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeRessources")[0], "Ressource").map(function (aEleve) {
+      return { N: aEleve.getAttribute("N"), G: GGenreEleve, L: aEleve.getAttribute("L") || "" };
+    });
+  });
+};
+
+// A teacher's transcript tab: a pupil of his first class, chosen among its pupils, over the
+// tab's first term. AEleve keeps the choice.
+TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var classes = this.ClassesDeLOnglet(GOngletReleve);
+  var trimestre = this.PremierTrimestre(GOngletReleve);
+  if (!classes.length || !trimestre || this.onglets.indexOf(GOngletTrombinoscope) < 0) {
+    this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+    return Promise.resolve();
+  }
+  return this.ElevesDeClasse(aSignature, classes[0], trimestre).then(function (aEleves) {
+    if (moi.ongletCourant !== onglet) return;
+    var eleve = aEleves.filter(function (aUn) {
+      return aEleve && aUn.N === aEleve.N;
+    })[0] || aEleves[0];
+    if (!eleve) {
+      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+      return;
+    }
+    var q = GGuillemet;
+    var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
+    return moi.dialogue.Appeler("PageReleve", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      moi.liste.AfficherXml(aTitre + " - " + eleve.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, eleve, function (aChoisi) {
+        moi.page.setAttribute("data-etat", "attente");
+        var fin = function () {
+          if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+        };
+        moi.ReleveProfesseur(aSignature, aTitre, aChoisi).catch(function (aErreur) {
+          moi.AfficherErreur(aErreur, moi.page);
+        }).then(fin, fin);
+      });
+    });
+  });
+};
+
 // The correspondence book: the pupils of the teacher's first class over the first term, read
 // from its class photos, then the notes to the chosen pupil's parents. AEleve keeps the choice.
 var GOngletCarnet = 78;
+var GEspaceProfesseur = 1;
 TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
   var moi = this;
   var onglet = aSignature.onglet;
@@ -936,13 +994,9 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
     return Promise.resolve();
   }
   var q = GGuillemet;
-  var xml = "<PageTrombinoscope><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + GXmlAttribut(classes[0].G) + q +
-    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></PageTrombinoscope>";
-  return this.dialogue.Appeler("PageTrombinoscope", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+  return this.ElevesDeClasse(aSignature, classes[0], trimestre).then(function (aEleves) {
     if (moi.ongletCourant !== onglet) return;
-    var eleves = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeRessources")[0], "Ressource").map(function (aEleve) {
-      return { N: aEleve.getAttribute("N"), G: GGenreEleve, L: aEleve.getAttribute("L") || "" };
-    });
+    var eleves = aEleves;
     if (!eleves.length) {
       moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
       return;
