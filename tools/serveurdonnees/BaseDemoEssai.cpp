@@ -154,6 +154,29 @@ uint32_t NoeudPublication(TXiPublicationSurInternet& APublication, uint32_t APer
   return APublication.Donnees(APublication.Creer(ligne)).Ident;
 }
 
+// Publishes tab AOnglet in space AEspace.
+void PublierOngletDemo(TXiPublicationSurInternet& APublication, uint32_t AEspace,
+                       TypeGenreOngletInternet AOnglet) {
+  NoeudPublication(
+      APublication,
+      NoeudPublication(APublication, NoeudPublication(APublication, 0, "Espace", AEspace), "Onglet",
+                       0),
+      "Onglet", static_cast<uint32_t>(AOnglet));
+}
+
+// A published setting of tab AOnglet.
+void ParametreOngletDemo(TXiPublicationSurInternet& APublication, TypeGenreOngletInternet AOnglet,
+                         const char* ANom, uint8_t AType, const char* AValeur) {
+  TypePublicationSurInternet ligne;
+  ligne.IdentPere = NoeudPublication(APublication, NoeudPublication(APublication, 0, "Onglets", 0),
+                                     "Onglet", static_cast<uint32_t>(AOnglet));
+  ligne.Nom = ANom;
+  ligne.TypeVariable = AType;
+  ligne.Valeur = AValeur;
+  ligne.Publie = true;
+  APublication.Creer(ligne);
+}
+
 TBaseDemo& BaseDemo() {
   static TBaseDemo demo;
   return demo;
@@ -880,21 +903,11 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
 // teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  TypePublicationSurInternet absences;
-  absences.IdentPere =
-      NoeudPublication(publication, NoeudPublication(publication, 0, "Onglets", 0), "Onglet",
-                       static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
-  absences.Nom = "PublierAbsences";
-  absences.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
-  absences.Valeur = "True";
-  absences.Publie = true;
-  publication.Creer(absences);
+  ParametreOngletDemo(publication, TypeGenreOngletInternet::Onglet_Absences, "PublierAbsences",
+                      TXiPublicationSurInternet::KTypeBooleen, "True");
   // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
-  NoeudPublication(
-      publication,
-      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Professeur),
-                       "Onglet", 0),
-      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance));
+  PublierOngletDemo(publication, Espace_Professeur,
+                    TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance);
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   uint32_t dupont = 0;
@@ -922,26 +935,13 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
 // and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  const auto menus = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Menus);
+  using ON = TypeGenreOngletInternet;
   for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
-    NoeudPublication(
-        publication,
-        NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", espace), "Onglet",
-                         0),
-        "Onglet", menus);
-  const uint32_t parametres = NoeudPublication(
-      publication, NoeudPublication(publication, 0, "Onglets", 0), "Onglet", menus);
-  const auto variable = [&](const char* ANom, uint8_t AType, const char* AValeur) {
-    TypePublicationSurInternet ligne;
-    ligne.IdentPere = parametres;
-    ligne.Nom = ANom;
-    ligne.TypeVariable = AType;
-    ligne.Valeur = AValeur;
-    ligne.Publie = true;
-    publication.Creer(ligne);
-  };
-  variable("AvecRepas", TXiPublicationSurInternet::KTypeBooleen, "True");
-  variable("JoursActif", TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
+    PublierOngletDemo(publication, espace, ON::Onglet_Menus);
+  ParametreOngletDemo(publication, ON::Onglet_Menus, "AvecRepas",
+                      TXiPublicationSurInternet::KTypeBooleen, "True");
+  ParametreOngletDemo(publication, ON::Onglet_Menus, "JoursActif",
+                      TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
   const std::chrono::year_month_day jour{
       std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
   const TDateTime aujourdhui =
@@ -971,14 +971,9 @@ void AjouterMenusDemo(TBaseXiMrv& ABase) {
 // Publishes the news tab in the pupils' and parents' spaces and a news item for class 4A over
 // the year.
 void AjouterActualitesDemo(TBaseXiMrv& ABase) {
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  const auto onglet = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Actualites);
   for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
-    NoeudPublication(
-        publication,
-        NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", espace), "Onglet",
-                         0),
-        "Onglet", onglet);
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), espace,
+                      TypeGenreOngletInternet::Onglet_Actualites);
   auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
   TypeInternetCategorie categorie = categories.NouvelArticle();
   categorie.Nom = "Vie de l'établissement";
@@ -1010,12 +1005,8 @@ constexpr int32_t KSemaineRemplacementDemo = 30;
 void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
   auto* requetesPlaces = ABase.Requetes<TRequetesPlaces>();
   if (requetesPlaces == nullptr) return;
-  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  NoeudPublication(
-      publication,
-      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Parent),
-                       "Onglet", 0),
-      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Remplacements));
+  PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Parent,
+                    TypeGenreOngletInternet::Onglet_Remplacements);
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   auto& cours = TableDeBase<TXiCours>(ABase);
   uint32_t dupont = 0;

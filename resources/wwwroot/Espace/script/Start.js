@@ -935,15 +935,20 @@ TEspace.prototype.ElevesDeClasse = function (aSignature, aClasse, aPeriode) {
   });
 };
 
-// A teacher's transcript tab: a pupil of his first class, chosen among its pupils, over the
-// tab's first term. AEleve keeps the choice.
-TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
+// A pupil of the teacher's first class on that tab, over its first term, chosen among the
+// class's pupils (AEleve kept when given): ASuite receives the pupils and the one chosen, or a
+// message is shown when there is none.
+TEspace.prototype.AvecEleveDeClasse = function (aSignature, aTitre, aEleve, aSuite) {
   var moi = this;
   var onglet = aSignature.onglet;
-  var classes = this.ClassesDeLOnglet(GOngletReleve);
-  var trimestre = this.PremierTrimestre(GOngletReleve);
+  var classes = this.ClassesDeLOnglet(onglet);
+  var trimestre = this.PremierTrimestre(onglet);
+  var aucun = function () {
+    moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+  };
+  // The class photos' tab gives the pupils; without it the server would end the session.
   if (!classes.length || !trimestre || this.onglets.indexOf(GOngletTrombinoscope) < 0) {
-    this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+    aucun();
     return Promise.resolve();
   }
   return this.ElevesDeClasse(aSignature, classes[0], trimestre).then(function (aEleves) {
@@ -951,79 +956,68 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
     var eleve = aEleves.filter(function (aUn) {
       return aEleve && aUn.N === aEleve.N;
     })[0] || aEleves[0];
-    if (!eleve) {
-      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
-      return;
-    }
+    if (!eleve) return aucun();
+    return aSuite(aEleves, eleve, trimestre);
+  });
+};
+
+// The tab's page read again by ARelire while it waits; a failure is shown on the page.
+TEspace.prototype.RelireDepuisPage = function (aOnglet, aRelire) {
+  var moi = this;
+  this.page.setAttribute("data-etat", "attente");
+  var fin = function () {
+    if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  aRelire().catch(function (aErreur) {
+    moi.AfficherErreur(aErreur, moi.page);
+  }).then(fin, fin);
+};
+
+// The reply of a request about the chosen pupil, shown by AAfficher unless refused.
+TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXml, aAfficher) {
+  var moi = this;
+  return this.dialogue.Appeler(aRequete, { _Signature_: aSignature, donnees: {}, xml: aXml }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+    else aAfficher(aReponse);
+  });
+};
+
+// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
+TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
     var q = GGuillemet;
-    var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
-      GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
-    return moi.dialogue.Appeler("PageReleve", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
-      if (moi.ongletCourant !== onglet) return;
-      var erreur = GErreurReponse(aReponse);
-      if (erreur) {
-        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-        return;
-      }
-      moi.liste.AfficherXml(aTitre + " - " + eleve.L, aReponse);
-      moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, eleve, function (aChoisi) {
-        moi.page.setAttribute("data-etat", "attente");
-        var fin = function () {
-          if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
-        };
-        moi.ReleveProfesseur(aSignature, aTitre, aChoisi).catch(function (aErreur) {
-          moi.AfficherErreur(aErreur, moi.page);
-        }).then(fin, fin);
+    var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageReleve", xml, function (aReponse) {
+      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
       });
     });
   });
 };
 
-// The correspondence book: the pupils of the teacher's first class over the first term, read
-// from its class photos, then the notes to the chosen pupil's parents. AEleve keeps the choice.
+// The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
 TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
   var moi = this;
-  var onglet = aSignature.onglet;
-  var classes = this.ClassesDeLOnglet(GOngletCarnet);
-  var trimestre = this.PremierTrimestre(GOngletCarnet);
-  // The class photos' tab gives the pupils; without it the server would end the session.
-  if (!classes.length || !trimestre || this.onglets.indexOf(GOngletTrombinoscope) < 0) {
-    this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
-    return Promise.resolve();
-  }
-  var q = GGuillemet;
-  return this.ElevesDeClasse(aSignature, classes[0], trimestre).then(function (aEleves) {
-    if (moi.ongletCourant !== onglet) return;
-    var eleves = aEleves;
-    if (!eleves.length) {
-      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
-      return;
-    }
-    var eleve = eleves.filter(function (aUn) {
-      return aEleve && aUn.N === aEleve.N;
-    })[0] || eleves[0];
-    var xmlEleve = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
       "/></PageSaisieCarnetCorrespondance>";
-    return moi.dialogue.Appeler("PageSaisieCarnetCorrespondance", { _Signature_: aSignature, donnees: {}, xml: xmlEleve })
-      .then(function (aCarnet) {
-        if (moi.ongletCourant !== onglet) return;
-        var erreur = GErreurReponse(aCarnet);
-        if (erreur) {
-          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          return;
-        }
-        moi.liste.AfficherCarnetCorrespondance(aTitre, eleves, eleve, aCarnet, function (aChoisi) {
-          moi.page.setAttribute("data-etat", "attente");
-          var fin = function () {
-            if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
-          };
-          moi.CarnetCorrespondance(aSignature, aTitre, aChoisi).catch(function (aErreur) {
-            moi.AfficherErreur(aErreur, moi.page);
-          }).then(fin, fin);
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSaisieCarnetCorrespondance", xml, function (aReponse) {
+      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
         });
       });
+    });
   });
 };
 
