@@ -1057,16 +1057,6 @@ void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
 
 }  // namespace
 
-void PartagerServicesDemo(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe) {
-  TListeProxiesServicesInvocables* services = ABase.Services();
-  if (services == nullptr || services == &AListe) {
-    TSetupBaseXi::SetServices(ABase, &AListe);
-    return;
-  }
-  for (const TRef<IProxyServiceInvocable>& proxy : AListe.TableauProxies(-1))
-    services->AjouterProxy(proxy);
-}
-
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) {
@@ -1122,6 +1112,13 @@ TBaseXiMrv* BaseDemoGardee() {
 
 TRuzBase* ImageBaseDemoGardee() {
   return BaseDemo().Image.get();
+}
+
+TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
+                                                   TListeProxiesServicesInvocables& AListePropre) {
+  if (TListeProxiesServicesInvocables* liste = ABase.Services()) return *liste;
+  TSetupBaseXi::SetServices(ABase, &AListePropre);
+  return AListePropre;
 }
 
 std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,

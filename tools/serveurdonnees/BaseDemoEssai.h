@@ -50,15 +50,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions = {});
 std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
                                                            const std::string& AMotDePasse);
 
-// Makes the services of AListe, which an entry's demonstration creates for itself, answer for
-// the base beside those it already has (a later entry's list replacing the base's would leave
-// the earlier entries' services unknown); AListe becomes the base's list when it has none.
-void PartagerServicesDemo(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe);
-
 // The kept base, for the entries that change it; null before its image was made.
 TBaseXiMrv* BaseDemoGardee();
 // The kept base's image, over which its services are made; null before it was made.
 TRuzBase* ImageBaseDemoGardee();
+// The list that a stand-in's own services of the kept base join: the base's own, so that the
+// services it already runs stay reachable, or, when it has none, AListePropre made the base's.
+TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
+                                                   TListeProxiesServicesInvocables& AListePropre);
 // The packet of the command that tells the clients of the kept base a change of row ANumero of
 // ATable (a creation, a modification or, made before the row goes, a deletion); nothing for a
 // row that is not there or a table the image does not hold.

@@ -34,6 +34,7 @@ namespace {
 
 // The homework-book services of the kept base, as the data server runs them on its copy.
 struct TServicesCahierDeTextesDemo {
+  // Their list when the base has none of its own.
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceCahierDeTexte> Cahiers;
   TRef<TServiceTravailAFaire> Travaux;
@@ -44,7 +45,7 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   if (services.Cahiers) return &services;
   TRuzBase* image = ImageBaseDemoGardee();
   if (!image) return nullptr;
-  TListeProxiesServicesInvocables& liste = services.Liste;
+  TListeProxiesServicesInvocables& liste = ListeServicesDemo(ABase, services.Liste);
   services.Cahiers = TServiceInvocable::CreerService<TServiceCahierDeTexte>(liste, *image, ABase);
   services.Travaux = TServiceInvocable::CreerService<TServiceTravailAFaire>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceCategorieCahierDeTexte>(liste, *image, ABase);
@@ -54,7 +55,6 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
-  PartagerServicesDemo(ABase, liste);
   return &services;
 }
 

@@ -21,6 +21,7 @@ namespace calvane {
 namespace {
 
 struct TServicesDemo {
+  // Their list when the base has none of its own.
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceAbsenceEleve> Absences;
   TRef<TServiceSuiviAbsenceRetard> Suivis;
@@ -39,15 +40,13 @@ TServicesDemo* ServicesDemo() {
   EnregistrerServiceAbsenceRepas();
   EnregistrerServiceControleDemiPension();
   services = std::make_unique<TServicesDemo>();
-  services->Absences =
-      TServiceInvocable::CreerService<TServiceAbsenceEleve>(services->Liste, *image, *base);
+  TListeProxiesServicesInvocables& liste = ListeServicesDemo(*base, services->Liste);
+  services->Absences = TServiceInvocable::CreerService<TServiceAbsenceEleve>(liste, *image, *base);
   services->Suivis =
-      TServiceInvocable::CreerService<TServiceSuiviAbsenceRetard>(services->Liste, *image, *base);
-  services->Repas =
-      TServiceInvocable::CreerService<TServiceAbsenceRepas>(services->Liste, *image, *base);
+      TServiceInvocable::CreerService<TServiceSuiviAbsenceRetard>(liste, *image, *base);
+  services->Repas = TServiceInvocable::CreerService<TServiceAbsenceRepas>(liste, *image, *base);
   services->Controles =
-      TServiceInvocable::CreerService<TServiceControleDemiPension>(services->Liste, *image, *base);
-  PartagerServicesDemo(*base, services->Liste);
+      TServiceInvocable::CreerService<TServiceControleDemiPension>(liste, *image, *base);
   return services.get();
 }
 

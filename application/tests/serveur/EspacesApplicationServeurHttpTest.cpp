@@ -1769,6 +1769,68 @@ TEST_F(EspacesApplicationServeurHttpAppelDemo, HomeworkThatDoesNotReadIsRefused)
   EXPECT_EQ(travaux, 1u);
 }
 
+// The same roll call over the base whose parents may file medical items, rows in clear.
+class EspacesApplicationServeurHttpAppelPuisSaisiesDemo
+    : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpAppelPuisSaisiesDemo() {
+    FNumerosEnClair = true;
+    FOptionsDonnees = {"--base-demo-infos-medicales"};
+  }
+};
+
+// The stand-in's school-life and homework services join the services its base already runs:
+// after a roll call and homework set, the teacher's details entry and a parent's medical entry
+// still find the teachers' and the medical services, and each change reaches the loaded base.
+TEST_F(EspacesApplicationServeurHttpAppelPuisSaisiesDemo, LaterEntriesStillFindTheBasesServices) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  auto& infos = TableDeBase<TXiInfoMedicale>(*FBaseServeur);
+  uint32_t arachide = 0;
+  for (uint32_t numero : infos)
+    if (infos.Donnees(numero).Libelle == "Arachide") arachide = numero;
+  ASSERT_NE(arachide, 0u);
+  boost::json::object medicale = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfoMedicale);
+  medicale["donnees"] = boost::json::object{
+      {"Eleve", boost::json::object{{"N", std::to_string(eleves.IdentDeNumero(lea))}}},
+      {"InfosMedicalesAAjouter", boost::json::array{boost::json::object{
+                                     {"N", std::to_string(infos.IdentDeNumero(arachide))}}}}};
+  const boost::json::object informations =
+      SigneeEleve(TypeGenreOngletInternet::Onglet_InfosPerso,
+                  {{"Informations", boost::json::object{{"EMail", "jean.dupont@college.example"}}},
+                   {"Autorisations", boost::json::object{{"EMailParentAutorise", true}}}});
+  boost::json::object appel, travaux, details, dossier;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    appel = Saisir(professeur, {{EleveDeFeuille(Feuille(professeur)), true}});
+    const std::string jour(FCours.at("DateDuCours").at("V").as_string());
+    travaux = SaisirEtAttendre(professeur, "SaisieCahierDeTextes",
+                               Travaux({{"Relire la leçon", jour.substr(0, jour.find(' '))}}));
+    details = SaisirEtAttendre(professeur, "SaisieInformations", informations);
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    dossier = SaisirEtAttendre(parent, "SaisieInfoMedicales", medicale);
+  });
+  for (const boost::json::object* rapport : {&appel, &travaux, &details, &dossier}) {
+    ASSERT_TRUE(rapport->contains("RapportSaisie")) << boost::json::serialize(*rapport);
+    EXPECT_FALSE(rapport->at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(*rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("APPEL 2"));
+  EXPECT_TRUE(JournalDonneesContient("CAHIER DE TEXTES 3"));
+  EXPECT_TRUE(JournalDonneesContient("INFORMATIONS 2"));
+  EXPECT_TRUE(JournalDonneesContient("INFOS MEDICALES 3"));
+  EXPECT_EQ(AbsencesDuServeur(lea), 1u);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  bool consent = false;
+  for (uint32_t numero : professeurs)
+    consent |= professeurs.Donnees(numero).DestinataireInfosParent;
+  EXPECT_TRUE(consent);
+  EXPECT_NE(eleves.Donnees(lea).NumeroDossierMedical, 0u);
+}
+
 // The demonstration base's teacher opens the homework-book form of the Monday lesson he reads
 // in his timetable, for the second week of the year, through the listener, the session's
 // dispatch and the registry: its dates, its class with its pupil and the next lesson's date.
