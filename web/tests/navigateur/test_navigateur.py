@@ -569,6 +569,8 @@ class NavigateurTest(unittest.TestCase):
                     self.assertEqual(len(lignes), 1, self.Diagnostic())
                     self.assertEqual(lignes[0][0], "Absence")
                     self.assertRegex(lignes[0][1], r"^\d\d/\d\d/\d{4} 08:00$")
+                    # The one-hour lesson's absence ends when the lesson ends.
+                    self.assertEqual(lignes[0][2], lignes[0][1][:-5] + "09:00")
                     self.assertEqual(lignes[0][3:5], ["1h00", "non"])
                     appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PagePresence"]
                     self.assertEqual([a["onglet"] for a in appels], [19])
