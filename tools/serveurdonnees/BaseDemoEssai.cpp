@@ -1064,6 +1064,9 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
     if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
+    if (AOptions.CreneauxLibres)
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
+                        TypeGenreOngletInternet::Onglet_CreneauxLibres);
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);

@@ -36,6 +36,8 @@ struct TOptionsBaseDemo {
   bool MenusEtActualites = false;
   // The parents' replacements tab published, with week 30's Monday maths lesson replaced.
   bool Remplacement = false;
+  // The teachers' free-slots tab published.
+  bool CreneauxLibres = false;
 };
 
 // The version of the server program that the demonstration serves.

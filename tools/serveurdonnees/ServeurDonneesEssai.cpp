@@ -32,6 +32,7 @@
 //                                               a news item for class 4A
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
+//   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -713,6 +714,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-remplacement");
       seul != arguments.end()) {
     optionsDemo.Remplacement = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-creneaux-libres");
+      seul != arguments.end()) {
+    optionsDemo.CreneauxLibres = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

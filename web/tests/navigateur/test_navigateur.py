@@ -88,7 +88,7 @@ class Serveur:
         donnees = Processus(
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
-             "--base-demo-remplacement",
+             "--base-demo-remplacement", "--base-demo-creneaux-libres",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -1035,6 +1035,36 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.Onglet(16)
         self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, ".EvaluerCours"), [])
+
+    def test_creneaux_libres_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(93)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
+        # Five days of ten places; the place of his Monday lesson is taken, the next one free.
+        self.assertEqual(len(lignes), 50, self.Diagnostic())
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé", ""])
+        self.assertEqual(lignes[1], ["Lundi 09:00", "Libre", ""])
+        self.assertEqual(lignes[-1][0], "Vendredi 17:00")
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"]
+        self.assertEqual([a["onglet"] for a in appels], [93])
+        self.Capture("professeur-creneaux-libres.png")
+        # A recorded reply: the closed place is left out, the free rooms and what is in the way named.
+        lignes = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherCreneauxLibres("Créneaux libres", {places: [{res: 0},
+              {res: 4, sallesL: {_T: 26, V: "[0..1]"}}, {res: 2, lP: [{G: 0, d: "[3]"}], lS: [{G: 0, d: "[3]"}]}],
+              salles: [{L: "S101"}, {L: "S102"}], listeProfesseursD: [{L: "DUPONT J."}], listeSallesD: [{L: "S101"}]},
+              {PlacesParJour: 3, JoursOuvres: {_T: 11, V: "[1..5]"}, ListeHeures: [{G: 0, L: "08:00"}, {G: 1, L: "09:00"}, {G: 2, L: "10:00"}]});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.CreneauLibre"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return lignes;
+        """)
+        self.assertEqual(lignes, [["Lundi 09:00", "Libre", "S101, S102"],
+                                  ["Lundi 10:00", "Occupé : DUPONT J., S101", ""]])
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

@@ -284,9 +284,9 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
 
 // The places of the week where a lesson could go, from the server's evaluation: a place
 // without diagnostic is possible, else the resources it would clash with are named.
-ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGeneral) {
-  var ancienne = document.getElementById("id_evaluation_cours");
-  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+// The label of a place of the week, "Lundi 08:00", from the grid of the general parameters:
+// places follow one another day by day over the open days.
+function GLibellesPlacesSemaine(aGeneral) {
   var general = aGeneral || {};
   var placesParJour = parseInt(GValeurVariable(general.PlacesParJour), 10) || 1;
   var heures = GValeurVariable(general.ListeHeures) || [];
@@ -295,11 +295,20 @@ ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGene
     for (var i = 0; i < heures.length; i++) if (heures[i] && heures[i].G === aPlace) return heures[i].L || "";
     return String(aPlace);
   };
+  return function (aIndice) {
+    var jour = jours[Math.floor(aIndice / placesParJour)];
+    return (jour !== undefined ? GNomsJours[jour % 7] + " " : "") + libelleHeure(aIndice % placesParJour);
+  };
+}
+
+ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGeneral) {
+  var ancienne = document.getElementById("id_evaluation_cours");
+  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+  var libellePlace = GLibellesPlacesSemaine(aGeneral);
   var places = GValeurVariable(GDonneesReponse(aReponse).places) || [];
   var possibles = 0;
   var lignes = places.map(function (aPlace, aIndice) {
-    var jour = jours[Math.floor(aIndice / placesParJour)];
-    var libelle = (jour !== undefined ? GNomsJours[jour % 7] + " " : "") + libelleHeure(aIndice % placesParJour);
+    var libelle = libellePlace(aIndice);
     var conflits = (GValeurVariable(aPlace.diagRess) || []).map(function (aRessource) {
       return aRessource.L || "";
     }).filter(function (aNom) {
@@ -321,6 +330,56 @@ ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGene
     GElement("h3", { class: "TitreSection", texte: "Places possibles pour " + libelles.join(" - ") }),
     GElement("div", { class: "ResumeEvaluation", texte: possibles + " place(s) possible(s) sur " + places.length }),
     GElement("table", { class: "TableDonnees" }, [GElement("tbody", {}, lignes)])
+  ]));
+};
+
+// The free slots of the week for the teacher: per place whether it and the rooms are free, the
+// free rooms and, where something is in the way, what. "sallesL" and the entries of "lP", "lG",
+// "lC", "lS" point into the reply's lists.
+var GResultatsCreneauxLibres = ["Fermé", "Hors grille", "Occupé", "En partie libre", "Libre"];
+ObjetListe.prototype.AfficherCreneauxLibres = function (aTitre, aDonnees, aGeneral) {
+  this.AfficherTitre(aTitre);
+  var libellePlace = GLibellesPlacesSemaine(aGeneral);
+  var noms = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return (aElement && aElement.L) || "";
+    });
+  };
+  var salles = noms(aDonnees.salles);
+  var listes = { lP: noms(aDonnees.listeProfesseursD), lG: noms(aDonnees.listeGroupesD),
+                 lC: noms(aDonnees.listeClassesD), lS: noms(aDonnees.listeSallesD) };
+  var places = GValeurVariable(aDonnees.places) || [];
+  var lignes = [];
+  places.forEach(function (aPlace, aIndice) {
+    var resultat = parseInt(GValeurVariable(aPlace.res), 10) || 0;
+    if (resultat === 0) return;
+    var genes = [];
+    Object.keys(listes).forEach(function (aCle) {
+      (GValeurVariable(aPlace[aCle]) || []).forEach(function (aEntree) {
+        var nom = listes[aCle][aEntree.G];
+        if (nom) genes.push(nom);
+      });
+    });
+    var libres = aPlace.sallesL ? GNombresEnsemble(GValeurVariable(aPlace.sallesL)).map(function (aIndiceSalle) {
+      return salles[aIndiceSalle] || "";
+    }).filter(function (aNom) {
+      return aNom;
+    }) : [];
+    lignes.push(GElement("tr", { class: "CreneauLibre" + (resultat === 4 ? " Libre" : "") }, [
+      GElement("td", { texte: libellePlace(aIndice) }),
+      GElement("td", { texte: (GResultatsCreneauxLibres[resultat] || "") + (genes.length ? " : " + genes.join(", ") : "") }),
+      GElement("td", { texte: libres.join(", ") })
+    ]));
+  });
+  if (!lignes.length) {
+    this.AjouterMessage(aTitre, "Aucun créneau à afficher.");
+    return;
+  }
+  this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_creneaux_libres" }, [
+    GElement("thead", {}, [GElement("tr", {}, ["Créneau", "Disponibilité", "Salles libres"].map(function (aTexte) {
+      return GElement("th", { texte: aTexte });
+    }))]),
+    GElement("tbody", {}, lignes)
   ]));
 };
 

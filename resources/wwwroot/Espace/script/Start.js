@@ -515,6 +515,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
+          else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -543,6 +544,7 @@ var GOngletMenus = 10;
 var GOngletsDeLEleve = [12, 13, 37, 45];
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
+var GOngletCreneauxLibres = 93;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -1087,5 +1089,7 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
+  // The free slots of a one-place lesson in the week shown, in any room.
+  if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
   return {};
 };
