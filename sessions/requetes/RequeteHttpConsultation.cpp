@@ -22,14 +22,19 @@ std::string MessageDroitsInsuffisants() {
 
 bool TUtilitaireHttpExceptionRequete::Traiter(const std::exception& AException,
                                               TParametresHttpConsultation& AParametres) {
+  // A refusal that carries a text for the user is answered with it; the session goes on.
+  const auto* avecMessage = dynamic_cast<const EExceptionConsultationHttpAvecMessage*>(&AException);
   const auto* securite = dynamic_cast<const EExceptionSecuriteHttp*>(&AException);
-  if (!securite || dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException)) return false;
+  if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException)) return false;
+  const Exception* traitee = avecMessage;
+  if (traitee == nullptr) traitee = securite;
+  if (traitee == nullptr) return false;
   TJSONUtilitaire::SetBoolean(&AParametres.FJSONSignatureReponse, "Erreur", true);
   TJSONUtilitaire::SetString(&AParametres.FJSONSignatureReponse, "MessageErreur",
-                             MessageDroitsInsuffisants());
+                             avecMessage ? avecMessage->Message() : MessageDroitsInsuffisants());
   TCustomJournal::TracerDansJournal(
-      "Exceptions", "[" + std::string(Classe().Nom) + "] " + std::string(securite->Classe().Nom) +
-                        " - " + securite->Message() + " " + " - " +
+      "Exceptions", "[" + std::string(Classe().Nom) + "] " + std::string(traitee->Classe().Nom) +
+                        " - " + traitee->Message() + " " + " - " +
                         NomGenreEspace(AParametres.GenreEspace()) + " - " +
                         std::to_string(AParametres.FParametresSession.FNumeroUtilisateur));
   return true;

@@ -14,6 +14,7 @@
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/stockage/CommandeModification.h"
@@ -52,6 +53,7 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -63,6 +65,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
@@ -102,6 +105,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -152,6 +157,29 @@ uint32_t NoeudPublication(TXiPublicationSurInternet& APublication, uint32_t APer
   ligne.Indice = AIndice;
   ligne.Publie = true;
   return APublication.Donnees(APublication.Creer(ligne)).Ident;
+}
+
+// Publishes tab AOnglet in space AEspace.
+void PublierOngletDemo(TXiPublicationSurInternet& APublication, uint32_t AEspace,
+                       TypeGenreOngletInternet AOnglet) {
+  NoeudPublication(
+      APublication,
+      NoeudPublication(APublication, NoeudPublication(APublication, 0, "Espace", AEspace), "Onglet",
+                       0),
+      "Onglet", static_cast<uint32_t>(AOnglet));
+}
+
+// A published setting of tab AOnglet.
+void ParametreOngletDemo(TXiPublicationSurInternet& APublication, TypeGenreOngletInternet AOnglet,
+                         const char* ANom, uint8_t AType, const char* AValeur) {
+  TypePublicationSurInternet ligne;
+  ligne.IdentPere = NoeudPublication(APublication, NoeudPublication(APublication, 0, "Onglets", 0),
+                                     "Onglet", static_cast<uint32_t>(AOnglet));
+  ligne.Nom = ANom;
+  ligne.TypeVariable = AType;
+  ligne.Valeur = AValeur;
+  ligne.Publie = true;
+  APublication.Creer(ligne);
 }
 
 TBaseDemo& BaseDemo() {
@@ -876,6 +904,162 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   infos.Creer(arachide);
 }
 
+// Publishes the pupils' absences on the school-life tab of the families' spaces, and the
+// teachers' correspondence book.
+void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  ParametreOngletDemo(publication, TypeGenreOngletInternet::Onglet_Absences, "PublierAbsences",
+                      TXiPublicationSurInternet::KTypeBooleen, "True");
+  // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
+  PublierOngletDemo(publication, Espace_Professeur,
+                    TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance);
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t dupont = 0;
+  uint32_t lea = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (dupont == 0 || lea == 0) return;
+  TypeObservation genre;
+  genre.Libelle = "Observation aux parents";
+  genre.GenreObservation = OVS_ObservationParent;
+  TypeObservationIndividuEleve observation;
+  observation.NumeroObservation = TableDeBase<TXiObservation>(ABase).Creer(genre);
+  observation.GenreIndividu = GIA_Professeur;
+  observation.NumeroIndividu = dupont;
+  observation.NumeroEleve = lea;
+  observation.DTObservation = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate() + 41;
+  observation.Commentaire = "Matériel oublié deux fois cette semaine";
+  observation.PublicationWeb = true;
+  TableDeBase<TXiObservationIndividuEleve>(ABase).Creer(observation);
+}
+
+// Publishes the menus tab in the pupils' and parents' spaces, lunches from Monday to Friday,
+// and this week's Monday lunch.
+void AjouterMenusDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  using ON = TypeGenreOngletInternet;
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+    PublierOngletDemo(publication, espace, ON::Onglet_Menus);
+  ParametreOngletDemo(publication, ON::Onglet_Menus, "AvecRepas",
+                      TXiPublicationSurInternet::KTypeBooleen, "True");
+  ParametreOngletDemo(publication, ON::Onglet_Menus, "JoursActif",
+                      TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
+  const std::chrono::year_month_day jour{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const TDateTime aujourdhui =
+      EncoderDate(static_cast<int32_t>(jour.year()), static_cast<int32_t>(unsigned(jour.month())),
+                  static_cast<int32_t>(unsigned(jour.day())));
+  auto& repas = TableDeBase<TXiInternetRepas>(ABase);
+  TypeInternetRepas dejeuner = repas.NouvelArticle();
+  dejeuner.Date = aujourdhui - (JourDeSemaine(aujourdhui) + 5) % 7;
+  dejeuner.Nom = "Déjeuner";
+  dejeuner.Publie = true;
+  const uint32_t numero = repas.Creer(dejeuner);
+  auto& aliments = TableDeBase<TXiInternetAliment>(ABase);
+  auto& relations = TableDeBase<TXiInternetRelationRepasAliment>(ABase);
+  for (const auto& [nom, plat] :
+       {std::pair{"Carottes râpées", Entree}, std::pair{"Poulet rôti", PlatPrincipal},
+        std::pair{"Compote", Dessert}, std::pair{"Camembert", Fromage}}) {
+    TypeInternetAliment aliment = aliments.NouvelArticle();
+    aliment.Nom = nom;
+    aliment.Plat = plat;
+    TypeInternetRelationRepasAliment lien = relations.NouvelArticle();
+    lien.NumeroInternetRepas = numero;
+    lien.NumeroInternetAliment = aliments.Creer(aliment);
+    relations.Creer(lien);
+  }
+}
+
+// Publishes the news tab in the pupils' and parents' spaces and a news item for class 4A over
+// the year.
+void AjouterActualitesDemo(TBaseXiMrv& ABase) {
+  for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), espace,
+                      TypeGenreOngletInternet::Onglet_Actualites);
+  auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Vie de l'établissement";
+  categorie.Publiee = true;
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(ABase);
+  TypeInternetInfosDiverses reunion = actualites.NouvelArticle();
+  reunion.NumeroCategorie = categories.Creer(categorie);
+  reunion.Titre = "Réunion parents-professeurs";
+  reunion.TexteQuestion =
+      "<p>Les professeurs de 4A reçoivent les familles <b>jeudi à 18 h</b>.</p>";
+  reunion.Signataire = "La direction";
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  reunion.DateCreation = reunion.DateDePublicationDebut = annee.GetPremiereDate();
+  reunion.DateDePublicationFin = annee.GetDerniereDate();
+  reunion.InfoPubliee = true;
+  reunion.ListePublics.Inclure(InternetPublic_Eleve);
+  reunion.ListePublics.Inclure(InternetPublic_Parent);
+  TypeInternetRelationActualitePublic destinataire;
+  destinataire.NumeroInternetActualite = actualites.Creer(reunion);
+  destinataire.NumeroPublic = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  destinataire.GenrePublic = InternetPublic_Classe;
+  TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
+}
+
+// Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
+// teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
+// timetables read this week stay as they were.
+constexpr int32_t KSemaineRemplacementDemo = 30;
+void AjouterRemplacementDemo(TBaseXiMrv& ABase) {
+  auto* requetesPlaces = ABase.Requetes<TRequetesPlaces>();
+  if (requetesPlaces == nullptr) return;
+  PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Parent,
+                    TypeGenreOngletInternet::Onglet_Remplacements);
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  uint32_t lundi = 0;
+  for (const uint32_t numero : cours.ListeNumeros().Items())
+    if (cours.Donnees(numero).DomaineCours.Contient(1) &&
+        cours.Donnees(numero).DomaineCours.Contient(52))
+      lundi = numero;
+  const uint32_t quatriemeA = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (dupont == 0 || lundi == 0 || quatriemeA == 0) return;
+
+  TypeMotifAbsenceRessource motif;
+  motif.Libelle = "Formation";
+  TypeAbsenceRessource formation;
+  formation.PlaceDebut = requetesPlaces->PlaceAnnee(0, KSemaineRemplacementDemo);
+  formation.PlaceFin = requetesPlaces->PlaceAnnee(9, KSemaineRemplacementDemo);
+  formation.NumeroMotif = TableDeBase<TXiMotifAbsenceRessource>(ABase).Creer(motif);
+  formation.GenreRessource = TypeGenreRessource::Professeur;
+  formation.NumeroRessource = dupont;
+  TypeAnnulationCours annulation;
+  annulation.NumeroCours = lundi;
+  annulation.GenreCauseAnnulation = cacAbsence;
+  annulation.NumeroCauseAnnulation = TableDeBase<TXiAbsenceRessource>(ABase).Creer(formation);
+  annulation.DomaineAnnulation.AjouterSemaine(KSemaineRemplacementDemo);
+  TableDeBase<TXiAnnulationCours>(ABase).Creer(annulation);
+
+  TypeCours remplacement = cours.Donnees(lundi);
+  remplacement.Ident = 0;
+  remplacement.DomaineCours.Vider();
+  remplacement.DomaineCours.AjouterSemaine(KSemaineRemplacementDemo);
+  remplacement.StatutCours = EnseignementRemplacement;
+  const uint32_t substitut = cours.Creer(remplacement);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  TypeRelationCoursRessource lien = liens.NouvelArticle();
+  lien.NumeroCours = substitut;
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = quatriemeA;
+  lien.DomaineRelation.AjouterSemaine(KSemaineRemplacementDemo);
+  liens.Creer(lien);
+  TypeRelationCoursSubstitut relation;
+  relation.NumeroCoursNormal = lundi;
+  relation.NumeroCoursSubstitut = substitut;
+  relation.Domaine.AjouterSemaine(KSemaineRemplacementDemo);
+  TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
@@ -883,6 +1067,15 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
+    if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
+    if (AOptions.CreneauxLibres)
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
+                        TypeGenreOngletInternet::Onglet_CreneauxLibres);
+    if (AOptions.MenusEtActualites) {
+      AjouterMenusDemo(*demo.Base);
+      AjouterActualitesDemo(*demo.Base);
+    }
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();

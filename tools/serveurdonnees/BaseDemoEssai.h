@@ -28,6 +28,16 @@ struct TOptionsBaseDemo {
   // The parents' medical tab published, a peanut allergy to tick in it, and the services
   // that file a pupil's medical items.
   bool InfosMedicales = false;
+  // The pupils' absences published on the families' school-life tab, and the teachers'
+  // correspondence book with a note to Léa's parents.
+  bool VieScolaire = false;
+  // The families' menus and news tabs published, with this week's Monday lunch and a news
+  // item for class 4A.
+  bool MenusEtActualites = false;
+  // The parents' replacements tab published, with week 30's Monday maths lesson replaced.
+  bool Remplacement = false;
+  // The teachers' free-slots tab published.
+  bool CreneauxLibres = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -24,6 +24,15 @@
 //                                               and the teacher's lessons his to move
 //   --base-demo-infos-medicales                 with it, the parents' medical tab published
 //                                               with an allergy to tick
+//   --base-demo-vie-scolaire                    with it, the pupils' absences published to
+//                                               the families, and the teachers' correspondence
+//                                               book with a note to Léa's parents
+//   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
+//                                               published, with this week's Monday lunch and
+//                                               a news item for class 4A
+//   --base-demo-remplacement                    with it, the parents' replacements tab
+//                                               published, with a lesson of week 30 replaced
+//   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -662,6 +671,28 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-infos-medicales");
       seul != arguments.end()) {
     optionsDemo.InfosMedicales = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-menus-et-actualites");
+      seul != arguments.end()) {
+    optionsDemo.MenusEtActualites = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-remplacement");
+      seul != arguments.end()) {
+    optionsDemo.Remplacement = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-creneaux-libres");
+      seul != arguments.end()) {
+    optionsDemo.CreneauxLibres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
+      seul != arguments.end()) {
+    optionsDemo.VieScolaire = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -115,7 +115,8 @@ void VerifierPublication(TBaseXiMrv& ABase, TypeHttpGenerationPDF AGenre,
 }
 
 // Outside the teachers' space, a booklet is given once the report card of its class's last
-// period is published, from its publication date on.
+// period is published, from its publication date on; a class without settings for that period
+// (or a pupil without class) has nothing published.
 void VerifierPublicationLivret(TBaseXiMrv& ABase, const TParametresGenerationPDF& AParametres,
                                TDateTime AMaintenant) {
   auto* eleves = ABase.Requetes<TRequetesEleve>();
@@ -129,14 +130,15 @@ void VerifierPublicationLivret(TBaseXiMrv& ABase, const TParametresGenerationPDF
   auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
   const uint32_t numero = relations.ChercherParClasseEtPeriode(
       classe, TableDeBase<TXiPeriodeNotation>(ABase).GetPeriodePredefinie(cloture));
-  if (numero == 0) return;
-  const TypeRelationPeriodeNotationClasse& relation = relations.Donnees(numero);
-  if (!relation.BulletinPublie)
+  const TypeRelationPeriodeNotationClasse* relation =
+      numero != 0 ? &relations.Donnees(numero) : nullptr;
+  if (relation == nullptr || !relation->BulletinPublie)
     throw EExceptionConsultationHttpAvecMessage(
         "Le livret scolaire n'est pas publié pour cette classe");
-  if (std::floor(AMaintenant) < std::floor(relation.DatePublicationBulletin))
+  if (std::floor(AMaintenant) < std::floor(relation->DatePublicationBulletin))
     throw EExceptionConsultationHttpAvecMessage("Le livret scolaire sera publié à partir du " +
-                                                DateCourte(relation.DatePublicationBulletin) + ".");
+                                                DateCourte(relation->DatePublicationBulletin) +
+                                                ".");
 }
 
 }  // namespace

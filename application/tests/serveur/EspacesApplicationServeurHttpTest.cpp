@@ -3094,12 +3094,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
         AppelerRacine(navigateur, "CreneauxLibres",
                       SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
     parametres.erase("numeroSemaine");
-    try {
-      AppelerRacine(navigateur, "CreneauxLibres",
-                    SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
-    } catch (const std::runtime_error& refus) {
-      sansSemaine = refus.what();
-    }
+    // Refused with its text; the session goes on.
+    sansSemaine = boost::json::serialize(
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres)));
   });
   ASSERT_FALSE(reponse.empty());
   ASSERT_FALSE(reponse.contains("_Signature_") &&
@@ -3141,7 +3139,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_TRUE(donnees.at("salles").as_array().empty());
   EXPECT_EQ(cours.ListeNumeros().Items(), coursAvant);
   EXPECT_EQ(cours.DernierIdent(), dernierIdentAvant);
-  EXPECT_NE(sansSemaine.find("\"Erreur\""), std::string::npos) << sansSemaine;
+  EXPECT_NE(sansSemaine.find(
+                R"("_Signature_":{"Erreur":true,"MessageErreur":"numeroSemaine non trouvée")"),
+            std::string::npos)
+      << sansSemaine;
 }
 
 }  // namespace

@@ -75,6 +75,37 @@ TEST_F(ControlesSecurite, ParentNamingAnotherFamilysPupilIsRefusedAndTheSessionG
   EXPECT_EQ(boost::json::serialize(enfant.Terminer()), R"({"donnees":{"lu":true}})");
 }
 
+// A read request that refuses with a text for the user, or with a plain error.
+class TLectureRefusEssai : public TRequeteHttpConsultation {
+ public:
+  using TRequeteHttpConsultation::TRequeteHttpConsultation;
+  void Traiter(TParametresHttpConsultation& AParametres) override {
+    if (AParametres.FJSONParametres != nullptr && AParametres.FJSONParametres->contains("simple"))
+      throw EExceptionConsultationHttp("sans texte");
+    throw EExceptionConsultationHttpAvecMessage("Le bulletin sera publié à partir du 12/12/25.");
+  }
+};
+
+TEST_F(ControlesSecurite, RefusalWithAUserTextIsAnsweredWithItAndTheSessionGoesOn) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Parent, 20, FHorloge);
+  TRef<TLectureRefusEssai> lecture = Creer<TLectureRefusEssai>(FBase.get());
+  TAppelRequeteEssai appel(*session, "Lire", RacineSigneeEssai(2, GenreMembreHttp_Eleve), FHorloge);
+  EXPECT_NO_THROW(lecture->Executer(*appel.Parametres));
+  EXPECT_EQ(boost::json::serialize(appel.Terminer()),
+            R"({"donnees":{},"_Signature_":{"Erreur":true,"MessageErreur":)"
+            R"("Le bulletin sera publié à partir du 12/12/25."}})");
+  ASSERT_EQ(FExceptions->Lignes.size(), 1u);
+  EXPECT_EQ(FExceptions->Lignes[0],
+            "[TUtilitaireHttpExceptionRequete] EExceptionConsultationHttpAvecMessage - "
+            "Le bulletin sera publié à partir du 12/12/25.  - Espace_Parent - 20");
+  // Any other error still goes on to the session.
+  boost::json::object racine = RacineSigneeEssai(2, GenreMembreHttp_Eleve);
+  racine["donnees"] = boost::json::object{{"simple", true}};
+  TAppelRequeteEssai simple(*session, "Lire", std::move(racine), FHorloge);
+  EXPECT_THROW(lecture->Executer(*simple.Parametres), EExceptionConsultationHttp);
+}
+
 TEST_F(ControlesSecurite, MemberCheckBySpace) {
   struct {
     TGenreControle Espace;

@@ -87,7 +87,9 @@ class Serveur:
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
-            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--mot-de-passe-etendu", "",
+            [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
+             "--base-demo-remplacement", "--base-demo-creneaux-libres",
+             "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
         processus.append(donnees)
@@ -552,6 +554,58 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(29)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
 
+    def test_absence_saisie_a_l_appel_apparait_a_la_famille(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            # Her school-life tab and her father's show the lesson's absence, not yet justified.
+            for page in ("parent", "eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    lignes = self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                    self.assertEqual(len(lignes), 1, self.Diagnostic())
+                    self.assertEqual(lignes[0][0], "Absence")
+                    self.assertRegex(lignes[0][1], r"^\d\d/\d\d/\d{4} 08:00$")
+                    # The one-hour lesson's absence ends when the lesson ends.
+                    self.assertEqual(lignes[0][2], lignes[0][1][:-5] + "09:00")
+                    self.assertEqual(lignes[0][3:5], ["1h00", "non"])
+                    appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PagePresence"]
+                    self.assertEqual([a["onglet"] for a in appels], [19])
+                    self.Capture("%s-vie-scolaire.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        # Unticked, the absence leaves her school life.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(self.Lignes("#id_vie_scolaire .EvenementVieScolaire"), [])
+        self.assertIn("Aucun évènement de vie scolaire", self.Message(), self.Diagnostic())
+        # A school that publishes nothing is said so; a lateness gives its motive, events go by date.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var liste = new ObjetListe(zone);
+            liste.AfficherVieScolaire("Absences", {xml: "<PagePresence><Message>Il n'y a aucune donnée publiée.</Message></PagePresence>"});
+            var message = zone.textContent;
+            liste.AfficherVieScolaire("Absences", {xml: "<PagePresence>" +
+              "<Absence N='2' G='14'><Date T='7'>12/10/2026 09:00:00</Date><justifie T='2'>true</justifie>" +
+              "<Duree>10</Duree><Motif L='Transport' N='5'/></Absence>" +
+              "<Absence N='1' G='13'><DateDebut T='7'>05/10/2026 08:00:00</DateDebut>" +
+              "<DateFin T='7'>05/10/2026 10:00:00</DateFin><justifie T='2'>false</justifie><NbrHeures>2h00</NbrHeures>" +
+              "</Absence></PagePresence>"});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.EvenementVieScolaire"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return {message: message, lignes: lignes};
+        """)
+        self.assertEqual(vue["message"], "AbsencesIl n'y a aucune donnée publiée.")
+        self.assertEqual(vue["lignes"], [["Absence", "05/10/2026 08:00", "05/10/2026 10:00", "2h00", "non", ""],
+                                         ["Retard", "12/10/2026 09:00", "", "10 min", "oui", "Transport"]])
+
     def test_travail_a_faire_saisi_par_le_professeur_apparait_chez_l_eleve(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(28)
@@ -663,6 +717,230 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.ErreursScripts(), [])
                 self.assertIsNotNone(self.Radar(), self.Diagnostic())
 
+    # The rows of a table of the page: the texts of its cells.
+    def Lignes(self, selecteur):
+        return [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                for l in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)]
+
+    def test_bulletin_de_l_eleve(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(13)
+                self.assertEqual(self.ErreursScripts(), [])
+                # Her first term's card: a line per subject with her average, her class's and
+                # the teacher's appraisal, as the school's card template shows them.
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_classe_bulletin").text, "Classe : 4A")
+                entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bulletin th")]
+                self.assertEqual(entetes, ["Matière", "Professeur", "Moyenne de l'élève", "Moyenne de la classe",
+                                           "Appréciations"])
+                self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin"), [
+                    ["MATHEMATIQUES", "DUPONT J.", "15,00", "15,00", "Très bon trimestre"],
+                    ["Français", "DUPONT J.", "12,50", "12,50", "Des progrès en rédaction"]], self.Diagnostic())
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageBulletins"]
+                self.assertEqual([a["onglet"] for a in appels], [13])
+                self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+                self.Capture("%s-bulletin.png" % page)
+        # Before its publication day the card is the server's message alone; columns the
+        # template hides stay out.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var liste = new ObjetListe(zone);
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><Editable T='2'>false</Editable>" +
+              "<Message>Le bulletin sera publié à partir du 05/01/27.</Message></PageBulletins>"});
+            var message = zone.textContent;
+            var tables = zone.querySelectorAll("table").length;
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ParametresAffichage>" +
+              "<AvecMoyenneEleve T='2'>true</AvecMoyenneEleve><AvecMoyenneClasse T='2'>false</AvecMoyenneClasse>" +
+              "</ParametresAffichage><ListeServices>" +
+              "<Service><Matiere>EPS</Matiere><MoyenneEleve>Abs</MoyenneEleve><MoyenneClasse>11</MoyenneClasse>" +
+              "</Service></ListeServices></PageBulletins>"});
+            var entetes = Array.prototype.map.call(zone.querySelectorAll("th"), function (c) { return c.textContent; });
+            var ligne = Array.prototype.map.call(zone.querySelectorAll("td"), function (c) { return c.textContent; });
+            zone.remove();
+            return {message: message, tables: tables, entetes: entetes, ligne: ligne};
+        """)
+        self.assertEqual(vue["message"], "BulletinLe bulletin sera publié à partir du 05/01/27.")
+        self.assertEqual(vue["tables"], 0)
+        self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
+        self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+
+    def test_menus_de_la_semaine(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(10)
+                self.assertEqual(self.ErreursScripts(), [])
+                # This week's Monday lunch, its dishes in the server's order: cheese before dessert.
+                lundi = self.Espace("(function (d) { return ('0' + d.getDate()).slice(-2) + '/' +"
+                                    " ('0' + (d.getMonth() + 1)).slice(-2) + '/' + d.getFullYear(); })"
+                                    "(GEspace.LundiSemaine())")
+                self.assertEqual(self.Lignes("#id_menus .RepasMenu"), [
+                    ["Lundi " + lundi, "Déjeuner", "Carottes râpées / Poulet rôti / Camembert / Compote"]],
+                    self.Diagnostic())
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageMenus"]
+                self.assertEqual([a["onglet"] for a in appels], [10])
+                self.Capture("%s-menus.png" % page)
+        # A week without meals says so.
+        texte = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherMenus("Menus", {xml: "<PageMenus><ListeJours><Jours>" +
+              "<Date T='7'>04/01/2027</Date></Jours></ListeJours></PageMenus>"});
+            var texte = zone.textContent;
+            zone.remove();
+            return texte;
+        """)
+        self.assertEqual(texte, "MenusAucun menu cette semaine")
+
+    def test_actualites_de_la_classe(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(8)
+                self.assertEqual(self.ErreursScripts(), [])
+                # The item for her class, its text without its markup.
+                actualites = [[e.find_element(By.CSS_SELECTOR, c).text for c in
+                               (".TitreActualite", ".CategorieActualite", ".TexteActualite", ".SignataireActualite")]
+                              for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Actualite")]
+                self.assertEqual(actualites, [["Réunion parents-professeurs", "Vie de l'établissement",
+                                               "Les professeurs de 4A reçoivent les familles jeudi à 18 h.",
+                                               "La direction"]], self.Diagnostic())
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageActualites"]
+                self.assertEqual([a["onglet"] for a in appels], [8])
+                self.Capture("%s-actualites.png" % page)
+        texte = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherActualites("Actualités", {xml: "<PageActualites><ListeCategories/>" +
+              "<Actualites/></PageActualites>"});
+            var texte = zone.textContent;
+            zone.remove();
+            return texte;
+        """)
+        self.assertEqual(texte, "ActualitésAucune actualité")
+
+    def test_equipe_pedagogique_de_l_enfant(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(37)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His child's teachers, answered in XML: her maths teacher.
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("DUPONT", self.navigateur.find_element(By.ID, "id_vue_xml").text, vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEquipePedagogique"]
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+
+    def test_onglets_du_professeur_sans_page_ou_en_xml(self):
+        self.Connecter(self.http, "professeur")
+        self.assertIn(19, self.Espace("GEspace.onglets"))
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The families' school-life page is not his: said so, no call, the session goes on.
+        self.assertIn("Cette page n'est pas disponible dans cet espace.", self.Message())
+        self.assertNotIn("PagePresence", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.Onglet(16)
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        # A page that answers in XML alone shows it: his pupil's files, none this term.
+        self.Onglet(20)
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(["Message", "Aucun dossier particulier pour cet élève sur la période sélectionnée"],
+                      vue["lignes"], vue)
+
+    def test_remplacements_vus_par_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(18)
+        self.assertEqual(self.ErreursScripts(), [])
+        # Over the year: the Monday maths lesson of week 30, its teacher away, replaced.
+        self.assertEqual(self.Lignes("#id_remplacements .Remplacement"), [
+            [self.Espace("(function (d) { d.setDate(d.getDate() + 7 * 29); return ('0' + d.getDate()).slice(-2) + '/' +"
+                         " ('0' + (d.getMonth() + 1)).slice(-2) + '/' + d.getFullYear(); })"
+                         "(GDateDepuisTexte(GValeurVariable(GEspace.general.PremierLundi)))"),
+             "08:00 - 09:00", "MATHEMATIQUES", "DUPONT J.", "Remplacé", ""]], self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_total_remplacements").text, "Heures remplacées : 1h00")
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageRemplacements"]
+        self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+        self.Capture("parent-remplacements.png")
+        # A lesson nobody replaced says so, with the time left untaught.
+        lignes = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherRemplacements("Remplacements", {xml: "<PageRemplacements>" +
+              "<Cours N='1' G='0'><Date T='7'>05/10/2026 10:00:00</Date><HeureDebut>10:00</HeureDebut>" +
+              "<HeureFin>11:00</HeureFin><Matiere L='Français'/><Professeur L='DUPONT J.'/>" +
+              "<DureeNonAssuree>1h00</DureeNonAssuree></Cours><DureeRemplacee>0h00</DureeRemplacee></PageRemplacements>"});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.Remplacement"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return lignes;
+        """)
+        self.assertEqual(lignes, [["05/10/2026", "10:00 - 11:00", "Français", "DUPONT J.", "Non remplacé", "1h00"]])
+
+    def test_carnet_de_correspondance_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His class's pupils; Léa's book holds his note to her parents, not seen yet.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_carnet"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        lignes = self.Lignes("#id_carnet .ObservationCarnet")
+        self.assertEqual(len(lignes), 1, self.Diagnostic())
+        self.assertRegex(lignes[0][0], r"^\d\d/\d\d/\d{4}$")
+        self.assertEqual(lignes[0][1:], ["Observation aux parents", "DUPONT J.",
+                                         "Matériel oublié deux fois cette semaine", "Non vue"])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("PageSaisieCarnetCorrespondance", appels)
+        self.Capture("professeur-carnet-de-correspondance.png")
+        # A notebook fault seen by the family.
+        ligne = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherCarnetCorrespondance("Carnet", [{N: "1", L: "A"}], {N: "1", L: "A"},
+              {xml: "<PageSaisieCarnetCorrespondance><ListeObservations><Observation N='4' G='0'>" +
+                "<Date T='7'>03/11/2026</Date><VisuWeb T='7'>04/11/2026 18:30:00</VisuWeb></Observation>" +
+                "</ListeObservations></PageSaisieCarnetCorrespondance>"}, function () {});
+            var cellules = Array.prototype.map.call(zone.querySelectorAll("tr.ObservationCarnet td"), function (c) {
+              return c.textContent; });
+            zone.remove();
+            return cellules;
+        """)
+        self.assertEqual(ligne, ["03/11/2026", "Défaut de carnet", "", "", "04/11/2026 18:30"])
+
+    def test_releve_d_un_eleve_vu_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(12)
+        self.assertEqual(self.ErreursScripts(), [])
+        # A pupil of his class, chosen among its pupils: Léa's first-term transcript.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_releve"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                         "Relevé de notes - PETIT Léa")
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(["Classe", "4A"], vue["lignes"], vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageReleve"]
+        self.assertEqual([a["onglet"] for a in appels], [12])
+
+    def test_competences_de_l_eleve(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(45)
+                self.assertEqual(self.ErreursScripts(), [])
+                # Asked about her, the page answers her evaluations' levels, not a refusal.
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [],
+                                 self.Diagnostic())
+                vue = self.VueXml()
+                self.assertIsNotNone(vue, self.Diagnostic())
+                self.assertIn("ListeNiveauxDAcquisitions", vue["sections"], vue)
+                self.assertIn(["AvecSaisie", "non"], vue["lignes"], vue)
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageCompetences"]
+                self.assertEqual(len(appels), 1, appels)
+                self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
+
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(83)
@@ -696,12 +974,14 @@ class NavigateurTest(unittest.TestCase):
         self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
-        # Asked about his child; the server gives its PDF or says why not.
+        # Asked about his child; her class has no settings for its closing term, whose report
+        # card opens the booklet to families: the server says so and gives no file.
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
         self.assertEqual(len(appels), 1, self.Diagnostic())
         self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.Enfants()[0])"))
         resultat = self.navigateur.find_element(By.ID, "id_resultat_livret").text
-        self.assertTrue(resultat.startswith("Livret scolaire"), self.Diagnostic())
+        self.assertIn("Le livret scolaire n'est pas publié pour cette classe", resultat, self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_lien_livret"), [])
 
     def test_livret_scolaire_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
@@ -755,6 +1035,36 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.Onglet(16)
         self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, ".EvaluerCours"), [])
+
+    def test_creneaux_libres_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(93)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
+        # Five days of ten places; the place of his Monday lesson is taken, the next one free.
+        self.assertEqual(len(lignes), 50, self.Diagnostic())
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé", ""])
+        self.assertEqual(lignes[1], ["Lundi 09:00", "Libre", ""])
+        self.assertEqual(lignes[-1][0], "Vendredi 17:00")
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"]
+        self.assertEqual([a["onglet"] for a in appels], [93])
+        self.Capture("professeur-creneaux-libres.png")
+        # A recorded reply: the closed place is left out, the free rooms and what is in the way named.
+        lignes = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherCreneauxLibres("Créneaux libres", {places: [{res: 0},
+              {res: 4, sallesL: {_T: 26, V: "[0..1]"}}, {res: 2, lP: [{G: 0, d: "[3]"}], lS: [{G: 0, d: "[3]"}]}],
+              salles: [{L: "S101"}, {L: "S102"}], listeProfesseursD: [{L: "DUPONT J."}], listeSallesD: [{L: "S101"}]},
+              {PlacesParJour: 3, JoursOuvres: {_T: 11, V: "[1..5]"}, ListeHeures: [{G: 0, L: "08:00"}, {G: 1, L: "09:00"}, {G: 2, L: "10:00"}]});
+            var lignes = Array.prototype.map.call(zone.querySelectorAll("tr.CreneauLibre"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            zone.remove();
+            return lignes;
+        """)
+        self.assertEqual(lignes, [["Lundi 09:00", "Libre", "S101, S102"],
+                                  ["Lundi 10:00", "Occupé : DUPONT J., S101", ""]])
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

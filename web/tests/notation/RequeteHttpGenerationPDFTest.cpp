@@ -7,6 +7,7 @@
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -92,12 +93,13 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
 
   // Runs the request; the refusal's class and text, empty when it went as far as the manager.
   // The class's period, its transcript and report card published or not, from a day.
-  void Publier(bool AReleve, bool ABulletin, TDateTime ADate) {
+  void Publier(bool AReleve, bool ABulletin, TDateTime ADate, uint32_t APeriode = 0) {
     TypeRelationPeriodeNotationClasse relation;
     relation.NumeroClasse = FClasse;
-    relation.NumeroPeriodeNotation = FPeriode;
+    relation.NumeroPeriodeNotation = APeriode != 0 ? APeriode : FPeriode;
     auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
-    relation.NumeroBulletin = bulletins.Creer(bulletins.NouvelArticle());
+    if (FBulletin == 0) FBulletin = bulletins.Creer(bulletins.NouvelArticle());
+    relation.NumeroBulletin = FBulletin;
     relation.RelevePublie = AReleve;
     relation.BulletinPublie = ABulletin;
     relation.DatePublicationReleve = relation.DatePublicationBulletin = ADate;
@@ -142,6 +144,7 @@ class RequeteHttpGenerationPDFTest : public ::testing::Test {
   uint32_t FClasse = 0;
   uint32_t FEleve = 0;
   uint32_t FPeriode = 0;
+  uint32_t FBulletin = 0;
 };
 
 TEST_F(RequeteHttpGenerationPDFTest, SpacesTabsAndTheDocumentsResource) {
@@ -213,6 +216,47 @@ TEST_F(RequeteHttpGenerationPDFTest, TranscriptsAndReportCardsWaitForTheirPublic
   FHorloge.Avancer(3 * 86400);
   boost::json::object reponse;
   EXPECT_EQ(Demander(TypeGenreEspace::Espace_Parent, ON::Onglet_Bulletin, 2, false, reponse), "");
+  ASSERT_TRUE(FVu.has_value());
+  EXPECT_EQ(FVu->Numero, FEleve);
+}
+
+// Outside the teachers' space a booklet waits for the report card of its class's closing term:
+// a class with no settings for that term has nothing published.
+TEST_F(RequeteHttpGenerationPDFTest, BookletsWaitForTheClosingTermsReportCard) {
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  TypeClasse classe = classes.Donnees(FClasse);
+  classe.GenreNotation = Trimestrielle;
+  classes.Modifier(FClasse, classe);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  TypePeriodeNotation troisieme = periodes.NouvelArticle();
+  troisieme.Libelle = "Trimestre 3";
+  const uint32_t cloture = periodes.Creer(troisieme);
+  periodes.DefinirPeriodePredefinie(cloture, TroisiemeTrimestre);
+  // The first term's report card is published: it does not open the booklet.
+  Publier(true, true, 0);
+  const std::string nonPublie = "message: Le livret scolaire n'est pas publié pour cette classe";
+  const auto demander = [this](TypeGenreEspace AEspace) {
+    boost::json::object reponse;
+    std::string issue = Demander(AEspace, ON::Onglet_LivretScolaire, 3, false, reponse);
+    EXPECT_FALSE(reponse.contains("url"));
+    return issue;
+  };
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), nonPublie);
+  EXPECT_FALSE(FVu.has_value());
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Professeur), "");
+
+  const TDateTime dansTroisJours = std::floor(FHorloge.Maintenant()) + 3;  // 12/12/25
+  Publier(false, false, dansTroisJours, cloture);
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), nonPublie);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+  const uint32_t numero = relations.ChercherParClasseEtPeriode(FClasse, cloture);
+  TypeRelationPeriodeNotationClasse relation = relations.Donnees(numero);
+  relation.BulletinPublie = true;
+  relations.Modifier(numero, relation);
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent),
+            "message: Le livret scolaire sera publié à partir du 12/12/25.");
+  FHorloge.Avancer(3 * 86400);
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), "");
   ASSERT_TRUE(FVu.has_value());
   EXPECT_EQ(FVu->Numero, FEleve);
 }

@@ -400,7 +400,8 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      E::HttpErreurRequete_AccesRefuse,
      true,
      false},
-    // The handler itself runs: a call without its week is its own refusal.
+    // The handler itself runs: a call without its week is its own refusal, answered with its
+    // text while the session goes on.
     {"RessourcesSaisieCours",
      KPr,
      {O::Onglet_EmploiDuTemps},
@@ -408,8 +409,8 @@ const TCasAiguillageWeb KCasAiguillageWeb[] = {
      false,
      true,
      "",
-     E::HttpErreurRequete_Exception,
-     true,
+     E::HttpErreurRequete_Aucune,
+     false,
      false},
     // While a file transfer is open nothing else runs.
     {"RessourcesSaisieCours",

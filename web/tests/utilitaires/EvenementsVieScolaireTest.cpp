@@ -515,6 +515,46 @@ TEST_F(EvenementsVieScolaireWebTest, AbsenceChildrenFollowWhatIsKnown) {
   }
 }
 
+// An absence runs from the start of its first place to the end of its last one, so that one
+// place never shows as ending when it starts.
+TEST_F(EvenementsVieScolaireWebTest, AnAbsenceEndsWhenItsLastPlaceEnds) {
+  struct TCas {
+    uint32_t PlaceDebut;
+    uint32_t PlaceFin;
+    TDateTime Debut;
+    TDateTime Fin;
+  };
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+  const std::vector<TCas> cas = {
+      {20, 20, mardi + 8.0 / 24, mardi + 8.5 / 24},    // one place from 8:00
+      {22, 23, mardi + 9.0 / 24, mardi + 10.0 / 24},   // two places from 9:00
+      {38, 39, mardi + 17.0 / 24, mardi + 18.0 / 24},  // to the end of the day's last place
+  };
+  Option("PublierAbsences");
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.PlaceDebut);
+    std::vector<uint32_t> anciennes;
+    for (const uint32_t ancienne : absences) anciennes.push_back(ancienne);
+    for (const uint32_t ancienne : anciennes) absences.Supprimer(ancienne);
+    Absence(c.PlaceDebut, c.PlaceFin, FMalade);
+    NouvelleRacine();
+    Ecrire(Espace_Eleve);
+    TDocumentXml attendu;
+    const TNoeudXml racine = attendu.Noeud().CreerElement("A");
+    TXmlNoeudsReponse::CreerDateTime(racine, "DateDebut", c.Debut);
+    TXmlNoeudsReponse::CreerDateTime(racine, "DateFin", c.Fin);
+    TNoeudXml absence;
+    for (const TNoeudXml& fils : FRacine.Fils())
+      if (fils.Nom() == "Absence") absence = fils;
+    ASSERT_TRUE(absence) << Texte();
+    for (const char* nom : {"DateDebut", "DateFin"})
+      EXPECT_EQ(TXmlNoeudsReponse::Fils(absence, nom).Texte(),
+                TXmlNoeudsReponse::Fils(racine, nom).Texte())
+          << nom << " " << Texte();
+  }
+}
+
 // What a punishment holds follows its nature (extra homework has no length, nor place or length
 // in its sessions), who asked for it and how its sessions stand.
 TEST_F(EvenementsVieScolaireWebTest, PunishmentChildrenFollowItsNatureAuthorAndSessions) {

@@ -284,9 +284,9 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
 
 // The places of the week where a lesson could go, from the server's evaluation: a place
 // without diagnostic is possible, else the resources it would clash with are named.
-ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGeneral) {
-  var ancienne = document.getElementById("id_evaluation_cours");
-  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+// The label of a place of the week, "Lundi 08:00", from the grid of the general parameters:
+// places follow one another day by day over the open days.
+function GLibellesPlacesSemaine(aGeneral) {
   var general = aGeneral || {};
   var placesParJour = parseInt(GValeurVariable(general.PlacesParJour), 10) || 1;
   var heures = GValeurVariable(general.ListeHeures) || [];
@@ -295,11 +295,20 @@ ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGene
     for (var i = 0; i < heures.length; i++) if (heures[i] && heures[i].G === aPlace) return heures[i].L || "";
     return String(aPlace);
   };
+  return function (aIndice) {
+    var jour = jours[Math.floor(aIndice / placesParJour)];
+    return (jour !== undefined ? GNomsJours[jour % 7] + " " : "") + libelleHeure(aIndice % placesParJour);
+  };
+}
+
+ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGeneral) {
+  var ancienne = document.getElementById("id_evaluation_cours");
+  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+  var libellePlace = GLibellesPlacesSemaine(aGeneral);
   var places = GValeurVariable(GDonneesReponse(aReponse).places) || [];
   var possibles = 0;
   var lignes = places.map(function (aPlace, aIndice) {
-    var jour = jours[Math.floor(aIndice / placesParJour)];
-    var libelle = (jour !== undefined ? GNomsJours[jour % 7] + " " : "") + libelleHeure(aIndice % placesParJour);
+    var libelle = libellePlace(aIndice);
     var conflits = (GValeurVariable(aPlace.diagRess) || []).map(function (aRessource) {
       return aRessource.L || "";
     }).filter(function (aNom) {
@@ -321,6 +330,56 @@ ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGene
     GElement("h3", { class: "TitreSection", texte: "Places possibles pour " + libelles.join(" - ") }),
     GElement("div", { class: "ResumeEvaluation", texte: possibles + " place(s) possible(s) sur " + places.length }),
     GElement("table", { class: "TableDonnees" }, [GElement("tbody", {}, lignes)])
+  ]));
+};
+
+// The free slots of the week for the teacher: per place whether it and the rooms are free, the
+// free rooms and, where something is in the way, what. "sallesL" and the entries of "lP", "lG",
+// "lC", "lS" point into the reply's lists.
+var GResultatsCreneauxLibres = ["Fermé", "Hors grille", "Occupé", "En partie libre", "Libre"];
+ObjetListe.prototype.AfficherCreneauxLibres = function (aTitre, aDonnees, aGeneral) {
+  this.AfficherTitre(aTitre);
+  var libellePlace = GLibellesPlacesSemaine(aGeneral);
+  var noms = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return (aElement && aElement.L) || "";
+    });
+  };
+  var salles = noms(aDonnees.salles);
+  var listes = { lP: noms(aDonnees.listeProfesseursD), lG: noms(aDonnees.listeGroupesD),
+                 lC: noms(aDonnees.listeClassesD), lS: noms(aDonnees.listeSallesD) };
+  var places = GValeurVariable(aDonnees.places) || [];
+  var lignes = [];
+  places.forEach(function (aPlace, aIndice) {
+    var resultat = parseInt(GValeurVariable(aPlace.res), 10) || 0;
+    if (resultat === 0) return;
+    var genes = [];
+    Object.keys(listes).forEach(function (aCle) {
+      (GValeurVariable(aPlace[aCle]) || []).forEach(function (aEntree) {
+        var nom = listes[aCle][aEntree.G];
+        if (nom) genes.push(nom);
+      });
+    });
+    var libres = aPlace.sallesL ? GNombresEnsemble(GValeurVariable(aPlace.sallesL)).map(function (aIndiceSalle) {
+      return salles[aIndiceSalle] || "";
+    }).filter(function (aNom) {
+      return aNom;
+    }) : [];
+    lignes.push(GElement("tr", { class: "CreneauLibre" + (resultat === 4 ? " Libre" : "") }, [
+      GElement("td", { texte: libellePlace(aIndice) }),
+      GElement("td", { texte: (GResultatsCreneauxLibres[resultat] || "") + (genes.length ? " : " + genes.join(", ") : "") }),
+      GElement("td", { texte: libres.join(", ") })
+    ]));
+  });
+  if (!lignes.length) {
+    this.AjouterMessage(aTitre, "Aucun créneau à afficher.");
+    return;
+  }
+  this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_creneaux_libres" }, [
+    GElement("thead", {}, [GElement("tr", {}, ["Créneau", "Disponibilité", "Salles libres"].map(function (aTexte) {
+      return GElement("th", { texte: aTexte });
+    }))]),
+    GElement("tbody", {}, lignes)
   ]));
 };
 
@@ -589,6 +648,236 @@ function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
     }))
   ]);
 }
+
+// The value of an element's child of that name: its label, or its text read by its type.
+function GValeurFilsXml(aNoeud, aNom) {
+  var fils = GFilsXml(aNoeud, aNom)[0];
+  if (!fils) return "";
+  return !fils.hasAttribute("T") && fils.hasAttribute("L") ? fils.getAttribute("L") : GTexteXml(fils);
+}
+// An element's own text, without that of its children.
+function GTextePropreXml(aNoeud) {
+  return Array.prototype.filter.call(aNoeud.childNodes, function (aFils) {
+    return aFils.nodeType === 3;
+  }).map(function (aFils) {
+    return aFils.nodeValue;
+  }).join("").trim();
+}
+
+// The page's title, then the reply's XML root; null, once the server's message or the lack of
+// data is shown, when the reply holds nothing else.
+ObjetListe.prototype.PageXml = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var message = racine ? GValeurFilsXml(racine, "Message") : "";
+  if (racine && !message) return racine;
+  this.zone.appendChild(GMessage(message || "Aucune donnée", "", "information"));
+  return null;
+};
+
+// The report card: the server's message while it is not published, else a line per subject
+// (teacher, the pupil's and the class's averages as the card shows them, appraisal) and the
+// general appraisals.
+ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var classe = GValeurFilsXml(racine, "Classe");
+  if (classe) this.zone.appendChild(GElement("div", { class: "Section", id: "id_classe_bulletin", texte: "Classe : " + classe }));
+  var affichage = GFilsXml(racine, "ParametresAffichage")[0];
+  var affiche = function (aNom) {
+    return !affichage || GValeurFilsXml(affichage, aNom) === "oui";
+  };
+  var colonnes = [["Matiere", "Matière"], ["Professeur", "Professeur"]];
+  if (affiche("AvecCoefficient")) colonnes.push(["Coefficient", "Coefficient"]);
+  if (affiche("AvecMoyenneEleve")) colonnes.push(["MoyenneEleve", "Moyenne de l'élève"]);
+  if (affiche("AvecMoyenneClasse")) colonnes.push(["MoyenneClasse", "Moyenne de la classe"]);
+  colonnes.push(["Appreciation", (affichage && GValeurFilsXml(affichage, "IntituleAppreciation")) || "Appréciation"]);
+  var services = [];
+  GFilsXml(GFilsXml(racine, "ListeServices")[0], "Service").forEach(function (aService) {
+    services.push(aService);
+    GFilsXml(aService, "Service").forEach(function (aSousService) {
+      services.push(aSousService);
+    });
+  });
+  if (services.length === 0) this.zone.appendChild(GMessage("Aucune matière au bulletin", "", "information"));
+  else
+    this.zone.appendChild(GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
+      return aColonne[1];
+    }), services.map(function (aService) {
+      return colonnes.map(function (aColonne) {
+        return GValeurFilsXml(aService, aColonne[0]);
+      });
+    }), "ServiceBulletin"));
+  var generales = GFilsXml(GFilsXml(racine, "ListeAppreciations")[0], "Appreciation").map(function (aAppreciation) {
+    return [GValeurFilsXml(aAppreciation, "Intitule"), GTextePropreXml(aAppreciation) || aAppreciation.getAttribute("L") || ""];
+  }).filter(function (aLigne) {
+    return aLigne[0] || aLigne[1];
+  });
+  if (generales.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Appréciations générales" }));
+    this.zone.appendChild(GTableColonnes("id_appreciations_bulletin", ["", "Appréciation"], generales, "AppreciationBulletin"));
+  }
+};
+
+// The week's menus: a line per meal served (its day, its name, its dishes in the order the
+// server gives them).
+ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var lignes = [];
+  GFilsXml(GFilsXml(racine, "ListeJours")[0], "Jours").forEach(function (aJour) {
+    var texteDate = GValeurFilsXml(aJour, "Date");
+    var date = GDateDepuisTexte(texteDate);
+    var jour = (date ? GNomsJours[date.getDay()] + " " : "") + texteDate;
+    GFilsXml(aJour, "Repas").forEach(function (aRepas) {
+      var plats = GFilsXml(aRepas, "Plat").map(function (aPlat) {
+        return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
+          return aAliment.getAttribute("L") || aAliment.textContent;
+        }).join(", ");
+      });
+      lignes.push([jour, aRepas.getAttribute("L") || "", plats.join(" / ")]);
+    });
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucun menu cette semaine", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
+};
+
+// The replacements: a line per lesson its teacher's absence cancelled (date, time, subject, the
+// absent teacher, who replaced him, the time left untaught when the school shows it), then the
+// total replaced.
+ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var professeurs = function (aCours) {
+    return GFilsXml(aCours, "Professeur").map(function (aProfesseur) {
+      return aProfesseur.getAttribute("L") || aProfesseur.textContent;
+    }).join(", ");
+  };
+  var lignes = GFilsXml(racine, "Cours").map(function (aCours) {
+    var horaire = GValeurFilsXml(aCours, "HeureDebut");
+    if (GValeurFilsXml(aCours, "HeureFin")) horaire += " - " + GValeurFilsXml(aCours, "HeureFin");
+    return [GValeurFilsXml(aCours, "Date").split(" ")[0], horaire, GValeurFilsXml(aCours, "Matiere"), professeurs(aCours),
+            GFilsXml(aCours, "Cours").length ? GFilsXml(aCours, "Cours").map(professeurs).filter(Boolean).join(", ") || "Remplacé"
+              : "Non remplacé",
+            GValeurFilsXml(aCours, "DureeNonAssuree")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucun remplacement", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_remplacements", ["Date", "Horaire", "Matière", "Professeur absent", "Remplacé par",
+                                                            "Non assuré"], lignes, "Remplacement"));
+  var total = GValeurFilsXml(racine, "DureeRemplacee");
+  if (total) this.zone.appendChild(GElement("div", { class: "Section", id: "id_total_remplacements", texte: "Heures remplacées : " + total }));
+};
+
+// The correspondence book of a pupil chosen among AEleves: her notes to the parents and her
+// notebook faults by date, with their author and whether the family has seen them. AChoisir
+// receives another pupil.
+// A choice among AEleves, AEleve chosen, under the page's title; AChoisir receives another.
+ObjetListe.prototype.AjouterChoixEleve = function (aId, aEleves, aEleve, aChoisir) {
+  var choix = GElement("select", {
+    id: aId,
+    "aria-label": "Élève",
+    onchange: function () {
+      aChoisir(aEleves[parseInt(choix.value, 10)] || aEleve);
+    }
+  }, aEleves.map(function (aUn, aIndice) {
+    return GElement("option", { value: String(aIndice), texte: aUn.L });
+  }));
+  choix.value = String(Math.max(0, aEleves.indexOf(aEleve)));
+  var titre = this.zone.querySelector(".TitrePage");
+  var bloc = GElement("div", { class: "Section" }, [choix]);
+  if (titre && titre.nextSibling) this.zone.insertBefore(bloc, titre.nextSibling);
+  else this.zone.appendChild(bloc);
+};
+
+var GGenreDefautCarnet = "0";
+ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
+  this.AfficherTitre(aTitre);
+  this.AjouterChoixEleve("id_eleve_carnet", aEleves, aEleve, aChoisir);
+  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeObservations")[0], "Observation").map(function (aObservation) {
+    var auteur = GFilsXml(aObservation, "Demandeur")[0];
+    var vue = GValeurFilsXml(aObservation, "VisuWeb");
+    return [GValeurFilsXml(aObservation, "Date").split(" ")[0],
+            aObservation.getAttribute("G") === GGenreDefautCarnet ? "Défaut de carnet" : "Observation aux parents",
+            auteur ? auteur.getAttribute("L") || "" : "", GValeurFilsXml(aObservation, "Commentaire"),
+            vue === "non" ? "Non vue" : vue];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune observation", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_carnet", ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes,
+                                       "ObservationCarnet"));
+};
+
+// The news: each item with its category, its text (markup shown as text) and its signatory.
+ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var actualites = GFilsXml(GFilsXml(racine, "Actualites")[0], "Actualite");
+  if (actualites.length === 0) {
+    this.zone.appendChild(GMessage("Aucune actualité", "", "information"));
+    return;
+  }
+  var zone = this.zone;
+  actualites.forEach(function (aActualite) {
+    zone.appendChild(GElement("div", { class: "Section Actualite" }, [
+      GElement("h3", { class: "TitreSection TitreActualite", texte: aActualite.getAttribute("L") || "" }),
+      GElement("div", { class: "CategorieActualite", texte: GValeurFilsXml(aActualite, "Categorie") }),
+      GElement("div", { class: "TexteActualite", texte: GTexteHtml(GValeurFilsXml(aActualite, "Message")) }),
+      GElement("div", { class: "SignataireActualite", texte: GValeurFilsXml(aActualite, "Signataire") })
+    ]));
+  });
+};
+
+// The kinds of the school-life events, by the genre of their element.
+var GGenresEvenementsVieScolaire = {
+  13: "Absence", 14: "Retard", 21: "Passage à l'infirmerie", 22: "Absence au repas", 41: "Punition",
+  42: "Sanction", 44: "Absence à l'internat", 46: "Observation"
+};
+
+// The pupil's school life: the server's message when nothing is published, else her events by
+// date (kind, from, to, duration, justified, motive).
+ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var evenements = GFilsXml(racine, "Absence").map(function (aEvenement) {
+    var debut = GValeurFilsXml(aEvenement, "DateDebut") || GValeurFilsXml(aEvenement, "Date") ||
+      GValeurFilsXml(aEvenement, "DateDemande");
+    var justifie = GValeurFilsXml(aEvenement, "justifie");
+    // A lateness counts its minutes.
+    var minutes = GValeurFilsXml(aEvenement, "Duree");
+    return {
+      ordre: GOrdreDate(debut),
+      cellules: [
+        GGenresEvenementsVieScolaire[aEvenement.getAttribute("G")] || aEvenement.getAttribute("L") || "",
+        debut, GValeurFilsXml(aEvenement, "DateFin"),
+        GValeurFilsXml(aEvenement, "NbrHeures") || (minutes ? minutes + " min" : ""),
+        justifie,
+        GValeurFilsXml(aEvenement, "Motif") || GValeurFilsXml(aEvenement, "justification")
+      ]
+    };
+  });
+  evenements.sort(function (aPremier, aSecond) {
+    return aPremier.ordre - aSecond.ordre;
+  });
+  if (evenements.length === 0) {
+    this.zone.appendChild(GMessage("Aucun évènement de vie scolaire", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_vie_scolaire", ["", "Du", "Au", "Durée", "Justifié", "Motif"],
+    evenements.map(function (aEvenement) {
+      return aEvenement.cellules;
+    }), "EvenementVieScolaire"));
+};
 
 // The homework book: the homework by the day it is due, then the lessons' entries by date.
 ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {

@@ -13,6 +13,7 @@ function Start(aParametres) {
 var GRequetesOnglets = {
   7: ["PageAccueil", "Accueil"],
   12: ["PageReleve", "Relevé de notes"],
+  13: ["PageBulletins", "Bulletin"],
   8: ["PageActualites", "Actualités"],
   9: ["PageAgenda", "Agenda"],
   10: ["PageMenus", "Menus"],
@@ -60,9 +61,12 @@ var GRequetesOnglets = {
   95: ["listeQCMRevision", "QCM de révision"],
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
+// The spaces a tab's request serves, where other spaces publish the tab too; elsewhere the
+// server would end the session.
+var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
-  11: "Vacances", 13: "Bulletin", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
+  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
@@ -471,7 +475,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
-      if (!requete) {
+      if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
+      if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
+      if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
       }
@@ -482,7 +488,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, aOnglet === GOngletReleve ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
+          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) >= 0 ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
           return;
         }
       }
@@ -504,11 +510,19 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
+          else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
+          else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
+          else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
+          else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
+          else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
           }
+          // A page that answers in XML shows it in the XML view.
+          else if (!Object.keys(donnees).length && GRacineXmlReponse(aReponse)) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
         });
     })
@@ -523,16 +537,48 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
 // over the first grading period; the transcript is the pupil's over that period.
 var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
+var GOngletBulletin = 13;
+var GOngletVieScolaire = 19;
+var GOngletMenus = 10;
+// The pages about the pupil the space follows.
+var GOngletsDeLEleve = [12, 13, 37, 45];
+var GOngletActualites = 8;
+var GOngletRemplacements = 18;
+var GOngletCreneauxLibres = 93;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
 var GXmlOnglets = {
   12: function (aRequete) {
-    var trimestre = this.PremierTrimestre(GOngletReleve);
-    if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
-    var q = GGuillemet;
-    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
-      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    return this.XmlElevePeriode(aRequete, GOngletReleve);
+  },
+  13: function (aRequete) {
+    return this.XmlElevePeriode(aRequete, GOngletBulletin);
+  },
+  8: function (aRequete) {
+    return "<" + aRequete + "/>";
+  },
+  // The menus of today's week.
+  10: function (aRequete) {
+    return "<" + aRequete + "><NumeroSemaine>" + this.NumeroSemaine() + "</NumeroSemaine></" + aRequete + ">";
+  },
+  // The replacements of the whole year, as a table.
+  18: function (aRequete) {
+    return "<" + aRequete + "><Affichage G=" + GGuillemet + "1" + GGuillemet + "/><Domaine>[1..52]</Domaine></" + aRequete + ">";
+  },
+  // Her school life over the whole year.
+  19: function (aRequete) {
+    var date = function (aNom, aValeur) {
+      return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
+    };
+    return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
+      date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+  },
+  37: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
+  45: function (aRequete) {
+    return this.XmlEleve(aRequete);
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -545,6 +591,22 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// The page of the pupil the space follows.
+TEspace.prototype.XmlEleve = function (aRequete) {
+  if (!this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q + "/></" + aRequete + ">";
+};
+
+// The pupil's page over the first term of that tab: her transcript or her report card.
+TEspace.prototype.XmlElevePeriode = function (aRequete, aOnglet) {
+  var trimestre = this.PremierTrimestre(aOnglet);
+  if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
+  var q = GGuillemet;
+  return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+    "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
 };
 
 // The set-up's description of the user's resources; a parent's lists one per child, that of
@@ -863,6 +925,104 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
   });
 };
 
+// The pupils of a class over a term, read from its class photos.
+TEspace.prototype.ElevesDeClasse = function (aSignature, aClasse, aPeriode) {
+  var q = GGuillemet;
+  var xml = "<PageTrombinoscope><Classe N=" + q + GXmlAttribut(aClasse.N) + q + " G=" + q + GXmlAttribut(aClasse.G) + q +
+    "/><Periode N=" + q + GXmlAttribut(aPeriode.N) + q + "/></PageTrombinoscope>";
+  return this.dialogue.Appeler("PageTrombinoscope", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    return GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeRessources")[0], "Ressource").map(function (aEleve) {
+      return { N: aEleve.getAttribute("N"), G: GGenreEleve, L: aEleve.getAttribute("L") || "" };
+    });
+  });
+};
+
+// A pupil of the teacher's first class on that tab, over its first term, chosen among the
+// class's pupils (AEleve kept when given): ASuite receives the pupils and the one chosen, or a
+// message is shown when there is none.
+TEspace.prototype.AvecEleveDeClasse = function (aSignature, aTitre, aEleve, aSuite) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var classes = this.ClassesDeLOnglet(onglet);
+  var trimestre = this.PremierTrimestre(onglet);
+  var aucun = function () {
+    moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+  };
+  // The class photos' tab gives the pupils; without it the server would end the session.
+  if (!classes.length || !trimestre || this.onglets.indexOf(GOngletTrombinoscope) < 0) {
+    aucun();
+    return Promise.resolve();
+  }
+  return this.ElevesDeClasse(aSignature, classes[0], trimestre).then(function (aEleves) {
+    if (moi.ongletCourant !== onglet) return;
+    var eleve = aEleves.filter(function (aUn) {
+      return aEleve && aUn.N === aEleve.N;
+    })[0] || aEleves[0];
+    if (!eleve) return aucun();
+    return aSuite(aEleves, eleve, trimestre);
+  });
+};
+
+// The tab's page read again by ARelire while it waits; a failure is shown on the page.
+TEspace.prototype.RelireDepuisPage = function (aOnglet, aRelire) {
+  var moi = this;
+  this.page.setAttribute("data-etat", "attente");
+  var fin = function () {
+    if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  aRelire().catch(function (aErreur) {
+    moi.AfficherErreur(aErreur, moi.page);
+  }).then(fin, fin);
+};
+
+// The reply of a request about the chosen pupil, shown by AAfficher unless refused.
+TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXml, aAfficher) {
+  var moi = this;
+  return this.dialogue.Appeler(aRequete, { _Signature_: aSignature, donnees: {}, xml: aXml }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+    else aAfficher(aReponse);
+  });
+};
+
+// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
+TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
+    var q = GGuillemet;
+    var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageReleve", xml, function (aReponse) {
+      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The correspondence book: the notes to the parents of a pupil of the teacher's first class.
+var GOngletCarnet = 78;
+var GEspaceProfesseur = 1;
+TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageSaisieCarnetCorrespondance>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSaisieCarnetCorrespondance", xml, function (aReponse) {
+      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
 // The lesson's date as a typed date-time.
 function GDateDuCours(aCours) {
   var date = aCours.DateDuCours;
@@ -929,5 +1089,7 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
+  // The free slots of a one-place lesson in the week shown, in any room.
+  if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
   return {};
 };
