@@ -110,6 +110,11 @@ void TGestionSSOLiveEduServeurHttp::AttendreDemandes() {
   while (FEtat->EnCours != 0) verrou.Attendre(FEtat->Fin);
 }
 
+int TGestionSSOLiveEduServeurHttp::DemandesEnCours() const {
+  TVerrouMutex verrou(FEtat->Verrou);
+  return FEtat->EnCours;
+}
+
 std::string TGestionSSOLiveEduServeurHttp::DocumentDemandeSLT(const TReglagesLiveEdu& AReglages,
                                                               const std::string& ALCID,
                                                               const std::string& ACodeSiteID,
@@ -278,11 +283,18 @@ void TGestionSSOLiveEduServeurHttp::DemanderUrlConnexion(
       demande->SetErreur(erreur.what());
     }
     EffacerSecret(certificatPem);
-    auto terminer = [demande, AFin] {
-      TerminerDemandeUrlConnexion(*demande);
-      if (AFin) AFin(*demande);
-    };
-    if (!poste || !poste->Poster([terminer] { terminer(); })) terminer();
+    {
+      // The caller's action and data object leave this thread before the request stops being
+      // counted: once the manager stops waiting, what they hold may be gone.
+      auto terminer = std::make_shared<std::function<void()>>(
+          [demande = std::move(demande), fin = std::move(AFin)] {
+            TerminerDemandeUrlConnexion(*demande);
+            if (fin) fin(*demande);
+          });
+      demande = nullptr;
+      AFin = nullptr;
+      if (!poste || !poste->Poster([terminer] { (*terminer)(); })) (*terminer)();
+    }
     TVerrouMutex verrou(etat->Verrou);
     --etat->EnCours;
     etat->Fin.notify_all();

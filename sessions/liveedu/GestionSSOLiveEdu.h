@@ -101,6 +101,8 @@ class TGestionSSOLiveEduServeurHttp {
 
   // Waits for the running exchanges (for the tests and the shutdown).
   void AttendreDemandes();
+  // The requests AttendreDemandes still waits for.
+  int DemandesEnCours() const;
 
  private:
   struct TEtat;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
+#include <memory>
 
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/erreurs/Exception.h"
@@ -211,6 +213,41 @@ TEST(GestionSSOLiveEdu, ACertificateWithoutKeyEndsTheRequestWithTheError) {
   EXPECT_EQ(erreur, "Certificat Live@Edu introuvable");
   EXPECT_EQ(objet->FURL, "");
   EXPECT_FALSE(echange);
+}
+
+// Records, when the last copy of the end action goes, whether the manager still waited for the
+// request: what the action holds may belong to the manager's owner.
+struct TTemoinFinLiveEdu {
+  TTemoinFinLiveEdu(TGestionSSOLiveEduServeurHttp& AGestion,
+                    std::shared_ptr<std::promise<int>> AEnCours)
+      : Gestion(AGestion), EnCours(std::move(AEnCours)) {}
+  TTemoinFinLiveEdu(const TTemoinFinLiveEdu&) = delete;
+  TTemoinFinLiveEdu& operator=(const TTemoinFinLiveEdu&) = delete;
+  ~TTemoinFinLiveEdu() { EnCours->set_value(Gestion.DemandesEnCours()); }
+
+  TGestionSSOLiveEduServeurHttp& Gestion;
+  std::shared_ptr<std::promise<int>> EnCours;
+};
+
+TEST(GestionSSOLiveEdu, TheRequestThreadDropsTheEndActionBeforeTheManagerStopsWaiting) {
+  ASSERT_EQ(TServicesApplication::Boucle(), nullptr);
+  TGestionSSOLiveEduServeurHttp gestion(
+      nullptr, [](auto&&...) { return TypeReponseLiveEdu{}; },
+      TRef<IMagasinCertificats>(Creer<TMagasinLiveEduEssai>()));
+  auto enCours = std::make_shared<std::promise<int>>();
+  std::future<int> enCoursALaFin = enCours->get_future();
+  std::weak_ptr<TObjetLiveEdu> objetSuivi;
+  {
+    auto objet = std::make_shared<TObjetLiveEdu>();
+    objetSuivi = objet;
+    auto temoin = std::make_shared<TTemoinFinLiveEdu>(gestion, enCours);
+    enCours.reset();
+    // No main loop: the action runs on the request's thread.
+    gestion.DemanderUrlConnexion(UL_Outlook, objet, [temoin](TInfosDemandeUrlConnexion&) {});
+  }
+  gestion.AttendreDemandes();
+  EXPECT_TRUE(objetSuivi.expired());
+  EXPECT_EQ(enCoursALaFin.get(), 1);
 }
 
 TEST(InfosLiveEduClient, FetchedOnceAgainAfterANewConnectionAndRetriedAfterAFailure) {
