@@ -11,6 +11,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/responsables/ComptesPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -28,20 +29,9 @@ void TServiceInspecteurPedagogique::CreerSurModele(
     TypeInspecteurPedagogique& AInspecteurPedagogique, uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   EnTransaction([&]() -> TRef<IResultat> {
-    auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(Base());
-    const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
-    if (comptes && configuration) {
-      TRequetesAuthentifiantInspecteur requetes(*comptes, *configuration, Inspecteurs(Base()));
-      // The logins are built and stored enciphered; nothing here reads them in clear.
-      if (!comptes->ArticleExiste(AInspecteurPedagogique.NumeroAuthentifiant))
-        AInspecteurPedagogique.NumeroAuthentifiant = requetes.CreerCompteParDefaut(
-            AInspecteurPedagogique.Nom, AInspecteurPedagogique.Prenom, GAut_Morvex);
-      if (!comptes->ArticleExiste(AInspecteurPedagogique.NumeroAuthentifiantENT))
-        AInspecteurPedagogique.NumeroAuthentifiantENT = requetes.CreerCompteParDefaut(
-            AInspecteurPedagogique.Nom, AInspecteurPedagogique.Prenom, GAut_ENT);
-    }
-    if (!comptes || !comptes->ArticleExiste(AInspecteurPedagogique.NumeroAuthentifiantCAS))
-      AInspecteurPedagogique.NumeroAuthentifiantCAS = 0;
+    CreerComptesParDefautManquants<TRequetesAuthentifiantInspecteur>(
+        Base(), Inspecteurs(Base()), AInspecteurPedagogique, AInspecteurPedagogique.Prenom,
+        TypeCompteCASCree::GardeSIlExiste);
     ANumeroCree = Inspecteurs(Base()).Creer(AInspecteurPedagogique);
     return {};
   });
@@ -170,13 +160,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
           }
         }
     Inspecteurs(Base()).Supprimer(ANumeroInspecteurPedagogique);
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(inspecteur.NumeroCoordonnees))
-      coordonnees.Supprimer(inspecteur.NumeroCoordonnees);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    for (uint32_t compte : {inspecteur.NumeroAuthentifiant, inspecteur.NumeroAuthentifiantENT,
-                            inspecteur.NumeroAuthentifiantCAS})
-      if (compte != 0 && comptes.ArticleExiste(compte)) comptes.Supprimer(compte);
+    SupprimerCoordonneesEtComptesDe(Base(), inspecteur);
     return {};
   });
 }

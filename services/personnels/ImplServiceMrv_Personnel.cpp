@@ -23,6 +23,7 @@
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
+#include "services/responsables/ComptesPersonnes.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -39,20 +40,8 @@ TXiPersonnel& Personnels(TBaseXi& ABase) {
 }  // namespace
 
 void TServicePersonnel::CreerComptesManquants(TypePersonnel& APersonnel) {
-  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(Base());
-  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
-  if (comptes && configuration) {
-    TRequetesAuthentifiantPersonnel requetes(*comptes, *configuration, Personnels(Base()));
-    // The logins are built and stored enciphered; nothing here reads them in clear.
-    if (!comptes->ArticleExiste(APersonnel.NumeroAuthentifiant))
-      APersonnel.NumeroAuthentifiant =
-          requetes.CreerCompteParDefaut(APersonnel.Nom, APersonnel.Prenom, GAut_Morvex);
-    if (!comptes->ArticleExiste(APersonnel.NumeroAuthentifiantENT))
-      APersonnel.NumeroAuthentifiantENT =
-          requetes.CreerCompteParDefaut(APersonnel.Nom, APersonnel.Prenom, GAut_ENT);
-  }
-  if (!comptes || !comptes->ArticleExiste(APersonnel.NumeroAuthentifiantCAS))
-    APersonnel.NumeroAuthentifiantCAS = 0;
+  CreerComptesParDefautManquants<TRequetesAuthentifiantPersonnel>(
+      Base(), Personnels(Base()), APersonnel, APersonnel.Prenom, TypeCompteCASCree::GardeSIlExiste);
 }
 
 void TServicePersonnel::ReprendreHistorique(uint32_t APersonnel, const TypePersonnel& ALigne) {
@@ -375,13 +364,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
       for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(personnel.NumeroCoordonnees))
-      coordonnees.Supprimer(personnel.NumeroCoordonnees);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    for (uint32_t compte : {personnel.NumeroAuthentifiant, personnel.NumeroAuthentifiantENT,
-                            personnel.NumeroAuthentifiantCAS})
-      if (compte != 0 && comptes.ArticleExiste(compte)) comptes.Supprimer(compte);
+    SupprimerCoordonneesEtComptesDe(Base(), personnel);
     return {};
   });
 }

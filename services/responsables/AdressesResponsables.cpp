@@ -59,34 +59,44 @@ bool EstLienPrincipal(TBaseXi& ABase, uint32_t ALien) {
                         CoordonneesDuResponsable(ABase, lien->NumeroResponsable));
 }
 
+namespace {
+
+// The mark of a pupil without a rank-1 link.
+constexpr uint32_t kSansPremier = UINT32_MAX;
+
+}  // namespace
+
 TAdressesResponsables::TAdressesResponsables(TBaseXi& ABase) {
   auto& responsables = TableDeBase<TXiResponsable>(ABase);
   auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
   for (uint32_t responsable : responsables) {
     const uint32_t numero = responsables.Donnees(responsable).NumeroCoordonnees;
-    if (coordonnees.ArticleExiste(numero))
-      FCoordonnees.emplace(responsable, &coordonnees.Donnees(numero));
+    if (!coordonnees.ArticleExiste(numero)) continue;
+    if (responsable >= FCoordonnees.size()) FCoordonnees.resize(responsable + 1, nullptr);
+    FCoordonnees[responsable] = &coordonnees.Donnees(numero);
   }
   auto& liens = TableDeBase<TXiRelationEleveResponsable>(ABase);
   for (uint32_t lien : liens) {
     const TypeRelationEleveResponsable& ligne = liens.Donnees(lien);
-    if (ligne.ResponsableLegal == 1) FPremiers.emplace(ligne.NumeroEleve, ligne.NumeroResponsable);
+    if (ligne.ResponsableLegal != 1) continue;
+    if (ligne.NumeroEleve >= FPremiers.size())
+      FPremiers.resize(ligne.NumeroEleve + 1, kSansPremier);
+    FPremiers[ligne.NumeroEleve] = ligne.NumeroResponsable;
   }
 }
 
 const TypeCoordonnees* TAdressesResponsables::Coordonnees(uint32_t AResponsable) const {
-  const auto trouve = FCoordonnees.find(AResponsable);
-  return trouve == FCoordonnees.end() ? nullptr : trouve->second;
+  return AResponsable < FCoordonnees.size() ? FCoordonnees[AResponsable] : nullptr;
 }
 
 bool TAdressesResponsables::EstPrincipal(uint32_t AEleve, uint32_t AResponsable,
                                          uint32_t ARang) const {
   if (ARang == 1) return true;
   if (ARang != 2) return false;
-  const auto premier = FPremiers.find(AEleve);
-  if (premier == FPremiers.end()) return true;
+  const uint32_t premier = AEleve < FPremiers.size() ? FPremiers[AEleve] : kSansPremier;
+  if (premier == kSansPremier) return true;
   static const TypeCoordonnees kAucunes{};
-  const TypeCoordonnees* siennes = Coordonnees(premier->second);
+  const TypeCoordonnees* siennes = Coordonnees(premier);
   const TypeCoordonnees* secondes = Coordonnees(AResponsable);
   return HabiteAilleurs(siennes ? *siennes : kAucunes, secondes ? *secondes : kAucunes);
 }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -40,8 +39,9 @@ class TAdressesResponsables {
   bool EstPrincipal(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) const;
 
  private:
-  std::unordered_map<uint32_t, const TypeCoordonnees*> FCoordonnees;
-  std::unordered_map<uint32_t, uint32_t> FPremiers;
+  // By row number, which the tables keep dense.
+  std::vector<const TypeCoordonnees*> FCoordonnees;
+  std::vector<uint32_t> FPremiers;
 };
 
 }  // namespace calvane

@@ -23,6 +23,7 @@
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/responsables/AdressesResponsables.h"
+#include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
@@ -54,19 +55,8 @@ void TServiceResponsable::VerifierIdentite(const TypeResponsable& AResponsable,
 }
 
 void TServiceResponsable::CreerComptesManquants(TypeResponsable& AResponsable) {
-  auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(Base());
-  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
-  if (comptes && configuration) {
-    TRequetesAuthentifiantResponsable requetes(*comptes, *configuration, Responsables(Base()));
-    // The logins are built and stored enciphered; nothing here reads them in clear.
-    if (!comptes->ArticleExiste(AResponsable.NumeroAuthentifiant))
-      AResponsable.NumeroAuthentifiant =
-          requetes.CreerCompteParDefaut(AResponsable.Nom, AResponsable.Prenoms, GAut_Morvex);
-    if (!comptes->ArticleExiste(AResponsable.NumeroAuthentifiantENT))
-      AResponsable.NumeroAuthentifiantENT =
-          requetes.CreerCompteParDefaut(AResponsable.Nom, AResponsable.Prenoms, GAut_ENT);
-  }
-  AResponsable.NumeroAuthentifiantCAS = 0;
+  CreerComptesParDefautManquants<TRequetesAuthentifiantResponsable>(
+      Base(), Responsables(Base()), AResponsable, AResponsable.Prenoms, TypeCompteCASCree::Aucun);
 }
 
 uint32_t TServiceResponsable::CreerLigne(TypeResponsable& AResponsable) {
@@ -447,13 +437,7 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
     Responsables(Base()).Supprimer(ANumeroResponsable);
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(responsable.NumeroCoordonnees))
-      coordonnees.Supprimer(responsable.NumeroCoordonnees);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    for (uint32_t compte : {responsable.NumeroAuthentifiant, responsable.NumeroAuthentifiantENT,
-                            responsable.NumeroAuthentifiantCAS})
-      if (compte != 0 && comptes.ArticleExiste(compte)) comptes.Supprimer(compte);
+    SupprimerCoordonneesEtComptesDe(Base(), responsable);
     return {};
   });
 }

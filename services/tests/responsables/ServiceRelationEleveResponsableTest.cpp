@@ -82,6 +82,26 @@ TEST_F(ServiceRelationEleveResponsable, AilleursLeDeuxiemeEstPrincipalMaisUneAdr
   }
 }
 
+TEST_F(ServiceRelationEleveResponsable, UnDemenagementChangeLesDroitsAuRecalculSuivant) {
+  const uint32_t premier = Lien(Eleve, Responsable("A", "1 rue des Lilas"), 1);
+  const uint32_t parent = Responsable("B", "9 avenue Foch");
+  const uint32_t second = Lien(Eleve, parent, 2);
+  // Each recomputation starts from the previous one's rows: only moves change them.
+  for (const char* adresse :
+       {"9 avenue Foch", "1 rue des Lilas", "2 rue Haute", "1 RUE des lilas"}) {
+    Responsables->ModifierAdresse1(parent, adresse);
+    Liens->ReinitialiserDestinatairesBulletinRencontresEtInfosEleve();
+    Liens->ReinitialiserAccesEspaceParents();
+    const bool ailleurs = std::string(adresse).find("ilas") == std::string::npos;
+    EXPECT_EQ(LigneLien(second).DestinataireBulletin, ailleurs) << adresse;
+    EXPECT_EQ(LigneLien(second).DestinataireInfosEleve, ailleurs) << adresse;
+    EXPECT_EQ(LigneLien(second).AccesEspaceParents, ailleurs) << adresse;
+    EXPECT_EQ(Table<TXiResponsable>().Donnees(parent).DestinataireInfosGenerales, ailleurs)
+        << adresse;
+    EXPECT_TRUE(LigneLien(premier).AccesEspaceParents) << adresse;
+  }
+}
+
 TEST_F(ServiceRelationEleveResponsable, UneRestrictionVideNeRecalculeRien) {
   const uint32_t premier = Lien(Eleve, Responsable("A", "1 rue des Lilas"), 1);
   Liens->ModifierDestinataireBulletin(premier, false);
