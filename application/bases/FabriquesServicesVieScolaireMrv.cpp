@@ -18,6 +18,8 @@
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
@@ -57,7 +59,9 @@
 #include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
+#include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -77,6 +81,8 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServicePassageInfirmerie();
   EnregistrerServiceActeMedical();
   EnregistrerServiceRelationActeMedicalPassageInfirmerie();
+  EnregistrerServiceRelationSymptomeMedicalPassageInfirmerie();
+  EnregistrerServiceRelationRessourceEleveMrv();
   EnregistrerServiceControleDemiPension();
   EnregistrerServiceProgrammationPunition();
   EnregistrerServiceReportPunition();
@@ -214,6 +220,18 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       {{"IServiceRelationActeMedicalPassageInfirmerie",
         IServiceRelationActeMedicalPassageInfirmerie::IID,
         &ProxyGeneriqueDe<IServiceRelationActeMedicalPassageInfirmerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSymptomeMedicalPassageInfirmerie",
+      &CreerServiceSurTableMrv<TServiceRelationSymptomeMedicalPassageInfirmerie,
+                               TXiRelationSymptomeMedicalPassageInfirmerie>,
+      {{"IServiceRelationSymptomeMedicalPassageInfirmerie",
+        IServiceRelationSymptomeMedicalPassageInfirmerie::IID,
+        &ProxyGeneriqueDe<IServiceRelationSymptomeMedicalPassageInfirmerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationRessourceEleveMrv",
+      &CreerServiceSurTableMrv<TServiceRelationRessourceEleveMrv, TXiRelationRessourceEleve>,
+      {{"IServiceRelationRessourceEleveMrv", IServiceRelationRessourceEleveMrv::IID,
+        &ProxyGeneriqueDe<IServiceRelationRessourceEleveMrv>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceReportPunition", &CreerServiceSurTableMrv<TServiceReportPunition, TXiReportPunition>,
       {{"IServiceReportPunition", IServiceReportPunition::IID,

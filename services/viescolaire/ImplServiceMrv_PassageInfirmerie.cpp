@@ -16,18 +16,11 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "services/viescolaire/ServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 
 namespace calvane {
-
-namespace {
-
-// The symptom-link service.
-constexpr const char* kServiceSymptomes = "{647A1C26-46B6-403E-86FA-55DEA3DE9045}";
-
-}  // namespace
 
 TXiPassageInfirmerie& TServicePassageInfirmerie::Passages() const {
   return TableDeBase<TXiPassageInfirmerie>(Base());
@@ -86,17 +79,23 @@ void TServicePassageInfirmerie::ModifierConfidentialiteInfirmerie(uint32_t ANume
 void TServicePassageInfirmerie::AjouterSymptomesMedicaux(
     uint32_t ANumeroPassageInfirmerie, const std::vector<uint32_t>& ANumerosSymptomes) {
   auto& liens = TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(Base());
-  for (const uint32_t symptome : ANumerosSymptomes)
-    ExigerServiceRecense(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) == 0,
-                         kServiceSymptomes);
+  for (const uint32_t symptome : ANumerosSymptomes) {
+    if (liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) != 0) continue;
+    uint32_t cree = 0;
+    ServiceDe<IServiceRelationSymptomeMedicalPassageInfirmerie>(*this)
+        ->CreerSymptomeMedicalPassageInfirmerie(ANumeroPassageInfirmerie, symptome, cree);
+  }
 }
 
 void TServicePassageInfirmerie::SupprimerSymptomesMedicaux(
     uint32_t ANumeroPassageInfirmerie, const std::vector<uint32_t>& ANumerosSymptomes) {
   auto& liens = TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(Base());
-  for (const uint32_t symptome : ANumerosSymptomes)
-    ExigerServiceRecense(liens.NumeroRelation(ANumeroPassageInfirmerie, symptome) != 0,
-                         kServiceSymptomes);
+  for (const uint32_t symptome : ANumerosSymptomes) {
+    const uint32_t lien = liens.NumeroRelation(ANumeroPassageInfirmerie, symptome);
+    if (lien != 0)
+      ServiceDe<IServiceRelationSymptomeMedicalPassageInfirmerie>(*this)
+          ->SupprimerSymptomeMedicalPassageInfirmerie(lien);
+  }
 }
 
 void TServicePassageInfirmerie::AjouterActesMedicaux(uint32_t ANumeroPassageInfirmerie,
@@ -125,9 +124,12 @@ void TServicePassageInfirmerie::Supprimer(uint32_t ANumeroPassageInfirmerie) {
   VerifierArticleSupprimable(*this, Passages(), ANumeroPassageInfirmerie);
   EnTransaction([&]() -> TRef<IResultat> {
     if (auto* symptomes =
-            TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(Base()))
-      ExigerServiceRecense(!symptomes->NumerosDePassage(ANumeroPassageInfirmerie).empty(),
-                           kServiceSymptomes);
+            TableDeBaseSiPresente<TXiRelationSymptomeMedicalPassageInfirmerie>(Base())) {
+      const std::vector<uint32_t> liens = symptomes->NumerosDePassage(ANumeroPassageInfirmerie);
+      if (!liens.empty())
+        ServiceDe<IServiceRelationSymptomeMedicalPassageInfirmerie>(*this)
+            ->SupprimerTableauPassageSymptomes(liens, OOT_AnnulerSiErreur);
+    }
     if (auto* actes = TableDeBaseSiPresente<TXiRelationActeMedicalPassageInfirmerie>(Base())) {
       const std::vector<uint32_t> liens = actes->NumerosDePassage(ANumeroPassageInfirmerie);
       if (!liens.empty())

@@ -1,5 +1,5 @@
-// Infirmary visits: the setters, the medical acts linked once, deletion with its links, and
-// the purge of visits older than a year.
+// Infirmary visits: the setters, the medical acts and symptoms linked once, deletion with its
+// links, and the purge of visits older than a year.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,13 @@
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -25,6 +28,8 @@ class TPassageInfirmerieTest : public ::testing::Test {
     FActes = TServiceInvocable::CreerService<TServiceActeMedical>(FEcole.FListe, *FEcole.FImage.Ruz,
                                                                   FEcole.Base());
     TServiceInvocable::CreerService<TServiceRelationActeMedicalPassageInfirmerie>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+    FSymptomes = TServiceInvocable::CreerService<TServiceRelationSymptomeMedicalPassageInfirmerie>(
         FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
     FEleve = FEcole.Eleve("Léa");
   }
@@ -48,8 +53,18 @@ class TPassageInfirmerieTest : public ::testing::Test {
     return numero;
   }
 
+  TXiRelationSymptomeMedicalPassageInfirmerie& LiensSymptomes() {
+    return FEcole.FEssai.Table<TXiRelationSymptomeMedicalPassageInfirmerie>();
+  }
+  uint32_t Symptome(const char* ALibelle) {
+    TypeSymptomeMedical symptome;
+    symptome.Libelle = ALibelle;
+    return FEcole.FEssai.Table<TXiSymptomeMedical>().Creer(symptome);
+  }
+
   essai::TEcoleVieScolaireEssai FEcole;
   TRef<TServicePassageInfirmerie> FService;
+  TRef<TServiceRelationSymptomeMedicalPassageInfirmerie> FSymptomes;
   TRef<TServiceActeMedical> FActes;
   uint32_t FEleve = 0;
 };
@@ -103,6 +118,39 @@ TEST_F(TPassageInfirmerieTest, DeletingAVisitOrAnActTakesTheirLinks) {
   FActes->Supprimer(pansement);
   EXPECT_TRUE(Liens().NumerosDePassage(second).empty());
   EXPECT_THROW(FService->Supprimer(premier), EExceptionArticleInexistant);
+}
+
+TEST_F(TPassageInfirmerieTest, ASymptomIsNotedOnceAndGoesWithTheVisit) {
+  const uint32_t premier = Passage(kMatin);
+  const uint32_t second = Passage(kMatin + 1);
+  const uint32_t fievre = Symptome("Fièvre");
+  const uint32_t toux = Symptome("Toux");
+  FService->AjouterSymptomesMedicaux(premier, {fievre});
+  FService->AjouterSymptomesMedicaux(premier, {fievre, toux});
+  FService->AjouterSymptomesMedicaux(second, {toux});
+  EXPECT_EQ(LiensSymptomes().NumerosDePassage(premier).size(), 2u);
+  FService->SupprimerSymptomesMedicaux(premier, {fievre, fievre});
+  EXPECT_EQ(LiensSymptomes().SymptomesDePassage(premier), std::vector<uint32_t>{toux});
+  FService->Supprimer(premier);
+  EXPECT_TRUE(LiensSymptomes().NumerosDePassage(premier).empty());
+  EXPECT_EQ(LiensSymptomes().SymptomesDePassage(second), std::vector<uint32_t>{toux});
+}
+
+TEST_F(TPassageInfirmerieTest, TheSymptomLinksRefuseAMissingLink) {
+  const uint32_t passage = Passage(kMatin);
+  const uint32_t fievre = Symptome("Fièvre");
+  const uint32_t toux = Symptome("Toux");
+  uint32_t premier = 0, second = 0;
+  FSymptomes->CreerSymptomeMedicalPassageInfirmerie(passage, fievre, premier);
+  FSymptomes->CreerSymptomeMedicalPassageInfirmerie(passage, toux, second);
+  EXPECT_THROW(FSymptomes->SupprimerSymptomeMedicalPassageInfirmerie(4242),
+               EExceptionArticleInexistant);
+  // Cancelling stops at the first failure.
+  EXPECT_THROW(FSymptomes->SupprimerTableauPassageSymptomes({4242, premier}, OOT_AnnulerSiErreur),
+               Exception);
+  EXPECT_TRUE(LiensSymptomes().ArticleExiste(premier));
+  FSymptomes->SupprimerTableauPassageSymptomes({premier, 4242, second}, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(LiensSymptomes().NumerosDePassage(passage).empty());
 }
 
 TEST_F(TPassageInfirmerieTest, ThePurgeKeepsAVisitOfExactlyAYearAgo) {
