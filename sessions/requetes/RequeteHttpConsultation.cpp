@@ -2,7 +2,9 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "http/journaux/CustomJournal.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
@@ -20,24 +22,38 @@ std::string MessageDroitsInsuffisants() {
   return ChaineRessource(kSDroitsInsuffisantsRequete);
 }
 
+bool TraiterExceptionDeRequete(const std::exception& AException,
+                               TParametresHttpConsultation& AParametres,
+                               const std::string& AUtilitaire) {
+  if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&AException) ||
+      dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException))
+    return false;
+  // A failure while answering is swallowed: the reply keeps what was set.
+  try {
+    std::string message;
+    if (dynamic_cast<const EExceptionSecuriteHttp*>(&AException))
+      message = MessageDroitsInsuffisants();
+    else if (const auto* avecMessage =
+                 dynamic_cast<const EExceptionConsultationHttpAvecMessage*>(&AException))
+      message = avecMessage->Message();
+    TJSONUtilitaire::SetBoolean(&AParametres.FJSONSignatureReponse, "Erreur", true);
+    if (!message.empty())
+      TJSONUtilitaire::SetString(&AParametres.FJSONSignatureReponse, "MessageErreur", message);
+    const auto* exception = dynamic_cast<const Exception*>(&AException);
+    const std::string nomClasse =
+        exception ? std::string(exception->Classe().Nom) : std::string("Exception");
+    TCustomJournal::TracerDansJournal(
+        "Exceptions", "[" + AUtilitaire + "] " + nomClasse + " - " + AException.what() + " " +
+                          " - " + TTypeGenreEspace::ToStr(AParametres.GenreEspace()) + " - " +
+                          std::to_string(AParametres.FParametresSession.FIdentUtilisateur));
+  } catch (const std::exception&) {
+  }
+  return true;
+}
+
 bool TUtilitaireHttpExceptionRequete::Traiter(const std::exception& AException,
                                               TParametresHttpConsultation& AParametres) {
-  // A refusal that carries a text for the user is answered with it; the session goes on.
-  const auto* avecMessage = dynamic_cast<const EExceptionConsultationHttpAvecMessage*>(&AException);
-  const auto* securite = dynamic_cast<const EExceptionSecuriteHttp*>(&AException);
-  if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException)) return false;
-  const Exception* traitee = avecMessage;
-  if (traitee == nullptr) traitee = securite;
-  if (traitee == nullptr) return false;
-  TJSONUtilitaire::SetBoolean(&AParametres.FJSONSignatureReponse, "Erreur", true);
-  TJSONUtilitaire::SetString(&AParametres.FJSONSignatureReponse, "MessageErreur",
-                             avecMessage ? avecMessage->Message() : MessageDroitsInsuffisants());
-  TCustomJournal::TracerDansJournal(
-      "Exceptions", "[" + std::string(Classe().Nom) + "] " + std::string(traitee->Classe().Nom) +
-                        " - " + traitee->Message() + " " + " - " +
-                        NomGenreEspace(AParametres.GenreEspace()) + " - " +
-                        std::to_string(AParametres.FParametresSession.FNumeroUtilisateur));
-  return true;
+  return TraiterExceptionDeRequete(AException, AParametres, std::string(Classe().Nom));
 }
 
 void SignalerModeExclusif(TParametresHttpConsultation& AParametres) {

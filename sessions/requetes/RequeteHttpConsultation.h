@@ -11,9 +11,16 @@ namespace calvane {
 // The message of a refused call.
 std::string MessageDroitsInsuffisants();
 
-// What the requests do with an exception of their handler or of their controls: a security
-// refusal that does not end the session becomes "Erreur" and the rights message in the reply's
-// signature and a line of the journal "Exceptions"; anything else is left to the dialogue.
+// What a request does with an exception of its handler or of its controls. A failed decipherment
+// and an expired access are left to the dialogue (false), which ends the session; anything else
+// becomes "Erreur" in the reply's signature, with the rights message for a security refusal and
+// the exception's own text for one that carries a message for the user, and a line of the
+// journal "Exceptions" headed by AUtilitaire (true).
+bool TraiterExceptionDeRequete(const std::exception& AException,
+                               TParametresHttpConsultation& AParametres,
+                               const std::string& AUtilitaire);
+
+// The requests' own handling of their exceptions, as TraiterExceptionDeRequete.
 class TUtilitaireHttpExceptionRequete : public TObjetInterfacable {
   CALVANE_CLASSE(TUtilitaireHttpExceptionRequete, TObjetInterfacable)
 

@@ -60,28 +60,7 @@ bool TUtilitaireDivers::LireSignature(TParametresHttpConsultation& AParametres) 
 
 bool TUtilitaireDivers::TraiterException(const std::exception& AException,
                                          TParametresHttpConsultation& AParametres) const {
-  if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&AException) ||
-      dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException))
-    return false;
-  try {
-    std::string message;
-    if (dynamic_cast<const EExceptionSecuriteHttp*>(&AException))
-      message = MessageDroitsInsuffisants();
-    else if (const auto* avecMessage =
-                 dynamic_cast<const EExceptionConsultationHttpAvecMessage*>(&AException))
-      message = avecMessage->Message();
-    SignalerErreur(AParametres, message);
-    const auto* exception = dynamic_cast<const Exception*>(&AException);
-    const std::string nomClasse =
-        exception ? std::string(exception->Classe().Nom) : std::string("Exception");
-    TCustomJournal::TracerDansJournal(
-        "Exceptions", "[" + std::string(Classe().Nom) + "] " + nomClasse + " - " +
-                          AException.what() + " " + " - " +
-                          TTypeGenreEspace::ToStr(AParametres.GenreEspace()) + " - " +
-                          std::to_string(AParametres.FParametresSession.FIdentUtilisateur));
-  } catch (const std::exception&) {
-  }
-  return true;
+  return TraiterExceptionDeRequete(AException, AParametres, std::string(Classe().Nom));
 }
 
 void TUtilitaireDivers::SignalerErreur(TParametresHttpRequeteCP& AParametres,

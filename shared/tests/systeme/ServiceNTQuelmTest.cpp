@@ -76,15 +76,18 @@ TEST_F(ServiceNTQuelm, ReportsItsStatesAndEndsOnAStopRequest) {
   ::setenv("CALVANE_SERVICE", "ServeurEssai", 1);
   TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur", "-svc"});
   std::atomic<int> quitter{0};
-  TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [&] { ++quitter; });
+  std::promise<void> quitte;
+  TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [&] {
+    if (++quitter == 1) quitte.set_value();
+  });
   EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 2u);
   TSingletonServiceNTQuelm::SetStatutDemarre();
   EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 4u);
 
   TSingletonServiceNTQuelm::SignalerRaisonArret(RA_MiseAJour);
   std::raise(SIGTERM);
-  for (int i = 0; i < 200 && quitter == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The dispatcher thread asks to quit; a bounded wait keeps a broken run from hanging.
+  ASSERT_EQ(quitte.get_future().wait_for(std::chrono::seconds(2)), std::future_status::ready);
   EXPECT_EQ(quitter, 1);
   auto entree = table.Lire("ServeurEssai");
   EXPECT_EQ(entree->Etat, 3u);

@@ -15,7 +15,7 @@ namespace {
 
 // The class-subject service: notes each call and creates the relations asked, of weight 1.
 class TRelationClasseMatiereEssai : public TObjetInterfacable,
-                                    public virtual IServiceRelationClasseMatiere {
+                                    public TServiceRelationClasseMatiereNonApplicable {
   CALVANE_CLASSE(TRelationClasseMatiereEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationClasseMatiere)
 
