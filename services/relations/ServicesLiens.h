@@ -10,6 +10,7 @@
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
@@ -33,7 +34,8 @@ using TServicesLiensMrv =
                         TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP>;
+                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
+                        TServiceRelationPeriodeNotationClasse>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
