@@ -528,6 +528,20 @@ TRef<IResultat> TServiceEleve::ModifierMotifDeSortieTableau(
   });
 }
 
+// No check of its own: the stored table refuses a civility that is not one of its rows.
+void TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroCivilite = ANumeroCivilite; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierCiviliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t ANumeroCivilite,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierCivilite(AEleve, ANumeroCivilite);
+  });
+}
+
 void TServiceEleve::ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) {
   TableDeBase<TXiDossierMedical>(Base()).VerifierArticleExiste(ANumeroDossierMedical, true);
   ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {

@@ -129,6 +129,10 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierMotifDeSortieTableau(const std::vector<uint32_t>& ATableauEleves,
                                                uint32_t ANumeroMotifDeSortie,
                                                TypeOptionOperationTableau AOption) override;
+  void ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) override;
+  TRef<IResultat> ModifierCiviliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t ANumeroCivilite,
+                                          TypeOptionOperationTableau AOption) override;
   void ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) override;
   void ModifierMutuelle(uint32_t ANumeroEleve, uint32_t ANumeroMutuelle) override;
   TRef<IResultat> ModifierMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
