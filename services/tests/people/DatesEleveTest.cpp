@@ -65,7 +65,7 @@ class DatesEleve : public essai::TClassesEssai {
     FEleve = FEssai.NouvelEleve("Martin");
     FEssai.Membre(FEleve, TypeGenreRessource::Classe, FClasse);
     TypeEleve ligne = Eleve();
-    ligne.DateEntreeEtablissement = kRentree;
+    ligne.DateEntreeEtablissement = FRentree;
     FEssai.Table<TXiEleve>().Modifier(FEleve, ligne);
   }
   const TypeEleve& Eleve() { return FEssai.Table<TXiEleve>().Donnees(FEleve); }
@@ -86,7 +86,7 @@ class DatesEleve : public essai::TClassesEssai {
     FEssai.Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ANote, FEleve, numero});
   }
 
-  const TDateTime kRentree = EncoderDate(2025, 9, 1);
+  const TDateTime FRentree = EncoderDate(2025, 9, 1);
   TRef<TRessourcesEleveEssai> FRessources = Creer<TRessourcesEleveEssai>();
   uint32_t FEleve = 0;
   uint32_t FService = 0;
@@ -98,7 +98,7 @@ TEST_F(DatesEleve, AnEarlierEntryReachesTheFirstClassBackOnlyWhenAsked) {
   EXPECT_EQ(Eleve().DateEntreeEtablissement, avant);
   EXPECT_TRUE(FRessources->Appels.empty()) << "without repercussion the memberships stay";
 
-  FEleves->ModifierDateEntreeEtablissement(FEleve, kRentree, false);
+  FEleves->ModifierDateEntreeEtablissement(FEleve, FRentree, false);
   FRessources->Appels.clear();
   FEleves->ModifierDateEntreeEtablissement(FEleve, avant, true);
   ASSERT_EQ(FRessources->Appels.size(), 1u) << "the pupil is in no class part";
@@ -106,7 +106,7 @@ TEST_F(DatesEleve, AnEarlierEntryReachesTheFirstClassBackOnlyWhenAsked) {
   EXPECT_EQ(appel.Operation, "Classe");
   EXPECT_EQ(appel.Ressource, FClasse);
   EXPECT_EQ(appel.Debut, avant);
-  EXPECT_EQ(appel.Fin, kRentree - 1);
+  EXPECT_EQ(appel.Fin, FRentree - 1);
   EXPECT_TRUE(appel.Partiel);
 }
 
@@ -134,12 +134,12 @@ TEST_F(DatesEleve, AnEntryAfterTheFirstGradeMovesBackToIt) {
 }
 
 TEST_F(DatesEleve, AMissingPupilIsRefusedAndARefusedMoveChangesNothing) {
-  EXPECT_THROW(FEleves->ModifierDateEntreeEtablissement(4242, kRentree, true),
+  EXPECT_THROW(FEleves->ModifierDateEntreeEtablissement(4242, FRentree, true),
                EExceptionArticleInexistant);
   FListe.SetProxy(IServiceGestionRessourcesDeleve::IID, nullptr);
   EXPECT_ANY_THROW(
       FEleves->ModifierDateEntreeEtablissement(FEleve, EncoderDate(2025, 10, 6), true));
-  EXPECT_EQ(Eleve().DateEntreeEtablissement, kRentree);
+  EXPECT_EQ(Eleve().DateEntreeEtablissement, FRentree);
 }
 
 }  // namespace
