@@ -171,6 +171,11 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierDateEntreeEtablissementTableau(
       const std::vector<uint32_t>& ATableauEleves, TDateTime ADateEntreeEtablissement,
       bool ARepercuterAuxRessourcesDeLEleve, TypeOptionOperationTableau AOption) override;
+  // The memberships follow the entry: the first class reaches back to an earlier entry when
+  // asked, and nothing stays before a later one.
+  void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
+                                TDateTime ADateEntree,
+                                bool ARepercuterAuxRessourcesDeLEleve) override;
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -199,10 +204,6 @@ class TServiceEleve : public TServiceMorvex,
                          bool ASupprimerPrevisionnelAbsenceRepas);
   // An entry later than the pupil's first grade of the year moves back to that grade.
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
-  // The memberships follow the entry: the first class reaches back to an earlier entry when
-  // asked, and nothing stays before a later one.
-  void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
-                                TDateTime ADateEntree, bool ARepercuterAuxRessourcesDeLEleve);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
 
