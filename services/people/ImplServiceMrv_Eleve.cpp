@@ -9,12 +9,14 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
@@ -31,6 +33,7 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
@@ -39,6 +42,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
@@ -528,6 +532,20 @@ TRef<IResultat> TServiceEleve::ModifierMotifDeSortieTableau(
   });
 }
 
+// No check of its own: the stored table refuses a civility that is not one of its rows.
+void TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroCivilite = ANumeroCivilite; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierCiviliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t ANumeroCivilite,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierCivilite(AEleve, ANumeroCivilite);
+  });
+}
+
 void TServiceEleve::ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) {
   TableDeBase<TXiDossierMedical>(Base()).VerifierArticleExiste(ANumeroDossierMedical, true);
   ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
@@ -701,6 +719,76 @@ TRef<IResultat> TServiceEleve::ModifierRepasDuJourTableau(
   if (ANumeroJour > 6) throw EArgumentInvalide("Jour invalide : " + std::to_string(ANumeroJour));
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierRepasDuJour(AEleve, ANumeroJour, ARepas, APris, ASupprimerPrevisionnelAbsenceRepas);
+  });
+}
+
+void TServiceEleve::AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate) {
+  if (ADate <= 0) return;
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
+  if (notes == nullptr) return;
+  const TDateTime premiere = ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate();
+  // Absences and ungraded marks do not count: they hold no mark to keep inside the dates.
+  const TDateTime note = notes->DatePremiereNoteDeLEleve(ANumeroEleve, premiere, ADate - 1);
+  if (note > 0 && note < ADate) ADate = note;
+}
+
+void TServiceEleve::TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
+                                             TDateTime ADateEntree,
+                                             bool ARepercuterAuxRessourcesDeLEleve) {
+  Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  TRequetesEleve* requetes = base != nullptr ? base->RequetesEleve() : nullptr;
+  if (requetes == nullptr) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+    const TDateTime premiere = requetes->PremiereDateDeClasse(ANumeroEleve, annee.GetPremiereDate(),
+                                                              annee.GetDerniereDate());
+    const TRef<IServiceGestionRessourcesDeleve> ressources =
+        ServiceDe<IServiceGestionRessourcesDeleve>(*this);
+    TIntervalDatetimeDynArray ajoutees;
+    if (ADateEntree < premiere && AAncienneDateEntree == premiere) {
+      if (!ARepercuterAuxRessourcesDeLEleve) return {};
+      const uint32_t classe = requetes->ClasseDEleveALaDate(ANumeroEleve, premiere);
+      std::vector<uint32_t> parties;
+      for (const uint32_t partie : requetes->PartiesDEleveALaDate(ANumeroEleve, 0, premiere))
+        parties.push_back(partie);
+      ressources->AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, classe, ADateEntree,
+                                                       premiere - 1, true, false, false, ajoutees);
+      if (!parties.empty())
+        ressources->AffecterLEleveAuxPartiesEntreLesDates(ANumeroEleve, parties, ADateEntree,
+                                                          premiere - 1, false, false, true, true,
+                                                          true, OOT_ContinuerSiErreur);
+    } else if (ADateEntree > 0) {
+      ressources->AffecterLEleveALaClasseEntreLesDates(
+          ANumeroEleve, 0, 0, ADateEntree - 1, ADateEntree < premiere, false, false, ajoutees);
+    }
+    return {};
+  });
+}
+
+void TServiceEleve::ModifierDateEntreeEtablissement(uint32_t ANumeroEleve,
+                                                    TDateTime ADateEntreeEtablissement,
+                                                    bool ARepercuterAuxRessourcesDeLEleve) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve eleve;
+    eleves.LireArticle(ANumeroEleve, eleve);
+    const TDateTime ancienne = eleve.DateEntreeEtablissement;
+    TDateTime date = ADateEntreeEtablissement;
+    AjusterDateEntreeSelonNotes(ANumeroEleve, date);
+    eleve.DateEntreeEtablissement = date;
+    eleves.Modifier(ANumeroEleve, eleve);
+    TtSurEntreeEtablissement(ANumeroEleve, ancienne, date, ARepercuterAuxRessourcesDeLEleve);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
+    const std::vector<uint32_t>& ATableauEleves, TDateTime ADateEntreeEtablissement,
+    bool ARepercuterAuxRessourcesDeLEleve, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierDateEntreeEtablissement(AEleve, ADateEntreeEtablissement,
+                                    ARepercuterAuxRessourcesDeLEleve);
   });
 }
 

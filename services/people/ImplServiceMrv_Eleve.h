@@ -129,6 +129,10 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierMotifDeSortieTableau(const std::vector<uint32_t>& ATableauEleves,
                                                uint32_t ANumeroMotifDeSortie,
                                                TypeOptionOperationTableau AOption) override;
+  void ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) override;
+  TRef<IResultat> ModifierCiviliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t ANumeroCivilite,
+                                          TypeOptionOperationTableau AOption) override;
   void ModifierDossierMedical(uint32_t ANumeroEleve, uint32_t ANumeroDossierMedical) override;
   void ModifierMutuelle(uint32_t ANumeroEleve, uint32_t ANumeroMutuelle) override;
   TRef<IResultat> ModifierMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
@@ -162,6 +166,16 @@ class TServiceEleve : public TServiceMorvex,
                                              uint32_t ANumeroJour, TypeGenreRepasEleve ARepas,
                                              bool APris, bool ASupprimerPrevisionnelAbsenceRepas,
                                              TypeOptionOperationTableau AOption) override;
+  void ModifierDateEntreeEtablissement(uint32_t ANumeroEleve, TDateTime ADateEntreeEtablissement,
+                                       bool ARepercuterAuxRessourcesDeLEleve) override;
+  TRef<IResultat> ModifierDateEntreeEtablissementTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateEntreeEtablissement,
+      bool ARepercuterAuxRessourcesDeLEleve, TypeOptionOperationTableau AOption) override;
+  // The memberships follow the entry: the first class reaches back to an earlier entry when
+  // asked, and nothing stays before a later one.
+  void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
+                                TDateTime ADateEntree,
+                                bool ARepercuterAuxRessourcesDeLEleve) override;
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -188,6 +202,8 @@ class TServiceEleve : public TServiceMorvex,
   void ModifierRepasJour(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                          const std::function<TypeRepasEleve(TypeRepasEleve)>& ARepas,
                          bool ASupprimerPrevisionnelAbsenceRepas);
+  // An entry later than the pupil's first grade of the year moves back to that grade.
+  void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "services/tests/structure/ClassesEssai.h"
 
@@ -96,6 +97,32 @@ TEST_F(ScolariteEleve, AMissingReferenceIsRefusedBeforeTheRowIsRead) {
   EXPECT_EQ(Eleve().ScolaritePrecedente.DateDebutScolarite, 45000);
   EXPECT_EQ(Eleve().ScolaritePrecedente.DateFinScolarite, 45300);
   EXPECT_EQ(Eleve().ScolaritePrecedente.NomClasse, "6B");
+}
+
+// Clearing the civility is how a deleted civility leaves its pupils; the array twin counts
+// its pupils and lists the missing one.
+TEST_F(ScolariteEleve, ACivilityIsSetAndClearedForOneOrManyPupils) {
+  const uint32_t second = FEssai.NouvelEleve("Durand");
+  auto& civilites = FEssai.Table<TXiCivilite>();
+  TypeCivilite civilite = civilites.NouvelArticle();
+  civilite.Nom = "Mlle";
+  const uint32_t mademoiselle = civilites.Creer(civilite);
+  civilite.Nom = "M.";
+  const uint32_t monsieur = civilites.Creer(civilite);
+  Service().ModifierCivilite(FEleve, mademoiselle);
+  EXPECT_EQ(Eleve().NumeroCivilite, mademoiselle);
+  Service().ModifierCivilite(FEleve, 0);
+  EXPECT_EQ(Eleve().NumeroCivilite, 0u);
+  EXPECT_THROW(Service().ModifierCivilite(4242, monsieur), EExceptionArticleInexistant);
+
+  const TRef<IResultat> resultat =
+      Service().ModifierCiviliteTableau({FEleve, 4242, second}, monsieur, OOT_ContinuerSiErreur);
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->NombreSucces(), 2);
+  EXPECT_EQ(tableau->ArticlesEnErreur(), std::vector<uint32_t>{4242});
+  EXPECT_EQ(Eleve().NumeroCivilite, monsieur);
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(second).NumeroCivilite, monsieur);
 }
 
 }  // namespace
