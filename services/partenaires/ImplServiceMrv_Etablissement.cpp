@@ -1,7 +1,5 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 
-#include <type_traits>
-
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
@@ -26,25 +24,13 @@ namespace calvane {
 
 namespace {
 
-// The rows of table X that name the establishment, in row order; none when the base has no
-// such table. Rows with a NumeroEtablissement field are read: the links name it by typed
-// references, which the establishments' reference search does not see.
+// The rows of table X that name the establishment; none when the base has no such table.
 template <class X>
 std::vector<uint32_t> RangsQuiNomment(TBaseXi& ABase, TXiEtablissement& AEtablissements,
                                       uint32_t ANumeroEtablissement) {
   auto* table = TableDeBaseSiPresente<X>(ABase);
   if (!table) return {};
-  using TLigne = std::decay_t<decltype(table->Donnees(0))>;
-  if constexpr (requires(const TLigne& ALigne) { ALigne.NumeroEtablissement; }) {
-    std::vector<uint32_t> rangs;
-    for (uint32_t rang : table->ListeNumeros().Items())
-      if (table->ArticleExiste(rang) &&
-          table->Donnees(rang).NumeroEtablissement == ANumeroEtablissement)
-        rangs.push_back(rang);
-    return rangs;
-  } else {
-    return AEtablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, table);
-  }
+  return AEtablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, table);
 }
 
 // Deletes the rows through the service of I when the base lists it, else in the table.
@@ -318,7 +304,7 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
         });
     if (auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(base))
       for (uint32_t rang :
-           RangsQuiNomment<TXiOrientationEleve>(base, etablissements, ANumeroEtablissement)) {
+           etablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, orientations)) {
         TypeOrientationEleve orientation;
         orientations->LireArticle(rang, orientation);
         orientation.NumeroEtablissement = 0;
@@ -354,22 +340,22 @@ TRef<IResultat> TServiceEtablissement::SupprimerTableau(
 bool TServiceEtablissement::EstSupprimable(uint32_t ANumeroEtablissement, bool& AUtiliseParEleves) {
   TBaseXi& base = Base();
   auto& etablissements = TableDeBase<TXiEtablissement>(base);
-  const auto nomme = [&]<class X>(X*) {
-    return !RangsQuiNomment<X>(base, etablissements, ANumeroEtablissement).empty();
+  const auto nomme = [&](TXiClientServeur_* ATable) {
+    return ATable && etablissements.EstReferenceDepuisTable(ANumeroEtablissement, ATable);
   };
-  AUtiliseParEleves =
-      nomme(static_cast<TXiEleve*>(nullptr)) || nomme(static_cast<TXiHistorique*>(nullptr));
+  AUtiliseParEleves = nomme(TableDeBaseSiPresente<TXiEleve>(base)) ||
+                      nomme(TableDeBaseSiPresente<TXiHistorique>(base));
   try {
     VerifierArticleSupprimable(*this, etablissements, ANumeroEtablissement);
   } catch (const std::exception&) {
     return false;
   }
-  return !nomme(static_cast<TXiEtablissementBase*>(nullptr)) &&
-         !nomme(static_cast<TXiRelationProfesseurEtablissementVS*>(nullptr)) &&
-         !nomme(static_cast<TXiRelationOrientationEtablissement*>(nullptr)) &&
-         !nomme(static_cast<TXiRelationOptionEtablissement*>(nullptr)) &&
-         !nomme(static_cast<TXiRelationEtablissementLV1*>(nullptr)) &&
-         !nomme(static_cast<TXiOrientationEleve*>(nullptr));
+  return !nomme(TableDeBaseSiPresente<TXiEtablissementBase>(base)) &&
+         !nomme(TableDeBaseSiPresente<TXiRelationProfesseurEtablissementVS>(base)) &&
+         !nomme(TableDeBaseSiPresente<TXiRelationOrientationEtablissement>(base)) &&
+         !nomme(TableDeBaseSiPresente<TXiRelationOptionEtablissement>(base)) &&
+         !nomme(TableDeBaseSiPresente<TXiRelationEtablissementLV1>(base)) &&
+         !nomme(TableDeBaseSiPresente<TXiOrientationEleve>(base));
 }
 
 void TServiceEtablissement::DeclarerProxies() {

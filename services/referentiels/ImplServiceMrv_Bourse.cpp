@@ -11,16 +11,13 @@ namespace calvane {
 
 namespace {
 
-// The links of table X to the bursary, deleted in the table itself; the links name their
-// bursary by a typed reference, which the bursaries' reference search does not see.
+// The links of table X to the bursary, deleted in the table itself.
 template <class X>
-void SupprimerLiens(TBaseXi& ABase, uint32_t ABourse) {
+void SupprimerLiens(TBaseXi& ABase, TXiBourse& ABourses, uint32_t ABourse) {
   auto* liens = TableDeBaseSiPresente<X>(ABase);
   if (!liens) return;
-  for (uint32_t lien : liens->ListeNumeros().Items()) {
-    if (!liens->ArticleExiste(lien) || liens->Donnees(lien).NumeroBourse != ABourse) continue;
+  for (uint32_t lien : ABourses.ArticlesReferencantDepuisTable(ABourse, liens))
     liens->Supprimer(lien);
-  }
 }
 
 }  // namespace
@@ -48,8 +45,8 @@ void TServiceBourse::ModifierSurModele(uint32_t ANumeroBourse, TypeBourse& ABour
 void TServiceBourse::Supprimer(uint32_t ANumeroBourse) {
   auto& bourses = TableDeBase<TXiBourse>(Base());
   SupprimerArticleService(*this, bourses, ANumeroBourse, [&] {
-    SupprimerLiens<TXiRelationBourseEleve>(Base(), ANumeroBourse);
-    SupprimerLiens<TXiRelationBourseEleveGEP>(Base(), ANumeroBourse);
+    SupprimerLiens<TXiRelationBourseEleve>(Base(), bourses, ANumeroBourse);
+    SupprimerLiens<TXiRelationBourseEleveGEP>(Base(), bourses, ANumeroBourse);
   });
 }
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/stockage/RuzXiTrans.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -41,6 +43,19 @@ class TRuzXiMrv : public TRuzXiTrans {
   const TypeVersion& PremiereVersion() const { return FPremiereVersion; }
   // The serialiser of the stored record this table reads.
   virtual const TSerialiseurArticle& SerialiseurRuz() const = 0;
+
+  // The references the row declares beside it (field, target table), as the
+  // shared conversion maps them.
+  struct TReferenceArticle {
+    std::string Champ;
+    TXiClientServeur_* Cible = nullptr;
+  };
+  const std::vector<TReferenceArticle>& ReferencesDeclareesArticle() const {
+    return FReferencesArticle;
+  }
+  void AjouterReferenceDeclareeArticle(TReferenceArticle AReference) {
+    FReferencesArticle.push_back(std::move(AReference));
+  }
 
   // The row number of the row of ATable that carries AIdent (ATable may be
   // null: the referenced table does not exist). A zero Ident of an optional
@@ -74,6 +89,7 @@ class TRuzXiMrv : public TRuzXiTrans {
  private:
   TRuzBaseMrv& FRuzBaseMrv;
   TypeVersion FPremiereVersion;
+  std::vector<TReferenceArticle> FReferencesArticle;
 };
 
 namespace detail {

@@ -105,6 +105,25 @@ TXiClientServeur_* TableCible(const TRuzXiMrv& ATable) {
 
 }  // namespace detail
 
+// Lists on the stored table the references the row declares beside it, and
+// declares on the row's table each one it does not declare itself, so that the
+// target's reference search and its deletion check see it. A zero is accepted,
+// as the stored Ident 0 of an optional reference reads as 0.
+template <class TRuz, class TypeX>
+void DeclarerReferencesArticle(TRuzXiMrv& ATable, TXiClientServeur_& AXi) {
+  detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto, auto AReference) {
+    using Reference = decltype(AReference);
+    TXiClientServeur_* cible = detail::TableCible<Reference>(ATable);
+    const char* nom = NomChampDecrit<TypeX, Reference::Champ>();
+    ATable.AjouterReferenceDeclareeArticle({nom, cible});
+    TInfoChamp* champ = AXi.GetInfosChamps().GetInfoChamp(nom);
+    if (!cible || !champ) return;
+    for (const auto& declaree : AXi.ReferencesSortantes())
+      if (declaree->FChamp == champ) return;
+    AXi.DeclarerReferencement(nom, cible, true);
+  });
+}
+
 template <class TRuz, class TypeX>
 void ConvertirRuzVersArticle(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeX& AArticle,
                              TRef<IErreur>& AErreur) {
@@ -135,8 +154,12 @@ void ConvertirArticleVersRuz(const TRuzXiMrv& ATable, const TypeX& AArticle, TRu
 template <class TXi, class TRuz>
 class TRuzXiMrvGenerique : public TRuzXiMrvType<TXi, TRuz> {
  public:
-  using TRuzXiMrvType<TXi, TRuz>::TRuzXiMrvType;
   using typename TRuzXiMrvType<TXi, TRuz>::TypeX;
+  TRuzXiMrvGenerique(TRuzBaseMrv& ABase, const std::string& ANom,
+                     const TypeVersion& APremiereVersion, TXi* AXi)
+      : TRuzXiMrvType<TXi, TRuz>(ABase, ANom, APremiereVersion, AXi) {
+    if (AXi) DeclarerReferencesArticle<TRuz, TypeX>(*this, *AXi);
+  }
 
  protected:
   void RuzVersArticle(const TRuz& ARuz, TypeX& AArticle, uint8_t, TRef<IErreur>& AErreur) override {
