@@ -16,6 +16,7 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/notation/LivretsXml.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -413,6 +414,24 @@ void Programmes(std::span<const uint8_t> AOctets) {
   if (noeuds > TProgrammesOfficiels::KNombreElementsMax) __builtin_trap();
 }
 
+// A booklet file: whatever it holds, what is read stays within the file's bounds and its ranks
+// are positions from 1.
+void Livrets(std::span<const uint8_t> AOctets) {
+  TLivretsXml livrets;
+  const bool lu = livrets.Lire(Vue(AOctets));
+  if (!lu && !livrets.Filieres().empty()) __builtin_trap();
+  size_t noeuds = 0;
+  for (const TypeFiliereLivret& filiere : livrets.Filieres())
+    for (const TypeGenreLivret& genre : filiere.Genres)
+      for (const TypeEnseignementLivret& enseignement : genre.Enseignements) {
+        noeuds += 1 + enseignement.Items.size();
+        if (enseignement.Rang < 1) __builtin_trap();
+        for (const TypeItemLivret& item : enseignement.Items)
+          if (item.Rang < 1 || item.Libelle.empty()) __builtin_trap();
+      }
+  if (noeuds > TLivretsXml::KNombreNoeudsMax) __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -423,6 +442,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_decrits", AppelsServicesDecrits},
     {"services_appels_ressources_cours", AppelsRessourcesCours},
     {"services_appels_parente_cours", AppelsParenteCours},
+    {"services_livrets", Livrets},
 };
 
 }  // namespace
