@@ -18,6 +18,8 @@
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
+#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
+#include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
@@ -43,7 +45,8 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceRelationClassePilierDeCompetence::IID, IServiceRelationElevePilierDeCompetence::IID,
         IServiceInfosBrevetEleve::IID, IServiceExamenScolaire::IID, IServiceNoteExamen::IID,
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
-        IServiceRelationFamille::IID})
+        IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
+        IServiceEvaluationLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

@@ -9,7 +9,9 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
+#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
@@ -52,7 +54,9 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceJeuCoefficient::Table(),
                            &IServiceRelationEleveJeuCoefficient::Table(),
                            &IServiceECTSEleve::Table(),
-                           &IServiceMaquetteReleve::Table()});
+                           &IServiceMaquetteReleve::Table(),
+                           &IServiceItemLivretScolaire::Table(),
+                           &IServiceEvaluationLivretScolaire::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
