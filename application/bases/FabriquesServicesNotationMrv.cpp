@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -36,6 +37,7 @@
 #include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
 #include "services/notation/ImplServiceMrv_MaquetteReleve.h"
@@ -155,6 +157,12 @@ void EnregistrerFabriquesServicesNotationMrv() {
       &CreerServiceSurTableMrv<TServiceEvaluationLivretScolaire, TXiEvaluationLivretScolaire>,
       {InterfaceServiceLocalMrv<IServiceEvaluationLivretScolaire>(
           "IServiceEvaluationLivretScolaire")});
+  EnregistrerServiceInfosLivretScolaireEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInfosLivretScolaireEleve",
+      &CreerServiceSurTableMrv<TServiceInfosLivretScolaireEleve, TXiInfosLivretScolaireEleve>,
+      {InterfaceServiceLocalMrv<IServiceInfosLivretScolaireEleve>(
+          "IServiceInfosLivretScolaireEleve")});
 }
 
 }  // namespace calvane

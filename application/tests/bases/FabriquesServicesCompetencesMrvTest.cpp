@@ -19,6 +19,7 @@
 #include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
+#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
@@ -46,7 +47,7 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceInfosBrevetEleve::IID, IServiceExamenScolaire::IID, IServiceNoteExamen::IID,
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
         IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
-        IServiceEvaluationLivretScolaire::IID})
+        IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

@@ -11,6 +11,7 @@
 #include "services/notation/ServiceMrv_ECTSEleve.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
@@ -56,7 +57,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceECTSEleve::Table(),
                            &IServiceMaquetteReleve::Table(),
                            &IServiceItemLivretScolaire::Table(),
-                           &IServiceEvaluationLivretScolaire::Table()});
+                           &IServiceEvaluationLivretScolaire::Table(),
+                           &IServiceInfosLivretScolaireEleve::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
