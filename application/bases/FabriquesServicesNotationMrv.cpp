@@ -34,6 +34,7 @@
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ECTSEleve.h"
+#include "services/notation/ImplServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
@@ -163,6 +164,12 @@ void EnregistrerFabriquesServicesNotationMrv() {
       &CreerServiceSurTableMrv<TServiceInfosLivretScolaireEleve, TXiInfosLivretScolaireEleve>,
       {InterfaceServiceLocalMrv<IServiceInfosLivretScolaireEleve>(
           "IServiceInfosLivretScolaireEleve")});
+  EnregistrerServiceEnseignementLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEnseignementLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceEnseignementLivretScolaire, TXiEnseignementLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceEnseignementLivretScolaire>(
+          "IServiceEnseignementLivretScolaire")});
 }
 
 }  // namespace calvane

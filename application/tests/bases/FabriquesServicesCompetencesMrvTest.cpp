@@ -18,6 +18,7 @@
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
+#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
@@ -47,7 +48,8 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceInfosBrevetEleve::IID, IServiceExamenScolaire::IID, IServiceNoteExamen::IID,
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
         IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
-        IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID})
+        IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID,
+        IServiceEnseignementLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

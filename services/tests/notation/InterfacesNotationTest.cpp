@@ -9,6 +9,7 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
+#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
@@ -58,7 +59,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceMaquetteReleve::Table(),
                            &IServiceItemLivretScolaire::Table(),
                            &IServiceEvaluationLivretScolaire::Table(),
-                           &IServiceInfosLivretScolaireEleve::Table()});
+                           &IServiceInfosLivretScolaireEleve::Table(),
+                           &IServiceEnseignementLivretScolaire::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
