@@ -41,6 +41,7 @@
 #include "services/notation/ImplServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
+#include "services/notation/ImplServiceMrv_LivretScolaire.h"
 #include "services/notation/ImplServiceMrv_MaquetteReleve.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
@@ -170,6 +171,11 @@ void EnregistrerFabriquesServicesNotationMrv() {
       &CreerServiceSurTableMrv<TServiceEnseignementLivretScolaire, TXiEnseignementLivretScolaire>,
       {InterfaceServiceLocalMrv<IServiceEnseignementLivretScolaire>(
           "IServiceEnseignementLivretScolaire")});
+  EnregistrerServiceLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceLivretScolaire, TXiEnseignementLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceLivretScolaire>("IServiceLivretScolaire")});
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_Competence.h"
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
@@ -49,7 +50,7 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
         IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
         IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID,
-        IServiceEnseignementLivretScolaire::IID})
+        IServiceEnseignementLivretScolaire::IID, IServiceLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

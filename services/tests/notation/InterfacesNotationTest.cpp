@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
@@ -60,7 +61,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceItemLivretScolaire::Table(),
                            &IServiceEvaluationLivretScolaire::Table(),
                            &IServiceInfosLivretScolaireEleve::Table(),
-                           &IServiceEnseignementLivretScolaire::Table()});
+                           &IServiceEnseignementLivretScolaire::Table(),
+                           &IServiceLivretScolaire::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
