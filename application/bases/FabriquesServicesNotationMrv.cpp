@@ -14,7 +14,10 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -31,9 +34,14 @@
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ECTSEleve.h"
+#include "services/notation/ImplServiceMrv_EnseignementLivretScolaire.h"
+#include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_InfosLivretScolaireEleve.h"
+#include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
+#include "services/notation/ImplServiceMrv_LivretScolaire.h"
 #include "services/notation/ImplServiceMrv_MaquetteReleve.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_Mention.h"
@@ -140,6 +148,34 @@ void EnregistrerFabriquesServicesNotationMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMaquetteReleve", &CreerServiceSurTableMrv<TServiceMaquetteReleve, TXiMaquetteReleve>,
       {InterfaceServiceLocalMrv<IServiceMaquetteReleve>("IServiceMaquetteReleve")});
+  EnregistrerServiceItemLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceItemLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceItemLivretScolaire, TXiItemLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceItemLivretScolaire>("IServiceItemLivretScolaire")});
+  EnregistrerServiceEvaluationLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEvaluationLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceEvaluationLivretScolaire, TXiEvaluationLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceEvaluationLivretScolaire>(
+          "IServiceEvaluationLivretScolaire")});
+  EnregistrerServiceInfosLivretScolaireEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInfosLivretScolaireEleve",
+      &CreerServiceSurTableMrv<TServiceInfosLivretScolaireEleve, TXiInfosLivretScolaireEleve>,
+      {InterfaceServiceLocalMrv<IServiceInfosLivretScolaireEleve>(
+          "IServiceInfosLivretScolaireEleve")});
+  EnregistrerServiceEnseignementLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEnseignementLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceEnseignementLivretScolaire, TXiEnseignementLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceEnseignementLivretScolaire>(
+          "IServiceEnseignementLivretScolaire")});
+  EnregistrerServiceLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceLivretScolaire, TXiEnseignementLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceLivretScolaire>("IServiceLivretScolaire")});
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_Competence.h"
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
@@ -18,6 +19,10 @@
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
+#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
+#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
+#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
+#include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
@@ -43,7 +48,9 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceRelationClassePilierDeCompetence::IID, IServiceRelationElevePilierDeCompetence::IID,
         IServiceInfosBrevetEleve::IID, IServiceExamenScolaire::IID, IServiceNoteExamen::IID,
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
-        IServiceRelationFamille::IID})
+        IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
+        IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID,
+        IServiceEnseignementLivretScolaire::IID, IServiceLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

@@ -6,10 +6,15 @@
 
 #include <string>
 
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_CoefficientGeneral.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
+#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
+#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
+#include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_JeuCoefficient.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
@@ -52,7 +57,12 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceJeuCoefficient::Table(),
                            &IServiceRelationEleveJeuCoefficient::Table(),
                            &IServiceECTSEleve::Table(),
-                           &IServiceMaquetteReleve::Table()});
+                           &IServiceMaquetteReleve::Table(),
+                           &IServiceItemLivretScolaire::Table(),
+                           &IServiceEvaluationLivretScolaire::Table(),
+                           &IServiceInfosLivretScolaireEleve::Table(),
+                           &IServiceEnseignementLivretScolaire::Table(),
+                           &IServiceLivretScolaire::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 

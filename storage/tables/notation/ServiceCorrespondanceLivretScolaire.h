@@ -9,6 +9,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/valeurs/GenreEnseignement.h"
 
 namespace calvane {
 
@@ -24,6 +25,11 @@ struct IServiceCorrespondanceLivretScolaire : virtual IInterface {
   virtual TRef<IResultat> SupprimerTableau(
       const std::vector<uint32_t>& ATableauCorrespondancesLivretScolaire,
       TypeOptionOperationTableau AOption) = 0;
+  // Gives the correspondences of the array the kind AGenreEnseignement (a teaching moved to
+  // another kind takes them along).
+  virtual TRef<IResultat> ModifierGenreEnseignementTableau(
+      const std::vector<uint32_t>& ATableauCorrespondancesLivretScolaire,
+      TypeGenreEnseignement AGenreEnseignement, TypeOptionOperationTableau AOption) = 0;
 };
 
 }  // namespace calvane

@@ -50,6 +50,12 @@ class TServiceCorrespondanceLivretEssai : public TObjetInterfacable,
     Appels.push_back("Supprimer" + NumerosPatchsLivret(ACorrespondances));
     return {};
   }
+  TRef<IResultat> ModifierGenreEnseignementTableau(const std::vector<uint32_t>& ACorrespondances,
+                                                   TypeGenreEnseignement,
+                                                   TypeOptionOperationTableau) override {
+    Appels.push_back("Genre" + NumerosPatchsLivret(ACorrespondances));
+    return {};
+  }
 };
 
 // Two tracks, the first teaching meta-subjects 7 and 3 (7 in two kinds), the

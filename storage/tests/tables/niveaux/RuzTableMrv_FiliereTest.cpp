@@ -171,6 +171,7 @@ class TServiceLivretScolaireEssai : public TObjetInterfacable,
     if (Echouer) throw std::runtime_error("liste officielle absente");
     CreerEnseignement(FBase, "Officielle");
   }
+  void AjouterAutresEnseignements() override {}
   int Appels = 0;
   bool Echouer = false;
 
