@@ -557,38 +557,40 @@ void AppelsServicesEnseignement(std::span<const uint8_t> AOctets) {
     banc.FListe.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
-  // A booklet file: whatever it holds, what is read stays within the file's bounds and its ranks
-  // are positions from 1.
-  void Livrets(std::span<const uint8_t> AOctets) {
-    TLivretsXml livrets;
-    const bool lu = livrets.Lire(Vue(AOctets));
-    if (!lu && !livrets.Filieres().empty()) __builtin_trap();
-    size_t noeuds = 0;
-    for (const TypeFiliereLivret& filiere : livrets.Filieres())
-      for (const TypeGenreLivret& genre : filiere.Genres)
-        for (const TypeEnseignementLivret& enseignement : genre.Enseignements) {
-          noeuds += 1 + enseignement.Items.size();
-          if (enseignement.Rang < 1) __builtin_trap();
-          for (const TypeItemLivret& item : enseignement.Items)
-            if (item.Rang < 1 || item.Libelle.empty()) __builtin_trap();
-        }
-    if (noeuds > TLivretsXml::KNombreNoeudsMax) __builtin_trap();
-  }
+}
 
-  constexpr TEntreeFuzz KEntrees[] = {
-      {"services_reponses_ent", ReponsesENT},
-      {"services_fichiers_dbase", FichiersDBase},
-      {"services_appels_structure", AppelsServicesStructure},
-      {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
-      {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
-      {"services_programmes", Programmes},
-      {"services_appels_decrits", AppelsServicesDecrits},
-      {"services_appels_ressources_cours", AppelsRessourcesCours},
-      {"services_appels_parente_cours", AppelsParenteCours},
-      {"services_appels_partenaires", AppelsServicesPartenaires},
-      {"services_appels_enseignement", AppelsServicesEnseignement},
-      {"services_livrets", Livrets},
-  };
+// A booklet file: whatever it holds, what is read stays within the file's bounds and its ranks
+// are positions from 1.
+void Livrets(std::span<const uint8_t> AOctets) {
+  TLivretsXml livrets;
+  const bool lu = livrets.Lire(Vue(AOctets));
+  if (!lu && !livrets.Filieres().empty()) __builtin_trap();
+  size_t noeuds = 0;
+  for (const TypeFiliereLivret& filiere : livrets.Filieres())
+    for (const TypeGenreLivret& genre : filiere.Genres)
+      for (const TypeEnseignementLivret& enseignement : genre.Enseignements) {
+        noeuds += 1 + enseignement.Items.size();
+        if (enseignement.Rang < 1) __builtin_trap();
+        for (const TypeItemLivret& item : enseignement.Items)
+          if (item.Rang < 1 || item.Libelle.empty()) __builtin_trap();
+      }
+  if (noeuds > TLivretsXml::KNombreNoeudsMax) __builtin_trap();
+}
+
+constexpr TEntreeFuzz KEntrees[] = {
+    {"services_reponses_ent", ReponsesENT},
+    {"services_fichiers_dbase", FichiersDBase},
+    {"services_appels_structure", AppelsServicesStructure},
+    {"services_erreurs_pose_substitut", ErreursPoseSubstitut},
+    {"services_appels_vie_scolaire", AppelsServicesVieScolaire},
+    {"services_programmes", Programmes},
+    {"services_appels_decrits", AppelsServicesDecrits},
+    {"services_appels_ressources_cours", AppelsRessourcesCours},
+    {"services_appels_parente_cours", AppelsParenteCours},
+    {"services_appels_partenaires", AppelsServicesPartenaires},
+    {"services_appels_enseignement", AppelsServicesEnseignement},
+    {"services_livrets", Livrets},
+};
 
 }  // namespace
 
