@@ -22,7 +22,8 @@ namespace calvane {
 namespace {
 
 // The meta-subjects' service as far as the booklet asks it: rows made through the table.
-class TServiceMetaMatiereEssai : public TObjetInterfacable, public virtual IServiceMetaMatiere {
+class TServiceMetaMatiereEssai : public TObjetInterfacable,
+                                 public TServiceMetaMatiereNonApplicable {
   CALVANE_CLASSE(TServiceMetaMatiereEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMetaMatiere)
 
