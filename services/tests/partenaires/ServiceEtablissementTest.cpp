@@ -483,7 +483,7 @@ TEST_F(ServiceEtablissementTest, AHeadersLineAndFontSettersIgnoreAPositionOutsid
     EXPECT_EQ(apres.Height[ligne], avant.Height[ligne]) << ligne;
 }
 
-TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsOrNotAtAll) {
+TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsCivilityCleared) {
   const TRef<IServiceCivilite> civilites = FListe.GetProxyParInterface<IServiceCivilite>();
   auto& eleves = FEssai.Table<TXiEleve>();
   uint32_t civilite = 0;
@@ -496,19 +496,10 @@ TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsOrNotAtAll) {
     eleves.Modifier(eleve, ligne);
     porteurs.push_back(eleve);
   }
-  // The pupils' one array change fails (their service does not change civilities yet):
-  // nothing moves.
-  EXPECT_THROW(civilites->Supprimer(civilite), std::exception);
-  EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
-  for (uint32_t eleve : porteurs) ASSERT_EQ(eleves.Donnees(eleve).NumeroCivilite, civilite);
-  // Once nobody holds it, it goes.
-  for (uint32_t eleve : porteurs) {
-    TypeEleve ligne = eleves.Donnees(eleve);
-    ligne.NumeroCivilite = 0;
-    eleves.Modifier(eleve, ligne);
-  }
+  // The pupils' one array change takes it off all of them, then it goes.
   civilites->Supprimer(civilite);
   EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
+  for (uint32_t eleve : porteurs) ASSERT_EQ(eleves.Donnees(eleve).NumeroCivilite, 0u) << eleve;
 }
 
 std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {

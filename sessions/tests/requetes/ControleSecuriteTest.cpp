@@ -99,11 +99,17 @@ TEST_F(ControlesSecurite, RefusalWithAUserTextIsAnsweredWithItAndTheSessionGoesO
   EXPECT_EQ(FExceptions->Lignes[0],
             "[TUtilitaireHttpExceptionRequete] EExceptionConsultationHttpAvecMessage - "
             "Le bulletin sera publié à partir du 12/12/25.  - Espace_Parent - 20");
-  // Any other error still goes on to the session.
+  // Any other error is answered with the error alone, journalled, and the session goes on.
   boost::json::object racine = RacineSigneeEssai(2, GenreMembreHttp_Eleve);
   racine["donnees"] = boost::json::object{{"simple", true}};
   TAppelRequeteEssai simple(*session, "Lire", std::move(racine), FHorloge);
-  EXPECT_THROW(lecture->Executer(*simple.Parametres), EExceptionConsultationHttp);
+  EXPECT_NO_THROW(lecture->Executer(*simple.Parametres));
+  EXPECT_EQ(boost::json::serialize(simple.Terminer()),
+            R"({"donnees":{},"_Signature_":{"Erreur":true}})");
+  ASSERT_EQ(FExceptions->Lignes.size(), 2u);
+  EXPECT_EQ(FExceptions->Lignes[1],
+            "[TUtilitaireHttpExceptionRequete] EExceptionConsultationHttp - sans texte  - "
+            "Espace_Parent - 20");
 }
 
 TEST_F(ControlesSecurite, MemberCheckBySpace) {

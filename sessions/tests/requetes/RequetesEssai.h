@@ -139,6 +139,8 @@ inline TRef<TParametresHttpSessionMrv> SessionRequetesEssai(TypeGenreEspace AGen
       TRef<ICryptageXml>(), AAvecPolling ? std::make_unique<TPolling>(AHorloge) : nullptr,
       AHorloge);
   session->FNumeroUtilisateur = AUtilisateur;
+  // Its ident, which the journals name, is its number here.
+  session->FIdentUtilisateur = AUtilisateur;
   session->FIdentifie = true;
   session->SetAuthentifie(AUtilisateur != 0);
   for (uint8_t onglet = 0; onglet <= 103; ++onglet) session->FOngletsAutorises.Inclure(onglet);

@@ -177,9 +177,12 @@ TEST_F(RequeteHttpFicheCoursTest, AMissingCourseOrWeekIsRefused) {
   for (const boost::json::object& parametres : cas) {
     const auto appel = Fiche(Espace_Professeur, parametres);
     EXPECT_FALSE(appel.Donnees().contains("listeCours")) << boost::json::serialize(parametres);
-    EXPECT_NE(appel.Parametres.CodeErreur, TypeHttpErreurRequete::HttpErreurRequete_Aucune)
+    // Answered with the error in the reply's signature; the session goes on.
+    EXPECT_EQ(appel.Parametres.CodeErreur, TypeHttpErreurRequete::HttpErreurRequete_Aucune);
+    EXPECT_EQ(appel.Reponse.at("_Signature_").at("Erreur"), true)
         << boost::json::serialize(appel.Reponse);
   }
+  EXPECT_EQ(exceptions->Lignes.size(), std::size(cas));
 }
 
 }  // namespace
