@@ -46,12 +46,8 @@ std::string TBaseCouranteCAS::GetNumeroRNE() {
 void TBaseCouranteCAS::ModifierNumeroRNE(const std::string& ANumero) {
   TBaseXiMrv& base = Base();
   auto& etablissementsBase = TableDeBase<TXiEtablissementBase>(base);
-  uint32_t principal = 0;
-  for (uint32_t numero : etablissementsBase.ListeNumeros())
-    if (etablissementsBase.Donnees(numero).Rang == Et_Principal) {
-      principal = etablissementsBase.Donnees(numero).NumeroEtablissement;
-      break;
-    }
+  const uint32_t ligne = etablissementsBase.EtablissementPrincipal();
+  const uint32_t principal = ligne ? etablissementsBase.Donnees(ligne).NumeroEtablissement : 0;
   if (principal == 0) throw Exception("Aucun établissement principal dans la base");
   const TRef<IServiceEtablissement> service = ServiceListeCliente<IServiceEtablissement>(base);
   if (!service) throw Exception("Service non recensé " + IServiceEtablissement::IID.Texte());

@@ -34,12 +34,10 @@ namespace {
 // The rows of the table that name the template.
 template <class Table>
 std::vector<uint32_t> LignesDeSMSType(TBaseXi& ABase, uint32_t ANumeroSMSType) {
-  std::vector<uint32_t> lignes;
+  // Each of these tables declares its reference to the templates, so their index answers.
   Table* table = TableDeBaseSiPresente<Table>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->Donnees(numero).NumeroSMSType == ANumeroSMSType) lignes.push_back(numero);
-  return lignes;
+  if (!table) return {};
+  return TableDeBase<TXiSMSType>(ABase).ArticlesReferencantDepuisTable(ANumeroSMSType, table);
 }
 
 // Their service sets the template of those rows to none; its result is not examined.

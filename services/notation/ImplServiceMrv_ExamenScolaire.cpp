@@ -47,21 +47,16 @@ void TServiceExamenScolaire::Supprimer(uint32_t ANumeroExamenScolaire) {
   Examens().VerifierArticleExiste(ANumeroExamenScolaire, false);
   TBaseXi& base = Base();
   SupprimerArticleService(*this, Examens(), ANumeroExamenScolaire, [&] {
-    auto& classes = TableDeBase<TXiClasse>(base);
-    for (uint32_t classe : classes.ListeNumeros())
-      if (classes.ArticleExiste(classe) &&
-          classes.Donnees(classe).NumeroExamenScolaire == ANumeroExamenScolaire)
-        ServiceDe<IServiceClasse>(*this)->ModifierExamenScolaire(classe, 0);
-    auto& eleves = TableDeBase<TXiEleve>(base);
-    for (uint32_t eleve : eleves.ListeNumeros())
-      if (eleves.ArticleExiste(eleve) &&
-          eleves.Donnees(eleve).NumeroExamenScolaire == ANumeroExamenScolaire)
-        ServiceDe<IServiceEleve>(*this)->ModifierExamenScolaire(eleve, 0);
-    auto& matieres = TableDeBase<TXiRelationExamenScolaireMetaMatiere>(base);
-    for (uint32_t relation : matieres.ListeNumeros())
-      if (matieres.ArticleExiste(relation) &&
-          matieres.Donnees(relation).NumeroExamenScolaire == ANumeroExamenScolaire)
-        ServiceDe<IServiceRelationExamenScolaireMetaMatiere>(*this)->Supprimer(relation);
+    // Each service is asked for only when a row names the exam.
+    for (uint32_t classe :
+         TableDeBase<TXiClasse>(base).ClassesDExamenScolaire(ANumeroExamenScolaire))
+      ServiceDe<IServiceClasse>(*this)->ModifierExamenScolaire(classe, 0);
+    for (uint32_t eleve : TableDeBase<TXiEleve>(base).ElevesDeExamenScolaire(ANumeroExamenScolaire))
+      ServiceDe<IServiceEleve>(*this)->ModifierExamenScolaire(eleve, 0);
+    for (uint32_t relation :
+         TableDeBase<TXiRelationExamenScolaireMetaMatiere>(base).NumerosDExamenScolaire(
+             ANumeroExamenScolaire))
+      ServiceDe<IServiceRelationExamenScolaireMetaMatiere>(*this)->Supprimer(relation);
   });
 }
 

@@ -14,16 +14,6 @@
 
 namespace calvane {
 
-namespace {
-
-uint32_t FiliereDeLibelle(TXiFiliere& AFilieres, const std::string& ALibelle) {
-  for (const uint32_t filiere : AFilieres.ListeNumeros())
-    if (AFilieres.Donnees(filiere).LibelleCourt == ALibelle) return filiere;
-  return 0;
-}
-
-}  // namespace
-
 uint32_t TServiceLivretScolaire::MetaMatiereDeLibelle(const std::string& ALibelle) const {
   auto& metas = TableDeBase<TXiMetaMatiere>(Base());
   uint32_t meta = metas.ChercherParLibelle(ALibelle, true);
@@ -43,7 +33,7 @@ void TServiceLivretScolaire::SynchroniserBaseDepuisXml() {
     const TRef<IServiceItemLivretScolaire> serviceItems =
         ServiceDe<IServiceItemLivretScolaire>(*this);
     for (const TypeFiliereLivret& filiere : livrets.Filieres()) {
-      const uint32_t numeroFiliere = FiliereDeLibelle(filieres, filiere.Nom);
+      const uint32_t numeroFiliere = filieres.FiliereDeLibelle(filiere.Nom);
       for (const TypeGenreLivret& genre : filiere.Genres)
         for (const TypeEnseignementLivret& lu : genre.Enseignements) {
           const uint32_t meta = MetaMatiereDeLibelle(lu.NomMetaMatiere);

@@ -18,11 +18,6 @@ const TypeCoordonnees* CoordonneesStockeesDuResponsable(TBaseXi& ABase, uint32_t
   return &coordonnees.Donnees(responsable->NumeroCoordonnees);
 }
 
-TypeCoordonnees CoordonneesDuResponsable(TBaseXi& ABase, uint32_t AResponsable) {
-  const TypeCoordonnees* coordonnees = CoordonneesStockeesDuResponsable(ABase, AResponsable);
-  return coordonnees ? *coordonnees : TypeCoordonnees{};
-}
-
 std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint32_t> AResponsables,
                                            bool TypeCoordonnees::*AChamp, bool AValeur) {
   std::vector<uint32_t> aChanger;
@@ -45,18 +40,6 @@ bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASec
     return ChainesEgalesSansCasseNiAccents(SansBlancs(premiere), sienne) != 0;
   }
   return ASecond.NumeroVille != 0 && ASecond.NumeroVille != APremier.NumeroVille;
-}
-
-bool EstLienPrincipal(TBaseXi& ABase, uint32_t ALien) {
-  auto& liens = TableDeBase<TXiRelationEleveResponsable>(ABase);
-  const TypeRelationEleveResponsable* lien = ALien == 0 ? nullptr : liens.Article(ALien, 0);
-  if (!lien) return false;
-  if (lien->ResponsableLegal == 1) return true;
-  if (lien->ResponsableLegal != 2) return false;
-  const uint32_t premier = liens.RelationDeResponsableLegal(lien->NumeroEleve, 1);
-  if (premier == 0) return true;
-  return HabiteAilleurs(CoordonneesDuResponsable(ABase, liens.Donnees(premier).NumeroResponsable),
-                        CoordonneesDuResponsable(ABase, lien->NumeroResponsable));
 }
 
 namespace {

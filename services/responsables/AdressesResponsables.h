@@ -14,8 +14,6 @@ namespace calvane {
 
 class TBaseXi;
 
-// The contact row of the responsible; an empty row when he or his row is missing.
-TypeCoordonnees CoordonneesDuResponsable(TBaseXi& ABase, uint32_t AResponsable);
 // The stored contact row of the responsible, read in place; null when he or his row is missing.
 const TypeCoordonnees* CoordonneesStockeesDuResponsable(TBaseXi& ABase, uint32_t AResponsable);
 // The responsibles whose contact flag AChamp is not AValeur yet, those without a contact row
@@ -25,9 +23,6 @@ std::vector<uint32_t> ResponsablesAChanger(TBaseXi& ABase, std::span<const uint3
 // First address line, else second line, else postal code, else city, each only when the second
 // responsible's value is set; texts without the blanks around them, case and accents aside.
 bool HabiteAilleurs(const TypeCoordonnees& APremier, const TypeCoordonnees& ASecond);
-// A link of rank 1, or of rank 2 whose pupil has no rank-1 link or whose rank-1 responsible
-// lives elsewhere. False for a missing link.
-bool EstLienPrincipal(TBaseXi& ABase, uint32_t ALien);
 
 // The same answers for a whole recomputation: the contact rows by responsible and the rank-1
 // responsible by pupil are indexed once, from the rows as they stand when it is built.
