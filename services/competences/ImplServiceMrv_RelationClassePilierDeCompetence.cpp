@@ -14,6 +14,7 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/competences/ServicesElevePilier.h"
@@ -22,18 +23,6 @@
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 
 namespace calvane {
-
-namespace {
-
-template <class R>
-R& RequetesDeBase(TBaseXi& ABase) {
-  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<R>();
-  if (!requetes)
-    throw Exception(std::string("Requêtes absentes ") + R::ClasseStatique().Nom.data());
-  return *requetes;
-}
-
-}  // namespace
 
 TXiRelationClassePilierDeCompetence& TServiceRelationClassePilierDeCompetence::Relations() const {
   return TableDeBase<TXiRelationClassePilierDeCompetence>(Base());
@@ -55,8 +44,9 @@ void TServiceRelationClassePilierDeCompetence::Creer(uint32_t ANumeroClasse,
   const TRef<IServiceRelationElevePilierDeCompetence> service =
       ServiceDe<IServiceRelationElevePilierDeCompetence>(*this);
   auto& elevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
-  for (uint32_t eleve :
-       RequetesDeBase<TRequetesEleve>(base).ElevesDontClasseSurAnnee(ANumeroClasse).Items())
+  for (uint32_t eleve : RequetesExigeesDeBaseMrv<TRequetesEleve>(base)
+                            .ElevesDontClasseSurAnnee(ANumeroClasse)
+                            .Items())
     for (uint32_t serviceEleve : ServicesDeLElevePourPilier(base, eleve, ANumeroPilierDeCompetence))
       if (elevesPiliers.ChercherRelation(eleve, ANumeroPilierDeCompetence, ANumeroPalier,
                                          serviceEleve) == 0) {
@@ -74,7 +64,7 @@ void TServiceRelationClassePilierDeCompetence::Supprimer(
     Relations().LireArticle(numero, relation);
     auto& elevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
     std::vector<uint32_t> relationsEleves;
-    for (uint32_t eleve : RequetesDeBase<TRequetesEleve>(base)
+    for (uint32_t eleve : RequetesExigeesDeBaseMrv<TRequetesEleve>(base)
                               .ElevesDontClasseSurAnnee(relation.NumeroClasse)
                               .Items())
       for (uint32_t relationEleve : elevesPiliers.ListerRelationsDeLEleveDuPilierAuPalier(
@@ -134,7 +124,7 @@ void TServiceRelationClassePilierDeCompetence::SupprimerEvaluationsDeClasse(uint
 void TServiceRelationClassePilierDeCompetence::SupprimerEvaluationsHistoriquesDeClasse(
     uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
   TBaseXi& base = Base();
-  auto& requetes = RequetesDeBase<TRequetesCompetence>(base);
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesCompetence>(base);
   auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(base);
   std::vector<uint32_t> aSupprimer;
   std::set<uint32_t> notees;

@@ -22,6 +22,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -37,14 +38,6 @@
 namespace calvane {
 
 namespace {
-
-template <class R>
-R& RequetesDe(TBaseXi& ABase) {
-  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<R>();
-  if (!requetes)
-    throw Exception(std::string("Requêtes absentes ") + R::ClasseStatique().Nom.data());
-  return *requetes;
-}
 
 // The stage/pillar pairs the class's class/pillar relations give it.
 std::set<std::pair<uint32_t, uint32_t>> PairesDeLaClasse(TBaseXi& ABase, uint32_t AClasse) {
@@ -206,7 +199,7 @@ void TServiceRelationElevePilierDeCompetence::
   if (!ancienneAvecLVE) return;
   const auto& annee = ParametresDeBase<TParametresAnnee>(base);
   const TypeEnsembleCardinal services =
-      RequetesDe<TRequetesServiceNotation>(base).ListerServicesDeLEleve(
+      RequetesExigeesDeBaseMrv<TRequetesServiceNotation>(base).ListerServicesDeLEleve(
           ANumeroEleve, annee.GetPremiereDate(), annee.GetDerniereDate());
   std::vector<uint32_t> perimees;
   for (uint32_t relation : Relations().ListerRelationsDeLEleve(ANumeroEleve)) {
@@ -256,7 +249,7 @@ void TServiceRelationElevePilierDeCompetence::AjouterLVESurChangementStickerLVE(
         services.Donnees(service).NumeroMatiere == ANumeroMatiere &&
         services.Donnees(service).NumeroClasse != 0)
       classes.insert(services.Donnees(service).NumeroClasse);
-  auto& eleves = RequetesDe<TRequetesEleve>(base);
+  auto& eleves = RequetesExigeesDeBaseMrv<TRequetesEleve>(base);
   for (uint32_t classe : classes)
     for (uint32_t relation : classesPiliers.ListerRelationsDeLaClasseEtDuPilier(classe, lve)) {
       const uint32_t palier = classesPiliers.Donnees(relation).NumeroPalier;

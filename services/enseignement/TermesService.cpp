@@ -3,26 +3,16 @@
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-namespace {
-
-template <class R>
-R& RequetesDe(TBaseXi& ABase) {
-  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<R>();
-  if (!requetes) throw Exception("Requêtes absentes de la base");
-  return *requetes;
-}
-
-}  // namespace
-
 TTermesService::TTermesService(TBaseXi& ABase)
     : FServices(TableDeBase<TXiService>(ABase)),
-      FNotation(RequetesDe<TRequetesServiceNotation>(ABase)),
-      FGroupes(RequetesDe<TRequetesGroupe>(ABase)) {}
+      FNotation(RequetesExigeesDeBaseMrv<TRequetesServiceNotation>(ABase)),
+      FGroupes(RequetesExigeesDeBaseMrv<TRequetesGroupe>(ABase)) {}
 
 uint32_t TTermesService::Sommet(uint32_t AService) const {
   const uint32_t pere = Pere(AService);

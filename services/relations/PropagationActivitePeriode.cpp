@@ -9,6 +9,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -19,13 +20,6 @@
 namespace calvane {
 
 namespace {
-
-template <class R>
-R& RequetesDeLaBase(TBaseXi& ABase) {
-  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<R>();
-  if (!requetes) throw Exception("Requêtes absentes de la base");
-  return *requetes;
-}
 
 bool EstTrimestrielleOuSemestrielle(TypeGenreNotation AGenre) {
   return AGenre == Trimestrielle || AGenre == Semestrielle;
@@ -87,7 +81,7 @@ void TServiceRelationPeriodeNotationService::AjusterPeriodesDuService(
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
   auto& services = TableDeBase<TXiService>(Base());
   auto& periodes = TableDeBase<TXiPeriodeNotation>(Base());
-  auto& notation = RequetesDeLaBase<TRequetesServiceNotation>(Base());
+  auto& notation = RequetesExigeesDeBaseMrv<TRequetesServiceNotation>(Base());
   const TypeRelationPeriodeNotationService lien = liens.Donnees(ALien);
   const uint32_t service = lien.NumeroService;
   if (!services.ArticleExiste(service)) return;
@@ -146,7 +140,7 @@ void TServiceRelationPeriodeNotationService::AjusterPeriodesDuService(
     std::set<TypeGenreNotation> genres;
     auto& classes = TableDeBase<TXiClasse>(Base());
     for (const uint32_t classe :
-         RequetesDeLaBase<TRequetesGroupe>(Base()).ClassesDesElevesDeGroupeSurAnnee(
+         RequetesExigeesDeBaseMrv<TRequetesGroupe>(Base()).ClassesDesElevesDeGroupeSurAnnee(
              ligne.NumeroGroupe))
       if (classes.ArticleExiste(classe)) genres.insert(classes.Donnees(classe).GenreNotation);
     if (actif && g == Annuelle) {
