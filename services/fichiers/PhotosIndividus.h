@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
 
@@ -25,5 +27,20 @@ std::optional<std::string> LirePhotoIndividu(TBaseXi& ABase, TypeGenreIndividu A
 // all integers little-endian.
 std::vector<uint8_t> LirePhotosIndividus(TBaseXi& ABase, TypeGenreIndividu AGenre,
                                          const std::vector<uint32_t>& ANumeros);
+
+// Takes the photo off row ANumero of ATable (pupils, teachers...) and deletes its file through
+// the base's external-file service; nothing for a missing row or a row without a photo. The
+// caller holds the transaction.
+template <class X>
+void EnleverPhotoIndividu(TBaseXi& ABase, X& ATable, uint32_t ANumero) {
+  if (!ATable.ArticleExiste(ANumero)) return;
+  auto ligne = ATable.Donnees(ANumero);
+  const uint32_t fichier = ligne.NumeroFichierExternePhoto;
+  if (fichier == 0) return;
+  ligne.NumeroFichierExternePhoto = 0;
+  ATable.Modifier(ANumero, ligne);
+  if (const TRef<IServiceFichierExterne> fichiers = ServiceDeBase<IServiceFichierExterne>(&ABase))
+    fichiers->SupprimerFichier(fichier, true);
+}
 
 }  // namespace calvane

@@ -794,16 +794,7 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
 
 void TServiceEleve::SupprimerPhoto(uint32_t ANumeroEleve) {
   EnTransaction([&]() -> TRef<IResultat> {
-    TXiEleve& eleves = Eleves(Base());
-    if (!eleves.ArticleExiste(ANumeroEleve)) return {};
-    TypeEleve eleve = eleves.Donnees(ANumeroEleve);
-    const uint32_t fichier = eleve.NumeroFichierExternePhoto;
-    if (fichier == 0) return {};
-    eleve.NumeroFichierExternePhoto = 0;
-    eleves.Modifier(ANumeroEleve, eleve);
-    if (const TRef<IServiceFichierExterne> fichiers =
-            ServiceDeBase<IServiceFichierExterne>(&Base()))
-      fichiers->SupprimerFichier(fichier, true);
+    EnleverPhotoIndividu(Base(), Eleves(Base()), ANumeroEleve);
     return {};
   });
 }

@@ -1282,16 +1282,11 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(
 
 void TServiceProfesseur::SupprimerPhoto(uint32_t ANumeroProfesseur) {
   auto& professeurs = TableDeBase<TXiProfesseur>(Base());
-  if (!professeurs.ArticleExiste(ANumeroProfesseur)) return;
-  TypeProfesseur professeur = Ligne(ANumeroProfesseur);
-  const uint32_t fichier = professeur.NumeroFichierExternePhoto;
-  if (fichier == 0) return;
+  if (!professeurs.ArticleExiste(ANumeroProfesseur) ||
+      professeurs.Donnees(ANumeroProfesseur).NumeroFichierExternePhoto == 0)
+    return;
   EnTransaction([&]() -> TRef<IResultat> {
-    professeur.NumeroFichierExternePhoto = 0;
-    professeurs.Modifier(ANumeroProfesseur, professeur);
-    if (const TRef<IServiceFichierExterne> fichiers =
-            ServiceDeBase<IServiceFichierExterne>(&Base()))
-      fichiers->SupprimerFichier(fichier, true);
+    EnleverPhotoIndividu(Base(), professeurs, ANumeroProfesseur);
     return {};
   });
 }
