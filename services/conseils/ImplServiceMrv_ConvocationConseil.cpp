@@ -59,33 +59,36 @@ void TServiceConvocationConseil::CreerSurModele(TypeConvocationConseil& AConvoca
   ANumeroCree = Convocations(Base()).Creer(AConvocationConseil);
 }
 
+namespace {
+
+// A new convocation row; the president's is always obligatory.
+uint32_t CreerConvocation(TXiConvocationConseil& AConvocations, uint32_t ANumeroConseil,
+                          TypeGenreConvocationConseil AGenreConvoque, uint32_t ANumeroConvoque,
+                          bool AObligatoire) {
+  TypeConvocationConseil convocation = AConvocations.NouvelArticle();
+  convocation.NumeroConseil = ANumeroConseil;
+  convocation.GenreConvoque = AGenreConvoque;
+  convocation.NumeroConvoque = ANumeroConvoque;
+  convocation.EstObligatoire = AObligatoire || AGenreConvoque == GCC_President;
+  return AConvocations.Creer(convocation);
+}
+
+}  // namespace
+
 void TServiceConvocationConseil::Creer(uint32_t ANumeroConseil,
                                        TypeGenreConvocationConseil AGenreConvoque,
                                        uint32_t ANumeroConvoque, uint32_t& ANumeroCree) {
   VerifierUnicite(ANumeroConseil, AGenreConvoque, ANumeroConvoque);
-  if (AGenreConvoque == GCC_President) {
-    CreerObligatoire(ANumeroConseil, AGenreConvoque, ANumeroConvoque, ANumeroCree);
-    return;
-  }
-  TXiConvocationConseil& convocations = Convocations(Base());
-  TypeConvocationConseil convocation = convocations.NouvelArticle();
-  convocation.NumeroConseil = ANumeroConseil;
-  convocation.GenreConvoque = AGenreConvoque;
-  convocation.NumeroConvoque = ANumeroConvoque;
-  ANumeroCree = convocations.Creer(convocation);
+  ANumeroCree = CreerConvocation(Convocations(Base()), ANumeroConseil, AGenreConvoque,
+                                 ANumeroConvoque, false);
 }
 
 void TServiceConvocationConseil::CreerObligatoire(uint32_t ANumeroConseil,
                                                   TypeGenreConvocationConseil AGenreConvoque,
                                                   uint32_t ANumeroConvoque, uint32_t& ANumeroCree) {
   VerifierUnicite(ANumeroConseil, AGenreConvoque, ANumeroConvoque);
-  TXiConvocationConseil& convocations = Convocations(Base());
-  TypeConvocationConseil convocation = convocations.NouvelArticle();
-  convocation.NumeroConseil = ANumeroConseil;
-  convocation.GenreConvoque = AGenreConvoque;
-  convocation.NumeroConvoque = ANumeroConvoque;
-  convocation.EstObligatoire = true;
-  ANumeroCree = convocations.Creer(convocation);
+  ANumeroCree =
+      CreerConvocation(Convocations(Base()), ANumeroConseil, AGenreConvoque, ANumeroConvoque, true);
 }
 
 void TServiceConvocationConseil::ModifierRessourceConvoquee(
