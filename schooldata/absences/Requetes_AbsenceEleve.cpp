@@ -165,6 +165,11 @@ TDateTime TRequetesAbsenceEleve::DateHeureFin(uint32_t AAbsence) {
   return FPlaces.DateHeureDePlace(PlaceFinEffective(AAbsence), false);
 }
 
+TDateTime TRequetesAbsenceEleve::DateHeureFinDernierePlace(uint32_t AAbsence) {
+  if (!FAbsences.ArticleExiste(AAbsence)) return 0;
+  return FPlaces.DateHeureDePlace(PlaceFinEffective(AAbsence), true);
+}
+
 bool TRequetesAbsenceEleve::EstSurUnSeulJour(uint32_t AAbsence) {
   return std::floor(DateHeureDebut(AAbsence)) == std::floor(DateHeureFin(AAbsence));
 }

@@ -203,6 +203,9 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   TDateTime DateHeureDebut(uint32_t AAbsence);
   // The start of the effective last place; 0 for a missing row.
   TDateTime DateHeureFin(uint32_t AAbsence);
+  // The end of the absence's last place (its start would show a one-place absence ending when
+  // it starts); 0 for a missing absence.
+  TDateTime DateHeureFinDernierePlace(uint32_t AAbsence);
   bool EstSurUnSeulJour(uint32_t AAbsence);
 
   // Whether the pupils share one reason at the place: each one's is the reason

@@ -305,10 +305,7 @@ void TUtilitaireHttpVieScolaire::AjouterAbsence(const TParametresHttpConsultatio
   TNoeudXml element =
       NoeudEvenementVS(*absences, FXmlDonnee, AParent, AAbsence, HttpRessource_Absence);
   NVS::CreerDateTime(element, "DateDebut", requetes->DateHeureDebut(AAbsence));
-  // The end of the last place: its start would show a one-place absence ending when it starts.
-  if (auto* places = FBaseXi.Requetes<TRequetesPlaces>())
-    NVS::CreerDateTime(element, "DateFin",
-                       places->DateHeureDePlace(requetes->PlaceFinEffective(absence), true));
+  NVS::CreerDateTime(element, "DateFin", requetes->DateHeureFinDernierePlace(AAbsence));
   NVS::CreerBoolean(element, "ouverte",
                     absence.PlaceFin == TRequetesAbsenceEleve::kPlaceFinOuverte);
   NVS::CreerBoolean(element, "Reglee", absence.Reglee);
