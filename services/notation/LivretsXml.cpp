@@ -1,8 +1,6 @@
 #include "services/notation/LivretsXml.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "foundation/chemins/QSPath.h"
 #include "platform/xml/DocumentXml.h"
@@ -50,44 +48,22 @@ TypeEnseignementLivret LireEnseignement(const TNoeudXml& ANoeud, int32_t ARang,
   return enseignement;
 }
 
+TLimitesLectureXml LimitesLivrets() {
+  TLimitesLectureXml limites;
+  limites.FTailleMax = TLivretsXml::KTailleMax;
+  limites.FProfondeurMax = TLivretsXml::KProfondeurMax;
+  // Blank text between elements is no node of the structure: it takes no position.
+  limites.FSansBlancs = true;
+  return limites;
+}
+
 }  // namespace
 
 bool TLivretsXml::Lire(std::string_view AContenu) {
   FFilieres.clear();
   if (AContenu.size() > KTailleMax) return false;
   try {
-    TLimitesLectureXml limites;
-    limites.FTailleMax = KTailleMax;
-    limites.FProfondeurMax = KProfondeurMax;
-    // Blank text between elements is no node of the structure: it takes no position.
-    limites.FSansBlancs = true;
-    const TDocumentXml document = TDocumentXml::Charger(AContenu, limites);
-    // A document type could declare entities that the labels would take in: the file's layout
-    // has none, such a file is not read.
-    for (TNoeudXml noeud = document.Noeud().PremierFils(); noeud; noeud = noeud.Suivant())
-      if (noeud.Type() == TypeNoeudXml::Autre) return false;
-    TLecture lecture;
-    for (const TNoeudXml& filiere : document.Noeud().SelectionnerNoeuds("//filiere")) {
-      if (!lecture.Compter()) break;
-      TypeFiliereLivret lue{filiere.Attribut("nom"), {}};
-      for (const TNoeudXml& bloc : filiere.Fils()) {
-        if (!lecture.Compter()) break;
-        TypeGenreLivret genre;
-        if (!GenreEnseignementDeLibelle(AttributElement(bloc, "genre"), genre.Genre)) continue;
-        int32_t rang = 0;
-        for (const TNoeudXml& enseignement : bloc.Fils()) {
-          if (!lecture.Compter()) break;
-          ++rang;
-          if (enseignement.Type() != TypeNoeudXml::Element) continue;
-          genre.Enseignements.push_back(LireEnseignement(enseignement, rang, lecture));
-        }
-        lue.Genres.push_back(std::move(genre));
-      }
-      FFilieres.push_back(std::move(lue));
-    }
-    // A file beyond the bound is not read in part.
-    if (lecture.Depasse) FFilieres.clear();
-    return !lecture.Depasse;
+    return LireDocument(TDocumentXml::Charger(AContenu, LimitesLivrets()));
   } catch (const std::exception&) {
     FFilieres.clear();
     return false;
@@ -96,14 +72,41 @@ bool TLivretsXml::Lire(std::string_view AContenu) {
 
 bool TLivretsXml::LireFichier(const std::string& ANomFichier) {
   FFilieres.clear();
-  std::error_code erreur;
-  const auto taille = std::filesystem::file_size(ANomFichier, erreur);
-  if (erreur || taille > KTailleMax) return false;
-  std::ifstream flux(ANomFichier, std::ios::binary);
-  if (!flux) return false;
-  const std::string contenu((std::istreambuf_iterator<char>(flux)),
-                            std::istreambuf_iterator<char>());
-  return Lire(contenu);
+  try {
+    return LireDocument(TDocumentXml::ChargerFichier(ANomFichier, LimitesLivrets()));
+  } catch (const std::exception&) {
+    FFilieres.clear();
+    return false;
+  }
+}
+
+bool TLivretsXml::LireDocument(const TDocumentXml& ADocument) {
+  // A document type could declare entities that the labels would take in: the file's layout
+  // has none, such a file is not read.
+  for (TNoeudXml noeud = ADocument.Noeud().PremierFils(); noeud; noeud = noeud.Suivant())
+    if (noeud.Type() == TypeNoeudXml::Autre) return false;
+  TLecture lecture;
+  for (const TNoeudXml& filiere : ADocument.Noeud().SelectionnerNoeuds("//filiere")) {
+    if (!lecture.Compter()) break;
+    TypeFiliereLivret lue{filiere.Attribut("nom"), {}};
+    for (const TNoeudXml& bloc : filiere.Fils()) {
+      if (!lecture.Compter()) break;
+      TypeGenreLivret genre;
+      if (!GenreEnseignementDeLibelle(AttributElement(bloc, "genre"), genre.Genre)) continue;
+      int32_t rang = 0;
+      for (const TNoeudXml& enseignement : bloc.Fils()) {
+        if (!lecture.Compter()) break;
+        ++rang;
+        if (enseignement.Type() != TypeNoeudXml::Element) continue;
+        genre.Enseignements.push_back(LireEnseignement(enseignement, rang, lecture));
+      }
+      lue.Genres.push_back(std::move(genre));
+    }
+    FFilieres.push_back(std::move(lue));
+  }
+  // A file beyond the bound is not read in part.
+  if (lecture.Depasse) FFilieres.clear();
+  return !lecture.Depasse;
 }
 
 std::string TLivretsXml::Fichier(const std::string& ADossier) {

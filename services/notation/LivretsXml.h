@@ -17,6 +17,8 @@
 
 namespace calvane {
 
+class TDocumentXml;
+
 struct TypeItemLivret {
   int32_t Rang = 0;
   std::string Libelle;
@@ -54,6 +56,8 @@ class TLivretsXml {
   const std::vector<TypeFiliereLivret>& Filieres() const { return FFilieres; }
 
  private:
+  bool LireDocument(const TDocumentXml& ADocument);
+
   std::vector<TypeFiliereLivret> FFilieres;
 };
 

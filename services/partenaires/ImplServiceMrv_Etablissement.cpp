@@ -33,14 +33,35 @@ std::vector<uint32_t> RangsQuiNomment(TBaseXi& ABase, TXiEtablissement& AEtablis
   return AEtablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, table);
 }
 
-// Deletes the rows through the service of I when the base lists it, else in the table.
+using TSuppressionParService = std::function<bool(const std::vector<uint32_t>&)>;
+
+// Deletes the rows of table X that name the establishment through AParService, or in the
+// table when AParService answers that the base lists no service for them.
 template <class X>
-void SupprimerRangs(TBaseXi& ABase, const std::vector<uint32_t>& ARangs,
-                    const std::function<bool(const std::vector<uint32_t>&)>& AParService) {
-  if (ARangs.empty() || AParService(ARangs)) return;
+void SupprimerCeQuiNomme(TBaseXi& ABase, TXiEtablissement& AEtablissements,
+                         uint32_t ANumeroEtablissement, const TSuppressionParService& AParService) {
+  const std::vector<uint32_t> rangs =
+      RangsQuiNomment<X>(ABase, AEtablissements, ANumeroEtablissement);
+  if (rangs.empty() || AParService(rangs)) return;
   auto& table = TableDeBase<X>(ABase);
-  for (uint32_t rang : ARangs)
+  for (uint32_t rang : rangs)
     if (table.ArticleExiste(rang)) table.Supprimer(rang);
+}
+
+// Rows that have no service of their own yet.
+bool SansService(const std::vector<uint32_t>&) {
+  return false;
+}
+
+// Each row through I.Supprimer, when the base lists I.
+template <class I>
+TSuppressionParService UnParUnPar(TBaseXi& ABase) {
+  return [&ABase](const std::vector<uint32_t>& ARangs) {
+    const auto service = ServiceDeBase<I>(&ABase);
+    if (!service) return false;
+    for (uint32_t rang : ARangs) service->Supprimer(rang);
+    return true;
+  };
 }
 
 }  // namespace
@@ -140,7 +161,8 @@ void TServiceEtablissement::ModifierNumeroRNE(uint32_t ANumeroEtablissement,
 void TServiceEtablissement::ModifierContact(
     uint32_t ANumeroEtablissement,
     const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistant,
-    const std::function<void(TypeCoordonnees&)>& ANouveau) {
+    const std::function<void(TypeCoordonnees&)>& ANouveau,
+    const std::function<void(IServiceCoordonnees&, uint32_t)>& AApresCreation) {
   auto& etablissements = TableDeBase<TXiEtablissement>(Base());
   etablissements.VerifierArticleExiste(ANumeroEtablissement, false);
   TypeEtablissement etablissement;
@@ -157,6 +179,7 @@ void TServiceEtablissement::ModifierContact(
     coordonnees->CreerSurModele(contact, numero);
     etablissement.NumeroCoordonnees = numero;
     etablissements.Modifier(ANumeroEtablissement, etablissement);
+    if (AApresCreation) AApresCreation(*coordonnees, numero);
     return {};
   });
 }
@@ -235,26 +258,17 @@ void TServiceEtablissement::ModifierTelScolarite(uint32_t ANumeroEtablissement,
 
 void TServiceEtablissement::ModifierEmail(uint32_t ANumeroEtablissement, const std::string& AEmail,
                                           bool ACorrDefautEmailAutorise) {
-  auto& etablissements = TableDeBase<TXiEtablissement>(Base());
-  etablissements.VerifierArticleExiste(ANumeroEtablissement, false);
-  TypeEtablissement etablissement;
-  etablissements.LireArticle(ANumeroEtablissement, etablissement);
-  EnTransaction([&]() -> TRef<IResultat> {
-    const TRef<IServiceCoordonnees> coordonnees = ServiceDe<IServiceCoordonnees>(*this);
-    // Existing details always follow the consent rule; the caller's flag only counts for a
-    // first address.
-    if (etablissement.NumeroCoordonnees != 0) {
-      coordonnees->ModifierEmail(etablissement.NumeroCoordonnees, AEmail, true);
-      return {};
-    }
-    TypeCoordonnees contact = TableDeBase<TXiCoordonnees>(Base()).NouvelArticle();
-    uint32_t numero = 0;
-    coordonnees->CreerSurModele(contact, numero);
-    etablissement.NumeroCoordonnees = numero;
-    etablissements.Modifier(ANumeroEtablissement, etablissement);
-    coordonnees->ModifierEmail(numero, AEmail, ACorrDefautEmailAutorise);
-    return {};
-  });
+  // Existing details always follow the consent rule; the caller's flag only counts for a
+  // first address.
+  ModifierContact(
+      ANumeroEtablissement,
+      [&](IServiceCoordonnees& AService, uint32_t ANumero) {
+        AService.ModifierEmail(ANumero, AEmail, true);
+      },
+      [](TypeCoordonnees&) {},
+      [&](IServiceCoordonnees& AService, uint32_t ANumero) {
+        AService.ModifierEmail(ANumero, AEmail, ACorrDefautEmailAutorise);
+      });
 }
 
 void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
@@ -266,26 +280,13 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
   EnTransaction([&]() -> TRef<IResultat> {
     if (etablissement.NumeroCoordonnees != 0)
       ServiceDe<IServiceCoordonnees>(*this)->Supprimer(etablissement.NumeroCoordonnees);
-    SupprimerRangs<TXiRelationOrientationEtablissement>(
-        base,
-        RangsQuiNomment<TXiRelationOrientationEtablissement>(base, etablissements,
-                                                             ANumeroEtablissement),
-        [&](const std::vector<uint32_t>& ARangs) {
-          const auto service = ServiceDeBase<IServiceRelationOrientationEtablissement>(&base);
-          if (!service) return false;
-          for (uint32_t rang : ARangs) service->Supprimer(rang);
-          return true;
-        });
-    // The speciality links have no service of their own yet.
-    SupprimerRangs<TXiRelationSpecialiteEtablissement>(
-        base,
-        RangsQuiNomment<TXiRelationSpecialiteEtablissement>(base, etablissements,
-                                                            ANumeroEtablissement),
-        [](const std::vector<uint32_t>&) { return false; });
-    SupprimerRangs<TXiRelationOptionEtablissement>(
-        base,
-        RangsQuiNomment<TXiRelationOptionEtablissement>(base, etablissements, ANumeroEtablissement),
-        [&](const std::vector<uint32_t>& ARangs) {
+    SupprimerCeQuiNomme<TXiRelationOrientationEtablissement>(
+        base, etablissements, ANumeroEtablissement,
+        UnParUnPar<IServiceRelationOrientationEtablissement>(base));
+    SupprimerCeQuiNomme<TXiRelationSpecialiteEtablissement>(base, etablissements,
+                                                            ANumeroEtablissement, SansService);
+    SupprimerCeQuiNomme<TXiRelationOptionEtablissement>(
+        base, etablissements, ANumeroEtablissement, [&](const std::vector<uint32_t>& ARangs) {
           const auto service = ServiceDeBase<IServiceRelationOptionEtablissement>(&base);
           if (!service) return false;
           if (const TRef<IResultat> resultat =
@@ -293,15 +294,9 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
             if (resultat->EstErreur()) throw EResultat(resultat);
           return true;
         });
-    SupprimerRangs<TXiRelationEtablissementLV1>(
-        base,
-        RangsQuiNomment<TXiRelationEtablissementLV1>(base, etablissements, ANumeroEtablissement),
-        [&](const std::vector<uint32_t>& ARangs) {
-          const auto service = ServiceDeBase<IServiceRelationEtablissementLV1>(&base);
-          if (!service) return false;
-          for (uint32_t rang : ARangs) service->Supprimer(rang);
-          return true;
-        });
+    SupprimerCeQuiNomme<TXiRelationEtablissementLV1>(
+        base, etablissements, ANumeroEtablissement,
+        UnParUnPar<IServiceRelationEtablissementLV1>(base));
     if (auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(base))
       for (uint32_t rang :
            etablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, orientations)) {
@@ -317,14 +312,9 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
       for (uint32_t eleve : eleves) service->ModifierDernierEtablissement(eleve, 0);
     }
     // Histories and school-life links go in their tables while their services are not built.
-    SupprimerRangs<TXiHistorique>(
-        base, RangsQuiNomment<TXiHistorique>(base, etablissements, ANumeroEtablissement),
-        [](const std::vector<uint32_t>&) { return false; });
-    SupprimerRangs<TXiRelationProfesseurEtablissementVS>(
-        base,
-        RangsQuiNomment<TXiRelationProfesseurEtablissementVS>(base, etablissements,
-                                                              ANumeroEtablissement),
-        [](const std::vector<uint32_t>&) { return false; });
+    SupprimerCeQuiNomme<TXiHistorique>(base, etablissements, ANumeroEtablissement, SansService);
+    SupprimerCeQuiNomme<TXiRelationProfesseurEtablissementVS>(base, etablissements,
+                                                              ANumeroEtablissement, SansService);
     etablissements.Supprimer(ANumeroEtablissement);
     return {};
   });

@@ -70,10 +70,13 @@ class TServiceEtablissement : public TServiceMorvex,
   template <class F>
   void ModifierChamp(uint32_t ANumeroEtablissement, F&& AChangement);
   // AExistant changes the establishment's contact row through the contact-details service;
-  // without one, ANouveau fills the default row that is created and attached.
-  void ModifierContact(uint32_t ANumeroEtablissement,
-                       const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistant,
-                       const std::function<void(TypeCoordonnees&)>& ANouveau);
+  // without one, ANouveau fills the default row that is created and attached, and
+  // AApresCreation, when given, then changes that new row through the service.
+  void ModifierContact(
+      uint32_t ANumeroEtablissement,
+      const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistant,
+      const std::function<void(TypeCoordonnees&)>& ANouveau,
+      const std::function<void(IServiceCoordonnees&, uint32_t)>& AApresCreation = nullptr);
 };
 
 }  // namespace calvane
