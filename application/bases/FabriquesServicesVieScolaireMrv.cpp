@@ -22,14 +22,19 @@
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
@@ -40,18 +45,23 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
+#include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_ObjetDossier.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
@@ -101,6 +111,11 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerServiceDocJointEleve();
   EnregistrerServiceElementDossier();
+  EnregistrerServiceDossier();
+  EnregistrerServiceObjetDossier();
+  EnregistrerServiceLieuDossier();
+  EnregistrerServiceActeurDossier();
+  EnregistrerServiceCommunicationVieScolaire();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -128,6 +143,22 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
       {{"IServiceElementDossier", IServiceElementDossier::IID,
         &ProxyGeneriqueDe<IServiceElementDossier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDossier", &CreerServiceSurTableMrv<TServiceDossier, TXiDossier>,
+      {InterfaceServiceLocalMrv<IServiceDossier>("IServiceDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceObjetDossier", &CreerServiceSurTableMrv<TServiceObjetDossier, TXiObjetDossier>,
+      {InterfaceServiceLocalMrv<IServiceObjetDossier>("IServiceObjetDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLieuDossier", &CreerServiceSurTableMrv<TServiceLieuDossier, TXiLieuDossier>,
+      {InterfaceServiceLocalMrv<IServiceLieuDossier>("IServiceLieuDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceActeurDossier", &CreerServiceSurTableMrv<TServiceActeurDossier, TXiActeurDossier>,
+      {InterfaceServiceLocalMrv<IServiceActeurDossier>("IServiceActeurDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCommunication",
+      &CreerServiceSurTableMrv<viescolaire::TServiceCommunication, TXiCommunication>,
+      {InterfaceServiceLocalMrv<IServiceCommunication>("IServiceCommunication")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDocJointEleve", &CreerServiceSurTableMrv<TServiceDocJointEleve, TXiDocJointEleve>,
       {{"IServiceDocJointEleve", IServiceDocJointEleve::IID,
