@@ -20,6 +20,7 @@
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -35,6 +36,7 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
@@ -50,6 +52,8 @@
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
+#include "services/viescolaire/ImplServiceMrv_Depersonnalisation.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 #include "services/viescolaire/ImplServiceMrv_Dossier.h"
@@ -62,6 +66,7 @@
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_ObjetDossier.h"
+#include "services/viescolaire/ImplServiceMrv_ObservationIndividuEleve.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
@@ -116,6 +121,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceLieuDossier();
   EnregistrerServiceActeurDossier();
   EnregistrerServiceCommunicationVieScolaire();
+  EnregistrerServiceObservationIndividuEleve();
+  EnregistrerChainesObservationIndividuEleve();
+  EnregistrerServiceCorrespondance();
+  EnregistrerServiceDepersonnalisation();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -143,6 +152,19 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
       {{"IServiceElementDossier", IServiceElementDossier::IID,
         &ProxyGeneriqueDe<IServiceElementDossier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
+      {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});
+  // The purge runs wherever the medical files, its last step, are kept.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDepersonnalisation",
+      &CreerServiceSurTableMrv<TServiceDepersonnalisation, TXiDossierMedical>,
+      {InterfaceServiceLocalMrv<IServiceDepersonnalisation>("IServiceDepersonnalisation")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceObservationIndividuEleve",
+      &CreerServiceSurTableMrv<TServiceObservationIndividuEleve, TXiObservationIndividuEleve>,
+      {InterfaceServiceLocalMrv<IServiceObservationIndividuEleve>(
+          "IServiceObservationIndividuEleve")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDossier", &CreerServiceSurTableMrv<TServiceDossier, TXiDossier>,
       {InterfaceServiceLocalMrv<IServiceDossier>("IServiceDossier")});

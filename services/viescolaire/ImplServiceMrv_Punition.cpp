@@ -32,6 +32,7 @@
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceElementDossier.h"
+#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {
@@ -274,12 +275,12 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
     auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
     ExigerServiceRecense(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
                          "{9567871C-CF6F-4690-9CA6-927A8529019C}");
-    if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base())) {
-      bool liee = false;
-      for (const uint32_t numero : observations->ListeNumeros().Items())
-        liee = liee || observations->Donnees(numero).NumeroPunition == ANumeroPunition;
-      ExigerServiceRecense(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
-    }
+    if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base()))
+      if (const std::vector<uint32_t> suivies =
+              observations->ObservationsDePunition(ANumeroPunition);
+          !suivies.empty())
+        ServiceDe<IServiceObservationIndividuEleve>(*this)->ModifierTableauObsProfElevePunitions(
+            suivies, 0, OOT_AnnulerSiErreur);
     AvantSuppressionEvenementVS(*this, GEVS_Punition, ANumeroPunition);
     RetirerDesDossiers(ANumeroPunition);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))
