@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -62,6 +63,7 @@
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
 #include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
@@ -125,6 +127,7 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerChainesObservationIndividuEleve();
   EnregistrerServiceCorrespondance();
   EnregistrerServiceDepersonnalisation();
+  EnregistrerServiceMotifAbsenceEleve();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -152,6 +155,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
       {{"IServiceElementDossier", IServiceElementDossier::IID,
         &ProxyGeneriqueDe<IServiceElementDossier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifAbsenceEleve",
+      &CreerServiceSurTableMrv<TServiceMotifAbsenceEleve, TXiMotifAbsenceEleve>,
+      {InterfaceServiceLocalMrv<IServiceMotifAbsenceEleve>("IServiceMotifAbsenceEleve")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
       {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});

@@ -55,7 +55,7 @@ class TServicesPatchsCommunicationEssai
     : public TObjetInterfacable,
       public TServiceDevoirNeutreEssai,
       public virtual IServiceLettreType,
-      public virtual IServiceMotifAbsenceEleve,
+      public TServiceMotifAbsenceEleveNonApplicable,
       public virtual IServiceMotifRetard,
       public TServiceInternetRelationActualitePublicNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCommunicationEssai, TObjetInterfacable)
