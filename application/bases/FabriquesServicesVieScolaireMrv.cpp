@@ -8,6 +8,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -44,6 +45,7 @@
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/ressources/ImplServiceMrv_MotifAbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
@@ -128,6 +130,7 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceCorrespondance();
   EnregistrerServiceDepersonnalisation();
   EnregistrerServiceMotifAbsenceEleve();
+  EnregistrerServiceMotifAbsenceRessource();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -159,6 +162,10 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceMotifAbsenceEleve",
       &CreerServiceSurTableMrv<TServiceMotifAbsenceEleve, TXiMotifAbsenceEleve>,
       {InterfaceServiceLocalMrv<IServiceMotifAbsenceEleve>("IServiceMotifAbsenceEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifAbsenceRessource",
+      &CreerServiceSurTableMrv<TServiceMotifAbsenceRessource, TXiMotifAbsenceRessource>,
+      {InterfaceServiceLocalMrv<IServiceMotifAbsenceRessource>("IServiceMotifAbsenceRessource")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
       {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});
