@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -66,6 +67,7 @@
 #include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifRetard.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
@@ -131,6 +133,7 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceDepersonnalisation();
   EnregistrerServiceMotifAbsenceEleve();
   EnregistrerServiceMotifAbsenceRessource();
+  EnregistrerServiceMotifRetard();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -166,6 +169,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceMotifAbsenceRessource",
       &CreerServiceSurTableMrv<TServiceMotifAbsenceRessource, TXiMotifAbsenceRessource>,
       {InterfaceServiceLocalMrv<IServiceMotifAbsenceRessource>("IServiceMotifAbsenceRessource")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifRetard", &CreerServiceSurTableMrv<TServiceMotifRetard, TXiMotifRetard>,
+      {InterfaceServiceLocalMrv<IServiceMotifRetard>("IServiceMotifRetard")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
       {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});

@@ -8,6 +8,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ArticleOuZero.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 
 namespace calvane::viescolaire {
@@ -16,12 +17,6 @@ namespace {
 
 TXiCommunication& Communications(const TServiceBase& AService) {
   return TableDeBase<TXiCommunication>(AService.Base());
-}
-
-// 0 or a live row of the table: otherwise "Article inexistant".
-template <class X>
-void VerifierReferenceOuZero(const TServiceBase& AService, uint32_t ANumero) {
-  if (ANumero != 0) TableDeBase<X>(AService.Base()).VerifierArticleExiste(ANumero, false);
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ void TServiceCommunication::Modifier(uint32_t ANumeroCommunication,
 
 void TServiceCommunication::ModifierLettreEnvoyee(uint32_t ANumeroCommunication,
                                                   uint32_t ANumeroLettreEnvoyee) {
-  VerifierReferenceOuZero<TXiLettreEnvoyee>(*this, ANumeroLettreEnvoyee);
+  VerifierArticleOuZero<TXiLettreEnvoyee>(*this, ANumeroLettreEnvoyee);
   ModifierChampService(
       *this, Communications(*this), ANumeroCommunication,
       [&](TypeCommunication& ALigne) { ALigne.NumeroLettreEnvoyee = ANumeroLettreEnvoyee; });
@@ -45,7 +40,7 @@ void TServiceCommunication::ModifierLettreEnvoyee(uint32_t ANumeroCommunication,
 
 void TServiceCommunication::ModifierSMSType(uint32_t ANumeroCommunication,
                                             uint32_t ANumeroSMSType) {
-  VerifierReferenceOuZero<TXiSMSType>(*this, ANumeroSMSType);
+  VerifierArticleOuZero<TXiSMSType>(*this, ANumeroSMSType);
   ModifierChampService(*this, Communications(*this), ANumeroCommunication,
                        [&](TypeCommunication& ALigne) { ALigne.NumeroSMSType = ANumeroSMSType; });
 }

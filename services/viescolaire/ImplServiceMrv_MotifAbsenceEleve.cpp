@@ -12,6 +12,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ArticleOuZero.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -22,12 +23,6 @@ namespace {
 
 TXiMotifAbsenceEleve& Motifs(const TServiceBase& AService) {
   return TableDeBase<TXiMotifAbsenceEleve>(AService.Base());
-}
-
-// 0 or a live row of the table: otherwise "Article inexistant".
-template <class X>
-void VerifierModeleOuZero(const TServiceBase& AService, uint32_t ANumero) {
-  if (ANumero != 0) TableDeBase<X>(AService.Base()).VerifierArticleExiste(ANumero, false);
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ void TServiceMotifAbsenceEleve::ModifierSante(uint32_t ANumeroMotifAbsenceEleve,
 void TServiceMotifAbsenceEleve::ModifierLettreType(uint32_t ANumeroMotifAbsenceEleve,
                                                    uint32_t ANumeroLettreType) {
   VerifierArticleModifiable(*this, Motifs(*this), ANumeroMotifAbsenceEleve);
-  VerifierModeleOuZero<TXiLettreType>(*this, ANumeroLettreType);
+  VerifierArticleOuZero<TXiLettreType>(*this, ANumeroLettreType);
   ModifierChampService(
       *this, Motifs(*this), ANumeroMotifAbsenceEleve,
       [&](TypeMotifAbsenceEleve& AMotif) { AMotif.NumeroLettreType = ANumeroLettreType; });
@@ -149,7 +144,7 @@ TRef<IResultat> TServiceMotifAbsenceEleve::ModifierLettreTypeTableau(
 void TServiceMotifAbsenceEleve::ModifierSMSType(uint32_t ANumeroMotifAbsenceEleve,
                                                 uint32_t ANumeroSMSType) {
   VerifierArticleModifiable(*this, Motifs(*this), ANumeroMotifAbsenceEleve);
-  VerifierModeleOuZero<TXiSMSType>(*this, ANumeroSMSType);
+  VerifierArticleOuZero<TXiSMSType>(*this, ANumeroSMSType);
   ModifierChampService(
       *this, Motifs(*this), ANumeroMotifAbsenceEleve,
       [&](TypeMotifAbsenceEleve& AMotif) { AMotif.NumeroSMSType = ANumeroSMSType; });

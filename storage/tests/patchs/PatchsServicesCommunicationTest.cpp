@@ -56,7 +56,7 @@ class TServicesPatchsCommunicationEssai
       public TServiceDevoirNeutreEssai,
       public virtual IServiceLettreType,
       public TServiceMotifAbsenceEleveNonApplicable,
-      public virtual IServiceMotifRetard,
+      public TServiceMotifRetardNonApplicable,
       public TServiceInternetRelationActualitePublicNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCommunicationEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceDevoir, IServiceLettreType,
