@@ -14,17 +14,28 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_Correspondance.h"
 #include "services/viescolaire/ImplServiceMrv_Depersonnalisation.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
+#include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
+#include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ObservationIndividuEleve.h"
+#include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
@@ -277,6 +288,70 @@ TEST_F(Depersonnalisation, TheTwelvePurgesRunInTheirOrderAndStopAtTheFirstFailur
   FInvocateur->Echec = IServiceDispense::IID;
   EXPECT_THROW(Purger(), Exception);
   EXPECT_EQ(sansMethodes(), std::vector<std::string>(ordre.begin(), ordre.begin() + 5));
+}
+
+// The purge over the school-life services themselves: a second run finds nothing left to take
+// but the medical files made since.
+TEST(DepersonnalisationDeLEcole, ASecondRunTakesOnlyTheMedicalFilesMadeSince) {
+  Ecole ecole;
+  const TDateTime maintenant = EncoderDate(2026, 3, 16) + 9.0 / 24;
+  const auto creer = [&]<class S>() {
+    return TServiceInvocable::CreerService<S>(ecole.FListe, *ecole.FImage.Ruz, ecole.Base());
+  };
+  creer.operator()<TServiceAbsenceInternat>();
+  creer.operator()<TServiceRetard>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceDispense>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceProgrammationPunition>();
+  creer.operator()<TServicePunition>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceSanction>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceElementDossier>();
+  creer.operator()<TServiceDossier>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceObservationIndividuEleve>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceMemoEleve>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServicePassageInfirmerie>()->SetMaintenant([&] { return maintenant; });
+  creer.operator()<TServiceDossierMedical>();
+  creer.operator()<TServiceRelationDossierInfoMedical>();
+  const auto purge = creer.operator()<TServiceDepersonnalisation>();
+
+  const uint32_t lea = ecole.Eleve("Léa");
+  auto& memos = ecole.FEssai.Table<TXiMemoEleve>();
+  for (const TDateTime date : {EncoderDate(2024, 11, 4), EncoderDate(2026, 2, 2)}) {
+    TypeMemoEleve memo = memos.NouvelArticle();
+    memo.NumeroEleve = lea;
+    memo.Date = date;
+    memos.Creer(memo);
+  }
+  auto& observations = ecole.FEssai.Table<TXiObservationIndividuEleve>();
+  TypeObservationIndividuEleve ancienne = observations.NouvelArticle();
+  ancienne.NumeroEleve = lea;
+  ancienne.NumeroObservation = ecole.FEssai.Table<TXiObservation>().Creer(
+      TypeObservation{0, "Bavardage", OCO_Utilisateur, OVS_Autres});
+  ancienne.DTObservation = EncoderDate(2024, 12, 2);
+  observations.Creer(ancienne);
+  auto& medicaux = ecole.FEssai.Table<TXiDossierMedical>();
+  medicaux.Creer(TypeDossierMedical{});
+
+  const auto instantane = [&] {
+    std::map<std::string, std::string> tables;
+    for (TCustomRuzDonnee* donnee : ecole.FImage.Ruz->GetDonnees()) {
+      if (donnee->GetNom() == "DOSSIERMEDICAL") continue;
+      try {
+        tables[donnee->GetNom()] = essai::TBaseEtImageDemo::BlocDe(*donnee);
+      } catch (const std::exception&) {
+        tables[donnee->GetNom()] = {};
+      }
+    }
+    return tables;
+  };
+  purge->SupprimerDonneesEleveDePlusDUnAn();
+  EXPECT_EQ(memos.NombreArticles(), 1u);
+  EXPECT_EQ(observations.NombreArticles(), 0u);
+  EXPECT_EQ(medicaux.NombreArticles(), 0u);
+  const std::map<std::string, std::string> apresPremier = instantane();
+  medicaux.Creer(TypeDossierMedical{});
+  purge->SupprimerDonneesEleveDePlusDUnAn();
+  EXPECT_EQ(medicaux.NombreArticles(), 0u);
+  EXPECT_EQ(instantane(), apresPremier);
 }
 
 TEST(InterfacesObservationPurge, SlotsAreInTheirOrder) {
