@@ -16,6 +16,7 @@
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
@@ -67,6 +68,7 @@
 #include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifDeSortie.h"
 #include "services/viescolaire/ImplServiceMrv_MotifRetard.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
@@ -134,6 +136,7 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceMotifAbsenceEleve();
   EnregistrerServiceMotifAbsenceRessource();
   EnregistrerServiceMotifRetard();
+  EnregistrerServiceMotifDeSortie();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -172,6 +175,9 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMotifRetard", &CreerServiceSurTableMrv<TServiceMotifRetard, TXiMotifRetard>,
       {InterfaceServiceLocalMrv<IServiceMotifRetard>("IServiceMotifRetard")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifDeSortie", &CreerServiceSurTableMrv<TServiceMotifDeSortie, TXiMotifDeSortie>,
+      {InterfaceServiceLocalMrv<IServiceMotifDeSortie>("IServiceMotifDeSortie")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
       {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});
