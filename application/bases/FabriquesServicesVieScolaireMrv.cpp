@@ -7,12 +7,16 @@
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
@@ -20,38 +24,57 @@
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/ressources/ImplServiceMrv_MotifAbsenceRessource.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceInternat.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
+#include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaire.h"
 #include "services/viescolaire/ImplServiceMrv_ConvocationVieScolaireEvenement.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
+#include "services/viescolaire/ImplServiceMrv_Depersonnalisation.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifDeSortie.h"
+#include "services/viescolaire/ImplServiceMrv_MotifRetard.h"
 #include "services/viescolaire/ImplServiceMrv_Mutuelle.h"
 #include "services/viescolaire/ImplServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_ObjetDossier.h"
+#include "services/viescolaire/ImplServiceMrv_ObservationIndividuEleve.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PoleDisciplinaire.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
@@ -101,6 +124,19 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
   EnregistrerServiceRaisonNonCotisationMutuelle();
   EnregistrerServiceDocJointEleve();
   EnregistrerServiceElementDossier();
+  EnregistrerServiceDossier();
+  EnregistrerServiceObjetDossier();
+  EnregistrerServiceLieuDossier();
+  EnregistrerServiceActeurDossier();
+  EnregistrerServiceCommunicationVieScolaire();
+  EnregistrerServiceObservationIndividuEleve();
+  EnregistrerChainesObservationIndividuEleve();
+  EnregistrerServiceCorrespondance();
+  EnregistrerServiceDepersonnalisation();
+  EnregistrerServiceMotifAbsenceEleve();
+  EnregistrerServiceMotifAbsenceRessource();
+  EnregistrerServiceMotifRetard();
+  EnregistrerServiceMotifDeSortie();
   EnregistrerServiceMemoEleve();
   EnregistrerServiceSanction();
   EnregistrerServiceRetard();
@@ -128,6 +164,49 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       "TServiceElementDossier", &CreerServiceSurTableMrv<TServiceElementDossier, TXiElementDossier>,
       {{"IServiceElementDossier", IServiceElementDossier::IID,
         &ProxyGeneriqueDe<IServiceElementDossier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifAbsenceEleve",
+      &CreerServiceSurTableMrv<TServiceMotifAbsenceEleve, TXiMotifAbsenceEleve>,
+      {InterfaceServiceLocalMrv<IServiceMotifAbsenceEleve>("IServiceMotifAbsenceEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifAbsenceRessource",
+      &CreerServiceSurTableMrv<TServiceMotifAbsenceRessource, TXiMotifAbsenceRessource>,
+      {InterfaceServiceLocalMrv<IServiceMotifAbsenceRessource>("IServiceMotifAbsenceRessource")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifRetard", &CreerServiceSurTableMrv<TServiceMotifRetard, TXiMotifRetard>,
+      {InterfaceServiceLocalMrv<IServiceMotifRetard>("IServiceMotifRetard")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMotifDeSortie", &CreerServiceSurTableMrv<TServiceMotifDeSortie, TXiMotifDeSortie>,
+      {InterfaceServiceLocalMrv<IServiceMotifDeSortie>("IServiceMotifDeSortie")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCorrespondance", &CreerServiceSurTableMrv<TServiceCorrespondance, TXiCorrespondance>,
+      {InterfaceServiceLocalMrv<IServiceCorrespondance>("IServiceCorrespondance")});
+  // The purge runs wherever the medical files, its last step, are kept.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDepersonnalisation",
+      &CreerServiceSurTableMrv<TServiceDepersonnalisation, TXiDossierMedical>,
+      {InterfaceServiceLocalMrv<IServiceDepersonnalisation>("IServiceDepersonnalisation")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceObservationIndividuEleve",
+      &CreerServiceSurTableMrv<TServiceObservationIndividuEleve, TXiObservationIndividuEleve>,
+      {InterfaceServiceLocalMrv<IServiceObservationIndividuEleve>(
+          "IServiceObservationIndividuEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDossier", &CreerServiceSurTableMrv<TServiceDossier, TXiDossier>,
+      {InterfaceServiceLocalMrv<IServiceDossier>("IServiceDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceObjetDossier", &CreerServiceSurTableMrv<TServiceObjetDossier, TXiObjetDossier>,
+      {InterfaceServiceLocalMrv<IServiceObjetDossier>("IServiceObjetDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLieuDossier", &CreerServiceSurTableMrv<TServiceLieuDossier, TXiLieuDossier>,
+      {InterfaceServiceLocalMrv<IServiceLieuDossier>("IServiceLieuDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceActeurDossier", &CreerServiceSurTableMrv<TServiceActeurDossier, TXiActeurDossier>,
+      {InterfaceServiceLocalMrv<IServiceActeurDossier>("IServiceActeurDossier")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCommunication",
+      &CreerServiceSurTableMrv<viescolaire::TServiceCommunication, TXiCommunication>,
+      {InterfaceServiceLocalMrv<IServiceCommunication>("IServiceCommunication")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDocJointEleve", &CreerServiceSurTableMrv<TServiceDocJointEleve, TXiDocJointEleve>,
       {{"IServiceDocJointEleve", IServiceDocJointEleve::IID,

@@ -22,6 +22,8 @@
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
+#include "storage/tables/absences/ServiceMotifRetard.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
@@ -52,8 +54,6 @@ void ServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
   ExigerServiceRecense(true, Guid);
 }
 
-constexpr char kGuidMotifAbsenceEleve[] = "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}";
-constexpr char kGuidMotifRetard[] = "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}";
 constexpr char kGuidSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
 
 }  // namespace
@@ -64,8 +64,8 @@ const std::vector<TServiceSMSType::TNettoyageSMSType>& TServiceSMSType::Nettoyag
       {&LignesDeSMSType<TXiAbsenceEleve>, &EffacerSMSType<IServiceAbsenceEleve>},
       {&LignesDeSMSType<TXiAbsenceInternat>, &EffacerSMSType<IServiceAbsenceInternat>},
       {&LignesDeSMSType<TXiAbsenceRepas>, &EffacerSMSType<IServiceAbsenceRepas>},
-      {&LignesDeSMSType<TXiMotifAbsenceEleve>, &ServiceAbsent<kGuidMotifAbsenceEleve>},
-      {&LignesDeSMSType<TXiMotifRetard>, &ServiceAbsent<kGuidMotifRetard>},
+      {&LignesDeSMSType<TXiMotifAbsenceEleve>, &EffacerSMSType<IServiceMotifAbsenceEleve>},
+      {&LignesDeSMSType<TXiMotifRetard>, &EffacerSMSType<IServiceMotifRetard>},
       {&LignesDeSMSType<TXiNaturePunition>, &EffacerSMSType<IServiceNaturePunition>},
       {&LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
       {&LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},

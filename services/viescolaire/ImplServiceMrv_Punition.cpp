@@ -17,6 +17,7 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/Requetes_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -29,16 +30,12 @@
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "storage/tables/viescolaire/ServiceDossier.h"
+#include "storage/tables/viescolaire/ServiceElementDossier.h"
+#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 
 namespace calvane {
-
-namespace {
-
-// The pupil-file service.
-constexpr const char* kServiceDossier = "{70B7DADC-4393-4490-9E4E-6F97F42F1737}";
-
-}  // namespace
 
 TXiPunition& TServicePunition::Punitions() const {
   return TableDeBase<TXiPunition>(Base());
@@ -68,13 +65,20 @@ void TServicePunition::RemplirSelonCours(TypePunition& APunition) const {
 
 void TServicePunition::RetirerDesDossiers(uint32_t APunition) {
   auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-  ExigerServiceRecense(elements && !elements->ElementsDEvenement(APunition, GE_Punition).empty(),
-                       kServiceDossier);
+  if (!elements) return;
+  const std::vector<uint32_t> numeros = elements->ElementsDEvenement(APunition, GE_Punition);
+  if (numeros.empty()) return;
+  // The files that held nothing else go with it.
+  std::vector<uint32_t> dossiers;
+  for (const uint32_t dossier : elements->DossiersDEvenement(APunition, GE_Punition))
+    if (elements->ElementsDeDossier(dossier).size() == 1) dossiers.push_back(dossier);
+  ServiceDe<IServiceElementDossier>(*this)->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
+  if (!dossiers.empty())
+    ServiceDe<IServiceDossier>(*this)->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
 }
 
 void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,
                                       uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) {
-  (void)ANumeroProfesseur;
   ANumeroCree = 0;
   EnTransaction([&]() -> TRef<IResultat> {
     Punitions().VerifierReferences(&APunition);
@@ -88,7 +92,12 @@ void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDur
     ANumeroCree = Punitions().Creer(punition);
     if (punition.NumeroObjetDossier != 0) {
       auto& objets = TableDeBase<TXiObjetDossier>(Base());
-      ExigerServiceRecense(objets.DossierObligatoire(punition.NumeroObjetDossier), kServiceDossier);
+      if (objets.DossierObligatoire(punition.NumeroObjetDossier)) {
+        uint32_t dossier = 0;
+        ServiceDe<IServiceDossier>(*this)->CreerPourElementDeGenre(
+            GE_Punition, ANumeroCree, punition.NumeroObjetDossier, ANumeroProfesseur,
+            punition.NumeroPersonnelDemandeur, dossier);
+      }
       if (objets.PublicationWeb(punition.NumeroObjetDossier))
         ModifierPublicationWeb(ANumeroCree, true);
     }
@@ -146,19 +155,45 @@ CALVANE_PUNITION_TABLEAU(ModifierEtatSMSEnvoyeDuTableau, bool, ASMSEnvoye, Modif
 
 void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t ANumeroObjetDossier,
                                             uint32_t ANumeroProfesseur) {
-  (void)ANumeroProfesseur;
   EnTransaction([&]() -> TRef<IResultat> {
     auto& objets = TableDeBase<TXiObjetDossier>(Base());
     objets.VerifierArticleExiste(ANumeroObjetDossier, true);
+    uint32_t ancien = 0;
+    TypePunition punition;
     ModifierChampService(*this, Punitions(), ANumeroPunition, [&](TypePunition& APunition) {
+      ancien = APunition.NumeroObjetDossier;
       APunition.NumeroObjetDossier = ANumeroObjetDossier;
+      punition = APunition;
     });
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    const bool dansDossiers =
-        elements && !elements->ElementsDEvenement(ANumeroPunition, GE_Punition).empty();
-    ExigerServiceRecense(dansDossiers || (ANumeroObjetDossier != 0 &&
-                                          objets.DossierObligatoire(ANumeroObjetDossier)),
-                         kServiceDossier);
+    const bool obligatoire =
+        ANumeroObjetDossier != 0 && objets.DossierObligatoire(ANumeroObjetDossier);
+    auto& elements = TableDeBase<TXiElementDossier>(Base());
+    auto& dossiers = TableDeBase<TXiDossier>(Base());
+    const std::vector<uint32_t> numeros = elements.ElementsDEvenement(ANumeroPunition, GE_Punition);
+    if (!numeros.empty() && obligatoire) {
+      std::vector<uint32_t> suivants;
+      for (const uint32_t dossier : elements.DossiersDEvenement(ANumeroPunition, GE_Punition))
+        if (dossiers.ArticleExiste(dossier) &&
+            dossiers.Donnees(dossier).NumeroObjetDossier == ancien)
+          suivants.push_back(dossier);
+      if (!suivants.empty())
+        ServiceDe<IServiceDossier>(*this)->ModifierObjetDossierTableau(
+            suivants, ANumeroObjetDossier, OOT_AnnulerSiErreur);
+    } else if (!numeros.empty()) {
+      for (const uint32_t numero : numeros) {
+        const uint32_t dossier = elements.Donnees(numero).NumeroDossier;
+        if (!dossiers.ArticleExiste(dossier)) continue;
+        if (elements.ElementsDeDossier(dossier).size() == 1)
+          ServiceDe<IServiceDossier>(*this)->Supprimer(dossier);
+        else
+          ServiceDe<IServiceElementDossier>(*this)->Supprimer(numero);
+      }
+    } else if (obligatoire) {
+      uint32_t dossier = 0;
+      ServiceDe<IServiceDossier>(*this)->CreerPourElementDeGenre(
+          GE_Punition, ANumeroPunition, ANumeroObjetDossier, ANumeroProfesseur,
+          punition.NumeroPersonnelDemandeur, dossier);
+    }
     if (ANumeroObjetDossier != 0 && objets.PublicationWeb(ANumeroObjetDossier))
       ModifierPublicationWeb(ANumeroPunition, true);
     return {};
@@ -240,12 +275,12 @@ void TServicePunition::Supprimer(uint32_t ANumeroPunition) {
     auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
     ExigerServiceRecense(retards && !retards->RetardsDePunition(ANumeroPunition).empty(),
                          "{9567871C-CF6F-4690-9CA6-927A8529019C}");
-    if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base())) {
-      bool liee = false;
-      for (const uint32_t numero : observations->ListeNumeros().Items())
-        liee = liee || observations->Donnees(numero).NumeroPunition == ANumeroPunition;
-      ExigerServiceRecense(liee, "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}");
-    }
+    if (auto* observations = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base()))
+      if (const std::vector<uint32_t> suivies =
+              observations->ObservationsDePunition(ANumeroPunition);
+          !suivies.empty())
+        ServiceDe<IServiceObservationIndividuEleve>(*this)->ModifierTableauObsProfElevePunitions(
+            suivies, 0, OOT_AnnulerSiErreur);
     AvantSuppressionEvenementVS(*this, GEVS_Punition, ANumeroPunition);
     RetirerDesDossiers(ANumeroPunition);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))

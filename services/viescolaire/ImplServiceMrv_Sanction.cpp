@@ -24,15 +24,13 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/DureeSanction.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
+#include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 
 namespace calvane {
 
 namespace {
-
-constexpr const char* kGuidServiceDossier = "{70B7DADC-4393-4490-9E4E-6F97F42F1737}";
 
 bool EstExclusionTemporaire(TypeGenreSanction AGenre) {
   return AGenre == GS_ExclusionTemporaireEtablissement || AGenre == GS_ExclusionTemporaireClasse ||
@@ -222,10 +220,15 @@ void TServiceSanction::Creer(TypeSanction& ASanction, uint32_t& ANumeroCree) {
   });
 }
 
-void TServiceSanction::CreerAvecDossier(TypeSanction& ASanction, uint32_t /*ANumeroObjetDossier*/,
-                                        uint32_t /*ANumeroProfesseur*/, uint32_t& ANumeroCree) {
-  // The school-life file is opened by the file service once the base runs it.
-  Creer(ASanction, ANumeroCree);
+void TServiceSanction::CreerAvecDossier(TypeSanction& ASanction, uint32_t ANumeroObjetDossier,
+                                        uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Creer(ASanction, ANumeroCree);
+    uint32_t dossier = 0;
+    ServiceDe<IServiceDossier>(*this)->CreerPourElementDeGenre(
+        GE_Sanction, ANumeroCree, ANumeroObjetDossier, ANumeroProfesseur, 0, dossier);
+    return {};
+  });
 }
 
 void TServiceSanction::Modifier(uint32_t ANumeroSanction, TypeSanction& ASanction) {
@@ -303,11 +306,12 @@ void TServiceSanction::ModifierObjetDossier(uint32_t ANumeroSanction,
   EnTransaction([&]() -> TRef<IResultat> {
     TypeSanction ligne;
     Sanctions().LireArticle(ANumeroSanction, ligne);
-    // The files that hold the sanction take the new subject through the file service.
-    auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base());
-    ExigerServiceRecense(
-        elements && !elements->ElementsDEvenement(ANumeroSanction, GE_Sanction).empty(),
-        kGuidServiceDossier);
+    if (auto* elements = TableDeBaseSiPresente<TXiElementDossier>(Base()))
+      if (const std::vector<uint32_t> dossiers =
+              elements->DossiersDEvenement(ANumeroSanction, GE_Sanction);
+          !dossiers.empty())
+        ServiceDe<IServiceDossier>(*this)->ModifierObjetDossierTableau(
+            dossiers, ANumeroObjetDossier, OOT_AnnulerSiErreur);
     ligne.NumeroObjetDossier = ANumeroObjetDossier;
     Sanctions().Modifier(ANumeroSanction, ligne);
     TableDeBase<TXiObjetDossier>(Base()).VerifierArticleExiste(ANumeroObjetDossier, false);

@@ -71,8 +71,16 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
+#include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
+#include "services/viescolaire/ImplServiceMrv_ObjetDossier.h"
+#include "services/viescolaire/ImplServiceMrv_ObservationIndividuEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
@@ -383,6 +391,14 @@ struct TBancServicesVieScolaire {
     EnregistrerServiceDossierMedical();
     EnregistrerServiceInfoMedicale();
     EnregistrerServiceRelationDossierInfoMedical();
+    EnregistrerServiceElementDossier();
+    EnregistrerServiceDossier();
+    EnregistrerServiceObjetDossier();
+    EnregistrerServiceLieuDossier();
+    EnregistrerServiceActeurDossier();
+    EnregistrerServiceCommunicationVieScolaire();
+    EnregistrerServiceObservationIndividuEleve();
+    EnregistrerServiceCorrespondance();
     return true;
   }
   TBancServicesVieScolaire() {
@@ -402,6 +418,18 @@ struct TBancServicesVieScolaire {
                                                           Ecole.Base());
     TServiceInvocable::CreerService<TServiceRelationDossierInfoMedical>(
         Ecole.FListe, *Ecole.FImage.Ruz, Ecole.Base());
+    Creer<TServiceElementDossier>();
+    Creer<TServiceDossier>();
+    Creer<TServiceObjetDossier>();
+    Creer<TServiceLieuDossier>();
+    Creer<TServiceActeurDossier>();
+    Creer<viescolaire::TServiceCommunication>();
+    Creer<TServiceObservationIndividuEleve>();
+    Creer<TServiceCorrespondance>();
+  }
+  template <class S>
+  void Creer() {
+    TServiceInvocable::CreerService<S>(Ecole.FListe, *Ecole.FImage.Ruz, Ecole.Base());
   }
   bool Enregistre = Enregistrer();
   essai::TEcoleVieScolaireEssai Ecole;
@@ -409,14 +437,25 @@ struct TBancServicesVieScolaire {
 
 // A peer's call to the school-life services, as above: the first byte picks the absences' or
 // the follow-ups', the programmations' or the postponements' service, the resources' absences'
-// or the medical files' links' service, the second the slot.
+// or the medical files' links' service, a school-life file's service, the observations' or the
+// correspondences', the second the slot.
 void AppelsServicesVieScolaire(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesVieScolaire banc;
-  static const TGUID interfaces[] = {
-      IServiceAbsenceEleve::IID,          IServiceSuiviAbsenceRetard::IID,
-      IServiceProgrammationPunition::IID, IServiceReportPunition::IID,
-      IServiceAbsenceRessource::IID,      IServiceRelationDossierInfoMedical::IID};
+  static const TGUID interfaces[] = {IServiceAbsenceEleve::IID,
+                                     IServiceSuiviAbsenceRetard::IID,
+                                     IServiceProgrammationPunition::IID,
+                                     IServiceReportPunition::IID,
+                                     IServiceAbsenceRessource::IID,
+                                     IServiceRelationDossierInfoMedical::IID,
+                                     IServiceDossier::IID,
+                                     IServiceObjetDossier::IID,
+                                     IServiceLieuDossier::IID,
+                                     IServiceActeurDossier::IID,
+                                     IServiceCommunication::IID,
+                                     IServiceElementDossier::IID,
+                                     IServiceObservationIndividuEleve::IID,
+                                     IServiceCorrespondance::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

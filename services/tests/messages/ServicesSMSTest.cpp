@@ -13,6 +13,8 @@
 #include "services/messages/ImplServiceMrv_SMSEnvoye.h"
 #include "services/messages/ImplServiceMrv_SMSType.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
+#include "services/viescolaire/ImplServiceMrv_MotifRetard.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 
@@ -150,6 +152,28 @@ TEST_F(ServicesSMS, ADeletedTemplateLeavesTheLatenessWithNone) {
   FEcole.FEssai.Table<TXiRetard>().Modifier(retard, ligne);
   FTypes->Supprimer(FModele);
   EXPECT_EQ(FEcole.FEssai.Table<TXiRetard>().Donnees(retard).NumeroSMSType, 0u);
+}
+
+TEST_F(ServicesSMS, ADeletedTemplateLeavesTheAbsenceAndLatenessReasonsWithNone) {
+  TServiceInvocable::CreerService<TServiceMotifAbsenceEleve>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                             FEcole.Base());
+  auto& motifs = FEcole.FEssai.Table<TXiMotifAbsenceEleve>();
+  for (const uint32_t numero : {FEcole.FMaladie, FEcole.FInconnu}) {
+    TypeMotifAbsenceEleve motif = motifs.Donnees(numero);
+    motif.NumeroSMSType = FModele;
+    motifs.Modifier(numero, motif);
+  }
+  TServiceInvocable::CreerService<TServiceMotifRetard>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                       FEcole.Base());
+  auto& motifsRetard = FEcole.FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard retard = motifsRetard.Donnees(FEcole.FMotifRetard);
+  retard.NumeroSMSType = FModele;
+  motifsRetard.Modifier(FEcole.FMotifRetard, retard);
+  FTypes->Supprimer(FModele);
+  EXPECT_FALSE(Types().ArticleExiste(FModele));
+  EXPECT_EQ(motifs.Donnees(FEcole.FMaladie).NumeroSMSType, 0u);
+  EXPECT_EQ(motifs.Donnees(FEcole.FInconnu).NumeroSMSType, 0u);
+  EXPECT_EQ(motifsRetard.Donnees(FEcole.FMotifRetard).NumeroSMSType, 0u);
 }
 
 TEST_F(ServicesSMS, ATemplateALatenessReasonNamesStaysWholeUntilItsServiceRuns) {

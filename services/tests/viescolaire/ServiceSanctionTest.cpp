@@ -9,17 +9,19 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
-#include "schooldata/viescolaire/TableMrv_Dossier.h"
-#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/DureeSanction.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
+#include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -85,6 +87,11 @@ class ServiceSanction : public testing::Test {
                                                               FEcole.FEssai.Table<TXiEleve>());
     FLiens = TServiceInvocable::CreerService<TServiceRelationSanctionSanctionsPrecedentes>(
         FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+    // The files that the day grid's new sanctions open.
+    TServiceInvocable::CreerService<TServiceDossier>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                     FEcole.Base());
+    TServiceInvocable::CreerService<TServiceElementDossier>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                            FEcole.Base());
     for (const TypeGenreSanction genre :
          {GS_Avertissement, GS_ExclusionTemporaireEtablissement, GS_ExclusionDefinitive,
           GS_ExclusionInternat, GS_ExclusionDP, GS_Responsabilisation}) {
@@ -225,17 +232,15 @@ class ServiceSanctionNature : public ServiceSanction {
     FNatureService = TServiceInvocable::CreerService<TServiceNatureSanction>(
         FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
   }
-  // A file of the pupil holding the sanction.
-  void Classer(uint32_t ASanction) {
-    TypeDossier dossier = FEcole.FEssai.Table<TXiDossier>().NouvelArticle();
-    dossier.NumeroEleve = FLea;
-    dossier.NumeroObjetDossier = FObjet;
-    auto& elements = FEcole.FEssai.Table<TXiElementDossier>();
-    TypeElementDossier element = elements.NouvelArticle();
-    element.NumeroDossier = FEcole.FEssai.Table<TXiDossier>().Creer(dossier);
-    element.GenreElement = GE_Sanction;
-    element.NumeroElement = ASanction;
-    elements.Creer(element);
+  // A document attached to the sanction.
+  void Joindre(uint32_t ASanction) {
+    TypeDocJointEleve document;
+    document.NumeroEleve = FLea;
+    TypeRelationDocJointEleveEvenementVS lien;
+    lien.NumeroDocJointEleve = FEcole.FEssai.Table<TXiDocJointEleve>().Creer(document);
+    lien.GenreEvenementVS = GEVS_Sanction;
+    lien.NumeroEvenementVS = ASanction;
+    FEcole.FEssai.Table<TXiRelationDocJointEleveEvenementVS>().Creer(lien);
   }
 
   TRef<TServiceNatureSanction> FNatureService;
@@ -261,8 +266,9 @@ TEST_F(ServiceSanctionNature, ASanctionThatCannotGoKeepsTheNatureAndEverySanctio
   const uint32_t nature = FNatures[GS_ExclusionTemporaireEtablissement];
   const uint32_t sanction = Sanction(GS_ExclusionTemporaireEtablissement, Mars(16), Mars(17), 2);
   const uint32_t classee = Sanction(GS_ExclusionTemporaireEtablissement, Mars(23), Mars(23), 1);
-  // No file-element service in this base: the filed sanction's deletion refuses.
-  Classer(classee);
+  // No pupil-document service in this base: the deletion of the sanction with a document
+  // refuses.
+  Joindre(classee);
   EXPECT_THROW(FNatureService->Supprimer(nature), Exception);
   EXPECT_TRUE(FEcole.FEssai.Table<TXiNatureSanction>().ArticleExiste(nature));
   EXPECT_TRUE(Sanctions().ArticleExiste(sanction));

@@ -55,8 +55,8 @@ class TServicesPatchsCommunicationEssai
     : public TObjetInterfacable,
       public TServiceDevoirNeutreEssai,
       public virtual IServiceLettreType,
-      public virtual IServiceMotifAbsenceEleve,
-      public virtual IServiceMotifRetard,
+      public TServiceMotifAbsenceEleveNonApplicable,
+      public TServiceMotifRetardNonApplicable,
       public TServiceInternetRelationActualitePublicNonApplicable {
   CALVANE_CLASSE(TServicesPatchsCommunicationEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceDevoir, IServiceLettreType,

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/stockage/RuzBase.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/viescolaire/ServiceActeurDossier.h"
+#include "storage/tables/viescolaire/ServiceCommunication.h"
+#include "storage/tables/viescolaire/ServiceCorrespondance.h"
+#include "storage/tables/viescolaire/ServiceDepersonnalisation.h"
+#include "storage/tables/viescolaire/ServiceDossier.h"
+#include "storage/tables/viescolaire/ServiceLieuDossier.h"
+#include "storage/tables/viescolaire/ServiceObjetDossier.h"
+#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
+
+namespace calvane {
+namespace {
+
+// The server's start-up registrations give every school base its school-life file, subject,
+// place, actor, communication, observation and correspondence services and the purge, found in
+// the base's local list by their interfaces and working on that base's tables.
+TEST(FabriquesServicesVieScolaireMrv, TheServerMakesTheFileServicesAndThePurgeOnEachBase) {
+  EnregistrerUnitesServeur();
+  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  for (const TGUID& guid : {IServiceDossier::IID, IServiceObjetDossier::IID,
+                            IServiceLieuDossier::IID, IServiceActeurDossier::IID,
+                            IServiceCommunication::IID, IServiceObservationIndividuEleve::IID,
+                            IServiceCorrespondance::IID, IServiceDepersonnalisation::IID})
+    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+
+  const TRef<IServiceObjetDossier> objets = locale.GetProxyParInterface<IServiceObjetDossier>();
+  const TRef<IServiceLieuDossier> lieux = locale.GetProxyParInterface<IServiceLieuDossier>();
+  ASSERT_TRUE(objets && lieux);
+  TypeObjetDossier objet;
+  objet.Libelle = "Retards répétés";
+  uint32_t numeroObjet = 0;
+  objets->Creer(objet, numeroObjet);
+  objets->ModifierLibelle(numeroObjet, "Retards");
+  EXPECT_EQ(TableDeBase<TXiObjetDossier>(*base).Donnees(numeroObjet).Libelle, "Retards");
+  uint32_t lieu = 0;
+  lieux->Creer(LD_VieScolaire, "Cour", lieu);
+  lieux->Supprimer(lieu);
+  EXPECT_FALSE(TableDeBase<TXiLieuDossier>(*base).ArticleExiste(lieu));
+
+  // The purge is there through its proxy; the pupils' absences it starts with are the data
+  // server's, outside this list.
+  EXPECT_TRUE(locale.GetProxyParInterface<IServiceDepersonnalisation>());
+  locale.Vider();
+  image.Reset();
+}
+
+}  // namespace
+}  // namespace calvane
