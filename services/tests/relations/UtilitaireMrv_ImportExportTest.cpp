@@ -15,7 +15,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
-#include "services/cours/UtilitaireMrv_ImportExport.h"
+#include "services/relations/UtilitaireMrv_ImportExport.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
