@@ -59,6 +59,13 @@ std::string TexteRefus(const TypeRefus& ARefus) {
 }
 
 constexpr int32_t kLongueurNomGroupe = 20;
+
+// The empty date range of the whole year, in which the course services may act.
+TypeDateEffet DateEffetAnnuelle() {
+  TypeDateEffet date;
+  date.InitAnnuel(true);
+  return date;
+}
 constexpr int32_t kEssaisNomGroupe = 1000;
 
 TTraceSimple& TraceGeneration() {
@@ -140,7 +147,7 @@ void MettreGroupeDansCours(TBaseXi& ABase, uint32_t ACours, uint32_t AGroupe,
   if (cours.StatutCours == EnseignementNormal) {
     try {
       ServiceListeCliente<IServiceCours>(ABase)->ModifierRessources(
-          TypeDateEffet{}, ACours, Groupe, 0, AGroupe, ASemaines,
+          DateEffetAnnuelle(), ACours, Groupe, 0, AGroupe, ASemaines,
           {cSansGererComposantes, cAussiDomaineCloture, cAutoriserAjoutFeriePur});
     } catch (...) {
     }
@@ -397,7 +404,7 @@ uint32_t GroupeFinalDeCours(TBaseXi& ABase, uint32_t ACours) {
       }
   }
   try {
-    return ChercherGroupeFinalCours(ABase, TypeDateEffet{}, ACours, prefixe, matiere);
+    return ChercherGroupeFinalCours(ABase, DateEffetAnnuelle(), ACours, prefixe, matiere);
   } catch (...) {
     return 0;
   }
@@ -419,8 +426,9 @@ void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours
     try {
       const TRef<IServiceCours> facade = ServiceListeCliente<IServiceCours>(ABase);
       for (const uint32_t lien : liens.NumerosDeCoursEtGenreDansDomaine(cours, Groupe, semaines)) {
-        const TypeRefus refus = facade->SetDomaineRelationCoursRessource(
-            TypeDateEffet{}, lien, TypeDomaine(), {cSansGererComposantes, cAussiDomaineCloture});
+        const TypeRefus refus =
+            facade->SetDomaineRelationCoursRessource(DateEffetAnnuelle(), lien, TypeDomaine(),
+                                                     {cSansGererComposantes, cAussiDomaineCloture});
         if (!refus.Vide())
           throw EExecptionGenerationGroupe(
               "Echec au remplacement du groupe ( code refus : " + TexteRefus(refus) +
