@@ -10,6 +10,7 @@
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
@@ -35,7 +36,7 @@ using TServicesLiensMrv =
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse>;
+                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
