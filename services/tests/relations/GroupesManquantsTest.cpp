@@ -19,56 +19,14 @@
 #include "services/relations/UtilitaireMrv_ServicesNotationsInactifs.h"
 #include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
-#include "storage/tests/ServiceSubstitutEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
-
-// The cancellations' lock, counted.
-class TSubstitutCompteEssai final : public TObjetInterfacable,
-                                    public virtual essai::TServiceSubstitutNeutre {
-  CALVANE_CLASSE(TSubstitutCompteEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
-
- public:
-  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
-  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
-  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
-                                     TypeCauseAnnulationCours, uint32_t,
-                                     TypeOptionOperationTableau) override {
-    return {};
-  }
-  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { --Verrous; }
-  int32_t Verrous = 0;
-};
-
-// The locked weeks, written where the configuration keeps them.
-class TConfigurationEssai : public TObjetInterfacable,
-                            public virtual IServiceParametresConfiguration {
-  CALVANE_CLASSE(TConfigurationEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
-
- public:
-  explicit TConfigurationEssai(TBaseXi& ABase) : FBase(ABase) {}
-  std::vector<TypeDomaine> Ecrits;
-
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
-    Ecrits.push_back(ADomaine);
-    if (auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase))
-      parametres->SetDomaineVerrouSemaines(ADomaine);
-  }
-
- private:
-  TBaseXi& FBase;
-};
 
 class GroupesManquants : public essai::TGroupesEssai {
  protected:
@@ -116,8 +74,9 @@ class GroupesManquants : public essai::TGroupesEssai {
         ressources[TypeGenreRessource::Groupe].GetVal(0));
   }
 
-  TRef<TSubstitutCompteEssai> FSubstitut = Creer<TSubstitutCompteEssai>();
-  TRef<TConfigurationEssai> FConfiguration = Creer<TConfigurationEssai>(*FEssai.FBase);
+  TRef<essai::TSubstitutVerrouEssai> FSubstitut = Creer<essai::TSubstitutVerrouEssai>();
+  TRef<essai::TConfigurationEssai> FConfiguration =
+      Creer<essai::TConfigurationEssai>(*FEssai.FBase);
   uint32_t FClasseB = 0;
   uint32_t FProf = 0;
   uint32_t FAutreProf = 0;
