@@ -7,6 +7,7 @@
 #include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationNiveauPeriodeNotation.h"
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
@@ -36,7 +37,8 @@ using TServicesLiensMrv =
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse>;
+                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
+                        TServiceRelationNiveauPeriodeNotation>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
