@@ -8,7 +8,6 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
-#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
@@ -79,7 +78,6 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
 namespace calvane {
@@ -87,7 +85,6 @@ namespace calvane {
 void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceEleve();
   EnregistrerServiceModificationRessource();
-  EnregistrerServiceRelationPartiesDeClasse();
   EnregistrerServicePartition();
   EnregistrerServicePartieDeClasse();
   EnregistrerServiceGroupe();
@@ -133,11 +130,6 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServicePartieDeClasse", &CreerServiceSurTableMrv<TServicePartieDeClasse, TXiPartieDeClasse>,
       {{"IServicePartieDeClasse", IServicePartieDeClasse::IID,
         &ProxyGeneriqueDe<IServicePartieDeClasse>}});
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceRelationPartiesDeClasse",
-      &CreerServiceSurTableMrv<TServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>,
-      {{"IServiceRelationPartiesDeClasse", IServiceRelationPartiesDeClasse::IID,
-        &ProxyGeneriqueDe<IServiceRelationPartiesDeClasse>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceModificationRessource",
       &CreerServiceSurTableMrv<TServiceModificationRessource, TXiModificationRessource>,

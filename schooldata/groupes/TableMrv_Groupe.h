@@ -81,6 +81,8 @@ class TXiGroupe : public TXiMrv<TypeGroupe> {
   std::vector<uint32_t> GroupesParNom();
   // The group at that position (from 1) of the index by name; 0 outside it.
   uint32_t GroupeDeRangParNom(int32_t ARang) { return FIndexNomCALVANE->NumeroParRang(ARang); }
+  // 1-based position in the order of the names; 0 for a missing group.
+  int32_t RangParNom(uint32_t ANumero) { return FIndexNomCALVANE->RangDeNumero(ANumero); }
   std::string Nom(uint32_t ANumero, bool ANomZav) const;
   TypeGenreNotation GenreNotation(uint32_t ANumero) const;
   uint32_t NumeroNiveau(uint32_t ANumero) const;

@@ -33,6 +33,15 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
   void CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse,
                                           uint32_t& ANumeroCree) override;
   void Modifier(uint32_t ANumeroService, TypeService& AService) override;
+  // The services the courses imply (their fictitious services), created where they are missing.
+  TRef<IResultat> CreerServicesPourLesCours(const std::vector<uint32_t>& ANumerosCours,
+                                            TypeGenreRessourceEx AGenreRessourceEx,
+                                            const std::vector<uint32_t>& ATableauRessources,
+                                            bool AAutoriseCreationGroupesManquants,
+                                            bool AAutoriserSrvGrpeSiSrvClassePresent,
+                                            std::vector<uint32_t>& AServicesCrees) override;
+  TRef<IResultat> InitialiserLesServicesSuiteALImportDesCours(
+      const std::vector<uint32_t>& ANumerosCours, std::vector<uint32_t>& AServicesCrees) override;
 
   // Teachers and co-teaching.
   void ModifierStatutCoEnseignement(uint32_t ANumeroService, bool AEstEnCoEnseignement) override;
@@ -225,6 +234,10 @@ class TServiceService : public TServiceMorvex, public TServiceServiceNonApplicab
   void CopierAppreciations(uint32_t ASource, uint32_t ACible, bool ASauterCloturees);
   uint32_t HeritierDe(uint32_t AService);
   void RevoirCoEnseignementApresSuppression(uint32_t APere, uint32_t AProfesseur);
+
+  // Whether a service a course implies may be created; a responsible teacher who already
+  // teaches it hands over to a co-teacher. Sets the row's co-teaching.
+  bool ServiceDeCoursCreable(TypeService& AService, std::vector<uint32_t>& ACoEnseignants);
 
   // The weekly volume of the service's own courses; 0 for a sub-service or a class part.
   TypeDuree VolumeHoraireDesCours(uint32_t AService);

@@ -7,9 +7,11 @@
 #include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationNiveauPeriodeNotation.h"
 #include "services/relations/ImplServiceMrv_RelationOptionEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
@@ -35,7 +37,8 @@ using TServicesLiensMrv =
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse>;
+                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
+                        TServiceRelationNiveauPeriodeNotation>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

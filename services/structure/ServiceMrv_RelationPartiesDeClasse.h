@@ -10,7 +10,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -30,11 +29,5 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationPartiesDeClasse, ::calvane::IInterface,
                             "{B6E25374-26CB-4CB5-A893-938F9D558D52}",
                             CALVANE_METHODES_IServiceRelationPartiesDeClasse);
-
-// Its parameters that carry row numbers, in the order of the method list.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationPartiesDeClasse();
-
-// Registers the interface's description; called at start-up.
-void EnregistrerServiceRelationPartiesDeClasse();
 
 }  // namespace calvane

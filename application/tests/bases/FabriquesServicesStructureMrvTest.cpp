@@ -23,7 +23,7 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 

@@ -24,6 +24,7 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
@@ -45,28 +46,6 @@ TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
 std::string TexteRefus(const TypeRefusMultiple& ARefus) {
   return essai::TexteRefusMultiple(ARefus);
 }
-
-// The configuration's locked weeks, written where the year's parameters keep them.
-class TConfigurationEssai : public TObjetInterfacable,
-                            public virtual IServiceParametresConfiguration {
-  CALVANE_CLASSE(TConfigurationEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
-
- public:
-  explicit TConfigurationEssai(TBaseXi& ABase) : FBase(ABase) {}
-  std::vector<TypeDomaine> Ecrits;
-
-  void ModifierMiseAJourBrevet(bool) override {}
-  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
-  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
-    Ecrits.push_back(ADomaine);
-    if (auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase))
-      parametres->SetDomaineVerrouSemaines(ADomaine);
-  }
-
- private:
-  TBaseXi& FBase;
-};
 
 // Moving a child's arrangements to its father fails.
 class TSubstitutDirectEnPanne final : public TObjetInterfacable,
@@ -109,7 +88,7 @@ class ServiceParenteCoursDirect : public testing::Test {
         TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
     FService = TServiceInvocable::CreerService<TServiceParenteCoursDirect>(FListe, *FStock.Ruz,
                                                                            *FEssai.FBase);
-    FConfiguration = Creer<TConfigurationEssai>(*FEssai.FBase);
+    FConfiguration = Creer<essai::TConfigurationEssai>(*FEssai.FBase);
     FServicesBase.Ajouter<IServiceParametresConfiguration>(FConfiguration);
     for (const char* nom : {"Cinq", "Deux", "Neuf"})
       FProfs.push_back(essai::NouveauProfesseurCours(FEssai, nom));
@@ -160,7 +139,7 @@ class ServiceParenteCoursDirect : public testing::Test {
   essai::TBaseEtImageDemo FStock{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables FListe;
   essai::TServicesBaseEssai FServicesBase{*FEssai.FBase};
-  TRef<TConfigurationEssai> FConfiguration;
+  TRef<essai::TConfigurationEssai> FConfiguration;
   TRef<TAPICoursNormal> FFacade;
   TRef<TServiceParenteCoursDirect> FService;
   std::vector<uint32_t> FProfs;

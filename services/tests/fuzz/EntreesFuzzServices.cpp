@@ -67,7 +67,7 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -122,7 +122,7 @@ struct TBancServicesStructure {
   TBancServicesStructure() {
     EnregistrerServiceEleve();
     EnregistrerServiceModificationRessource();
-    EnregistrerServiceRelationPartiesDeClasse();
+    EnregistrerServicesLiens();
     EnregistrerServicePartition();
     EnregistrerServicePartieDeClasse();
     EnregistrerServiceClasse();

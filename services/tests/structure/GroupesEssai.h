@@ -20,7 +20,7 @@
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane::essai {

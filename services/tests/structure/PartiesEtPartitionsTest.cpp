@@ -12,7 +12,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"

@@ -10,7 +10,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/structure/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {

@@ -15,9 +15,9 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
-#include "services/cours/UtilitaireMrv_ImportExport.h"
+#include "services/relations/UtilitaireMrv_ImportExport.h"
 #include "services/tests/cours/ProfesseurEssai.h"
-#include "storage/tests/ServiceSubstitutEssai.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -136,26 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {Semaines({{1, 20}}), Semaines({{26, 40}})}}),
     [](const testing::TestParamInfo<TCasMorceaux>& AInfo) { return AInfo.param.Nom; });
 
-// The cancellations' lock as the split takes and gives it back.
-class TSubstitutVerrouEssai final : public TObjetInterfacable,
-                                    public virtual essai::TServiceSubstitutNeutre {
-  CALVANE_CLASSE(TSubstitutVerrouEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
-
- public:
-  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
-  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
-  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
-                                     TypeCauseAnnulationCours, uint32_t,
-                                     TypeOptionOperationTableau) override {
-    return {};
-  }
-  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { --Verrous; }
-  int32_t Verrous = 0;
-};
-
 // The real course services of the base, reached through its list of proxies.
 class FractionnementSurMorceaux : public testing::Test {
  protected:
@@ -182,7 +162,7 @@ class FractionnementSurMorceaux : public testing::Test {
   TEcoleCoursEssai FEcole;
   TRef<TRuzBase> FImage = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
   TListeProxiesServicesInvocables FListe;
-  TRef<TSubstitutVerrouEssai> FSubstitut = Creer<TSubstitutVerrouEssai>();
+  TRef<essai::TSubstitutVerrouEssai> FSubstitut = Creer<essai::TSubstitutVerrouEssai>();
 };
 
 TEST_F(FractionnementSurMorceaux, OneCoursePerPieceAndTheLocksGivenBack) {

@@ -3,18 +3,25 @@
 // The service of the links between class parts. The pupils' queries keep caches that depend
 // on the links: while the base works in simulation, every write resets them. Main thread only.
 
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "services/relations/ServiceLienMrv.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
-#include "transport/services/ServiceBase.h"
 
 namespace calvane {
 
-class TServiceRelationPartiesDeClasse : public TServiceMorvex,
+using TServiceLienRelationPartiesDeClasse =
+    TServiceLienMrv<IServiceRelationPartiesDeClasse, TXiRelationPartiesDeClasse>;
+
+class TServiceRelationPartiesDeClasse : public TServiceLienRelationPartiesDeClasse,
                                         public virtual IServiceRelationPartiesDeClasse {
-  CALVANE_CLASSE(TServiceRelationPartiesDeClasse, TServiceMorvex)
+  CALVANE_CLASSE(TServiceRelationPartiesDeClasse, TServiceLienRelationPartiesDeClasse)
   CALVANE_INTERFACES(TServiceMorvex, IServiceRelationPartiesDeClasse)
 
  public:
-  using TServiceMorvex::TServiceMorvex;
+  using TServiceLienRelationPartiesDeClasse::TServiceLienMrv;
+
+  static const TDescripteurServiceLien& DescripteurStatique();
+  const TDescripteurServiceLien& Descripteur() const override { return DescripteurStatique(); }
 
   void CreerSurModele(TypeRelationPartiesDeClasse& ARelationPartiesDeClasse,
                       uint32_t& ANumeroCree) override;
@@ -28,11 +35,7 @@ class TServiceRelationPartiesDeClasse : public TServiceMorvex,
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauRelationsPartiesDeClasse,
                                    TypeOptionOperationTableau AOption) override;
 
- protected:
-  void DeclarerProxies() override;
-
  private:
-  TXiRelationPartiesDeClasse& Liens() const;
   void ReinitialiserCachesEnSimulation() const;
 };
 

@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationNiveauPeriodeNotation.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationNiveauPeriodeNotation,
+                                        CALVANE_METHODES_IServiceRelationNiveauPeriodeNotation)
+
+}  // namespace calvane
