@@ -11,12 +11,17 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "transport/client/RoutageServicesBase.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
@@ -74,6 +79,17 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
         TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(
             true, kTypesClientBaseEssai)),
         apiInvocateurDelencheProxy);
+    // The demonstration base's own services answer the calls made on the published list, each
+    // in a transaction of the base that a simulation's annex data roll back; those a server
+    // always sends to its data server are handed out with the list.
+    TBaseXiMrv* base = BaseDemoGardee();
+    FListeDemo = base ? base->Services() : nullptr;
+    if (FListeDemo) {
+      FListeDemo->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(*base));
+      for (const TGUID& service : KInterfacesServicesToujoursServeur)
+        if (FListeDemo->ProxyRecense(service) && !FListeBase.ProxyRecense(service))
+          FListeBase.AjouterProxy(FListeDemo->GetProxy(service));
+    }
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
@@ -87,10 +103,36 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     throw Exception("Le serveur de données d'essai n'appelle personne");
   }
 
+  // A call on the published list of a service that the demonstration base runs goes to the
+  // base's list, through its annex-data manager.
+  void Invoquer(const TGUID& ACleListe, const TGUID& AService, int32_t AMethode,
+                TOctets& AParametres, TOctets& AAnnexes, TOctets& AResultat) override {
+    if (ACleListe == FListeBase.IdentifiantReseau() && ServiDeLaBase(AService)) {
+      AResultat = FListeDemo->InvoquerViaProxy(AService, AMethode, FContexteSerialisation,
+                                               std::move(AParametres), AAnnexes);
+      return;
+    }
+    TInterlocuteurDistant::Invoquer(ACleListe, AService, AMethode, AParametres, AAnnexes,
+                                    AResultat);
+  }
+
+  // Whether the demonstration base's services answer the calls of AService on the published
+  // list: those the stand-in answers itself keep their own proxy there.
+  bool ServiDeLaBase(const TGUID& AService) const {
+    IProxyServiceInvocable* demo = FListeDemo ? FListeDemo->ProxyTrouve(AService) : nullptr;
+    return demo && (!FListeBase.ProxyRecense(AService) || FListeBase.ProxyTrouve(AService) == demo);
+  }
+  const TGUID& CleListeBase() const { return FListeBase.IdentifiantReseau(); }
+
  private:
   TGestionnaireInvocateursMultiplesCS FEvenementsBase;
   TListeProxiesServicesInvocables FListeBase;
+  // The demonstration base's services; null without the base.
+  TListeProxiesServicesInvocables* FListeDemo = nullptr;
 };
+
+// Made at the first call of the lists, on the main thread, and kept for the stand-in's life.
+TInterlocuteurListesEssai* GInterlocuteurListes = nullptr;
 
 // What the web-entry call names: the entry's session, identifier and connection.
 class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvix {
@@ -146,13 +188,29 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
   if (!LireEnteteRequete(ARequete, liste, service, methode)) return std::nullopt;
   if (service != IServiceGestionProxies::IID && service != IServiceBasePubliee::IID)
     return std::nullopt;
-  // Made on first use, on the main thread, and kept for the stand-in's life.
   static TRef<TInterlocuteurListesEssai> interlocuteur =
       Creer<TInterlocuteurListesEssai>(AEchangeVide);
+  GInterlocuteurListes = interlocuteur.get();
   TOctets requete = ARequete;
   TOctets reponse;
   interlocuteur->ExecuterRequete(requete, reponse);
   return reponse;
+}
+
+std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint8_t>& ARequete) {
+  TGUID liste, service;
+  int32_t methode = 0;
+  if (!GInterlocuteurListes || !LireEnteteRequete(ARequete, liste, service, methode) ||
+      liste != GInterlocuteurListes->CleListeBase() ||
+      !GInterlocuteurListes->ServiDeLaBase(service))
+    return std::nullopt;
+  const TChangementsLignesDemo lignes(TablesDemoGardees());
+  TAppelServiceDemo appel;
+  TOctets requete = ARequete;
+  GInterlocuteurListes->ExecuterRequete(requete, appel.Reponse);
+  appel.Reussi = appel.Reponse.size() > 4 && appel.Reponse[4] == 0;
+  if (appel.Reussi) appel.Commandes = lignes.Commandes();
+  return appel;
 }
 
 namespace {

@@ -22,6 +22,23 @@ namespace calvane {
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
     const std::vector<uint8_t>& ARequete, bool AEchangeVide = false);
 
+// A call that a client made on the published list of a service of the kept demonstration
+// base, run by that service.
+struct TAppelServiceDemo {
+  // The reply block of the call: its results, or the exception it raised.
+  std::vector<uint8_t> Reponse;
+  // False when the reply carries an exception.
+  bool Reussi = false;
+  // The commands telling the clients the rows it changed (none for a simulation); nothing when
+  // a changed row cannot be told.
+  std::optional<std::vector<std::vector<uint8_t>>> Commandes;
+};
+
+// Runs the request block on the demonstration base's services, through the same invocation
+// layer as the lists (the base's annex-data rules included); nothing for a call of another
+// list or service, or before the lists were first called.
+std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint8_t>& ARequete);
+
 // The write genre ("Saisie" of "InfosSaisie") of a web-entry call's request block; nothing for
 // any other call.
 std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete);

@@ -33,6 +33,8 @@
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
+//   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
+//                                               its file in DOSSIER
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -55,9 +57,13 @@
 // "NOTIFICATIONS N" once pushed.
 //
 // The proxy exchange hands out the published base, whose list holds the web
-// server's service to the data server. Any other service invocation is answered
-// with an empty result and journalled as "SERVICE {guid} METHODE slot",
-// followed by the method's name when the interface is known here. The order
+// server's service to the data server. Every service invocation is journalled as
+// "SERVICE {guid} METHODE slot", followed by the method's name when the interface
+// is known here, then by "AUTORISATIONS n" when the order carries special
+// authorisations. A call on the published list of a service of the demonstration
+// base is run by that service, the rows it changed pushed after its answer, and
+// journalled "BASE" and their count, or "BASE REFUSE" when it raised; any other
+// is answered with an empty result. The order
 // that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
@@ -240,7 +246,8 @@ std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AG
 
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
-std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
+std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
+                                        uint32_t AAutorisations) {
   // The proxy exchange and the published base are answered by the stand-in's lists.
   if (std::optional<std::vector<uint8_t>> reponse =
           RepondreListesServicesEssai(ARequete, GEchangeProxiesVide))
@@ -254,6 +261,19 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
     if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
+    if (AAutorisations != 0) ligne += "\nAUTORISATIONS " + std::to_string(AAutorisations);
+    if (std::optional<TAppelServiceDemo> appel =
+            GExceptionInvocations.empty() ? AppliquerServiceBaseDemo(ARequete) : std::nullopt) {
+      if (appel->Commandes)
+        for (const Octets& commande : *appel->Commandes)
+          GNotificationsAPousser.push_back(OrdreNotifications(commande));
+      ligne += !appel->Reussi     ? "\nBASE REFUSE"
+               : appel->Commandes ? "\nBASE " + std::to_string(appel->Commandes->size())
+                                  : std::string("\nBASE NON DIFFUSEE");
+      if (!GJournalInvocations.empty())
+        std::ofstream(GJournalInvocations, std::ios::app) << ligne << '\n';
+      return appel->Reponse;
+    }
     // The establishments' calls run on the demonstration base, their rows pushed after them.
     if (std::optional<TAppelEtablissementDemo> appel = AppliquerEtablissementDemo(ARequete)) {
       for (const Octets& commande : appel->Commandes)
@@ -308,7 +328,12 @@ std::optional<Octets> ExecuterOrdre(const Octets& AEnveloppe) {
   if (!ordre) throw Exception("Ordre absent");
   auto* invocation = dynamic_cast<TOrdreInvocationService*>(ordre.get());
   try {
-    if (invocation) invocation->FAiguillage = RepondreInvocation;
+    // The special authorisations the order came with.
+    const uint32_t autorisations = essai::Lire32(AEnveloppe.data() + 265);
+    if (invocation)
+      invocation->FAiguillage = [autorisations](const std::vector<uint8_t>& ARequete) {
+        return RepondreInvocation(ARequete, autorisations);
+      };
     if (auto* fin = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(ordre.get())) {
       // The manager is told whether the client succeeded.
       fin->FInfosFinales = TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFlux>()
@@ -661,6 +686,12 @@ int Executer(const std::vector<std::string>& AArguments) {
     arguments.erase(seul);
   }
   TOptionsBaseDemo optionsDemo;
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-image-categorie");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierImageCategorie = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
   if (const auto seul =
           std::find(arguments.begin(), arguments.end(), "--base-demo-radar-et-deplacements");
       seul != arguments.end()) {
