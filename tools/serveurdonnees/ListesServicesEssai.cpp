@@ -15,6 +15,7 @@
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
@@ -213,62 +214,47 @@ std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint
   return appel;
 }
 
-namespace {
-
-// The arguments of a web-entry call, read by the same skeleton as the web server's side would;
-// none for any other call.
-TRef<TSaisieLueEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete) {
+std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   if (!LireEnteteRequete(ARequete, liste, service, methode) || service != IServiceTrelvix::IID)
-    return nullptr;
+    return std::nullopt;
   const TTableServiceInvocable& table = IServiceTrelvix::Table();
   if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size() ||
       table.Methodes[static_cast<size_t>(methode)].Nom != "SaisieTrelvix")
-    return nullptr;
+    return std::nullopt;
+  // The arguments, read by the same skeleton as the web server's side would.
   const size_t parametres = LireEntierCanal(ARequete, 36);
-  TRef<TSaisieLueEssai> saisie = Creer<TSaisieLueEssai>();
+  TRef<TSaisieLueEssai> lue = Creer<TSaisieLueEssai>();
   TRef<TProxyGeneriqueServiceInvocable> lecteur =
       TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(true, kTypesClientBaseEssai);
-  lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(saisie.get())));
+  lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(lue.get())));
   lecteur->Executer(
       methode, nullptr,
       TOctets(ARequete.begin() + kTailleEnteteRequete,
               ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
+  TSaisieEssai saisie;
+  saisie.JSON = std::move(lue->FJSON);
+  saisie.NumeroSession = lue->FNumeroSession;
+  saisie.IdSaisie = lue->FIdSaisie;
+  saisie.IdentConnexion = lue->FIdentConnexion;
+  saisie.Racine = TJSONUtilitaire::Parse(saisie.JSON);
+  const boost::json::value* genre =
+      saisie.Racine ? saisie.Racine->if_contains("InfosSaisie") : nullptr;
+  if (genre && genre->is_object()) genre = genre->as_object().if_contains("Saisie");
+  if (genre && genre->is_int64()) saisie.Genre = genre->as_int64();
   return saisie;
 }
 
-}  // namespace
-
-std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
-  boost::system::error_code erreur;
-  const boost::json::value racine = boost::json::parse(saisie->FJSON, erreur);
-  const boost::json::value* genre =
-      erreur || !racine.is_object() ? nullptr : racine.as_object().if_contains("InfosSaisie");
-  if (genre && genre->is_object()) genre = genre->as_object().if_contains("Saisie");
-  if (!genre || !genre->is_int64()) return std::nullopt;
-  return genre->as_int64();
-}
-
-std::optional<std::string> JSONSaisieEssai(const std::vector<uint8_t>& ARequete) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
-  return saisie->FJSON;
-}
-
-std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
-    const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
+std::vector<uint8_t> ParametresReponseSaisieEssai(const TSaisieEssai& ASaisie,
+                                                  const std::string& AJSON) {
   // The answer's arguments, written by the notifier's own proxy.
   TRef<TInvocateurCaptureEssai> capture = Creer<TInvocateurCaptureEssai>();
   TRef<TProxyGeneriqueServiceInvocable> notifieur =
       TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(true, kTypesClientBaseEssai);
   notifieur->SetInvocateur(TRef<IInvocateurService>(capture.get()));
-  Convertir<INotifieurCSSaisieTrelvix>(notifieur)->Saisie(saisie->FNumeroSession, saisie->FIdSaisie,
-                                                          AJSON, saisie->FIdentConnexion);
+  Convertir<INotifieurCSSaisieTrelvix>(notifieur)->Saisie(ASaisie.NumeroSession, ASaisie.IdSaisie,
+                                                          AJSON, ASaisie.IdentConnexion);
   return capture->FParametres;
 }
 

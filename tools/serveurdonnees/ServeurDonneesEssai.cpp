@@ -104,7 +104,6 @@
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
-#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
@@ -219,18 +218,14 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
-std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AGenre,
-                                std::string& ALigne) {
+std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne) {
   const TSaisieDemo* saisie = nullptr;
   for (const TSaisieDemo& candidate : KSaisiesDemo)
-    if (candidate.Genre == AGenre) saisie = &candidate;
+    if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
-  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-  const std::optional<boost::json::object> racine =
-      json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
   std::optional<std::vector<Octets>> commandes;
   try {
-    if (racine) commandes = saisie->Appliquer(*racine);
+    if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
@@ -256,6 +251,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
   std::string reponseDemo;
+  std::optional<TSaisieEssai> saisie;
   if (LireEnteteRequete(ARequete, liste, service, methode)) {
     ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
@@ -284,17 +280,16 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
       }
       return appel->Reponse;
     }
-    if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete)) {
-      ligne += "\nSAISIE GENRE " + std::to_string(*genre);
-      const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-      const std::optional<boost::json::object> racine =
-          json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+    saisie = LireSaisieEssai(ARequete);
+    if (saisie && saisie->Genre) {
+      ligne += "\nSAISIE GENRE " + std::to_string(*saisie->Genre);
       if (std::optional<Octets> commandes =
-              racine ? AppliquerMotDePasseDemo(*racine, *genre) : std::nullopt) {
+              saisie->Racine ? AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre)
+                             : std::nullopt) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }
-      reponseDemo = AppliquerSaisieDemo(ARequete, *genre, ligne);
+      reponseDemo = AppliquerSaisieDemo(*saisie, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {
@@ -303,10 +298,9 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
   const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseDemo : GReponseSaisie;
-  if (!reponseSaisie.empty())
-    if (std::optional<std::vector<uint8_t>> parametres =
-            ParametresReponseSaisieEssai(ARequete, reponseSaisie))
-      GNotificationsAPousser.push_back(NotificationReponseSaisie(std::move(*parametres)));
+  if (!reponseSaisie.empty() && saisie)
+    GNotificationsAPousser.push_back(
+        NotificationReponseSaisie(ParametresReponseSaisieEssai(*saisie, reponseSaisie)));
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);
   reponse.insert(reponse.end(), {0, 0, 0, 0});
