@@ -239,8 +239,10 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
   return R"({"Reponse":{}})";
 }
 
-// Journals the service and method of an invocation record and answers it with an empty
-// result; a record whose header does not hold together is journalled as such.
+// Journals the service and method of an invocation record, with the order's special
+// authorisations, and runs it on the demonstration base's services when they answer it, or else
+// answers it with an empty result; a record whose header does not hold together is journalled
+// as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
                                         uint32_t AAutorisations) {
   // The proxy exchange and the published base are answered by the stand-in's lists.
