@@ -19,10 +19,13 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -30,6 +33,8 @@
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/courriers/ServiceMrv_LettreEnvoyee.h"
+#include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
@@ -41,6 +46,7 @@
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
@@ -135,6 +141,20 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSMSEnvoye>(*FBase)},
       {IServiceSMSType::IID, "Supprimer", "ANumeroSMSType",
        TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceLettreType::IID, "SupprimerTableau", "ATableauLettresTypes.Elements",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreType::IID, "ModifierEntete", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceLettreTypeServeur::IID, "RecupererStreamFichier", "ANumeroLettreType",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreEnvoyee::IID, "ModifierLettreTypeTableau", "ANumeroLettreType",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceLettreEnvoyeeServeur::IID, "RecupererStreamFichier", "ANumeroLettreEnvoyee",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceMailType::IID, "Modifier", "ANumeroMailType",
+       TableDeBaseSiPresente<TXiMailType>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",

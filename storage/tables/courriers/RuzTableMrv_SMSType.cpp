@@ -8,20 +8,11 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 
 namespace {
-
-// Who may see a model: bit n of its visibility set.
-enum TypeOptionVisibiliteMessage : uint8_t {
-  OVM_Administrateur,
-  OVM_Client,
-  OVM_Eleves,
-  OVM_HTTP,
-  OVM_Stages,
-  OVM_VS
-};
 
 constexpr TChaineRessource kSLibProfMotDePasse{"RuzTableMrv_SMSType_SLibProfMotDePasse", 97030,
                                                "Connexion des professeurs"};

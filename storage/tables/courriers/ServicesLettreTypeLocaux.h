@@ -18,6 +18,8 @@ class TStream;
 
 // The external-file kind of letter models.
 inline constexpr int32_t kGenreFichierModeleLettre = 2;
+// The external-file kind of the original letter models, as delivered.
+inline constexpr int32_t kGenreFichierModeleOriginal = 11;
 
 struct TypeCreationLettreType {
   std::string NomFichier;

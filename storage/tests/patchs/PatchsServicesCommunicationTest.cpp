@@ -54,7 +54,7 @@ std::string ListeNumerosPatchsCommunication(const std::vector<uint32_t>& ANumero
 class TServicesPatchsCommunicationEssai
     : public TObjetInterfacable,
       public TServiceDevoirNeutreEssai,
-      public virtual IServiceLettreType,
+      public TServiceLettreTypeNonApplicable,
       public virtual IServiceMotifAbsenceEleve,
       public virtual IServiceMotifRetard,
       public TServiceInternetRelationActualitePublicNonApplicable {
