@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
@@ -29,7 +30,6 @@
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 

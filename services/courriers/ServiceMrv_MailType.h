@@ -9,7 +9,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 

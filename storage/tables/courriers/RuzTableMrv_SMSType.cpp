@@ -6,9 +6,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/CopieChampsHomonymes.h"
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 

@@ -14,8 +14,8 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 
