@@ -23,6 +23,7 @@
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "storage/tables/courriers/GestionnaireArticlesInitiauxLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -343,6 +344,19 @@ TEST_F(ServicesCourriers, AMissingLetterIsOneFailureOfTheMediaChangeButEndsTheTe
   } catch (const Exception& erreur) {
     EXPECT_EQ(erreur.Message(), "Article inexistant");
   }
+}
+
+TEST_F(ServicesCourriers, ThePredefinedTemplatesAreMadeThroughTheListedService) {
+  const TypeLettreTypeInitiale& initiale =
+      TGestionnaireArticlesInitiauxLettreType::LettresTypesInitiales().front();
+  Ecrire(Racine(kGenreFichierModeleOriginal) / initiale.NomFichier, "livre");
+  TGestionnaireArticlesInitiauxLettreType gestionnaire(FEcole.Base(), Modeles(), PQS_MORVEX);
+  const uint32_t modele = gestionnaire.CreerLettreTypeInitiale(false, initiale);
+  ASSERT_NE(modele, 0u);
+  EXPECT_TRUE(Modeles().Donnees(modele).EstExtrait) << "set by the service's creation only";
+  EXPECT_EQ(Modeles().Donnees(modele)._OrigineCreation, initiale.Origine);
+  EXPECT_EQ(Contenu(modele), "livre");
+  EXPECT_TRUE(gestionnaire.Journal().empty()) << "nothing done on the tables";
 }
 
 }  // namespace
