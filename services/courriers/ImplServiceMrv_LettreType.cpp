@@ -17,7 +17,7 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
-#include "services/courriers/ServiceMrv_LettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"

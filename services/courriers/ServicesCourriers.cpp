@@ -3,7 +3,7 @@
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "services/courriers/ImplServiceCP_LettreType.h"
-#include "services/courriers/ServiceMrv_LettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 
 namespace calvane {

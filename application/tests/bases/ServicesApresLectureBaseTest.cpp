@@ -33,7 +33,7 @@
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
-#include "services/courriers/ServiceMrv_LettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"

@@ -21,6 +21,7 @@
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "storage/tables/courriers/GestionnaireArticlesInitiauxLettreType.h"
@@ -327,6 +328,22 @@ TEST_F(ServicesCourriers, AForgottenPupilLeavesTheLettersNamesAndTheGuardian) {
   FEnvoyees->GererSuppressionCibleOuDestinataire(GI_Responsable, FParent);
   EXPECT_EQ(Envoyees().Donnees(envoyee).NumeroDestinataire, 0u);
   EXPECT_EQ(Envoyees().Donnees(envoyee).NomDestinataire, "M. Dupont");
+}
+
+TEST_F(ServicesCourriers, ADeletedGuardianIsForgottenByTheLettersSentToThem) {
+  const TRef<TServiceResponsable> responsables =
+      TServiceInvocable::CreerService<TServiceResponsable>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                           FEcole.Base());
+  uint32_t parent = 0;
+  responsables->Creer("Martin", "Marie", "1 rue Haute", 0, parent);
+  uint32_t envoyee = 0;
+  FEnvoyees->Creer("martin.pdf", Octets("x"), GI_Responsable, "Mme Martin", parent, GI_Eleve, "Léa",
+                   "6A", FLea, CM_Absence, 46000.0, "Absence", 0, 0, {}, PQS_MORVEX, envoyee);
+  responsables->Supprimer(parent);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiResponsable>().ArticleExiste(parent));
+  EXPECT_EQ(Envoyees().Donnees(envoyee).NumeroDestinataire, 0u);
+  EXPECT_EQ(Envoyees().Donnees(envoyee).NumeroCible, FLea);
+  EXPECT_EQ(Envoyees().Donnees(envoyee).NomDestinataire, "Mme Martin");
 }
 
 TEST_F(ServicesCourriers, AMissingLetterIsOneFailureOfTheMediaChangeButEndsTheTemplateChange) {

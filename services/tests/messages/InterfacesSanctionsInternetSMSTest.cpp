@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/invocation/TableServiceInvocable.h"
-#include "services/courriers/ServiceMrv_LettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/messages/ServiceCP_SMSEnvoye.h"
 #include "services/messages/ServiceCP_SMSType.h"
