@@ -211,6 +211,29 @@ TEST_F(ServicesCourriers, ALostFileFailsTheReadAndLeavesTheFlagDownUntilNewConte
   EXPECT_EQ(Contenu(modele), "neuf");
 }
 
+TEST_F(ServicesCourriers, ARenamedTemplateMovesItsFileAndTakesTheLabel) {
+  const uint32_t modele = Modele("RESP_Ancien.COU", "Ancien", "contenu");
+  fs::remove(Racine(kGenreFichierModeleLettre) / "RESP_Ancien.COU");
+  EXPECT_ANY_THROW(Contenu(modele));
+  Ecrire(Racine(kGenreFichierModeleLettre) / "RESP_Ancien.COU", "contenu");
+  FLettres->ModifierNomFichier(modele, "RESP_Nouveau.COU", "Nouveau");
+  const TypeLettreTypeCP& ligne = Modeles().Donnees(modele);
+  EXPECT_EQ(ligne.Libelle, "Nouveau");
+  EXPECT_TRUE(ligne.FichierPresent);
+  EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Nouveau.COU");
+  EXPECT_FALSE(fs::exists(Racine(kGenreFichierModeleLettre) / "RESP_Ancien.COU"));
+  EXPECT_EQ(Contenu(modele), "contenu");
+}
+
+TEST_F(ServicesCourriers, NewContentWithItsRecordIsReadBackChecked) {
+  const uint32_t modele = Modele("RESP_Maj.COU", "Maj", "court");
+  FLettres->ModifierStreamFichier(modele, Octets("plus long"), true);
+  EXPECT_ANY_THROW(Contenu(modele)) << "the row still holds the old size and checksum";
+  FLettres->ModifierEnregistrementStreamFichier(modele, Octets("plus long encore"));
+  EXPECT_EQ(Contenu(modele), "plus long encore");
+  EXPECT_EQ(Fichiers().Donnees(Modeles().Donnees(modele).NumeroFichierExterne).Taille, 16);
+}
+
 TEST_F(ServicesCourriers, ADeletedTemplateLeavesItsFollowerAndTheRowsThatNamedItWithNone) {
   const uint32_t a = Modele("A.COU", "Rappel");
   const uint32_t b = Modele("B.COU", "Premier envoi");
