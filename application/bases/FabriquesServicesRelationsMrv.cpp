@@ -10,14 +10,17 @@ namespace calvane {
 
 void EnregistrerFabriquesServicesRelationsMrv() {
   EnregistrerServicesLiens();
+  EnregistrerServicesEntreprises();
   // Each service is made over its table, under its descriptor's class name, bound to its one
   // interface.
-  TServicesLiensMrv::PourChaque([]<class S>() {
+  const auto enregistrer = []<class S>() {
     using I = typename S::TypeInterface;
     TFabriquesServicesLocauxMrv::Enregistrer(S::DescripteurStatique().Classe,
                                              &CreerServiceSurTableMrv<S, typename S::TypeTable>,
                                              {{I::Table().Nom, I::IID, &ProxyGeneriqueDe<I>}});
-  });
+  };
+  TServicesLiensMrv::PourChaque(enregistrer);
+  TServicesEntreprisesMrv::PourChaque(enregistrer);
   // Served to the base's own services only: a local proxy, refused to peers.
   EnregistrerServiceRelationProfesseurGEPDisciplineGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(

@@ -2,6 +2,7 @@
 
 // The web-space services made from a descriptor, in start-up order.
 
+#include "services/entreprises/ServicesEntreprises.h"
 #include "services/internet/ImplServiceMrv_StatsPageInternet.h"
 #include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
 #include "services/relations/ServicesLiens.h"
@@ -15,11 +16,12 @@ using TServicesInternetMrv =
 // once without harm.
 void EnregistrerServicesInternet();
 
-// Every service made from a descriptor, the link services first.
+// Every service made from a descriptor, the link services first, then the companies' ones.
 struct TServicesDecritsMrv {
   template <class F>
   static void PourChaque(F&& AFonction) {
     TServicesLiensMrv::PourChaque(AFonction);
+    TServicesEntreprisesMrv::PourChaque(AFonction);
     TServicesInternetMrv::PourChaque(AFonction);
   }
 };

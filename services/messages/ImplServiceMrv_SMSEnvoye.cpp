@@ -82,17 +82,14 @@ void TServiceSMSEnvoye::DeclarerParametresEcole(IInfoServiceInvocable& ADescript
   };
   DeclarerNumerosArticles(ADescription, numeros, *RuzBaseNumeros(),
                           {{"SMSEnvoye", &SMSEnvoyes()}, {"SMSType", &SMSTypes()}});
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  if (!base) return;
+  const std::vector<const TXiClientServeur_*> tables = TablesDeGenreIndividu(Base());
+  if (tables.empty()) return;
   static const std::vector<TNumeroArticleParametre> numerosSelonGenre = {
       {"Creer", "ANumeroCible", "TypeGenreIndividu", "AGenreCible"},
       {"Creer", "ANumeroDestinataire", "TypeGenreIndividu", "AGenreDestinataire"},
       {"GererSuppressionCibleOuDestinataire", "ANumeroCibleOuDestinataire", "TypeGenreIndividu",
        "AGenreCibleOuDestinataire"},
   };
-  std::vector<const TXiClientServeur_*> tables;
-  for (int64_t genre = GI_Professeur; genre <= GI_Academie; ++genre)
-    tables.push_back(base->TableDeGenreIndividu(genre));
   DeclarerNumerosArticlesSelonGenre(ADescription, numerosSelonGenre, *RuzBaseNumeros(),
                                     "TypeGenreIndividu", tables);
 }

@@ -15,10 +15,10 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/messages/NettoyageReferences.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -33,46 +33,32 @@ namespace calvane {
 
 namespace {
 
-// The rows of the table that name the template.
-template <class Table>
-std::vector<uint32_t> LignesDeSMSType(TBaseXi& ABase, uint32_t ANumeroSMSType) {
-  // Each of these tables declares its reference to the templates, so their index answers.
-  Table* table = TableDeBaseSiPresente<Table>(ABase);
-  if (!table) return {};
-  return TableDeBase<TXiSMSType>(ABase).ArticlesReferencantDepuisTable(ANumeroSMSType, table);
-}
-
-// Their service sets the template of those rows to none; its result is not examined.
+// Their service sets the template of those rows to none.
 template <class I>
 void EffacerSMSType(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
   ServiceDe<I>(AService)->ModifierSMSTypeTableau(ALignes, 0, OOT_ContinuerSiErreur);
 }
 
-// A kind of row whose service is not built yet: a template that such rows name cannot go.
-template <const char* Guid>
-void ServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
-  ExigerServiceRecense(true, Guid);
-}
-
-constexpr char kGuidSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
+template <class Table>
+constexpr auto LignesDeSMSType = &LignesReferencant<TXiSMSType, Table>;
 
 }  // namespace
 
-const std::vector<TServiceSMSType::TNettoyageSMSType>& TServiceSMSType::Nettoyages() {
-  static const std::vector<TNettoyageSMSType> nettoyages = {
-      {&LignesDeSMSType<TXiSMSEnvoye>, &EffacerSMSType<IServiceSMSEnvoye>},
-      {&LignesDeSMSType<TXiAbsenceEleve>, &EffacerSMSType<IServiceAbsenceEleve>},
-      {&LignesDeSMSType<TXiAbsenceInternat>, &EffacerSMSType<IServiceAbsenceInternat>},
-      {&LignesDeSMSType<TXiAbsenceRepas>, &EffacerSMSType<IServiceAbsenceRepas>},
-      {&LignesDeSMSType<TXiMotifAbsenceEleve>, &EffacerSMSType<IServiceMotifAbsenceEleve>},
-      {&LignesDeSMSType<TXiMotifRetard>, &EffacerSMSType<IServiceMotifRetard>},
-      {&LignesDeSMSType<TXiNaturePunition>, &EffacerSMSType<IServiceNaturePunition>},
-      {&LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
-      {&LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},
-      {&LignesDeSMSType<TXiRetard>, &EffacerSMSType<IServiceRetard>},
-      {&LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
-      {&LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
-      {&LignesDeSMSType<TXiSuiviStage>, &ServiceAbsent<kGuidSuiviStage>},
+const std::vector<TNettoyageReferences>& TServiceSMSType::Nettoyages() {
+  static const std::vector<TNettoyageReferences> nettoyages = {
+      {LignesDeSMSType<TXiSMSEnvoye>, &EffacerSMSType<IServiceSMSEnvoye>},
+      {LignesDeSMSType<TXiAbsenceEleve>, &EffacerSMSType<IServiceAbsenceEleve>},
+      {LignesDeSMSType<TXiAbsenceInternat>, &EffacerSMSType<IServiceAbsenceInternat>},
+      {LignesDeSMSType<TXiAbsenceRepas>, &EffacerSMSType<IServiceAbsenceRepas>},
+      {LignesDeSMSType<TXiMotifAbsenceEleve>, &EffacerSMSType<IServiceMotifAbsenceEleve>},
+      {LignesDeSMSType<TXiMotifRetard>, &EffacerSMSType<IServiceMotifRetard>},
+      {LignesDeSMSType<TXiNaturePunition>, &EffacerSMSType<IServiceNaturePunition>},
+      {LignesDeSMSType<TXiNatureSanction>, &EffacerSMSType<IServiceNatureSanction>},
+      {LignesDeSMSType<TXiPunition>, &EffacerSMSType<IServicePunition>},
+      {LignesDeSMSType<TXiRetard>, &EffacerSMSType<IServiceRetard>},
+      {LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
+      {LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
+      {LignesDeSMSType<TXiSuiviStage>, &EffacerParServiceAbsent<kGuidServiceSuiviStage>},
   };
   return nettoyages;
 }
@@ -149,10 +135,7 @@ TRef<IResultat> TServiceSMSType::ModifierCategorie(uint32_t ANumeroSMSType,
 
 void TServiceSMSType::TraiterAvantSuppression(uint32_t ANumero) {
   TServiceSMSTypeCP::TraiterAvantSuppression(ANumero);
-  for (const TNettoyageSMSType& nettoyage : Nettoyages()) {
-    const std::vector<uint32_t> lignes = nettoyage.Lignes(Base(), ANumero);
-    if (!lignes.empty()) nettoyage.Effacer(*this, lignes);
-  }
+  AppliquerNettoyages(Nettoyages(), *this, ANumero);
 }
 
 void TServiceSMSType::DeclarerParametresEcole(IInfoServiceInvocable& ADescription) {

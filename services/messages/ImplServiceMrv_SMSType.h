@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/messages/ImplServiceCP_SMSType.h"
+#include "services/messages/NettoyageReferences.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 
 namespace calvane {
@@ -24,13 +25,8 @@ class TServiceSMSType : public TServicePaireEcoleSMSType {
   CALVANE_METHODES_IServiceSMSType(CALVANE_PP_DECLARER_OPERATION_SMS_TYPE)
 #undef CALVANE_PP_DECLARER_OPERATION_SMS_TYPE
 
-      // One row per kind of row that may name a template: the rows of the base that name it, and
-      // the call of their service that sets those rows' template to none.
-      struct TNettoyageSMSType {
-    std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t ANumeroSMSType);
-    void (*Effacer)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes);
-  };
-  static const std::vector<TNettoyageSMSType>& Nettoyages();
+      // The cascades of a deletion, one row per field that may name a template.
+      static const std::vector<TNettoyageReferences>& Nettoyages();
 
  protected:
   void DeclarerParametresEcole(IInfoServiceInvocable& ADescription) override;

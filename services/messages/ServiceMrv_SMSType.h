@@ -5,8 +5,8 @@
 
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 #include "services/messages/ServiceCP_SMSType.h"
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
@@ -42,6 +43,10 @@ inline TRef<IResultat> SupprimerTableauCP(
                                          Creer<TResultatBaseSuppressionTableauPartielle>(),
                                          {.CompterSucces = false, .ResultatsLevesSeulement = true});
 }
+
+// The table of each kind of person (TypeGenreIndividu order; null for a kind without one), for
+// the parameters whose table the kind chooses; empty for a base that is not a school's.
+std::vector<const TXiClientServeur_*> TablesDeGenreIndividu(TBaseXi& ABase);
 
 template <class ICP>
 class TServicePaireCP : public TServiceBaseTransactionnel, public virtual ICP {

@@ -14,6 +14,7 @@
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
 
@@ -159,6 +160,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
             // A visa that cannot go stays; the deletion goes on.
           }
         }
+    OublierDansLettresEnvoyees(Base(), GI_IPR, ANumeroInspecteurPedagogique);
     Inspecteurs(Base()).Supprimer(ANumeroInspecteurPedagogique);
     SupprimerCoordonneesEtComptesDe(Base(), inspecteur);
     return {};

@@ -27,6 +27,7 @@
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 
 namespace calvane {
@@ -363,6 +364,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
     if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
       for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
+    OublierDansLettresEnvoyees(Base(), GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);
     SupprimerCoordonneesEtComptesDe(Base(), personnel);
     return {};

@@ -28,6 +28,7 @@
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
 
@@ -436,6 +437,7 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     EnleverContraintesDelegue(ANumeroResponsable, false);
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
+    OublierDansLettresEnvoyees(Base(), GI_Responsable, ANumeroResponsable);
     Responsables(Base()).Supprimer(ANumeroResponsable);
     SupprimerCoordonneesEtComptesDe(Base(), responsable);
     return {};

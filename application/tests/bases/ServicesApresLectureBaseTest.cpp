@@ -19,20 +19,27 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "services/entreprises/ServicesEntreprises.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
@@ -41,6 +48,8 @@
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
@@ -135,6 +144,28 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSMSEnvoye>(*FBase)},
       {IServiceSMSType::IID, "Supprimer", "ANumeroSMSType",
        TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceLettreType::IID, "SupprimerTableau", "ATableauLettresTypes.Elements",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreType::IID, "ModifierEntete", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceLettreTypeServeur::IID, "RecupererStreamFichier", "ANumeroLettreType",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreEnvoyee::IID, "ModifierLettreTypeTableau", "ANumeroLettreType",
+       TableDeBaseSiPresente<TXiLettreType>(*FBase)},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceLettreEnvoyeeServeur::IID, "RecupererStreamFichier", "ANumeroLettreEnvoyee",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceMailType::IID, "Modifier", "ANumeroMailType",
+       TableDeBaseSiPresente<TXiMailType>(*FBase)},
+      {IServiceOffreDeStage::IID, "Creer", "ANumeroSujetDeStage",
+       TableDeBaseSiPresente<TXiSujetDeStage>(*FBase)},
+      {IServiceMetier::IID, "SupprimerTableau", "ATableauMetier.Elements",
+       TableDeBaseSiPresente<TXiMetier>(*FBase)},
+      {IServiceRelationEntrepriseMetier::IID, "Creer", "ANumeroEntreprise",
+       TableDeBaseSiPresente<TXiEntreprise>(*FBase)},
+      {IServiceFonctionEntreprise::IID, "Supprimer", "ANumeroFonctionEntreprise",
+       TableDeBaseSiPresente<TXiFonctionEntreprise>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",

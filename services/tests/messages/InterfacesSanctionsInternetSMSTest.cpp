@@ -1,5 +1,5 @@
-// The slots of the sanction, lateness, pupil-link, web-space and SMS services, which travel on
-// the wire, against the committed list: each interface's GUID, then each method's slot, name,
+// The slots of the sanction, lateness, pupil-link, web-space, SMS and letter services, which travel
+// on the wire, against the committed list: each interface's GUID, then each method's slot, name,
 // special authorisations, and each parameter's modes and frame offset.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "services/courriers/ServiceMrv_MailType.h"
 #include "services/messages/ServiceCP_SMSEnvoye.h"
 #include "services/messages/ServiceCP_SMSType.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
@@ -16,6 +18,7 @@
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
@@ -81,6 +84,15 @@ TEST(InterfacesSanctionsInternetSMS, SlotsMatchTheCommittedList) {
            &IServiceInternetEnumere::Table(),
            &IServiceInternetListeReponse::Table(),
            &IServiceInternetReponseQuest::Table(),
+           &IServiceLettreTypeServeur::Table(),
+           &IServiceLettreTypeCP::Table(),
+           &IServiceLettreType::Table(),
+           &IServiceLettreEnvoyeeServeur::Table(),
+           &IServiceLettreEnvoyeeCP::Table(),
+           &IServiceLettreEnvoyee::Table(),
+           &IServiceLettreEnvoyeeLocal::Table(),
+           &IServiceMailTypeCP::Table(),
+           &IServiceMailType::Table(),
        })
     obtenu += Decrire(*table);
   EXPECT_EQ(obtenu, attendu.str());

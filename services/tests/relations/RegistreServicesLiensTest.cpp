@@ -85,6 +85,7 @@ class RegistreServicesLiens : public testing::Test {
  protected:
   RegistreServicesLiens() {
     EnregistrerServicesLiens();
+    EnregistrerServicesEntreprises();
     EnregistrerServicesInternet();
   }
   ~RegistreServicesLiens() override { FListe.Vider(); }

@@ -65,7 +65,7 @@ TGestionnaireArticlesInitiauxLettreType::TGestionnaireArticlesInitiauxLettreType
       FLettres(ALettres),
       FProduitApplication(AProduitApplication),
       FServicesFichiers(ALettres.Fichiers()),
-      FServicesLettres(ALettres, FServicesFichiers) {}
+      FServicesLettres(ALettres, FServicesFichiers, &ABase) {}
 
 const std::vector<TypeLettreTypeInitiale>&
 TGestionnaireArticlesInitiauxLettreType::LettresTypesInitiales() {

@@ -22,9 +22,6 @@ namespace calvane {
 class TBaseXi;
 class TMemoryStream;
 
-// The external-file kind of the original letter models.
-inline constexpr int32_t kGenreFichierModeleOriginal = 11;
-
 // One predefined template.
 struct TypeLettreTypeInitiale {
   std::string Libelle;

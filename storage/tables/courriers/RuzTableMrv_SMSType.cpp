@@ -6,22 +6,13 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 
 namespace calvane {
 
 namespace {
-
-// Who may see a model: bit n of its visibility set.
-enum TypeOptionVisibiliteMessage : uint8_t {
-  OVM_Administrateur,
-  OVM_Client,
-  OVM_Eleves,
-  OVM_HTTP,
-  OVM_Stages,
-  OVM_VS
-};
 
 constexpr TChaineRessource kSLibProfMotDePasse{"RuzTableMrv_SMSType_SLibProfMotDePasse", 97030,
                                                "Connexion des professeurs"};

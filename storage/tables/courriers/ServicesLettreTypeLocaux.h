@@ -1,9 +1,9 @@
 #pragma once
 
-// What the default letter templates ask of the letter-template services, done
-// on the loaded tables and on the disk: the services themselves are not in
-// this program yet. A refused change answers false and leaves the row as it
-// was; each change made is recorded in the journal of the file services.
+// What the default letter templates ask of the letter-template services: done by the
+// base's letter-template service when the base lists one, else on the loaded tables and on
+// the disk. A refused change answers false and leaves the row as it was; each change made on
+// the tables is recorded in the journal of the file services.
 
 #include <cstdint>
 #include <string>
@@ -14,10 +14,13 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TStream;
 
 // The external-file kind of letter models.
 inline constexpr int32_t kGenreFichierModeleLettre = 2;
+// The external-file kind of the original letter models, as delivered.
+inline constexpr int32_t kGenreFichierModeleOriginal = 11;
 
 struct TypeCreationLettreType {
   std::string NomFichier;
@@ -36,8 +39,9 @@ struct TypeCreationLettreType {
 
 class TServicesLettreTypeLocaux {
  public:
-  TServicesLettreTypeLocaux(TXiLettreType& ALettres, TServicesFichierExterneLocaux& AFichiers)
-      : FLettres(ALettres), FFichiers(AFichiers) {}
+  TServicesLettreTypeLocaux(TXiLettreType& ALettres, TServicesFichierExterneLocaux& AFichiers,
+                            const TBaseXi* ABase = nullptr)
+      : FLettres(ALettres), FFichiers(AFichiers), FBase(ABase) {}
 
   // A new template and its model file (kind 2) written from the stream;
   // 0 when the file or the row cannot be made.
@@ -46,7 +50,7 @@ class TServicesLettreTypeLocaux {
   bool ModifierLibelle(uint32_t ANumero, std::string_view ALibelle);
   // Writes the stream as the template's model file.
   bool ModifierEnregistrementStreamFichier(uint32_t ANumero, TStream& AFlux);
-  // The template goes; its external-file row stays.
+  // The template goes; on the tables its external-file row stays.
   bool Supprimer(uint32_t ANumero);
 
   TServicesFichierExterneLocaux& Fichiers() const { return FFichiers; }
@@ -57,6 +61,7 @@ class TServicesLettreTypeLocaux {
 
   TXiLettreType& FLettres;
   TServicesFichierExterneLocaux& FFichiers;
+  const TBaseXi* FBase;
 };
 
 }  // namespace calvane

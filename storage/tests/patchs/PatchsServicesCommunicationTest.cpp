@@ -54,7 +54,7 @@ std::string ListeNumerosPatchsCommunication(const std::vector<uint32_t>& ANumero
 class TServicesPatchsCommunicationEssai
     : public TObjetInterfacable,
       public TServiceDevoirNeutreEssai,
-      public virtual IServiceLettreType,
+      public TServiceLettreTypeNonApplicable,
       public TServiceMotifAbsenceEleveNonApplicable,
       public TServiceMotifRetardNonApplicable,
       public TServiceInternetRelationActualitePublicNonApplicable {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "storage/verificateurs/Type_OptionVisibiliteMessage.h"
+#include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
 
 namespace calvane {
 namespace {

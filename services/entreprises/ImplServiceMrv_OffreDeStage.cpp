@@ -1,0 +1,150 @@
+#include "services/entreprises/ImplServiceMrv_OffreDeStage.h"
+
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "services/relations/FormesStandardLien.h"
+#include "services/viescolaire/ServiceNonRecense.h"
+
+namespace calvane {
+
+namespace {
+
+using TFormesOffreDeStage = TFormesStandardLien<TXiOffreDeStage>;
+using F = TypeFormeStandard;
+
+constexpr char kGuidServiceStage[] = "{4BC54337-7396-4C0E-A214-8122248214E7}";
+
+// The internships made from the offer follow it through their own service, which is not built
+// yet: an offer that internships answer keeps its subject and stays.
+void ExigerServiceStagesDOffre(TBaseXi& ABase, uint32_t AOffre) {
+  if (auto* stages = TableDeBaseSiPresente<TXiStage>(ABase))
+    ExigerServiceRecense(!stages->StagesDOffreDeStage(AOffre).empty(), kGuidServiceStage);
+}
+
+}  // namespace
+
+const TDescripteurServiceLien& TServiceOffreDeStage::DescripteurStatique() {
+  static const TDescripteurServiceLien descripteur{
+      "TServiceOffreDeStage",
+      &IServiceOffreDeStage::Table,
+      &TableLien<TXiOffreDeStage>,
+      {{"CreerSurModele", F::CreationSurModele, "AOffreDeStage"},
+       {"Creer",
+        F::Creation,
+        "",
+        {{"ANumeroEntreprise", "NumeroEntreprise", &TableLien<TXiEntreprise>},
+         {"ANumeroTypeDeStage", "NumeroTypeDeStage", &TableLien<TXiTypeDeStage>},
+         {"ANumeroSujetDeStage", "NumeroSujetDeStage", &TableLien<TXiSujetDeStage>}},
+        TypeTestArticle::Aucun,
+        {"NumeroEntreprise", "NumeroTypeDeStage", "NumeroSujetDeStage"}},
+       {"ModifierSujetDeStage",
+        F::Propre,
+        "ANumeroOffreDeStage",
+        {{"ANumeroSujetDeStage", "NumeroSujetDeStage", &TableLien<TXiSujetDeStage>}}},
+       {"ModifierSujetDetaille",
+        F::ModificationChamp,
+        "ANumeroOffreDeStage",
+        {},
+        TypeTestArticle::Aucun,
+        {"SujetDetaille"}},
+       {"ModifierCommentaire",
+        F::ModificationChamp,
+        "ANumeroOffreDeStage",
+        {},
+        TypeTestArticle::Aucun,
+        {"Commentaire"}},
+       {"ModifierTypeDeStage",
+        F::ModificationChamp,
+        "ANumeroOffreDeStage",
+        {{"ANumeroTypeDeStage", "NumeroTypeDeStage", &TableLien<TXiTypeDeStage>}},
+        TypeTestArticle::Aucun,
+        {"NumeroTypeDeStage"}},
+       {"ModifierNombre",
+        F::ModificationChamp,
+        "ANumeroOffreDeStage",
+        {},
+        TypeTestArticle::Aucun,
+        {"Nombre"}},
+       {"Supprimer", F::Propre, "ANumeroOffreDeStage"},
+       {"SupprimerTableau",
+        F::Tableau,
+        "ATableauOffresDeStage",
+        {},
+        TypeTestArticle::Aucun,
+        {},
+        "Supprimer",
+        TypeVerbeTableau::Suppression}}};
+  return descripteur;
+}
+
+void TServiceOffreDeStage::CreerSurModele(TypeOffreDeStage& AOffreDeStage, uint32_t& ANumeroCree) {
+  ANumeroCree = TFormesOffreDeStage(*this, Descripteur()).CreerSurModele(AOffreDeStage);
+}
+
+void TServiceOffreDeStage::Creer(uint32_t ANumeroEntreprise, uint32_t ANumeroTypeDeStage,
+                                 uint32_t ANumeroSujetDeStage, uint32_t& ANumeroCree) {
+  const TFormesOffreDeStage formes(*this, Descripteur());
+  TypeOffreDeStage offre = formes.Table().NouvelArticle();
+  offre.NumeroEntreprise = ANumeroEntreprise;
+  offre.NumeroTypeDeStage = ANumeroTypeDeStage;
+  offre.NumeroSujetDeStage = ANumeroSujetDeStage;
+  offre.Nombre = 1;
+  formes.VerifierReferences(Descripteur().Operation("Creer"), offre);
+  ANumeroCree = formes.Table().Creer(offre);
+}
+
+void TServiceOffreDeStage::ModifierSujetDeStage(uint32_t ANumeroOffreDeStage,
+                                                uint32_t ANumeroSujetDeStage) {
+  TableDeBase<TXiSujetDeStage>(Base()).VerifierArticleExiste(ANumeroSujetDeStage, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChampService(
+        *this, TableDeBase<TXiOffreDeStage>(Base()), ANumeroOffreDeStage,
+        [&](TypeOffreDeStage& AOffre) { AOffre.NumeroSujetDeStage = ANumeroSujetDeStage; });
+    ExigerServiceStagesDOffre(Base(), ANumeroOffreDeStage);
+    return {};
+  });
+}
+
+void TServiceOffreDeStage::ModifierSujetDetaille(uint32_t ANumeroOffreDeStage,
+                                                 const std::string& ASujetDetaille) {
+  TFormesOffreDeStage(*this, Descripteur())
+      .ModifierChamp("ModifierSujetDetaille", ANumeroOffreDeStage, ASujetDetaille);
+}
+
+void TServiceOffreDeStage::ModifierCommentaire(uint32_t ANumeroOffreDeStage,
+                                               const std::string& ACommentaire) {
+  TFormesOffreDeStage(*this, Descripteur())
+      .ModifierChamp("ModifierCommentaire", ANumeroOffreDeStage, ACommentaire);
+}
+
+void TServiceOffreDeStage::ModifierTypeDeStage(uint32_t ANumeroOffreDeStage,
+                                               uint32_t ANumeroTypeDeStage) {
+  TFormesOffreDeStage(*this, Descripteur())
+      .ModifierChamp("ModifierTypeDeStage", ANumeroOffreDeStage, ANumeroTypeDeStage);
+}
+
+void TServiceOffreDeStage::ModifierNombre(uint32_t ANumeroOffreDeStage, int32_t ANombre) {
+  TFormesOffreDeStage(*this, Descripteur())
+      .ModifierChamp("ModifierNombre", ANumeroOffreDeStage, ANombre);
+}
+
+void TServiceOffreDeStage::Supprimer(uint32_t ANumeroOffreDeStage) {
+  TXiOffreDeStage& offres = TableDeBase<TXiOffreDeStage>(Base());
+  offres.VerifierArticleExiste(ANumeroOffreDeStage, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ExigerServiceStagesDOffre(Base(), ANumeroOffreDeStage);
+    offres.Supprimer(ANumeroOffreDeStage);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceOffreDeStage::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauOffresDeStage, TypeOptionOperationTableau AOption) {
+  return TFormesOffreDeStage(*this, Descripteur())
+      .Tableau("SupprimerTableau", ATableauOffresDeStage, AOption,
+               [this](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+}  // namespace calvane
