@@ -176,6 +176,25 @@ class TServiceEleve : public TServiceMorvex,
   void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
                                 TDateTime ADateEntree,
                                 bool ARepercuterAuxRessourcesDeLEleve) override;
+  // Login accounts, through the accounts' service; logins and passwords stay enciphered.
+  void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
+  void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
+                          bool AMasquerLeMot) override;
+  void ModifierLoginENT(uint32_t ANumeroEleve, const TypeLoginChiffre& ALoginENT) override;
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierLoginCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& ALoginCAS) override;
+  void ModifierAuthentifiantIManuel(uint32_t ANumeroEleve,
+                                    const TypeLoginChiffre& ALoginIManuel) override;
+  void ModifierAuthentifiantImportENT(uint32_t ANumeroEleve,
+                                      TypeAuthentifiant& AAuthentifiantImportENT,
+                                      bool AActualiserDate) override;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroEleve,
+                                           TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  // Nil whatever the option: a pupil that is not a row is skipped.
+  TRef<IResultat> SupprimerLoginCASTableau(const std::vector<uint32_t>& ATableauEleves,
+                                           TypeOptionOperationTableau AOption) override;
+
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -206,6 +225,14 @@ class TServiceEleve : public TServiceMorvex,
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
+  // A new initial account of the kind, its number stored in the row (not written); none for
+  // CAS, whose number becomes 0.
+  void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+  // The account of the kind that the row names; "Modification impossible" when it is no row.
+  uint32_t CompteExistant(const TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+  // The CAS or textbook login set on the pupil's account of that kind, made when it has none.
+  void ModifierLoginDeGenre(uint32_t ANumeroEleve, TypeGenreAuthentifiant AGenre,
+                            const TypeLoginChiffre& ALogin);
 
   std::function<TDateTime()> FMaintenant;
 };
