@@ -1,5 +1,6 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,10 +12,14 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
-#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/competences/Requetes_CompetenceEleve.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
@@ -31,9 +36,11 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -44,9 +51,11 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 
 namespace calvane {
 
@@ -65,7 +74,7 @@ void AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANiveau) {
 }
 
 // The pupil's field of each kind of account; none for the kinds a pupil does not hold.
-uint32_t TypeEleve::* ChampCompte(TypeGenreAuthentifiant AGenre) {
+uint32_t TypeEleve::*ChampCompte(TypeGenreAuthentifiant AGenre) {
   switch (AGenre) {
     case GAut_Morvex:
       return &TypeEleve::NumeroAuthentifiant;
@@ -827,6 +836,95 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
   });
 }
 
+void TServiceEleve::ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANumeroExamenScolaire) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiExamenScolaire>(Base()).VerifierArticleExiste(ANumeroExamenScolaire, true);
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve eleve;
+    eleves.LireArticle(ANumeroEleve, eleve);
+    const uint32_t ancien = eleve.NumeroExamenScolaire;
+    eleve.NumeroExamenScolaire = ANumeroExamenScolaire;
+    eleves.Modifier(ANumeroEleve, eleve);
+
+    auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+    const std::vector<uint32_t> infos =
+        TableDeBase<TXiInfosBrevetEleve>(Base()).ListerParEleve(ANumeroEleve);
+    if (ANumeroExamenScolaire != 0 && infos.empty()) {
+      auto* competences = base != nullptr ? base->Requetes<TRequetesCompetenceEleve>() : nullptr;
+      const uint32_t pilier =
+          competences != nullptr ? competences->RelationLV1AuPalier3(ANumeroEleve) : 0;
+      uint32_t cree = 0;
+      ServiceDe<IServiceInfosBrevetEleve>(*this)->Creer(
+          ANumeroEleve, TableDeBase<TXiPalier>(Base()).GetPalier3(), pilier, cree);
+    } else if (ANumeroExamenScolaire == 0) {
+      for (const uint32_t info : infos) ServiceDe<IServiceInfosBrevetEleve>(*this)->Supprimer(info);
+    }
+
+    TRequetesEleve* requetes = base != nullptr ? base->RequetesEleve() : nullptr;
+    if (ANumeroExamenScolaire != 0 && requetes != nullptr) {
+      auto& classes = TableDeBase<TXiClasse>(Base());
+      for (const uint32_t classe : requetes->ClassesDEleveSurAnnee(ANumeroEleve))
+        if (classes.Donnees(classe).NumeroExamenScolaire == 0)
+          ServiceDe<IServiceClasse>(*this)->ModifierExamenScolaire(classe, ANumeroExamenScolaire);
+    }
+    if (ANumeroExamenScolaire != ancien)
+      ReporterMetaMatieresDExamen(ANumeroEleve, ancien, ANumeroExamenScolaire);
+    return {};
+  });
+}
+
+void TServiceEleve::ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien,
+                                                uint32_t ANouveau) {
+  auto& examens = TableDeBase<TXiRelationExamenScolaireMetaMatiere>(Base());
+  const std::vector<uint32_t> anciennes =
+      AAncien != 0 ? examens.MetaMatieresDExamenScolaire(AAncien) : std::vector<uint32_t>{};
+  const std::vector<uint32_t> nouvelles =
+      ANouveau != 0 ? examens.MetaMatieresDExamenScolaire(ANouveau) : std::vector<uint32_t>{};
+  const auto contient = [](const std::vector<uint32_t>& AListe, uint32_t AValeur) {
+    return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
+  };
+  const TRef<IServiceRelationMetaMatiereEleve> liens =
+      ServiceDe<IServiceRelationMetaMatiereEleve>(*this);
+  auto& relations = TableDeBase<TXiRelationMetaMatiereEleve>(Base());
+  for (const uint32_t meta : anciennes) {
+    if (contient(nouvelles, meta)) continue;
+    const std::vector<uint32_t> aSupprimer =
+        relations.ListerParMetaMatiereEtEleve(meta, ANumeroEleve);
+    if (!aSupprimer.empty()) liens->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+  }
+  auto& matieres = TableDeBase<TXiMatiere>(Base());
+  auto& metas = TableDeBase<TXiMetaMatiere>(Base());
+  const auto lier = [&](uint32_t AMeta, uint32_t AMatiere) {
+    uint32_t cree = 0;
+    try {
+      liens->Creer(AMeta, ANumeroEleve, 0, AMatiere, cree);
+    } catch (const Exception&) {
+      // A link the table refuses (one already there, say) does not stop the others.
+    }
+  };
+  for (const uint32_t meta : nouvelles) {
+    if (contient(anciennes, meta)) continue;
+    const std::vector<uint32_t> propres = matieres.MatieresDeMetaMatiere(meta);
+    std::vector<uint32_t> sujets = propres;
+    // The ancient and regional languages are sat as one exam subject.
+    if (meta == metas.MetaMatiereLatin())
+      for (const TypeOrigineCreationMetaMatiere autre : {OCMM_Pre_Grec, OCMM_Pre_LangueRegionale})
+        if (const uint32_t langue = metas.MetaMatiereDOrigine(autre); langue != 0)
+          for (const uint32_t matiere : matieres.MatieresDeMetaMatiere(langue))
+            sujets.push_back(matiere);
+    for (const uint32_t matiere : sujets) lier(meta, matiere);
+    if (propres.empty()) lier(meta, 0);
+  }
+}
+
+TRef<IResultat> TServiceEleve::ModifierExamenScolaireTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroExamenScolaire,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierExamenScolaire(AEleve, ANumeroExamenScolaire);
+  });
+}
+
 uint32_t TServiceEleve::CompteExistant(const TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {
   uint32_t TypeEleve::*const champ = ChampCompte(AGenre);
   const uint32_t compte = champ != nullptr ? AEleve.*champ : 0;
@@ -847,8 +945,8 @@ void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthen
   AEleve.*champ = RequetesComptes(Base()).CreerCompteParDefaut(AEleve.Nom, AEleve.Prenom, AGenre);
 }
 
-void TServiceEleve::AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroEleve,
-                                                        TypeGenreAuthentifiant AGenreAuthentifiant) {
+void TServiceEleve::AffecterAuthentifiantInitialDeGenre(
+    uint32_t ANumeroEleve, TypeGenreAuthentifiant AGenreAuthentifiant) {
   TXiEleve& eleves = Eleves(Base());
   TypeEleve eleve;
   eleves.LireArticle(ANumeroEleve, eleve);

@@ -195,6 +195,13 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> SupprimerLoginCASTableau(const std::vector<uint32_t>& ATableauEleves,
                                            TypeOptionOperationTableau AOption) override;
 
+  // The exam's information row, its classes without an exam and the pupil's meta-subject links
+  // follow the exam.
+  void ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANumeroExamenScolaire) override;
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                uint32_t ANumeroExamenScolaire,
+                                                TypeOptionOperationTableau AOption) override;
+
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -225,6 +232,9 @@ class TServiceEleve : public TServiceMorvex,
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
+  // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
+  // one per subject, each refusal ignored.
+  void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
   // A new initial account of the kind, its number stored in the row (not written); none for
   // CAS, whose number becomes 0.
   void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
