@@ -9,6 +9,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
+#include "foundation/texte/Chaine.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -36,6 +37,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -833,6 +835,69 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierDateEntreeEtablissement(AEleve, ADateEntreeEtablissement,
                                     ARepercuterAuxRessourcesDeLEleve);
+  });
+}
+
+void TServiceEleve::RestaurerHistoriqueEleve(uint32_t, const std::string& ANom,
+                                             TDateTime ADateNaissance, const std::string& APrenom) {
+  auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(Base());
+  if (anciens == nullptr || anciens->EleveDeNomPrenomDate(ANom, APrenom, ADateNaissance) == 0)
+    return;
+  // The history rows move through the history services, not built yet: the whole change is
+  // refused rather than a former pupil left beside its new row.
+  throw EOperationNonApplicable(
+      "Opération non applicable : IServiceHistorique.ModifierNumeroEleve");
+}
+
+void TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom,
+                          TDateTime ADateNaissance, uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve eleve = eleves.NouvelArticle();
+    eleve.Nom = std::string(SansBlancs(ANom));
+    eleve.Prenom = std::string(SansBlancs(APrenom));
+    eleve.InfoNaissance.Date = ADateNaissance;
+    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
+    for (const TypeGenreAuthentifiant genre : {GAut_Morvex, GAut_ENT})
+      if (!comptes.ArticleExiste(eleve.*ChampCompte(genre)))
+        CreerAuthentifiantInitial(eleve, genre);
+    ANumeroCree = eleves.Creer(eleve);
+    const TypeEleve& cree = eleves.Donnees(ANumeroCree);
+    RestaurerHistoriqueEleve(ANumeroCree, cree.Nom, ADateNaissance, cree.Prenom);
+    if (TableDeBase<TXiInfosBrevetEleve>(Base()).ListerParEleve(ANumeroCree).empty()) {
+      uint32_t infos = 0;
+      ServiceDe<IServiceInfosBrevetEleve>(*this)->Creer(
+          ANumeroCree, TableDeBase<TXiPalier>(Base()).GetPalier3(), 0, infos);
+    }
+    return {};
+  });
+}
+
+void TServiceEleve::CreerDansClasse(const std::string& ANom, const std::string& APrenom,
+                                    TDateTime ADateNaissance, uint32_t ANumeroClasse,
+                                    uint32_t& ANumeroCree) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, true);
+    Creer(ANom, APrenom, ADateNaissance, ANumeroCree);
+    TIntervalDatetimeDynArray ajoutees;
+    ServiceDe<IServiceGestionRessourcesDeleve>(*this)->AffecterLEleveALaClasseEntreLesDates(
+        ANumeroCree, ANumeroClasse, 0, DateInfinie, false, false, true, ajoutees);
+    return {};
+  });
+}
+
+void TServiceEleve::CreerDelegue(const std::string& ANom, const std::string& APrenom,
+                                 TDateTime ADateNaissance, uint32_t ANumeroClasse,
+                                 uint32_t& ANumeroCree) {
+  TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    CreerDansClasse(ANom, APrenom, ADateNaissance, ANumeroClasse, ANumeroCree);
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve eleve;
+    eleves.LireArticle(ANumeroCree, eleve);
+    eleve.EstDelegue = true;
+    eleves.Modifier(ANumeroCree, eleve);
+    return {};
   });
 }
 

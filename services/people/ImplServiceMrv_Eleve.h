@@ -176,6 +176,16 @@ class TServiceEleve : public TServiceMorvex,
   void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
                                 TDateTime ADateEntree,
                                 bool ARepercuterAuxRessourcesDeLEleve) override;
+  // A new pupil with its web-space and ENT accounts and its exam information; into a class for
+  // good, and as a delegate, through the pupils' memberships service.
+  void Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
+             uint32_t& ANumeroCree) override;
+  void CreerDansClasse(const std::string& ANom, const std::string& APrenom,
+                       TDateTime ADateNaissance, uint32_t ANumeroClasse,
+                       uint32_t& ANumeroCree) override;
+  void CreerDelegue(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
+                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
+
   // Login accounts, through the accounts' service; logins and passwords stay enciphered.
   void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
   void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
@@ -235,6 +245,9 @@ class TServiceEleve : public TServiceMorvex,
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
   // one per subject, each refusal ignored.
   void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
+  // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
+  void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
+                                TDateTime ADateNaissance, const std::string& APrenom);
   // A new initial account of the kind, its number stored in the row (not written); none for
   // CAS, whose number becomes 0.
   void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
