@@ -128,6 +128,18 @@ TEST_F(ComptesEleve, ACASLoginMakesItsAccountOnceAndAnENTLoginTakesItAway) {
   EXPECT_EQ(Compte(manuel).GenreAuthentifiant, GAut_IManuel);
 }
 
+TEST_F(ComptesEleve, DrawnENTLoginsAreLongFreeAndTakeTheCASAccountAway) {
+  FEleves->ModifierLoginCAS(FMartin, Login("anne@cas"));
+  const uint32_t cas = Eleve(FMartin).NumeroAuthentifiantCAS;
+  FEleves->ModifierLoginENTTableau({FMartin, FDurand}, OOT_AnnulerSiErreur);
+  const std::string martin = Compte(Eleve(FMartin).NumeroAuthentifiantENT).Login.EnClair();
+  const std::string durand = Compte(Eleve(FDurand).NumeroAuthentifiantENT).Login.EnClair();
+  EXPECT_GE(martin.size(), 16u);
+  EXPECT_GE(durand.size(), 16u);
+  EXPECT_NE(martin, durand);
+  EXPECT_FALSE(Comptes().ArticleExiste(cas));
+}
+
 TEST_F(ComptesEleve, DeletingCASLoginsSkipsWhatIsNoRowAndAnswersNil) {
   FEleves->ModifierLoginCAS(FMartin, Login("anne@cas"));
   const uint32_t cas = Eleve(FMartin).NumeroAuthentifiantCAS;
