@@ -48,7 +48,10 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -836,6 +839,64 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
     ModifierDateEntreeEtablissement(AEleve, ADateEntreeEtablissement,
                                     ARepercuterAuxRessourcesDeLEleve);
   });
+}
+
+void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.EstDelegue = AEstDelegue; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AEstDelegue,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); });
+}
+
+void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
+    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base());
+        convocations != nullptr &&
+        !convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve).empty())
+      throw EOperationNonApplicable(
+          "Opération non applicable : IServiceConvocationConseil.SupprimerTableau");
+    auto* indisponibilites = TableDeBaseSiPresente<TXiIndisponibiliteParticipantConseil>(Base());
+    if (indisponibilites == nullptr) return {};
+    const std::vector<uint32_t> aSupprimer =
+        indisponibilites->IndisponibilitesDeParticipant(ANumeroEleve, PC_Eleve);
+    if (!aSupprimer.empty())
+      ServiceDe<IServiceIndisponibiliteParticipantConseil>(*this)->SupprimerTableau(
+          aSupprimer, OOT_AnnulerSiErreur);
+    return {};
+  });
+}
+
+void TServiceEleve::ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue,
+                                         bool ALaisserDelegueDansAnciensConseils,
+                                         TDateTime ADateReference) {
+  TypeEleve eleve;
+  Eleves(Base()).LireArticle(ANumeroEleve, eleve);
+  if (eleve.EstDelegue == AEstDelegue) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierEstDelegue(ANumeroEleve, AEstDelegue);
+    if (!AEstDelegue)
+      EnleverContraintesDelegue(ANumeroEleve, ALaisserDelegueDansAnciensConseils, ADateReference);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceEleve::ChangerStatutDelegueTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AEstDelegue,
+    bool ALaisserDelegueDansAnciensConseils, TDateTime ADateReference,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) {
+        ChangerStatutDelegue(AEleve, AEstDelegue, ALaisserDelegueDansAnciensConseils,
+                             ADateReference);
+      },
+      false);
 }
 
 void TServiceEleve::RestaurerHistoriqueEleve(uint32_t, const std::string& ANom,

@@ -186,6 +186,23 @@ class TServiceEleve : public TServiceMorvex,
   void CreerDelegue(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
                     uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
 
+  // Delegate duties. A pupil's council convocations go through the councils' service, which
+  // this one cannot reach yet: a pupil that has any refuses the removal whole.
+  void ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) override;
+  TRef<IResultat> ModifierEstDelegueTableau(const std::vector<uint32_t>& ATableauEleves,
+                                            bool AEstDelegue,
+                                            TypeOptionOperationTableau AOption) override;
+  void EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaisserDelegueDansAnciensConseils,
+                                 TDateTime ADateReference) override;
+  void ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue,
+                            bool ALaisserDelegueDansAnciensConseils,
+                            TDateTime ADateReference) override;
+  TRef<IResultat> ChangerStatutDelegueTableau(const std::vector<uint32_t>& ATableauEleves,
+                                              bool AEstDelegue,
+                                              bool ALaisserDelegueDansAnciensConseils,
+                                              TDateTime ADateReference,
+                                              TypeOptionOperationTableau AOption) override;
+
   // Login accounts, through the accounts' service; logins and passwords stay enciphered.
   void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
   void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
