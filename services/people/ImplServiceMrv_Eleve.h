@@ -229,6 +229,19 @@ class TServiceEleve : public TServiceMorvex,
                                                 uint32_t ANumeroExamenScolaire,
                                                 TypeOptionOperationTableau AOption) override;
 
+  // The exit: what lies after it goes (absences when asked, delegate duties, memberships,
+  // meetings), and the memberships reach a later exit when asked.
+  void ModifierDateSortieEtablissement(uint32_t ANumeroEleve, TDateTime ADateSortieEtablissement,
+                                       bool ARepercuterAuxRessourcesDeLEleve,
+                                       bool ASupprimerAbsence) override;
+  TRef<IResultat> ModifierDateSortieEtablissementTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateSortieEtablissement,
+      bool ARepercuterAuxRessourcesDeLEleve, bool ASupprimerAbsence,
+      TypeOptionOperationTableau AOption) override;
+  void TtSurSortieEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateSortie,
+                                TDateTime ADateSortie, bool ARepercuterAuxRessourcesDeLEleve,
+                                bool ASupprimerAbsence) override;
+
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -257,6 +270,13 @@ class TServiceEleve : public TServiceMorvex,
                          bool ASupprimerPrevisionnelAbsenceRepas);
   // An entry later than the pupil's first grade of the year moves back to that grade.
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // An exit earlier than the pupil's last grade of the year moves forward to that grade.
+  void AjusterDateSortieSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // The pupil's absences, boarding and canteen absences and lateness after the exit day go; one
+  // that began before it ends with it.
+  void SupprimerAbsencesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie);
+  // The pupil's absences of every kind not yet settled become settled.
+  void ReglerAbsencesDeSortie(uint32_t ANumeroEleve);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,

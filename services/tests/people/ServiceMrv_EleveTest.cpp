@@ -176,9 +176,7 @@ TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
   ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
   EXPECT_THROW(service->ModifierNom(1, "Martin"), EOperationNonApplicable);
-  EXPECT_THROW(
-      service->ModifierDateSortieEtablissementTableau({1}, 0, false, false, OOT_ContinuerSiErreur),
-      EOperationNonApplicable);
+  EXPECT_THROW(service->SupprimerTous(false, true, OOT_ContinuerSiErreur), EOperationNonApplicable);
 }
 
 }  // namespace
