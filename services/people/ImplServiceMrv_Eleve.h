@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// The pupils' service of a school base: a pupil's schooling, certificates and track. Its other
+// The pupils' service of a school base: a pupil's creation, schooling, certificates, exam and
+// track, meals, entry and exit, delegate status, login accounts and photos. Its other
 // operations wait for the pupils' own rules: until then each refuses as not applicable, so
 // that the base's loading keeps doing its own change.
 // It registers both of its interfaces with the row numbers and rows they carry. Main thread

@@ -14,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
@@ -33,9 +34,16 @@ class TAbsencesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNon
   void FermerOuvertesDeEleveNumeroALaDate(uint32_t, TDateTime ADate) override {
     Fermetures.push_back(ADate);
   }
+  TRef<IResultat> ModifierReglementTableau(const std::vector<uint32_t>& AAbsences, bool AReglee,
+                                           TypeOptionOperationTableau) override {
+    EXPECT_TRUE(AReglee);
+    Reglees = AAbsences;
+    return {};
+  }
   std::vector<uint32_t> Supprimees;
   std::vector<std::pair<uint32_t, uint32_t>> Coupees;
   std::vector<TDateTime> Fermetures;
+  std::vector<uint32_t> Reglees;
 };
 
 template <class I>
@@ -110,6 +118,15 @@ TEST_F(SortieEleve, WithoutDeletionAbsencesStayAndAnOpenOneIsClosedAtTheExit) {
   EXPECT_TRUE(FAbsences->Supprimees.empty());
   EXPECT_TRUE(FAbsences->Coupees.empty());
   EXPECT_EQ(FAbsences->Fermetures, std::vector<TDateTime>{FSortie});
+}
+
+TEST_F(SortieEleve, TheUnsettledAbsencesAreSettledOnlyWhenTheSchoolSaysSo) {
+  const uint32_t absence = Absence(Place(FSortie - 3), Place(FSortie - 3) + 1);
+  FEleves->ModifierDateSortieEtablissement(FEleve, FSortie, false, false);
+  EXPECT_TRUE(FAbsences->Reglees.empty());
+  ParametresDeBase<TParametresAbsenceEleve>(*FEssai.FBase).SetReglerAdminAbsDElevesSortis(true);
+  FEleves->ModifierDateSortieEtablissement(FEleve, FSortie + 1, false, false);
+  EXPECT_EQ(FAbsences->Reglees, std::vector<uint32_t>{absence});
 }
 
 TEST_F(SortieEleve, ADelegateStopsOnlyOnceItsExitIsPast) {
