@@ -39,14 +39,16 @@ class TRessourcesEleveEssai : public TObjetInterfacable,
   std::vector<TAppel> Appels;
 };
 
-class TProxyRessourcesEleveEssai : public TProxyServiceInvocable {
+// Lists an implementation of interface I in a base's services.
+template <class I>
+class TProxyEssai : public TProxyServiceInvocable {
  public:
-  TProxyRessourcesEleveEssai()
-      : TProxyServiceInvocable(IServiceGestionRessourcesDeleve::IID, false, -1) {}
+  TProxyEssai() : TProxyServiceInvocable(I::IID, false, -1) {}
   int32_t NombreMethodes() override { return 0; }
   TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
     return AParametres;
   }
 };
+using TProxyRessourcesEleveEssai = TProxyEssai<IServiceGestionRessourcesDeleve>;
 
 }  // namespace calvane::essai

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -46,16 +45,6 @@ class TAbsencesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNon
   std::vector<uint32_t> Reglees;
 };
 
-template <class I>
-class TProxyEssai : public TProxyServiceInvocable {
- public:
-  TProxyEssai() : TProxyServiceInvocable(I::IID, false, -1) {}
-  int32_t NombreMethodes() override { return 0; }
-  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
-    return AParametres;
-  }
-};
-
 class SortieEleve : public essai::TClassesEssai {
  protected:
   SortieEleve() {
@@ -67,7 +56,7 @@ class SortieEleve : public essai::TClassesEssai {
   }
   template <class I, class T>
   void Recenser(const TRef<T>& AImplementation) {
-    const TRef<TProxyEssai<I>> proxy = calvane::Creer<TProxyEssai<I>>();
+    const TRef<essai::TProxyEssai<I>> proxy = calvane::Creer<essai::TProxyEssai<I>>();
     proxy->SetImplementation(AImplementation);
     FListe.SetProxy(I::IID, proxy);
   }
