@@ -23,6 +23,7 @@
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
@@ -848,6 +849,211 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierDateEntreeEtablissement(AEleve, ADateEntreeEtablissement,
                                     ARepercuterAuxRessourcesDeLEleve);
+  });
+}
+
+void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve,
+                                      bool ATenterDeRestaurer, bool AGererSortieEtablissement,
+                                      bool AReintegrerEleveDansderniereClasse,
+                                      bool AGererEntreeEtablissement,
+                                      bool AReintegrerEleveDansPremiereClasse) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve stocke;
+    eleves.LireArticle(ANumeroEleve, stocke);
+    // Accounts change only through their own operations.
+    if (AEleve.NumeroAuthentifiant != stocke.NumeroAuthentifiant ||
+        AEleve.NumeroAuthentifiantENT != stocke.NumeroAuthentifiantENT ||
+        AEleve.NumeroAuthentifiantCAS != stocke.NumeroAuthentifiantCAS)
+      throw EArgumentInvalide("Modification illicite");
+    ServiceDe<IServiceCoordonnees>(*this)->FaireSurChangement(stocke.NumeroCoordonnees,
+                                                              AEleve.NumeroCoordonnees, true);
+    if (ATenterDeRestaurer)
+      RestaurerHistoriqueEleve(ANumeroEleve, AEleve.Nom, AEleve.InfoNaissance.Date, AEleve.Prenom);
+    AEleve.Ident = stocke.Ident;
+    if (AGererEntreeEtablissement)
+      AjusterDateEntreeSelonNotes(ANumeroEleve, AEleve.DateEntreeEtablissement);
+    if (AGererSortieEtablissement)
+      AjusterDateSortieSelonNotes(ANumeroEleve, AEleve.DateSortieEtablissement);
+    eleves.Modifier(ANumeroEleve, AEleve);
+    if (AGererEntreeEtablissement &&
+        AEleve.DateEntreeEtablissement != stocke.DateEntreeEtablissement &&
+        (AEleve.DateSortieEtablissement == 0 ||
+         AEleve.DateSortieEtablissement > stocke.DateEntreeEtablissement))
+      TtSurEntreeEtablissement(ANumeroEleve, stocke.DateEntreeEtablissement,
+                               AEleve.DateEntreeEtablissement, AReintegrerEleveDansPremiereClasse);
+    if (AGererSortieEtablissement &&
+        AEleve.DateSortieEtablissement != stocke.DateSortieEtablissement) {
+      TtSurSortieEtablissement(ANumeroEleve, stocke.DateSortieEtablissement,
+                               AEleve.DateSortieEtablissement, AReintegrerEleveDansderniereClasse,
+                               false);
+      if (AEleve.DateSortieEtablissement == 0) ModifierMotifDeSortie(ANumeroEleve, 0);
+    }
+    return {};
+  });
+}
+
+void TServiceEleve::ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
+                                        bool AAvecSuppression) {
+  TXiEleve& eleves = Eleves(Base());
+  TypeEleve eleve;
+  eleves.LireArticle(ANumeroEleve, eleve);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ServiceDe<IServiceCoordonnees>(*this)->FaireSurChangement(eleve.NumeroCoordonnees,
+                                                              ANumeroCoordonnees, AAvecSuppression);
+    // The deletion of the former row may have written the pupil: read it again.
+    eleves.LireArticle(ANumeroEleve, eleve);
+    eleve.NumeroCoordonnees = ANumeroCoordonnees;
+    eleves.Modifier(ANumeroEleve, eleve);
+    return {};
+  });
+}
+
+void TServiceEleve::ModifierIdentite(uint32_t ANumeroEleve,
+                                     const std::function<void(TypeEleve&)>& AChangement) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve eleve;
+    eleves.LireArticle(ANumeroEleve, eleve);
+    AChangement(eleve);
+    RestaurerHistoriqueEleve(ANumeroEleve, eleve.Nom, eleve.InfoNaissance.Date, eleve.Prenom);
+    eleves.Modifier(ANumeroEleve, eleve);
+    return {};
+  });
+}
+
+void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) {
+  ModifierIdentite(ANumeroEleve,
+                   [&](TypeEleve& AEleve) { AEleve.Nom = std::string(SansBlancs(ANom)); });
+}
+
+void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) {
+  ModifierIdentite(ANumeroEleve,
+                   [&](TypeEleve& AEleve) { AEleve.Prenom = std::string(SansBlancs(APrenom)); });
+}
+
+void TServiceEleve::ModifierDateNaissance(uint32_t ANumeroEleve, TDateTime ADateNaissance) {
+  ModifierIdentite(ANumeroEleve,
+                   [&](TypeEleve& AEleve) { AEleve.InfoNaissance.Date = ADateNaissance; });
+}
+
+void TServiceEleve::ModifierPrenom2(uint32_t ANumeroEleve, const std::string& APrenom2) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.Prenom2 = std::string(SansBlancs(APrenom2));
+  });
+}
+
+void TServiceEleve::ModifierPrenom3(uint32_t ANumeroEleve, const std::string& APrenom3) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.Prenom3 = std::string(SansBlancs(APrenom3));
+  });
+}
+
+void TServiceEleve::ModifierSexe(uint32_t ANumeroEleve, bool ASexe) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.InfoNaissance.Sexe = ASexe; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierSexeTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   bool ASexe, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierSexe(AEleve, ASexe); });
+}
+
+void TServiceEleve::ModifierPaysNationalite(uint32_t ANumeroEleve, uint32_t ANumeroPaysNat) {
+  TableDeBase<TXiPays>(Base()).VerifierArticleExiste(ANumeroPaysNat, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.InfoNaissance.NumeroPaysNat = ANumeroPaysNat;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierPaysNationaliteTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPaysNat,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierPaysNationalite(AEleve, ANumeroPaysNat);
+  });
+}
+
+void TServiceEleve::ModifierPaysNaissance(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
+  TableDeBase<TXiPays>(Base()).VerifierArticleExiste(ANumeroPays, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.InfoNaissance.NumeroPaysNaissance = ANumeroPays;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierPaysNaissanceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPays,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierPaysNaissance(AEleve, ANumeroPays);
+  });
+}
+
+void TServiceEleve::ModifierVilleNaissance(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
+  TableDeBase<TXiVille>(Base()).VerifierArticleExiste(ANumeroVille, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.InfoNaissance.NumeroVilleNaissance = ANumeroVille;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierVilleNaissanceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroVille,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierVilleNaissance(AEleve, ANumeroVille);
+  });
+}
+
+void TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANational) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroNational = ANational; });
+}
+
+void TServiceEleve::ModifierNumeroDansEtablissement(uint32_t ANumeroEleve,
+                                                    const std::string& ANumeroDansEtablissement) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroDansEtablissement = ANumeroDansEtablissement;
+  });
+}
+
+void TServiceEleve::ModifierIdentSconet(uint32_t ANumeroEleve, uint32_t AIdentSconet) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.IdentSconet = AIdentSconet; });
+}
+
+void TServiceEleve::ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) {
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.IdPrv = AIdPrv; });
+}
+
+void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) {
+  TableDeBase<TXiEleveGEP>(Base()).VerifierArticleExiste(ANumeroEleveGEP, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NumeroEleveGEP = ANumeroEleveGEP; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t ANumeroEleveGEP,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierEleveGEP(AEleve, ANumeroEleveGEP);
+  });
+}
+
+void TServiceEleve::ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
+                                                          uint32_t ANumeroEtablissementBase) {
+  TableDeBase<TXiEtablissementBase>(Base()).VerifierArticleExiste(ANumeroEtablissementBase, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroDefautEtablissementBase = ANumeroEtablissementBase;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
   });
 }
 

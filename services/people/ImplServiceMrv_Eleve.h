@@ -187,6 +187,49 @@ class TServiceEleve : public TServiceMorvex,
   void CreerDelegue(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
                     uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
 
+  // The whole row, with its accounts kept; identity and civil status. A changed name, first
+  // name or birth date looks for a former pupil of that identity.
+  void ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, bool ATenterDeRestaurer,
+                         bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
+                         bool AGererEntreeEtablissement,
+                         bool AReintegrerEleveDansPremiereClasse) override;
+  void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
+                           bool AAvecSuppression) override;
+  void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) override;
+  void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) override;
+  void ModifierPrenom2(uint32_t ANumeroEleve, const std::string& APrenom2) override;
+  void ModifierPrenom3(uint32_t ANumeroEleve, const std::string& APrenom3) override;
+  void ModifierDateNaissance(uint32_t ANumeroEleve, TDateTime ADateNaissance) override;
+  void ModifierSexe(uint32_t ANumeroEleve, bool ASexe) override;
+  TRef<IResultat> ModifierSexeTableau(const std::vector<uint32_t>& ATableauEleves, bool ASexe,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierPaysNationalite(uint32_t ANumeroEleve, uint32_t ANumeroPaysNat) override;
+  TRef<IResultat> ModifierPaysNationaliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                 uint32_t ANumeroPaysNat,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierPaysNaissance(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
+  TRef<IResultat> ModifierPaysNaissanceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                               uint32_t ANumeroPays,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierVilleNaissance(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
+  TRef<IResultat> ModifierVilleNaissanceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                uint32_t ANumeroVille,
+                                                TypeOptionOperationTableau AOption) override;
+  void ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANational) override;
+  void ModifierNumeroDansEtablissement(uint32_t ANumeroEleve,
+                                       const std::string& ANumeroDansEtablissement) override;
+  void ModifierIdentSconet(uint32_t ANumeroEleve, uint32_t AIdentSconet) override;
+  void ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) override;
+  void ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) override;
+  TRef<IResultat> ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t ANumeroEleveGEP,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
+                                             uint32_t ANumeroEtablissementBase) override;
+  TRef<IResultat> ModifierDefautEtablissementBaseTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
+      TypeOptionOperationTableau AOption) override;
+
   // Delegate duties. A pupil's council convocations go through the councils' service, which
   // this one cannot reach yet: a pupil that has any refuses the removal whole.
   void ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) override;
@@ -283,6 +326,9 @@ class TServiceEleve : public TServiceMorvex,
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
   // one per subject, each refusal ignored.
   void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
+  // An identity field set in one transaction, a former pupil of the new identity looked for
+  // before the write.
+  void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);
   // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
   void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                 TDateTime ADateNaissance, const std::string& APrenom);
