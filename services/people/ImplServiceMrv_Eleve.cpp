@@ -909,6 +909,146 @@ void TServiceEleve::ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroC
   });
 }
 
+void TServiceEleve::ModifierCoordonneeEleve(
+    uint32_t ANumeroEleve, const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistante,
+    const std::function<void(TypeCoordonnees&)>& ANouvelle, bool AAppliquerSurNouvelle) {
+  TXiEleve& eleves = Eleves(Base());
+  TypeEleve eleve;
+  eleves.LireArticle(ANumeroEleve, eleve);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TRef<IServiceCoordonnees> service = ServiceDe<IServiceCoordonnees>(*this);
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
+    if (eleve.NumeroCoordonnees != 0 && coordonnees.ArticleExiste(eleve.NumeroCoordonnees)) {
+      AExistante(*service, eleve.NumeroCoordonnees);
+      return {};
+    }
+    TypeCoordonnees nouvelle = coordonnees.NouvelArticle();
+    ANouvelle(nouvelle);
+    service->CreerSurModele(nouvelle, eleve.NumeroCoordonnees);
+    eleves.Modifier(ANumeroEleve, eleve);
+    if (AAppliquerSurNouvelle) AExistante(*service, eleve.NumeroCoordonnees);
+    return {};
+  });
+}
+
+#define CALVANE_PP_COORDONNEE_ELEVE(Operation, Type, Parametre, OperationCoordonnees, Champ) \
+  void TServiceEleve::Operation(uint32_t ANumeroEleve, Type Parametre) {                     \
+    ModifierCoordonneeEleve(                                                                 \
+        ANumeroEleve,                                                                        \
+        [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {                          \
+          AService.OperationCoordonnees(ACoordonnees, Parametre);                            \
+        },                                                                                   \
+        [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.Champ = Parametre; });             \
+  }
+CALVANE_PP_COORDONNEE_ELEVE(ModifierAdresse1, const std::string&, AAdresse1, ModifierAdresse1,
+                            Adresse1)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierAdresse2, const std::string&, AAdresse2, ModifierAdresse2,
+                            Adresse2)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierAdresse3, const std::string&, AAdresse3, ModifierAdresse3,
+                            Adresse3)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierAdresse4, const std::string&, AAdresse4, ModifierAdresse4,
+                            Adresse4)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierCodePostal, const std::string&, ACodePostal, ModifierCodePostal,
+                            CodePostal)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierSMSAutorise, bool, ASMSAutorise, ModifierSMSAutorise,
+                            SMSAutorise)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierEmailAutorise, bool, AEmailAutorise, ModifierEmailAutorise,
+                            EmailAutorise)
+CALVANE_PP_COORDONNEE_ELEVE(ModifierAccepteCourrier, bool, AAccepteCourrier,
+                            ModifierCourrierPapierAutorise, CourrierPapierAutorise)
+#undef CALVANE_PP_COORDONNEE_ELEVE
+
+void TServiceEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
+  TableDeBase<TXiVille>(Base()).VerifierArticleExiste(ANumeroVille, true);
+  ModifierCoordonneeEleve(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {
+        AService.ModifierNumeroVille(ACoordonnees, ANumeroVille);
+      },
+      [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.NumeroVille = ANumeroVille; });
+}
+
+void TServiceEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
+  TableDeBase<TXiPays>(Base()).VerifierArticleExiste(ANumeroPays, true);
+  ModifierCoordonneeEleve(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {
+        AService.ModifierNumeroPays(ACoordonnees, ANumeroPays);
+      },
+      [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.NumeroPays = ANumeroPays; });
+}
+
+void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve,
+                                              const std::string& ATelephonePortable) {
+  ModifierCoordonneeEleve(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {
+        TypeTelephonePortable telephone =
+            TableDeBase<TXiCoordonnees>(Base()).Donnees(ACoordonnees).TelephonePortable;
+        telephone.Numero = ATelephonePortable;
+        AService.ModifierTelephonePortable(ACoordonnees, telephone);
+      },
+      [&](TypeCoordonnees& ACoordonnees) {
+        ACoordonnees.TelephonePortable.Numero = ATelephonePortable;
+      });
+}
+
+void TServiceEleve::ModifierIndicatifTelephonique(uint32_t ANumeroEleve,
+                                                  const std::string& AIndicatif) {
+  ModifierCoordonneeEleve(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {
+        TypeTelephonePortable telephone =
+            TableDeBase<TXiCoordonnees>(Base()).Donnees(ACoordonnees).TelephonePortable;
+        telephone.Indicatif = AIndicatif;
+        AService.ModifierTelephonePortable(ACoordonnees, telephone);
+      },
+      [&](TypeCoordonnees& ACoordonnees) {
+        ACoordonnees.TelephonePortable.Indicatif = AIndicatif;
+      });
+}
+
+void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail,
+                                  bool ACorrDefautEmailAutorise) {
+  ModifierCoordonneeEleve(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& AService, uint32_t ACoordonnees) {
+        AService.ModifierEmail(ACoordonnees, AEmail, ACorrDefautEmailAutorise);
+      },
+      [](TypeCoordonnees&) {}, true);
+}
+
+TRef<IResultat> TServiceEleve::ModifierPaysTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   uint32_t ANumeroPays,
+                                                   TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
+                                [&](uint32_t AEleve) { ModifierPays(AEleve, ANumeroPays); });
+}
+
+TRef<IResultat> TServiceEleve::ModifierSMSAutoriseTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool ASMSAutorise,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierSMSAutorise(AEleve, ASMSAutorise);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierEmailAutoriseTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AEmailAutorise,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierEmailAutorise(AEleve, AEmailAutorise);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(
+    const std::vector<uint32_t>& ATableauEleves, bool AAccepteCourrier,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierAccepteCourrier(AEleve, AAccepteCourrier);
+  });
+}
+
 void TServiceEleve::ModifierIdentite(uint32_t ANumeroEleve,
                                      const std::function<void(TypeEleve&)>& AChangement) {
   EnTransaction([&]() -> TRef<IResultat> {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "transport/services/ServiceBase.h"
 
@@ -195,6 +196,35 @@ class TServiceEleve : public TServiceMorvex,
                          bool AReintegrerEleveDansPremiereClasse) override;
   void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
                            bool AAvecSuppression) override;
+  // Contact details, written through the contact service on the pupil's row, made on the
+  // first change when the pupil has none.
+  void ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) override;
+  void ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) override;
+  void ModifierAdresse3(uint32_t ANumeroEleve, const std::string& AAdresse3) override;
+  void ModifierAdresse4(uint32_t ANumeroEleve, const std::string& AAdresse4) override;
+  void ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) override;
+  void ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
+  void ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
+  TRef<IResultat> ModifierPaysTableau(const std::vector<uint32_t>& ATableauEleves,
+                                      uint32_t ANumeroPays,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierTelephonePortable(uint32_t ANumeroEleve,
+                                 const std::string& ATelephonePortable) override;
+  void ModifierIndicatifTelephonique(uint32_t ANumeroEleve, const std::string& AIndicatif) override;
+  void ModifierSMSAutorise(uint32_t ANumeroEleve, bool ASMSAutorise) override;
+  TRef<IResultat> ModifierSMSAutoriseTableau(const std::vector<uint32_t>& ATableauEleves,
+                                             bool ASMSAutorise,
+                                             TypeOptionOperationTableau AOption) override;
+  void ModifierEmailAutorise(uint32_t ANumeroEleve, bool AEmailAutorise) override;
+  TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>& ATableauEleves,
+                                               bool AEmailAutorise,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierAccepteCourrier(uint32_t ANumeroEleve, bool AAccepteCourrier) override;
+  TRef<IResultat> ModifierAccepteCourrierTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                 bool AAccepteCourrier,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail,
+                     bool ACorrDefautEmailAutorise) override;
   void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) override;
   void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) override;
   void ModifierPrenom2(uint32_t ANumeroEleve, const std::string& APrenom2) override;
@@ -326,6 +356,11 @@ class TServiceEleve : public TServiceMorvex,
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
   // one per subject, each refusal ignored.
   void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
+  // AExistante on the pupil's contact row; without one, a new row set by ANouvelle is made and
+  // named by the pupil, then, when given, AExistante runs on it too.
+  void ModifierCoordonneeEleve(
+      uint32_t ANumeroEleve, const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistante,
+      const std::function<void(TypeCoordonnees&)>& ANouvelle, bool AAppliquerSurNouvelle = false);
   // An identity field set in one transaction, a former pupil of the new identity looked for
   // before the write.
   void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);

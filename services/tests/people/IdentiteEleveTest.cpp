@@ -68,6 +68,31 @@ TEST_F(IdentiteEleve, TheWholeRowKeepsItsAccountsAndItsIdent) {
   EXPECT_FALSE(FEssai.Table<TXiCoordonnees>().ArticleExiste(nouvelle));
 }
 
+TEST_F(IdentiteEleve, TheFirstContactDetailMakesTheRowAndTheNextOnesChangeIt) {
+  ASSERT_EQ(Eleve().NumeroCoordonnees, 0u);
+  FEleves->ModifierAdresse1(FEleve, "1 rue Haute");
+  const uint32_t ligne = Eleve().NumeroCoordonnees;
+  ASSERT_NE(ligne, 0u);
+  const auto& coordonnees = FEssai.Table<TXiCoordonnees>();
+  EXPECT_EQ(coordonnees.Donnees(ligne).Adresse1, "1 rue Haute");
+  FEleves->ModifierCodePostal(FEleve, "75001");
+  FEleves->ModifierTelephonePortable(FEleve, "0601020304");
+  FEleves->ModifierIndicatifTelephonique(FEleve, "+33");
+  EXPECT_EQ(Eleve().NumeroCoordonnees, ligne) << "the same row is changed";
+  EXPECT_EQ(coordonnees.Donnees(ligne).Adresse1, "1 rue Haute");
+  EXPECT_EQ(coordonnees.Donnees(ligne).CodePostal, "75001");
+  EXPECT_EQ(coordonnees.Donnees(ligne).TelephonePortable.Numero, "0601020304");
+  EXPECT_EQ(coordonnees.Donnees(ligne).TelephonePortable.Indicatif, "+33");
+  EXPECT_THROW(FEleves->ModifierVille(FEleve, 4242), EExceptionArticleInexistant);
+
+  const uint32_t autre = FEssai.NouvelEleve("DURAND");
+  FEleves->ModifierEmail(autre, "paul@exemple.fr", false);
+  const uint32_t sienne = FEssai.Table<TXiEleve>().Donnees(autre).NumeroCoordonnees;
+  ASSERT_NE(sienne, 0u);
+  EXPECT_NE(sienne, ligne);
+  EXPECT_EQ(coordonnees.Donnees(sienne).Email, "paul@exemple.fr");
+}
+
 TEST_F(IdentiteEleve, ANewIdentityIsTrimmedAndRefusedWhenAFormerPupilHoldsIt) {
   FEleves->ModifierNom(FEleve, "  DUPONT ");
   FEleves->ModifierPrenom(FEleve, " Léa ");
