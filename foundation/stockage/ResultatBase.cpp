@@ -29,6 +29,9 @@ constexpr TChaineRessource kSSuppressionElementImpossible{
     "ResultatBase_SSuppressionElementImpossible", 61759,
     "Erreur(s) lors de la suppression d'un article"};
 
+constexpr TChaineRessource kSLoginDejaUtilise{"ResultatBase_SLoginDejaUtilise", 61760,
+                                              "Cet identifiant est déjà utilisé !"};
+
 }  // namespace
 
 std::string TResultatBaseArticleInexistant::GetMessage() {
@@ -84,6 +87,10 @@ std::string TResultatBaseAnnulationTraitementSansErreur::GetMessage() {
   return ChaineRessource(kSAnnulationSansErreur);
 }
 
+std::string TResultatBaseLoginDejaUtilise::GetMessage() {
+  return ChaineRessource(kSLoginDejaUtilise);
+}
+
 void EnregistrerResultatBase() {
   static constexpr TChaineRessource chaines[] = {kSArticleInexistantResultat,
                                                  kSCreationImpossibleResultat,
@@ -92,7 +99,8 @@ void EnregistrerResultatBase() {
                                                  kSArticleParDefaut,
                                                  kSAnnulationAvecErreur,
                                                  kSAnnulationSansErreur,
-                                                 kSSuppressionElementImpossible};
+                                                 kSSuppressionElementImpossible,
+                                                 kSLoginDejaUtilise};
   DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleInexistant>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationImpossible>();
@@ -103,6 +111,7 @@ void EnregistrerResultatBase() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseAnnulationTraitementSansErreur>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationElementImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionElementImpossible>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseLoginDejaUtilise>();
 }
 
 }  // namespace calvane

@@ -133,6 +133,14 @@ class TResultatBaseAnnulationTraitementSansErreur : public TResultatBase {
   bool EstAnnulation() override { return true; }
 };
 
+// "Cet identifiant est déjà utilisé !": a login that another person's account holds.
+class TResultatBaseLoginDejaUtilise : public TResultatBase {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseLoginDejaUtilise, TResultatBase)
+
+ public:
+  std::string GetMessage() override;
+};
+
 // Declares the texts and the result classes (creatable by name).
 void EnregistrerResultatBase();
 

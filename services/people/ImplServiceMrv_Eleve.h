@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// The pupils' service of a school base: a pupil's schooling, certificates and track. Its other
+// The pupils' service of a school base: a pupil's creation, schooling, certificates, exam and
+// track, meals, entry and exit, delegate status, login accounts and photos. Its other
 // operations wait for the pupils' own rules: until then each refuses as not applicable, so
 // that the base's loading keeps doing its own change.
 // It registers both of its interfaces with the row numbers and rows they carry. Main thread
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "transport/services/ServiceBase.h"
 
@@ -176,6 +178,144 @@ class TServiceEleve : public TServiceMorvex,
   void TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
                                 TDateTime ADateEntree,
                                 bool ARepercuterAuxRessourcesDeLEleve) override;
+  // A new pupil with its web-space and ENT accounts and its exam information; into a class for
+  // good, and as a delegate, through the pupils' memberships service.
+  void Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
+             uint32_t& ANumeroCree) override;
+  void CreerDansClasse(const std::string& ANom, const std::string& APrenom,
+                       TDateTime ADateNaissance, uint32_t ANumeroClasse,
+                       uint32_t& ANumeroCree) override;
+  void CreerDelegue(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
+                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
+
+  // The whole row, with its accounts kept; identity and civil status. A changed name, first
+  // name or birth date looks for a former pupil of that identity.
+  void ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, bool ATenterDeRestaurer,
+                         bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
+                         bool AGererEntreeEtablissement,
+                         bool AReintegrerEleveDansPremiereClasse) override;
+  void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
+                           bool AAvecSuppression) override;
+  // Contact details, written through the contact service on the pupil's row, made on the
+  // first change when the pupil has none.
+  void ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) override;
+  void ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) override;
+  void ModifierAdresse3(uint32_t ANumeroEleve, const std::string& AAdresse3) override;
+  void ModifierAdresse4(uint32_t ANumeroEleve, const std::string& AAdresse4) override;
+  void ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) override;
+  void ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
+  void ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
+  TRef<IResultat> ModifierPaysTableau(const std::vector<uint32_t>& ATableauEleves,
+                                      uint32_t ANumeroPays,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierTelephonePortable(uint32_t ANumeroEleve,
+                                 const std::string& ATelephonePortable) override;
+  void ModifierIndicatifTelephonique(uint32_t ANumeroEleve, const std::string& AIndicatif) override;
+  void ModifierSMSAutorise(uint32_t ANumeroEleve, bool ASMSAutorise) override;
+  TRef<IResultat> ModifierSMSAutoriseTableau(const std::vector<uint32_t>& ATableauEleves,
+                                             bool ASMSAutorise,
+                                             TypeOptionOperationTableau AOption) override;
+  void ModifierEmailAutorise(uint32_t ANumeroEleve, bool AEmailAutorise) override;
+  TRef<IResultat> ModifierEmailAutoriseTableau(const std::vector<uint32_t>& ATableauEleves,
+                                               bool AEmailAutorise,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierAccepteCourrier(uint32_t ANumeroEleve, bool AAccepteCourrier) override;
+  TRef<IResultat> ModifierAccepteCourrierTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                 bool AAccepteCourrier,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail,
+                     bool ACorrDefautEmailAutorise) override;
+  void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) override;
+  void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) override;
+  void ModifierPrenom2(uint32_t ANumeroEleve, const std::string& APrenom2) override;
+  void ModifierPrenom3(uint32_t ANumeroEleve, const std::string& APrenom3) override;
+  void ModifierDateNaissance(uint32_t ANumeroEleve, TDateTime ADateNaissance) override;
+  void ModifierSexe(uint32_t ANumeroEleve, bool ASexe) override;
+  TRef<IResultat> ModifierSexeTableau(const std::vector<uint32_t>& ATableauEleves, bool ASexe,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierPaysNationalite(uint32_t ANumeroEleve, uint32_t ANumeroPaysNat) override;
+  TRef<IResultat> ModifierPaysNationaliteTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                 uint32_t ANumeroPaysNat,
+                                                 TypeOptionOperationTableau AOption) override;
+  void ModifierPaysNaissance(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
+  TRef<IResultat> ModifierPaysNaissanceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                               uint32_t ANumeroPays,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierVilleNaissance(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
+  TRef<IResultat> ModifierVilleNaissanceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                uint32_t ANumeroVille,
+                                                TypeOptionOperationTableau AOption) override;
+  void ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANational) override;
+  void ModifierNumeroDansEtablissement(uint32_t ANumeroEleve,
+                                       const std::string& ANumeroDansEtablissement) override;
+  void ModifierIdentSconet(uint32_t ANumeroEleve, uint32_t AIdentSconet) override;
+  void ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) override;
+  void ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) override;
+  TRef<IResultat> ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t ANumeroEleveGEP,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
+                                             uint32_t ANumeroEtablissementBase) override;
+  TRef<IResultat> ModifierDefautEtablissementBaseTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
+      TypeOptionOperationTableau AOption) override;
+
+  // Delegate duties. A pupil's council convocations go through the councils' service, which
+  // this one cannot reach yet: a pupil that has any refuses the removal whole.
+  void ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) override;
+  TRef<IResultat> ModifierEstDelegueTableau(const std::vector<uint32_t>& ATableauEleves,
+                                            bool AEstDelegue,
+                                            TypeOptionOperationTableau AOption) override;
+  void EnleverContraintesDelegue(uint32_t ANumeroEleve, bool ALaisserDelegueDansAnciensConseils,
+                                 TDateTime ADateReference) override;
+  void ChangerStatutDelegue(uint32_t ANumeroEleve, bool AEstDelegue,
+                            bool ALaisserDelegueDansAnciensConseils,
+                            TDateTime ADateReference) override;
+  TRef<IResultat> ChangerStatutDelegueTableau(const std::vector<uint32_t>& ATableauEleves,
+                                              bool AEstDelegue,
+                                              bool ALaisserDelegueDansAnciensConseils,
+                                              TDateTime ADateReference,
+                                              TypeOptionOperationTableau AOption) override;
+
+  // Login accounts, through the accounts' service; logins and passwords stay enciphered.
+  void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
+  void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
+                          bool AMasquerLeMot) override;
+  void ModifierLoginENT(uint32_t ANumeroEleve, const TypeLoginChiffre& ALoginENT) override;
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& ATableauEleves,
+                                          TypeOptionOperationTableau AOption) override;
+  void ModifierLoginCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& ALoginCAS) override;
+  void ModifierAuthentifiantIManuel(uint32_t ANumeroEleve,
+                                    const TypeLoginChiffre& ALoginIManuel) override;
+  void ModifierAuthentifiantImportENT(uint32_t ANumeroEleve,
+                                      TypeAuthentifiant& AAuthentifiantImportENT,
+                                      bool AActualiserDate) override;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroEleve,
+                                           TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  // Nil whatever the option: a pupil that is not a row is skipped.
+  TRef<IResultat> SupprimerLoginCASTableau(const std::vector<uint32_t>& ATableauEleves,
+                                           TypeOptionOperationTableau AOption) override;
+
+  // The exam's information row, its classes without an exam and the pupil's meta-subject links
+  // follow the exam.
+  void ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANumeroExamenScolaire) override;
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                uint32_t ANumeroExamenScolaire,
+                                                TypeOptionOperationTableau AOption) override;
+
+  // The exit: what lies after it goes (absences when asked, delegate duties, memberships,
+  // meetings), and the memberships reach a later exit when asked.
+  void ModifierDateSortieEtablissement(uint32_t ANumeroEleve, TDateTime ADateSortieEtablissement,
+                                       bool ARepercuterAuxRessourcesDeLEleve,
+                                       bool ASupprimerAbsence) override;
+  TRef<IResultat> ModifierDateSortieEtablissementTableau(
+      const std::vector<uint32_t>& ATableauEleves, TDateTime ADateSortieEtablissement,
+      bool ARepercuterAuxRessourcesDeLEleve, bool ASupprimerAbsence,
+      TypeOptionOperationTableau AOption) override;
+  void TtSurSortieEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateSortie,
+                                TDateTime ADateSortie, bool ARepercuterAuxRessourcesDeLEleve,
+                                bool ASupprimerAbsence) override;
+
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -204,8 +344,37 @@ class TServiceEleve : public TServiceMorvex,
                          bool ASupprimerPrevisionnelAbsenceRepas);
   // An entry later than the pupil's first grade of the year moves back to that grade.
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // An exit earlier than the pupil's last grade of the year moves forward to that grade.
+  void AjusterDateSortieSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // The pupil's absences, boarding and canteen absences and lateness after the exit day go; one
+  // that began before it ends with it.
+  void SupprimerAbsencesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie);
+  // The pupil's absences of every kind not yet settled become settled.
+  void ReglerAbsencesDeSortie(uint32_t ANumeroEleve);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
+  // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
+  // one per subject, each refusal ignored.
+  void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
+  // AExistante on the pupil's contact row; without one, a new row set by ANouvelle is made and
+  // named by the pupil, then, when given, AExistante runs on it too.
+  void ModifierCoordonneeEleve(
+      uint32_t ANumeroEleve, const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistante,
+      const std::function<void(TypeCoordonnees&)>& ANouvelle, bool AAppliquerSurNouvelle = false);
+  // An identity field set in one transaction, a former pupil of the new identity looked for
+  // before the write.
+  void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);
+  // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
+  void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
+                                TDateTime ADateNaissance, const std::string& APrenom);
+  // A new initial account of the kind, its number stored in the row (not written); none for
+  // CAS, whose number becomes 0.
+  void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+  // The account of the kind that the row names; "Modification impossible" when it is no row.
+  uint32_t CompteExistant(const TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+  // The CAS or textbook login set on the pupil's account of that kind, made when it has none.
+  void ModifierLoginDeGenre(uint32_t ANumeroEleve, TypeGenreAuthentifiant AGenre,
+                            const TypeLoginChiffre& ALogin);
 
   std::function<TDateTime()> FMaintenant;
 };

@@ -3,7 +3,7 @@
 // The service of the meta-subjects followed by pupils. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationMetaMatiereEleve.h"
+#include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 
 namespace calvane {
 

@@ -6,60 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
-#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
 namespace calvane {
 namespace {
 
-// Records the membership moves it is asked for.
-class TRessourcesEleveEssai : public TObjetInterfacable,
-                              public TServiceGestionRessourcesDeleveNonApplicable {
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceGestionRessourcesDeleve)
-
- public:
-  struct TAppel {
-    std::string Operation;
-    uint32_t Ressource;  // the class, or the first part
-    TDateTime Debut, Fin;
-    bool Partiel;
-  };
-  void AffecterLEleveALaClasseEntreLesDates(uint32_t, uint32_t ANumeroClasse, TDateTime ADebut,
-                                            TDateTime AFin, bool AAccepterAjoutPartiel, bool, bool,
-                                            TIntervalDatetimeDynArray&) override {
-    Appels.push_back({"Classe", ANumeroClasse, ADebut, AFin, AAccepterAjoutPartiel});
-  }
-  TRef<IResultat> AffecterLEleveAuxPartiesEntreLesDates(uint32_t,
-                                                        const std::vector<uint32_t>& AParties,
-                                                        TDateTime ADebut, TDateTime AFin, bool,
-                                                        bool, bool, bool, bool,
-                                                        TypeOptionOperationTableau) override {
-    Appels.push_back({"Parties", AParties.at(0), ADebut, AFin, false});
-    return {};
-  }
-  std::vector<TAppel> Appels;
-};
-
-class TProxyRessourcesEleveEssai : public TProxyServiceInvocable {
- public:
-  TProxyRessourcesEleveEssai()
-      : TProxyServiceInvocable(IServiceGestionRessourcesDeleve::IID, false, -1) {}
-  int32_t NombreMethodes() override { return 0; }
-  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
-    return AParametres;
-  }
-};
-
 class DatesEleve : public essai::TClassesEssai {
  protected:
   DatesEleve() {
-    const TRef<TProxyRessourcesEleveEssai> proxy = Creer<TProxyRessourcesEleveEssai>();
+    const TRef<essai::TProxyRessourcesEleveEssai> proxy =
+        Creer<essai::TProxyRessourcesEleveEssai>();
     proxy->SetImplementation(FRessources);
     FListe.SetProxy(IServiceGestionRessourcesDeleve::IID, proxy);
     FEleve = FEssai.NouvelEleve("Martin");
@@ -87,7 +49,7 @@ class DatesEleve : public essai::TClassesEssai {
   }
 
   const TDateTime FRentree = EncoderDate(2025, 9, 1);
-  TRef<TRessourcesEleveEssai> FRessources = Creer<TRessourcesEleveEssai>();
+  TRef<essai::TRessourcesEleveEssai> FRessources = Creer<essai::TRessourcesEleveEssai>();
   uint32_t FEleve = 0;
   uint32_t FService = 0;
 };

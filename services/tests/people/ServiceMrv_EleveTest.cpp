@@ -175,9 +175,8 @@ TEST_F(ServiceEleve, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
 TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
   ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
-  EXPECT_THROW(service->ModifierNom(1, "Martin"), EOperationNonApplicable);
-  EXPECT_THROW(service->ModifierExamenScolaireTableau({1}, 0, OOT_ContinuerSiErreur),
-               EOperationNonApplicable);
+  EXPECT_THROW(service->ImposerIdPrv(1, 5), EOperationNonApplicable);
+  EXPECT_THROW(service->SupprimerTous(false, true, OOT_ContinuerSiErreur), EOperationNonApplicable);
 }
 
 }  // namespace

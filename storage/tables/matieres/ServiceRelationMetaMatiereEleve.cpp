@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationMetaMatiereEleve.h"
+#include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

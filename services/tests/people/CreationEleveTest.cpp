@@ -1,0 +1,101 @@
+// A new pupil: its trimmed names, a web-space and an ENT account of its own and no CAS one, its
+// exam information at "P3"; into a class for good through the memberships service, which, when
+// missing, leaves nothing behind; a former pupil of the same identity refuses the creation whole
+// while its history cannot be moved.
+
+#include <gtest/gtest.h>
+
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/tests/people/RessourcesEleveEssai.h"
+#include "services/tests/structure/ClassesEssai.h"
+
+namespace calvane {
+namespace {
+
+class CreationEleve : public essai::TClassesEssai {
+ protected:
+  CreationEleve() {
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
+    palier.Code = palier.Libelle = "P3";
+    FP3 = FEssai.Table<TXiPalier>().Creer(palier);
+    const TRef<essai::TProxyRessourcesEleveEssai> proxy =
+        calvane::Creer<essai::TProxyRessourcesEleveEssai>();
+    proxy->SetImplementation(FRessources);
+    FListe.SetProxy(IServiceGestionRessourcesDeleve::IID, proxy);
+  }
+  TXiEleve& Eleves() { return FEssai.Table<TXiEleve>(); }
+  TXiAuthentifiant& Comptes() { return FEssai.Table<TXiAuthentifiant>(); }
+
+  const TDateTime FNaissance = EncoderDate(2012, 3, 4);
+  uint32_t FP3 = 0;
+  TRef<essai::TRessourcesEleveEssai> FRessources = calvane::Creer<essai::TRessourcesEleveEssai>();
+};
+
+TEST_F(CreationEleve, ANewPupilHasItsOwnAccountsNoCASAndItsExamInformation) {
+  uint32_t eleve = 0;
+  FEleves->Creer("  DUPONT ", " Léa  ", FNaissance, eleve);
+  ASSERT_TRUE(Eleves().ArticleExiste(eleve));
+  const TypeEleve& ligne = Eleves().Donnees(eleve);
+  EXPECT_EQ(ligne.Nom, "DUPONT");
+  EXPECT_EQ(ligne.Prenom, "Léa");
+  EXPECT_EQ(ligne.InfoNaissance.Date, FNaissance);
+  ASSERT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiant));
+  ASSERT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiantENT));
+  EXPECT_NE(ligne.NumeroAuthentifiant, ligne.NumeroAuthentifiantENT);
+  EXPECT_EQ(Comptes().Donnees(ligne.NumeroAuthentifiant).GenreAuthentifiant, GAut_Morvex);
+  EXPECT_EQ(Comptes().Donnees(ligne.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Comptes().Donnees(ligne.NumeroAuthentifiant).GenreConnexion, GConnex_Eleves);
+  EXPECT_EQ(ligne.NumeroAuthentifiantCAS, 0u);
+  const auto infos = FEssai.Table<TXiInfosBrevetEleve>().ListerParEleve(eleve);
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(FEssai.Table<TXiInfosBrevetEleve>().Donnees(infos[0]).NumeroPalier, FP3);
+  EXPECT_TRUE(FRessources->Appels.empty()) << "a plain creation puts the pupil in no class";
+}
+
+TEST_F(CreationEleve, IntoAClassForGoodOrNothingWithoutTheMembershipsService) {
+  uint32_t eleve = 0;
+  FEleves->CreerDelegue("DUPONT", "Léa", FNaissance, FClasse, eleve);
+  EXPECT_TRUE(Eleves().Donnees(eleve).EstDelegue);
+  ASSERT_EQ(FRessources->Appels.size(), 1u);
+  EXPECT_EQ(FRessources->Appels[0].Operation, "Classe");
+  EXPECT_EQ(FRessources->Appels[0].Ressource, FClasse);
+  EXPECT_EQ(FRessources->Appels[0].Debut, 0);
+  EXPECT_EQ(FRessources->Appels[0].Fin, DateInfinie);
+  EXPECT_FALSE(FRessources->Appels[0].Partiel);
+  EXPECT_THROW(FEleves->CreerDelegue("MARTIN", "Paul", FNaissance, 0, eleve),
+               EExceptionArticleInexistant)
+      << "a delegate needs a class";
+  EXPECT_THROW(FEleves->CreerDansClasse("MARTIN", "Paul", FNaissance, 4242, eleve),
+               EExceptionArticleInexistant);
+
+  FListe.SetProxy(IServiceGestionRessourcesDeleve::IID, nullptr);
+  const size_t eleves = Eleves().NombreArticles();
+  const size_t comptes = Comptes().NombreArticles();
+  EXPECT_ANY_THROW(FEleves->CreerDansClasse("MARTIN", "Paul", FNaissance, FClasse, eleve));
+  EXPECT_EQ(Eleves().NombreArticles(), eleves);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes) << "the new accounts go with the pupil";
+}
+
+TEST_F(CreationEleve, AFormerPupilOfTheSameIdentityRefusesTheCreationWhole) {
+  auto& anciens = FEssai.Table<TXiEleveHistorique>();
+  const uint32_t ancien = anciens.Creer(TypeEleveHistorique{0, "DUPONT", "Léa", FNaissance, ""});
+  const size_t eleves = Eleves().NombreArticles();
+  const size_t comptes = Comptes().NombreArticles();
+  uint32_t eleve = 0;
+  EXPECT_THROW(FEleves->Creer("DUPONT", "Léa", FNaissance, eleve), EOperationNonApplicable);
+  EXPECT_EQ(Eleves().NombreArticles(), eleves);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes);
+  EXPECT_TRUE(anciens.ArticleExiste(ancien));
+
+  FEleves->Creer("DUPONT", "Léa", FNaissance + 1, eleve);  // another birthday, another pupil
+  EXPECT_TRUE(Eleves().ArticleExiste(eleve));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,125 @@
+// A pupil's whole row and identity: changed account numbers are refused with nothing written, the
+// stored Ident stays, another contact row replaces the old one; names are trimmed, and a new
+// identity that a former pupil holds is refused whole; references are checked first.
+
+#include <gtest/gtest.h>
+
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/tests/structure/ClassesEssai.h"
+
+namespace calvane {
+namespace {
+
+class IdentiteEleve : public essai::TClassesEssai {
+ protected:
+  IdentiteEleve() {
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FEleve = FEssai.NouvelEleve("MARTIN");
+  }
+  const TypeEleve& Eleve() { return FEssai.Table<TXiEleve>().Donnees(FEleve); }
+  uint32_t Coordonnees(const std::string& AAdresse) {
+    auto& table = FEssai.Table<TXiCoordonnees>();
+    TypeCoordonnees ligne = table.NouvelArticle();
+    ligne.Adresse1 = AAdresse;
+    return table.Creer(ligne);
+  }
+  static std::string Message(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  uint32_t FEleve = 0;
+};
+
+TEST_F(IdentiteEleve, TheWholeRowKeepsItsAccountsAndItsIdent) {
+  TypeEleve modele = Eleve();
+  modele.Nom = "DURAND";
+  modele.NumeroAuthentifiantCAS = Eleve().NumeroAuthentifiant;
+  EXPECT_EQ(Message([&] {
+              FEleves->ModifierSurModele(FEleve, modele, false, false, false, false, false);
+            }),
+            "Modification illicite");
+  EXPECT_EQ(Eleve().Nom, "MARTIN");
+
+  const uint32_t ancienne = Coordonnees("1 rue Haute");
+  TypeEleve avec = Eleve();
+  avec.NumeroCoordonnees = ancienne;
+  FEssai.Table<TXiEleve>().Modifier(FEleve, avec);
+  const uint32_t nouvelle = Coordonnees("2 rue Basse");
+  modele = Eleve();
+  const uint32_t ident = modele.Ident;
+  modele.Ident = ident + 1000;
+  modele.Nom = "DURAND";
+  modele.NumeroCoordonnees = nouvelle;
+  FEleves->ModifierSurModele(FEleve, modele, true, false, false, false, false);
+  EXPECT_EQ(Eleve().Nom, "DURAND");
+  EXPECT_EQ(Eleve().Ident, ident);
+  EXPECT_EQ(Eleve().NumeroCoordonnees, nouvelle);
+  EXPECT_FALSE(FEssai.Table<TXiCoordonnees>().ArticleExiste(ancienne)) << "the old row goes";
+
+  const uint32_t autre = Coordonnees("3 rue Neuve");
+  FEleves->ModifierCoordonnees(FEleve, autre, true);
+  EXPECT_EQ(Eleve().NumeroCoordonnees, autre);
+  EXPECT_FALSE(FEssai.Table<TXiCoordonnees>().ArticleExiste(nouvelle));
+}
+
+TEST_F(IdentiteEleve, TheFirstContactDetailMakesTheRowAndTheNextOnesChangeIt) {
+  ASSERT_EQ(Eleve().NumeroCoordonnees, 0u);
+  FEleves->ModifierAdresse1(FEleve, "1 rue Haute");
+  const uint32_t ligne = Eleve().NumeroCoordonnees;
+  ASSERT_NE(ligne, 0u);
+  const auto& coordonnees = FEssai.Table<TXiCoordonnees>();
+  EXPECT_EQ(coordonnees.Donnees(ligne).Adresse1, "1 rue Haute");
+  FEleves->ModifierCodePostal(FEleve, "75001");
+  FEleves->ModifierTelephonePortable(FEleve, "0601020304");
+  FEleves->ModifierIndicatifTelephonique(FEleve, "+33");
+  EXPECT_EQ(Eleve().NumeroCoordonnees, ligne) << "the same row is changed";
+  EXPECT_EQ(coordonnees.Donnees(ligne).Adresse1, "1 rue Haute");
+  EXPECT_EQ(coordonnees.Donnees(ligne).CodePostal, "75001");
+  EXPECT_EQ(coordonnees.Donnees(ligne).TelephonePortable.Numero, "0601020304");
+  EXPECT_EQ(coordonnees.Donnees(ligne).TelephonePortable.Indicatif, "+33");
+  EXPECT_THROW(FEleves->ModifierVille(FEleve, 4242), EExceptionArticleInexistant);
+
+  const uint32_t autre = FEssai.NouvelEleve("DURAND");
+  FEleves->ModifierEmail(autre, "paul@exemple.fr", false);
+  const uint32_t sienne = FEssai.Table<TXiEleve>().Donnees(autre).NumeroCoordonnees;
+  ASSERT_NE(sienne, 0u);
+  EXPECT_NE(sienne, ligne);
+  EXPECT_EQ(coordonnees.Donnees(sienne).Email, "paul@exemple.fr");
+}
+
+TEST_F(IdentiteEleve, ANewIdentityIsTrimmedAndRefusedWhenAFormerPupilHoldsIt) {
+  FEleves->ModifierNom(FEleve, "  DUPONT ");
+  FEleves->ModifierPrenom(FEleve, " Léa ");
+  FEleves->ModifierPrenom2(FEleve, " Marie ");
+  EXPECT_EQ(Eleve().Nom, "DUPONT");
+  EXPECT_EQ(Eleve().Prenom, "Léa");
+  EXPECT_EQ(Eleve().Prenom2, "Marie");
+
+  const TDateTime naissance = EncoderDate(2012, 3, 4);
+  FEssai.Table<TXiEleveHistorique>().Creer(TypeEleveHistorique{0, "DUPONT", "Léa", naissance, ""});
+  EXPECT_THROW(FEleves->ModifierDateNaissance(FEleve, naissance), EOperationNonApplicable);
+  EXPECT_EQ(Eleve().InfoNaissance.Date, 0);
+  FEleves->ModifierDateNaissance(FEleve, naissance + 1);
+  EXPECT_EQ(Eleve().InfoNaissance.Date, naissance + 1);
+}
+
+TEST_F(IdentiteEleve, AReferenceThatIsNoRowIsRefusedBeforeTheRowIsRead) {
+  EXPECT_THROW(FEleves->ModifierPaysNationalite(FEleve, 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FEleves->ModifierVilleNaissance(FEleve, 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FEleves->ModifierNumeroDefautEtablissementBase(FEleve, 4242),
+               EExceptionArticleInexistant);
+  FEleves->ModifierPaysNationalite(FEleve, 0);
+  FEleves->ModifierSexeTableau({FEleve}, true, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Eleve().InfoNaissance.Sexe);
+  FEleves->ModifierNumeroNational(FEleve, "123456789AB");
+  EXPECT_EQ(Eleve().NumeroNational, "123456789AB");
+}
+
+}  // namespace
+}  // namespace calvane
