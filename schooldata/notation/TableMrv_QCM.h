@@ -109,6 +109,14 @@ class TXiQCM : public TXiQCM_Base {
   std::string RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
                                      uint32_t ANumero) const;
 
+  // The label cut to 254 characters when it has 256 or more, then followed by
+  // a space and a counter (1, 2, ...) while a quiz of that owner holds it.
+  std::string LibelleUnique(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                            const std::string& ALibelle);
+  // The file's own name with its extension replaced by ".xml"; raises
+  // Exception for a name that would leave the owner's folder (absolute, "..").
+  static std::string NomFichierContenuDe(const std::string& ANom);
+
   TXiFichierExterne& Fichiers() const { return FFichiers; }
 
  private:

@@ -10,7 +10,7 @@
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
-#include "foundation/texte/Utf16.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -36,7 +36,8 @@ void TServicesQCMLocaux::Supprimer(uint32_t ANumeroQCM) {
   FQCMs.Supprimer(ANumeroQCM);
 }
 
-void TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) {
+TRef<IResultat> TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                                     TypeOptionOperationTableau) {
   for (const uint32_t numero : ATableauQCMs) {
     try {
       FQCMs.Supprimer(numero);
@@ -44,10 +45,7 @@ void TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQ
       // A quiz that cannot go stays; the others still do.
     }
   }
-}
-
-void TServicesQCMLocaux::ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) {
-  throw Exception("Le contenu d'un questionnaire ne se modifie que sur le serveur de données");
+  return {};
 }
 
 void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
@@ -55,29 +53,50 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
-uint32_t TServicesQCMLocaux::Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) {
-  return CreerAvecFichier(AQCM, AContenu, TGUID::Nouveau().Texte());
+void TServicesQCMLocaux::Creer(
+    const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
+    uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+    uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere,
+    uint32_t ANumeroNiveau, bool AStatutPrive, bool AAutoriserLaNavigation,
+    TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
+    bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
+    int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) {
+  ANumeroCree = CreerAvecFichier(
+      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
+                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
+                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
+                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
+      AStream, TGUID::Nouveau().Texte());
 }
 
-uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM& AQCM,
-                                                     const std::vector<uint8_t>& AContenu,
-                                                     const std::string& ANomFichierInstall) {
-  return CreerAvecFichier(AQCM, AContenu, ANomFichierInstall);
+void TServicesQCMLocaux::CreerDepuisInstallation(
+    const std::string& ALibelle, const std::string& ANomOriginal,
+    TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
+    TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
+    const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
+    bool AStatutPrive, bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
+    const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
+    bool ARessentiRepondant, int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+    uint32_t& ANumeroCree) {
+  ANumeroCree = CreerAvecFichier(
+      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
+                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
+                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
+                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
+      AStream, ANomOriginal);
 }
 
-std::string TServicesQCMLocaux::LibelleUnique(const TypeQCM& AQCM) {
-  std::string coupe = AQCM.Libelle;
-  if (LongueurUtf16(coupe) >= 256) {
-    std::u16string unites = Utf8VersUtf16(coupe);
-    unites.resize(254);
-    coupe = Utf16VersUtf8(unites);
-  }
-  std::string libelle = coupe;
-  for (int32_t compteur = 1;
-       FQCMs.QCMDeLibelle(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, libelle) != 0;
-       ++compteur)
-    libelle = coupe + " " + std::to_string(compteur);
-  return libelle;
+uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
+                                                const std::vector<uint8_t>& AContenu,
+                                                const std::string& ANomOriginal) {
+  uint32_t numero = 0;
+  if (ANomOriginal.empty())
+    CreerQCMDepuisArticle(*this, AQCM, AContenu, numero);
+  else
+    CreerQCMDepuisInstallation(*this, AQCM, ANomOriginal, AContenu, numero);
+  return numero;
 }
 
 uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
@@ -86,21 +105,18 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
   TypeQCM qcm = AQCM;
   qcm.Ident = 0;
   if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
-  qcm.Libelle = LibelleUnique(qcm);
+  qcm.Libelle = FQCMs.LibelleUnique(qcm.GenreProprietaire, qcm.NumeroProprietaire, qcm.Libelle);
   const std::string repertoire =
       FQCMs.RepertoireProprietaire(qcm.GenreProprietaire, qcm.NumeroProprietaire);
   if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
-  std::string nom = ANom;
-  const size_t point = nom.find_last_of('.');
-  if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
-    nom.resize(point);
+  const std::string nomFichier = TXiQCM::NomFichierContenuDe(ANom);
   TXiFichierExterne& fichiers = FQCMs.Fichiers();
   // The quizzes made from one installed file (its parts, the notions of a
   // publisher's base) each keep its name, in numbered sub-folders, so that
   // none writes over another's content and the installer finds them all.
-  std::string relatif = repertoire + nom + ".xml";
+  std::string relatif = repertoire + nomFichier;
   for (int32_t numero = 2; fichiers.ExisteParNom(kGenreFichierQCM, relatif); ++numero)
-    relatif = repertoire + std::to_string(numero) + "\\" + nom + ".xml";
+    relatif = repertoire + std::to_string(numero) + "\\" + nomFichier;
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
@@ -117,7 +133,7 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
       TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
                          TXiFichierExterne::ChecksumOctets(octets)});
   qcm.StatutPayant = false;
-  qcm.DateDeCreation = std::floor(AQCM.DateDeCreation);
+  qcm.DateDeCreation = std::floor(TUtilitaireDateTime::Maintenant());
   qcm.Solutions = {};
   return FQCMs.Creer(qcm);
 }
@@ -188,7 +204,7 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       if (FQCMs.Donnees(numero).NumeroProprietaire == numeroEditeur &&
           !NomParmi(fichiers, FQCMs.NomFichierContenu(numero)))
         retires.push_back(numero);
-  if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
+  if (!retires.empty()) FServiceQCM->SupprimerTableau(retires, OOT_ContinuerSiErreur);
 
   if (numeroEditeur == 0) return;
   const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
@@ -210,7 +226,7 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       if (existants.size() == 1)
         FServiceQCM->Supprimer(existants.front());
       else
-        FServiceQCM->SupprimerTableau(existants);
+        FServiceQCM->SupprimerTableau(existants, OOT_ContinuerSiErreur);
     }
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,

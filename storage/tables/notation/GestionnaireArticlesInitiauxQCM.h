@@ -69,9 +69,10 @@ class TImportQuestionnaireQCM : public TObjetInterfacable, public virtual IImpor
   TRef<IServiceQCM> FServiceQCM;
 };
 
-// The quiz and publisher services acting on the loaded tables themselves.
+// The quiz and publisher services acting on the loaded tables themselves, for a base that
+// lists no quiz service of its own; the other quiz operations are the data server's.
 class TServicesQCMLocaux : public TObjetInterfacable,
-                           public virtual IServiceQCM,
+                           public TServiceQCMNonApplicable,
                            public virtual IServiceQCMEditeur {
   CALVANE_CLASSE(TServicesQCMLocaux, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM, IServiceQCMEditeur)
@@ -81,21 +82,38 @@ class TServicesQCMLocaux : public TObjetInterfacable,
       : FQCMs(AQCMs), FEditeurs(AEditeurs) {}
 
   void Supprimer(uint32_t ANumeroQCM) override;
-  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override;
-  // The content files are the data server's: a change of content is refused here.
-  void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
-                                   const std::vector<uint8_t>& AContenu) override;
+  // Goes on after a quiz that is refused, whatever the option.
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                   TypeOptionOperationTableau AOption) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
   // A quiz of a label unique for its owner, with its content file in the
   // owner's folder of the quiz files, named by a new GUID or after the
   // installed file (in a numbered sub-folder when that name is taken).
-  uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) override;
-  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                                   const std::string& ANomFichierInstall) override;
+  void Creer(const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
+             uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+             uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+             uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+             bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
+             const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
+             bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
+             int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override;
+  void CreerDepuisInstallation(
+      const std::string& ALibelle, const std::string& ANomOriginal,
+      TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
+      TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
+      const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
+      bool AStatutPrive, bool AAutoriserLaNavigation,
+      TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
+      bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
+      int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+      uint32_t& ANumeroCree) override;
   uint32_t Creer(const std::string& ANomEditeur) override;
 
+  // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
+  uint32_t CreerDepuisArticle(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
+                              const std::string& ANomOriginal = {});
+
  private:
-  std::string LibelleUnique(const TypeQCM& AQCM);
   uint32_t CreerAvecFichier(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
                             const std::string& ANom);
 

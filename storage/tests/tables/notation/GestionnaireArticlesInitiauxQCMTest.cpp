@@ -35,26 +35,39 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
     FJournal.push_back("Supprimer " + std::to_string(ANumeroQCM));
     TServicesQCMLocaux::Supprimer(ANumeroQCM);
   }
-  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override {
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                   TypeOptionOperationTableau AOption) override {
     std::string ligne = "SupprimerTableau";
     for (const uint32_t numero : ATableauQCMs) ligne += " " + std::to_string(numero);
     FJournal.push_back(ligne);
-    TServicesQCMLocaux::SupprimerTableau(ATableauQCMs);
+    return TServicesQCMLocaux::SupprimerTableau(ATableauQCMs, AOption);
   }
   // The data server's creation: the content becomes the installed copy (kind 3).
-  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                                   const std::string& ANomFichierInstall) override {
-    FJournal.push_back("CreerQCM " + AQCM.Libelle + " " + ANomFichierInstall);
-    const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomFichierInstall;
+  void CreerDepuisInstallation(
+      const std::string& ALibelle, const std::string& ANomOriginal,
+      TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
+      TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
+      const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
+      bool AStatutPrive, bool AAutoriserLaNavigation,
+      TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
+      bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
+      int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+      uint32_t& ANumeroCree) override {
+    FJournal.push_back("CreerQCM " + ALibelle + " " + ANomOriginal);
+    const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomOriginal;
     const fs::path chemin = fs::path(FQCMsEssai.Fichiers().GetRepertoireRacine(3)) / relatif;
     fs::create_directories(chemin.parent_path());
     std::ofstream(chemin, std::ios::binary)
-        .write(reinterpret_cast<const char*>(AContenu.data()),
-               static_cast<std::streamsize>(AContenu.size()));
-    TypeQCM qcm = AQCM;
+        .write(reinterpret_cast<const char*>(AStream.data()),
+               static_cast<std::streamsize>(AStream.size()));
+    TypeQCM qcm = ArticleDeCreationQCM(
+        ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire, ANumeroProprietaire,
+        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation,
+        AModeDiffusionCorrige, ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses,
+        ARessentiRepondant, ANombreQuestionsSoumises, ANombreQuestionsTotal);
     qcm.NumeroFichierExterne = FQCMsEssai.Fichiers().Creer(
-        TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AContenu.size()), ""});
-    return FQCMsEssai.Creer(qcm);
+        TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AStream.size()), ""});
+    ANumeroCree = FQCMsEssai.Creer(qcm);
   }
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
     FJournal.push_back("Modifier " + AQCM.Libelle);
@@ -397,10 +410,10 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
     return qcm;
   };
   const std::vector<uint8_t> contenu{'<', 'q', '/', '>'};
-  const uint32_t premier = services->CreerDepuisInstallation(qcmDe(editeurA), contenu, "frac.XML");
-  const uint32_t second = services->Creer(qcmDe(editeurA), contenu);
-  const uint32_t troisieme = services->Creer(qcmDe(editeurA), contenu);
-  const uint32_t autre = services->Creer(qcmDe(editeurB), contenu);
+  const uint32_t premier = services->CreerDepuisArticle(qcmDe(editeurA), contenu, "frac.XML");
+  const uint32_t second = services->CreerDepuisArticle(qcmDe(editeurA), contenu);
+  const uint32_t troisieme = services->CreerDepuisArticle(qcmDe(editeurA), contenu);
+  const uint32_t autre = services->CreerDepuisArticle(qcmDe(editeurB), contenu);
   EXPECT_EQ(qcms.Donnees(premier).Libelle, "Fractions");
   EXPECT_EQ(qcms.Donnees(second).Libelle, "Fractions 1");
   EXPECT_EQ(qcms.Donnees(troisieme).Libelle, "Fractions 2");
@@ -417,8 +430,8 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   EXPECT_TRUE(qcms.NomFichierContenu(second).starts_with("{"));
   // More quizzes installed from the same file keep its name, each with its
   // own content, and leave the first one's file whole.
-  const uint32_t partie2 = services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml");
-  const uint32_t partie3 = services->CreerDepuisInstallation(qcmDe(editeurA), {'y'}, "frac.xml");
+  const uint32_t partie2 = services->CreerDepuisArticle(qcmDe(editeurA), {'x'}, "frac.xml");
+  const uint32_t partie3 = services->CreerDepuisArticle(qcmDe(editeurA), {'y'}, "frac.xml");
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
   const std::string repertoire = qcms.RepertoireProprietaire(GPQ_Editeur, editeurA);
   const std::pair<uint32_t, std::string> parties[] = {{partie2, "2\\frac.xml"},
@@ -430,6 +443,34 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   }
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(partie3).NumeroFichierExterne)->Octets(),
             "y");
+  fs::remove_all(racine);
+}
+
+// An installed file's name that would leave the owner's folder is refused
+// before anything is written: no file on disk, no file row, no quiz.
+TEST(ServicesQCMLocaux, AnInstalledNameLeavingTheOwnersFolderIsRefusedBeforeAnyWrite) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_nom_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path racine = modele;
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  const uint32_t editeur = services->Creer(std::string("EdA"));
+  TypeQCM qcm = qcms.NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = editeur;
+  for (const char* nom : {"..\\..\\..\\evade.xml", "../../evade.xml", "/tmp/evade.xml",
+                          "\\evade.xml", "C:\\evade.xml", "a\\..\\..\\evade.xml"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_THROW(services->CreerDepuisArticle(qcm, {'x'}, nom), Exception);
+  }
+  EXPECT_EQ(qcms.NombreArticles(), 0u);
+  EXPECT_EQ(qcms.Fichiers().NombreArticles(), 0u);
+  EXPECT_FALSE(fs::exists(racine / "EDITEURS"));
+  EXPECT_TRUE(fs::is_empty(racine));
   fs::remove_all(racine);
 }
 
