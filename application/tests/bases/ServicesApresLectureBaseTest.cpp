@@ -26,7 +26,10 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
@@ -35,6 +38,7 @@
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -151,6 +155,14 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiService>(*FBase)},
       {IServiceSousMatiere::IID, "Creer", "ANumeroMatiereMere",
        TableDeBaseSiPresente<TXiMatiere>(*FBase)},
+      {IServiceQCM::IID, "ModifierContenuSurLeServeur", "ANumeroQCM",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceQCM::IID, "SupprimerTableau", "ATableauQCMs.Elements",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceQCMServeur::IID, "RecupererContenuSurLeClient", "ANumeroQCM",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceExecutionQCM::IID, "Supprimer", "ANumeroExecutionQCM",
+       TableDeBaseSiPresente<TXiExecutionQCM>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
