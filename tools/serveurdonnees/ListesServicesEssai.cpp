@@ -13,6 +13,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
@@ -65,6 +66,12 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
                                                                           kTypesClientBaseEssai)));
+    // Handed out without implementation, as the quiz services that always run on the data
+    // server: their calls are journalled by the stand-in.
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // Run on the demonstration base by the base's own establishment service.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));
