@@ -4,9 +4,9 @@
 #include <array>
 #include <cctype>
 
-#include "platform/erreurs/Exception.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Utf16.h"
+#include "platform/erreurs/Exception.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -156,6 +156,17 @@ std::string TXiQCM::NomFichierContenuDe(const std::string& ANom) {
   if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
     nom.resize(point);
   return nom + ".xml";
+}
+
+std::string TXiQCM::CheminContenuLibre(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                                       const std::string& ANom) {
+  const std::string nom = NomFichierContenuDe(ANom);
+  const std::string repertoire = RepertoireProprietaire(AGenre, ANumero);
+  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
+  std::string relatif = repertoire + nom;
+  for (int32_t numero = 2; FFichiers.ExisteParNom(kGenreFichierContenuQCM, relatif); ++numero)
+    relatif = repertoire + std::to_string(numero) + "\\" + nom;
+  return relatif;
 }
 
 std::string TXiQCM::RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,

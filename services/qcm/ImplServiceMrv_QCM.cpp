@@ -23,9 +23,6 @@ namespace calvane {
 
 namespace {
 
-// The external-file kind of the quizzes' content files.
-constexpr uint32_t kGenreFichierContenuQCM = 12;
-
 std::string Octets(const std::vector<uint8_t>& AStream) {
   return std::string(AStream.begin(), AStream.end());
 }
@@ -44,15 +41,6 @@ TDateTime TServiceQCM::Aujourdhui() const {
   return std::floor(FMaintenant());
 }
 
-std::string TServiceQCM::CheminFichier(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
-                                       const std::string& ANom) const {
-  // The name first: a refused one leaves nothing behind.
-  const std::string nom = TXiQCM::NomFichierContenuDe(ANom);
-  const std::string repertoire = QCMs().RepertoireProprietaire(AGenre, ANumero);
-  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
-  return repertoire + nom;
-}
-
 uint32_t TServiceQCM::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AStream,
                                        const std::string& ANom) {
   AQCM.Ident = 0;
@@ -60,8 +48,8 @@ uint32_t TServiceQCM::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>&
   AQCM.Libelle =
       QCMs().LibelleUnique(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AQCM.Libelle);
   ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-      CheminFichier(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, ANom), kGenreFichierContenuQCM,
-      Octets(AStream), AQCM.NumeroFichierExterne);
+      QCMs().CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, ANom),
+      kGenreFichierContenuQCM, Octets(AStream), AQCM.NumeroFichierExterne);
   AQCM.StatutPayant = false;
   AQCM.DateDeCreation = Aujourdhui();
   AQCM.Solutions.Clear();
@@ -133,8 +121,8 @@ void TServiceQCM::CreerPourCopieQCM(uint32_t ANumeroQCMSource,
   copie.Solutions = source.Solutions;
   copie.DateDeCreation = Aujourdhui();
   ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-      CheminFichier(AGenreNouveauProprietaire, ANumeroNouveauProprietaire,
-                    TGUID::Nouveau().Texte()),
+      QCMs().CheminContenuLibre(AGenreNouveauProprietaire, ANumeroNouveauProprietaire,
+                                TGUID::Nouveau().Texte()),
       kGenreFichierContenuQCM, Octets(contenu), copie.NumeroFichierExterne);
   ANumeroCree = qcms.Creer(copie);
 }

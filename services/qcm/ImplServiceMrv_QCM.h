@@ -90,9 +90,6 @@ class TServiceQCM : public TServiceMorvex,
   // Steps 2 to 5 of a creation from the row of its parameters.
   uint32_t CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AStream,
                             const std::string& ANom);
-  // The relative path of a new content file of that owner.
-  std::string CheminFichier(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
-                            const std::string& ANom) const;
 
   THorloge FMaintenant;
 };

@@ -173,10 +173,16 @@ TEST_F(ServiceQCM, AnInstalledNameLeavingTheOwnersFolderIsRefusedBeforeAnyWrite)
   EXPECT_EQ(Fichiers().NombreArticles(), 0u);
   EXPECT_TRUE(!fs::exists(FDossier) || fs::is_empty(FDossier));
   // The name itself keeps its place, its extension replaced.
+  const std::string dossier =
+      "EDITEURS\\" + std::to_string(FEssai.Table<TXiQCMEditeur>().Donnees(FEditeur).Ident) + "\\";
   const uint32_t installe = Installation("volcans.XML");
   EXPECT_EQ(Fichiers().Donnees(QCMs().Donnees(installe).NumeroFichierExterne).CheminRelatif,
-            "EDITEURS\\" + std::to_string(FEssai.Table<TXiQCMEditeur>().Donnees(FEditeur).Ident) +
-                "\\volcans.xml");
+            dossier + "volcans.xml");
+  // A second part of the same file keeps its name in a numbered folder.
+  const uint32_t partie = Installation("volcans.xml");
+  EXPECT_EQ(Fichiers().Donnees(QCMs().Donnees(partie).NumeroFichierExterne).CheminRelatif,
+            dossier + "2\\volcans.xml");
+  EXPECT_EQ(QCMs().Donnees(partie).Libelle, "Volcans 1");
 }
 
 TEST_F(ServiceQCM, TheCountOfQuestionsIsTheStoredFilesWhateverTheRowSays) {

@@ -32,6 +32,16 @@ bool NomParmi(const std::vector<std::string>& ANoms, const std::string& ANom) {
 
 }  // namespace
 
+TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefaut) {
+  if (!ABaseXi) return ADefaut;
+  try {
+    if (TRef<IServiceQCM> service = ABaseXi->ServiceParInterface<IServiceQCM>()) return service;
+  } catch (const std::exception&) {
+    // No quiz service in the base's list: the local services answer.
+  }
+  return ADefaut;
+}
+
 void TServicesQCMLocaux::Supprimer(uint32_t ANumeroQCM) {
   FQCMs.Supprimer(ANumeroQCM);
 }
@@ -106,17 +116,9 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
   qcm.Ident = 0;
   if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
   qcm.Libelle = FQCMs.LibelleUnique(qcm.GenreProprietaire, qcm.NumeroProprietaire, qcm.Libelle);
-  const std::string repertoire =
-      FQCMs.RepertoireProprietaire(qcm.GenreProprietaire, qcm.NumeroProprietaire);
-  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
-  const std::string nomFichier = TXiQCM::NomFichierContenuDe(ANom);
   TXiFichierExterne& fichiers = FQCMs.Fichiers();
-  // The quizzes made from one installed file (its parts, the notions of a
-  // publisher's base) each keep its name, in numbered sub-folders, so that
-  // none writes over another's content and the installer finds them all.
-  std::string relatif = repertoire + nomFichier;
-  for (int32_t numero = 2; fichiers.ExisteParNom(kGenreFichierQCM, relatif); ++numero)
-    relatif = repertoire + std::to_string(numero) + "\\" + nomFichier;
+  const std::string relatif =
+      FQCMs.CheminContenuLibre(qcm.GenreProprietaire, qcm.NumeroProprietaire, ANom);
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
@@ -146,13 +148,7 @@ bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
   TQuestionnaire questionnaire(*FBaseXi);
   TypeCompteursImportQCM compteurs;
   try {
-    TRef<IServiceQCM> service;
-    try {
-      service = FBaseXi->ServiceParInterface<IServiceQCM>();
-    } catch (const std::exception&) {
-      // No data server behind this base: the local services answer.
-    }
-    questionnaire.SetServiceQCM(service ? service : FServiceQCM);
+    questionnaire.SetServiceQCM(ServiceQCMDeBase(FBaseXi, FServiceQCM));
     return questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire, ANumeroEditeur,
                                   compteurs, ANomFichierInstall) > 0;
   } catch (const std::exception&) {
@@ -169,8 +165,9 @@ uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {
 TGestionnaireArticlesInitiauxQCM::TGestionnaireArticlesInitiauxQCM(
     TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, TRef<IServiceQCM> AServiceQCM,
     TRef<IServiceQCMEditeur> AServiceEditeur,
-    std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire)
-    : FQCMs(AQCMs),
+    std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire, TBaseXiMrv* ABaseXi)
+    : FBaseXi(ABaseXi),
+      FQCMs(AQCMs),
       FEditeurs(AEditeurs),
       FServiceQCM(std::move(AServiceQCM)),
       FServiceEditeur(std::move(AServiceEditeur)),
@@ -204,7 +201,8 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       if (FQCMs.Donnees(numero).NumeroProprietaire == numeroEditeur &&
           !NomParmi(fichiers, FQCMs.NomFichierContenu(numero)))
         retires.push_back(numero);
-  if (!retires.empty()) FServiceQCM->SupprimerTableau(retires, OOT_ContinuerSiErreur);
+  if (!retires.empty())
+    ServiceQCMDeBase(FBaseXi, FServiceQCM)->SupprimerTableau(retires, OOT_ContinuerSiErreur);
 
   if (numeroEditeur == 0) return;
   const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
@@ -223,10 +221,11 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       }
     if (!existants.empty()) {
       if (complet) continue;
+      const TRef<IServiceQCM> service = ServiceQCMDeBase(FBaseXi, FServiceQCM);
       if (existants.size() == 1)
-        FServiceQCM->Supprimer(existants.front());
+        service->Supprimer(existants.front());
       else
-        FServiceQCM->SupprimerTableau(existants, OOT_ContinuerSiErreur);
+        service->SupprimerTableau(existants, OOT_ContinuerSiErreur);
     }
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,

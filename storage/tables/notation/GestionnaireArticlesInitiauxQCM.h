@@ -27,7 +27,7 @@ class TBaseXiMrv;
 // The external-file kind whose root folder holds the publishers' folders.
 inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
 // The external-file kind of the quizzes' content files.
-inline constexpr int32_t kGenreFichierQCM = 12;
+inline constexpr int32_t kGenreFichierQCM = kGenreFichierContenuQCM;
 
 // What the installation asks of the publisher service: the number of the
 // publisher created.
@@ -97,16 +97,18 @@ class TServicesQCMLocaux : public TObjetInterfacable,
              const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
              bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
              int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override;
-  void CreerDepuisInstallation(
-      const std::string& ALibelle, const std::string& ANomOriginal,
-      TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
-      TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
-      const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
-      bool AStatutPrive, bool AAutoriserLaNavigation,
-      TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
-      bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
-      int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-      uint32_t& ANumeroCree) override;
+  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
+                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
+                               uint32_t ANumeroAuteur,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+                               bool AAutoriserLaNavigation,
+                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
+                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
+                               bool AMelangerLesReponses, bool ARessentiRepondant,
+                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+                               uint32_t& ANumeroCree) override;
   uint32_t Creer(const std::string& ANomEditeur) override;
 
   // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
@@ -121,16 +123,21 @@ class TServicesQCMLocaux : public TObjetInterfacable,
   TXiQCMEditeur& FEditeurs;
 };
 
+// The quiz service the base lists, ADefaut when it lists none (or for no base).
+TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefaut);
+
 class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiaux {
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxQCM, TGestionnaireArticlesInitiaux)
 
  public:
   // ACreerQuestionnaire gives the quiz model of one run, asked once before
-  // the first publisher.
+  // the first publisher. The quiz service ABaseXi lists, when it does, stands before
+  // AServiceQCM.
   TGestionnaireArticlesInitiauxQCM(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs,
                                    TRef<IServiceQCM> AServiceQCM,
                                    TRef<IServiceQCMEditeur> AServiceEditeur,
-                                   std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire);
+                                   std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire,
+                                   TBaseXiMrv* ABaseXi = nullptr);
 
   // Installs the publishers' quizzes, only when creation is allowed.
   void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
@@ -139,6 +146,7 @@ class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiaux {
   void InstallerEditeur(const std::string& ARepertoire, const std::string& ANomEditeur,
                         IImportQuestionnaire& AQuestionnaire);
 
+  TBaseXiMrv* FBaseXi;
   TXiQCM& FQCMs;
   TXiQCMEditeur& FEditeurs;
   TRef<IServiceQCM> FServiceQCM;

@@ -73,7 +73,8 @@ TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
                                       *qcms, *editeurs, services, services,
                                       [baseMrv, services]() -> TRef<IImportQuestionnaire> {
                                         return Creer<TImportQuestionnaireQCM>(baseMrv, services);
-                                      }));
+                                      },
+                                      baseMrv));
   }
   return table;
 }
