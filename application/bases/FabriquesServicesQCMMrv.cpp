@@ -12,6 +12,7 @@ namespace calvane {
 
 void EnregistrerFabriquesServicesQCMMrv() {
   EnregistrerServicesQCM();
+  EnregistrerErreursExecutionQCM();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceQCM", &CreerServiceSurTableMrv<TServiceQCM, TXiQCM>,
       {InterfaceServiceLocalMrv<IServiceQCM>("IServiceQCM"),

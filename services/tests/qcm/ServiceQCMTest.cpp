@@ -128,7 +128,7 @@ TEST_F(ServiceQCM, LabelsAreUniquePerOwnerAndCutAt254) {
   EXPECT_EQ(QCMs().Donnees(second).Libelle, "Fractions 1");
   EXPECT_EQ(QCMs().Donnees(troisieme).Libelle, "Fractions 2");
   EXPECT_EQ(QCMs().Donnees(autre).Libelle, "Fractions");
-  const struct { size_t Longueur, Garde; } cas[] = {{255, 255}, {256, 254}, {300, 254}};
+  const struct { int32_t Longueur, Garde; } cas[] = {{255, 255}, {256, 254}, {300, 254}};
   for (const auto& [longueur, garde] : cas) {
     SCOPED_TRACE(longueur);
     // Accented letters: the cut counts characters, not bytes.
