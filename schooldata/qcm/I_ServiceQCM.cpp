@@ -10,6 +10,7 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceQCM, CALVANE_METHODES_IServiceQC
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceQCMServeur, CALVANE_METHODES_IServiceQCMServeur,
                                         (RecupererContenuSurLeClient,
                                          kAutorisationsRecupererContenuQCM))
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceQCMEditeur, CALVANE_METHODES_IServiceQCMEditeur)
 
 #define CALVANE_PP_TYPE_PARAMETRE_QCM(donnee, parametre) CALVANE_PP_TYPE_PARAMETRE_QCM_I parametre
 #define CALVANE_PP_TYPE_PARAMETRE_QCM_I(type, nom) ::calvane::TTypeDeclare<type>
@@ -72,6 +73,7 @@ TypeQCM ArticleDeCreationQCM(
 void EnregistrerServiceQCM() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceQCM::Table());
   TRegistreInterfacesInvocables::Enregistrer(IServiceQCMServeur::Table());
+  TRegistreInterfacesInvocables::Enregistrer(IServiceQCMEditeur::Table());
 }
 
 }  // namespace calvane

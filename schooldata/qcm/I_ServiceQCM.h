@@ -1,10 +1,9 @@
 #pragma once
 
 // The quiz services: creating, copying, changing and deleting quizzes and
-// replacing their content file (IServiceQCM), and sending a quiz's file to
-// the client (IServiceQCMServeur). They run on the data server; a quiz's
-// content travels as its file's whole bytes. The slot numbers travel on the
-// wire.
+// replacing their content file (IServiceQCM), sending a quiz's file to the
+// client (IServiceQCMServeur), and the quiz publishers (IServiceQCMEditeur). They run on the data
+// server; a quiz's content travels as its file's whole bytes. The slot numbers travel on the wire.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +12,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 // Where a duration is described for remote calls.
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -64,6 +64,14 @@ CALVANE_INTERFACE_INVOCABLE(IServiceQCMServeur, ::calvane::IInterface,
                             "{E9078B55-820D-47D5-959B-0D0C98BAC395}",
                             CALVANE_METHODES_IServiceQCMServeur);
 
+#define CALVANE_METHODES_IServiceQCMEditeur(M)                                        \
+  M(void, Creer, (const std::string&, ANomEditeur), (TSortie<uint32_t>, ANumeroCree)) \
+  M(void, Modifier, (uint32_t, ANumeroQCMEditeur), (TypeQCMEditeur&, AQCMEditeur))    \
+  M(void, Supprimer, (uint32_t, ANumeroQCMEditeur))
+CALVANE_INTERFACE_INVOCABLE(IServiceQCMEditeur, ::calvane::IInterface,
+                            "{24AB902B-8C7B-452B-AD9E-757E9B68E74D}",
+                            CALVANE_METHODES_IServiceQCMEditeur);
+
 #define CALVANE_PP_DECLARER_SURCHARGE_QCM(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
 
@@ -95,7 +103,7 @@ TypeQCM ArticleDeCreationQCM(
 // The special authorisations of the sending of a quiz's file to the client.
 inline constexpr uint32_t kAutorisationsRecupererContenuQCM = 12;
 
-// Registers both descriptions; called at start-up.
+// Registers the three descriptions; called at start-up.
 void EnregistrerServiceQCM();
 
 }  // namespace calvane

@@ -19,6 +19,7 @@
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "services/qcm/ImplServiceMrv_QCM.h"
+#include "services/qcm/ImplServiceMrv_QCMEditeur.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -115,7 +116,8 @@ class ServiceQCM : public testing::Test {
 };
 
 TEST(InterfacesQCM, SlotsMatchTheCommittedList) {
-  EXPECT_EQ(essai::DecrireSlots({&IServiceQCM::Table(), &IServiceQCMServeur::Table()}),
+  EXPECT_EQ(essai::DecrireSlots({&IServiceQCM::Table(), &IServiceQCMServeur::Table(),
+                                 &IServiceQCMEditeur::Table()}),
             essai::ListeSlotsCommise("qcm/InterfacesQCM.txt"));
 }
 
@@ -261,6 +263,30 @@ TEST_F(ServiceQCM, ADeletedQuizTakesItsRunsAndItsFile) {
   EXPECT_TRUE(FEssai.Table<TXiExecutionQCM>().ArticleExiste(autre));
   EXPECT_FALSE(fs::exists(chemin));
   EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+}
+
+TEST_F(ServiceQCM, ADeletedPublisherTakesTheQuizzesItWroteAndOwnsWithTheirRunsAndFiles) {
+  const auto editeurs =
+      TServiceInvocable::CreerService<TServiceQCMEditeur>(FListe, *FImage.Ruz, *FEssai.FBase);
+  uint32_t autre = 0;
+  editeurs->Creer("Autres éditions", autre);
+  const uint32_t ecrit = Quiz("Volcans", FEditeur, 2, GPQ_Editeur);
+  // Written by the publisher, owned by a teacher; and the other way round.
+  uint32_t copie = 0;
+  FService->CreerPourCopieQCM(ecrit, GPQ_Professeur, FDupont, copie);
+  uint32_t possede = 0;
+  FService->Creer("Séismes", GPQ_Professeur, FDupont, GPQ_Editeur, FEditeur, Octets(QuizDe(1)), 0,
+                  0, false, true, FBQ_CorrigeALaFin, TypeDuree{}, false, false, false, 0, 1,
+                  possede);
+  const uint32_t garde = Quiz("Marées", autre, 1, GPQ_Editeur);
+  const uint32_t professeur = Quiz("Fractions", FDupont);
+  const uint32_t execution = Execution(ecrit);
+  editeurs->Supprimer(FEditeur);
+  EXPECT_FALSE(FEssai.Table<TXiQCMEditeur>().ArticleExiste(FEditeur));
+  for (const uint32_t qcm : {ecrit, copie, possede}) EXPECT_FALSE(QCMs().ArticleExiste(qcm)) << qcm;
+  for (const uint32_t qcm : {garde, professeur}) EXPECT_TRUE(QCMs().ArticleExiste(qcm)) << qcm;
+  EXPECT_FALSE(FEssai.Table<TXiExecutionQCM>().ArticleExiste(execution));
+  EXPECT_EQ(Fichiers().NombreArticles(), 2u);
 }
 
 TEST_F(ServiceQCM, ArrayChangesCheckTheSubjectAndLevelFirst) {

@@ -14,6 +14,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -156,10 +157,18 @@ bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
   }
 }
 
-uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {
+void TServicesQCMEditeurLocaux::Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) {
   TypeQCMEditeur editeur = FEditeurs.NouvelArticle();
   editeur.NomEditeur = ANomEditeur;
-  return FEditeurs.TXiMrv<TypeQCMEditeur>::Creer(editeur);
+  ANumeroCree = FEditeurs.TXiMrv<TypeQCMEditeur>::Creer(editeur);
+}
+
+void TServicesQCMEditeurLocaux::Modifier(uint32_t ANumeroQCMEditeur, TypeQCMEditeur& AQCMEditeur) {
+  FEditeurs.Modifier(ANumeroQCMEditeur, AQCMEditeur);
+}
+
+void TServicesQCMEditeurLocaux::Supprimer(uint32_t) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceQCMEditeur.Supprimer");
 }
 
 TGestionnaireArticlesInitiauxQCM::TGestionnaireArticlesInitiauxQCM(
@@ -190,7 +199,7 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
                                                         const std::string& ANomEditeur,
                                                         IImportQuestionnaire& AQuestionnaire) {
   uint32_t numeroEditeur = FEditeurs.EditeurDeNom(ANomEditeur);
-  if (numeroEditeur == 0) numeroEditeur = FServiceEditeur->Creer(ANomEditeur);
+  if (numeroEditeur == 0) FServiceEditeur->Creer(ANomEditeur, numeroEditeur);
   const std::vector<std::string> fichiers = TDirectory::GetFiles(ARepertoire, "*.xml", true);
 
   // Only this publisher's quizzes are compared with its folder: the quizzes

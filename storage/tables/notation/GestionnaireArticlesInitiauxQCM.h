@@ -29,13 +29,6 @@ inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
 // The external-file kind of the quizzes' content files.
 inline constexpr int32_t kGenreFichierQCM = kGenreFichierContenuQCM;
 
-// What the installation asks of the publisher service: the number of the
-// publisher created.
-struct IServiceQCMEditeur : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{24AB902B-8C7B-452B-AD9E-757E9B68E74D}");
-  virtual uint32_t Creer(const std::string& ANomEditeur) = 0;
-};
-
 // The quiz model's import of one XML quiz file as a quiz of an owner and a
 // publisher, recording the name of the file it was installed from; false
 // when the file could not be imported.
@@ -71,15 +64,33 @@ class TImportQuestionnaireQCM : public TObjetInterfacable, public virtual IImpor
 
 // The quiz and publisher services acting on the loaded tables themselves, for a base that
 // lists no quiz service of its own; the other quiz operations are the data server's.
-class TServicesQCMLocaux : public TObjetInterfacable,
-                           public TServiceQCMNonApplicable,
-                           public virtual IServiceQCMEditeur {
+// The publishers' service acting on their table itself: a publisher is created or changed
+// here; its deletion, which takes its quizzes, is the data server's.
+class TServicesQCMEditeurLocaux : public TObjetInterfacable, public virtual IServiceQCMEditeur {
+  CALVANE_CLASSE(TServicesQCMEditeurLocaux, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCMEditeur)
+
+ public:
+  explicit TServicesQCMEditeurLocaux(TXiQCMEditeur& AEditeurs) : FEditeurs(AEditeurs) {}
+
+  void Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) override;
+  void Modifier(uint32_t ANumeroQCMEditeur, TypeQCMEditeur& AQCMEditeur) override;
+  void Supprimer(uint32_t ANumeroQCMEditeur) override;
+
+ private:
+  TXiQCMEditeur& FEditeurs;
+};
+
+class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMNonApplicable {
   CALVANE_CLASSE(TServicesQCMLocaux, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM, IServiceQCMEditeur)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
  public:
   TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
-      : FQCMs(AQCMs), FEditeurs(AEditeurs) {}
+      : FQCMs(AQCMs), FEditeurs(Creer<TServicesQCMEditeurLocaux>(AEditeurs)) {}
+
+  // The publishers' service that goes with these quizzes.
+  virtual TRef<IServiceQCMEditeur> ServiceEditeurs() const { return FEditeurs; }
 
   void Supprimer(uint32_t ANumeroQCM) override;
   // Goes on after a quiz that is refused, whatever the option.
@@ -109,7 +120,6 @@ class TServicesQCMLocaux : public TObjetInterfacable,
                                bool AMelangerLesReponses, bool ARessentiRepondant,
                                int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
                                uint32_t& ANumeroCree) override;
-  uint32_t Creer(const std::string& ANomEditeur) override;
 
   // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
   uint32_t CreerDepuisArticle(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
@@ -120,7 +130,7 @@ class TServicesQCMLocaux : public TObjetInterfacable,
                             const std::string& ANom);
 
   TXiQCM& FQCMs;
-  TXiQCMEditeur& FEditeurs;
+  TRef<TServicesQCMEditeurLocaux> FEditeurs;
 };
 
 // The quiz service the base lists, ADefaut when it lists none (or for no base).

@@ -23,13 +23,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The publishers' service acting on their table, recording each creation.
+class TServicesQCMEditeurEssai : public TServicesQCMEditeurLocaux {
+  CALVANE_CLASSE(TServicesQCMEditeurEssai, TServicesQCMEditeurLocaux)
+
+ public:
+  TServicesQCMEditeurEssai(TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
+      : TServicesQCMEditeurLocaux(AEditeurs), FJournal(AJournal) {}
+  void Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) override {
+    TServicesQCMEditeurLocaux::Creer(ANomEditeur, ANumeroCree);
+    FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(ANumeroCree));
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
 // The quiz services acting on the tables, recording each call.
 class TServicesQCMEssai : public TServicesQCMLocaux {
   CALVANE_CLASSE(TServicesQCMEssai, TServicesQCMLocaux)
 
  public:
   TServicesQCMEssai(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
-      : TServicesQCMLocaux(AQCMs, AEditeurs), FQCMsEssai(AQCMs), FJournal(AJournal) {}
+      : TServicesQCMLocaux(AQCMs, AEditeurs),
+        FQCMsEssai(AQCMs),
+        FJournal(AJournal),
+        FEditeursEssai(Creer<TServicesQCMEditeurEssai>(AEditeurs, AJournal)) {}
+
+  TRef<IServiceQCMEditeur> ServiceEditeurs() const override { return FEditeursEssai; }
 
   void Supprimer(uint32_t ANumeroQCM) override {
     FJournal.push_back("Supprimer " + std::to_string(ANumeroQCM));
@@ -43,16 +64,18 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
     return TServicesQCMLocaux::SupprimerTableau(ATableauQCMs, AOption);
   }
   // The data server's creation: the content becomes the installed copy (kind 3).
-  void CreerDepuisInstallation(
-      const std::string& ALibelle, const std::string& ANomOriginal,
-      TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
-      TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
-      const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
-      bool AStatutPrive, bool AAutoriserLaNavigation,
-      TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
-      bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
-      int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-      uint32_t& ANumeroCree) override {
+  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
+                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
+                               uint32_t ANumeroAuteur,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+                               bool AAutoriserLaNavigation,
+                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
+                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
+                               bool AMelangerLesReponses, bool ARessentiRepondant,
+                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+                               uint32_t& ANumeroCree) override {
     FJournal.push_back("CreerQCM " + ALibelle + " " + ANomOriginal);
     const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomOriginal;
     const fs::path chemin = fs::path(FQCMsEssai.Fichiers().GetRepertoireRacine(3)) / relatif;
@@ -62,9 +85,9 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
                static_cast<std::streamsize>(AStream.size()));
     TypeQCM qcm = ArticleDeCreationQCM(
         ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire, ANumeroProprietaire,
-        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation,
-        AModeDiffusionCorrige, ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses,
-        ARessentiRepondant, ANombreQuestionsSoumises, ANombreQuestionsTotal);
+        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation, AModeDiffusionCorrige,
+        ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+        ANombreQuestionsSoumises, ANombreQuestionsTotal);
     qcm.NumeroFichierExterne = FQCMsEssai.Fichiers().Creer(
         TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AStream.size()), ""});
     ANumeroCree = FQCMsEssai.Creer(qcm);
@@ -73,15 +96,11 @@ class TServicesQCMEssai : public TServicesQCMLocaux {
     FJournal.push_back("Modifier " + AQCM.Libelle);
     TServicesQCMLocaux::Modifier(ANumeroQCM, AQCM);
   }
-  uint32_t Creer(const std::string& ANomEditeur) override {
-    const uint32_t numero = TServicesQCMLocaux::Creer(ANomEditeur);
-    FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(numero));
-    return numero;
-  }
 
  private:
   TXiQCM& FQCMsEssai;
   std::vector<std::string>& FJournal;
+  TRef<TServicesQCMEditeurEssai> FEditeursEssai;
 };
 
 // The quiz model's import, recording the file (relative to the publishers'
@@ -163,7 +182,8 @@ class InstallationQCMEditeurs : public testing::Test {
     const auto services = Creer<TServicesQCMEssai>(QCMs(), Editeurs(), FJournal);
     const std::string racine = (FRacine / "QCM").string() + "/";
     auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
-        QCMs(), Editeurs(), services, services, [this, racine]() -> TRef<IImportQuestionnaire> {
+        QCMs(), Editeurs(), services, services->ServiceEditeurs(),
+        [this, racine]() -> TRef<IImportQuestionnaire> {
           ++FQuestionnairesCrees;
           return Creer<TImportQuestionnaireEssai>(racine, FJournal);
         });
@@ -259,8 +279,8 @@ TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublishe
 TRef<TGestionnaireArticlesInitiauxQCM> GestionnaireParLImport(
     TBaseXiMrv& ABase, const TRef<TServicesQCMLocaux>& AServices) {
   return Creer<TGestionnaireArticlesInitiauxQCM>(
-      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices, AServices,
-      [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
+      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices,
+      AServices->ServiceEditeurs(), [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
         return Creer<TImportQuestionnaireQCM>(base, AServices);
       });
 }
@@ -351,7 +371,8 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
   std::vector<std::string> journal;
   const auto serviceQCM =
       Creer<TServicesQCMEssai>(qcms, TableDeBase<TXiQCMEditeur>(*base), journal);
-  const uint32_t editeur = serviceQCM->Creer(std::string("EdA"));
+  uint32_t editeur = 0;
+  serviceQCM->ServiceEditeurs()->Creer("EdA", editeur);
   struct TCas {
     std::string FMatiere;
     bool FCreee;
@@ -398,8 +419,10 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
   const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const uint32_t editeurA = services->Creer(std::string("EdA"));
-  const uint32_t editeurB = services->Creer(std::string("EdB"));
+  uint32_t editeurA = 0;
+  services->ServiceEditeurs()->Creer("EdA", editeurA);
+  uint32_t editeurB = 0;
+  services->ServiceEditeurs()->Creer("EdB", editeurB);
   const auto qcmDe = [&](uint32_t AEditeur) {
     TypeQCM qcm = qcms.NouvelArticle();
     qcm.Libelle = "Fractions";
@@ -457,7 +480,8 @@ TEST(ServicesQCMLocaux, AnInstalledNameLeavingTheOwnersFolderIsRefusedBeforeAnyW
   auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
   const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const uint32_t editeur = services->Creer(std::string("EdA"));
+  uint32_t editeur = 0;
+  services->ServiceEditeurs()->Creer("EdA", editeur);
   TypeQCM qcm = qcms.NouvelArticle();
   qcm.Libelle = "Fractions";
   qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
