@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/objet/Guid.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -68,6 +69,40 @@ TypeQCM ArticleDeCreationQCM(
   qcm.NombreQuestionsSoumises = ANombreQuestionsSoumises;
   qcm.NombreQuestionsTotal = ANombreQuestionsTotal;
   return qcm;
+}
+
+void TServiceQCMCreationParArticle::Creer(
+    const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
+    uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+    uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere,
+    uint32_t ANumeroNiveau, bool AStatutPrive, bool AAutoriserLaNavigation,
+    TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
+    bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
+    int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) {
+  CreerDepuisInstallation(ALibelle, TGUID::Nouveau().Texte(), AGenreAuteur, ANumeroAuteur,
+                          AGenreProprietaire, ANumeroProprietaire, AStream, ANumeroMatiere,
+                          ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation,
+                          AModeDiffusionCorrige, ADureeMaxQCM, AMelangerLesQuestions,
+                          AMelangerLesReponses, ARessentiRepondant, ANombreQuestionsSoumises,
+                          ANombreQuestionsTotal, ANumeroCree);
+}
+
+void TServiceQCMCreationParArticle::CreerDepuisInstallation(
+    const std::string& ALibelle, const std::string& ANomOriginal,
+    TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
+    TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
+    const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
+    bool AStatutPrive, bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
+    const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
+    bool ARessentiRepondant, int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+    uint32_t& ANumeroCree) {
+  ANumeroCree = CreerAvecFichier(
+      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
+                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
+                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
+                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
+      AStream, ANomOriginal);
 }
 
 void EnregistrerServiceQCM() {

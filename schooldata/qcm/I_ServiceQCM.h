@@ -84,6 +84,38 @@ class TServiceQCMNonApplicable : public virtual IServiceQCM {
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_QCM
 
+// Creer and CreerDepuisInstallation as one creation from the row their parameters describe
+// (ArticleDeCreationQCM), the file named by a new GUID's braced text or by ANomOriginal; the
+// other operations refuse unless the service gives them.
+class TServiceQCMCreationParArticle : public TServiceQCMNonApplicable {
+ public:
+  void Creer(const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
+             uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+             uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+             uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+             bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
+             const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
+             bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
+             int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override;
+  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
+                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
+                               uint32_t ANumeroAuteur,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+                               bool AAutoriserLaNavigation,
+                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
+                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
+                               bool AMelangerLesReponses, bool ARessentiRepondant,
+                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+                               uint32_t& ANumeroCree) override;
+
+ protected:
+  // The quiz of that row with its file of that name; its number.
+  virtual uint32_t CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AStream,
+                                    const std::string& ANom) = 0;
+};
+
 // The quiz's settings as Creer takes them, from a row: what a caller that holds one gives.
 void CreerQCMDepuisArticle(IServiceQCM& AService, const TypeQCM& AQCM,
                            const std::vector<uint8_t>& AStream, uint32_t& ANumeroCree);

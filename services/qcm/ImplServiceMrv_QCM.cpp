@@ -56,43 +56,6 @@ uint32_t TServiceQCM::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>&
   return QCMs().Creer(AQCM);
 }
 
-void TServiceQCM::Creer(const std::string& ALibelle,
-                        TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
-                        TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-                        uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
-                        uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
-                        bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
-                        const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
-                        bool AMelangerLesReponses, bool ARessentiRepondant,
-                        int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-                        uint32_t& ANumeroCree) {
-  ANumeroCree = CreerAvecFichier(
-      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
-                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
-                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
-                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
-                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
-      AStream, TGUID::Nouveau().Texte());
-}
-
-void TServiceQCM::CreerDepuisInstallation(
-    const std::string& ALibelle, const std::string& ANomOriginal,
-    TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
-    TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
-    const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
-    bool AStatutPrive, bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
-    const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
-    bool ARessentiRepondant, int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-    uint32_t& ANumeroCree) {
-  ANumeroCree = CreerAvecFichier(
-      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
-                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
-                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
-                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
-                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
-      AStream, ANomOriginal);
-}
-
 void TServiceQCM::CreerPourCopieQCM(uint32_t ANumeroQCMSource,
                                     TypeGenreProprietaireQuestionnaire AGenreNouveauProprietaire,
                                     uint32_t ANumeroNouveauProprietaire, uint32_t& ANumeroCree) {

@@ -21,7 +21,7 @@ class EErreurPayantImpossible : public EExceptionSerialisable {
 };
 
 class TServiceQCM : public TServiceMorvex,
-                    public virtual IServiceQCM,
+                    public TServiceQCMCreationParArticle,
                     public virtual IServiceQCMServeur {
   CALVANE_CLASSE(TServiceQCM, TServiceMorvex)
   CALVANE_INTERFACES(TServiceMorvex, IServiceQCM, IServiceQCMServeur)
@@ -34,15 +34,9 @@ class TServiceQCM : public TServiceMorvex,
   // The clock of the creation dates; the system's by default.
   void FixerMaintenant(THorloge AMaintenant) { FMaintenant = std::move(AMaintenant); }
 
-  // The file (a new GUID's name) before the row, both in the caller's transaction.
-  void Creer(const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
-             uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-             uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
-             uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
-             bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
-             const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
-             bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
-             int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override;
+  // Creer and CreerDepuisInstallation make the file before the row, both in the caller's
+  // transaction; an installed name that would leave the owner's folder is refused before any
+  // write.
   // Nothing, and ANumeroCree untouched, when the source or its file row is missing.
   void CreerPourCopieQCM(uint32_t ANumeroQCMSource,
                          TypeGenreProprietaireQuestionnaire AGenreNouveauProprietaire,
@@ -64,21 +58,6 @@ class TServiceQCM : public TServiceMorvex,
   void Supprimer(uint32_t ANumeroQCM) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
                                    TypeOptionOperationTableau AOption) override;
-  // As Creer, the file named after ANomOriginal, refused before any write when that name would
-  // leave the owner's folder.
-  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
-                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
-                               uint32_t ANumeroAuteur,
-                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
-                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
-                               bool AAutoriserLaNavigation,
-                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
-                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
-                               bool AMelangerLesReponses, bool ARessentiRepondant,
-                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-                               uint32_t& ANumeroCree) override;
-
   void RecupererContenuSurLeClient(uint32_t ANumeroQCM, std::vector<uint8_t>& AStream) override;
 
  protected:
@@ -87,9 +66,8 @@ class TServiceQCM : public TServiceMorvex,
  private:
   TXiQCM& QCMs() const;
   TDateTime Aujourdhui() const;
-  // Steps 2 to 5 of a creation from the row of its parameters.
   uint32_t CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AStream,
-                            const std::string& ANom);
+                            const std::string& ANom) override;
 
   THorloge FMaintenant;
 };

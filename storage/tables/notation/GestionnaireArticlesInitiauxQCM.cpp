@@ -64,41 +64,6 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
-void TServicesQCMLocaux::Creer(
-    const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
-    uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-    uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere,
-    uint32_t ANumeroNiveau, bool AStatutPrive, bool AAutoriserLaNavigation,
-    TypeModeDiffusionCorrige AModeDiffusionCorrige, const TypeDuree& ADureeMaxQCM,
-    bool AMelangerLesQuestions, bool AMelangerLesReponses, bool ARessentiRepondant,
-    int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) {
-  ANumeroCree = CreerAvecFichier(
-      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
-                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
-                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
-                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
-                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
-      AStream, TGUID::Nouveau().Texte());
-}
-
-void TServicesQCMLocaux::CreerDepuisInstallation(
-    const std::string& ALibelle, const std::string& ANomOriginal,
-    TypeGenreProprietaireQuestionnaire AGenreAuteur, uint32_t ANumeroAuteur,
-    TypeGenreProprietaireQuestionnaire AGenreProprietaire, uint32_t ANumeroProprietaire,
-    const std::vector<uint8_t>& AStream, uint32_t ANumeroMatiere, uint32_t ANumeroNiveau,
-    bool AStatutPrive, bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
-    const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
-    bool ARessentiRepondant, int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-    uint32_t& ANumeroCree) {
-  ANumeroCree = CreerAvecFichier(
-      ArticleDeCreationQCM(ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire,
-                           ANumeroProprietaire, ANumeroMatiere, ANumeroNiveau, AStatutPrive,
-                           AAutoriserLaNavigation, AModeDiffusionCorrige, ADureeMaxQCM,
-                           AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
-                           ANombreQuestionsSoumises, ANombreQuestionsTotal),
-      AStream, ANomOriginal);
-}
-
 uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
                                                 const std::vector<uint8_t>& AContenu,
                                                 const std::string& ANomOriginal) {
@@ -110,10 +75,9 @@ uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
   return numero;
 }
 
-uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
-                                              const std::vector<uint8_t>& AContenu,
+uint32_t TServicesQCMLocaux::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AContenu,
                                               const std::string& ANom) {
-  TypeQCM qcm = AQCM;
+  TypeQCM& qcm = AQCM;
   qcm.Ident = 0;
   if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
   qcm.Libelle = FQCMs.LibelleUnique(qcm.GenreProprietaire, qcm.NumeroProprietaire, qcm.Libelle);

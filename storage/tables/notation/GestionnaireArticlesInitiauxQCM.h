@@ -81,7 +81,7 @@ class TServicesQCMEditeurLocaux : public TObjetInterfacable, public virtual ISer
   TXiQCMEditeur& FEditeurs;
 };
 
-class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMNonApplicable {
+class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMCreationParArticle {
   CALVANE_CLASSE(TServicesQCMLocaux, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
@@ -97,38 +97,18 @@ class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMNonAppli
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
                                    TypeOptionOperationTableau AOption) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
-  // A quiz of a label unique for its owner, with its content file in the
-  // owner's folder of the quiz files, named by a new GUID or after the
-  // installed file (in a numbered sub-folder when that name is taken).
-  void Creer(const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
-             uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-             uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
-             uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
-             bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
-             const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
-             bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
-             int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override;
-  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
-                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
-                               uint32_t ANumeroAuteur,
-                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
-                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
-                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
-                               bool AAutoriserLaNavigation,
-                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
-                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
-                               bool AMelangerLesReponses, bool ARessentiRepondant,
-                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
-                               uint32_t& ANumeroCree) override;
-
   // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
   uint32_t CreerDepuisArticle(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
                               const std::string& ANomOriginal = {});
 
- private:
-  uint32_t CreerAvecFichier(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                            const std::string& ANom);
+ protected:
+  // A quiz of a label unique for its owner, with its content file in the owner's folder of
+  // the quiz files, named by a new GUID or after the installed file (in a numbered sub-folder
+  // when that name is taken).
+  uint32_t CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AContenu,
+                            const std::string& ANom) override;
 
+ private:
   TXiQCM& FQCMs;
   TRef<TServicesQCMEditeurLocaux> FEditeurs;
 };
