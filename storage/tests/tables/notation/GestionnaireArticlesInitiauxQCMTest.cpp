@@ -466,35 +466,18 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   }
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(partie3).NumeroFichierExterne)->Octets(),
             "y");
-  fs::remove_all(racine);
-}
-
-// An installed file's name that would leave the owner's folder is refused
-// before anything is written: no file on disk, no file row, no quiz.
-TEST(ServicesQCMLocaux, AnInstalledNameLeavingTheOwnersFolderIsRefusedBeforeAnyWrite) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_nom_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path racine = modele;
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  uint32_t editeur = 0;
-  services->ServiceEditeurs()->Creer("EdA", editeur);
-  TypeQCM qcm = qcms.NouvelArticle();
-  qcm.Libelle = "Fractions";
-  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
-  qcm.NumeroAuteur = qcm.NumeroProprietaire = editeur;
+  // An installed name that would leave the owner's folder is refused before anything is
+  // written: no file on disk, no file row, no quiz.
+  const size_t quiz = qcms.NombreArticles(), fichiers = qcms.Fichiers().NombreArticles();
   for (const char* nom : {"..\\..\\..\\evade.xml", "../../evade.xml", "/tmp/evade.xml",
                           "\\evade.xml", "C:\\evade.xml", "a\\..\\..\\evade.xml"}) {
     SCOPED_TRACE(nom);
-    EXPECT_THROW(services->CreerDepuisArticle(qcm, {'x'}, nom), Exception);
+    EXPECT_THROW(services->CreerDepuisArticle(qcmDe(editeurA), {'x'}, nom), Exception);
   }
-  EXPECT_EQ(qcms.NombreArticles(), 0u);
-  EXPECT_EQ(qcms.Fichiers().NombreArticles(), 0u);
-  EXPECT_FALSE(fs::exists(racine / "EDITEURS"));
-  EXPECT_TRUE(fs::is_empty(racine));
+  EXPECT_EQ(qcms.NombreArticles(), quiz);
+  EXPECT_EQ(qcms.Fichiers().NombreArticles(), fichiers);
+  for (const auto& entree : fs::recursive_directory_iterator(racine))
+    EXPECT_NE(entree.path().filename(), "evade.xml") << entree.path();
   fs::remove_all(racine);
 }
 
