@@ -12,6 +12,7 @@
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesPersonnelsMrv.h"
@@ -143,6 +144,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesAdministrationMrv();
   EnregistrerFabriquesServicesStructureMrv();
   EnregistrerFabriquesServicesNotationMrv();
+  EnregistrerFabriquesServicesQCMMrv();
   EnregistrerFabriquesServicesProfesseursMrv();
   EnregistrerFabriquesServicesCompetencesMrv();
   EnregistrerFabriquesServicesFamillesMrv();

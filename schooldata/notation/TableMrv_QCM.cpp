@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "foundation/temps/CustomTime.h"
+#include "foundation/texte/Utf16.h"
+#include "platform/erreurs/Exception.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -129,6 +131,42 @@ std::vector<uint32_t> TXiQCM::QCMsDeNiveau(uint32_t ANumeroNiveau) {
   TypeQCM cle;
   cle.NumeroNiveau = ANumeroNiveau;
   return FIndexNiveau->NumerosPourCle(cle, 1);
+}
+
+std::string TXiQCM::LibelleUnique(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                                  const std::string& ALibelle) {
+  std::string coupe = ALibelle;
+  if (LongueurUtf16(coupe) >= 256) {
+    std::u16string unites = Utf8VersUtf16(coupe);
+    unites.resize(254);
+    coupe = Utf16VersUtf8(unites);
+  }
+  std::string libelle = coupe;
+  for (int32_t compteur = 1; QCMDeLibelle(AGenre, ANumero, libelle) != 0; ++compteur)
+    libelle = coupe + " " + std::to_string(compteur);
+  return libelle;
+}
+
+std::string TXiQCM::NomFichierContenuDe(const std::string& ANom) {
+  // The name may come from the caller: checked alone, before the owner's folder is put in front.
+  if (!TXiFichierExterne::CheminRelatifAccepte(ANom))
+    throw Exception("Nom de fichier de questionnaire refusé : " + ANom);
+  std::string nom = ANom;
+  const size_t point = nom.find_last_of('.');
+  if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
+    nom.resize(point);
+  return nom + ".xml";
+}
+
+std::string TXiQCM::CheminContenuLibre(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                                       const std::string& ANom) {
+  const std::string nom = NomFichierContenuDe(ANom);
+  const std::string repertoire = RepertoireProprietaire(AGenre, ANumero);
+  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
+  std::string relatif = repertoire + nom;
+  for (int32_t numero = 2; FFichiers.ExisteParNom(kGenreFichierContenuQCM, relatif); ++numero)
+    relatif = repertoire + std::to_string(numero) + "\\" + nom;
+  return relatif;
 }
 
 std::string TXiQCM::RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,

@@ -29,6 +29,9 @@ class TXiQCMEditeur;
 enum TypeGenreProprietaireQuestionnaire : uint8_t { GPQ_Professeur, GPQ_Personnel, GPQ_Editeur };
 BOOST_DESCRIBE_ENUM(TypeGenreProprietaireQuestionnaire, GPQ_Professeur, GPQ_Personnel, GPQ_Editeur)
 
+// The external-file kind of the quizzes' content files.
+inline constexpr int32_t kGenreFichierContenuQCM = 12;
+
 // The folders of the external-file store that hold people's files.
 inline constexpr TChaineRessource kRSRepertoireEnseignants{"TableMrv_QCM_RS_RepertoireEnseignants",
                                                            77481, "ENSEIGNANTS"};
@@ -108,6 +111,21 @@ class TXiQCM : public TXiQCM_Base {
   // the owner row's Ident; empty for a missing owner.
   std::string RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,
                                      uint32_t ANumero) const;
+
+  // The label cut to 254 characters when it has 256 or more, then followed by
+  // a space and a counter (1, 2, ...) while a quiz of that owner holds it.
+  std::string LibelleUnique(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                            const std::string& ALibelle);
+  // The file's own name with its extension replaced by ".xml"; raises
+  // Exception for a name that would leave the owner's folder (absolute, "..").
+  static std::string NomFichierContenuDe(const std::string& ANom);
+  // The path, relative to the quiz files' root, of a new content file of that
+  // owner named after ANom: in the owner's folder, or in its first numbered
+  // sub-folder (2, 3, ...) where no row holds that name, so that the quizzes
+  // made from one installed file (its parts) each keep its name. Raises
+  // Exception for a refused name or a missing owner, before anything else.
+  std::string CheminContenuLibre(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
+                                 const std::string& ANom);
 
   TXiFichierExterne& Fichiers() const { return FFichiers; }
 

@@ -280,9 +280,11 @@ void TQuestionnaire::CreerQCMDepuisDocument(TypeGenreProprietaireQuestionnaire A
   qcm.GenreProprietaire = AGenreProprietaire;
   qcm.NumeroProprietaire = ANumeroProprietaire;
   const TRef<IServiceQCM> service = ServiceQCM();
-  FNumeroQCM = ANomFichierInstall.empty()
-                   ? service->Creer(qcm, contenu)
-                   : service->CreerDepuisInstallation(qcm, contenu, ANomFichierInstall);
+  FNumeroQCM = 0;
+  if (ANomFichierInstall.empty())
+    CreerQCMDepuisArticle(*service, qcm, contenu, FNumeroQCM);
+  else
+    CreerQCMDepuisInstallation(*service, qcm, ANomFichierInstall, contenu, FNumeroQCM);
   // The summary goes with the row once the base holds it.
   if (FNumeroQCM != 0 && TableDeBase<TXiQCM>(FBaseXi).ArticleExiste(FNumeroQCM))
     EnregistrerSolutions();

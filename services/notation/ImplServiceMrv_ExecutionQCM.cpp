@@ -1,10 +1,21 @@
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 
+#include <cmath>
+#include <optional>
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/temps/CustomTime.h"
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -12,11 +23,6 @@
 namespace calvane {
 
 namespace {
-
-[[noreturn]] void NonApplicable(const char* AMethode) {
-  throw EOperationNonApplicable(std::string("Opération non applicable : IServiceExecutionQCM.") +
-                                AMethode);
-}
 
 // A run given as an assessment hangs on it, the others on their textbook element; the other
 // number is not looked at.
@@ -29,10 +35,49 @@ void VerifierRattachementExecution(TBaseXi& ABase, TypeModeQuestionnaire AMode,
         ANumeroRelationCDTElement, false);
 }
 
+// A new child element of AParent, holding the text when one is given.
+TNoeudXml AjouterElement(TNoeudXml& AParent, std::string_view ANom, std::string_view ATexte = {}) {
+  TNoeudXml element = AParent.CreerElement(ANom);
+  if (!ATexte.empty()) element.AjouterFils(element.CreerTexte(ATexte));
+  AParent.AjouterFils(element);
+  return element;
+}
+
 }  // namespace
+
+TServiceExecutionQCM::TServiceExecutionQCM(TListeProxiesServicesInvocables& AListe,
+                                           TRuzBase& ARuzBase, TBaseXi& ABase)
+    : TServiceMorvex(AListe, ARuzBase, ABase),
+      FMaintenant(&TUtilitaireDateTime::Maintenant),
+      FTirage(TirageAleatoireSysteme()) {}
 
 TXiExecutionQCM& TServiceExecutionQCM::Executions() const {
   return TableDeBase<TXiExecutionQCM>(Base());
+}
+
+TXiRelationExecutionQCMRepondant& TServiceExecutionQCM::Repondants() const {
+  return TableDeBase<TXiRelationExecutionQCMRepondant>(Base());
+}
+
+TypeRelationExecutionQCMRepondant TServiceExecutionQCM::Repondant(
+    uint32_t AExecution, TypeGenreRepondantQuestionnaire AGenre, uint32_t ANumero,
+    uint32_t& ARelation) const {
+  ARelation = Repondants().RelationDeRepondant(AExecution, AGenre, ANumero);
+  if (ARelation != 0) return Repondants().Donnees(ARelation);
+  TypeRelationExecutionQCMRepondant cle = Repondants().NouvelArticle();
+  cle.NumeroExecutionQCM = AExecution;
+  cle.GenreRepondant = AGenre;
+  cle.NumeroRepondant = ANumero;
+  return cle;
+}
+
+bool TServiceExecutionQCM::ExecutionContenuDeCours(const TypeExecutionQCM& AExecution) const {
+  return Executions().EstDeRevision(AExecution);
+}
+
+bool TServiceExecutionQCM::ExecutionVerrouillee(uint32_t AExecution) const {
+  return !ExecutionContenuDeCours(Executions().Donnees(AExecution)) &&
+         !Repondants().RelationsDExecution(AExecution).empty();
 }
 
 void TServiceExecutionQCM::Creer(
@@ -82,8 +127,23 @@ void TServiceExecutionQCM::CreerDefault(uint32_t ANumeroQCM, TDateTime ADateDebu
         ANumeroCree);
 }
 
-void TServiceExecutionQCM::Modifier(uint32_t, TypeExecutionQCM&) {
-  NonApplicable("Modifier");
+void TServiceExecutionQCM::Modifier(uint32_t ANumeroExecutionQCM, TypeExecutionQCM& AExecutionQCM) {
+  VerifierRattachementExecution(Base(), AExecutionQCM.ModeQuestionnaire, AExecutionQCM.NumeroDevoir,
+                                AExecutionQCM.NumeroRelationCDTElement);
+  TypeExecutionQCM actuelle;
+  Executions().LireArticle(ANumeroExecutionQCM, actuelle);
+  // Once answered, the settings that shaped the respondents' sets stay as they were.
+  if (ExecutionVerrouillee(ANumeroExecutionQCM) &&
+      (AExecutionQCM.AutoriserLaNavigation != actuelle.AutoriserLaNavigation ||
+       AExecutionQCM.ModeDiffusionCorrige != actuelle.ModeDiffusionCorrige ||
+       static_cast<double>(AExecutionQCM.DureeMaxQCM) !=
+           static_cast<double>(actuelle.DureeMaxQCM) ||
+       AExecutionQCM.MelangerLesQuestions != actuelle.MelangerLesQuestions ||
+       AExecutionQCM.MelangerLesReponses != actuelle.MelangerLesReponses ||
+       AExecutionQCM.NombreQuestionsSoumises != actuelle.NombreQuestionsSoumises))
+    throw EErreurQCMVerrouille();
+  AExecutionQCM.Ident = actuelle.Ident;
+  Executions().Modifier(ANumeroExecutionQCM, AExecutionQCM);
 }
 
 void TServiceExecutionQCM::ModifierRessentiRepondant(uint32_t ANumeroExecutionQCM,
@@ -113,23 +173,136 @@ TRef<IResultat> TServiceExecutionQCM::SupprimerTableau(
                                  [&](uint32_t AExecution) { Supprimer(AExecution); });
 }
 
-void TServiceExecutionQCM::RepondreALaQuestion(uint32_t, TypeGenreRepondantQuestionnaire, uint32_t,
-                                               int32_t, const std::vector<std::string>&) {
-  NonApplicable("RepondreALaQuestion");
+void TServiceExecutionQCM::RepondreALaQuestion(uint32_t ANumeroExecutionQCM,
+                                               TypeGenreRepondantQuestionnaire AGenreRepondant,
+                                               uint32_t ANumeroRepondant, int32_t AIndiceQuestion,
+                                               const std::vector<std::string>& AReponse) {
+  TypeExecutionQCM execution;
+  Executions().LireArticle(ANumeroExecutionQCM, execution);
+  uint32_t relation = 0;
+  TypeRelationExecutionQCMRepondant repondant =
+      Repondant(ANumeroExecutionQCM, AGenreRepondant, ANumeroRepondant, relation);
+  if (relation != 0) {
+    // A closed respondent's answers are graded and may show the correction: they stay.
+    if (repondant.EtatExecutionQCM == EQR_DureeMaxDepassee) throw EErreurTempsDepasse();
+    if (repondant.EtatExecutionQCM != EQR_EnCours) throw EErreurQuestionDejaRepondu();
+    // The limit in whole minutes; both sides counted in milliseconds, the precision of the
+    // stored times, so that a day fraction's rounding never passes the limit early.
+    const double duree = static_cast<double>(execution.DureeMaxQCM);
+    const double limite = std::round(duree * 1440) * 60000;
+    const double ecoule = std::round((FMaintenant() - repondant.DTDemarrage) * 86400000);
+    if (TableDeBase<TXiQCM>(Base()).ArticleExiste(execution.NumeroQCM) && duree > 0 &&
+        ecoule > limite) {
+      CloturerPourRepondant(relation, EQR_DureeMaxDepassee);
+      throw EErreurTempsDepasse();
+    }
+  }
+  EnTransaction([&]() -> TRef<IResultat> {
+    const bool remplacable =
+        execution.AutoriserLaNavigation && (execution.ModeDiffusionCorrige == FBQ_CorrigeSans ||
+                                            execution.ModeDiffusionCorrige == FBQ_CorrigeALaFin);
+    std::optional<TDocumentXml> document = LireDocumentXMLCompresse(repondant.Reponses);
+    if (!document || !document->ElementDocument()) return {};
+    TNoeudXml question = document->ElementDocument().SelectionnerNoeud(
+        "question[@idpresente=\"" + std::to_string(AIndiceQuestion) + "\"]");
+    if (!question) throw EErreurEcritureReponse();
+    const std::vector<TNoeudXml> anciennes = question.SelectionnerNoeuds("reponse");
+    if (!remplacable && question.Attribut("etat") != "0" && !anciennes.empty())
+      throw EErreurQuestionDejaRepondu();
+    for (const TNoeudXml& ancienne : anciennes) question.RetirerFils(ancienne);
+    for (const std::string& valeur : AReponse) {
+      size_t debut = 0, fin = valeur.size();
+      while (debut < fin && static_cast<unsigned char>(valeur[debut]) <= 32) ++debut;
+      while (fin > debut && static_cast<unsigned char>(valeur[fin - 1]) <= 32) --fin;
+      AjouterElement(question, "reponse", std::string_view(valeur).substr(debut, fin - debut));
+    }
+    question.SetAttribut("etat", "1");
+    EcrireDocumentXMLCompresse(repondant.Reponses, *document);
+    if (relation != 0) Repondants().Modifier(relation, repondant);
+    return {};
+  });
 }
 
-void TServiceExecutionQCM::GenererJeuQuestionPourRepondant(uint32_t,
-                                                           TypeGenreRepondantQuestionnaire,
-                                                           uint32_t) {
-  NonApplicable("GenererJeuQuestionPourRepondant");
+void TServiceExecutionQCM::GenererJeuQuestionPourRepondant(
+    uint32_t ANumeroExecutionQCM, TypeGenreRepondantQuestionnaire AGenreRepondant,
+    uint32_t ANumeroRepondant) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeExecutionQCM execution;
+    Executions().LireArticle(ANumeroExecutionQCM, execution);
+    uint32_t relation = 0;
+    TypeRelationExecutionQCMRepondant repondant =
+        Repondant(ANumeroExecutionQCM, AGenreRepondant, ANumeroRepondant, relation);
+    if (relation != 0 && !ExecutionContenuDeCours(execution)) throw EErreurQCMDejaRepondu();
+    repondant.DTDemarrage = repondant.DTArret = FMaintenant();
+    repondant.EtatExecutionQCM = EQR_EnCours;
+    std::vector<TQuestion> originales, questions;
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) {
+      TQuestionnaire questionnaire(*base);
+      questionnaire.SetTirage(FTirage);
+      questionnaire.GenererUnBrassageDeLExecutionQCM(ANumeroExecutionQCM, originales, questions);
+    }
+    TDocumentXml document;
+    document.SetElementDocument(document.Noeud().CreerElement("reponses"));
+    TNoeudXml racine = document.ElementDocument();
+    for (size_t indice = 0; indice < questions.size(); ++indice) {
+      const TQuestion& presentee = questions[indice];
+      TNoeudXml question = AjouterElement(racine, "question");
+      question.SetAttribut("idpresente", std::to_string(indice));
+      question.SetAttribut("idfichier", std::to_string(presentee.FRangFichier));
+      question.SetAttribut("etat", "0");
+      if (presentee.FType == GEQ_SingleChoice || presentee.FType == GEQ_MultiChoice)
+        for (const TElementQuestion& element : presentee.FElements)
+          AjouterElement(question, "item", std::to_string(element.FRangFichier + 1));
+    }
+    repondant.Reponses.Clear();
+    EcrireDocumentXMLCompresse(repondant.Reponses, document);
+    if (relation != 0)
+      Repondants().Modifier(relation, repondant);
+    else
+      Repondants().Creer(repondant);
+    return {};
+  });
 }
 
-void TServiceExecutionQCM::CloturerPourRepondant(uint32_t, TypeEtatExecutionQCMPourRepondant) {
-  NonApplicable("CloturerPourRepondant");
+void TServiceExecutionQCM::CloturerPourRepondant(
+    uint32_t ANumeroRelationRepondant, TypeEtatExecutionQCMPourRepondant AEtatExecutionQCM) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    VerifierArticleModifiable(*this, Repondants(), ANumeroRelationRepondant);
+    TypeRelationExecutionQCMRepondant repondant;
+    Repondants().LireArticle(ANumeroRelationRepondant, repondant);
+    repondant.EtatExecutionQCM = AEtatExecutionQCM;
+    repondant.DTArret = FMaintenant();
+    Repondants().Modifier(ANumeroRelationRepondant, repondant);
+    if (repondant.GenreRepondant == GRQ_Eleve) {
+      TypeExecutionQCM execution;
+      Executions().LireArticle(repondant.NumeroExecutionQCM, execution);
+      if (execution.NumeroDevoir != 0)
+        AttribuerUneNoteAuRepondantPourLeDevoir(ANumeroRelationRepondant, execution.NumeroDevoir,
+                                                true);
+    }
+    return {};
+  });
 }
 
-void TServiceExecutionQCM::AttribuerUneNoteAuRepondantPourLeDevoir(uint32_t, uint32_t, bool) {
-  NonApplicable("AttribuerUneNoteAuRepondantPourLeDevoir");
+void TServiceExecutionQCM::AttribuerUneNoteAuRepondantPourLeDevoir(
+    uint32_t ANumeroRelationRepondant, uint32_t ANumeroDevoir, bool AMettreAJourDevoir) {
+  TypeRelationExecutionQCMRepondant repondant;
+  Repondants().LireArticle(ANumeroRelationRepondant, repondant);
+  if (repondant.GenreRepondant != GRQ_Eleve || repondant.EtatExecutionQCM == EQR_EnCours) return;
+  const TypeNote note = RequetesExigeesDeBaseMrv<TRequetesExecutionQCM>(Base()).NoteRepondant(
+      ANumeroRelationRepondant);
+  // No display mask on the grade.
+  constexpr TypeNote kSansMasque = 0xFFFE;
+  const uint32_t existante =
+      TableDeBase<TXiNoteDEleve>(Base()).ChercherNote(ANumeroDevoir, repondant.NumeroRepondant);
+  const TRef<IServiceNoteDEleve> notes = ServiceDe<IServiceNoteDEleve>(*this);
+  if (existante != 0) {
+    notes->ModifierValeur(existante, note, kSansMasque, AMettreAJourDevoir);
+  } else {
+    uint32_t creee = 0;
+    notes->Creer(note, kSansMasque, repondant.NumeroRepondant, ANumeroDevoir, AMettreAJourDevoir,
+                 creee);
+  }
 }
 
 void TServiceExecutionQCM::ModifierNumeroDevoir(uint32_t ANumeroExecutionQCM,
@@ -165,6 +338,14 @@ void TServiceExecutionQCM::DeclarerProxies() {
   for (const char* methode : {"CloturerPourRepondant", "AttribuerUneNoteAuRepondantPourLeDevoir"})
     DeclarerNumeroArticleService(description, methode, "ANumeroRelationRepondant", RuzBase(),
                                  repondants);
+}
+
+void EnregistrerErreursExecutionQCM() {
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurTempsDepasse>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurEcritureReponse>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurQuestionDejaRepondu>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurQCMDejaRepondu>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurQCMVerrouille>();
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -23,6 +24,7 @@ void EnregistrerClassesServeurDonneesEssai() {
   EnregistrerServicesInvocables();
   EnregistrerServiceBasePubliee();
   EnregistrerServiceParametresTachesAuto();
+  EnregistrerServiceQCM();
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
   EnregistrerCommandeModification();

@@ -14,6 +14,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
@@ -71,6 +72,12 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
                                                                           kTypesClientBaseEssai)));
+    // Handed out without implementation, as the quiz services that always run on the data
+    // server: their calls are journalled by the stand-in.
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
+    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+        TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // Run on the demonstration base by the base's own establishment service.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));

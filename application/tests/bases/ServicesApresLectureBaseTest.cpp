@@ -30,7 +30,10 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -42,6 +45,7 @@
 #include "services/entreprises/ServicesEntreprises.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
+#include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -182,6 +186,14 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiService>(*FBase)},
       {IServiceSousMatiere::IID, "Creer", "ANumeroMatiereMere",
        TableDeBaseSiPresente<TXiMatiere>(*FBase)},
+      {IServiceQCM::IID, "ModifierContenuSurLeServeur", "ANumeroQCM",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceQCM::IID, "SupprimerTableau", "ATableauQCMs.Elements",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceQCMServeur::IID, "RecupererContenuSurLeClient", "ANumeroQCM",
+       TableDeBaseSiPresente<TXiQCM>(*FBase)},
+      {IServiceExecutionQCM::IID, "Supprimer", "ANumeroExecutionQCM",
+       TableDeBaseSiPresente<TXiExecutionQCM>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

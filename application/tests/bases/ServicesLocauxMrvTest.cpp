@@ -14,6 +14,7 @@
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
+#include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/FabriquesServicesPersonnelsMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
@@ -210,6 +211,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesAdministrationMrv();
     EnregistrerFabriquesServicesStructureMrv();
     EnregistrerFabriquesServicesNotationMrv();
+    EnregistrerFabriquesServicesQCMMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
     EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesFamillesMrv();

@@ -72,6 +72,7 @@
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -80,6 +81,8 @@
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -87,6 +90,8 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/qcm/DessinTexteStyle.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -1080,6 +1085,49 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
   });
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
                                      " METHODE 3 SaisieTrelvix"));
+}
+
+// The quiz services always run on the data server: the loaded base's client list holds them,
+// and a quiz model bound to a quiz of the base sends its content with the added question there
+// as the replacement of the quiz's file, then the quiz's row.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AQuizsNewContentIsSavedOnTheDataServer) {
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  TListeProxiesServicesInvocables* courante = machine->BaseAffichee()->GetServicesCourants();
+  ASSERT_NE(dynamic_cast<TProxiesBaseCliente*>(courante), nullptr);
+  EXPECT_TRUE(courante->ProxyRecense(IServiceQCM::IID));
+  EXPECT_TRUE(courante->ProxyRecense(IServiceQCMServeur::IID));
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  // A publisher's quiz as the base received it, whose file is not here yet.
+  TypeQCM qcm = TableDeBase<TXiQCM>(*base).NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+  qcm.NumeroAuteur = qcm.NumeroProprietaire =
+      TableDeBase<TXiQCMEditeur>(*base).Creer(TypeQCMEditeur{0, "Editions"});
+  qcm.NumeroFichierExterne = TableDeBase<TXiFichierExterne>(*base).Creer(
+      TypeFichierExterne{0, 12, "EDITEURS\\1\\fractions.xml", 0, ""});
+  const uint32_t numero = TableDeBase<TXiQCM>(*base).Creer(qcm);
+
+  TQuestionnaire questionnaire(*base);
+  questionnaire.AssignerQCM(numero);
+  questionnaire.NouveauDocument("Fractions", 0, 0);
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.FNameID = "moitie";
+  question.AjouterTagElement({});
+  // Kept for one save below, whose outcome this case does not judge: the stand-in journals the
+  // quiz calls and sends no row back.
+  questionnaire.SetModeCache(true);
+  ASSERT_TRUE(questionnaire.AjouterQuestion(question, -1));
+  try {
+    questionnaire.EnregistrerContenu();
+  } catch (const std::exception&) {
+  }
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() +
+                                     " METHODE 10 ModifierContenuSurLeServeur"));
+  EXPECT_TRUE(
+      JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() + " METHODE 5 Modifier"));
 }
 
 // What the base's entry notifier delivers to its subscribers.

@@ -266,20 +266,23 @@ void ChampsCloze(std::span<const uint8_t> AOctets) {
 }
 
 // A quiz service that creates nothing: the import goes to its end.
-class TServiceQCMFuzz : public TObjetInterfacable, public virtual IServiceQCM {
+class TServiceQCMFuzz : public TObjetInterfacable, public TServiceQCMNonApplicable {
   CALVANE_CLASSE(TServiceQCMFuzz, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
  public:
-  void Supprimer(uint32_t) override {}
-  void SupprimerTableau(const std::vector<uint32_t>&) override {}
   void ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) override {}
   void Modifier(uint32_t, TypeQCM&) override {}
-  uint32_t Creer(const TypeQCM&, const std::vector<uint8_t>&) override { return 0; }
-  uint32_t CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
-                                   const std::string&) override {
-    return 0;
-  }
+  void Creer(const std::string&, TypeGenreProprietaireQuestionnaire, uint32_t,
+             TypeGenreProprietaireQuestionnaire, uint32_t, const std::vector<uint8_t>&, uint32_t,
+             uint32_t, bool, bool, TypeModeDiffusionCorrige, const TypeDuree&, bool, bool, bool,
+             int32_t, int32_t, uint32_t&) override {}
+  void CreerDepuisInstallation(const std::string&, const std::string&,
+                               TypeGenreProprietaireQuestionnaire, uint32_t,
+                               TypeGenreProprietaireQuestionnaire, uint32_t,
+                               const std::vector<uint8_t>&, uint32_t, uint32_t, bool, bool,
+                               TypeModeDiffusionCorrige, const TypeDuree&, bool, bool, bool,
+                               int32_t, int32_t, uint32_t&) override {}
 };
 
 // An exercise file of any form, plain or enciphered, imported into a school base.

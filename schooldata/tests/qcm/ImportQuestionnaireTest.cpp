@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // Keeps what the import creates, each quiz as a row of the base so that its
 // solutions summary is written too.
-class TServiceCreationQCMEssai : public TObjetInterfacable, public virtual IServiceQCM {
+class TServiceCreationQCMEssai : public TObjetInterfacable, public TServiceQCMNonApplicable {
   CALVANE_CLASSE(TServiceCreationQCMEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
@@ -38,8 +38,6 @@ class TServiceCreationQCMEssai : public TObjetInterfacable, public virtual IServ
     std::string FFichierInstall;
   };
 
-  void Supprimer(uint32_t) override {}
-  void SupprimerTableau(const std::vector<uint32_t>&) override {}
   void ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) override {
     ++FContenusModifies;
   }
@@ -47,21 +45,46 @@ class TServiceCreationQCMEssai : public TObjetInterfacable, public virtual IServ
     FQCMs.Modifier(ANumeroQCM, AQCM);
     ++FSolutionsEcrites;
   }
-  uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) override {
-    return CreerDepuisInstallation(AQCM, AContenu, {});
+  void Creer(const std::string& ALibelle, TypeGenreProprietaireQuestionnaire AGenreAuteur,
+             uint32_t ANumeroAuteur, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+             uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+             uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+             bool AAutoriserLaNavigation, TypeModeDiffusionCorrige AModeDiffusionCorrige,
+             const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions, bool AMelangerLesReponses,
+             bool ARessentiRepondant, int32_t ANombreQuestionsSoumises,
+             int32_t ANombreQuestionsTotal, uint32_t& ANumeroCree) override {
+    CreerDepuisInstallation(
+        ALibelle, {}, AGenreAuteur, ANumeroAuteur, AGenreProprietaire, ANumeroProprietaire, AStream,
+        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation, AModeDiffusionCorrige,
+        ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+        ANombreQuestionsSoumises, ANombreQuestionsTotal, ANumeroCree);
   }
-  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                                   const std::string& ANomFichierInstall) override {
-    FCreations.push_back({AQCM, AContenu, ANomFichierInstall});
-    const std::string_view octets(reinterpret_cast<const char*>(AContenu.data()), AContenu.size());
+  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
+                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
+                               uint32_t ANumeroAuteur,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+                               bool AAutoriserLaNavigation,
+                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
+                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
+                               bool AMelangerLesReponses, bool ARessentiRepondant,
+                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+                               uint32_t& ANumeroCree) override {
+    TypeQCM qcm = ArticleDeCreationQCM(
+        ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire, ANumeroProprietaire,
+        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation, AModeDiffusionCorrige,
+        ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+        ANombreQuestionsSoumises, ANombreQuestionsTotal);
+    FCreations.push_back({qcm, AStream, ANomOriginal});
+    const std::string_view octets(reinterpret_cast<const char*>(AStream.data()), AStream.size());
     const std::string nom = "cree" + std::to_string(++FNombreFichiers) + ".xml";
-    TypeQCM qcm = AQCM;
     // The cases import the same titles again: the rows keep their names apart.
     qcm.Libelle += " #" + std::to_string(FNombreFichiers);
     qcm.NumeroFichierExterne = FQCMs.Fichiers().Creer(
-        TypeFichierExterne{0, kGenreFichier, nom, static_cast<int64_t>(AContenu.size()),
+        TypeFichierExterne{0, kGenreFichier, nom, static_cast<int64_t>(AStream.size()),
                            TXiFichierExterne::ChecksumOctets(octets)});
-    return FQCMs.Creer(qcm);
+    ANumeroCree = FQCMs.Creer(qcm);
   }
 
   std::vector<TCreation> FCreations;

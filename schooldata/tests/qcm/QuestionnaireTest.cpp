@@ -28,13 +28,11 @@ namespace fs = std::filesystem;
 constexpr uint32_t kGenreFichierQCMEssai = 15;
 
 // Records what the quiz model sends; refuses the content when asked.
-class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public virtual IServiceQCM {
+class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public TServiceQCMNonApplicable {
   CALVANE_CLASSE(TServiceQCMEnregistreurEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
  public:
-  void Supprimer(uint32_t) override {}
-  void SupprimerTableau(const std::vector<uint32_t>&) override {}
   void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
                                    const std::vector<uint8_t>& AContenu) override {
     FContenus.push_back({ANumeroQCM, AContenu});
@@ -42,11 +40,6 @@ class TServiceQCMEnregistreurEssai : public TObjetInterfacable, public virtual I
   }
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
     FLignes.push_back({ANumeroQCM, AQCM});
-  }
-  uint32_t Creer(const TypeQCM&, const std::vector<uint8_t>&) override { return 0; }
-  uint32_t CreerDepuisInstallation(const TypeQCM&, const std::vector<uint8_t>&,
-                                   const std::string&) override {
-    return 0;
   }
 
   bool FRefuserContenu = false;

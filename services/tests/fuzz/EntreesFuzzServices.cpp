@@ -7,6 +7,12 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
@@ -22,6 +28,7 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/LivretsXml.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
@@ -616,6 +623,61 @@ void Livrets(std::span<const uint8_t> AOctets) {
   if (noeuds > TLivretsXml::KNombreNoeudsMax) __builtin_trap();
 }
 
+// A base with one quiz run (answers replaceable) and one pupil whose respondent row is open.
+struct TBancRepondantQCM {
+  TBancRepondantQCM() {
+    Service =
+        TServiceInvocable::CreerService<TServiceExecutionQCM>(Liste, *Image.Ruz, *Essai.FBase);
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    TypeQCM qcm = Essai.Table<TXiQCM>().NouvelArticle();
+    qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+    qcm.NumeroAuteur = qcm.NumeroProprietaire =
+        Essai.Table<TXiQCMEditeur>().Creer(TypeQCMEditeur{0, "Editions"});
+    qcm.NumeroFichierExterne = Essai.Table<TXiFichierExterne>().Creer(
+        TypeFichierExterne{0, 12, "EDITEURS\\1\\quiz.xml", 0, ""});
+    TypeExecutionQCM execution = Essai.Table<TXiExecutionQCM>().NouvelArticle();
+    execution.NumeroQCM = Essai.Table<TXiQCM>().Creer(qcm);
+    execution.AutoriserLaNavigation = true;
+    Execution = Essai.Table<TXiExecutionQCM>().Creer(execution);
+    Eleve = Essai.NouvelEleve("Martin");
+    TypeRelationExecutionQCMRepondant repondant =
+        Essai.Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
+    repondant.NumeroExecutionQCM = Execution;
+    repondant.NumeroRepondant = Eleve;
+    Repondant = Essai.Table<TXiRelationExecutionQCMRepondant>().Creer(repondant);
+  }
+  ~TBancRepondantQCM() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+  TRef<TServiceExecutionQCM> Service;
+  uint32_t Execution = 0, Eleve = 0, Repondant = 0;
+};
+
+// A respondent's document as a row holds it (the first byte the question answered): read,
+// searched and rewritten with the answer, or refused; the row is never left half written.
+void RepondantQCM(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty() || AOctets.size() > kTailleMaxXMLCompresse) return;
+  static TBancRepondantQCM banc;
+  auto& repondants = banc.Essai.Table<TXiRelationExecutionQCMRepondant>();
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  TypeRelationExecutionQCMRepondant ligne = repondants.Donnees(banc.Repondant);
+  ligne.Reponses.FBuffer.assign(AOctets.begin() + 1, AOctets.end());
+  repondants.Modifier(banc.Repondant, ligne);
+  Essayer([&] {
+    banc.Service->RepondreALaQuestion(banc.Execution, GRQ_Eleve, banc.Eleve, AOctets[0] % 16,
+                                      {" 1 ", "2"});
+  });
+  // What the answer wrote reads back as a document.
+  const TypeXMLCompresse& ecrit = repondants.Donnees(banc.Repondant).Reponses;
+  if (ecrit.FBuffer != ligne.Reponses.FBuffer && !LireDocumentXMLCompresse(ecrit)) __builtin_trap();
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -629,6 +691,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_partenaires", AppelsServicesPartenaires},
     {"services_appels_enseignement", AppelsServicesEnseignement},
     {"services_livrets", Livrets},
+    {"services_repondant_qcm", RepondantQCM},
 };
 
 }  // namespace

@@ -10,10 +10,11 @@
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
-#include "foundation/texte/Utf16.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -32,11 +33,22 @@ bool NomParmi(const std::vector<std::string>& ANoms, const std::string& ANom) {
 
 }  // namespace
 
+TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefaut) {
+  if (!ABaseXi) return ADefaut;
+  try {
+    if (TRef<IServiceQCM> service = ABaseXi->ServiceParInterface<IServiceQCM>()) return service;
+  } catch (const std::exception&) {
+    // No quiz service in the base's list: the local services answer.
+  }
+  return ADefaut;
+}
+
 void TServicesQCMLocaux::Supprimer(uint32_t ANumeroQCM) {
   FQCMs.Supprimer(ANumeroQCM);
 }
 
-void TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) {
+TRef<IResultat> TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                                     TypeOptionOperationTableau) {
   for (const uint32_t numero : ATableauQCMs) {
     try {
       FQCMs.Supprimer(numero);
@@ -44,10 +56,7 @@ void TServicesQCMLocaux::SupprimerTableau(const std::vector<uint32_t>& ATableauQ
       // A quiz that cannot go stays; the others still do.
     }
   }
-}
-
-void TServicesQCMLocaux::ModifierContenuSurLeServeur(uint32_t, const std::vector<uint8_t>&) {
-  throw Exception("Le contenu d'un questionnaire ne se modifie que sur le serveur de données");
+  return {};
 }
 
 void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
@@ -55,52 +64,26 @@ void TServicesQCMLocaux::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
   AQCM = FQCMs.Donnees(ANumeroQCM);
 }
 
-uint32_t TServicesQCMLocaux::Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) {
-  return CreerAvecFichier(AQCM, AContenu, TGUID::Nouveau().Texte());
+uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
+                                                const std::vector<uint8_t>& AContenu,
+                                                const std::string& ANomOriginal) {
+  uint32_t numero = 0;
+  if (ANomOriginal.empty())
+    CreerQCMDepuisArticle(*this, AQCM, AContenu, numero);
+  else
+    CreerQCMDepuisInstallation(*this, AQCM, ANomOriginal, AContenu, numero);
+  return numero;
 }
 
-uint32_t TServicesQCMLocaux::CreerDepuisInstallation(const TypeQCM& AQCM,
-                                                     const std::vector<uint8_t>& AContenu,
-                                                     const std::string& ANomFichierInstall) {
-  return CreerAvecFichier(AQCM, AContenu, ANomFichierInstall);
-}
-
-std::string TServicesQCMLocaux::LibelleUnique(const TypeQCM& AQCM) {
-  std::string coupe = AQCM.Libelle;
-  if (LongueurUtf16(coupe) >= 256) {
-    std::u16string unites = Utf8VersUtf16(coupe);
-    unites.resize(254);
-    coupe = Utf16VersUtf8(unites);
-  }
-  std::string libelle = coupe;
-  for (int32_t compteur = 1;
-       FQCMs.QCMDeLibelle(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, libelle) != 0;
-       ++compteur)
-    libelle = coupe + " " + std::to_string(compteur);
-  return libelle;
-}
-
-uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
-                                              const std::vector<uint8_t>& AContenu,
+uint32_t TServicesQCMLocaux::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AContenu,
                                               const std::string& ANom) {
-  TypeQCM qcm = AQCM;
+  TypeQCM& qcm = AQCM;
   qcm.Ident = 0;
   if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
-  qcm.Libelle = LibelleUnique(qcm);
-  const std::string repertoire =
-      FQCMs.RepertoireProprietaire(qcm.GenreProprietaire, qcm.NumeroProprietaire);
-  if (repertoire.empty()) throw Exception("Propriétaire du questionnaire inexistant");
-  std::string nom = ANom;
-  const size_t point = nom.find_last_of('.');
-  if (point != std::string::npos && nom.find_first_of("/\\", point) == std::string::npos)
-    nom.resize(point);
+  qcm.Libelle = FQCMs.LibelleUnique(qcm.GenreProprietaire, qcm.NumeroProprietaire, qcm.Libelle);
   TXiFichierExterne& fichiers = FQCMs.Fichiers();
-  // The quizzes made from one installed file (its parts, the notions of a
-  // publisher's base) each keep its name, in numbered sub-folders, so that
-  // none writes over another's content and the installer finds them all.
-  std::string relatif = repertoire + nom + ".xml";
-  for (int32_t numero = 2; fichiers.ExisteParNom(kGenreFichierQCM, relatif); ++numero)
-    relatif = repertoire + std::to_string(numero) + "\\" + nom + ".xml";
+  const std::string relatif =
+      FQCMs.CheminContenuLibre(qcm.GenreProprietaire, qcm.NumeroProprietaire, ANom);
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
@@ -117,7 +100,7 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(const TypeQCM& AQCM,
       TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
                          TXiFichierExterne::ChecksumOctets(octets)});
   qcm.StatutPayant = false;
-  qcm.DateDeCreation = std::floor(AQCM.DateDeCreation);
+  qcm.DateDeCreation = std::floor(TUtilitaireDateTime::Maintenant());
   qcm.Solutions = {};
   return FQCMs.Creer(qcm);
 }
@@ -130,13 +113,7 @@ bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
   TQuestionnaire questionnaire(*FBaseXi);
   TypeCompteursImportQCM compteurs;
   try {
-    TRef<IServiceQCM> service;
-    try {
-      service = FBaseXi->ServiceParInterface<IServiceQCM>();
-    } catch (const std::exception&) {
-      // No data server behind this base: the local services answer.
-    }
-    questionnaire.SetServiceQCM(service ? service : FServiceQCM);
+    questionnaire.SetServiceQCM(ServiceQCMDeBase(FBaseXi, FServiceQCM));
     return questionnaire.Importer(AFichier, AGenreProprietaire, ANumeroProprietaire, ANumeroEditeur,
                                   compteurs, ANomFichierInstall) > 0;
   } catch (const std::exception&) {
@@ -144,17 +121,26 @@ bool TImportQuestionnaireQCM::Importer(const std::string& AFichier,
   }
 }
 
-uint32_t TServicesQCMLocaux::Creer(const std::string& ANomEditeur) {
+void TServicesQCMEditeurLocaux::Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) {
   TypeQCMEditeur editeur = FEditeurs.NouvelArticle();
   editeur.NomEditeur = ANomEditeur;
-  return FEditeurs.TXiMrv<TypeQCMEditeur>::Creer(editeur);
+  ANumeroCree = FEditeurs.TXiMrv<TypeQCMEditeur>::Creer(editeur);
+}
+
+void TServicesQCMEditeurLocaux::Modifier(uint32_t ANumeroQCMEditeur, TypeQCMEditeur& AQCMEditeur) {
+  FEditeurs.Modifier(ANumeroQCMEditeur, AQCMEditeur);
+}
+
+void TServicesQCMEditeurLocaux::Supprimer(uint32_t) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceQCMEditeur.Supprimer");
 }
 
 TGestionnaireArticlesInitiauxQCM::TGestionnaireArticlesInitiauxQCM(
     TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, TRef<IServiceQCM> AServiceQCM,
     TRef<IServiceQCMEditeur> AServiceEditeur,
-    std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire)
-    : FQCMs(AQCMs),
+    std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire, TBaseXiMrv* ABaseXi)
+    : FBaseXi(ABaseXi),
+      FQCMs(AQCMs),
       FEditeurs(AEditeurs),
       FServiceQCM(std::move(AServiceQCM)),
       FServiceEditeur(std::move(AServiceEditeur)),
@@ -177,7 +163,7 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
                                                         const std::string& ANomEditeur,
                                                         IImportQuestionnaire& AQuestionnaire) {
   uint32_t numeroEditeur = FEditeurs.EditeurDeNom(ANomEditeur);
-  if (numeroEditeur == 0) numeroEditeur = FServiceEditeur->Creer(ANomEditeur);
+  if (numeroEditeur == 0) FServiceEditeur->Creer(ANomEditeur, numeroEditeur);
   const std::vector<std::string> fichiers = TDirectory::GetFiles(ARepertoire, "*.xml", true);
 
   // Only this publisher's quizzes are compared with its folder: the quizzes
@@ -188,7 +174,8 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       if (FQCMs.Donnees(numero).NumeroProprietaire == numeroEditeur &&
           !NomParmi(fichiers, FQCMs.NomFichierContenu(numero)))
         retires.push_back(numero);
-  if (!retires.empty()) FServiceQCM->SupprimerTableau(retires);
+  if (!retires.empty())
+    ServiceQCMDeBase(FBaseXi, FServiceQCM)->SupprimerTableau(retires, OOT_ContinuerSiErreur);
 
   if (numeroEditeur == 0) return;
   const std::vector<uint32_t> qcmsEditeur = FQCMs.QCMsDeProprietaire(GPQ_Editeur, numeroEditeur);
@@ -207,10 +194,11 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const std::string& ARepe
       }
     if (!existants.empty()) {
       if (complet) continue;
+      const TRef<IServiceQCM> service = ServiceQCMDeBase(FBaseXi, FServiceQCM);
       if (existants.size() == 1)
-        FServiceQCM->Supprimer(existants.front());
+        service->Supprimer(existants.front());
       else
-        FServiceQCM->SupprimerTableau(existants);
+        service->SupprimerTableau(existants, OOT_ContinuerSiErreur);
     }
     // A file that cannot be imported is skipped; the next load tries it again.
     AQuestionnaire.Importer(ARepertoire + "/" + fichier, GPQ_Editeur, numeroEditeur, numeroEditeur,

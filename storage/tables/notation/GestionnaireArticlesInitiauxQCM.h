@@ -27,14 +27,7 @@ class TBaseXiMrv;
 // The external-file kind whose root folder holds the publishers' folders.
 inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
 // The external-file kind of the quizzes' content files.
-inline constexpr int32_t kGenreFichierQCM = 12;
-
-// What the installation asks of the publisher service: the number of the
-// publisher created.
-struct IServiceQCMEditeur : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{24AB902B-8C7B-452B-AD9E-757E9B68E74D}");
-  virtual uint32_t Creer(const std::string& ANomEditeur) = 0;
-};
+inline constexpr int32_t kGenreFichierQCM = kGenreFichierContenuQCM;
 
 // The quiz model's import of one XML quiz file as a quiz of an owner and a
 // publisher, recording the name of the file it was installed from; false
@@ -69,50 +62,72 @@ class TImportQuestionnaireQCM : public TObjetInterfacable, public virtual IImpor
   TRef<IServiceQCM> FServiceQCM;
 };
 
-// The quiz and publisher services acting on the loaded tables themselves.
-class TServicesQCMLocaux : public TObjetInterfacable,
-                           public virtual IServiceQCM,
-                           public virtual IServiceQCMEditeur {
+// The quiz and publisher services acting on the loaded tables themselves, for a base that
+// lists no quiz service of its own; the other quiz operations are the data server's.
+// The publishers' service acting on their table itself: a publisher is created or changed
+// here; its deletion, which takes its quizzes, is the data server's.
+class TServicesQCMEditeurLocaux : public TObjetInterfacable, public virtual IServiceQCMEditeur {
+  CALVANE_CLASSE(TServicesQCMEditeurLocaux, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCMEditeur)
+
+ public:
+  explicit TServicesQCMEditeurLocaux(TXiQCMEditeur& AEditeurs) : FEditeurs(AEditeurs) {}
+
+  void Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) override;
+  void Modifier(uint32_t ANumeroQCMEditeur, TypeQCMEditeur& AQCMEditeur) override;
+  void Supprimer(uint32_t ANumeroQCMEditeur) override;
+
+ private:
+  TXiQCMEditeur& FEditeurs;
+};
+
+class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMCreationParArticle {
   CALVANE_CLASSE(TServicesQCMLocaux, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM, IServiceQCMEditeur)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
  public:
   TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
-      : FQCMs(AQCMs), FEditeurs(AEditeurs) {}
+      : FQCMs(AQCMs), FEditeurs(Creer<TServicesQCMEditeurLocaux>(AEditeurs)) {}
+
+  // The publishers' service that goes with these quizzes.
+  virtual TRef<IServiceQCMEditeur> ServiceEditeurs() const { return FEditeurs; }
 
   void Supprimer(uint32_t ANumeroQCM) override;
-  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override;
-  // The content files are the data server's: a change of content is refused here.
-  void ModifierContenuSurLeServeur(uint32_t ANumeroQCM,
-                                   const std::vector<uint8_t>& AContenu) override;
+  // Goes on after a quiz that is refused, whatever the option.
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                   TypeOptionOperationTableau AOption) override;
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override;
-  // A quiz of a label unique for its owner, with its content file in the
-  // owner's folder of the quiz files, named by a new GUID or after the
-  // installed file (in a numbered sub-folder when that name is taken).
-  uint32_t Creer(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu) override;
-  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                                   const std::string& ANomFichierInstall) override;
-  uint32_t Creer(const std::string& ANomEditeur) override;
+  // The row's settings through Creer or CreerDepuisInstallation (an empty name); the new number.
+  uint32_t CreerDepuisArticle(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
+                              const std::string& ANomOriginal = {});
+
+ protected:
+  // A quiz of a label unique for its owner, with its content file in the owner's folder of
+  // the quiz files, named by a new GUID or after the installed file (in a numbered sub-folder
+  // when that name is taken).
+  uint32_t CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AContenu,
+                            const std::string& ANom) override;
 
  private:
-  std::string LibelleUnique(const TypeQCM& AQCM);
-  uint32_t CreerAvecFichier(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                            const std::string& ANom);
-
   TXiQCM& FQCMs;
-  TXiQCMEditeur& FEditeurs;
+  TRef<TServicesQCMEditeurLocaux> FEditeurs;
 };
+
+// The quiz service the base lists, ADefaut when it lists none (or for no base).
+TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefaut);
 
 class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiaux {
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxQCM, TGestionnaireArticlesInitiaux)
 
  public:
   // ACreerQuestionnaire gives the quiz model of one run, asked once before
-  // the first publisher.
+  // the first publisher. The quiz service ABaseXi lists, when it does, stands before
+  // AServiceQCM.
   TGestionnaireArticlesInitiauxQCM(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs,
                                    TRef<IServiceQCM> AServiceQCM,
                                    TRef<IServiceQCMEditeur> AServiceEditeur,
-                                   std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire);
+                                   std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire,
+                                   TBaseXiMrv* ABaseXi = nullptr);
 
   // Installs the publishers' quizzes, only when creation is allowed.
   void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
@@ -121,6 +136,7 @@ class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiaux {
   void InstallerEditeur(const std::string& ARepertoire, const std::string& ANomEditeur,
                         IImportQuestionnaire& AQuestionnaire);
 
+  TBaseXiMrv* FBaseXi;
   TXiQCM& FQCMs;
   TXiQCMEditeur& FEditeurs;
   TRef<IServiceQCM> FServiceQCM;

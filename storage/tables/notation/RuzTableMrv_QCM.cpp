@@ -70,10 +70,11 @@ TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
     const TRef<TServicesQCMLocaux> services = Creer<TServicesQCMLocaux>(*qcms, *editeurs);
     base.DeclarerGestionnaireArticlesInitiaux(
         TXiQCM::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxQCM>(
-                                      *qcms, *editeurs, services, services,
+                                      *qcms, *editeurs, services, services->ServiceEditeurs(),
                                       [baseMrv, services]() -> TRef<IImportQuestionnaire> {
                                         return Creer<TImportQuestionnaireQCM>(baseMrv, services);
-                                      }));
+                                      },
+                                      baseMrv));
   }
   return table;
 }

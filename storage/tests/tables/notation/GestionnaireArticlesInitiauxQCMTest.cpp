@@ -23,52 +23,84 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The publishers' service acting on their table, recording each creation.
+class TServicesQCMEditeurEssai : public TServicesQCMEditeurLocaux {
+  CALVANE_CLASSE(TServicesQCMEditeurEssai, TServicesQCMEditeurLocaux)
+
+ public:
+  TServicesQCMEditeurEssai(TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
+      : TServicesQCMEditeurLocaux(AEditeurs), FJournal(AJournal) {}
+  void Creer(const std::string& ANomEditeur, uint32_t& ANumeroCree) override {
+    TServicesQCMEditeurLocaux::Creer(ANomEditeur, ANumeroCree);
+    FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(ANumeroCree));
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
 // The quiz services acting on the tables, recording each call.
 class TServicesQCMEssai : public TServicesQCMLocaux {
   CALVANE_CLASSE(TServicesQCMEssai, TServicesQCMLocaux)
 
  public:
   TServicesQCMEssai(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
-      : TServicesQCMLocaux(AQCMs, AEditeurs), FQCMsEssai(AQCMs), FJournal(AJournal) {}
+      : TServicesQCMLocaux(AQCMs, AEditeurs),
+        FQCMsEssai(AQCMs),
+        FJournal(AJournal),
+        FEditeursEssai(Creer<TServicesQCMEditeurEssai>(AEditeurs, AJournal)) {}
+
+  TRef<IServiceQCMEditeur> ServiceEditeurs() const override { return FEditeursEssai; }
 
   void Supprimer(uint32_t ANumeroQCM) override {
     FJournal.push_back("Supprimer " + std::to_string(ANumeroQCM));
     TServicesQCMLocaux::Supprimer(ANumeroQCM);
   }
-  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override {
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs,
+                                   TypeOptionOperationTableau AOption) override {
     std::string ligne = "SupprimerTableau";
     for (const uint32_t numero : ATableauQCMs) ligne += " " + std::to_string(numero);
     FJournal.push_back(ligne);
-    TServicesQCMLocaux::SupprimerTableau(ATableauQCMs);
+    return TServicesQCMLocaux::SupprimerTableau(ATableauQCMs, AOption);
   }
   // The data server's creation: the content becomes the installed copy (kind 3).
-  uint32_t CreerDepuisInstallation(const TypeQCM& AQCM, const std::vector<uint8_t>& AContenu,
-                                   const std::string& ANomFichierInstall) override {
-    FJournal.push_back("CreerQCM " + AQCM.Libelle + " " + ANomFichierInstall);
-    const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomFichierInstall;
+  void CreerDepuisInstallation(const std::string& ALibelle, const std::string& ANomOriginal,
+                               TypeGenreProprietaireQuestionnaire AGenreAuteur,
+                               uint32_t ANumeroAuteur,
+                               TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, const std::vector<uint8_t>& AStream,
+                               uint32_t ANumeroMatiere, uint32_t ANumeroNiveau, bool AStatutPrive,
+                               bool AAutoriserLaNavigation,
+                               TypeModeDiffusionCorrige AModeDiffusionCorrige,
+                               const TypeDuree& ADureeMaxQCM, bool AMelangerLesQuestions,
+                               bool AMelangerLesReponses, bool ARessentiRepondant,
+                               int32_t ANombreQuestionsSoumises, int32_t ANombreQuestionsTotal,
+                               uint32_t& ANumeroCree) override {
+    FJournal.push_back("CreerQCM " + ALibelle + " " + ANomOriginal);
+    const std::string relatif = "i" + std::to_string(FJournal.size()) + "/" + ANomOriginal;
     const fs::path chemin = fs::path(FQCMsEssai.Fichiers().GetRepertoireRacine(3)) / relatif;
     fs::create_directories(chemin.parent_path());
     std::ofstream(chemin, std::ios::binary)
-        .write(reinterpret_cast<const char*>(AContenu.data()),
-               static_cast<std::streamsize>(AContenu.size()));
-    TypeQCM qcm = AQCM;
+        .write(reinterpret_cast<const char*>(AStream.data()),
+               static_cast<std::streamsize>(AStream.size()));
+    TypeQCM qcm = ArticleDeCreationQCM(
+        ALibelle, AGenreAuteur, ANumeroAuteur, AGenreProprietaire, ANumeroProprietaire,
+        ANumeroMatiere, ANumeroNiveau, AStatutPrive, AAutoriserLaNavigation, AModeDiffusionCorrige,
+        ADureeMaxQCM, AMelangerLesQuestions, AMelangerLesReponses, ARessentiRepondant,
+        ANombreQuestionsSoumises, ANombreQuestionsTotal);
     qcm.NumeroFichierExterne = FQCMsEssai.Fichiers().Creer(
-        TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AContenu.size()), ""});
-    return FQCMsEssai.Creer(qcm);
+        TypeFichierExterne{0, 3, relatif, static_cast<int64_t>(AStream.size()), ""});
+    ANumeroCree = FQCMsEssai.Creer(qcm);
   }
   void Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) override {
     FJournal.push_back("Modifier " + AQCM.Libelle);
     TServicesQCMLocaux::Modifier(ANumeroQCM, AQCM);
   }
-  uint32_t Creer(const std::string& ANomEditeur) override {
-    const uint32_t numero = TServicesQCMLocaux::Creer(ANomEditeur);
-    FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(numero));
-    return numero;
-  }
 
  private:
   TXiQCM& FQCMsEssai;
   std::vector<std::string>& FJournal;
+  TRef<TServicesQCMEditeurEssai> FEditeursEssai;
 };
 
 // The quiz model's import, recording the file (relative to the publishers'
@@ -150,7 +182,8 @@ class InstallationQCMEditeurs : public testing::Test {
     const auto services = Creer<TServicesQCMEssai>(QCMs(), Editeurs(), FJournal);
     const std::string racine = (FRacine / "QCM").string() + "/";
     auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
-        QCMs(), Editeurs(), services, services, [this, racine]() -> TRef<IImportQuestionnaire> {
+        QCMs(), Editeurs(), services, services->ServiceEditeurs(),
+        [this, racine]() -> TRef<IImportQuestionnaire> {
           ++FQuestionnairesCrees;
           return Creer<TImportQuestionnaireEssai>(racine, FJournal);
         });
@@ -246,8 +279,8 @@ TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublishe
 TRef<TGestionnaireArticlesInitiauxQCM> GestionnaireParLImport(
     TBaseXiMrv& ABase, const TRef<TServicesQCMLocaux>& AServices) {
   return Creer<TGestionnaireArticlesInitiauxQCM>(
-      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices, AServices,
-      [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
+      TableDeBase<TXiQCM>(ABase), TableDeBase<TXiQCMEditeur>(ABase), AServices,
+      AServices->ServiceEditeurs(), [base = &ABase, AServices]() -> TRef<IImportQuestionnaire> {
         return Creer<TImportQuestionnaireQCM>(base, AServices);
       });
 }
@@ -338,7 +371,8 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
   std::vector<std::string> journal;
   const auto serviceQCM =
       Creer<TServicesQCMEssai>(qcms, TableDeBase<TXiQCMEditeur>(*base), journal);
-  const uint32_t editeur = serviceQCM->Creer(std::string("EdA"));
+  uint32_t editeur = 0;
+  serviceQCM->ServiceEditeurs()->Creer("EdA", editeur);
   struct TCas {
     std::string FMatiere;
     bool FCreee;
@@ -385,8 +419,10 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
   const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  const uint32_t editeurA = services->Creer(std::string("EdA"));
-  const uint32_t editeurB = services->Creer(std::string("EdB"));
+  uint32_t editeurA = 0;
+  services->ServiceEditeurs()->Creer("EdA", editeurA);
+  uint32_t editeurB = 0;
+  services->ServiceEditeurs()->Creer("EdB", editeurB);
   const auto qcmDe = [&](uint32_t AEditeur) {
     TypeQCM qcm = qcms.NouvelArticle();
     qcm.Libelle = "Fractions";
@@ -397,10 +433,10 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
     return qcm;
   };
   const std::vector<uint8_t> contenu{'<', 'q', '/', '>'};
-  const uint32_t premier = services->CreerDepuisInstallation(qcmDe(editeurA), contenu, "frac.XML");
-  const uint32_t second = services->Creer(qcmDe(editeurA), contenu);
-  const uint32_t troisieme = services->Creer(qcmDe(editeurA), contenu);
-  const uint32_t autre = services->Creer(qcmDe(editeurB), contenu);
+  const uint32_t premier = services->CreerDepuisArticle(qcmDe(editeurA), contenu, "frac.XML");
+  const uint32_t second = services->CreerDepuisArticle(qcmDe(editeurA), contenu);
+  const uint32_t troisieme = services->CreerDepuisArticle(qcmDe(editeurA), contenu);
+  const uint32_t autre = services->CreerDepuisArticle(qcmDe(editeurB), contenu);
   EXPECT_EQ(qcms.Donnees(premier).Libelle, "Fractions");
   EXPECT_EQ(qcms.Donnees(second).Libelle, "Fractions 1");
   EXPECT_EQ(qcms.Donnees(troisieme).Libelle, "Fractions 2");
@@ -417,8 +453,8 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   EXPECT_TRUE(qcms.NomFichierContenu(second).starts_with("{"));
   // More quizzes installed from the same file keep its name, each with its
   // own content, and leave the first one's file whole.
-  const uint32_t partie2 = services->CreerDepuisInstallation(qcmDe(editeurA), {'x'}, "frac.xml");
-  const uint32_t partie3 = services->CreerDepuisInstallation(qcmDe(editeurA), {'y'}, "frac.xml");
+  const uint32_t partie2 = services->CreerDepuisArticle(qcmDe(editeurA), {'x'}, "frac.xml");
+  const uint32_t partie3 = services->CreerDepuisArticle(qcmDe(editeurA), {'y'}, "frac.xml");
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(fichier)->Octets(), "<q/>");
   const std::string repertoire = qcms.RepertoireProprietaire(GPQ_Editeur, editeurA);
   const std::pair<uint32_t, std::string> parties[] = {{partie2, "2\\frac.xml"},
@@ -430,6 +466,18 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   }
   EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(partie3).NumeroFichierExterne)->Octets(),
             "y");
+  // An installed name that would leave the owner's folder is refused before anything is
+  // written: no file on disk, no file row, no quiz.
+  const size_t quiz = qcms.NombreArticles(), fichiers = qcms.Fichiers().NombreArticles();
+  for (const char* nom : {"..\\..\\..\\evade.xml", "../../evade.xml", "/tmp/evade.xml",
+                          "\\evade.xml", "C:\\evade.xml", "a\\..\\..\\evade.xml"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_THROW(services->CreerDepuisArticle(qcmDe(editeurA), {'x'}, nom), Exception);
+  }
+  EXPECT_EQ(qcms.NombreArticles(), quiz);
+  EXPECT_EQ(qcms.Fichiers().NombreArticles(), fichiers);
+  for (const auto& entree : fs::recursive_directory_iterator(racine))
+    EXPECT_NE(entree.path().filename(), "evade.xml") << entree.path();
   fs::remove_all(racine);
 }
 
