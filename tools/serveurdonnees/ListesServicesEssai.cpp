@@ -78,9 +78,6 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
         TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
-    // Run on the demonstration base by the base's own establishment service.
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));
     // The base's event handed out with its services: the client replays its calls on its own
     // subscribers.
     FEvenementsBase.AjouterProxy(
@@ -90,14 +87,23 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     // The demonstration base's own services answer the calls made on the published list, each
     // in a transaction of the base that a simulation's annex data roll back; those a server
     // always sends to its data server are handed out with the list.
+    // The establishments' calls go there too.
     TBaseXiMrv* base = BaseDemoGardee();
     FListeDemo = base ? base->Services() : nullptr;
+    const auto donnerDeLaBase = [&](const TGUID& AService) {
+      if (FListeDemo && FListeDemo->ProxyRecense(AService) && !FListeBase.ProxyRecense(AService))
+        FListeBase.AjouterProxy(FListeDemo->GetProxy(AService));
+    };
     if (FListeDemo) {
       FListeDemo->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(*base));
-      for (const TGUID& service : KInterfacesServicesToujoursServeur)
-        if (FListeDemo->ProxyRecense(service) && !FListeBase.ProxyRecense(service))
-          FListeBase.AjouterProxy(FListeDemo->GetProxy(service));
+      for (const TGUID& service : KInterfacesServicesToujoursServeur) donnerDeLaBase(service);
     }
+    donnerDeLaBase(IServiceEtablissement::IID);
+    // Without the base, handed out without implementation: its calls are journalled.
+    if (!FListeBase.ProxyRecense(IServiceEtablissement::IID))
+      FListeBase.AjouterProxy(
+          TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(
+              false, kTypesClientBaseEssai)));
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
