@@ -15,13 +15,4 @@ using TServicesInternetMrv =
 // once without harm.
 void EnregistrerServicesInternet();
 
-// Every service made from a descriptor, the link services first.
-struct TServicesDecritsMrv {
-  template <class F>
-  static void PourChaque(F&& AFonction) {
-    TServicesLiensMrv::PourChaque(AFonction);
-    TServicesInternetMrv::PourChaque(AFonction);
-  }
-};
-
 }  // namespace calvane

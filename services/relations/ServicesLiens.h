@@ -14,6 +14,8 @@
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/relations/ImplServiceMrv_RelationSpecialiteEtablissement.h"
+#include "services/relations/ImplServiceMrv_RelationSpecialiteOption.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 
@@ -35,7 +37,8 @@ using TServicesLiensMrv =
                         TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse>;
+                        TServiceRelationPeriodeNotationClasse,
+                        TServiceRelationSpecialiteEtablissement, TServiceRelationSpecialiteOption>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -22,6 +22,7 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/notation/LivretsXml.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
@@ -432,6 +433,7 @@ struct TBancServicesDecrits {
   TBancServicesDecrits() {
     EnregistrerServicesLiens();
     EnregistrerServicesInternet();
+    EnregistrerServicesPrevisionnel();
     TServicesDecritsMrv::PourChaque([&]<class S>() {
       TServiceInvocable::CreerService<S>(Liste, *Image.Ruz, *Essai.FBase);
       Interfaces.push_back(S::TypeInterface::IID);

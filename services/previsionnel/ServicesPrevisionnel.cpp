@@ -1,0 +1,12 @@
+#include "services/previsionnel/ServicesPrevisionnel.h"
+
+#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+
+namespace calvane {
+
+void EnregistrerServicesPrevisionnel() {
+  EnregistrerServicesDeListe<TServicesPrevisionnelMrv>();
+  EnregistrerServiceStructurePRV();
+}
+
+}  // namespace calvane
