@@ -1,6 +1,6 @@
 // The server's start-up registrations give every school base the forecast structures' service
 // and the links of the forecast, under proxies that carry their rows as rows, and the
-// specialities' links.
+// specialities' links, and the towns' service with its count of uses for local callers.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/relations/ServiceMrv_RelationSpecialiteEtablissement.h"
 #include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -39,10 +40,15 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
        {IServiceStructurePRV::IID, IServiceRelationStructureMatiereMEF::IID,
         IServiceRelationStructureServiceClassePrev::IID,
         IServiceRelationServicePrevisionnelMatiereMEF::IID,
-        IServiceRelationSpecialiteEtablissement::IID, IServiceRelationSpecialiteOption::IID})
+        IServiceRelationSpecialiteEtablissement::IID, IServiceRelationSpecialiteOption::IID,
+        IServiceVille::IID, IServiceIntegriteVille::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceStructurePRV> structures = locale.GetProxyParInterface<IServiceStructurePRV>();
   EXPECT_NE(dynamic_cast<TServiceStructurePRV*>(structures.get()), nullptr);
+  // The count of a town's uses reaches the town service through the base's local list.
+  EXPECT_NE(
+      dynamic_cast<TServiceVille*>(locale.GetProxyParInterface<IServiceIntegriteVille>().get()),
+      nullptr);
 
   auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
       locale.GetProxy(IServiceStructurePRV::IID).get());
