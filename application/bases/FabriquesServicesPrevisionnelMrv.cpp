@@ -10,12 +10,14 @@ namespace calvane {
 
 void EnregistrerFabriquesServicesPrevisionnelMrv() {
   EnregistrerServicesPrevisionnel();
-  TServicesPrevisionnelMrv::PourChaque([]<class S>() {
+  const auto enregistrer = []<class S>() {
     using I = typename S::TypeInterface;
     TFabriquesServicesLocauxMrv::Enregistrer(S::DescripteurStatique().Classe,
                                              &CreerServiceSurTableMrv<S, typename S::TypeTable>,
                                              {{I::Table().Nom, I::IID, &ProxyGeneriqueDe<I>}});
-  });
+  };
+  TServicesSitesMrv::PourChaque(enregistrer);
+  TServicesPrevisionnelMrv::PourChaque(enregistrer);
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceStructurePRV", &CreerServiceSurTableMrv<TServiceStructurePRV, TXiStructurePRV>,
       {InterfaceServiceLocalMrv<IServiceStructurePRV>("IServiceStructurePRV")});

@@ -5,6 +5,7 @@
 namespace calvane {
 
 void EnregistrerServicesPrevisionnel() {
+  EnregistrerServicesSites();
   EnregistrerServicesDeListe<TServicesPrevisionnelMrv>();
   EnregistrerServiceStructurePRV();
 }

@@ -7,6 +7,7 @@
 #include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
+#include "services/sites/ServicesSites.h"
 
 namespace calvane {
 
@@ -15,7 +16,8 @@ using TServicesPrevisionnelMrv = TListeServicesLiens<TServiceRelationServicePrev
                                                      TServiceRelationStructureServiceClassePrev>;
 
 // Registers the interfaces' descriptions and the descriptors, with those of the forecast
-// structures' own service; called at start-up, more than once without harm.
+// structures' own service and of the sites' referentials; called at start-up, more than once
+// without harm.
 void EnregistrerServicesPrevisionnel();
 
 // Every service made from a descriptor, the link services first.
@@ -24,6 +26,7 @@ struct TServicesDecritsMrv {
   static void PourChaque(F&& AFonction) {
     TServicesLiensMrv::PourChaque(AFonction);
     TServicesInternetMrv::PourChaque(AFonction);
+    TServicesSitesMrv::PourChaque(AFonction);
     TServicesPrevisionnelMrv::PourChaque(AFonction);
   }
 };
