@@ -16,7 +16,7 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
                                              &CreerServiceSurTableMrv<S, typename S::TypeTable>,
                                              {{I::Table().Nom, I::IID, &ProxyGeneriqueDe<I>}});
   };
-  TServicesSitesMrv::PourChaque(enregistrer);
+  TServicesReferentielsMrv::PourChaque(enregistrer);
   TServicesPrevisionnelMrv::PourChaque(enregistrer);
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceStructurePRV", &CreerServiceSurTableMrv<TServiceStructurePRV, TXiStructurePRV>,

@@ -5,7 +5,7 @@
 namespace calvane {
 
 void EnregistrerServicesPrevisionnel() {
-  EnregistrerServicesSites();
+  EnregistrerServicesReferentiels();
   EnregistrerServicesDeListe<TServicesPrevisionnelMrv>();
   EnregistrerServiceStructurePRV();
 }

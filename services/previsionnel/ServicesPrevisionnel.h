@@ -7,7 +7,7 @@
 #include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
-#include "services/sites/ServicesSites.h"
+#include "services/sites/ServicesReferentiels.h"
 
 namespace calvane {
 
@@ -26,7 +26,7 @@ struct TServicesDecritsMrv {
   static void PourChaque(F&& AFonction) {
     TServicesLiensMrv::PourChaque(AFonction);
     TServicesInternetMrv::PourChaque(AFonction);
-    TServicesSitesMrv::PourChaque(AFonction);
+    TServicesReferentielsMrv::PourChaque(AFonction);
     TServicesPrevisionnelMrv::PourChaque(AFonction);
   }
 };

@@ -3,6 +3,7 @@
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 
 namespace calvane {
@@ -13,28 +14,27 @@ using TFormesZone = TFormesStandardLien<TXiZone>;
 using F = TypeFormeStandard;
 
 // What names a zone loses it before the zone goes, in this order.
-struct TEtapeSuppressionZone {
-  std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t AZone);
-  void (*Detacher)(const TServiceZone& AService, uint32_t ALigne);
-};
-const TEtapeSuppressionZone kEtapesSuppressionZone[] = {
+const TEtapeSuppression<TServiceZone> kEtapesSuppressionZone[] = {
     {[](TBaseXi& ABase, uint32_t AZone) {
        auto& etablissements = TableDeBase<TXiEtablissement>(ABase);
        return TableDeBase<TXiZone>(ABase).ArticlesReferencantDepuisTable(AZone, &etablissements);
      },
-     [](const TServiceZone& AService, uint32_t ALigne) {
-       ServiceDe<IServiceEtablissement>(AService)->ModifierZone(ALigne, 0);
+     [](const TServiceZone& AService, const std::vector<uint32_t>& ALignes) {
+       for (uint32_t etablissement : ALignes)
+         ServiceDe<IServiceEtablissement>(AService)->ModifierZone(etablissement, 0);
      }},
-    // The orientation wishes have no service of their own yet: the row takes no zone directly.
+    // The orientation wishes have no service of their own yet: the rows take no zone directly.
     {[](TBaseXi& ABase, uint32_t AZone) {
        auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(ABase);
        return orientations ? orientations->OrientationsDeZone(AZone) : std::vector<uint32_t>{};
      },
-     [](const TServiceZone& AService, uint32_t ALigne) {
+     [](const TServiceZone& AService, const std::vector<uint32_t>& ALignes) {
        auto& orientations = TableDeBase<TXiOrientationEleve>(AService.Base());
-       TypeOrientationEleve orientation = orientations.Donnees(ALigne);
-       orientation.NumeroZone = 0;
-       orientations.Modifier(ALigne, orientation);
+       for (uint32_t ligne : ALignes) {
+         TypeOrientationEleve orientation = orientations.Donnees(ligne);
+         orientation.NumeroZone = 0;
+         orientations.Modifier(ligne, orientation);
+       }
      }},
 };
 
@@ -77,14 +77,8 @@ void TServiceZone::Modifier(uint32_t ANumeroZone, TypeZone& AZone) {
 }
 
 void TServiceZone::Supprimer(uint32_t ANumeroZone, bool) {
-  TFormesZone formes(*this, Descripteur());
-  formes.VerifierArticle(TypeTestArticle::Supprimable, ANumeroZone);
-  EnTransaction([&]() -> TRef<IResultat> {
-    for (const TEtapeSuppressionZone& etape : kEtapesSuppressionZone)
-      for (uint32_t ligne : etape.Lignes(Base(), ANumeroZone)) etape.Detacher(*this, ligne);
-    formes.Table().Supprimer(ANumeroZone);
-    return {};
-  });
+  SupprimerReferentiel<TServiceZone>(*this, TFormesZone(*this, Descripteur()).Table(), ANumeroZone,
+                                     true, kEtapesSuppressionZone);
 }
 
 TRef<IResultat> TServiceZone::SupprimerTableau(const std::vector<uint32_t>& ATableauZones,

@@ -20,7 +20,7 @@
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/relations/ServiceMrv_RelationSpecialiteEtablissement.h"
 #include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
-#include "services/sites/ServicesSites.h"
+#include "services/sites/ServicesReferentiels.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
@@ -42,8 +42,9 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
         IServiceRelationStructureServiceClassePrev::IID,
         IServiceRelationServicePrevisionnelMatiereMEF::IID,
         IServiceRelationSpecialiteEtablissement::IID, IServiceRelationSpecialiteOption::IID,
-        IServiceVille::IID, IServiceIntegriteVille::IID, IServiceZone::IID,
-        IServiceTrajetSite::IID})
+        IServiceVille::IID, IServiceIntegriteVille::IID, IServiceZone::IID, IServiceTrajetSite::IID,
+        IServiceStatut::IID, IServiceStatutEleve::IID, IServiceSymptomeMedical::IID,
+        IServiceTypeInterventionInfirmerie::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceStructurePRV> structures = locale.GetProxyParInterface<IServiceStructurePRV>();
   EXPECT_NE(dynamic_cast<TServiceStructurePRV*>(structures.get()), nullptr);

@@ -14,7 +14,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
-#include "services/sites/ServicesSites.h"
+#include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
@@ -23,7 +23,7 @@ namespace {
 class ZonesEtTrajets : public essai::TServicesDecritsEssai {
  protected:
   ZonesEtTrajets() {
-    EnregistrerServicesSites();
+    EnregistrerServicesReferentiels();
     FZones = Service<TServiceZone>();
     FTrajets = Service<TServiceTrajetSite>();
     Service<TServiceEtablissement>();
