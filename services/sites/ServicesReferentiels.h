@@ -2,8 +2,10 @@
 
 // The referentials made from a descriptor, in start-up order: recruitment zones, journeys
 // between sites, statuses of teachers and pupils, and the infirmary's symptoms and kinds of
-// intervention.
+// intervention, kinds of establishment and provenances of pupils.
 
+#include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
+#include "services/referentiels/ImplServiceMrv_Provenance.h"
 #include "services/referentiels/ImplServiceMrv_Statut.h"
 #include "services/referentiels/ImplServiceMrv_StatutEleve.h"
 #include "services/referentiels/ImplServiceMrv_SymptomeMedical.h"
@@ -16,7 +18,8 @@ namespace calvane {
 
 using TServicesReferentielsMrv =
     TListeServicesLiens<TServiceZone, TServiceTrajetSite, TServiceStatut, TServiceStatutEleve,
-                        TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie>;
+                        TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
+                        TServiceGenreEtablissement, TServiceProvenance>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

@@ -44,7 +44,8 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
         IServiceRelationSpecialiteEtablissement::IID, IServiceRelationSpecialiteOption::IID,
         IServiceVille::IID, IServiceIntegriteVille::IID, IServiceZone::IID, IServiceTrajetSite::IID,
         IServiceStatut::IID, IServiceStatutEleve::IID, IServiceSymptomeMedical::IID,
-        IServiceTypeInterventionInfirmerie::IID})
+        IServiceTypeInterventionInfirmerie::IID, IServiceGenreEtablissement::IID,
+        IServiceProvenance::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceStructurePRV> structures = locale.GetProxyParInterface<IServiceStructurePRV>();
   EXPECT_NE(dynamic_cast<TServiceStructurePRV*>(structures.get()), nullptr);
