@@ -28,12 +28,8 @@ const TEtapeSuppression<TServiceProvenance> kEtapesSuppressionProvenance[] = {
        return miroirs ? miroirs->ElevesGEPDeProvenance(AProvenance) : std::vector<uint32_t>{};
      },
      [](const TServiceProvenance& AService, const std::vector<uint32_t>& ALignes) {
-       auto& miroirs = TableDeBase<TXiEleveGEP>(AService.Base());
-       for (uint32_t ligne : ALignes) {
-         TypeEleveGEP miroir = miroirs.Donnees(ligne);
-         miroir.NumeroProvenance = 0;
-         miroirs.Modifier(ligne, miroir);
-       }
+       ModifierLignesSansService(TableDeBase<TXiEleveGEP>(AService.Base()), ALignes,
+                                 [](TypeEleveGEP& AMiroir) { AMiroir.NumeroProvenance = 0; });
      }},
 };
 

@@ -37,12 +37,9 @@ const TEtapeSuppression<TServiceStatutEleve> kEtapesSuppressionStatutEleve[] = {
        return miroirs ? miroirs->ElevesGEPDeStatutEleve(AStatut) : std::vector<uint32_t>{};
      },
      [](const TServiceStatutEleve& AService, const std::vector<uint32_t>& ALignes) {
-       auto& miroirs = TableDeBase<TXiEleveGEP>(AService.Base());
-       for (uint32_t ligne : ALignes) {
-         TypeEleveGEP miroir = miroirs.Donnees(ligne);
-         miroir.InfoAnneeEnCours.NumeroStatutEleve = 0;
-         miroirs.Modifier(ligne, miroir);
-       }
+       ModifierLignesSansService(
+           TableDeBase<TXiEleveGEP>(AService.Base()), ALignes,
+           [](TypeEleveGEP& AMiroir) { AMiroir.InfoAnneeEnCours.NumeroStatutEleve = 0; });
      }},
 };
 

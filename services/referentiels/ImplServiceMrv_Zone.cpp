@@ -29,12 +29,9 @@ const TEtapeSuppression<TServiceZone> kEtapesSuppressionZone[] = {
        return orientations ? orientations->OrientationsDeZone(AZone) : std::vector<uint32_t>{};
      },
      [](const TServiceZone& AService, const std::vector<uint32_t>& ALignes) {
-       auto& orientations = TableDeBase<TXiOrientationEleve>(AService.Base());
-       for (uint32_t ligne : ALignes) {
-         TypeOrientationEleve orientation = orientations.Donnees(ligne);
-         orientation.NumeroZone = 0;
-         orientations.Modifier(ligne, orientation);
-       }
+       ModifierLignesSansService(
+           TableDeBase<TXiOrientationEleve>(AService.Base()), ALignes,
+           [](TypeOrientationEleve& AOrientation) { AOrientation.NumeroZone = 0; });
      }},
 };
 

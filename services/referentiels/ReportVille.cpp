@@ -14,6 +14,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/SuppressionReferentiel.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
@@ -32,17 +33,6 @@ TXiClientServeur_* TableVille(TBaseXi& ABase) {
   return TableDeBaseSiPresente<X>(ABase);
 }
 
-// Tables whose own service does not exist yet take the town directly.
-template <class X, class F>
-void EcrireLignes(TXiClientServeur_& ATable, const std::vector<uint32_t>& ALignes, F&& AChamp) {
-  auto& table = static_cast<X&>(ATable);
-  for (uint32_t numero : ALignes) {
-    typename X::TypeArticle ligne = table.Donnees(numero);
-    AChamp(ligne);
-    table.Modifier(numero, ligne);
-  }
-}
-
 const TEtapeReportVille kEtapesReportVille[] = {
     {&TableVille<TXiCoordonnees>,
      [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
@@ -53,8 +43,8 @@ const TEtapeReportVille kEtapesReportVille[] = {
     {&TableVille<TXiCoordonneesMemoire>,
      [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       EcrireLignes<TXiCoordonneesMemoire>(
-           ATable, ALignes, [&](TypeCoordonnees& ALigne) { ALigne.NumeroVille = ANouvelle; });
+       ModifierLignesSansService(static_cast<TXiCoordonneesMemoire&>(ATable), ALignes,
+                                 [&](TypeCoordonnees& ALigne) { ALigne.NumeroVille = ANouvelle; });
      }},
     {&TableVille<TXiEleve>,
      [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
@@ -65,9 +55,9 @@ const TEtapeReportVille kEtapesReportVille[] = {
     {&TableVille<TXiEleveGEP>,
      [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       EcrireLignes<TXiEleveGEP>(ATable, ALignes, [&](TypeEleveGEP& ALigne) {
-         ALigne.InfoNaissance.NumeroVilleNaissance = ANouvelle;
-       });
+       ModifierLignesSansService(
+           static_cast<TXiEleveGEP&>(ATable), ALignes,
+           [&](TypeEleveGEP& ALigne) { ALigne.InfoNaissance.NumeroVilleNaissance = ANouvelle; });
      }},
     {&TableVille<TXiProfesseur>,
      [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
@@ -78,8 +68,9 @@ const TEtapeReportVille kEtapesReportVille[] = {
     {&TableVille<TXiResponsableGEP>,
      [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       EcrireLignes<TXiResponsableGEP>(
-           ATable, ALignes, [&](TypeResponsableGEP& ALigne) { ALigne.NumeroVille = ANouvelle; });
+       ModifierLignesSansService(
+           static_cast<TXiResponsableGEP&>(ATable), ALignes,
+           [&](TypeResponsableGEP& ALigne) { ALigne.NumeroVille = ANouvelle; });
      }},
 };
 
