@@ -2,10 +2,12 @@
 
 // The referentials made from a descriptor, in start-up order: recruitment zones, journeys
 // between sites, statuses of teachers and pupils, and the infirmary's symptoms and kinds of
-// intervention, kinds of establishment and provenances of pupils.
+// intervention, kinds of establishment, provenances of pupils and first modern languages.
 
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
+#include "services/referentiels/ImplServiceMrv_LV1.h"
 #include "services/referentiels/ImplServiceMrv_Provenance.h"
+#include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
 #include "services/referentiels/ImplServiceMrv_Statut.h"
 #include "services/referentiels/ImplServiceMrv_StatutEleve.h"
 #include "services/referentiels/ImplServiceMrv_SymptomeMedical.h"
@@ -19,7 +21,8 @@ namespace calvane {
 using TServicesReferentielsMrv =
     TListeServicesLiens<TServiceZone, TServiceTrajetSite, TServiceStatut, TServiceStatutEleve,
                         TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
-                        TServiceGenreEtablissement, TServiceProvenance>;
+                        TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
+                        TServiceRelationEtablissementLV1>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

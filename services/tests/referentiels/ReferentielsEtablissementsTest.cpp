@@ -11,7 +11,9 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
@@ -27,6 +29,8 @@ class ReferentielsEtablissements : public essai::TServicesDecritsEssai {
     EnregistrerServicesReferentiels();
     FGenres = Service<TServiceGenreEtablissement>();
     FProvenances = Service<TServiceProvenance>();
+    FLV1 = Service<TServiceLV1>();
+    FLiensLV1 = Service<TServiceRelationEtablissementLV1>();
     Service<TServiceEtablissement>();
     Service<TServiceEleve>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
@@ -56,6 +60,8 @@ class ReferentielsEtablissements : public essai::TServicesDecritsEssai {
 
   TRef<TServiceGenreEtablissement> FGenres;
   TRef<TServiceProvenance> FProvenances;
+  TRef<TServiceLV1> FLV1;
+  TRef<TServiceRelationEtablissementLV1> FLiensLV1;
   uint32_t FCollege = 0;
 };
 
@@ -126,6 +132,33 @@ TEST_F(ReferentielsEtablissements, ProvenancesStoppingAtAMissingOneDeleteNone) {
   EXPECT_TRUE(FEssai.Table<TXiProvenance>().ArticleExiste(premiere));
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroProvenance, premiere)
       << "the pupil's change is undone too";
+}
+
+TEST_F(ReferentielsEtablissements, ADeletedLanguageLeavesTheEstablishmentsOfferingIt) {
+  uint32_t anglais = 0;
+  FLV1->Creer("Anglais", anglais);
+  uint32_t allemand = 0;
+  FLV1->Creer("Allemand", allemand);
+  const uint32_t lycee = Etablissement("Lycée A", FCollege);
+  const uint32_t college = Etablissement("Collège B", FCollege);
+  uint32_t lien = 0;
+  FLiensLV1->Creer(lycee, anglais, lien);
+  FLiensLV1->Creer(college, anglais, lien);
+  uint32_t reste = 0;
+  FLiensLV1->Creer(college, allemand, reste);
+  // The establishment is tested first.
+  try {
+    FLiensLV1->Creer(college + 100, anglais + 100, lien);
+    ADD_FAILURE() << "a missing establishment is refused";
+  } catch (const EExceptionArticleInexistant& e) {
+    EXPECT_EQ(e.FNumero, college + 100);
+  }
+  FLV1->Supprimer(anglais);
+  EXPECT_FALSE(FEssai.Table<TXiLV1>().ArticleExiste(anglais));
+  EXPECT_EQ(FEssai.Table<TXiRelationEtablissementLV1>().NumerosDeLV1(anglais).size(), 0u);
+  EXPECT_EQ(FEssai.Table<TXiRelationEtablissementLV1>().LV1DEtablissement(college),
+            std::vector<uint32_t>{allemand});
+  EXPECT_EQ(Message([&] { FLV1->Supprimer(anglais); }), "Article inexistant");
 }
 
 }  // namespace
