@@ -2,7 +2,8 @@
 
 // The referentials made from a descriptor, in start-up order: recruitment zones, journeys
 // between sites, statuses of teachers and pupils, and the infirmary's symptoms and kinds of
-// intervention, kinds of establishment, provenances of pupils and first modern languages.
+// intervention, kinds of establishment, provenances of pupils, first modern languages and
+// super-subjects.
 
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
 #include "services/referentiels/ImplServiceMrv_LV1.h"
@@ -10,6 +11,7 @@
 #include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
 #include "services/referentiels/ImplServiceMrv_Statut.h"
 #include "services/referentiels/ImplServiceMrv_StatutEleve.h"
+#include "services/referentiels/ImplServiceMrv_SurMatiere.h"
 #include "services/referentiels/ImplServiceMrv_SymptomeMedical.h"
 #include "services/referentiels/ImplServiceMrv_TypeInterventionInfirmerie.h"
 #include "services/referentiels/ImplServiceMrv_Zone.h"
@@ -22,7 +24,7 @@ using TServicesReferentielsMrv =
     TListeServicesLiens<TServiceZone, TServiceTrajetSite, TServiceStatut, TServiceStatutEleve,
                         TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
                         TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
-                        TServiceRelationEtablissementLV1>;
+                        TServiceRelationEtablissementLV1, TServiceSurMatiere>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

@@ -12,8 +12,10 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/CreerSansControle.h"
+#include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/sites/ServicesReferentiels.h"
@@ -179,6 +181,31 @@ TEST_F(StatutsEtInfirmerie, InfirmaryReferentialsLeaveTheVisitsInPlace) {
     ASSERT_TRUE(FEssai.Table<TXiPassageInfirmerie>().ArticleExiste(passage));
     EXPECT_EQ(FEssai.Table<TXiPassageInfirmerie>().Donnees(passage).NumeroTypeIntervention, 0u);
   }
+}
+
+TEST_F(StatutsEtInfirmerie, ADeletedSuperSubjectLeavesItsTeachingServicesWithoutOne) {
+  const TRef<TServiceSurMatiere> surMatieres = Service<TServiceSurMatiere>();
+  Service<TServiceService>();
+  uint32_t sciences = 0;
+  surMatieres->Creer("Sciences", sciences);
+  uint32_t lettres = 0;
+  surMatieres->Creer("Lettres", lettres);
+  auto& services = FEssai.Table<TXiService>();
+  std::vector<uint32_t> enseignements;
+  for (const uint32_t surMatiere : {sciences, sciences, lettres}) {
+    TypeService service = services.NouvelArticle();
+    service.NumeroSurMatiere = surMatiere;
+    service.NumeroMatiere =
+        FEssai.NouvelleMatiere("Matière " + std::to_string(enseignements.size()));
+    enseignements.push_back(essai::CreerSansControle(services, service));
+    ASSERT_NE(enseignements.back(), 0u);
+  }
+  surMatieres->Supprimer(sciences);
+  EXPECT_FALSE(FEssai.Table<TXiSurMatiere>().ArticleExiste(sciences));
+  EXPECT_EQ(services.Donnees(enseignements[0]).NumeroSurMatiere, 0u);
+  EXPECT_EQ(services.Donnees(enseignements[1]).NumeroSurMatiere, 0u);
+  EXPECT_EQ(services.Donnees(enseignements[2]).NumeroSurMatiere, lettres);
+  EXPECT_EQ(Message([&] { surMatieres->Supprimer(sciences); }), "Article inexistant");
 }
 
 }  // namespace
