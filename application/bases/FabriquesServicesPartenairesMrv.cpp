@@ -22,6 +22,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/referentiels/ImplServiceMrv_Bourse.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
+#include "services/referentiels/ImplServiceMrv_Ville.h"
 
 namespace calvane {
 
@@ -53,6 +54,12 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDepartement", &CreerServiceSurTableMrv<TServiceDepartement, TXiDepartement>,
       {InterfaceServiceLocalMrv<IServiceDepartement>("IServiceDepartement")});
+  // The count of a town's uses is served to the base's own services only.
+  EnregistrerServiceVille();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceVille", &CreerServiceSurTableMrv<TServiceVille, TXiVille>,
+      {InterfaceServiceLocalMrv<IServiceVille>("IServiceVille"),
+       {"IServiceIntegriteVille", IServiceIntegriteVille::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCivilite", &CreerServiceSurTableMrv<TServiceCivilite, TXiCivilite>,
       {InterfaceServiceLocalMrv<IServiceCivilite>("IServiceCivilite")});

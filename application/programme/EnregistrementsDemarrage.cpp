@@ -10,6 +10,7 @@
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesQCMMrv.h"
@@ -161,6 +162,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesPartenairesMrv();
   EnregistrerFabriquesServicesMessagesMrv();
   EnregistrerFabriquesServicesInternetMrv();
+  EnregistrerFabriquesServicesPrevisionnelMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

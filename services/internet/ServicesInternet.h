@@ -16,14 +16,4 @@ using TServicesInternetMrv =
 // once without harm.
 void EnregistrerServicesInternet();
 
-// Every service made from a descriptor, the link services first, then the companies' ones.
-struct TServicesDecritsMrv {
-  template <class F>
-  static void PourChaque(F&& AFonction) {
-    TServicesLiensMrv::PourChaque(AFonction);
-    TServicesEntreprisesMrv::PourChaque(AFonction);
-    TServicesInternetMrv::PourChaque(AFonction);
-  }
-};
-
 }  // namespace calvane

@@ -3,32 +3,15 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
-#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
-#include "schooldata/eleves/ServiceMrv_Eleve.h"
-#include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/ReportVille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
 
-namespace {
-
-// The rows of table X that name the town; none without the table.
-template <class X>
-std::vector<uint32_t> RangsDeVille(TBaseXi& ABase, TXiVille& AVilles, uint32_t AVille) {
-  auto* table = TableDeBaseSiPresente<X>(ABase);
-  if (!table) return {};
-  return AVilles.ArticlesReferencantDepuisTable(AVille, table);
-}
-
-void VerifierResultat(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TServiceDepartement::CreerSurModele(TypeDepartement& ADepartement, uint32_t& ANumeroCree) {
   ADepartement.Code = CodeDepartementNormalise(ADepartement.Code);
@@ -79,26 +62,7 @@ void TServiceDepartement::Supprimer(uint32_t ANumeroDepartement) {
         villes.Modifier(ville, sansDepartement);
         continue;
       }
-      if (const auto contacts = RangsDeVille<TXiCoordonnees>(base, villes, ville);
-          !contacts.empty())
-        VerifierResultat(ServiceDe<IServiceCoordonnees>(*this)->ModifierNumeroVilleTableau(
-            contacts, jumelle, OOT_AnnulerSiErreur));
-      if (const auto nes = RangsDeVille<TXiEleve>(base, villes, ville); !nes.empty())
-        VerifierResultat(ServiceDe<IServiceEleve>(*this)->ModifierVilleNaissanceTableau(
-            nes, jumelle, OOT_AnnulerSiErreur));
-      // The national pupils and the remembered contacts have no service of their own yet.
-      if (auto* elevesGEP = TableDeBaseSiPresente<TXiEleveGEP>(base))
-        for (uint32_t eleve : RangsDeVille<TXiEleveGEP>(base, villes, ville)) {
-          TypeEleveGEP ligne = elevesGEP->Donnees(eleve);
-          ligne.InfoNaissance.NumeroVilleNaissance = jumelle;
-          elevesGEP->Modifier(eleve, ligne);
-        }
-      if (auto* memoires = TableDeBaseSiPresente<TXiCoordonneesMemoire>(base))
-        for (uint32_t memoire : RangsDeVille<TXiCoordonneesMemoire>(base, villes, ville)) {
-          TypeCoordonnees ligne = memoires->Donnees(memoire);
-          ligne.NumeroVille = jumelle;
-          memoires->Modifier(memoire, ligne);
-        }
+      ReporterVille(*this, ville, jumelle);
       villes.Supprimer(ville);
     }
     if (const std::vector<uint32_t> contacts = departements.ArticlesReferencantDepuisTable(

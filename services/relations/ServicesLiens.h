@@ -16,6 +16,8 @@
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/relations/ImplServiceMrv_RelationSpecialiteEtablissement.h"
+#include "services/relations/ImplServiceMrv_RelationSpecialiteOption.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 
@@ -38,7 +40,8 @@ using TServicesLiensMrv =
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
                         TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
-                        TServiceRelationNiveauPeriodeNotation>;
+                        TServiceRelationNiveauPeriodeNotation,
+                        TServiceRelationSpecialiteEtablissement, TServiceRelationSpecialiteOption>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

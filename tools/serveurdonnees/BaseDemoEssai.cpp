@@ -7,6 +7,7 @@
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
@@ -1116,6 +1117,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesPartenairesMrv();
     EnregistrerFabriquesServicesMessagesMrv();
     EnregistrerFabriquesServicesInternetMrv();
+    EnregistrerFabriquesServicesPrevisionnelMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());

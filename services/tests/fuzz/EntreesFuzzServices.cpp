@@ -34,6 +34,8 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
@@ -74,7 +76,6 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
-#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -478,6 +479,7 @@ struct TBancServicesDecrits {
   TBancServicesDecrits() {
     EnregistrerServicesLiens();
     EnregistrerServicesInternet();
+    EnregistrerServicesPrevisionnel();
     TServicesDecritsMrv::PourChaque([&]<class S>() {
       TServiceInvocable::CreerService<S>(Liste, *Image.Ruz, *Essai.FBase);
       Interfaces.push_back(S::TypeInterface::IID);

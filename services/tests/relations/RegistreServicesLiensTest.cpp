@@ -17,6 +17,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/internet/ServicesInternet.h"
+#include "services/previsionnel/ServicesPrevisionnel.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -87,6 +88,7 @@ class RegistreServicesLiens : public testing::Test {
     EnregistrerServicesLiens();
     EnregistrerServicesEntreprises();
     EnregistrerServicesInternet();
+    EnregistrerServicesPrevisionnel();
   }
   ~RegistreServicesLiens() override { FListe.Vider(); }
 

@@ -406,7 +406,7 @@ class TServiceEtablissementVSEssai : public TObjetInterfacable,
 };
 
 // Makes the town on the table, or answers a number of no row.
-class TServiceVilleEssai : public TObjetInterfacable, public virtual IServiceVille {
+class TServiceVilleEssai : public TObjetInterfacable, public TServiceVilleNonApplicable {
   CALVANE_CLASSE(TServiceVilleEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceVille)
 

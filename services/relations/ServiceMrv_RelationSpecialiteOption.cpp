@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationSpecialiteOption,
+                                        CALVANE_METHODES_IServiceRelationSpecialiteOption)
+
+}  // namespace calvane

@@ -1,0 +1,9 @@
+#include "services/sites/ServicesReferentiels.h"
+
+namespace calvane {
+
+void EnregistrerServicesReferentiels() {
+  EnregistrerServicesDeListe<TServicesReferentielsMrv>();
+}
+
+}  // namespace calvane

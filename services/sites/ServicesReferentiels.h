@@ -1,0 +1,33 @@
+#pragma once
+
+// The referentials made from a descriptor, in start-up order: recruitment zones, journeys
+// between sites, statuses of teachers and pupils, and the infirmary's symptoms and kinds of
+// intervention, kinds of establishment, provenances of pupils, first modern languages and
+// super-subjects.
+
+#include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
+#include "services/referentiels/ImplServiceMrv_LV1.h"
+#include "services/referentiels/ImplServiceMrv_Provenance.h"
+#include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
+#include "services/referentiels/ImplServiceMrv_Statut.h"
+#include "services/referentiels/ImplServiceMrv_StatutEleve.h"
+#include "services/referentiels/ImplServiceMrv_SurMatiere.h"
+#include "services/referentiels/ImplServiceMrv_SymptomeMedical.h"
+#include "services/referentiels/ImplServiceMrv_TypeInterventionInfirmerie.h"
+#include "services/referentiels/ImplServiceMrv_Zone.h"
+#include "services/relations/ServicesLiens.h"
+#include "services/sites/ImplServiceMrv_TrajetSite.h"
+
+namespace calvane {
+
+using TServicesReferentielsMrv =
+    TListeServicesLiens<TServiceZone, TServiceTrajetSite, TServiceStatut, TServiceStatutEleve,
+                        TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
+                        TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
+                        TServiceRelationEtablissementLV1, TServiceSurMatiere>;
+
+// Registers the interfaces' descriptions and the descriptors; called at start-up, more than
+// once without harm.
+void EnregistrerServicesReferentiels();
+
+}  // namespace calvane
