@@ -17,15 +17,17 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceMotifAbsenceEleve.h"
+#include "storage/tables/absences/ServiceMotifRetard.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
@@ -63,9 +65,8 @@ const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
        &EffacerLettreTypeEntreprise<IServiceAbsenceEleve>},
       {LignesDeLettreType<TXiAbsenceInternat>, &EffacerLettreType<IServiceAbsenceInternat>},
       {LignesDeLettreType<TXiAbsenceRepas>, &EffacerLettreType<IServiceAbsenceRepas>},
-      {LignesDeLettreType<TXiMotifAbsenceEleve>,
-       &EffacerParServiceAbsent<kGuidServiceMotifAbsenceEleve>},
-      {LignesDeLettreType<TXiMotifRetard>, &EffacerParServiceAbsent<kGuidServiceMotifRetard>},
+      {LignesDeLettreType<TXiMotifAbsenceEleve>, &EffacerLettreType<IServiceMotifAbsenceEleve>},
+      {LignesDeLettreType<TXiMotifRetard>, &EffacerLettreType<IServiceMotifRetard>},
       {LignesDeLettreType<TXiNaturePunition>, &EffacerLettreType<IServiceNaturePunition>},
       {LignesDeLettreType<TXiNatureSanction>, &EffacerLettreType<IServiceNatureSanction>},
       {LignesDeLettreType<TXiPunition>, &EffacerLettreType<IServicePunition>},

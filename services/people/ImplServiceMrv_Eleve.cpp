@@ -409,21 +409,6 @@ TRef<IResultat> TServiceEleve::ModifierMEFScolariteActiveTableau(
   });
 }
 
-void TServiceEleve::ModifierVilleNaissance(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
-  TableDeBase<TXiVille>(Base()).VerifierArticleExiste(ANumeroVille, true);
-  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
-    AEleve.InfoNaissance.NumeroVilleNaissance = ANumeroVille;
-  });
-}
-
-TRef<IResultat> TServiceEleve::ModifierVilleNaissanceTableau(
-    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroVille,
-    TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierVilleNaissance(AEleve, ANumeroVille);
-  });
-}
-
 void TServiceEleve::ModifierMEFScolaritePrecedente(uint32_t ANumeroEleve, uint32_t ANumeroMEF) {
   TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
   ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {

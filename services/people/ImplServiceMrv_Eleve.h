@@ -77,10 +77,6 @@ class TServiceEleve : public TServiceMorvex,
                                                     uint32_t ANumeroMEF,
                                                     TypeOptionOperationTableau AOption) override;
   void ModifierMEFScolaritePrecedente(uint32_t ANumeroEleve, uint32_t ANumeroMEF) override;
-  void ModifierVilleNaissance(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
-  TRef<IResultat> ModifierVilleNaissanceTableau(const std::vector<uint32_t>& ATableauEleves,
-                                                uint32_t ANumeroVille,
-                                                TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierMEFScolaritePrecedenteTableau(
       const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroMEF,
       TypeOptionOperationTableau AOption) override;
