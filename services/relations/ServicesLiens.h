@@ -15,7 +15,11 @@
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
+#include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/relations/ImplServiceMrv_RelationProfsIncompatibles.h"
+#include "services/relations/ImplServiceMrv_RelationRemplacantMatiere.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 
@@ -38,7 +42,9 @@ using TServicesLiensMrv =
                         TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
                         TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
                         TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
-                        TServiceRelationNiveauPeriodeNotation>;
+                        TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
+                        TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
+                        TServiceRelationRemplacantMatiere>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
