@@ -15,6 +15,7 @@
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
+#include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
@@ -44,7 +45,7 @@ using TServicesLiensMrv =
                         TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
                         TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
                         TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
-                        TServiceRelationRemplacantMatiere>;
+                        TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/relations/ImplServiceMrv_RelationProfsIncompatibles.h"
 #include "services/relations/ImplServiceMrv_RelationRemplacantMatiere.h"
@@ -228,6 +234,97 @@ TEST_F(LiensProfesseurs, IncompatibleTeachersAreStoredInTheOrderGiven) {
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Cet article existe déjà");
   }
+}
+
+// Main subjects from the next year's forecast: teachers whose forecast gives each subject link a
+// number of grid places.
+class MatieresPrincipales : public testing::Test {
+ protected:
+  MatieresPrincipales() {
+    TBaseXiMrv& base = *FEcole.FEssai.FBase;
+    TServiceInvocable::CreerService<TServiceRelationProfMatiere>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                                 base);
+    FService = FEcole.FListe.GetProxyParInterface<IServiceRelationProfMatiere>();
+    TypeAlignementPrevisionnel alignement =
+        FEcole.Table<TXiAlignementPrevisionnel>().NouvelArticle();
+    alignement.NumeroMatiere = FEcole.FEssai.FMaths;
+    FAlignement = FEcole.Table<TXiAlignementPrevisionnel>().Creer(alignement);
+  }
+  uint32_t Lien(uint32_t AProfesseur, uint32_t AMatiere, bool AManuel = false) {
+    uint32_t cree = 0;
+    FService->Creer(AProfesseur, AMatiere, AManuel, cree);
+    return cree;
+  }
+  // A forecast teacher wishing AProfesseur for the subject, for that many grid places.
+  void Prevu(uint32_t AProfesseur, uint32_t AMatiere, int32_t APlaces) {
+    uint32_t& alignement = FAlignementsMatieres[AMatiere];
+    if (alignement == 0) {
+      TypeAlignementMatierePrevisionnel matiere{0, AMatiere, FAlignement};
+      alignement = FEcole.Table<TXiAlignementMatierePrevisionnel>().Creer(matiere);
+    }
+    TypeProfesseurPrevisionnel prevu = FEcole.Table<TXiProfesseurPrevisionnel>().NouvelArticle();
+    prevu.NumeroAlignementMatiere = alignement;
+    prevu.NumeroProfSouhaite = AProfesseur;
+    prevu.Duree = ParametresDeBase<TParametresGrille>(*FEcole.FEssai.FBase).DureeDePlaces(APlaces);
+    FEcole.Table<TXiProfesseurPrevisionnel>().Creer(prevu);
+  }
+  bool Principale(uint32_t ALien) {
+    return FEcole.Table<TXiRelationProfMatiere>().Donnees(ALien).MatierePrincipale;
+  }
+  void Marquer(uint32_t ALien, bool APrincipale) {
+    FService->ModifierMatierePrincipale(ALien, APrincipale);
+  }
+
+  essai::TServicesEnseignementEssai FEcole;
+  TRef<IServiceRelationProfMatiere> FService;
+  uint32_t FAlignement = 0;
+  std::map<uint32_t, uint32_t> FAlignementsMatieres;
+};
+
+TEST_F(MatieresPrincipales, TheSubjectsWithTheMostForecastPlacesAreMain) {
+  TypeMatiere physique = FEcole.Table<TXiMatiere>().NouvelArticle();
+  physique.Libelle = "Physique";
+  const uint32_t autre = FEcole.Table<TXiMatiere>().Creer(physique);
+  // A teacher of the base per case.
+  const uint32_t professeurs[] = {FEcole.FEssai.FTitulaire, FEcole.FEssai.FCoA, FEcole.FEssai.FCoB,
+                                  FEcole.FEssai.FAutre};
+  size_t rang = 0;
+  const struct {
+    int32_t Maths, Francais;
+    bool MathsPrincipale, FrancaisPrincipale;
+  } cas[] = {{10, 10, true, true}, {10, 6, true, false}, {2, 9, false, true}, {0, 0, true, true}};
+  for (const auto& [maths, francais, mathsPrincipale, francaisPrincipale] : cas) {
+    const uint32_t professeur = professeurs[rang++];
+    const uint32_t lienMaths = Lien(professeur, FEcole.FEssai.FMaths);
+    const uint32_t lienFrancais = Lien(professeur, FEcole.FEssai.FFrancais);
+    const uint32_t sansPrevision = Lien(professeur, autre);
+    Marquer(sansPrevision, true);
+    Prevu(professeur, FEcole.FEssai.FMaths, maths);
+    Prevu(professeur, FEcole.FEssai.FFrancais, francais);
+
+    FService->InitialiserMatierePrincipale();
+    EXPECT_EQ(Principale(lienMaths), mathsPrincipale) << maths << "/" << francais;
+    EXPECT_EQ(Principale(lienFrancais), francaisPrincipale) << maths << "/" << francais;
+    EXPECT_FALSE(Principale(sansPrevision)) << "a link the forecast does not name is not main";
+  }
+}
+
+TEST_F(MatieresPrincipales, ManualLinksAndOtherTeachersForecastsAreLeftAlone) {
+  const uint32_t professeur = FEcole.FEssai.FCoA;
+  const uint32_t manuel = Lien(professeur, FEcole.FEssai.FFrancais, true);
+  const uint32_t calcule = Lien(professeur, FEcole.FEssai.FMaths);
+  const uint32_t autrui = Lien(FEcole.FEssai.FCoB, FEcole.FEssai.FMaths);
+  Prevu(professeur, FEcole.FEssai.FMaths, 4);
+  Prevu(FEcole.FEssai.FCoB, FEcole.FEssai.FFrancais, 8);  // no link of CoB to French
+
+  FService->InitialiserMatierePrincipale();
+  EXPECT_FALSE(Principale(manuel)) << "untouched though its forecast is 0";
+  EXPECT_TRUE(Principale(calcule));
+  EXPECT_FALSE(Principale(autrui)) << "CoB's forecast names no link of his";
+
+  Marquer(manuel, true);
+  FService->InitialiserMatierePrincipale();
+  EXPECT_TRUE(Principale(manuel)) << "untouched either way";
 }
 
 }  // namespace
