@@ -23,6 +23,7 @@
 #include "services/relations/ImplServiceMrv_RelationRemplacantMatiere.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
+#include "services/relations/ImplServiceMrv_Specialite.h"
 
 namespace calvane {
 
@@ -35,17 +36,16 @@ struct TListeServicesLiens {
   }
 };
 
-using TServicesLiensMrv =
-    TListeServicesLiens<TServiceRelationOptionEtablissement,
-                        TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
-                        TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
-                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
-                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
-                        TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
-                        TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
-                        TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere>;
+using TServicesLiensMrv = TListeServicesLiens<
+    TServiceRelationOptionEtablissement, TServiceRelationOrientationEtablissement,
+    TServiceRelationOrientationNiveau, TServiceRelationMatiereMEFGEP,
+    TServiceRelationMetaMatiereEleve, TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+    TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+    TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
+    TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
+    TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
+    TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
+    TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere, TServiceSpecialite>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>
