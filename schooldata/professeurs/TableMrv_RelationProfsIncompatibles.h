@@ -23,8 +23,11 @@ class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibl
   CALVANE_CLASSE(TXiRelationProfsIncompatibles, TXiMrv<TypeRelationProfsIncompatibles>)
 
  public:
+  // A pair is stored once; its reverse is another pair.
   explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs)
-      : FProfesseurs(AProfesseurs) {}
+      : FProfesseurs(AProfesseurs) {
+    CreerIndex(true, {"NumeroProf1", "NumeroProf2"});
+  }
 
   void DeclarerReferencements() override;
 

@@ -25,7 +25,7 @@ struct TDeclarationLien {
 };
 
 bool EstTableau(std::string_view AParametre) {
-  return AParametre.starts_with("ATableau");
+  return AParametre.starts_with("ATableau") || AParametre.starts_with("ANumeros");
 }
 
 std::vector<TDeclarationLien> Declarations(const TDescripteurServiceLien& ADescripteur,

@@ -15,11 +15,17 @@
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationClasse.h"
 #include "services/relations/ImplServiceMrv_RelationPeriodeNotationService.h"
 #include "services/relations/ImplServiceMrv_RelationProfAHE.h"
+#include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
+#include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
+#include "services/relations/ImplServiceMrv_RelationProfPoleDisciplinaire.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/relations/ImplServiceMrv_RelationProfsIncompatibles.h"
+#include "services/relations/ImplServiceMrv_RelationRemplacantMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationSpecialiteEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationSpecialiteOption.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
+#include "services/relations/ImplServiceMrv_Specialite.h"
 
 namespace calvane {
 
@@ -32,16 +38,17 @@ struct TListeServicesLiens {
   }
 };
 
-using TServicesLiensMrv =
-    TListeServicesLiens<TServiceRelationOptionEtablissement,
-                        TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
-                        TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
-                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
-                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
-                        TServiceRelationNiveauPeriodeNotation,
-                        TServiceRelationSpecialiteEtablissement, TServiceRelationSpecialiteOption>;
+using TServicesLiensMrv = TListeServicesLiens<
+    TServiceRelationOptionEtablissement, TServiceRelationOrientationEtablissement,
+    TServiceRelationOrientationNiveau, TServiceRelationMatiereMEFGEP,
+    TServiceRelationMetaMatiereEleve, TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+    TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+    TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
+    TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
+    TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
+    TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
+    TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere, TServiceSpecialite,
+    TServiceRelationSpecialiteEtablissement, TServiceRelationSpecialiteOption>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -101,6 +101,7 @@ class TServiceSpecialiteOptionEssai : public TObjetInterfacable,
 
  public:
   explicit TServiceSpecialiteOptionEssai(TJournalLiensEssai& AJournal) : FJournal(AJournal) {}
+  void Creer(uint32_t, uint32_t, uint32_t&) override { throw std::logic_error("non appelé"); }
   void Supprimer(uint32_t ALien) override { FJournal.Noter("Option", ALien); }
 
  private:

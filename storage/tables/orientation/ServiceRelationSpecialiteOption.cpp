@@ -1,6 +1,5 @@
-#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
-
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
 
 namespace calvane {
 

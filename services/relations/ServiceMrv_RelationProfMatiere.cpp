@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationProfMatiere,
+                                        CALVANE_METHODES_IServiceRelationProfMatiere)
+
+}  // namespace calvane

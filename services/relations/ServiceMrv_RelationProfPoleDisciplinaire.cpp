@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationProfPoleDisciplinaire,
+                                        CALVANE_METHODES_IServiceRelationProfPoleDisciplinaire)
+
+}  // namespace calvane

@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationRemplacantMatiere,
+                                        CALVANE_METHODES_IServiceRelationRemplacantMatiere)
+
+}  // namespace calvane
