@@ -3,7 +3,7 @@
 // The service of the host establishments of a speciality. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteEtablissement.h"
+#include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 
 namespace calvane {
 

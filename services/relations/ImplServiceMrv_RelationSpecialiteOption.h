@@ -4,7 +4,7 @@
 // made from it. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
+#include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 
 namespace calvane {
 

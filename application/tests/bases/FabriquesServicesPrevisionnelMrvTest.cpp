@@ -18,9 +18,9 @@
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteEtablissement.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
 #include "services/sites/ServicesReferentiels.h"
+#include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
+#include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {

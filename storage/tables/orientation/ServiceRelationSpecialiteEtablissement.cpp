@@ -1,5 +1,6 @@
+#include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
+
 #include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteEtablissement.h"
 
 namespace calvane {
 

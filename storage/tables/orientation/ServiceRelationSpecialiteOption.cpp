@@ -1,5 +1,6 @@
+#include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
+
 #include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "services/relations/ServiceMrv_RelationSpecialiteOption.h"
 
 namespace calvane {
 
