@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ class TLiensSpecialiteEssai : public TObjetInterfacable, public virtual I {
   TLiensSpecialiteEssai(Xi& ALiens, std::string ANom, std::vector<std::string>& AJournal,
                         uint32_t ARefuse = 0)
       : FLiens(ALiens), FNom(std::move(ANom)), FJournal(AJournal), FRefuse(ARefuse) {}
+  void Creer(uint32_t, uint32_t, uint32_t&) override { throw std::logic_error("non appelé"); }
   void Supprimer(uint32_t ALien) override {
     FJournal.push_back(FNom + " " + std::to_string(ALien));
     if (ALien == FRefuse) throw EExceptionArticleInexistant(nullptr, ALien);
