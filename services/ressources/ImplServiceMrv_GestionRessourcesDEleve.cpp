@@ -131,11 +131,13 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEntreDates(uint32_t AEleve, 
   bool modifiee = false;
   TypeRelationRessourceEleve derniere;
   TDateTime fin = AD2;
+  std::vector<uint32_t> anciennes;
   for (const uint32_t numero :
        Liens().RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, AD1, AD2)) {
     const TypeRelationRessourceEleve relation = Liens().Donnees(numero);
     derniere = relation;
     modifiee = false;
+    anciennes.push_back(relation.NumeroRessource);
     if (relation.DateDebut > curseur && AClasse != 0) {
       creer(AClasse, curseur, relation.DateDebut - 1);
     } else if (relation.DateDebut < curseur && relation.NumeroRessource != AClasse) {
@@ -173,6 +175,11 @@ void TServiceGestionRessourcesDeleve::AffecterClasseEntreDates(uint32_t AEleve, 
     // The days after the period keep the former class.
     creer(derniere.NumeroRessource, fin + 1, derniere.DateFin);
   FusionnerRelationsContigues(AEleve, TypeGenreRessource::Classe, AClasse, AD1, AD2);
+  // The days a former class keeps up to its last grade touch its row before the period: they
+  // become one row too.
+  for (const uint32_t ancienne : anciennes)
+    if (ancienne != AClasse)
+      FusionnerRelationsContigues(AEleve, TypeGenreRessource::Classe, ancienne, AD1, AD2);
 }
 
 TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansClasses(uint32_t AEleve,
