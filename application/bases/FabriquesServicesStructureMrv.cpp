@@ -14,6 +14,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -39,6 +40,7 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
@@ -135,6 +137,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServiceModificationRessource, TXiModificationRessource>,
       {{"IServiceModificationRessource", IServiceModificationRessource::IID,
         &ProxyGeneriqueDe<IServiceModificationRessource>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionRessourcesDeleve",
+      &CreerServiceSurTableMrv<TServiceGestionRessourcesDeleve, TXiRelationRessourceEleve>,
+      {{"IServiceGestionRessourcesDeleve", IServiceGestionRessourcesDeleve::IID,
+        &ProxyGeneriqueDe<IServiceGestionRessourcesDeleve>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEleve", &CreerServiceSurTableMrv<TServiceEleve, TXiEleve>,
       {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},

@@ -1,0 +1,241 @@
+// A pupil's classes change through the memberships service the start-up registrations give every
+// school base: the pupils' service reaches it for a creation into a class and for its entry and
+// exit dates, and the class rows are cut, kept and merged as the dates say.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+using TRangee = std::tuple<uint32_t, TDateTime, TDateTime>;
+
+class RessourcesEleveBase : public ::testing::Test {
+ protected:
+  RessourcesEleveBase() {
+    EnregistrerUnitesServeur();
+    Instanciateur.InstancierBase(1, Base, Image);
+    Image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+    ParametresDeBase<TParametresAnnee>(*Base).InitialiserDepuisDates(FPremiere, FDerniere, true);
+    // The services reach each other through the base's own list, as in the server.
+    auto locale =
+        std::make_unique<TProxiesServicesLocauxMrv>(nullptr, static_cast<IInterface*>(Image.get()));
+    Locale = locale.get();
+    Image->SetServicesLocaux(std::move(locale));
+    EXPECT_EQ(Base->Services(), Locale);
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*Base);
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+    auto& paliers = TableDeBase<TXiPalier>(*Base);
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Code = palier.Libelle = "P3";
+    paliers.Creer(palier);
+    FClasseA = NouvelleClasse("6A");
+    FClasseB = NouvelleClasse("6B");
+    Ressources = Locale->GetProxyParInterface<IServiceGestionRessourcesDeleve>();
+    Eleves = Locale->GetProxyParInterface<IServiceEleve>();
+  }
+
+  uint32_t NouvelleClasse(const std::string& ANom) {
+    auto& classes = TableDeBase<TXiClasse>(*Base);
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Nom = ANom;
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*Base);
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    auto& etablissements = TableDeBase<TXiEtablissementBase>(*Base);
+    if (FEtablissement == 0) {
+      auto& entetes = TableDeBase<TXiEntete>(*Base);
+      TypeEnteteCP entete = entetes.NouvelArticle();
+      entete.Libelle = "Principal";
+      entete.OrigineCreation = OCE_Pre_Principal;
+      entetes.SetEntetePrincipal(entetes.Creer(entete));
+      auto& fiches = TableDeBase<TXiEtablissement>(*Base);
+      TypeEtablissementBase principal = etablissements.NouvelArticle();
+      principal.NumeroEtablissement = fiches.Creer(fiches.NouvelArticle());
+      principal.Rang = Et_Principal;
+      FEtablissement = etablissements.Creer(principal);
+    }
+    classe.NumeroEtablissementBase = FEtablissement;
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*Base);
+    if (maquettes.MaquetteStandard == 0) {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      maquettes.MaquetteStandard = maquettes.Creer(standard);
+    }
+    classe.NumeroMaquetteReleve = maquettes.MaquetteStandard;
+    return classes.Creer(classe);
+  }
+  uint32_t NouvelEleve() {
+    uint32_t eleve = 0;
+    Eleves->Creer("MARTIN", "Paul", EncoderDate(2014, 3, 2), eleve);
+    return eleve;
+  }
+  void Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+              TDateTime AFin) {
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    TypeRelationRessourceEleve lien = liens.NouvelArticle();
+    lien.GenreRessource = AGenre;
+    lien.NumeroRessource = ARessource;
+    lien.NumeroEleve = AEleve;
+    lien.DateDebut = ADebut;
+    lien.DateFin = AFin;
+    liens.Creer(lien);
+  }
+  // The pupil's class rows, by end date.
+  std::vector<TRangee> Classes(uint32_t AEleve) {
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    std::vector<TRangee> rangees;
+    for (const uint32_t numero :
+         liens.RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, 0, DateInfinie)) {
+      const TypeRelationRessourceEleve& lien = liens.Donnees(numero);
+      rangees.emplace_back(lien.NumeroRessource, lien.DateDebut, lien.DateFin);
+    }
+    return rangees;
+  }
+
+  const TDateTime FPremiere = EncoderDate(2025, 9, 1);
+  const TDateTime FDerniere = EncoderDate(2026, 7, 4);
+  // The base image keeps its instantiator: it goes last.
+  TInstanciateurBaseServeurHttp Instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> Base;
+  TRef<TRuzBase> Image;
+  TProxiesServicesLocauxMrv* Locale = nullptr;
+  TRef<IServiceGestionRessourcesDeleve> Ressources;
+  TRef<IServiceEleve> Eleves;
+  uint32_t FEtablissement = 0;
+  uint32_t FClasseA = 0;
+  uint32_t FClasseB = 0;
+};
+
+TEST_F(RessourcesEleveBase, TheBaseListsTheServiceThatRunsHere) {
+  ASSERT_TRUE(Ressources);
+  EXPECT_NE(dynamic_cast<TServiceGestionRessourcesDeleve*>(Ressources.get()), nullptr);
+}
+
+TEST_F(RessourcesEleveBase, APupilCreatedIntoAClassIsInItOverTheSchoolYear) {
+  uint32_t eleve = 0;
+  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
+}
+
+TEST_F(RessourcesEleveBase, AClassOverAPeriodKeepsTheFormerClassOnBothSides) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const TDateTime janvier = EncoderDate(2026, 1, 1);
+  const TDateTime mars = EncoderDate(2026, 3, 31);
+  TIntervalDatetimeDynArray ajoutees;
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
+                                                   false, ajoutees);
+  // The year's last date bounds the request, not the stored tail.
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
+                                                  {FClasseB, janvier, mars},
+                                                  {FClasseA, mars + 1, DateInfinie}}));
+  EXPECT_EQ(ajoutees, (TIntervalDatetimeDynArray{{janvier, mars}}));
+
+  // The same class again changes nothing; its return over the same period rejoins the rows.
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
+                                                   false, ajoutees);
+  EXPECT_EQ(Classes(eleve).size(), 3u);
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseA, janvier, mars, false, false,
+                                                   false, ajoutees);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, DateInfinie}}));
+}
+
+TEST_F(RessourcesEleveBase, TwoAdjacentAssignmentsMakeOneRow) {
+  const uint32_t eleve = NouvelEleve();
+  const TDateTime octobre = EncoderDate(2025, 10, 1);
+  TIntervalDatetimeDynArray ajoutees;
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, FPremiere, octobre - 1, false,
+                                                   false, false, ajoutees);
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, octobre, FDerniere, false,
+                                                   false, false, ajoutees);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseB, FPremiere, FDerniere}}));
+}
+
+TEST_F(RessourcesEleveBase, LeavingEveryClassOverTheYearOpensTheRange) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, EncoderDate(2025, 6, 1), DateInfinie);
+  Ressources->EnleverLEleveDeSesClassesEntreLesDates(eleve, FPremiere, FDerniere, false, true);
+  EXPECT_TRUE(Classes(eleve).empty()) << "the row that began before the year goes too";
+}
+
+TEST_F(RessourcesEleveBase, ARangeBeforeTheEntryIsRefused) {
+  const uint32_t eleve = NouvelEleve();
+  TypeEleve ligne = TableDeBase<TXiEleve>(*Base).Donnees(eleve);
+  ligne.DateEntreeEtablissement = EncoderDate(2026, 2, 1);
+  TableDeBase<TXiEleve>(*Base).Modifier(eleve, ligne);
+  TIntervalDatetimeDynArray ajoutees;
+  EXPECT_THROW(
+      Ressources->AffecterLEleveALaClasseEntreLesDates(
+          eleve, FClasseA, FPremiere, EncoderDate(2026, 1, 15), false, false, false, ajoutees),
+      EErreurDatesIncoherentes);
+  EXPECT_TRUE(Classes(eleve).empty());
+}
+
+TEST_F(RessourcesEleveBase, ALaterExitLeavesNoClassAfterIt) {
+  uint32_t eleve = 0;
+  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  const TDateTime sortie = EncoderDate(2026, 4, 10);
+  Eleves->ModifierDateSortieEtablissement(eleve, sortie, false, false);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, sortie}}));
+}
+
+TEST_F(RessourcesEleveBase, ALaterEntryLeavesNoClassBeforeIt) {
+  uint32_t eleve = 0;
+  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  const TDateTime entree = EncoderDate(2025, 10, 6);
+  Eleves->ModifierDateEntreeEtablissement(eleve, entree, true);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, entree, FDerniere}}));
+}
+
+TEST_F(RessourcesEleveBase, AClassChangeThatWouldLeaveAPartOutsideItsClassIsRefusedWhole) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
+  auto& partitions = TableDeBase<TXiPartition>(*Base);
+  TypePartition partition = partitions.NouvelArticle();
+  partition.NumeroClasse = FClasseA;
+  partition.Nom = "Groupes";
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*Base);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.Nom = "G1";
+  partie.NumeroClasse = FClasseA;
+  partie.NumeroPartition = partitions.Creer(partition);
+  Membre(eleve, TypeGenreRessource::PartieDivision, parties.Creer(partie), FPremiere, FDerniere);
+  TIntervalDatetimeDynArray ajoutees;
+  EXPECT_THROW(
+      Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, EncoderDate(2026, 1, 5),
+                                                       FDerniere, false, false, true, ajoutees),
+      EOperationNonApplicable);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
+}
+
+}  // namespace
+}  // namespace calvane

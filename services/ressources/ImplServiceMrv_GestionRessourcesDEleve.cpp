@@ -1,0 +1,353 @@
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/OperationTableau.h"
+#include "services/cours/NumeroArticleParametre.h"
+#include "services/notation/ServiceMrv_NoteDEleve.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+
+namespace calvane {
+
+namespace {
+
+TDateTime Jour(TDateTime ADate) {
+  return std::floor(ADate);
+}
+
+}  // namespace
+
+TXiRelationRessourceEleve& TServiceGestionRessourcesDeleve::Liens() const {
+  return TableDeBase<TXiRelationRessourceEleve>(Base());
+}
+
+void TServiceGestionRessourcesDeleve::NormaliserDatesPresence(uint32_t AEleve, bool AOuvert,
+                                                              TDateTime& ADebut,
+                                                              TDateTime& AFin) const {
+  ADebut = Jour(ADebut);
+  AFin = Jour(AFin);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  if (AOuvert) {
+    if (annee.GetPremiereDate() >= ADebut) ADebut = 0;
+    if (annee.GetDerniereDate() <= AFin) AFin = DateInfinie;
+  } else {
+    const TXiEleve& eleves = TableDeBase<TXiEleve>(Base());
+    ADebut =
+        Jour(std::max({ADebut, eleves.DateEntreeEtablissement(AEleve), annee.GetPremiereDate()}));
+    AFin = Jour(std::min(AFin, annee.GetDerniereDate()));
+    TDateTime sortie = 0;
+    if (eleves.DateSortieAvant(AEleve, AFin, sortie)) AFin = Jour(sortie);
+  }
+  if (ADebut > AFin)
+    throw EErreurDatesIncoherentes("La date d'entrée est supérieure à la date de sortie");
+}
+
+void TServiceGestionRessourcesDeleve::ModifierDateDebutRelation(uint32_t ARelation,
+                                                                bool APropagerAuxParties,
+                                                                TDateTime ADate) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeRelationRessourceEleve relation;
+    Liens().VerifierArticleExiste(ARelation, false);
+    Liens().LireArticle(ARelation, relation);
+    if (relation.GenreRessource == TypeGenreRessource::Classe && APropagerAuxParties)
+      for (const uint32_t partie : Liens().RelationsDEleveDeGenre(
+               relation.NumeroEleve, PartieDivision, relation.DateDebut, relation.DateFin))
+        if (Liens().Donnees(partie).DateDebut < ADate)
+          ModifierDateDebutRelation(partie, false, ADate);
+    relation.DateDebut = ADate;
+    Liens().Modifier(ARelation, relation);
+    return {};
+  });
+}
+
+void TServiceGestionRessourcesDeleve::FusionnerRelationsContigues(uint32_t AEleve,
+                                                                  TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource,
+                                                                  TDateTime AD1, TDateTime AD2) {
+  const std::vector<uint32_t> relations =
+      Liens().RelationsDEleveEtRessource(AEleve, AGenre, ARessource, AD1 - 1, AD2 + 1);
+  const TRef<IServiceRelationRessourceEleveMrv> service =
+      ServiceDe<IServiceRelationRessourceEleveMrv>(*this);
+  for (size_t i = 1; i < relations.size(); ++i) {
+    const TypeRelationRessourceEleve precedente = Liens().Donnees(relations[i - 1]);
+    if (precedente.DateFin + 1 != Liens().Donnees(relations[i]).DateDebut) continue;
+    service->Detruire(relations[i - 1]);
+    ModifierDateDebutRelation(relations[i], false, precedente.DateDebut);
+  }
+}
+
+void TServiceGestionRessourcesDeleve::TraiterNotes(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
+                                                   TDateTime AD2, bool AForcerSuppressionNotes) {
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
+  auto* devoirs = TableDeBaseSiPresente<TXiDevoir>(Base());
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  if (notes == nullptr || devoirs == nullptr || services == nullptr) return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(AEleve, AD1, AD2)) {
+    if (services->GetClasse(devoirs->GetService(notes->GetDevoir(note))) != AClasse) continue;
+    if (!notes->EstAbsentOuNonNote(note) && !AForcerSuppressionNotes)
+      throw EOperationNonApplicable(
+          "Notes non absentes et notées présentes et suppression de notes interdites");
+    aSupprimer.push_back(note);
+  }
+  if (aSupprimer.empty()) return;
+  const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
+  for (const uint32_t note : aSupprimer) service->Supprimer(note, true);
+}
+
+void TServiceGestionRessourcesDeleve::AffecterClasseEntreDates(uint32_t AEleve, uint32_t AClasse,
+                                                               TDateTime AD1, TDateTime AD2,
+                                                               bool AAccepterAjoutPartiel,
+                                                               bool AForcerSuppressionNotes) {
+  const TRef<IServiceRelationRessourceEleveMrv> service =
+      ServiceDe<IServiceRelationRessourceEleveMrv>(*this);
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
+  const auto creer = [&](uint32_t AClasseCreee, TDateTime ADebut, TDateTime AFin) {
+    uint32_t cree = 0;
+    service->CreerAvecDates(AClasseCreee, TypeGenreRessource::Classe, AEleve, ADebut, AFin, cree);
+  };
+  TDateTime curseur = AD1;
+  bool modifiee = false;
+  TypeRelationRessourceEleve derniere;
+  TDateTime fin = AD2;
+  std::vector<uint32_t> anciennes;
+  for (const uint32_t numero :
+       Liens().RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, AD1, AD2)) {
+    const TypeRelationRessourceEleve relation = Liens().Donnees(numero);
+    derniere = relation;
+    modifiee = false;
+    anciennes.push_back(relation.NumeroRessource);
+    if (relation.DateDebut > curseur && AClasse != 0) {
+      creer(AClasse, curseur, relation.DateDebut - 1);
+    } else if (relation.DateDebut < curseur && relation.NumeroRessource != AClasse) {
+      // The days before the period keep the former class.
+      ModifierDateDebutRelation(numero, false, curseur);
+      creer(relation.NumeroRessource, relation.DateDebut, curseur - 1);
+    }
+    if (relation.NumeroRessource != AClasse) {
+      const TDateTime debut = std::max(curseur, relation.DateDebut);
+      fin = std::min(AD2, relation.DateFin);
+      const TDateTime note =
+          notes != nullptr ? notes->DateDerniereNoteDeLEleve(AEleve, debut, fin) : 0;
+      const TDateTime depart =
+          note >= debut && !AAccepterAjoutPartiel ? debut : std::max(note + 1, debut);
+      TraiterNotes(AEleve, relation.NumeroRessource, depart, fin, AForcerSuppressionNotes);
+      if (depart <= fin) {
+        if (AClasse == 0) {
+          service->Detruire(numero);
+        } else {
+          TypeRelationRessourceEleve modifie = Liens().Donnees(numero);
+          modifie.NumeroRessource = AClasse;
+          modifie.DateDebut = depart;
+          modifie.DateFin = fin;
+          service->Modifier(numero, modifie);
+          if (note + 1 == depart) creer(relation.NumeroRessource, debut, note);
+        }
+        modifiee = true;
+      }
+    }
+    curseur = relation.DateFin + 1;
+  }
+  if (curseur <= AD2 && AClasse != 0)
+    creer(AClasse, curseur, AD2);
+  else if (curseur > AD2 && modifiee && fin < derniere.DateFin)
+    // The days after the period keep the former class.
+    creer(derniere.NumeroRessource, fin + 1, derniere.DateFin);
+  FusionnerRelationsContigues(AEleve, TypeGenreRessource::Classe, AClasse, AD1, AD2);
+  // The days a former class keeps up to its last grade touch its row before the period: they
+  // become one row too.
+  for (const uint32_t ancienne : anciennes)
+    if (ancienne != AClasse)
+      FusionnerRelationsContigues(AEleve, TypeGenreRessource::Classe, ancienne, AD1, AD2);
+}
+
+TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansClasses(uint32_t AEleve,
+                                                                              uint32_t AClasse,
+                                                                              TDateTime AD1,
+                                                                              TDateTime AD2) {
+  TTableauIntervalDateTime periodes;
+  for (const uint32_t numero :
+       Liens().RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, AD1, AD2)) {
+    const TypeRelationRessourceEleve& relation = Liens().Donnees(numero);
+    if (AClasse != 0 && relation.NumeroRessource != AClasse) continue;
+    periodes.push_back({std::max(AD1, relation.DateDebut), std::min(AD2, relation.DateFin)});
+  }
+  return NormaliserIntervalles(periodes);
+}
+
+void TServiceGestionRessourcesDeleve::RefuserPartiesHorsClasse(uint32_t AEleve, TDateTime AD1,
+                                                               TDateTime AD2) {
+  auto* parties = TableDeBaseSiPresente<TXiPartieDeClasse>(Base());
+  if (parties == nullptr) return;
+  for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
+    const TypeRelationRessourceEleve& relation = Liens().Donnees(numero);
+    const TDateTime debut = std::max(AD1, relation.DateDebut);
+    const TDateTime fin = std::min(AD2, relation.DateFin);
+    const uint32_t classe = parties->Donnees(relation.NumeroRessource).NumeroClasse;
+    if (!SoustraireListesIntervalles({{debut, fin}},
+                                     PeriodesDansClasses(AEleve, classe, debut, fin))
+             .empty())
+      // Leaving a part is not served yet: the whole change is refused rather than leave a part
+      // row outside its class.
+      throw EOperationNonApplicable(
+          "Opération non applicable : IServiceGestionRessourcesDeleve."
+          "EnleverLEleveDeLaPartieEntreLesDates");
+  }
+}
+
+void TServiceGestionRessourcesDeleve::MarquerEleveModifie(uint32_t AEleve, TDateTime AD1,
+                                                          TDateTime AD2) {
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const TDateTime debut = std::max(annee.GetPremiereDate(), AD1);
+  const TDateTime fin = std::min(annee.GetDerniereDate(), AD2);
+  if (debut > fin) return;
+  const TRef<IServiceModificationRessource> modifications =
+      ServiceDeBase<IServiceModificationRessource>(&Base());
+  if (!modifications) return;
+  modifications->MarquerModifieeALaDateRessourceDuGenre(
+      EleveEx, AEleve, TypeGenresModificationRessource{gmrZav, gmrZavActualise},
+      annee.DomaineEntreDates(debut, fin));
+}
+
+void TServiceGestionRessourcesDeleve::RefuserEtapesNonServies(uint32_t AEleve,
+                                                              uint32_t AClasseAvant,
+                                                              uint32_t AClasseApres) {
+  // Internships and booklet correspondences follow a change of class through services this
+  // server does not have yet: a pupil who holds some is refused whole, nothing lost.
+  if (auto* stages = TableDeBaseSiPresente<TXiStage>(Base()))
+    for (const uint32_t stage : stages->ListeNumeros())
+      if (stages->Donnees(stage).NumeroEleve == AEleve)
+        throw EOperationNonApplicable("Opération non applicable : IServiceStage.SupprimerTableau");
+  if (AClasseAvant == AClasseApres) return;
+  if (auto* correspondances = TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(Base()))
+    for (const uint32_t numero : correspondances->ListeNumeros())
+      if (correspondances->Donnees(numero).NumeroEleve == AEleve)
+        throw EOperationNonApplicable(
+            "Opération non applicable : IServiceCorrespondanceLivretScolaire.SupprimerTableau");
+}
+
+void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
+    uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2, bool AAccepterAjoutPartiel,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    TIntervalDatetimeDynArray& ADatesAjoutees) {
+  ADatesAjoutees.clear();
+  TTableauIntervalDateTime ajoutees;
+  const TRef<IServiceSubstitut> substitut = ServiceDeBase<IServiceSubstitut>(&Base());
+  if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
+  struct TLiberer {
+    const TRef<IServiceSubstitut>& Substitut;
+    TTableauIntervalDateTime& Ajoutees;
+    TIntervalDatetimeDynArray& Sortie;
+    ~TLiberer() {
+      Sortie = Ajoutees;
+      if (Substitut) Substitut->DeverrouillerMajAnnulationsPourFairePlace();
+    }
+  } liberer{substitut, ajoutees, ADatesAjoutees};
+
+  NormaliserDatesPresence(AEleve, AClasse == 0, AD1, AD2);
+  TRequetesEleve* requetes = TableDeBase<TXiEleve>(Base()).ArticleExiste(AEleve)
+                                 ? dynamic_cast<TBaseXiMrv&>(Base()).RequetesEleve()
+                                 : nullptr;
+  const uint32_t avant = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  AffecterClasseEntreDates(AEleve, AClasse, AD1, AD2, AAccepterAjoutPartiel,
+                           AForcerSuppressionNotes);
+  if (AClasse != 0)
+    ajoutees = PeriodesDansClasses(AEleve, AClasse, AD1, AD2);
+  else
+    ajoutees = SoustraireListesIntervalles({{AD1, AD2}}, PeriodesDansClasses(AEleve, 0, AD1, AD2));
+  ajoutees = NormaliserIntervalles(ajoutees);
+  const TDateTime b1 = ajoutees.empty() ? AD1 : ajoutees.front().DateDebut;
+  const TDateTime b2 = ajoutees.empty() ? AD2 : ajoutees.back().DateFin;
+  if (!AAccepterAjoutPartiel &&
+      !(ajoutees.size() == 1 && ajoutees[0].DateDebut == AD1 && ajoutees[0].DateFin == AD2))
+    throw EOperationNonApplicable(AClasse != 0 ? "Ajout partiel non autorisé"
+                                               : "Suppression partiel non autorisé");
+  if (requetes != nullptr) requetes->ReinitialiserCaches();
+  const uint32_t apres = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  RefuserEtapesNonServies(AEleve, avant, apres);
+  RefuserPartiesHorsClasse(AEleve, b1, b2);
+  MarquerEleveModifie(AEleve, b1, b2);
+  if (apres != avant) {
+    if (ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&Base()))
+      ServiceDe<IServiceRelationElevePilierDeCompetence>(*this)
+          ->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(AEleve, apres, avant);
+    if (AGestionEleveDelegue)
+      ServiceDe<IServiceEleve>(*this)->ChangerStatutDelegue(AEleve, false, true, b1);
+  }
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AAccepterAjoutPartiel, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    TIntervalDatetimeDynArray& ADatesAjoutees) {
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, true);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ChangerClasseEntreDates(ANumeroEleve, ANumeroClasse, ADateDebut, ADateFin,
+                            AAccepterAjoutPartiel, AGestionEleveDelegue, AForcerSuppressionNotes,
+                            ADatesAjoutees);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesALaClasseEntreLesDates(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroClasse, TDateTime ADateDebut,
+    TDateTime ADateFin, bool AAccepterAjoutPartiel, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
+  return OperationSurTableau(
+      ATableauEleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+        TIntervalDatetimeDynArray ajoutees;
+        AffecterLEleveALaClasseEntreLesDates(AEleve, ANumeroClasse, ADateDebut, ADateFin,
+                                             AAccepterAjoutPartiel, AGestionEleveDelegue,
+                                             AForcerSuppressionNotes, ajoutees);
+      });
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesEntreLesDates(
+    uint32_t ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes) {
+  TIntervalDatetimeDynArray ajoutees;
+  AffecterLEleveALaClasseEntreLesDates(ANumeroEleve, 0, ADateDebut, ADateFin, false,
+                                       AGestionEleveDelegue, AForcerSuppressionNotes, ajoutees);
+}
+
+void TServiceGestionRessourcesDeleve::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"AffecterLEleveALaClasseEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseEntreLesDates", "ANumeroClasse", "Classe"},
+      {"AffecterTableauDElevesALaClasseEntreLesDates", "ATableauEleves.Elements", "Eleve"},
+      {"AffecterTableauDElevesALaClasseEntreLesDates", "ANumeroClasse", "Classe"},
+      {"AffecterLEleveALaClasseSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseSurLeDomaine", "ANumeroClasse", "Classe"},
+      {"EnleverLEleveDeSesClassesEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"EnleverLEleveDeSesClassesSurLeDomaine", "ANumeroEleve", "Eleve"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+                          {{"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
+                           {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())}});
+}
+
+}  // namespace calvane
