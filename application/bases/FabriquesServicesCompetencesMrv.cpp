@@ -17,6 +17,9 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "services/competences/ImplServiceMrv_Competence.h"
 #include "services/competences/ImplServiceMrv_ElementPilierDeCompetence.h"
@@ -32,6 +35,7 @@
 #include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
 #include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 #include "services/competences/ImplServiceMrv_RelationPalierPilierDeCompetence.h"
+#include "services/competences/ImplServiceMrv_RelationSousItemNiveau.h"
 #include "services/competences/ImplServiceMrv_SousItem.h"
 
 namespace calvane {
@@ -82,6 +86,25 @@ void EnregistrerFabriquesServicesCompetencesMrv() {
       "TServiceRelationItemNiveau",
       &CreerServiceSurTableMrv<TServiceRelationItemNiveau, TXiRelationItemNiveau>,
       {InterfaceServiceLocalMrv<IServiceRelationItemNiveau>("IServiceRelationItemNiveau")});
+  EnregistrerServiceRelationSousItemNiveau();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSousItemNiveau",
+      &CreerServiceSurTableMrv<TServiceRelationSousItemNiveau, TXiRelationSousItemNiveau>,
+      {InterfaceServiceLocalMrv<IServiceRelationSousItemNiveau>("IServiceRelationSousItemNiveau")});
+  EnregistrerServiceRelationSousItemNiveauPersonnel();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSousItemNiveauPersonnel",
+      &CreerServiceSurTableMrv<TServiceRelationSousItemNiveauPersonnel,
+                               TXiRelationSousItemNiveauPersonnel>,
+      {InterfaceServiceLocalMrv<IServiceRelationSousItemNiveauPersonnel>(
+          "IServiceRelationSousItemNiveauPersonnel")});
+  EnregistrerServiceRelationSousItemNiveauProfesseur();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationSousItemNiveauProfesseur",
+      &CreerServiceSurTableMrv<TServiceRelationSousItemNiveauProfesseur,
+                               TXiRelationSousItemNiveauProfesseur>,
+      {InterfaceServiceLocalMrv<IServiceRelationSousItemNiveauProfesseur>(
+          "IServiceRelationSousItemNiveauProfesseur")});
   EnregistrerServiceRelationElevePilierDeCompetence();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationElevePilierDeCompetence",

@@ -1,6 +1,8 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
@@ -62,6 +64,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -107,6 +110,7 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -1003,6 +1007,26 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
 }
 
+// The news category's image, a file of the categories' kind in ADossier named after the category,
+// written there with the row that describes it.
+void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
+  auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
+  fichiers.DeclarerGenre({TServiceInternetCategorie::kGenreFichier, ADossier, "Categories", {}});
+  auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
+  for (const uint32_t numero : categories.ListeNumeros()) {
+    if (!categories.ArticleExiste(numero)) continue;
+    TypeInternetCategorie categorie = categories.Donnees(numero);
+    const std::string contenu = "\xFF\xD8\xFF\xE0 image de la catégorie " + categorie.Nom;
+    categorie.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+        0, TServiceInternetCategorie::kGenreFichier, std::to_string(categorie.Ident) + ".jpg",
+        static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
+    categories.Modifier(numero, categorie);
+    const std::filesystem::path chemin = fichiers.CheminPhysique(categorie.NumeroFichierExterne);
+    std::filesystem::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << contenu;
+  }
+}
+
 // Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
 // teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
 // timetables read this week stay as they were.
@@ -1075,6 +1099,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);
+      if (!AOptions.DossierImageCategorie.empty())
+        AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
@@ -1132,6 +1158,15 @@ TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
   if (TListeProxiesServicesInvocables* liste = ABase.Services()) return *liste;
   TSetupBaseXi::SetServices(ABase, &AListePropre);
   return AListePropre;
+}
+
+std::vector<const TXiClientServeur_*> TablesDemoGardees() {
+  std::vector<const TXiClientServeur_*> tables;
+  if (TBaseDemo& demo = BaseDemo(); demo.Image)
+    for (TCustomRuzDonnee* donnee : demo.Image->DonneesAEcrire())
+      if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee); table && table->GetXi())
+        tables.push_back(table->GetXi());
+  return tables;
 }
 
 std::optional<std::vector<uint8_t>> CommandeArticleDemo(const TXiClientServeur_& ATable,

@@ -38,6 +38,9 @@ struct TOptionsBaseDemo {
   bool Remplacement = false;
   // The teachers' free-slots tab published.
   bool CreneauxLibres = false;
+  // With the news, the folder where the news category's image is kept, as the category's file;
+  // empty for a category without image.
+  std::string DossierImageCategorie;
 };
 
 // The version of the server program that the demonstration serves.
@@ -60,6 +63,8 @@ TRuzBase* ImageBaseDemoGardee();
 // services it already runs stay reachable, or, when it has none, AListePropre made the base's.
 TListeProxiesServicesInvocables& ListeServicesDemo(TBaseXiMrv& ABase,
                                                    TListeProxiesServicesInvocables& AListePropre);
+// The stored tables of the kept base's image, in the image's order; none before it was made.
+std::vector<const TXiClientServeur_*> TablesDemoGardees();
 // The packet of the command that tells the clients of the kept base a change of row ANumero of
 // ATable (a creation, a modification or, made before the row goes, a deletion); nothing for a
 // row that is not there or a table the image does not hold.

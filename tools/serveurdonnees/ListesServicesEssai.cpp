@@ -11,13 +11,19 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "transport/client/RoutageServicesBase.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
@@ -81,6 +87,17 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
         TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(
             true, kTypesClientBaseEssai)),
         apiInvocateurDelencheProxy);
+    // The demonstration base's own services answer the calls made on the published list, each
+    // in a transaction of the base that a simulation's annex data roll back; those a server
+    // always sends to its data server are handed out with the list.
+    TBaseXiMrv* base = BaseDemoGardee();
+    FListeDemo = base ? base->Services() : nullptr;
+    if (FListeDemo) {
+      FListeDemo->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(*base));
+      for (const TGUID& service : KInterfacesServicesToujoursServeur)
+        if (FListeDemo->ProxyRecense(service) && !FListeBase.ProxyRecense(service))
+          FListeBase.AjouterProxy(FListeDemo->GetProxy(service));
+    }
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {
@@ -94,10 +111,36 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     throw Exception("Le serveur de données d'essai n'appelle personne");
   }
 
+  // A call on the published list of a service that the demonstration base runs goes to the
+  // base's list, through its annex-data manager.
+  void Invoquer(const TGUID& ACleListe, const TGUID& AService, int32_t AMethode,
+                TOctets& AParametres, TOctets& AAnnexes, TOctets& AResultat) override {
+    if (ACleListe == FListeBase.IdentifiantReseau() && ServiDeLaBase(AService)) {
+      AResultat = FListeDemo->InvoquerViaProxy(AService, AMethode, FContexteSerialisation,
+                                               std::move(AParametres), AAnnexes);
+      return;
+    }
+    TInterlocuteurDistant::Invoquer(ACleListe, AService, AMethode, AParametres, AAnnexes,
+                                    AResultat);
+  }
+
+  // Whether the demonstration base's services answer the calls of AService on the published
+  // list: those the stand-in answers itself keep their own proxy there.
+  bool ServiDeLaBase(const TGUID& AService) const {
+    IProxyServiceInvocable* demo = FListeDemo ? FListeDemo->ProxyTrouve(AService) : nullptr;
+    return demo && (!FListeBase.ProxyRecense(AService) || FListeBase.ProxyTrouve(AService) == demo);
+  }
+  const TGUID& CleListeBase() const { return FListeBase.IdentifiantReseau(); }
+
  private:
   TGestionnaireInvocateursMultiplesCS FEvenementsBase;
   TListeProxiesServicesInvocables FListeBase;
+  // The demonstration base's services; null without the base.
+  TListeProxiesServicesInvocables* FListeDemo = nullptr;
 };
+
+// Made at the first call of the lists, on the main thread, and kept for the stand-in's life.
+TInterlocuteurListesEssai* GInterlocuteurListes = nullptr;
 
 // What the web-entry call names: the entry's session, identifier and connection.
 class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvix {
@@ -153,71 +196,72 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
   if (!LireEnteteRequete(ARequete, liste, service, methode)) return std::nullopt;
   if (service != IServiceGestionProxies::IID && service != IServiceBasePubliee::IID)
     return std::nullopt;
-  // Made on first use, on the main thread, and kept for the stand-in's life.
   static TRef<TInterlocuteurListesEssai> interlocuteur =
       Creer<TInterlocuteurListesEssai>(AEchangeVide);
+  GInterlocuteurListes = interlocuteur.get();
   TOctets requete = ARequete;
   TOctets reponse;
   interlocuteur->ExecuterRequete(requete, reponse);
   return reponse;
 }
 
-namespace {
+std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint8_t>& ARequete) {
+  TGUID liste, service;
+  int32_t methode = 0;
+  if (!GInterlocuteurListes || !LireEnteteRequete(ARequete, liste, service, methode) ||
+      liste != GInterlocuteurListes->CleListeBase() ||
+      !GInterlocuteurListes->ServiDeLaBase(service))
+    return std::nullopt;
+  const TChangementsLignesDemo lignes(TablesDemoGardees());
+  TAppelServiceDemo appel;
+  TOctets requete = ARequete;
+  GInterlocuteurListes->ExecuterRequete(requete, appel.Reponse);
+  appel.Reussi = appel.Reponse.size() > 4 && appel.Reponse[4] == 0;
+  if (appel.Reussi) appel.Commandes = lignes.Commandes();
+  return appel;
+}
 
-// The arguments of a web-entry call, read by the same skeleton as the web server's side would;
-// none for any other call.
-TRef<TSaisieLueEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete) {
+std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete) {
   TGUID liste, service;
   int32_t methode = 0;
   if (!LireEnteteRequete(ARequete, liste, service, methode) || service != IServiceTrelvix::IID)
-    return nullptr;
+    return std::nullopt;
   const TTableServiceInvocable& table = IServiceTrelvix::Table();
   if (methode < 0 || static_cast<size_t>(methode) >= table.Methodes.size() ||
       table.Methodes[static_cast<size_t>(methode)].Nom != "SaisieTrelvix")
-    return nullptr;
+    return std::nullopt;
+  // The arguments, read by the same skeleton as the web server's side would.
   const size_t parametres = LireEntierCanal(ARequete, 36);
-  TRef<TSaisieLueEssai> saisie = Creer<TSaisieLueEssai>();
+  TRef<TSaisieLueEssai> lue = Creer<TSaisieLueEssai>();
   TRef<TProxyGeneriqueServiceInvocable> lecteur =
       TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(true, kTypesClientBaseEssai);
-  lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(saisie.get())));
+  lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(lue.get())));
   lecteur->Executer(
       methode, nullptr,
       TOctets(ARequete.begin() + kTailleEnteteRequete,
               ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
+  TSaisieEssai saisie;
+  saisie.JSON = std::move(lue->FJSON);
+  saisie.NumeroSession = lue->FNumeroSession;
+  saisie.IdSaisie = lue->FIdSaisie;
+  saisie.IdentConnexion = lue->FIdentConnexion;
+  saisie.Racine = TJSONUtilitaire::Parse(saisie.JSON);
+  const boost::json::value* genre =
+      saisie.Racine ? saisie.Racine->if_contains("InfosSaisie") : nullptr;
+  if (genre && genre->is_object()) genre = genre->as_object().if_contains("Saisie");
+  if (genre && genre->is_int64()) saisie.Genre = genre->as_int64();
   return saisie;
 }
 
-}  // namespace
-
-std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
-  boost::system::error_code erreur;
-  const boost::json::value racine = boost::json::parse(saisie->FJSON, erreur);
-  const boost::json::value* genre =
-      erreur || !racine.is_object() ? nullptr : racine.as_object().if_contains("InfosSaisie");
-  if (genre && genre->is_object()) genre = genre->as_object().if_contains("Saisie");
-  if (!genre || !genre->is_int64()) return std::nullopt;
-  return genre->as_int64();
-}
-
-std::optional<std::string> JSONSaisieEssai(const std::vector<uint8_t>& ARequete) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
-  return saisie->FJSON;
-}
-
-std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
-    const std::vector<uint8_t>& ARequete, const std::string& AJSON) {
-  TRef<TSaisieLueEssai> saisie = LireSaisieEssai(ARequete);
-  if (!saisie) return std::nullopt;
+std::vector<uint8_t> ParametresReponseSaisieEssai(const TSaisieEssai& ASaisie,
+                                                  const std::string& AJSON) {
   // The answer's arguments, written by the notifier's own proxy.
   TRef<TInvocateurCaptureEssai> capture = Creer<TInvocateurCaptureEssai>();
   TRef<TProxyGeneriqueServiceInvocable> notifieur =
       TProxyGeneriqueServiceInvocable::De<INotifieurCSSaisieTrelvix>(true, kTypesClientBaseEssai);
   notifieur->SetInvocateur(TRef<IInvocateurService>(capture.get()));
-  Convertir<INotifieurCSSaisieTrelvix>(notifieur)->Saisie(saisie->FNumeroSession, saisie->FIdSaisie,
-                                                          AJSON, saisie->FIdentConnexion);
+  Convertir<INotifieurCSSaisieTrelvix>(notifieur)->Saisie(ASaisie.NumeroSession, ASaisie.IdSaisie,
+                                                          AJSON, ASaisie.IdentConnexion);
   return capture->FParametres;
 }
 

@@ -6,6 +6,8 @@
 // as the base's event, the notifier of the entries' answers.
 // Main thread only.
 
+#include <boost/json/object.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,18 +24,41 @@ namespace calvane {
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
     const std::vector<uint8_t>& ARequete, bool AEchangeVide = false);
 
-// The write genre ("Saisie" of "InfosSaisie") of a web-entry call's request block; nothing for
-// any other call.
-std::optional<int64_t> GenreSaisieEssai(const std::vector<uint8_t>& ARequete);
+// A call that a client made on the published list of a service of the kept demonstration
+// base, run by that service.
+struct TAppelServiceDemo {
+  // The reply block of the call: its results, or the exception it raised.
+  std::vector<uint8_t> Reponse;
+  // False when the reply carries an exception.
+  bool Reussi = false;
+  // The commands telling the clients the rows it changed (none for a simulation); nothing when
+  // a changed row cannot be told.
+  std::optional<std::vector<std::vector<uint8_t>>> Commandes;
+};
 
-// The entry's JSON of a web-entry call's request block; nothing for any other call.
-std::optional<std::string> JSONSaisieEssai(const std::vector<uint8_t>& ARequete);
+// Runs the request block on the demonstration base's services, through the same invocation
+// layer as the lists (the base's annex-data rules included); nothing for a call of another
+// list or service, or before the lists were first called.
+std::optional<TAppelServiceDemo> AppliquerServiceBaseDemo(const std::vector<uint8_t>& ARequete);
 
-// For a request block of the web-entry call, the parameters of the data server's answer to it
-// (the notifier's entry answer carrying AJSON, the entry's session, identifier and connection);
-// nothing for any other call.
-std::optional<std::vector<uint8_t>> ParametresReponseSaisieEssai(
-    const std::vector<uint8_t>& ARequete, const std::string& AJSON);
+// A web-entry call's request block, read once: the entry's JSON and its parsed root (nothing when
+// it does not parse), its write genre ("Saisie" of "InfosSaisie"; nothing when absent), and the
+// entry's session, identifier and connection, which its answer names.
+struct TSaisieEssai {
+  std::string JSON;
+  std::optional<boost::json::object> Racine;
+  std::optional<int64_t> Genre;
+  uint32_t NumeroSession = 0;
+  uint32_t IdSaisie = 0;
+  int32_t IdentConnexion = 0;
+};
+// Nothing for any other call.
+std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete);
+
+// The parameters of the data server's answer to the entry: the notifier's entry answer carrying
+// AJSON.
+std::vector<uint8_t> ParametresReponseSaisieEssai(const TSaisieEssai& ASaisie,
+                                                  const std::string& AJSON);
 
 // The reply block of a call that raised on the stand-in: AException is "CLASSE:message", where
 // CLASSE names EExceptionCryptageDechiffrement (a class that both sides declare at start-up) or

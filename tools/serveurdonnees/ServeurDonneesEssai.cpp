@@ -33,6 +33,8 @@
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
+//   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
+//                                               its file in DOSSIER
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -55,9 +57,13 @@
 // "NOTIFICATIONS N" once pushed.
 //
 // The proxy exchange hands out the published base, whose list holds the web
-// server's service to the data server. Any other service invocation is answered
-// with an empty result and journalled as "SERVICE {guid} METHODE slot",
-// followed by the method's name when the interface is known here. The order
+// server's service to the data server. Every service invocation is journalled as
+// "SERVICE {guid} METHODE slot", followed by the method's name when the interface
+// is known here, then by "AUTORISATIONS n" when the order carries special
+// authorisations. A call on the published list of a service of the demonstration
+// base is run by that service, the rows it changed pushed after its answer, and
+// journalled "BASE" and their count, or "BASE REFUSE" when it raised; any other
+// is answered with an empty result. The order
 // that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
@@ -98,7 +104,6 @@
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
-#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
@@ -213,18 +218,14 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
-std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AGenre,
-                                std::string& ALigne) {
+std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne) {
   const TSaisieDemo* saisie = nullptr;
   for (const TSaisieDemo& candidate : KSaisiesDemo)
-    if (candidate.Genre == AGenre) saisie = &candidate;
+    if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
-  const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-  const std::optional<boost::json::object> racine =
-      json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
   std::optional<std::vector<Octets>> commandes;
   try {
-    if (racine) commandes = saisie->Appliquer(*racine);
+    if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
@@ -238,9 +239,12 @@ std::string AppliquerSaisieDemo(const std::vector<uint8_t>& ARequete, int64_t AG
   return R"({"Reponse":{}})";
 }
 
-// Journals the service and method of an invocation record and answers it with an empty
-// result; a record whose header does not hold together is journalled as such.
-std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
+// Journals the service and method of an invocation record, with the order's special
+// authorisations, and runs it on the demonstration base's services when they answer it, or else
+// answers it with an empty result; a record whose header does not hold together is journalled
+// as such.
+std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
+                                        uint32_t AAutorisations) {
   // The proxy exchange and the published base are answered by the stand-in's lists.
   if (std::optional<std::vector<uint8_t>> reponse =
           RepondreListesServicesEssai(ARequete, GEchangeProxiesVide))
@@ -249,11 +253,25 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
   std::string reponseDemo;
+  std::optional<TSaisieEssai> saisie;
   if (LireEnteteRequete(ARequete, liste, service, methode)) {
     ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
     const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
     if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
       ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
+    if (AAutorisations != 0) ligne += "\nAUTORISATIONS " + std::to_string(AAutorisations);
+    if (std::optional<TAppelServiceDemo> appel =
+            GExceptionInvocations.empty() ? AppliquerServiceBaseDemo(ARequete) : std::nullopt) {
+      if (appel->Commandes)
+        for (const Octets& commande : *appel->Commandes)
+          GNotificationsAPousser.push_back(OrdreNotifications(commande));
+      ligne += !appel->Reussi     ? "\nBASE REFUSE"
+               : appel->Commandes ? "\nBASE " + std::to_string(appel->Commandes->size())
+                                  : std::string("\nBASE NON DIFFUSEE");
+      if (!GJournalInvocations.empty())
+        std::ofstream(GJournalInvocations, std::ios::app) << ligne << '\n';
+      return appel->Reponse;
+    }
     // The establishments' calls run on the demonstration base, their rows pushed after them.
     if (std::optional<TAppelEtablissementDemo> appel = AppliquerEtablissementDemo(ARequete)) {
       for (const Octets& commande : appel->Commandes)
@@ -264,17 +282,16 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
       }
       return appel->Reponse;
     }
-    if (std::optional<int64_t> genre = GenreSaisieEssai(ARequete)) {
-      ligne += "\nSAISIE GENRE " + std::to_string(*genre);
-      const std::optional<std::string> json = JSONSaisieEssai(ARequete);
-      const std::optional<boost::json::object> racine =
-          json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
+    saisie = LireSaisieEssai(ARequete);
+    if (saisie && saisie->Genre) {
+      ligne += "\nSAISIE GENRE " + std::to_string(*saisie->Genre);
       if (std::optional<Octets> commandes =
-              racine ? AppliquerMotDePasseDemo(*racine, *genre) : std::nullopt) {
+              saisie->Racine ? AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre)
+                             : std::nullopt) {
         GNotificationsAPousser.push_back(OrdreNotifications(std::move(*commandes)));
         ligne += "\nMOT DE PASSE MODIFIE";
       }
-      reponseDemo = AppliquerSaisieDemo(ARequete, *genre, ligne);
+      reponseDemo = AppliquerSaisieDemo(*saisie, ligne);
     }
   }
   if (!GJournalInvocations.empty()) {
@@ -283,10 +300,9 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
   }
   if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
   const std::string& reponseSaisie = GReponseSaisie.empty() ? reponseDemo : GReponseSaisie;
-  if (!reponseSaisie.empty())
-    if (std::optional<std::vector<uint8_t>> parametres =
-            ParametresReponseSaisieEssai(ARequete, reponseSaisie))
-      GNotificationsAPousser.push_back(NotificationReponseSaisie(std::move(*parametres)));
+  if (!reponseSaisie.empty() && saisie)
+    GNotificationsAPousser.push_back(
+        NotificationReponseSaisie(ParametresReponseSaisieEssai(*saisie, reponseSaisie)));
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);
   reponse.insert(reponse.end(), {0, 0, 0, 0});
@@ -308,7 +324,12 @@ std::optional<Octets> ExecuterOrdre(const Octets& AEnveloppe) {
   if (!ordre) throw Exception("Ordre absent");
   auto* invocation = dynamic_cast<TOrdreInvocationService*>(ordre.get());
   try {
-    if (invocation) invocation->FAiguillage = RepondreInvocation;
+    // The special authorisations the order came with.
+    const uint32_t autorisations = essai::Lire32(AEnveloppe.data() + 265);
+    if (invocation)
+      invocation->FAiguillage = [autorisations](const std::vector<uint8_t>& ARequete) {
+        return RepondreInvocation(ARequete, autorisations);
+      };
     if (auto* fin = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(ordre.get())) {
       // The manager is told whether the client succeeded.
       fin->FInfosFinales = TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFlux>()
@@ -661,6 +682,12 @@ int Executer(const std::vector<std::string>& AArguments) {
     arguments.erase(seul);
   }
   TOptionsBaseDemo optionsDemo;
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-image-categorie");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierImageCategorie = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
   if (const auto seul =
           std::find(arguments.begin(), arguments.end(), "--base-demo-radar-et-deplacements");
       seul != arguments.end()) {

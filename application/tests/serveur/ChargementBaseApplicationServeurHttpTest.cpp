@@ -1,6 +1,7 @@
 // The server program, once logged in to its data server, downloads the published school base
 // into the list of loaded bases, keeps an enciphered copy of it, and at its next start asks the
-// data server only for what that copy lacks.
+// data server only for what that copy lacks. The loaded base's services that the data server
+// runs are answered by the data server's base.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "application/bases/I_ServiceBasePubliee.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
@@ -35,6 +37,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -44,10 +47,12 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
+#include "shared/communication/RuzInvocateurService.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -478,6 +483,172 @@ TEST(ChargementBaseApplicationServeurHttp, ACorruptedChunkLeavesNothingInTheServ
   EXPECT_FALSE(recue.Presente);
   EXPECT_FALSE(recue.SurDisque);
   EXPECT_GE(recue.Demandes, 3u) << "the second try starts once the first is refused";
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Marks every call made through it as one on a simulation of the base.
+class TAnnexesSimulationEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  CALVANE_CLASSE(TAnnexesSimulationEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
+
+ public:
+  TOctets GetDonneesAnnexes() override { return TOctets(kSimulation.begin(), kSimulation.end()); }
+  TRef<IInterface> DebutAppel(const TOctets&) override { return nullptr; }
+  void FinAppel(const TRef<IInterface>&, bool) override {}
+
+ private:
+  static constexpr std::string_view kSimulation = "SIMULATION";
+};
+
+// The server loaded with the stand-in's demonstration base, whose news category has an image
+// kept by the stand-in; the journal of the stand-in's invocations.
+class ServicesBaseServeurDonnees : public testing::Test {
+ protected:
+  ServicesBaseServeurDonnees() {
+    EnregistrerUnitesServeur();
+    EnregistrerDonneesScolaires();
+    EnregistrerStockageScolaire();
+  }
+  ~ServicesBaseServeurDonnees() override {
+    if (FApplication) {
+      FApplication->Arreter();
+      FApplication->LibererObjets();
+    }
+    if (FDonnees.Processus > 0) TerminerProgramme(FDonnees.Processus);
+  }
+
+  // Starts both; false when the base did not load.
+  bool Demarrer() {
+    FDonnees = LancerProgramme(
+        CALVANE_SERVEUR_DONNEES_ESSAI,
+        {"--base-demo", "--base-demo-menus-et-actualites", "--base-demo-image-categorie",
+         FImages.string(), "--journal", FJournal.string()},
+        std::chrono::seconds(60));
+    EXPECT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
+    if (FDonnees.PremiereLigne.rfind("PORT ", 0) != 0) return false;
+    FApplication = CreerPossede<essai::TApplicationSansConsole>(
+        &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+    TMachineAEtatsServeurHttp* machine = DemarrerJusquABaseChargee(
+        *FApplication, FBoucle, FDonnees.PremiereLigne.substr(5), std::chrono::seconds(60));
+    EXPECT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(FEnvironnement.Dossier());
+    return machine->EstBaseChargee();
+  }
+
+  TRuzBase& Image() { return *ListeRuzBases()->GetRuzBase(0); }
+  TXiInternetCategorie& Categories() {
+    return TableDeBase<TXiInternetCategorie>(*ListeRuzBases()->GetBaseXi(0));
+  }
+  uint32_t Categorie() {
+    for (const uint32_t numero : Categories().ListeNumeros())
+      if (Categories().ArticleExiste(numero)) return numero;
+    return 0;
+  }
+
+  // The journal lines that followed the first line ending with AMethode, up to the next call.
+  std::vector<std::string> SuiteAppel(const std::string& AMethode, size_t AOccurrence = 0) {
+    std::vector<std::string> suite;
+    bool dedans = false;
+    for (const std::string& ligne : Lignes(FJournal)) {
+      if (ligne.rfind("SERVICE ", 0) == 0) {
+        if (dedans) break;
+        dedans = ligne.ends_with(" " + AMethode) && AOccurrence-- == 0;
+        if (dedans) suite.push_back(ligne);
+      } else if (dedans) {
+        suite.push_back(ligne);
+      }
+    }
+    return suite;
+  }
+
+  bool AttendreQue(const std::function<bool()>& ACondition) {
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] { echu = true; });
+    while (!ACondition() && !echu) FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(minuterie);
+    return ACondition();
+  }
+
+  essai::TEnvironnementServeur FEnvironnement{"serveur-services-base"};
+  std::filesystem::path FImages = FEnvironnement.Dossier() / "images";
+  std::filesystem::path FJournal = FEnvironnement.Dossier() / "donnees.journal";
+  TProgrammeEnfant FDonnees;
+  TBouclePrincipale FBoucle;
+  std::unique_ptr<essai::TApplicationSansConsole> FApplication;
+};
+
+// The server's own services hand a category's image over to its data server: the call leaves
+// as the interface's first method (slot 3) with the file-content authorisation and the base's,
+// and the data server's service answers the file it keeps.
+TEST_F(ServicesBaseServeurDonnees, ACategorysImageIsReadFromTheDataServer) {
+  ASSERT_TRUE(Demarrer());
+  const uint32_t categorie = Categorie();
+  ASSERT_NE(categorie, 0u);
+  // As the server's own code reaches a service of its base.
+  Image().EntrerModeLocal();
+  const TRef<IServiceInternetCategorieServeur> service =
+      Image().GetServicesCourants()->GetProxyParInterface<IServiceInternetCategorieServeur>();
+  Image().SortirModeLocal();
+  ASSERT_NE(service, nullptr);
+  std::vector<uint8_t> octets;
+  service->LireImage(categorie, octets);
+  std::ifstream fichier(
+      FImages / "Categories" / (std::to_string(Categories().Donnees(categorie).Ident) + ".jpg"),
+      std::ios::binary);
+  const std::string attendu{std::istreambuf_iterator<char>(fichier), {}};
+  ASSERT_FALSE(attendu.empty());
+  EXPECT_EQ(std::string(octets.begin(), octets.end()), attendu);
+  EXPECT_EQ(SuiteAppel("LireImage"),
+            (std::vector<std::string>{
+                "SERVICE " + IServiceInternetCategorieServeur::IID.Texte() + " METHODE 3 LireImage",
+                "AUTORISATIONS 13", "BASE 0"}));
+}
+
+// A call on a simulation is answered by the data server's base, which keeps nothing of it; the
+// same call without the simulation's annex data is kept there and reaches the server's copy.
+TEST_F(ServicesBaseServeurDonnees, ASimulationsCallIsAnsweredWithTheTablesUnchanged) {
+  ASSERT_TRUE(Demarrer());
+  const uint32_t categorie = Categorie();
+  ASSERT_NE(categorie, 0u);
+  const std::string nom = Categories().Donnees(categorie).Nom;
+  const TRef<IInterlocuteur> serveur =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()->GetInterlocuteur(
+          1);
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_NE(serveur->ListeProxies(), nullptr);
+  const TGUID base = serveur->ListeProxies()
+                         ->GetProxyParInterface<IServiceBasePubliee>()
+                         ->IdentifiantReseauBasePubliee();
+  auto invocateur = Creer<TRuzInvocateurService>(*serveur, 8, base);
+  invocateur->SetGestionDonneesAnnexes(Creer<TAnnexesSimulationEssai>());
+  auto pair = TProxyGeneriqueServiceInvocable::De<IServiceInternetCategorie>(false, 10);
+  DeclarerNumerosArticles(*pair->GetInfoServiceInvocable(),
+                          {{"ModifierNom", "ANumeroInternetCategorie", "Categorie"}}, Image(),
+                          {{"Categorie", &Categories()}});
+  pair->SetInvocateur(invocateur);
+  const TRef<IServiceInternetCategorie> service =
+      Interroger<IServiceInternetCategorie>(TRef<IInterface>(pair.get()));
+  service->ModifierNom(categorie, "Sorties scolaires");
+  const std::string appel =
+      "SERVICE " + IServiceInternetCategorie::IID.Texte() + " METHODE 5 ModifierNom";
+  EXPECT_EQ(SuiteAppel("ModifierNom"), (std::vector<std::string>{appel, "BASE 0"}));
+
+  invocateur->SetGestionDonneesAnnexes(nullptr);
+  service->ModifierNom(categorie, "Sorties scolaires");
+  // The call's own lines come before its answer; the changed row is pushed after it.
+  const std::vector<std::string> suite = SuiteAppel("ModifierNom", 1);
+  EXPECT_EQ(
+      std::vector<std::string>(suite.begin(), suite.begin() + std::min<size_t>(suite.size(), 2)),
+      (std::vector<std::string>{appel, "BASE 1"}));
+  EXPECT_TRUE(AttendreQue([&] { return Categories().Donnees(categorie).Nom != nom; }));
+  EXPECT_EQ(Categories().Donnees(categorie).Nom, "Sorties scolaires");
+  pair->SetInvocateur(nullptr);
+  invocateur->Detacher();
 }
 
 }  // namespace

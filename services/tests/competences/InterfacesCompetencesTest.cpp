@@ -11,6 +11,9 @@
 #include "services/competences/ServiceMrv_Palier.h"
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
+#include "services/competences/ServiceMrv_RelationSousItemNiveau.h"
+#include "services/competences/ServiceMrv_RelationSousItemNiveauPersonnel.h"
+#include "services/competences/ServiceMrv_RelationSousItemNiveauProfesseur.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -26,7 +29,9 @@ TEST(InterfacesCompetences, SlotsMatchTheCommittedList) {
        &IServiceRelationClassePilierDeCompetence::Table(), &IServicePilierDeCompetence::Table(),
        &IServicePalier::Table(), &IServiceCompetence::Table(),
        &IServiceElementPilierDeCompetence::Table(), &IServiceSousItem::Table(),
-       &IServiceRelationPalierPilierDeCompetence::Table()});
+       &IServiceRelationPalierPilierDeCompetence::Table(), &IServiceRelationSousItemNiveau::Table(),
+       &IServiceRelationSousItemNiveauPersonnel::Table(),
+       &IServiceRelationSousItemNiveauProfesseur::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("competences/InterfacesCompetences.txt"));
 }
 

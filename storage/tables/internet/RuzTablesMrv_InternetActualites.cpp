@@ -3,11 +3,13 @@
 #include <array>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/viescolaire/ErreurGenreConversion.h"
 
 namespace calvane {
@@ -248,14 +250,20 @@ void TGestionnaireArticlesInitiauxInternetCategorie::CreerArticlesSysteme(bool A
     try {
       uint32_t numero = FCategories.CategorieDeNom(initiale.Nom);
       if (numero == 0) {
-        TypeInternetCategorie categorie = FCategories.NouvelArticle();
-        categorie.Nom = initiale.Nom;
-        categorie.AvecReponse = true;
-        categorie.Publiee = true;
-        numero = FCategories.Creer(categorie);
+        if (const TRef<IServiceInternetCategorie> service =
+                ServiceDeBase<IServiceInternetCategorie>(FBase)) {
+          service->Creer(initiale.Nom, true, true, numero);
+        } else {
+          TypeInternetCategorie categorie = FCategories.NouvelArticle();
+          categorie.Nom = initiale.Nom;
+          categorie.AvecReponse = true;
+          categorie.Publiee = true;
+          numero = FCategories.Creer(categorie);
+        }
         FJournal.push_back("Creer " + std::to_string(numero));
       }
-      // A user category of that name becomes the predefined one.
+      // A user category of that name becomes the predefined one; the origin is the table's to
+      // change, the service has no operation for it.
       TypeInternetCategorie categorie = FCategories.Donnees(numero);
       categorie.OrigineCreation = initiale.Origine;
       FCategories.Modifier(numero, categorie);
@@ -276,8 +284,8 @@ TRuzXi* TInstanciateurInternetCategorie::Instancier(TRuzBaseMrv& ARuzBase) {
           ARuzBase.BaseXi().GetTableFromType(TXiInternetCategorie::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiInternetCategorie::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxInternetCategorie>(*categories,
-                                                              ARuzBase.ProduitLu() == PQS_MORVEX));
+        Creer<TGestionnaireArticlesInitiauxInternetCategorie>(
+            *categories, ARuzBase.ProduitLu() == PQS_MORVEX, &ARuzBase.BaseXi()));
   return table;
 }
 

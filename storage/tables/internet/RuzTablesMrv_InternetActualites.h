@@ -184,9 +184,11 @@ class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArtic
   CALVANE_CLASSE(TGestionnaireArticlesInitiauxInternetCategorie, TGestionnaireArticlesInitiaux)
 
  public:
+  // ABase: the base whose category service creates the missing categories; without one, or
+  // when it lists none, they are made on the table.
   TGestionnaireArticlesInitiauxInternetCategorie(TXiInternetCategorie& ACategories,
-                                                 bool AAvecImages)
-      : FCategories(ACategories), FAvecImages(AAvecImages) {}
+                                                 bool AAvecImages, const TBaseXi* ABase = nullptr)
+      : FCategories(ACategories), FAvecImages(AAvecImages), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -201,6 +203,7 @@ class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArtic
  private:
   TXiInternetCategorie& FCategories;
   bool FAvecImages;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -41,6 +41,18 @@ CALVANE_INTERFACE_INVOCABLE(IServiceInternetCategorieServeur, ::calvane::IInterf
                             "{75320013-4E5E-4F36-BE48-93EEA57B1E09}",
                             CALVANE_METHODES_IServiceInternetCategorieServeur);
 
+#define CALVANE_PP_DECLARER_SURCHARGE_CATEGORIE(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// Every operation refuses with EOperationNonApplicable: the base of a stand-in that serves
+// only some of them.
+class TServiceInternetCategorieNonApplicable : public virtual IServiceInternetCategorie {
+ public:
+  CALVANE_METHODES_IServiceInternetCategorie(CALVANE_PP_DECLARER_SURCHARGE_CATEGORIE)
+};
+
+#undef CALVANE_PP_DECLARER_SURCHARGE_CATEGORIE
+
 // Registers the interfaces' descriptions; called at start-up.
 void EnregistrerServiceInternetCategorie();
 

@@ -43,12 +43,10 @@ void Requete(std::span<const uint8_t> AOctets) {
   const std::vector<uint8_t> requete(AOctets.begin(), AOctets.end());
   try {
     RepondreListesServicesEssai(requete);
-    ParametresReponseSaisieEssai(requete, R"({"Reponse":{}})");
-    const std::optional<std::string> json = JSONSaisieEssai(requete);
-    const std::optional<boost::json::object> racine =
-        json ? TJSONUtilitaire::Parse(*json) : std::nullopt;
-    if (const std::optional<int64_t> genre = GenreSaisieEssai(requete); genre && racine)
-      AppliquerMotDePasseDemo(*racine, *genre);
+    if (const std::optional<TSaisieEssai> saisie = LireSaisieEssai(requete)) {
+      ParametresReponseSaisieEssai(*saisie, R"({"Reponse":{}})");
+      if (saisie->Genre && saisie->Racine) AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre);
+    }
   } catch (const std::exception&) {
   }
 }

@@ -100,5 +100,36 @@ TEST_F(SerialisateurNumeroArticle, ItsDescriptionBindsToTheReceiversTableOfThatN
   }
 }
 
+// A description read before the receiver's base was there (proxies fetched while it loads)
+// takes the table of the base each call is made on, and still refuses a call without one.
+TEST_F(SerialisateurNumeroArticle, ADescriptionReadWithoutItsBaseUsesTheCallsBase) {
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  ecriture.EcrireObjet(Creer<TSerialisateurNumeroArticle>(*FEmetteur->FRuzClasses).get(),
+                       TFSTout::Format());
+  const Octets description = Contenu(flux);
+  TMemoryStream lecture(Vue(description));
+  TBinaryFormatter formateur(lecture);
+  TRef<IInterface> lu = formateur.LireObjet(TFSTout::Format());
+  auto* recu = dynamic_cast<TSerialisateurNumeroArticle*>(lu.get());
+  ASSERT_NE(recu, nullptr);
+  ASSERT_EQ(recu->Table(), nullptr);
+
+  const uint32_t vingt = FRecepteur->FClasses->NumeroDIdent(20);
+  TMemoryStream sortie;
+  TBinaryFormatter appel(sortie);
+  appel.SetContexte(FRecepteur);
+  recu->EcrireValeur(&vingt, appel, false);
+  EXPECT_EQ(Contenu(sortie), Entier(20));
+  const Octets ident = Entier(10);
+  TMemoryStream entree(Vue(ident));
+  TBinaryFormatter reponse(entree);
+  reponse.SetContexte(FRecepteur);
+  uint32_t numero = 0;
+  recu->LireValeur(&numero, reponse, false);
+  EXPECT_EQ(numero, FRecepteur->FClasses->NumeroDIdent(10));
+  EXPECT_THROW(Ecrire(*recu, vingt), Exception);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
+#include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -256,6 +258,66 @@ TEST(ActualitesInternetStockees, CategoriesPredefinies) {
     const size_t changements = gestionnaire.Journal().size();
     gestionnaire.CreerArticlesSysteme(false);
     EXPECT_EQ(gestionnaire.Journal().size(), changements);
+  }
+}
+
+// The base's category service, which creates a category unpublished and keeps the names it
+// was asked for: the manager's creations are seen to be its.
+class TCategoriesServiceEssai : public TObjetInterfacable,
+                                public TServiceInternetCategorieNonApplicable {
+  CALVANE_CLASSE(TCategoriesServiceEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceInternetCategorie)
+
+ public:
+  explicit TCategoriesServiceEssai(TXiInternetCategorie& ACategories) : FCategories(ACategories) {}
+  void Creer(const std::string& ANom, bool AAvecReponse, bool, uint32_t& ANumeroCree) override {
+    TypeInternetCategorie categorie = FCategories.NouvelArticle();
+    categorie.Nom = ANom;
+    categorie.AvecReponse = AAvecReponse;
+    ANumeroCree = FCategories.Creer(categorie);
+    FNoms.push_back(ANom);
+  }
+
+  TXiInternetCategorie& FCategories;
+  std::vector<std::string> FNoms;
+};
+
+class TProxyCategoriesEssai : public TProxyServiceInvocable {
+ public:
+  TProxyCategoriesEssai() : TProxyServiceInvocable(IServiceInternetCategorie::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 0; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+// With a base that lists a category service, the missing categories are that service's
+// creations; the found ones only change their origin, on the table.
+TEST(ActualitesInternetStockees, CategoriesPredefiniesCreeesParLeServiceDeLaBase) {
+  TBaseEtImage image = ImageActualites({24, 0, 0, 0}, PQS_CALVANE);
+  auto& categories = image.Base->Table<TXiInternetCategorie>();
+  TypeInternetCategorie arts = categories.NouvelArticle();
+  arts.Nom = "Arts";
+  const uint32_t artsUtilisateur = categories.Creer(arts);
+  const TRef<TCategoriesServiceEssai> service = Creer<TCategoriesServiceEssai>(categories);
+  const TRef<TProxyCategoriesEssai> proxy = Creer<TProxyCategoriesEssai>();
+  proxy->SetImplementation(
+      TRef<IInterface>(static_cast<IServiceInternetCategorie*>(service.get())));
+  TListeProxiesServicesInvocables services;
+  services.SetProxy(IServiceInternetCategorie::IID, proxy);
+  TSetupBaseXi::SetServices(*image.Base, &services);
+
+  TGestionnaireArticlesInitiauxInternetCategorie gestionnaire(categories, false, image.Base.get());
+  gestionnaire.CreerArticlesSysteme(false);
+  TSetupBaseXi::SetServices(*image.Base, nullptr);
+  services.Vider();
+
+  EXPECT_EQ(service->FNoms, (std::vector<std::string>{"Sorties", "Sports", "Divers"}));
+  EXPECT_EQ(categories.CategorieDOrigine(OCIC_Pre_EvenementsArtistiques), artsUtilisateur);
+  for (const auto origine : {OCIC_Pre_Sorties, OCIC_Pre_EvenementsSportifs, OCIC_Pre_Divers}) {
+    const uint32_t numero = categories.CategorieDOrigine(origine);
+    ASSERT_NE(numero, 0u);
+    EXPECT_FALSE(categories.Donnees(numero).Publiee) << "made by the service";
   }
 }
 
