@@ -72,12 +72,6 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
                                                                           kTypesClientBaseEssai)));
-    // Handed out without implementation, as the quiz services that always run on the data
-    // server: their calls are journalled by the stand-in.
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // Run on the demonstration base by the base's own establishment service.
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));
@@ -97,7 +91,18 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       for (const TGUID& service : KInterfacesServicesToujoursServeur)
         if (FListeDemo->ProxyRecense(service) && !FListeBase.ProxyRecense(service))
           FListeBase.AjouterProxy(FListeDemo->GetProxy(service));
+      // The quizzes are saved on the data server: the base's quiz service answers them.
+      if (FListeDemo->ProxyRecense(IServiceQCM::IID) && !FListeBase.ProxyRecense(IServiceQCM::IID))
+        FListeBase.AjouterProxy(FListeDemo->GetProxy(IServiceQCM::IID));
     }
+    // Without the base, the quiz services are handed out without implementation: their calls
+    // are journalled by the stand-in.
+    if (!FListeBase.ProxyRecense(IServiceQCM::IID))
+      FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+          TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
+    if (!FListeBase.ProxyRecense(IServiceQCMServeur::IID))
+      FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+          TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {

@@ -2086,6 +2086,61 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
   }
 };
 
+// The demonstration base with the teacher's quiz "Fractions", its content kept by the stand-in.
+class EspacesApplicationServeurHttpBaseDemoQCM
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoQCM() {
+    FOptionsDonnees = {"--base-demo-qcm", FDossierQCM.string()};
+  }
+  std::filesystem::path FDossierQCM = FEnvironnement.Dossier() / "qcm";
+};
+
+// A quiz model bound to the loaded base's quiz adds a question: the data server's quiz service
+// stores the new content in the quiz's file and recounts its questions, and the quiz's row
+// reaches the loaded base with the new count.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
+       AQuizsNewContentIsStoredAndCountedOnTheDataServer) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBaseServeur);
+  uint32_t numero = 0;
+  for (const uint32_t candidat : qcms)
+    if (qcms.Donnees(candidat).Libelle == "Fractions") numero = candidat;
+  ASSERT_NE(numero, 0u);
+  ASSERT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 0);
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  TQuestionnaire questionnaire(*base);
+  questionnaire.AssignerQCM(numero);
+  questionnaire.NouveauDocument("Fractions", 0, 0);
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.FNameID = "moitie";
+  question.AjouterTagElement({});
+  questionnaire.SetModeCache(true);
+  ASSERT_TRUE(questionnaire.AjouterQuestion(question, -1));
+  EXPECT_NO_THROW(questionnaire.EnregistrerContenu());
+
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() +
+                                     " METHODE 10 ModifierContenuSurLeServeur"));
+  EXPECT_FALSE(JournalDonneesContient("BASE REFUSE", std::chrono::seconds(0)));
+  // The stand-in's file holds the added question.
+  std::string contenu;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
+    if (entree.is_regular_file()) {
+      std::ifstream fichier(entree.path(), std::ios::binary);
+      contenu = std::string{std::istreambuf_iterator<char>(fichier), {}};
+    }
+  EXPECT_NE(contenu.find("moitie"), std::string::npos) << contenu;
+  // The recount, the data server's own, comes back as the row.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+  while (qcms.Donnees(numero).NombreQuestionsTotal != 1 &&
+         std::chrono::steady_clock::now() < limite)
+    FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(reveil);
+  EXPECT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 1);
+}
+
 // The demonstration base's school-life staff member reads the follow-ups of Léa's day through
 // the listener, the session's dispatch and the registry: she follows Léa's class and may enter
 // them; Léa has none.
