@@ -14,36 +14,33 @@ namespace calvane {
 
 namespace {
 
-// A person's assessment of a level's sub-item in a class, made without tests of the service.
-template <class Xi>
-uint32_t CreerEvaluateur(Xi& ALiens, uint32_t Xi::TypeArticle::*APersonne, uint32_t ANumeroPersonne,
-                         uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse) {
-  typename Xi::TypeArticle lien = ALiens.NouvelArticle();
-  lien.*APersonne = ANumeroPersonne;
-  lien.NumeroRelationSousItemNiveau = ANumeroRelationSousItemNiveau;
-  lien.NumeroClasse = ANumeroClasse;
-  return ALiens.Creer(lien);
-}
+// What the staff members' and the teachers' link services differ by.
+template <class ILiens>
+struct TEvaluateurs;
 
-// The declarations the two assessors' services share: their persons (AParametrePersonne and the
-// array ATableauPersonnes, of APersonnes), the level's sub-item, the class and their own links.
-void DeclarerEvaluateur(IInfoServiceInvocable& ADescription, TRuzBase& ARuzBase, TBaseXi& ABase,
-                        const TXiClientServeur_& APersonnes, const char* AParametrePersonne,
-                        const char* ATableauPersonnes, const char* AParametreLien,
-                        const TXiClientServeur_& ALiens) {
-  for (const char* methode : {"Creer", "CreerTableau"}) {
-    DeclarerNumeroArticleService(ADescription, methode, "ANumeroRelationSousItemNiveau", ARuzBase,
-                                 &TableDeBase<TXiRelationSousItemNiveau>(ABase));
-    DeclarerNumeroArticleService(ADescription, methode, "ANumeroClasse", ARuzBase,
-                                 &TableDeBase<TXiClasse>(ABase));
-  }
-  DeclarerNumeroArticleService(ADescription, "Creer", AParametrePersonne, ARuzBase, &APersonnes);
-  DeclarerNumeroArticleService(ADescription, "CreerTableau", ATableauPersonnes, ARuzBase,
-                               &APersonnes);
-  DeclarerNumeroArticleService(ADescription, "Creer", "ANumeroCree", ARuzBase, &ALiens);
-  DeclarerNumeroArticleService(ADescription, "Supprimer", AParametreLien, ARuzBase, &ALiens);
-  DeclarerNumeroArticleService(ADescription, "SupprimerTableau", "ATableauArticles.Elements",
-                               ARuzBase, &ALiens);
+template <>
+struct TEvaluateurs<IServiceRelationSousItemNiveauPersonnel> {
+  using Liens = TXiRelationSousItemNiveauPersonnel;
+  using Personnes = TXiPersonnel;
+  static constexpr auto Personne = &TypeRelationSousItemNiveauPersonnel::NumeroPersonnel;
+  static constexpr const char* ParametrePersonne = "ANumeroPersonnel";
+  static constexpr const char* TableauPersonnes = "ATableauPersonnels.Elements";
+  static constexpr const char* ParametreLien = "ANumeroRelationSousItemNiveauPersonnel";
+};
+
+template <>
+struct TEvaluateurs<IServiceRelationSousItemNiveauProfesseur> {
+  using Liens = TXiRelationSousItemNiveauProfesseur;
+  using Personnes = TXiProfesseur;
+  static constexpr auto Personne = &TypeRelationSousItemNiveauProfesseur::NumeroProfesseur;
+  static constexpr const char* ParametrePersonne = "ANumeroProfesseur";
+  static constexpr const char* TableauPersonnes = "ATableauProfesseurs.Elements";
+  static constexpr const char* ParametreLien = "ANumeroRelationSousItemNiveauProfesseur";
+};
+
+template <class ILiens>
+typename TEvaluateurs<ILiens>::Liens& LiensEvaluateurs(TBaseXi& ABase) {
+  return TableDeBase<typename TEvaluateurs<ILiens>::Liens>(ABase);
 }
 
 }  // namespace
@@ -101,88 +98,70 @@ void TServiceRelationSousItemNiveau::DeclarerProxies() {
                                RuzBase(), &Relations());
 }
 
-TXiRelationSousItemNiveauPersonnel& TServiceRelationSousItemNiveauPersonnel::Relations() const {
-  return TableDeBase<TXiRelationSousItemNiveauPersonnel>(Base());
+template <class ILiens>
+void TServiceEvaluateursSousItemNiveau<ILiens>::Creer(uint32_t ANumeroPersonne,
+                                                      uint32_t ANumeroRelationSousItemNiveau,
+                                                      uint32_t ANumeroClasse,
+                                                      uint32_t& ANumeroCree) {
+  auto& liens = LiensEvaluateurs<ILiens>(Base());
+  auto lien = liens.NouvelArticle();
+  lien.*TEvaluateurs<ILiens>::Personne = ANumeroPersonne;
+  lien.NumeroRelationSousItemNiveau = ANumeroRelationSousItemNiveau;
+  lien.NumeroClasse = ANumeroClasse;
+  ANumeroCree = liens.Creer(lien);
 }
 
-void TServiceRelationSousItemNiveauPersonnel::Creer(uint32_t ANumeroPersonnel,
-                                                    uint32_t ANumeroRelationSousItemNiveau,
-                                                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
-  ANumeroCree = CreerEvaluateur(Relations(), &TypeRelationSousItemNiveauPersonnel::NumeroPersonnel,
-                                ANumeroPersonnel, ANumeroRelationSousItemNiveau, ANumeroClasse);
-}
-
-TRef<IResultat> TServiceRelationSousItemNiveauPersonnel::CreerTableau(
+template <class ILiens>
+TRef<IResultat> TServiceEvaluateursSousItemNiveau<ILiens>::CreerTableau(
     uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
-    const std::vector<uint32_t>& ATableauPersonnels, TypeOptionOperationTableau AOption) {
-  return CreerTableauService(ATableauPersonnels, AOption, Relations(), [&](uint32_t APersonnel) {
-    uint32_t cree = 0;
-    Creer(APersonnel, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
-  });
+    const std::vector<uint32_t>& ATableauPersonnes, TypeOptionOperationTableau AOption) {
+  return CreerTableauService(ATableauPersonnes, AOption, LiensEvaluateurs<ILiens>(Base()),
+                             [&](uint32_t APersonne) {
+                               uint32_t cree = 0;
+                               Creer(APersonne, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
+                             });
 }
 
-void TServiceRelationSousItemNiveauPersonnel::Supprimer(
-    uint32_t ANumeroRelationSousItemNiveauPersonnel) {
-  VerifierArticleSupprimable(*this, Relations(), ANumeroRelationSousItemNiveauPersonnel);
-  Relations().Supprimer(ANumeroRelationSousItemNiveauPersonnel);
+template <class ILiens>
+void TServiceEvaluateursSousItemNiveau<ILiens>::Supprimer(uint32_t ANumeroLien) {
+  auto& liens = LiensEvaluateurs<ILiens>(Base());
+  VerifierArticleSupprimable(*this, liens, ANumeroLien);
+  liens.Supprimer(ANumeroLien);
 }
 
-TRef<IResultat> TServiceRelationSousItemNiveauPersonnel::SupprimerTableau(
+template <class ILiens>
+TRef<IResultat> TServiceEvaluateursSousItemNiveau<ILiens>::SupprimerTableau(
     const std::vector<uint32_t>& ATableauArticles, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauService(ATableauArticles, AOption, Relations(),
-                                 [&](uint32_t ARelation) { Supprimer(ARelation); });
+  return SupprimerTableauService(ATableauArticles, AOption, LiensEvaluateurs<ILiens>(Base()),
+                                 [&](uint32_t ALien) { Supprimer(ALien); });
 }
 
-void TServiceRelationSousItemNiveauPersonnel::DeclarerProxies() {
-  const TRef<TProxyGeneriqueServiceInvocable> proxy =
-      RecenserInterface<IServiceRelationSousItemNiveauPersonnel>(false, 10);
-  DeclarerEvaluateur(*proxy->GetInfoServiceInvocable(), RuzBase(), Base(),
-                     TableDeBase<TXiPersonnel>(Base()), "ANumeroPersonnel",
-                     "ATableauPersonnels.Elements", "ANumeroRelationSousItemNiveauPersonnel",
-                     Relations());
+template <class ILiens>
+void TServiceEvaluateursSousItemNiveau<ILiens>::DeclarerProxies() {
+  using Evaluateurs = TEvaluateurs<ILiens>;
+  const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<ILiens>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  TBaseXi& base = Base();
+  const auto& personnes = TableDeBase<typename Evaluateurs::Personnes>(base);
+  const auto& liens = LiensEvaluateurs<ILiens>(base);
+  for (const char* methode : {"Creer", "CreerTableau"}) {
+    DeclarerNumeroArticleService(description, methode, "ANumeroRelationSousItemNiveau", RuzBase(),
+                                 &TableDeBase<TXiRelationSousItemNiveau>(base));
+    DeclarerNumeroArticleService(description, methode, "ANumeroClasse", RuzBase(),
+                                 &TableDeBase<TXiClasse>(base));
+  }
+  DeclarerNumeroArticleService(description, "Creer", Evaluateurs::ParametrePersonne, RuzBase(),
+                               &personnes);
+  DeclarerNumeroArticleService(description, "CreerTableau", Evaluateurs::TableauPersonnes,
+                               RuzBase(), &personnes);
+  DeclarerNumeroArticleService(description, "Creer", "ANumeroCree", RuzBase(), &liens);
+  DeclarerNumeroArticleService(description, "Supprimer", Evaluateurs::ParametreLien, RuzBase(),
+                               &liens);
+  DeclarerNumeroArticleService(description, "SupprimerTableau", "ATableauArticles.Elements",
+                               RuzBase(), &liens);
 }
 
-TXiRelationSousItemNiveauProfesseur& TServiceRelationSousItemNiveauProfesseur::Relations() const {
-  return TableDeBase<TXiRelationSousItemNiveauProfesseur>(Base());
-}
-
-void TServiceRelationSousItemNiveauProfesseur::Creer(uint32_t ANumeroProfesseur,
-                                                     uint32_t ANumeroRelationSousItemNiveau,
-                                                     uint32_t ANumeroClasse,
-                                                     uint32_t& ANumeroCree) {
-  ANumeroCree =
-      CreerEvaluateur(Relations(), &TypeRelationSousItemNiveauProfesseur::NumeroProfesseur,
-                      ANumeroProfesseur, ANumeroRelationSousItemNiveau, ANumeroClasse);
-}
-
-TRef<IResultat> TServiceRelationSousItemNiveauProfesseur::CreerTableau(
-    uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
-    const std::vector<uint32_t>& ATableauProfesseurs, TypeOptionOperationTableau AOption) {
-  return CreerTableauService(ATableauProfesseurs, AOption, Relations(), [&](uint32_t AProfesseur) {
-    uint32_t cree = 0;
-    Creer(AProfesseur, ANumeroRelationSousItemNiveau, ANumeroClasse, cree);
-  });
-}
-
-void TServiceRelationSousItemNiveauProfesseur::Supprimer(
-    uint32_t ANumeroRelationSousItemNiveauProfesseur) {
-  VerifierArticleSupprimable(*this, Relations(), ANumeroRelationSousItemNiveauProfesseur);
-  Relations().Supprimer(ANumeroRelationSousItemNiveauProfesseur);
-}
-
-TRef<IResultat> TServiceRelationSousItemNiveauProfesseur::SupprimerTableau(
-    const std::vector<uint32_t>& ATableauArticles, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauService(ATableauArticles, AOption, Relations(),
-                                 [&](uint32_t ARelation) { Supprimer(ARelation); });
-}
-
-void TServiceRelationSousItemNiveauProfesseur::DeclarerProxies() {
-  const TRef<TProxyGeneriqueServiceInvocable> proxy =
-      RecenserInterface<IServiceRelationSousItemNiveauProfesseur>(false, 10);
-  DeclarerEvaluateur(*proxy->GetInfoServiceInvocable(), RuzBase(), Base(),
-                     TableDeBase<TXiProfesseur>(Base()), "ANumeroProfesseur",
-                     "ATableauProfesseurs.Elements", "ANumeroRelationSousItemNiveauProfesseur",
-                     Relations());
-}
+template class TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauPersonnel>;
+template class TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauProfesseur>;
 
 }  // namespace calvane

@@ -33,54 +33,34 @@ class TServiceRelationSousItemNiveau : public TServiceMorvex,
   TXiRelationSousItemNiveau& Relations() const;
 };
 
-class TServiceRelationSousItemNiveauPersonnel
-    : public TServiceMorvex,
-      public virtual IServiceRelationSousItemNiveauPersonnel {
-  CALVANE_CLASSE(TServiceRelationSousItemNiveauPersonnel, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceRelationSousItemNiveauPersonnel)
+// The staff members or the teachers who assess a level's sub-item in a class: one service over
+// either link table, ILiens being its interface.
+template <class ILiens>
+class TServiceEvaluateursSousItemNiveau : public TServiceMorvex, public virtual ILiens {
+  CALVANE_CLASSE(TServiceEvaluateursSousItemNiveau, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, ILiens)
 
  public:
   using TServiceMorvex::TServiceMorvex;
 
-  void Creer(uint32_t ANumeroPersonnel, uint32_t ANumeroRelationSousItemNiveau,
+  void Creer(uint32_t ANumeroPersonne, uint32_t ANumeroRelationSousItemNiveau,
              uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
   TRef<IResultat> CreerTableau(uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
-                               const std::vector<uint32_t>& ATableauPersonnels,
+                               const std::vector<uint32_t>& ATableauPersonnes,
                                TypeOptionOperationTableau AOption) override;
-  void Supprimer(uint32_t ANumeroRelationSousItemNiveauPersonnel) override;
+  void Supprimer(uint32_t ANumeroLien) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauArticles,
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
   void DeclarerProxies() override;
-
- private:
-  TXiRelationSousItemNiveauPersonnel& Relations() const;
 };
 
-class TServiceRelationSousItemNiveauProfesseur
-    : public TServiceMorvex,
-      public virtual IServiceRelationSousItemNiveauProfesseur {
-  CALVANE_CLASSE(TServiceRelationSousItemNiveauProfesseur, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceRelationSousItemNiveauProfesseur)
-
- public:
-  using TServiceMorvex::TServiceMorvex;
-
-  void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroRelationSousItemNiveau,
-             uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
-  TRef<IResultat> CreerTableau(uint32_t ANumeroRelationSousItemNiveau, uint32_t ANumeroClasse,
-                               const std::vector<uint32_t>& ATableauProfesseurs,
-                               TypeOptionOperationTableau AOption) override;
-  void Supprimer(uint32_t ANumeroRelationSousItemNiveauProfesseur) override;
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauArticles,
-                                   TypeOptionOperationTableau AOption) override;
-
- protected:
-  void DeclarerProxies() override;
-
- private:
-  TXiRelationSousItemNiveauProfesseur& Relations() const;
-};
+using TServiceRelationSousItemNiveauPersonnel =
+    TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauPersonnel>;
+using TServiceRelationSousItemNiveauProfesseur =
+    TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauProfesseur>;
+extern template class TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauPersonnel>;
+extern template class TServiceEvaluateursSousItemNiveau<IServiceRelationSousItemNiveauProfesseur>;
 
 }  // namespace calvane

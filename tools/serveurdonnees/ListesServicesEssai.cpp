@@ -72,9 +72,6 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
                                                                           kTypesClientBaseEssai)));
-    // Run on the demonstration base by the base's own establishment service.
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(false, kTypesClientBaseEssai)));
     // The base's event handed out with its services: the client replays its calls on its own
     // subscribers.
     FEvenementsBase.AjouterProxy(
@@ -84,19 +81,25 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     // The demonstration base's own services answer the calls made on the published list, each
     // in a transaction of the base that a simulation's annex data roll back; those a server
     // always sends to its data server are handed out with the list.
+    // The establishments' calls go there too.
     TBaseXiMrv* base = BaseDemoGardee();
     FListeDemo = base ? base->Services() : nullptr;
+    const auto donnerDeLaBase = [&](const TGUID& AService) {
+      if (FListeDemo && FListeDemo->ProxyRecense(AService) && !FListeBase.ProxyRecense(AService))
+        FListeBase.AjouterProxy(FListeDemo->GetProxy(AService));
+    };
     if (FListeDemo) {
       FListeDemo->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(*base));
-      for (const TGUID& service : KInterfacesServicesToujoursServeur)
-        if (FListeDemo->ProxyRecense(service) && !FListeBase.ProxyRecense(service))
-          FListeBase.AjouterProxy(FListeDemo->GetProxy(service));
-      // The quizzes are saved on the data server: the base's quiz service answers them.
-      if (FListeDemo->ProxyRecense(IServiceQCM::IID) && !FListeBase.ProxyRecense(IServiceQCM::IID))
-        FListeBase.AjouterProxy(FListeDemo->GetProxy(IServiceQCM::IID));
+      for (const TGUID& service : KInterfacesServicesToujoursServeur) donnerDeLaBase(service);
     }
-    // Without the base, the quiz services are handed out without implementation: their calls
-    // are journalled by the stand-in.
+    donnerDeLaBase(IServiceEtablissement::IID);
+    // The quizzes are saved on the data server: the base's quiz service answers them.
+    donnerDeLaBase(IServiceQCM::IID);
+    // Without the base, handed out without implementation: their calls are journalled.
+    if (!FListeBase.ProxyRecense(IServiceEtablissement::IID))
+      FListeBase.AjouterProxy(
+          TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(
+              false, kTypesClientBaseEssai)));
     if (!FListeBase.ProxyRecense(IServiceQCM::IID))
       FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
           TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));

@@ -65,8 +65,9 @@
 // is known here, then by "AUTORISATIONS n" when the order carries special
 // authorisations. A call on the published list of a service of the demonstration
 // base is run by that service, the rows it changed pushed after its answer, and
-// journalled "BASE" and their count, or "BASE REFUSE" when it raised; any other
-// is answered with an empty result. The order
+// journalled "BASE" and their count, or "BASE REFUSE" when it raised (the
+// establishments' calls "ETABLISSEMENT" instead of "BASE"); any other is answered
+// with an empty result. The order
 // that signals the unloading of a base is journalled as "DECHARGEMENT BASE"; each
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
@@ -104,6 +105,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "platform/essai/ServeurEssai.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "services/fichiers/OrdreTelechargementFichierExterne.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -115,7 +117,6 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
-#include "tools/serveurdonnees/EtablissementsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
@@ -268,21 +269,13 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
       if (appel->Commandes)
         for (const Octets& commande : *appel->Commandes)
           GNotificationsAPousser.push_back(OrdreNotifications(commande));
-      ligne += !appel->Reussi     ? "\nBASE REFUSE"
-               : appel->Commandes ? "\nBASE " + std::to_string(appel->Commandes->size())
-                                  : std::string("\nBASE NON DIFFUSEE");
+      // The establishments' calls keep a word of their own.
+      ligne += service == IServiceEtablissement::IID ? "\nETABLISSEMENT " : "\nBASE ";
+      ligne += !appel->Reussi     ? std::string("REFUSE")
+               : appel->Commandes ? std::to_string(appel->Commandes->size())
+                                  : std::string("NON DIFFUSEE");
       if (!GJournalInvocations.empty())
         std::ofstream(GJournalInvocations, std::ios::app) << ligne << '\n';
-      return appel->Reponse;
-    }
-    // The establishments' calls run on the demonstration base, their rows pushed after them.
-    if (std::optional<TAppelEtablissementDemo> appel = AppliquerEtablissementDemo(ARequete)) {
-      for (const Octets& commande : appel->Commandes)
-        GNotificationsAPousser.push_back(OrdreNotifications(commande));
-      if (!GJournalInvocations.empty()) {
-        std::ofstream journal(GJournalInvocations, std::ios::app);
-        journal << ligne << "\nETABLISSEMENT " << appel->Commandes.size() << '\n';
-      }
       return appel->Reponse;
     }
     saisie = LireSaisieEssai(ARequete);

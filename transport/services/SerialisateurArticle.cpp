@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
+#include "transport/services/TableDeLAppel.h"
 
 namespace calvane {
 
@@ -62,14 +62,14 @@ bool TSerialisateurArticle::Compatible(const TTypeParametre& AType) const {
 int32_t TSerialisateurArticle::EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool) {
   TStream* flux = AFormateur.GetFlux();
   const int64_t debut = flux ? flux->Position() : 0;
-  RuzTableRequise().EcrireLigneDe(AValeur, AFormateur);
+  RuzTableDeLAppel(FRuzTable, AFormateur, FNomRuzTable).EcrireLigneDe(AValeur, AFormateur);
   return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
 }
 
 int32_t TSerialisateurArticle::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
   TStream* flux = AFormateur.GetFlux();
   const int64_t debut = flux ? flux->Position() : 0;
-  RuzTableRequise().LireLigneDans(AValeur, AFormateur);
+  RuzTableDeLAppel(FRuzTable, AFormateur, FNomRuzTable).LireLigneDans(AValeur, AFormateur);
   return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
 }
 
@@ -84,7 +84,7 @@ void TSerialisateurArticle::Deserialiser(IFormatter& AFormateur,
   TSerialisateurParametreRaw::Deserialiser(AFormateur, AFormat);
   AFormateur.LireString(FNomRuzTable);
   FTable = nullptr;
-  FRuzTable = dynamic_cast<TRuzXiClientServeur_*>(RuzDonneeDuContexte(AFormateur, FNomRuzTable));
+  FRuzTable = RuzTableDuContexte(AFormateur, FNomRuzTable);
   if (FRuzTable) FTable = FRuzTable->GetXi();
 }
 

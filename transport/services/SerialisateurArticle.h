@@ -46,7 +46,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   // Every row takes at least one byte.
   int64_t TailleMinimaleFlux(bool) override { return 1; }
   bool Compatible(const TTypeParametre& AType) const override;
-  // The row writer and reader of the stored table.
+  // The row writer and reader of the stored table, or of the call's base's table of that name
+  // when the description was read without it.
   int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
   int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
 
@@ -57,6 +58,7 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  private:
+  // The memory operations run where the description was made, its table bound.
   TRuzXiClientServeur_& RuzTableRequise() const;
 
   TXiClientServeur_* FTable = nullptr;

@@ -2,36 +2,27 @@
 
 #include <cstring>
 
-#include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
-#include "platform/erreurs/Exception.h"
+#include "transport/services/TableDeLAppel.h"
 
 namespace calvane {
 
 TSerialisateurNumeroArticle::TSerialisateurNumeroArticle(TRuzXiClientServeur_& ATable)
     : FTable(ATable.GetXi()), FNomTable(ATable.TCustomRuzDonnee::GetNom()) {}
 
-TXiClientServeur_& TSerialisateurNumeroArticle::TableRequise(IFormatter& AFormateur) const {
-  if (FTable) return *FTable;
-  // A description read before its base was known (a peer's proxies fetched while the base is
-  // still loading) takes the table of the base the call is made on.
-  auto* table = dynamic_cast<TRuzXiClientServeur_*>(RuzDonneeDuContexte(AFormateur, FNomTable));
-  if (!table || !table->GetXi()) throw Exception("Table inconnue : " + FNomTable);
-  return *table->GetXi();
-}
-
 int32_t TSerialisateurNumeroArticle::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                   bool) {
   uint32_t numero = 0;
   std::memcpy(&numero, AValeur, sizeof numero);
   return AFormateur.EcrireCardinal(
-      numero == 0 ? 0 : TableRequise(AFormateur).IdentDeNumeroOuErreur(numero));
+      numero == 0 ? 0 : TableDeLAppel(FTable, AFormateur, FNomTable).IdentDeNumeroOuErreur(numero));
 }
 
 int32_t TSerialisateurNumeroArticle::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
   uint32_t ident = 0;
   const int32_t lus = AFormateur.LireCardinal(ident);
-  const uint32_t numero = ident == 0 ? 0 : TableRequise(AFormateur).NumeroDIdentOuErreur(ident);
+  const uint32_t numero =
+      ident == 0 ? 0 : TableDeLAppel(FTable, AFormateur, FNomTable).NumeroDIdentOuErreur(ident);
   std::memcpy(AValeur, &numero, sizeof numero);
   return lus;
 }
@@ -47,7 +38,7 @@ void TSerialisateurNumeroArticle::Deserialiser(IFormatter& AFormateur,
   TSerialisateurParametreCardinal::Deserialiser(AFormateur, AFormat);
   AFormateur.LireString(FNomTable);
   FTable = nullptr;
-  if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(RuzDonneeDuContexte(AFormateur, FNomTable)))
+  if (TRuzXiClientServeur_* table = RuzTableDuContexte(AFormateur, FNomTable))
     FTable = table->GetXi();
 }
 

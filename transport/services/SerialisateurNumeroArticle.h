@@ -35,9 +35,6 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  private:
-  // The table read with the description, or else the formatter's base's table of that name.
-  TXiClientServeur_& TableRequise(IFormatter& AFormateur) const;
-
   TXiClientServeur_* FTable = nullptr;
   std::string FNomTable;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
+#include "transport/services/TableDeLAppel.h"
 
 namespace calvane {
 
@@ -35,12 +35,6 @@ std::unique_ptr<TInfoParametreServiceInvocable> CopieEtape(
   return copie;
 }
 
-TXiClientServeur_* TableDeNom(IFormatter& AFormateur, const std::string& ANom) {
-  if (ANom.empty()) return nullptr;
-  auto* table = dynamic_cast<TRuzXiClientServeur_*>(RuzDonneeDuContexte(AFormateur, ANom));
-  return table ? table->GetXi() : nullptr;
-}
-
 }  // namespace
 
 TSerialisateurNumeroEtGenreArticle::TSerialisateurNumeroEtGenreArticle()
@@ -68,6 +62,13 @@ std::string TSerialisateurNumeroEtGenreArticle::CheminGenre() const {
 
 TXiClientServeur_* TSerialisateurNumeroEtGenreArticle::TableDuGenre(uint8_t AGenre) const {
   return AGenre < FTables.size() ? FTables[AGenre] : nullptr;
+}
+
+TXiClientServeur_* TSerialisateurNumeroEtGenreArticle::TableDuGenre(uint8_t AGenre,
+                                                                    IFormatter& AFormateur) const {
+  // A kind whose table has a name never passes its number unchanged.
+  if (AGenre >= FNomsTables.size() || FNomsTables[AGenre].empty()) return nullptr;
+  return &TableDeLAppel(FTables[AGenre], AFormateur, FNomsTables[AGenre]);
 }
 
 void TSerialisateurNumeroEtGenreArticle::PreparerSelonAppel(
@@ -140,8 +141,10 @@ void TSerialisateurNumeroEtGenreArticle::ReinitialiserMemoire(void* AValeur, boo
 
 int32_t TSerialisateurNumeroEtGenreArticle::Ecrire(uint8_t AGenre, uint32_t ANumero,
                                                    IFormatter& AFormateur) const {
-  TXiClientServeur_* table = TableDuGenre(AGenre);
-  const uint32_t valeur = table && ANumero != 0 ? table->IdentDeNumeroOuErreur(ANumero) : ANumero;
+  uint32_t valeur = ANumero;
+  if (ANumero != 0)
+    if (TXiClientServeur_* table = TableDuGenre(AGenre, AFormateur))
+      valeur = table->IdentDeNumeroOuErreur(ANumero);
   // The kind first: one statement each, since arguments have no order.
   const int32_t genre = AFormateur.EcrireByte(AGenre);
   return TCustomFormateur::Combiner(genre, AFormateur.EcrireCardinal(valeur));
@@ -152,8 +155,10 @@ int32_t TSerialisateurNumeroEtGenreArticle::Lire(uint8_t& AGenre, uint32_t& ANum
   uint32_t valeur = 0;
   const int32_t genre = AFormateur.LireByte(AGenre);
   const int32_t lus = TCustomFormateur::Combiner(genre, AFormateur.LireCardinal(valeur));
-  TXiClientServeur_* table = TableDuGenre(AGenre);
-  ANumero = table && valeur != 0 ? table->NumeroDIdentOuErreur(valeur) : valeur;
+  ANumero = valeur;
+  if (valeur != 0)
+    if (TXiClientServeur_* table = TableDuGenre(AGenre, AFormateur))
+      ANumero = table->NumeroDIdentOuErreur(valeur);
   return lus;
 }
 
@@ -218,7 +223,8 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter& AFormateur,
   for (int32_t i = 0; i < nombre; ++i) {
     std::string nom;
     AFormateur.LireString(nom);
-    FTables.push_back(TableDeNom(AFormateur, nom));
+    TRuzXiClientServeur_* table = RuzTableDuContexte(AFormateur, nom);
+    FTables.push_back(table ? table->GetXi() : nullptr);
     FNomsTables.push_back(std::move(nom));
   }
 }

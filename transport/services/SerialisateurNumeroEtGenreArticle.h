@@ -87,6 +87,8 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametre,
   bool Compatible(const TTypeParametre& AType) const override;
 
  private:
+  // The kind's table for a call: the one bound, else the call's base's table of its name.
+  TXiClientServeur_* TableDuGenre(uint8_t AGenre, IFormatter& AFormateur) const;
   int32_t Ecrire(uint8_t AGenre, uint32_t ANumero, IFormatter& AFormateur) const;
   int32_t Lire(uint8_t& AGenre, uint32_t& ANumero, IFormatter& AFormateur) const;
 

@@ -1,11 +1,12 @@
-// The sub-items attached to a level and the teachers who assess them in a class, through the
-// base's proxies: array creations keep the rows that can be made and name the others, array
+// The sub-items attached to a level and the staff and teachers who assess them in a class, through
+// the base's proxies: array creations keep the rows that can be made and name the others, array
 // deletions go past a missing link.
 
 #include <gtest/gtest.h>
 
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/competences/ImplServiceMrv_RelationSousItemNiveau.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
@@ -22,9 +23,12 @@ class ServicesSousItemsNiveaux : public ::testing::Test {
     TServiceInvocable::CreerService<TServiceRelationSousItemNiveau>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationSousItemNiveauProfesseur>(FListe, *FImage.Ruz,
                                                                               base);
+    TServiceInvocable::CreerService<TServiceRelationSousItemNiveauPersonnel>(FListe, *FImage.Ruz,
+                                                                             base);
     TSetupBaseXi::SetServices(base, &FListe);
     FSousItemsNiveaux = FListe.GetProxyParInterface<IServiceRelationSousItemNiveau>();
     FProfesseurs = FListe.GetProxyParInterface<IServiceRelationSousItemNiveauProfesseur>();
+    FPersonnels = FListe.GetProxyParInterface<IServiceRelationSousItemNiveauPersonnel>();
     TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
     niveau.Libelle = "Sixième";
     FNiveau = FEssai.Table<TXiNiveau>().Creer(niveau);
@@ -57,6 +61,7 @@ class ServicesSousItemsNiveaux : public ::testing::Test {
   TListeProxiesServicesInvocables FListe;
   TRef<IServiceRelationSousItemNiveau> FSousItemsNiveaux;
   TRef<IServiceRelationSousItemNiveauProfesseur> FProfesseurs;
+  TRef<IServiceRelationSousItemNiveauPersonnel> FPersonnels;
   uint32_t FNiveau = 0;
   std::vector<uint32_t> FSousItems;
   std::vector<uint32_t> FEnseignants;
@@ -91,6 +96,26 @@ TEST_F(ServicesSousItemsNiveaux, TheTeachersOfALevelsSubItemComeAndGoAsArrays) {
   const TRef<IResultat> resultat =
       FProfesseurs->SupprimerTableau({liens[0], absent, liens[1]}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Partiel(resultat).ArticlesEnErreur(), std::vector<uint32_t>{absent});
+  EXPECT_EQ(evaluateurs.NombreArticles(), 0u);
+}
+
+// The staff members' service is the teachers' over its own table: the person lands in the staff
+// field, and a link goes by its own number.
+TEST_F(ServicesSousItemsNiveaux, AStaffMemberAssessesALevelsSubItemInAClass) {
+  TypePersonnel personnel = FEssai.Table<TXiPersonnel>().NouvelArticle();
+  personnel.Nom = "DURAND";
+  const uint32_t cpe = FEssai.Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+  uint32_t lien = 0;
+  FSousItemsNiveaux->Creer(FNiveau, FSousItems[1], lien);
+  uint32_t evaluation = 0;
+  FPersonnels->Creer(cpe, lien, FClasse, evaluation);
+  auto& evaluateurs = FEssai.Table<TXiRelationSousItemNiveauPersonnel>();
+  ASSERT_TRUE(evaluateurs.ArticleExiste(evaluation));
+  EXPECT_EQ(evaluateurs.Donnees(evaluation).NumeroPersonnel, cpe);
+  EXPECT_EQ(evaluateurs.Donnees(evaluation).NumeroRelationSousItemNiveau, lien);
+  EXPECT_EQ(evaluateurs.Donnees(evaluation).NumeroClasse, FClasse);
+  EXPECT_EQ(FEssai.Table<TXiRelationSousItemNiveauProfesseur>().NombreArticles(), 0u);
+  FPersonnels->Supprimer(evaluation);
   EXPECT_EQ(evaluateurs.NombreArticles(), 0u);
 }
 

@@ -187,5 +187,42 @@ TEST_F(SerialisateurArticle, ItsDescriptionBindsToTheReceiversStoredTableOfThatN
   }
 }
 
+// A description read before the receiver's base was there (proxies fetched while it loads)
+// writes and reads each row through the table of the base the call is made on, and still
+// refuses a call without one.
+TEST_F(SerialisateurArticle, ADescriptionReadWithoutItsBaseUsesTheCallsBase) {
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  ecriture.EcrireObjet(Creer<TSerialisateurArticle>(*FBaseEmetteur->FRuzEleves).get(),
+                       TFSTout::Format());
+  const Octets description = Contenu(flux);
+  TMemoryStream lecture(Vue(description));
+  TBinaryFormatter formateur(lecture);
+  TRef<IInterface> lu = formateur.LireObjet(TFSTout::Format());
+  auto* recu = dynamic_cast<TSerialisateurArticle*>(lu.get());
+  ASSERT_NE(recu, nullptr);
+  ASSERT_EQ(recu->Table(), nullptr);
+
+  const TypeEleveStocke envoye{77, "Nouvel élève", FBaseRecepteur->FClasses->NumeroDIdent(20)};
+  TMemoryStream sortie;
+  TBinaryFormatter appel(sortie);
+  appel.SetContexte(FBaseRecepteur);
+  recu->EcrireValeur(&envoye, appel, false);
+  EXPECT_EQ(Contenu(sortie), Entier(77) + Chaine("Nouvel élève") + Entier(20));
+
+  const Octets ligne = Entier(30) + Chaine("Eleve 30") + Entier(10);
+  TMemoryStream entree(Vue(ligne));
+  TBinaryFormatter reponse(entree);
+  reponse.SetContexte(FBaseRecepteur);
+  TypeEleveStocke eleve{};
+  recu->LireValeur(&eleve, reponse, false);
+  EXPECT_EQ(eleve.Ident, 30u);
+  EXPECT_EQ(eleve.NumeroClasse, FBaseRecepteur->FClasses->NumeroDIdent(10));
+
+  TMemoryStream sansBase;
+  TBinaryFormatter appelSansBase(sansBase);
+  EXPECT_THROW(recu->EcrireValeur(&envoye, appelSansBase, false), Exception);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -273,5 +273,50 @@ TEST_F(SerialisateurNumeroEtGenreArticle, AHostileCountOfTablesIsRefusedBeforeAn
   }
 }
 
+// A description read before the receiver's base was there (proxies fetched while it loads)
+// translates each kind's number through the table of that name in the base the call is made
+// on. Without such a base a named kind refuses its number rather than pass it unchanged;
+// a kind without a name, or 0, passes as before.
+TEST_F(SerialisateurNumeroEtGenreArticle, ADescriptionReadWithoutItsBaseUsesTheCallsBase) {
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  ecriture.EcrireObjet(FEmetteur->GetInfoServiceInvocable()
+                           ->GetInfoMethodeDeNom("Designer")
+                           ->GetSerialisateurParametre("ANumero")
+                           .get(),
+                       TFSTout::Format());
+  const Octets description = Contenu(flux);
+  TMemoryStream lecture(Vue(description));
+  TBinaryFormatter formateur(lecture);
+  TRef<IInterface> lu = formateur.LireObjet(TFSTout::Format());
+  auto* recu = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(lu.get());
+  ASSERT_NE(recu, nullptr);
+  ASSERT_EQ(recu->TableDuGenre(1), nullptr);
+
+  const auto ecrire = [&](uint8_t AGenre, uint32_t ANumero, bool AAvecBase) {
+    TConteneurNumeroEtGenreArticle conteneur("ANumero");
+    conteneur.FConteneurGenreArticle->FValeur = AGenre;
+    conteneur.FValeur = ANumero;
+    TMemoryStream sortie;
+    TBinaryFormatter appel(sortie);
+    if (AAvecBase) appel.SetContexte(FBaseRecepteur);
+    recu->ConteneurVersFormateur(conteneur, appel, false);
+    return Contenu(sortie);
+  };
+  EXPECT_EQ(ecrire(1, FBaseRecepteur->FEleves->NumeroDIdent(10), true), Octets{1} + Entier(10));
+  EXPECT_EQ(ecrire(0, FBaseRecepteur->FClasses->NumeroDIdent(20), true), Octets{0} + Entier(20));
+  EXPECT_EQ(ecrire(2, 12345, false), Octets{2} + Entier(12345));
+  EXPECT_EQ(ecrire(1, 0, false), Octets{1} + Entier(0));
+  EXPECT_THROW(ecrire(1, FBaseRecepteur->FEleves->NumeroDIdent(10), false), Exception);
+
+  const Octets reponse = Octets{1} + Entier(20);
+  TMemoryStream entree(Vue(reponse));
+  TBinaryFormatter lectureReponse(entree);
+  lectureReponse.SetContexte(FBaseRecepteur);
+  TConteneurNumeroEtGenreArticle conteneur("ANumero");
+  recu->FormateurVersConteneur(conteneur, lectureReponse, false);
+  EXPECT_EQ(conteneur.FValeur, FBaseRecepteur->FEleves->NumeroDIdent(20));
+}
+
 }  // namespace
 }  // namespace calvane
