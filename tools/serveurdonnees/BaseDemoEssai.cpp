@@ -17,6 +17,7 @@
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
+#include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/FSTout.h"
@@ -1141,7 +1142,6 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
-    // The quizzes keep their contents as the base's external files.
     EnregistrerFabriqueServiceFichierExterne();
     EnregistrerFabriquesServicesQCMMrv();
     EnregistrerFabriquesServicesPartenairesMrv();
@@ -1149,6 +1149,9 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesInternetMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
+    // The quizzes keep their contents as the base's external files.
+    CreerServiceFichierExterneMrv(*demo.Services, static_cast<IInterface*>(demo.Image.get()),
+                                  nullptr);
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
   }
   TMemoryStream flux;

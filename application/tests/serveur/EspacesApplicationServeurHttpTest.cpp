@@ -2123,14 +2123,17 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() +
                                      " METHODE 10 ModifierContenuSurLeServeur"));
   EXPECT_FALSE(JournalDonneesContient("BASE REFUSE", std::chrono::seconds(0)));
-  // The stand-in's file holds the added question.
-  std::string contenu;
+  // The stand-in's quiz file holds the content sent, the added question with it.
+  const std::vector<uint8_t> envoye = questionnaire.SerialiserContenu();
+  std::vector<std::vector<uint8_t>> fichiers;
   for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
-    if (entree.is_regular_file()) {
+    if (entree.is_regular_file() && entree.path().filename() == "fractions.xml") {
       std::ifstream fichier(entree.path(), std::ios::binary);
-      contenu = std::string{std::istreambuf_iterator<char>(fichier), {}};
+      fichiers.emplace_back(std::istreambuf_iterator<char>(fichier),
+                            std::istreambuf_iterator<char>());
     }
-  EXPECT_NE(contenu.find("moitie"), std::string::npos) << contenu;
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0], envoye);
   // The recount, the data server's own, comes back as the row.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
