@@ -1087,6 +1087,19 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
                                      " METHODE 3 SaisieTrelvix"));
 }
 
+// Binds the model to quiz ANumeroQCM with a new document "Fractions" and adds one short-answer
+// question, kept until the next save; false when the question is refused.
+bool AjouterQuestionCourte(TQuestionnaire& AQuestionnaire, uint32_t ANumeroQCM) {
+  AQuestionnaire.AssignerQCM(ANumeroQCM);
+  AQuestionnaire.NouveauDocument("Fractions", 0, 0);
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.FNameID = "moitie";
+  question.AjouterTagElement({});
+  AQuestionnaire.SetModeCache(true);
+  return AQuestionnaire.AjouterQuestion(question, -1);
+}
+
 // The quiz services always run on the data server: the loaded base's client list holds them,
 // and a quiz model bound to a quiz of the base sends its content with the added question there
 // as the replacement of the quiz's file, then the quiz's row.
@@ -1110,16 +1123,9 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AQuizsNewContentIsSavedOnThe
   const uint32_t numero = TableDeBase<TXiQCM>(*base).Creer(qcm);
 
   TQuestionnaire questionnaire(*base);
-  questionnaire.AssignerQCM(numero);
-  questionnaire.NouveauDocument("Fractions", 0, 0);
-  TQuestion question;
-  question.FType = GEQ_ShortAnswer;
-  question.FNameID = "moitie";
-  question.AjouterTagElement({});
   // Kept for one save below, whose outcome this case does not judge: the stand-in journals the
   // quiz calls and sends no row back.
-  questionnaire.SetModeCache(true);
-  ASSERT_TRUE(questionnaire.AjouterQuestion(question, -1));
+  ASSERT_TRUE(AjouterQuestionCourte(questionnaire, numero));
   try {
     questionnaire.EnregistrerContenu();
   } catch (const std::exception&) {
@@ -2110,14 +2116,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
   auto* base = dynamic_cast<TBaseXiMrv*>(FBaseServeur);
   ASSERT_NE(base, nullptr);
   TQuestionnaire questionnaire(*base);
-  questionnaire.AssignerQCM(numero);
-  questionnaire.NouveauDocument("Fractions", 0, 0);
-  TQuestion question;
-  question.FType = GEQ_ShortAnswer;
-  question.FNameID = "moitie";
-  question.AjouterTagElement({});
-  questionnaire.SetModeCache(true);
-  ASSERT_TRUE(questionnaire.AjouterQuestion(question, -1));
+  ASSERT_TRUE(AjouterQuestionCourte(questionnaire, numero));
   EXPECT_NO_THROW(questionnaire.EnregistrerContenu());
 
   EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() +
