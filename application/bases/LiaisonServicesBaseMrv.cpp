@@ -44,12 +44,17 @@ void LierServicesBaseMrv(TListeProxiesServicesInvocables& AListeCliente,
   CopierProxiesPresents(AListeCliente, AListeLocale, KInterfacesServicesToujoursServeur);
   CopierProxiesPresents(AListeLocale, AListeCliente, KInterfacesServicesToujoursLocales);
   // The external-file service serves the callers of this process through a local proxy.
+  CreerServiceFichierExterneMrv(AListeCliente, ARuzBase, ABase);
+}
+
+void CreerServiceFichierExterneMrv(TListeProxiesServicesInvocables& AListe, IInterface* ARuzBase,
+                                   IInterface* ABase) {
   static const TDescriptionServiceLocalMrv fichierExterne{0,
                                                           "TServiceFichierExterne",
                                                           TypeConstructeurServiceLocalMrv::Commun,
                                                           10,
                                                           {{"IServiceFichierExterne", false}}};
-  TContexteServiceLocalMrv contexte{AListeCliente, ARuzBase, ABase, fichierExterne.Constructeur};
+  TContexteServiceLocalMrv contexte{AListe, ARuzBase, ABase, fichierExterne.Constructeur};
   CreerServiceLocalMrv(fichierExterne, contexte);
 }
 

@@ -17,4 +17,9 @@ void LierServicesBaseMrv(TListeProxiesServicesInvocables& AListeCliente,
                          TListeProxiesServicesInvocables& AListeLocale,
                          int32_t ANumeroInterlocuteur, IInterface* ARuzBase, IInterface* ABase);
 
+// Creates the external-file service of the base in AListe, served there through a local proxy
+// (its class registered by EnregistrerFabriqueServiceFichierExterne).
+void CreerServiceFichierExterneMrv(TListeProxiesServicesInvocables& AListe, IInterface* ARuzBase,
+                                   IInterface* ABase);
+
 }  // namespace calvane

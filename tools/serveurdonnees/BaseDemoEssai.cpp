@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
@@ -12,10 +13,12 @@
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
+#include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
+#include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/FSTout.h"
@@ -78,6 +81,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -1028,6 +1032,30 @@ void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   }
 }
 
+// The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in
+// ADossier at the path the quiz service gives a teacher's quiz.
+void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
+  auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
+  fichiers.DeclarerGenre({kGenreFichierContenuQCM, ADossier, "QCM", {}});
+  auto& qcms = TableDeBase<TXiQCM>(ABase);
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  TypeQCM qcm = qcms.NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Professeur;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT")
+      qcm.NumeroAuteur = qcm.NumeroProprietaire = numero;
+  const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
+  qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+      0, kGenreFichierContenuQCM,
+      qcms.CheminContenuLibre(GPQ_Professeur, qcm.NumeroProprietaire, "fractions.xml"),
+      static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
+  const std::filesystem::path chemin = fichiers.CheminPhysique(qcm.NumeroFichierExterne);
+  std::filesystem::create_directories(chemin.parent_path());
+  std::ofstream(chemin, std::ios::binary) << contenu;
+  qcms.Creer(qcm);
+}
+
 // Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
 // teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
 // timetables read this week stay as they were.
@@ -1103,6 +1131,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       if (!AOptions.DossierImageCategorie.empty())
         AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }
+    if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();
@@ -1114,12 +1143,17 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesProfesseursMrv();
+    EnregistrerFabriqueServiceFichierExterne();
+    EnregistrerFabriquesServicesQCMMrv();
     EnregistrerFabriquesServicesPartenairesMrv();
     EnregistrerFabriquesServicesMessagesMrv();
     EnregistrerFabriquesServicesInternetMrv();
     EnregistrerFabriquesServicesPrevisionnelMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
+    // The quizzes keep their contents as the base's external files.
+    CreerServiceFichierExterneMrv(*demo.Services, static_cast<IInterface*>(demo.Image.get()),
+                                  nullptr);
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
   }
   TMemoryStream flux;

@@ -41,6 +41,9 @@ struct TOptionsBaseDemo {
   // With the news, the folder where the news category's image is kept, as the category's file;
   // empty for a category without image.
   std::string DossierImageCategorie;
+  // The folder where the quiz contents are kept; when set, the teacher has a quiz "Fractions"
+  // without questions, its content file kept there.
+  std::string DossierQCM;
 };
 
 // The version of the server program that the demonstration serves.

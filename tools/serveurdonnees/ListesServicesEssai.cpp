@@ -72,12 +72,6 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
         TProxyGeneriqueServiceInvocable::De<IServiceParametresTachesAuto>(false,
                                                                           kTypesClientBaseEssai)));
-    // Handed out without implementation, as the quiz services that always run on the data
-    // server: their calls are journalled by the stand-in.
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
-    FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
-        TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     // The base's event handed out with its services: the client replays its calls on its own
     // subscribers.
     FEvenementsBase.AjouterProxy(
@@ -99,11 +93,19 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
       for (const TGUID& service : KInterfacesServicesToujoursServeur) donnerDeLaBase(service);
     }
     donnerDeLaBase(IServiceEtablissement::IID);
-    // Without the base, handed out without implementation: its calls are journalled.
+    // The quizzes are saved on the data server: the base's quiz service answers them.
+    donnerDeLaBase(IServiceQCM::IID);
+    // Without the base, handed out without implementation: their calls are journalled.
     if (!FListeBase.ProxyRecense(IServiceEtablissement::IID))
       FListeBase.AjouterProxy(
           TRef<IProxyServiceInvocable>(TProxyGeneriqueServiceInvocable::De<IServiceEtablissement>(
               false, kTypesClientBaseEssai)));
+    if (!FListeBase.ProxyRecense(IServiceQCM::IID))
+      FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+          TProxyGeneriqueServiceInvocable::De<IServiceQCM>(false, kTypesClientBaseEssai)));
+    if (!FListeBase.ProxyRecense(IServiceQCMServeur::IID))
+      FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
+          TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {

@@ -35,6 +35,9 @@
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
+//   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
+//   content
+//                                               kept in DOSSIER
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -679,6 +682,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-image-categorie");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierImageCategorie = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-qcm");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
   if (const auto seul =

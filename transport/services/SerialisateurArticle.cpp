@@ -53,23 +53,34 @@ void TSerialisateurArticle::ReinitialiserMemoire(void* AValeur, bool) {
 }
 
 bool TSerialisateurArticle::Compatible(const TTypeParametre& AType) const {
-  return FTable &&
-         (AType.Genre == TypeGenreParametre::Record ||
-          AType.Genre == TypeGenreParametre::RecordBrut) &&
-         AType.TailleNative == FTable->Description().TailleEnregistrement;
+  if (AType.Genre != TypeGenreParametre::Record && AType.Genre != TypeGenreParametre::RecordBrut)
+    return false;
+  // Read without its base, the table's row size is checked on each call's table.
+  if (!FTable) return !FRuzTable && !FNomRuzTable.empty();
+  return AType.TailleNative == FTable->Description().TailleEnregistrement;
+}
+
+TRuzXiClientServeur_& TSerialisateurArticle::RuzTablePourValeur(IFormatter& AFormateur) const {
+  TRuzXiClientServeur_& table = RuzTableDeLAppel(FRuzTable, AFormateur, FNomRuzTable);
+  // Bound to a local value, the call's table must fill exactly that value.
+  if (!FTable && TypeNatif() &&
+      (!table.GetXi() ||
+       TypeNatif()->TailleNative != table.GetXi()->Description().TailleEnregistrement))
+    throw Exception("Table incompatible : " + FNomRuzTable);
+  return table;
 }
 
 int32_t TSerialisateurArticle::EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool) {
   TStream* flux = AFormateur.GetFlux();
   const int64_t debut = flux ? flux->Position() : 0;
-  RuzTableDeLAppel(FRuzTable, AFormateur, FNomRuzTable).EcrireLigneDe(AValeur, AFormateur);
+  RuzTablePourValeur(AFormateur).EcrireLigneDe(AValeur, AFormateur);
   return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
 }
 
 int32_t TSerialisateurArticle::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
   TStream* flux = AFormateur.GetFlux();
   const int64_t debut = flux ? flux->Position() : 0;
-  RuzTableDeLAppel(FRuzTable, AFormateur, FNomRuzTable).LireLigneDans(AValeur, AFormateur);
+  RuzTablePourValeur(AFormateur).LireLigneDans(AValeur, AFormateur);
   return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
 }
 
@@ -96,8 +107,15 @@ void TSerialisateurArticle::SerialiserPourTrace(IFormatter& AFormateur) {
 bool DeclarerSerialisateurArticle(IInfoServiceInvocable& ADescription, std::string_view AMethode,
                                   std::string_view AParametre, TRuzXiClientServeur_& ARuzTable) {
   TInfoMethodeServiceInvocable* methode = ADescription.GetInfoMethodeDeNom(AMethode);
-  return methode &&
-         methode->SetSerialisateurParametre(AParametre, Creer<TSerialisateurArticle>(ARuzTable));
+  if (!methode) return false;
+  TRef<TSerialisateurArticle> article = Creer<TSerialisateurArticle>(ARuzTable);
+  // The row stands for the parameter's own type: a skeleton checking the description against
+  // the declaration finds the type it replaces.
+  if (auto* ancien = dynamic_cast<TSerialisateurParametre*>(
+          methode->GetSerialisateurParametre(AParametre).get());
+      ancien && ancien->TypeNatif())
+    article->LierTypeNatif(*ancien->TypeNatif());
+  return methode->SetSerialisateurParametre(AParametre, std::move(article));
 }
 
 void EnregistrerSerialisateursArticle() {

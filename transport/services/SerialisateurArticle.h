@@ -60,6 +60,9 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
  private:
   // The memory operations run where the description was made, its table bound.
   TRuzXiClientServeur_& RuzTableRequise() const;
+  // The table the value is written from or read into: the bound one, or the call's base's table
+  // of that name, refused unless its rows have the local value's size.
+  TRuzXiClientServeur_& RuzTablePourValeur(IFormatter& AFormateur) const;
 
   TXiClientServeur_* FTable = nullptr;
   TRuzXiClientServeur_* FRuzTable = nullptr;

@@ -1087,6 +1087,19 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServe
                                      " METHODE 3 SaisieTrelvix"));
 }
 
+// Binds the model to quiz ANumeroQCM with a new document "Fractions" and adds one short-answer
+// question, kept until the next save; false when the question is refused.
+bool AjouterQuestionCourte(TQuestionnaire& AQuestionnaire, uint32_t ANumeroQCM) {
+  AQuestionnaire.AssignerQCM(ANumeroQCM);
+  AQuestionnaire.NouveauDocument("Fractions", 0, 0);
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.FNameID = "moitie";
+  question.AjouterTagElement({});
+  AQuestionnaire.SetModeCache(true);
+  return AQuestionnaire.AjouterQuestion(question, -1);
+}
+
 // The quiz services always run on the data server: the loaded base's client list holds them,
 // and a quiz model bound to a quiz of the base sends its content with the added question there
 // as the replacement of the quiz's file, then the quiz's row.
@@ -1110,16 +1123,9 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AQuizsNewContentIsSavedOnThe
   const uint32_t numero = TableDeBase<TXiQCM>(*base).Creer(qcm);
 
   TQuestionnaire questionnaire(*base);
-  questionnaire.AssignerQCM(numero);
-  questionnaire.NouveauDocument("Fractions", 0, 0);
-  TQuestion question;
-  question.FType = GEQ_ShortAnswer;
-  question.FNameID = "moitie";
-  question.AjouterTagElement({});
   // Kept for one save below, whose outcome this case does not judge: the stand-in journals the
   // quiz calls and sends no row back.
-  questionnaire.SetModeCache(true);
-  ASSERT_TRUE(questionnaire.AjouterQuestion(question, -1));
+  ASSERT_TRUE(AjouterQuestionCourte(questionnaire, numero));
   try {
     questionnaire.EnregistrerContenu();
   } catch (const std::exception&) {
@@ -2085,6 +2091,57 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
     return trouve;
   }
 };
+
+// The demonstration base with the teacher's quiz "Fractions", its content kept by the stand-in.
+class EspacesApplicationServeurHttpBaseDemoQCM
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoQCM() {
+    FOptionsDonnees = {"--base-demo-qcm", FDossierQCM.string()};
+  }
+  std::filesystem::path FDossierQCM = FEnvironnement.Dossier() / "qcm";
+};
+
+// A quiz model bound to the loaded base's quiz adds a question: the data server's quiz service
+// stores the new content in the quiz's file and recounts its questions, and the quiz's row
+// reaches the loaded base with the new count.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
+       AQuizsNewContentIsStoredAndCountedOnTheDataServer) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBaseServeur);
+  uint32_t numero = 0;
+  for (const uint32_t candidat : qcms)
+    if (qcms.Donnees(candidat).Libelle == "Fractions") numero = candidat;
+  ASSERT_NE(numero, 0u);
+  ASSERT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 0);
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBaseServeur);
+  ASSERT_NE(base, nullptr);
+  TQuestionnaire questionnaire(*base);
+  ASSERT_TRUE(AjouterQuestionCourte(questionnaire, numero));
+  EXPECT_NO_THROW(questionnaire.EnregistrerContenu());
+
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceQCM::IID.Texte() +
+                                     " METHODE 10 ModifierContenuSurLeServeur"));
+  EXPECT_FALSE(JournalDonneesContient("BASE REFUSE", std::chrono::seconds(0)));
+  // The stand-in's quiz file holds the content sent, the added question with it.
+  const std::vector<uint8_t> envoye = questionnaire.SerialiserContenu();
+  std::vector<std::vector<uint8_t>> fichiers;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
+    if (entree.is_regular_file() && entree.path().filename() == "fractions.xml") {
+      std::ifstream fichier(entree.path(), std::ios::binary);
+      fichiers.emplace_back(std::istreambuf_iterator<char>(fichier),
+                            std::istreambuf_iterator<char>());
+    }
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0], envoye);
+  // The recount, the data server's own, comes back as the row.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+  while (qcms.Donnees(numero).NombreQuestionsTotal != 1 &&
+         std::chrono::steady_clock::now() < limite)
+    FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(reveil);
+  EXPECT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 1);
+}
 
 // The demonstration base's school-life staff member reads the follow-ups of Léa's day through
 // the listener, the session's dispatch and the registry: she follows Léa's class and may enter

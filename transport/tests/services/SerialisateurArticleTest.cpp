@@ -224,5 +224,68 @@ TEST_F(SerialisateurArticle, ADescriptionReadWithoutItsBaseUsesTheCallsBase) {
   EXPECT_THROW(recu->EcrireValeur(&envoye, appelSansBase, false), Exception);
 }
 
+// Such a description still matches a local row parameter, so a client's proxy may send it; the
+// row is then checked on each call's table, whose rows must be the local value's size.
+TEST_F(SerialisateurArticle, ADescriptionReadWithoutItsBaseMatchesALocalRowOfTheCallsTableSize) {
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  ecriture.EcrireObjet(Creer<TSerialisateurArticle>(*FBaseEmetteur->FRuzEleves).get(),
+                       TFSTout::Format());
+  const Octets description = Contenu(flux);
+  const auto relire = [&] {
+    TMemoryStream lecture(Vue(description));
+    TBinaryFormatter formateur(lecture);
+    return formateur.LireObjet(TFSTout::Format());
+  };
+  const TypeEleveStocke envoye{77, "Nouvel élève", FBaseRecepteur->FClasses->NumeroDIdent(20)};
+
+  TRef<IInterface> lu = relire();
+  auto* eleve = dynamic_cast<TSerialisateurArticle*>(lu.get());
+  ASSERT_NE(eleve, nullptr);
+  ASSERT_TRUE(eleve->Compatible(TypeParametre<TypeEleveStocke>()));
+  EXPECT_FALSE(eleve->Compatible(TypeParametre<uint32_t>()));
+  eleve->LierTypeNatif(TypeParametre<TypeEleveStocke>());
+  TMemoryStream sortie;
+  TBinaryFormatter appel(sortie);
+  appel.SetContexte(FBaseRecepteur);
+  eleve->EcrireValeur(&envoye, appel, false);
+  EXPECT_EQ(Contenu(sortie), Entier(77) + Chaine("Nouvel élève") + Entier(20));
+
+  // Bound to a value of another size: the call's rows would not fit it.
+  TRef<IInterface> autre = relire();
+  auto* classe = dynamic_cast<TSerialisateurArticle*>(autre.get());
+  ASSERT_NE(classe, nullptr);
+  classe->LierTypeNatif(TypeParametre<TypeClasseStockee>());
+  ASSERT_NE(classe->TypeNatif(), nullptr);
+  TMemoryStream refus;
+  TBinaryFormatter appelRefuse(refus);
+  appelRefuse.SetContexte(FBaseRecepteur);
+  TypeClasseStockee valeur{};
+  EXPECT_THROW(classe->EcrireValeur(&valeur, appelRefuse, false), Exception);
+  EXPECT_EQ(refus.Size(), 0);
+}
+
+// A row declared over a parameter of the interface's own description keeps that parameter's
+// type, so the skeleton that checks the description against the declaration still runs it.
+TEST_F(SerialisateurArticle, ARowDeclaredOverAParameterStillMatchesTheDeclaration) {
+  TRef<TInfoServiceInvocableAuto> info = TInfoServiceInvocableAuto::De<IServiceInscriptionEssai>();
+  ASSERT_TRUE(
+      DeclarerSerialisateurArticle(*info, "Inscrire", "AEleve", *FBaseEmetteur->FRuzEleves));
+  TInfoMethodeServiceInvocable* inscrire = info->GetInfoMethodeDeNom("Inscrire");
+  ASSERT_NE(inscrire, nullptr);
+  auto* article =
+      dynamic_cast<TSerialisateurArticle*>(inscrire->GetSerialisateurParametre("AEleve").get());
+  ASSERT_NE(article, nullptr);
+  EXPECT_EQ(article->TypeNatif(), &TypeParametre<TypeEleveStocke>());
+  const TTableServiceInvocable& table = IServiceInscriptionEssai::Table();
+  bool trouve = false;
+  for (const TMethodeTable& locale : table.Methodes)
+    if (locale.Nom == "Inscrire") {
+      trouve = true;
+      EXPECT_TRUE(MethodeConforme(*inscrire, locale));
+    }
+  EXPECT_TRUE(trouve);
+}
+
 }  // namespace
 }  // namespace calvane
