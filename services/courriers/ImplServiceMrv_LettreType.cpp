@@ -17,7 +17,6 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
-#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"
@@ -26,8 +25,10 @@
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 
@@ -74,7 +75,7 @@ const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
        &EffacerLettreTypeEntreprise<IServiceRetard>},
       {LignesDeLettreType<TXiSanction>, &EffacerLettreType<IServiceSanction>},
       {LignesDeLettreType<TXiSuiviAbsenceRetard>, &EffacerLettreType<IServiceSuiviAbsenceRetard>},
-      {LignesDeLettreType<TXiSuiviStage>, &EffacerParServiceAbsent<kGuidServiceSuiviStage>},
+      {LignesDeLettreType<TXiSuiviStage>, &EffacerLettreType<IServiceSuiviStage>},
   };
   return nettoyages;
 }

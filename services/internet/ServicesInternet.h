@@ -6,6 +6,7 @@
 #include "services/internet/ImplServiceMrv_StatsPageInternet.h"
 #include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
 #include "services/relations/ServicesLiens.h"
+#include "services/stages/ServicesStages.h"
 
 namespace calvane {
 
@@ -16,12 +17,14 @@ using TServicesInternetMrv =
 // once without harm.
 void EnregistrerServicesInternet();
 
-// Every service made from a descriptor, the link services first, then the companies' ones.
+// Every service made from a descriptor, the link services first, then the companies'
+// and the internships' ones.
 struct TServicesDecritsMrv {
   template <class F>
   static void PourChaque(F&& AFonction) {
     TServicesLiensMrv::PourChaque(AFonction);
     TServicesEntreprisesMrv::PourChaque(AFonction);
+    TServicesStagesMrv::PourChaque(AFonction);
     TServicesInternetMrv::PourChaque(AFonction);
   }
 };

@@ -50,7 +50,6 @@ void EffacerParServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) 
 
 inline constexpr char kGuidServiceMotifAbsenceEleve[] = "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}";
 inline constexpr char kGuidServiceMotifRetard[] = "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}";
-inline constexpr char kGuidServiceSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
 
 // Every cascade of the table, in its order, on the rows that name template ANumero.
 inline void AppliquerNettoyages(const std::vector<TNettoyageReferences>& ANettoyages,

@@ -32,6 +32,7 @@
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
@@ -43,6 +44,7 @@
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
+#include "services/stages/ServicesStages.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -166,6 +168,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiEntreprise>(*FBase)},
       {IServiceFonctionEntreprise::IID, "Supprimer", "ANumeroFonctionEntreprise",
        TableDeBaseSiPresente<TXiFonctionEntreprise>(*FBase)},
+      {IServiceStage::IID, "ModifierNumeroSessionDeStage", "ANumeroSessionDeStage",
+       TableDeBaseSiPresente<TXiSessionDeStage>(*FBase)},
+      {IServiceSuiviStage::IID, "SupprimerTableau", "ATableauSuiviStage.Elements",
+       TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",

@@ -86,6 +86,7 @@ class RegistreServicesLiens : public testing::Test {
   RegistreServicesLiens() {
     EnregistrerServicesLiens();
     EnregistrerServicesEntreprises();
+    EnregistrerServicesStages();
     EnregistrerServicesInternet();
   }
   ~RegistreServicesLiens() override { FListe.Vider(); }
