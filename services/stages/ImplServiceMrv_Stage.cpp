@@ -44,7 +44,6 @@ using TFormesSuiviStage = TFormesStandardLien<TXiSuiviStage>;
 constexpr char kGuidLienMaitreDeStage[] = "{247A61B5-D8A9-457A-9987-D7EDF60144E8}";
 constexpr char kGuidLienProfesseur[] = "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}";
 constexpr char kGuidLienPeriodeNotation[] = "{67F2D5A0-6B8D-4867-83B6-889D7176BA1D}";
-constexpr char kGuidLienSessionRessource[] = "{B39B54F8-9420-4375-98F2-F6719B12E2B6}";
 
 template <class Xi>
 bool ALignesDeStage(TBaseXi& ABase, uint32_t AStage) {
@@ -262,7 +261,7 @@ void TServiceStage::LierSessionAuxClasses(uint32_t AStage, uint32_t ASession) {
       stages.Donnees(AStage).NumeroEleve, annee.GetPremiereDate(), annee.GetDerniereDate());
   for (const uint32_t classe : classes)
     ExigerServiceRecense(liens.RelationSessionRessource(ASession, ::calvane::Classe, classe) == 0,
-                         kGuidLienSessionRessource);
+                         kGuidServiceRelationSessionDeStageRessource);
 }
 
 void TServiceStage::ModifierSujetDetaille(uint32_t ANumeroStage, const std::string& AValeur) {

@@ -7,7 +7,9 @@
 
 namespace calvane {
 
-using TServicesStagesMrv = TListeServicesLiens<TServiceStage, TServiceSuiviStage>;
+using TServicesStagesMrv =
+    TListeServicesLiens<TServiceStage, TServiceSuiviStage, TServiceSessionDeStage,
+                        TServiceSessionDeStageHistorique>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

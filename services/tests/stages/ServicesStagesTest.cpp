@@ -34,6 +34,10 @@ class ServicesStages : public testing::Test {
                                                              FEcole.Base());
     FSuivis = TServiceInvocable::CreerService<TServiceSuiviStage>(FEcole.FListe, *FEcole.FImage.Ruz,
                                                                   FEcole.Base());
+    FSessions = TServiceInvocable::CreerService<TServiceSessionDeStage>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+    FHistoriques = TServiceInvocable::CreerService<TServiceSessionDeStageHistorique>(
+        FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
     FEcole.Stage(FLea, Ecole::Jour(2, essai::Lundi), Ecole::Jour(2, essai::Vendredi));
     FStage = FEcole.FEssai.Table<TXiStage>().StagesDEleve(FLea).front();
     // Before every week used here: each meal is still to come.
@@ -87,6 +91,14 @@ class ServicesStages : public testing::Test {
     }
     return jours;
   }
+  uint32_t Historique() {
+    uint32_t numero = 0;
+    FHistoriques->Creer(
+        "Ancienne",
+        FEcole.FEssai.Table<TXiSessionDeStage>().Donnees(FEcole.FSession).NumeroTypeDeStage, 2024,
+        numero);
+    return numero;
+  }
   uint32_t Suivi(uint32_t AStage) {
     const uint32_t objet =
         FEcole.FEssai.Table<TXiObjetDossier>().Creer(TypeObjetDossier{0, {}, {}, "Visite"});
@@ -99,6 +111,8 @@ class ServicesStages : public testing::Test {
   Ecole FEcole;
   TRef<TServiceStage> FStages;
   TRef<TServiceSuiviStage> FSuivis;
+  TRef<TServiceSessionDeStage> FSessions;
+  TRef<TServiceSessionDeStageHistorique> FHistoriques;
   uint32_t FLea = FEcole.Eleve("Léa");
   uint32_t FStage = 0;
 };
@@ -184,6 +198,35 @@ TEST_F(ServicesStages, AnInternshipOfAPastSessionTooOnlyLeavesTheCurrentOne) {
   // Now it would belong to no session.
   FStages->EnleverSessionDeStageHistorique(FStage);
   EXPECT_FALSE(Stages().ArticleExiste(FStage));
+}
+
+TEST_F(ServicesStages, ADeletedSessionTakesItsPeriodsAndLeavesItsInternshipsOfPastYears) {
+  const uint32_t ancien = Stages().Creer(TypeStage{0, FEcole.Eleve("Noé"), FEcole.FSession});
+  FStages->ModifierNumeroSessionStageHistorique(ancien, Historique());
+  FSessions->ModifierDates(FEcole.FSession,
+                           {{Ecole::Jour(3, essai::Lundi), Ecole::Jour(3, essai::Mardi)},
+                            {Ecole::Jour(2, essai::Lundi), Ecole::Jour(2, essai::Lundi)}});
+  EXPECT_EQ(FEcole.FEssai.Table<TXiDatesSession>().DatesDeSession(FEcole.FSession).size(), 2u);
+  FSessions->Supprimer(FEcole.FSession);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiSessionDeStage>().ArticleExiste(FEcole.FSession));
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiDatesSession>().DatesDeSession(FEcole.FSession).empty());
+  ASSERT_TRUE(Stages().ArticleExiste(ancien));
+  EXPECT_EQ(Stages().Donnees(ancien).NumeroSessionDeStage, 0u);
+  // Of no session any more.
+  EXPECT_FALSE(Stages().ArticleExiste(FStage));
+}
+
+TEST_F(ServicesStages, TheSessionsPeriodsAreReplacedWholeAndAnArrayDeletionSkipsAMissingOne) {
+  FSessions->ModifierDates(FEcole.FSession,
+                           {{Ecole::Jour(3, essai::Lundi), Ecole::Jour(3, essai::Mardi)}});
+  FSessions->ModifierDates(FEcole.FSession, {});
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiDatesSession>().DatesDeSession(FEcole.FSession).empty());
+  const uint32_t autre = Session({});
+  const TRef<IResultat> resultat =
+      FSessions->SupprimerTableau({autre, 999, FEcole.FSession}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiSessionDeStage>().ArticleExiste(autre));
+  EXPECT_FALSE(FEcole.FEssai.Table<TXiSessionDeStage>().ArticleExiste(FEcole.FSession));
+  EXPECT_THROW(FSessions->Supprimer(999), EExceptionArticleInexistant);
 }
 
 TEST_F(ServicesStages, AFollowUpNeedsItsInternshipAndContactKindAndTakesAnOptionalPlace) {

@@ -11,6 +11,8 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -93,5 +95,33 @@ CALVANE_INTERFACE_INVOCABLE(IServiceStage, ::calvane::IInterface,
 CALVANE_INTERFACE_INVOCABLE(IServiceSuiviStage, ::calvane::IInterface,
                             "{521257AB-6C71-406E-B0FE-38A94DC84E08}",
                             CALVANE_METHODES_IServiceSuiviStage);
+
+#define CALVANE_METHODES_IServiceSessionDeStage(M)                                                \
+  M(void, CreerSurModele, (TypeSessionDeStage&, ASessionDeStage),                                 \
+    (TSortie<uint32_t>, ANumeroCree))                                                             \
+  M(void, Creer, (const std::string&, ALibelle), (TSortie<uint32_t>, ANumeroCree))                \
+  M(void, ModifierLibelle, (uint32_t, ANumeroSessionDeStage), (const std::string&, ALibelle))     \
+  M(void, ModifierTypeDeStage, (uint32_t, ANumeroSessionDeStage), (uint32_t, ANumeroTypeDeStage)) \
+  M(void, ModifierDates, (uint32_t, ANumeroSessionDeStage),                                       \
+    (const std::vector<TypeIntervalDateTime>&, ADates))                                           \
+  M(void, Supprimer, (uint32_t, ANumeroSessionDeStage))                                           \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauSessionsDeStage),   \
+    (TypeOptionOperationTableau, AOption))
+CALVANE_INTERFACE_INVOCABLE(IServiceSessionDeStage, ::calvane::IInterface,
+                            "{F8EF4760-BF0A-4516-8F59-5FA9AEAC68DB}",
+                            CALVANE_METHODES_IServiceSessionDeStage);
+
+#define CALVANE_METHODES_IServiceSessionDeStageHistorique(M)                          \
+  M(void, CreerSurModele, (TypeSessionDeStageHistorique&, ASessionDeStageHistorique), \
+    (TSortie<uint32_t>, ANumeroCree))                                                 \
+  M(void, Creer, (const std::string&, ALibelle), (uint32_t, ANumeroTypeDeStage),      \
+    (int32_t, AAnnee), (TSortie<uint32_t>, ANumeroCree))                              \
+  M(void, Supprimer, (uint32_t, ANumeroSessionDeStageHistorique))                     \
+  M(TRef<IResultat>, SupprimerTableau,                                                \
+    (const std::vector<uint32_t>&, ATableauSessionsDeStageHistorique),                \
+    (TypeOptionOperationTableau, AOption))
+CALVANE_INTERFACE_INVOCABLE(IServiceSessionDeStageHistorique, ::calvane::IInterface,
+                            "{656E5089-D3C1-4E57-8488-38510C0B8D98}",
+                            CALVANE_METHODES_IServiceSessionDeStageHistorique);
 
 }  // namespace calvane
