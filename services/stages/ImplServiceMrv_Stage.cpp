@@ -378,24 +378,23 @@ TRef<IResultat> TServiceStage::ModifierNumeroSessionStageHistoriqueTableau(
                });
 }
 
-void TServiceStage::EnleverEntrepriseDeStage(uint32_t ANumeroStage) {
+// The row is written only when the field named something.
+void TServiceStage::EnleverChamp(uint32_t AStage, uint32_t TypeStage::*AChamp) {
   TXiStage& stages = TableDeBase<TXiStage>(Base());
-  VerifierArticleModifiable(*this, stages, ANumeroStage);
+  VerifierArticleModifiable(*this, stages, AStage);
   TypeStage stage;
-  stages.LireArticle(ANumeroStage, stage);
-  if (stage.NumeroEntreprise == 0) return;
-  stage.NumeroEntreprise = 0;
-  stages.Modifier(ANumeroStage, stage);
+  stages.LireArticle(AStage, stage);
+  if (stage.*AChamp == 0) return;
+  stage.*AChamp = 0;
+  stages.Modifier(AStage, stage);
+}
+
+void TServiceStage::EnleverEntrepriseDeStage(uint32_t ANumeroStage) {
+  EnleverChamp(ANumeroStage, &TypeStage::NumeroEntreprise);
 }
 
 void TServiceStage::EnleverSujetDeStage(uint32_t ANumeroStage) {
-  TXiStage& stages = TableDeBase<TXiStage>(Base());
-  VerifierArticleModifiable(*this, stages, ANumeroStage);
-  TypeStage stage;
-  stages.LireArticle(ANumeroStage, stage);
-  if (stage.NumeroSujetDeStage == 0) return;
-  stage.NumeroSujetDeStage = 0;
-  stages.Modifier(ANumeroStage, stage);
+  EnleverChamp(ANumeroStage, &TypeStage::NumeroSujetDeStage);
 }
 
 // An internship that would belong to no session any more goes.

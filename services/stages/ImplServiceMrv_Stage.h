@@ -35,6 +35,7 @@ class TServiceStage : public TServiceLienStage, public virtual IServiceStage {
                             TDateTime ADateReferente);
   void LierSessionAuxClasses(uint32_t AStage, uint32_t ASession);
   void SupprimerStage(uint32_t AStage);
+  void EnleverChamp(uint32_t AStage, uint32_t TypeStage::*AChamp);
 };
 
 class TServiceSuiviStage : public TServiceLienMrv<IServiceSuiviStage, TXiSuiviStage>,

@@ -12,9 +12,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "services/stages/ServicesStages.h"
@@ -227,6 +229,26 @@ TEST_F(ServicesStages, TheSessionsPeriodsAreReplacedWholeAndAnArrayDeletionSkips
   EXPECT_FALSE(FEcole.FEssai.Table<TXiSessionDeStage>().ArticleExiste(autre));
   EXPECT_FALSE(FEcole.FEssai.Table<TXiSessionDeStage>().ArticleExiste(FEcole.FSession));
   EXPECT_THROW(FSessions->Supprimer(999), EExceptionArticleInexistant);
+}
+
+TEST_F(ServicesStages, RemovingTheCompanyOrSubjectClearsOnlyThatField) {
+  TypeStage stage = Stages().Donnees(FStage);
+  TypeEntreprise garage = FEcole.FEssai.Table<TXiEntreprise>().NouvelArticle();
+  garage.RaisonSociale = "Garage";
+  stage.NumeroEntreprise = FEcole.FEssai.Table<TXiEntreprise>().Creer(garage);
+  stage.NumeroSujetDeStage =
+      FEcole.FEssai.Table<TXiSujetDeStage>().Creer(TypeSujetDeStage{0, "Mécanique"});
+  stage.Commentaire = "Atelier";
+  Stages().Modifier(FStage, stage);
+  const uint32_t sujet = stage.NumeroSujetDeStage;
+  FStages->EnleverEntrepriseDeStage(FStage);
+  EXPECT_EQ(Stages().Donnees(FStage).NumeroEntreprise, 0u);
+  EXPECT_EQ(Stages().Donnees(FStage).NumeroSujetDeStage, sujet);
+  FStages->EnleverSujetDeStage(FStage);
+  EXPECT_EQ(Stages().Donnees(FStage).NumeroSujetDeStage, 0u);
+  EXPECT_EQ(Stages().Donnees(FStage).Commentaire, "Atelier");
+  EXPECT_EQ(Stages().Donnees(FStage).NumeroSessionDeStage, FEcole.FSession);
+  EXPECT_THROW(FStages->EnleverSujetDeStage(999), Exception);
 }
 
 TEST_F(ServicesStages, AFollowUpNeedsItsInternshipAndContactKindAndTakesAnOptionalPlace) {
