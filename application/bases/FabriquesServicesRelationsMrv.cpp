@@ -11,6 +11,7 @@ namespace calvane {
 void EnregistrerFabriquesServicesRelationsMrv() {
   EnregistrerServicesLiens();
   EnregistrerServicesEntreprises();
+  EnregistrerServicesStages();
   // Each service is made over its table, under its descriptor's class name, bound to its one
   // interface.
   const auto enregistrer = []<class S>() {
@@ -21,6 +22,7 @@ void EnregistrerFabriquesServicesRelationsMrv() {
   };
   TServicesLiensMrv::PourChaque(enregistrer);
   TServicesEntreprisesMrv::PourChaque(enregistrer);
+  TServicesStagesMrv::PourChaque(enregistrer);
   // Served to the base's own services only: a local proxy, refused to peers.
   EnregistrerServiceRelationProfesseurGEPDisciplineGEP();
   TFabriquesServicesLocauxMrv::Enregistrer(

@@ -30,6 +30,7 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 
@@ -75,7 +76,7 @@ const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
        &EffacerLettreTypeEntreprise<IServiceRetard>},
       {LignesDeLettreType<TXiSanction>, &EffacerLettreType<IServiceSanction>},
       {LignesDeLettreType<TXiSuiviAbsenceRetard>, &EffacerLettreType<IServiceSuiviAbsenceRetard>},
-      {LignesDeLettreType<TXiSuiviStage>, &EffacerParServiceAbsent<kGuidServiceSuiviStage>},
+      {LignesDeLettreType<TXiSuiviStage>, &EffacerLettreType<IServiceSuiviStage>},
   };
   return nettoyages;
 }

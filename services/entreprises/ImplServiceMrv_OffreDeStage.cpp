@@ -5,7 +5,8 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/stages/ServiceStage.h"
 
 namespace calvane {
 
@@ -14,13 +15,8 @@ namespace {
 using TFormesOffreDeStage = TFormesStandardLien<TXiOffreDeStage>;
 using F = TypeFormeStandard;
 
-constexpr char kGuidServiceStage[] = "{4BC54337-7396-4C0E-A214-8122248214E7}";
-
-// The internships made from the offer follow it through their own service, which is not built
-// yet: an offer that internships answer keeps its subject and stays.
-void ExigerServiceStagesDOffre(TBaseXi& ABase, uint32_t AOffre) {
-  if (auto* stages = TableDeBaseSiPresente<TXiStage>(ABase))
-    ExigerServiceRecense(!stages->StagesDOffreDeStage(AOffre).empty(), kGuidServiceStage);
+TXiStage* Stages(TBaseXi& ABase) {
+  return TableDeBaseSiPresente<TXiStage>(ABase);
 }
 
 }  // namespace
@@ -102,7 +98,12 @@ void TServiceOffreDeStage::ModifierSujetDeStage(uint32_t ANumeroOffreDeStage,
     ModifierChampService(
         *this, TableDeBase<TXiOffreDeStage>(Base()), ANumeroOffreDeStage,
         [&](TypeOffreDeStage& AOffre) { AOffre.NumeroSujetDeStage = ANumeroSujetDeStage; });
-    ExigerServiceStagesDOffre(Base(), ANumeroOffreDeStage);
+    // Every internship of the offer takes the new subject, or the offer keeps its own.
+    if (TXiStage* stages = Stages(Base()))
+      if (const std::vector<uint32_t> liste = stages->StagesDOffreDeStage(ANumeroOffreDeStage);
+          !liste.empty())
+        ServiceDe<IServiceStage>(*this)->ModifierSujetDeStageTableau(liste, ANumeroSujetDeStage,
+                                                                     OOT_AnnulerSiErreur);
     return {};
   });
 }
@@ -134,7 +135,9 @@ void TServiceOffreDeStage::Supprimer(uint32_t ANumeroOffreDeStage) {
   TXiOffreDeStage& offres = TableDeBase<TXiOffreDeStage>(Base());
   offres.VerifierArticleExiste(ANumeroOffreDeStage, false);
   EnTransaction([&]() -> TRef<IResultat> {
-    ExigerServiceStagesDOffre(Base(), ANumeroOffreDeStage);
+    if (TXiStage* stages = Stages(Base()))
+      for (const uint32_t stage : stages->StagesDOffreDeStage(ANumeroOffreDeStage))
+        ServiceDe<IServiceStage>(*this)->ModifierOffreDeStage(stage, 0);
     offres.Supprimer(ANumeroOffreDeStage);
     return {};
   });

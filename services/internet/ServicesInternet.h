@@ -6,6 +6,7 @@
 #include "services/internet/ImplServiceMrv_StatsPageInternet.h"
 #include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
 #include "services/relations/ServicesLiens.h"
+#include "services/stages/ServicesStages.h"
 
 namespace calvane {
 

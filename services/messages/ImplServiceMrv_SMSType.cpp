@@ -26,6 +26,7 @@
 #include "storage/tables/absences/ServiceMotifRetard.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 
@@ -58,7 +59,7 @@ const std::vector<TNettoyageReferences>& TServiceSMSType::Nettoyages() {
       {LignesDeSMSType<TXiRetard>, &EffacerSMSType<IServiceRetard>},
       {LignesDeSMSType<TXiSanction>, &EffacerSMSType<IServiceSanction>},
       {LignesDeSMSType<TXiSuiviAbsenceRetard>, &EffacerSMSType<IServiceSuiviAbsenceRetard>},
-      {LignesDeSMSType<TXiSuiviStage>, &EffacerParServiceAbsent<kGuidServiceSuiviStage>},
+      {LignesDeSMSType<TXiSuiviStage>, &EffacerSMSType<IServiceSuiviStage>},
   };
   return nettoyages;
 }

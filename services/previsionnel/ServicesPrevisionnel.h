@@ -20,12 +20,14 @@ using TServicesPrevisionnelMrv = TListeServicesLiens<TServiceRelationServicePrev
 // without harm.
 void EnregistrerServicesPrevisionnel();
 
-// Every service made from a descriptor, the link services first, then the companies' ones.
+// Every service made from a descriptor, the link services first, then the companies' and the
+// internships' ones.
 struct TServicesDecritsMrv {
   template <class F>
   static void PourChaque(F&& AFonction) {
     TServicesLiensMrv::PourChaque(AFonction);
     TServicesEntreprisesMrv::PourChaque(AFonction);
+    TServicesStagesMrv::PourChaque(AFonction);
     TServicesInternetMrv::PourChaque(AFonction);
     TServicesReferentielsMrv::PourChaque(AFonction);
     TServicesPrevisionnelMrv::PourChaque(AFonction);

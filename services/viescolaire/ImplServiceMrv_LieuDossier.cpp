@@ -9,7 +9,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
 #include "storage/tables/viescolaire/ServiceReportPunition.h"
@@ -58,9 +58,9 @@ void TServiceLieuDossier::Supprimer(uint32_t ANumeroLieuDossier) {
     if (auto* reports = TableDeBaseSiPresente<TXiReportPunition>(base))
       for (const uint32_t report : reports->NumerosDeLieuDossier(ANumeroLieuDossier))
         ServiceDe<IServiceReportPunition>(*this)->ModifierLieu(report, 0);
-    auto* suivis = TableDeBaseSiPresente<TXiSuiviStage>(base);
-    ExigerServiceRecense(suivis && !suivis->SuivisDeLieuDossier(ANumeroLieuDossier).empty(),
-                         kGuidServiceSuiviStage);
+    if (auto* suivis = TableDeBaseSiPresente<TXiSuiviStage>(base))
+      for (const uint32_t suivi : suivis->SuivisDeLieuDossier(ANumeroLieuDossier))
+        ServiceDe<IServiceSuiviStage>(*this)->ModifierLieuDossier(suivi, 0);
     Lieux(*this).Supprimer(ANumeroLieuDossier);
     return {};
   });

@@ -11,7 +11,7 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
@@ -92,9 +92,10 @@ void TServiceObjetDossier::Supprimer(uint32_t ANumeroObjetDossier) {
               sanctions->SanctionsDObjetDossier(ANumeroObjetDossier);
           !liste.empty())
         ServiceDe<IServiceSanction>(*this)->SupprimerTableau(liste, OOT_AnnulerSiErreur);
-    auto* suivis = TableDeBaseSiPresente<TXiSuiviStage>(base);
-    ExigerServiceRecense(suivis && !suivis->SuivisDObjetDossier(ANumeroObjetDossier).empty(),
-                         kGuidServiceSuiviStage);
+    if (auto* suivis = TableDeBaseSiPresente<TXiSuiviStage>(base))
+      if (const std::vector<uint32_t> liste = suivis->SuivisDObjetDossier(ANumeroObjetDossier);
+          !liste.empty())
+        ServiceDe<IServiceSuiviStage>(*this)->SupprimerTableau(liste, OOT_AnnulerSiErreur);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationVieScolaire>(base))
       if (const std::vector<uint32_t> liste =
               convocations->ConvocationsDObjetDossier(ANumeroObjetDossier);

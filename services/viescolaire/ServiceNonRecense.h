@@ -9,9 +9,6 @@
 
 namespace calvane {
 
-// The internship follow-up service, which the internship folders will bring.
-inline constexpr char kGuidServiceSuiviStage[] = "{521257AB-6C71-406E-B0FE-38A94DC84E08}";
-
 // Refuses, naming the service by its GUID, when the change needs it.
 inline void ExigerServiceRecense(bool ANecessaire, const char* AGuid) {
   if (ANecessaire) throw Exception(std::string("Service non recensé ") + AGuid);

@@ -35,6 +35,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
@@ -47,6 +48,7 @@
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/relations/ServicesLiens.h"
+#include "services/stages/ServicesStages.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -170,6 +172,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiEntreprise>(*FBase)},
       {IServiceFonctionEntreprise::IID, "Supprimer", "ANumeroFonctionEntreprise",
        TableDeBaseSiPresente<TXiFonctionEntreprise>(*FBase)},
+      {IServiceStage::IID, "ModifierNumeroSessionDeStage", "ANumeroSessionDeStage",
+       TableDeBaseSiPresente<TXiSessionDeStage>(*FBase)},
+      {IServiceSuiviStage::IID, "SupprimerTableau", "ATableauSuiviStage.Elements",
+       TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",

@@ -14,6 +14,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/entreprises/ServicesEntreprises.h"
+#include "services/stages/ServicesStages.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -28,6 +29,8 @@ class ServicesEntreprises : public testing::Test {
     FFonctions = Creer<TServiceFonctionEntreprise>();
     FMetiers = Creer<TServiceMetier>();
     FLiens = Creer<TServiceRelationEntrepriseMetier>();
+    EnregistrerServicesStages();
+    Creer<TServiceStage>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~ServicesEntreprises() override {
@@ -88,25 +91,41 @@ TEST_F(ServicesEntreprises, AnOfferNamingNoCompanyTypeOrSubjectIsNotCreated) {
   EXPECT_EQ(Offres().NombreArticles(), 0u);
 }
 
-TEST_F(ServicesEntreprises, ASubjectChangeOfAnOfferThatInternshipsAnswerIsRefusedWhole) {
+TEST_F(ServicesEntreprises, AnOfferCarriesItsSubjectToItsInternshipsAndLeavesThemWhenDeleted) {
   const uint32_t libre = Offre();
   FOffres->ModifierSujetDeStage(libre, FVente);
   EXPECT_EQ(Offres().Donnees(libre).NumeroSujetDeStage, FVente);
   EXPECT_THROW(FOffres->ModifierSujetDeStage(libre, 0), EExceptionArticleInexistant);
 
   const uint32_t prise = Offre();
-  TypeStage stage;
-  stage.NumeroEleve = FEssai.NouvelEleve("Léa");
-  stage.NumeroOffreDeStage = prise;
-  stage.NumeroSujetDeStage = FMecanique;
-  FEssai.Table<TXiStage>().Creer(stage);
-  // The internships would keep the old subject: nothing changes until their service runs.
-  EXPECT_THROW(FOffres->ModifierSujetDeStage(prise, FVente), Exception);
-  EXPECT_EQ(Offres().Donnees(prise).NumeroSujetDeStage, FMecanique);
-  EXPECT_THROW(FOffres->Supprimer(prise), Exception);
-  EXPECT_TRUE(Offres().ArticleExiste(prise));
-  FOffres->Supprimer(libre);
-  EXPECT_FALSE(Offres().ArticleExiste(libre));
+  std::vector<uint32_t> stages;
+  for (const char* nom : {"Léa", "Noé", "Inès"}) {
+    TypeStage stage;
+    stage.NumeroEleve = FEssai.NouvelEleve(nom);
+    stage.NumeroOffreDeStage = prise;
+    stage.NumeroSujetDeStage = FMecanique;
+    stage.Commentaire = nom;
+    stages.push_back(FEssai.Table<TXiStage>().Creer(stage));
+  }
+  TypeStage autre;
+  autre.NumeroEleve = FEssai.NouvelEleve("Tom");
+  autre.NumeroSujetDeStage = FMecanique;
+  const uint32_t sansOffre = FEssai.Table<TXiStage>().Creer(autre);
+
+  FOffres->ModifierSujetDeStage(prise, FVente);
+  EXPECT_EQ(Offres().Donnees(prise).NumeroSujetDeStage, FVente);
+  for (const uint32_t stage : stages)
+    EXPECT_EQ(FEssai.Table<TXiStage>().Donnees(stage).NumeroSujetDeStage, FVente);
+  EXPECT_EQ(FEssai.Table<TXiStage>().Donnees(sansOffre).NumeroSujetDeStage, FMecanique);
+
+  FOffres->Supprimer(prise);
+  EXPECT_FALSE(Offres().ArticleExiste(prise));
+  for (const uint32_t stage : stages) {
+    const TypeStage& apres = FEssai.Table<TXiStage>().Donnees(stage);
+    EXPECT_EQ(apres.NumeroOffreDeStage, 0u);
+    EXPECT_EQ(apres.NumeroSujetDeStage, FVente) << "its other fields stay";
+    EXPECT_FALSE(apres.Commentaire.empty());
+  }
 }
 
 TEST_F(ServicesEntreprises, ADeletedTradeTakesTheLinksOfBothCompanies) {

@@ -87,6 +87,7 @@ class RegistreServicesLiens : public testing::Test {
   RegistreServicesLiens() {
     EnregistrerServicesLiens();
     EnregistrerServicesEntreprises();
+    EnregistrerServicesStages();
     EnregistrerServicesInternet();
     EnregistrerServicesPrevisionnel();
   }
