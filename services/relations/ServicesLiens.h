@@ -4,6 +4,7 @@
 // from which their descriptions, descriptors and factories are registered.
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/relations/ImplServiceMrv_RelationAbsenceRessourceProf.h"
 #include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
@@ -28,14 +29,13 @@ struct TListeServicesLiens {
   }
 };
 
-using TServicesLiensMrv =
-    TListeServicesLiens<TServiceRelationOptionEtablissement,
-                        TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
-                        TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
-                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
-                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-                        TServiceRelationPeriodeNotationClasse>;
+using TServicesLiensMrv = TListeServicesLiens<
+    TServiceRelationOptionEtablissement, TServiceRelationOrientationEtablissement,
+    TServiceRelationOrientationNiveau, TServiceRelationMatiereMEFGEP,
+    TServiceRelationMetaMatiereEleve, TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+    TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+    TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
+    TServiceRelationPeriodeNotationClasse, TServiceRelationAbsenceRessourceProf>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

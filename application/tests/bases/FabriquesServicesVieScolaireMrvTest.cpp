@@ -9,6 +9,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
+#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "storage/tables/viescolaire/ServiceActeurDossier.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "storage/tables/viescolaire/ServiceCorrespondance.h"
@@ -55,6 +57,29 @@ TEST(FabriquesServicesVieScolaireMrv, TheServerMakesTheFileServicesAndThePurgeOn
   // The purge is there through its proxy; the pupils' absences it starts with are the data
   // server's, outside this list.
   EXPECT_TRUE(locale.GetProxyParInterface<IServiceDepersonnalisation>());
+  locale.Vider();
+  image.Reset();
+}
+
+// The outings' links to their teachers are a service of each base beside the resource absences
+// that make them: a missing link is refused, alone or in an array.
+TEST(FabriquesServicesVieScolaireMrv, EachBaseHasTheOutingsTeacherLinks) {
+  EnregistrerUnitesServeur();
+  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  EXPECT_TRUE(locale.ProxyRecense(IServiceAbsenceRessource::IID));
+  const TRef<IServiceRelationAbsenceRessourceProf> liens =
+      locale.GetProxyParInterface<IServiceRelationAbsenceRessourceProf>();
+  ASSERT_TRUE(liens);
+  EXPECT_ANY_THROW(liens->Supprimer(0));
+  EXPECT_ANY_THROW(liens->Supprimer(12345));
+  const TRef<IResultat> resultat = liens->SupprimerTableau({12345}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
   locale.Vider();
   image.Reset();
 }

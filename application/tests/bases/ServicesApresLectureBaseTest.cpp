@@ -16,6 +16,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -28,6 +29,7 @@
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -151,6 +153,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiService>(*FBase)},
       {IServiceSousMatiere::IID, "Creer", "ANumeroMatiereMere",
        TableDeBaseSiPresente<TXiMatiere>(*FBase)},
+      {IServiceRelationAbsenceRessourceProf::IID, "Creer", "ANumeroProf",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceRelationAbsenceRessourceProf::IID, "SupprimerTableau", "ATableauArticles.Elements",
+       TableDeBaseSiPresente<TXiRelationAbsenceRessourceProf>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
