@@ -4,6 +4,7 @@
 // from which their descriptions, descriptors and factories are registered.
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/relations/ImplServiceMrv_RelationAbsenceRessourceProf.h"
 #include "services/relations/ImplServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/relations/ImplServiceMrv_RelationMetaMatiereEleve.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
@@ -38,17 +39,19 @@ struct TListeServicesLiens {
   }
 };
 
-using TServicesLiensMrv = TListeServicesLiens<
-    TServiceRelationOptionEtablissement, TServiceRelationOrientationEtablissement,
-    TServiceRelationOrientationNiveau, TServiceRelationMatiereMEFGEP,
-    TServiceRelationMetaMatiereEleve, TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
-    TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
-    TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
-    TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
-    TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
-    TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
-    TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere, TServiceSpecialite,
-    TServiceRelationSpecialiteEtablissement, TServiceRelationSpecialiteOption>;
+using TServicesLiensMrv =
+    TListeServicesLiens<TServiceRelationOptionEtablissement,
+                        TServiceRelationOrientationEtablissement, TServiceRelationOrientationNiveau,
+                        TServiceRelationMatiereMEFGEP, TServiceRelationMetaMatiereEleve,
+                        TServiceRelationNiveauMetaMatiere, TServiceSaisiePrecision,
+                        TServiceRelationPeriodeNotationService, TServiceRelationProfAHE,
+                        TServiceRelationProfesseurProfesseurGEP, TServiceServiceGEP,
+                        TServiceRelationPeriodeNotationClasse, TServiceRelationPartiesDeClasse,
+                        TServiceRelationNiveauPeriodeNotation, TServiceRelationProfNiveau,
+                        TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
+                        TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere,
+                        TServiceSpecialite, TServiceRelationSpecialiteEtablissement,
+                        TServiceRelationSpecialiteOption, TServiceRelationAbsenceRessourceProf>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

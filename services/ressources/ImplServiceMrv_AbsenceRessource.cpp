@@ -29,6 +29,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 
 namespace calvane {
 
@@ -198,15 +199,18 @@ void TServiceAbsenceRessource::Desannuler(uint32_t AAbsence, bool ASupprimerSubs
                             ASupprimerSubstitutsStandard);
 }
 
+TRef<IServiceRelationAbsenceRessourceProf> TServiceAbsenceRessource::Relations() const {
+  return ServiceDirectDeFacade<IServiceRelationAbsenceRessourceProf>(ListeProxies());
+}
+
 void TServiceAbsenceRessource::Lier(uint32_t AAbsence, uint32_t AProf) {
-  TypeRelationAbsenceRessourceProf lien = Liens().NouvelArticle();
-  lien.NumeroAbsenceRessource = AAbsence;
-  lien.NumeroProf = AProf;
-  Liens().Creer(lien);
+  uint32_t cree = 0;
+  Relations()->Creer(AAbsence, AProf, cree);
 }
 
 void TServiceAbsenceRessource::SupprimerLiens(uint32_t AAbsence) {
-  for (uint32_t lien : Liens().RelationsDAbsence(AAbsence)) Liens().Supprimer(lien);
+  const std::vector<uint32_t> liens = Liens().RelationsDAbsence(AAbsence);
+  if (!liens.empty()) Relations()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
 }
 
 void TServiceAbsenceRessource::Decouper(TypeGenreRessource AGenre, uint32_t ARessource,
@@ -326,16 +330,41 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(
     for (uint32_t ancienne : anciennes)
       signales.insert(Absences().Donnees(ancienne).NumeroRessource);
     for (uint32_t lien : Liens().RelationsDAbsence(ANumeroAbsenceRessource))
-      if (!nouveaux.contains(Liens().Donnees(lien).NumeroProf)) Liens().Supprimer(lien);
-    // Without the total deletion only the outing's places would go, which are all of them.
-    (void)ASuppressionTotaleAnciensAccompagnateurs;
-    for (uint32_t ancienne : anciennes)
-      if (Absences().ArticleExiste(ancienne)) TraiterSuppression(ancienne, true, true, false);
-    for (uint32_t prof : nouveaux) {
-      if (Requetes().AbsenceInduitePourProfesseur(prof, ANumeroAbsenceRessource)) continue;
-      Decouper(Professeur, prof, sortie.PlaceDebut, sortie.PlaceFin);
-      CreerLigne(sortie.PlaceDebut, sortie.PlaceFin, sortie.NumeroMotif, Professeur, prof, true,
-                 AAnnulerAussiExceptionnelsSiAnnulation);
+      if (!nouveaux.contains(Liens().Donnees(lien).NumeroProf)) Relations()->Supprimer(lien);
+    if (ASuppressionTotaleAnciensAccompagnateurs && !anciennes.empty())
+      TraiterSuppressionTableau(anciennes, true, true, false, OOT_ContinuerSiErreur);
+    const uint32_t parSemaine =
+        ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineComplete();
+    const uint32_t derniereDeSemaine =
+        ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineMoins1();
+    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    const auto premiere = static_cast<int32_t>(sortie.PlaceDebut / parSemaine + 1);
+    const auto derniere = static_cast<int32_t>(sortie.PlaceFin / parSemaine + 1);
+    // Week by week, so that each teacher's absence follows his own open places.
+    for (int32_t semaine = premiere; parSemaine > 0 && semaine <= derniere; ++semaine) {
+      uint32_t debut = 0, fin = derniereDeSemaine;
+      int32_t semaineLue = 0;
+      bool ouvert = true;
+      if (semaine == premiere)
+        debut = places.PlaceSemaineEtSemaine(sortie.PlaceDebut, semaineLue, ouvert);
+      if (!ouvert) continue;
+      if (semaine == derniere)
+        fin = places.PlaceSemaineEtSemaine(sortie.PlaceFin, semaineLue, ouvert);
+      if (!ouvert) continue;
+      const TypeDomaine domaine = SemaineDAbsence(semaine);
+      if (!ASuppressionTotaleAnciensAccompagnateurs)
+        for (uint32_t ancienne : anciennes) {
+          if (!Absences().ArticleExiste(ancienne)) continue;
+          try {
+            RetirerPlacesSemaine(ancienne, debut, fin, domaine, true, false);
+          } catch (const std::exception&) {
+            // One absence that cannot be cut leaves the others to be.
+          }
+        }
+      for (uint32_t prof : nouveaux)
+        TraiterSaisieDeRessourceNumeroDuGenre(prof, Professeur, sortie.NumeroMotif, debut, fin,
+                                              domaine, false, false,
+                                              AAnnulerAussiExceptionnelsSiAnnulation);
     }
     for (uint32_t prof : signales) RegrouperContinues(prof, Professeur, 0);
     for (uint32_t prof : nouveaux)
@@ -458,8 +487,7 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
       });
       std::sort(liens.begin(), liens.end());
       liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
-      for (uint32_t lien : liens)
-        if (Liens().ArticleExiste(lien)) Liens().Supprimer(lien);
+      if (!liens.empty()) Relations()->SupprimerTableau(liens, OOT_ContinuerSiErreur);
     }
     return {};
   });

@@ -18,6 +18,7 @@ namespace calvane {
 class TRequetesAbsenceRessource;
 struct TypeInfoCoursSousAbsence;
 class TXiRelationAbsenceRessourceProf;
+struct IServiceRelationAbsenceRessourceProf;
 
 class TServiceAbsenceRessource : public TServiceMorvex,
                                  public virtual IServiceAbsenceRessource,
@@ -40,6 +41,8 @@ class TServiceAbsenceRessource : public TServiceMorvex,
  private:
   TXiAbsenceRessource& Absences() const;
   TXiRelationAbsenceRessourceProf& Liens() const;
+  // The links are made and removed through their own service.
+  TRef<IServiceRelationAbsenceRessourceProf> Relations() const;
   TRequetesAbsenceRessource& Requetes() const;
 
   // A new row over ADebut..AFin, with the cancellations of its courses when AAvecAnnulations;

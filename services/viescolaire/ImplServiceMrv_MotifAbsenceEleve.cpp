@@ -13,6 +13,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ArticleOuZero.h"
+#include "services/viescolaire/DeclarationsMotifEleve.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -219,33 +220,14 @@ void TServiceMotifAbsenceEleve::ForcerModifier(uint32_t ANumeroMotifAbsenceEleve
 }
 
 void TServiceMotifAbsenceEleve::DeclarerProxies() {
-  static const std::vector<TNumeroArticleParametre> numeros = [] {
-    std::vector<TNumeroArticleParametre> liste = {
-        {"CreerSurModele", "ANumeroCree", "Motif"},
-        {"Creer", "ANumeroCree", "Motif"},
-        {"ModifierLettreType", "ANumeroLettreType", "LettreType"},
-        {"ModifierLettreTypeTableau", "ATableauMotifs.Elements", "Motif"},
-        {"ModifierLettreTypeTableau", "ANumeroLettreType", "LettreType"},
-        {"ModifierSMSType", "ANumeroSMSType", "SMSType"},
-        {"ModifierSMSTypeTableau", "ATableauMotifs.Elements", "Motif"},
-        {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
-        {"SupprimerTableau", "ATableauMotifs.Elements", "Motif"}};
-    for (const char* methode :
-         {"Modifier", "ModifierLibelle", "ModifierCode", "ModifierCouleur", "ModifierRecevable",
-          "ModifierHorsEtablissement", "ModifierSante", "ModifierLettreType", "ModifierDispense",
-          "ModifierSMSType", "ModifierDisponibiliteParentale", "Supprimer", "ForcerModifier"})
-      liste.push_back({methode, "ANumeroMotifAbsenceEleve", "Motif"});
-    return liste;
-  }();
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceMotifAbsenceEleve>(false, 10);
-  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
-  DeclarerNumerosArticles(description, numeros, RuzBase(),
-                          {{"Motif", &Motifs(*this)},
-                           {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
-                           {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())}});
-  for (const char* methode : {"CreerSurModele", "Modifier", "ForcerModifier"})
-    DeclarerArticleService(description, methode, "AMotifAbsenceEleve", RuzBase(), &Motifs(*this));
+  DeclarerServiceMotifEleve(
+      *proxy->GetInfoServiceInvocable(), RuzBase(), Base(), &Motifs(*this),
+      "ANumeroMotifAbsenceEleve", "ATableauMotifs.Elements", "AMotifAbsenceEleve",
+      {"Modifier", "ModifierLibelle", "ModifierCode", "ModifierCouleur", "ModifierRecevable",
+       "ModifierHorsEtablissement", "ModifierSante", "ModifierLettreType", "ModifierDispense",
+       "ModifierSMSType", "ModifierDisponibiliteParentale", "Supprimer", "ForcerModifier"});
 }
 
 }  // namespace calvane

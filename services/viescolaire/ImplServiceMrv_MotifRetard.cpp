@@ -9,6 +9,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ArticleOuZero.h"
+#include "services/viescolaire/DeclarationsMotifEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
 
 namespace calvane {
@@ -114,32 +115,14 @@ void TServiceMotifRetard::ForcerModifier(uint32_t ANumeroMotifRetard,
 }
 
 void TServiceMotifRetard::DeclarerProxies() {
-  static const std::vector<TNumeroArticleParametre> numeros = [] {
-    std::vector<TNumeroArticleParametre> liste = {
-        {"CreerSurModele", "ANumeroCree", "Motif"},
-        {"Creer", "ANumeroCree", "Motif"},
-        {"ModifierLettreType", "ANumeroLettreType", "LettreType"},
-        {"ModifierLettreTypeTableau", "ATableauMotifs.Elements", "Motif"},
-        {"ModifierLettreTypeTableau", "ANumeroLettreType", "LettreType"},
-        {"ModifierSMSType", "ANumeroSMSType", "SMSType"},
-        {"ModifierSMSTypeTableau", "ATableauMotifs.Elements", "Motif"},
-        {"ModifierSMSTypeTableau", "ANumeroSMSType", "SMSType"},
-        {"SupprimerTableau", "ATableauMotifsRetard.Elements", "Motif"}};
-    for (const char* methode : {"Modifier", "ModifierLibelle", "ModifierCode", "ModifierCouleur",
-                                "ModifierLettreType", "ModifierSMSType", "ModifierDispense",
-                                "ModifierDisponibiliteParentale", "Supprimer", "ForcerModifier"})
-      liste.push_back({methode, "ANumeroMotifRetard", "Motif"});
-    return liste;
-  }();
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceMotifRetard>(false, 10);
-  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
-  DeclarerNumerosArticles(description, numeros, RuzBase(),
-                          {{"Motif", &MotifsRetard(*this)},
-                           {"LettreType", TableDeBaseSiPresente<TXiLettreType>(Base())},
-                           {"SMSType", TableDeBaseSiPresente<TXiSMSType>(Base())}});
-  for (const char* methode : {"CreerSurModele", "Modifier", "ForcerModifier"})
-    DeclarerArticleService(description, methode, "AMotifRetard", RuzBase(), &MotifsRetard(*this));
+  DeclarerServiceMotifEleve(*proxy->GetInfoServiceInvocable(), RuzBase(), Base(),
+                            &MotifsRetard(*this), "ANumeroMotifRetard",
+                            "ATableauMotifsRetard.Elements", "AMotifRetard",
+                            {"Modifier", "ModifierLibelle", "ModifierCode", "ModifierCouleur",
+                             "ModifierLettreType", "ModifierSMSType", "ModifierDispense",
+                             "ModifierDisponibiliteParentale", "Supprimer", "ForcerModifier"});
 }
 
 }  // namespace calvane

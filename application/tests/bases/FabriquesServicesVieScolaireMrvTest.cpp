@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -9,6 +10,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
+#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "storage/tables/viescolaire/ServiceActeurDossier.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "storage/tables/viescolaire/ServiceCorrespondance.h"
@@ -21,42 +24,71 @@
 namespace calvane {
 namespace {
 
+// A school base made by the server's start-up registrations, with its local list.
+class FabriquesServicesVieScolaireMrv : public testing::Test {
+ protected:
+  FabriquesServicesVieScolaireMrv() {
+    EnregistrerUnitesServeur();
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+  }
+  ~FabriquesServicesVieScolaireMrv() override {
+    FLocale.reset();
+    FImage.Reset();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(FBase);
+    FLocale = std::make_unique<TProxiesServicesLocauxMrv>(nullptr,
+                                                          static_cast<IInterface*>(FImage.get()));
+  }
+  void TearDown() override { FLocale->Vider(); }
+
+  TInstanciateurBaseServeurHttp FInstanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+  std::unique_ptr<TProxiesServicesLocauxMrv> FLocale;
+};
+
 // The server's start-up registrations give every school base its school-life file, subject,
 // place, actor, communication, observation and correspondence services and the purge, found in
 // the base's local list by their interfaces and working on that base's tables.
-TEST(FabriquesServicesVieScolaireMrv, TheServerMakesTheFileServicesAndThePurgeOnEachBase) {
-  EnregistrerUnitesServeur();
-  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
-  std::unique_ptr<TBaseXi> base;
-  TRef<TRuzBase> image;
-  instanciateur.InstancierBase(1, base, image);
-  ASSERT_TRUE(base);
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+TEST_F(FabriquesServicesVieScolaireMrv, TheServerMakesTheFileServicesAndThePurgeOnEachBase) {
   for (const TGUID& guid : {IServiceDossier::IID, IServiceObjetDossier::IID,
                             IServiceLieuDossier::IID, IServiceActeurDossier::IID,
                             IServiceCommunication::IID, IServiceObservationIndividuEleve::IID,
                             IServiceCorrespondance::IID, IServiceDepersonnalisation::IID})
-    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+    EXPECT_TRUE(FLocale->ProxyRecense(guid)) << guid.Texte();
 
-  const TRef<IServiceObjetDossier> objets = locale.GetProxyParInterface<IServiceObjetDossier>();
-  const TRef<IServiceLieuDossier> lieux = locale.GetProxyParInterface<IServiceLieuDossier>();
+  const TRef<IServiceObjetDossier> objets = FLocale->GetProxyParInterface<IServiceObjetDossier>();
+  const TRef<IServiceLieuDossier> lieux = FLocale->GetProxyParInterface<IServiceLieuDossier>();
   ASSERT_TRUE(objets && lieux);
   TypeObjetDossier objet;
   objet.Libelle = "Retards répétés";
   uint32_t numeroObjet = 0;
   objets->Creer(objet, numeroObjet);
   objets->ModifierLibelle(numeroObjet, "Retards");
-  EXPECT_EQ(TableDeBase<TXiObjetDossier>(*base).Donnees(numeroObjet).Libelle, "Retards");
+  EXPECT_EQ(TableDeBase<TXiObjetDossier>(*FBase).Donnees(numeroObjet).Libelle, "Retards");
   uint32_t lieu = 0;
   lieux->Creer(LD_VieScolaire, "Cour", lieu);
   lieux->Supprimer(lieu);
-  EXPECT_FALSE(TableDeBase<TXiLieuDossier>(*base).ArticleExiste(lieu));
+  EXPECT_FALSE(TableDeBase<TXiLieuDossier>(*FBase).ArticleExiste(lieu));
 
   // The purge is there through its proxy; the pupils' absences it starts with are the data
   // server's, outside this list.
-  EXPECT_TRUE(locale.GetProxyParInterface<IServiceDepersonnalisation>());
-  locale.Vider();
-  image.Reset();
+  EXPECT_TRUE(FLocale->GetProxyParInterface<IServiceDepersonnalisation>());
+}
+
+// The outings' links to their teachers are a service of each base beside the resource absences
+// that make them: a missing link is refused, alone or in an array.
+TEST_F(FabriquesServicesVieScolaireMrv, EachBaseHasTheOutingsTeacherLinks) {
+  EXPECT_TRUE(FLocale->ProxyRecense(IServiceAbsenceRessource::IID));
+  const TRef<IServiceRelationAbsenceRessourceProf> liens =
+      FLocale->GetProxyParInterface<IServiceRelationAbsenceRessourceProf>();
+  ASSERT_TRUE(liens);
+  EXPECT_ANY_THROW(liens->Supprimer(0));
+  EXPECT_ANY_THROW(liens->Supprimer(12345));
+  const TRef<IResultat> resultat = liens->SupprimerTableau({12345}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -33,8 +34,9 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
-#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -200,6 +202,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiQCM>(*FBase)},
       {IServiceExecutionQCM::IID, "Supprimer", "ANumeroExecutionQCM",
        TableDeBaseSiPresente<TXiExecutionQCM>(*FBase)},
+      {IServiceRelationAbsenceRessourceProf::IID, "Creer", "ANumeroProf",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceRelationAbsenceRessourceProf::IID, "SupprimerTableau", "ATableauArticles.Elements",
+       TableDeBaseSiPresente<TXiRelationAbsenceRessourceProf>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

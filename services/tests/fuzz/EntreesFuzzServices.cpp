@@ -418,6 +418,7 @@ struct TBancServicesVieScolaire {
                                                                    Ecole.Base());
     TServiceInvocable::CreerService<TServiceReportPunition>(Ecole.FListe, *Ecole.FImage.Ruz,
                                                             Ecole.Base());
+    Creer<TServiceRelationAbsenceRessourceProf>();
     TServiceInvocable::CreerService<TServiceAbsenceRessource>(Ecole.FListe, *Ecole.FImage.Ruz,
                                                               Ecole.Base());
     TServiceInvocable::CreerService<TServiceDossierMedical>(Ecole.FListe, *Ecole.FImage.Ruz,

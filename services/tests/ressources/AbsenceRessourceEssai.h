@@ -1,8 +1,9 @@
 #pragma once
 
 // A school base for the resource absences: a weekly grid of ten slots a day, Monday to Friday,
-// the course and substitute services, the resource-absence service, two teachers, a class
-// with one part, and three motives (personal, training, an outing with accompanying teachers).
+// the course and substitute services, the resource-absence service and its teacher links, two
+// teachers, a class with one part, and three motives (personal, training, an outing with
+// accompanying teachers).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/relations/ImplServiceMrv_RelationAbsenceRessourceProf.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -45,6 +47,8 @@ class TAbsenceRessourceEssai : public testing::Test {
     TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationAbsenceRessourceProf>(FListe, *FStock.Ruz,
+                                                                          *FEssai.FBase);
     FService = TServiceInvocable::CreerService<TServiceAbsenceRessource>(FListe, *FStock.Ruz,
                                                                          *FEssai.FBase);
     FProf = NouveauProfesseurCours(FEssai, "Absent");

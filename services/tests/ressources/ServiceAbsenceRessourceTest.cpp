@@ -153,6 +153,64 @@ TEST_F(ServiceAbsenceRessource, AnOutingTakesItsTwoAccompanyingTeachersAlong) {
   EXPECT_EQ(Liens().RelationsDAbsence(sortie).size(), 1u);
 }
 
+// Wednesday of week 3 to Tuesday of week 4: the teacher misses his Wednesday course in week 3
+// and his Monday course in week 4, nothing else.
+TEST_F(ServiceAbsenceRessource, AnOutingOverTwoWeeksTakesItsTeacherWeekByWeek) {
+  const uint32_t lundi = Normal(2, 1, {{Professeur, FProf}});
+  const uint32_t mercredi = Normal(22, 1, {{Professeur, FProf}});
+  uint32_t sortie = 0;
+  FService->Ajouter(
+      Absence(TypeGenreRessource::Classe, FClasse, FMotifSortie, Annee(20, 3), Annee(19, 4)),
+      sortie);
+  std::vector<uint32_t> modifies;
+  FService->AffecterAccompagnateursANumero(sortie, {FProf}, false, false, modifies);
+  EXPECT_EQ(modifies, (std::vector<uint32_t>{FProf}));
+  const std::vector<uint32_t> siennes = Absences().AbsencesDeRessource(Professeur, FProf);
+  ASSERT_FALSE(siennes.empty());
+  EXPECT_EQ(Absences().Donnees(siennes.front()).PlaceDebut, Annee(20, 3));
+  EXPECT_EQ(Absences().Donnees(siennes.back()).PlaceFin, Annee(19, 4));
+  TypeDomaine lundis, mercredis;
+  for (uint32_t sienne : siennes) {
+    EXPECT_EQ(Absences().Donnees(sienne).NumeroMotif, FMotifSortie);
+    lundis.AjouterDomaine(Annule(lundi, sienne));
+    mercredis.AjouterDomaine(Annule(mercredi, sienne));
+  }
+  EXPECT_EQ(lundis, SemainesBaseXiMrv(4, 4));
+  EXPECT_EQ(mercredis, SemainesBaseXiMrv(3, 3));
+  EXPECT_NE(Liens().NumeroRelation(sortie, FProf), 0u);
+}
+
+// A teacher who no longer goes along keeps, without the total deletion, what his absence held
+// outside the outing; with it, the whole absence goes.
+TEST_F(ServiceAbsenceRessource, ATeacherLeftOutKeepsHisAbsenceOutsideTheOutingUnlessAllGoes) {
+  const uint32_t coursSemaine2 = Normal(8, 1, {{Professeur, FAutreProf}});
+  for (const bool total : {false, true}) {
+    SCOPED_TRACE(total);
+    const uint32_t sortie = Ajouter(TypeGenreRessource::Classe, FClasse, FMotifSortie, 3, 3);
+    std::vector<uint32_t> modifies;
+    FService->AffecterAccompagnateursANumero(sortie, {FAutreProf}, false, false, modifies);
+    // The day before the outing under the same motive: one absence over both weeks.
+    Ajouter(Professeur, FAutreProf, FMotifSortie, 2, 2);
+    ASSERT_EQ(Absences().AbsencesDeRessource(Professeur, FAutreProf).size(), 1u);
+    FService->AffecterAccompagnateursANumero(sortie, {FProf}, total, false, modifies);
+    EXPECT_EQ(modifies, (std::vector<uint32_t>{FProf, FAutreProf}));
+    EXPECT_EQ(Liens().NumeroRelation(sortie, FAutreProf), 0u);
+    const std::vector<uint32_t> restes = Absences().AbsencesDeRessource(Professeur, FAutreProf);
+    if (total) {
+      EXPECT_TRUE(restes.empty());
+      EXPECT_TRUE(Annulations().AnnulationsDeCours(coursSemaine2).empty());
+    } else {
+      ASSERT_EQ(restes.size(), 1u);
+      EXPECT_EQ(Absences().Donnees(restes[0]).PlaceDebut, Annee(0, 2));
+      // Week 2 whole, its closed weekend included.
+      EXPECT_GE(Absences().Donnees(restes[0]).PlaceFin, Annee(49, 2));
+      EXPECT_LT(Absences().Donnees(restes[0]).PlaceFin, Annee(0, 3));
+      EXPECT_EQ(Annule(coursSemaine2, restes[0]), SemainesBaseXiMrv(2, 2));
+    }
+    FService->SupprimerToutes(OOT_ContinuerSiErreur);
+  }
+}
+
 TEST_F(ServiceAbsenceRessource, DeletingAnOutingKeepsOrDeletesTheAccompanyingAbsences) {
   const struct {
     bool Conserver;
