@@ -100,5 +100,30 @@ TEST_F(SequencesHoraires, TheTablesInitialRowsComeThroughTheListedService) {
   EXPECT_EQ(Lignes().back(), "9:10EI");
 }
 
+class SequencesDeLaGrille : public essai::TServicesDecritsEssai {
+ protected:
+  SequencesDeLaGrille() {
+    EnregistrerServicesReferentiels();
+    FSequences = Service<TServiceSequence>();
+  }
+  TRef<TServiceSequence> FSequences;
+};
+
+TEST_F(SequencesDeLaGrille, ASequenceIsMadeFromItsCodeFirstPlaceAndLengthAndDeletedOnlyWhenThere) {
+  uint32_t numero = 0;
+  FSequences->Creer("MAT", 2, 3, numero);
+  ASSERT_NE(numero, 0u);
+  const TypeSequence lue = FEssai.Table<TXiSequence>().Donnees(numero);
+  EXPECT_EQ(lue.CodeSequence, "MAT");
+  EXPECT_EQ(lue.PlaceDebut, 2u);
+  EXPECT_EQ(lue.DureeSequence, 3u);
+  const size_t avant = NombreLignes<TXiSequence>();
+  EXPECT_NE(Message([&] { FSequences->Supprimer(0); }), "");
+  EXPECT_EQ(Message([&] { FSequences->Supprimer(numero + 1000); }), "Article inexistant");
+  EXPECT_EQ(NombreLignes<TXiSequence>(), avant);
+  FSequences->Supprimer(numero);
+  EXPECT_EQ(NombreLignes<TXiSequence>(), avant - 1);
+}
+
 }  // namespace
 }  // namespace calvane
