@@ -3,12 +3,15 @@
 // The referentials made from a descriptor, in start-up order: recruitment zones, journeys
 // between sites, statuses of teachers and pupils, and the infirmary's symptoms and kinds of
 // intervention, kinds of establishment, provenances of pupils, first modern languages and
-// super-subjects.
+// super-subjects, the named sequences of grid places and the labels of the day's time
+// sequences.
 
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
 #include "services/referentiels/ImplServiceMrv_LV1.h"
 #include "services/referentiels/ImplServiceMrv_Provenance.h"
 #include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
+#include "services/referentiels/ImplServiceMrv_Sequence.h"
+#include "services/referentiels/ImplServiceMrv_SequenceHoraire.h"
 #include "services/referentiels/ImplServiceMrv_Statut.h"
 #include "services/referentiels/ImplServiceMrv_StatutEleve.h"
 #include "services/referentiels/ImplServiceMrv_SurMatiere.h"
@@ -24,7 +27,8 @@ using TServicesReferentielsMrv =
     TListeServicesLiens<TServiceZone, TServiceTrajetSite, TServiceStatut, TServiceStatutEleve,
                         TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
                         TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
-                        TServiceRelationEtablissementLV1, TServiceSurMatiere>;
+                        TServiceRelationEtablissementLV1, TServiceSurMatiere, TServiceSequence,
+                        TServiceSequenceHoraire>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

@@ -45,7 +45,7 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
         IServiceVille::IID, IServiceIntegriteVille::IID, IServiceZone::IID, IServiceTrajetSite::IID,
         IServiceStatut::IID, IServiceStatutEleve::IID, IServiceSymptomeMedical::IID,
         IServiceTypeInterventionInfirmerie::IID, IServiceGenreEtablissement::IID,
-        IServiceProvenance::IID})
+        IServiceProvenance::IID, IServiceSequence::IID, IServiceSequenceHoraire::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceStructurePRV> structures = locale.GetProxyParInterface<IServiceStructurePRV>();
   EXPECT_NE(dynamic_cast<TServiceStructurePRV*>(structures.get()), nullptr);

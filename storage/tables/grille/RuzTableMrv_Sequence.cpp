@@ -1,9 +1,11 @@
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/absences/ServiceSequenceHoraire.h"
 
 namespace calvane {
 
@@ -15,6 +17,11 @@ TRuzXi* TInstanciateurSequence::Instancier(TRuzBaseMrv& ARuzBase) {
 }
 
 void TServicesSequenceHoraireLocaux::RemplirSequencesParDefaut() {
+  if (const auto service = ServiceDeBase<IServiceSequenceHoraire>(FBase)) {
+    service->RemplirSequencesParDefaut();
+    FJournal.push_back("IServiceSequenceHoraire.RemplirSequencesParDefaut");
+    return;
+  }
   for (uint32_t numero : FTable.ListeNumeros()) FTable.Supprimer(numero);
   const uint32_t sequences = FGrille ? FGrille->GetSequencesParJour() : 0;
   for (uint32_t sequence = 0; sequence < sequences; ++sequence) {
@@ -45,7 +52,8 @@ TRuzXi* TInstanciateurSequenceHoraire::Instancier(TRuzBaseMrv& ARuzBase) {
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxSequenceHoraire>(
-            *sequences, ParametresDeBaseSiPresent<TParametresGrille>(ARuzBase.BaseXi())));
+            *sequences, ParametresDeBaseSiPresent<TParametresGrille>(ARuzBase.BaseXi()),
+            &ARuzBase.BaseXi()));
   return table;
 }
 

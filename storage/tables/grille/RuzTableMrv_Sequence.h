@@ -16,6 +16,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 struct IParametresGrille;
 
 struct TypeRuzSequence {
@@ -55,12 +56,14 @@ class TRuzSequenceHoraire : public TRuzXiMrvGenerique<TXiSequenceHoraire, TypeRu
   using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
-// The sequence-label service is not in this program yet: the default labels
-// are made on the table itself, as that service makes them, and recorded.
+// The default labels come from the sequence-label service the base lists; a base without it
+// (a bare image being read) gets them made on the table itself, the same way. Each call is
+// recorded.
 class TServicesSequenceHoraireLocaux {
  public:
-  TServicesSequenceHoraireLocaux(TXiSequenceHoraire& ATable, const IParametresGrille* AGrille)
-      : FTable(ATable), FGrille(AGrille) {}
+  TServicesSequenceHoraireLocaux(TXiSequenceHoraire& ATable, const IParametresGrille* AGrille,
+                                 const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FGrille(AGrille), FBase(ABase) {}
 
   // Every label goes; each sequence of the day gets one coded "1", "2"...,
   // shown on screen and in print.
@@ -71,6 +74,7 @@ class TServicesSequenceHoraireLocaux {
  private:
   TXiSequenceHoraire& FTable;
   const IParametresGrille* FGrille;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 
@@ -79,8 +83,9 @@ class TServicesSequenceHoraireLocaux {
 class TGestionnaireArticlesInitiauxSequenceHoraire : public TGestionnaireArticlesInitiaux {
  public:
   TGestionnaireArticlesInitiauxSequenceHoraire(TXiSequenceHoraire& ATable,
-                                               const IParametresGrille* AGrille)
-      : FTable(ATable), FServices(ATable, AGrille) {}
+                                               const IParametresGrille* AGrille,
+                                               const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FServices(ATable, AGrille, ABase) {}
 
   void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
 

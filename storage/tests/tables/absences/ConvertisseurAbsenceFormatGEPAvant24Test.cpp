@@ -75,7 +75,7 @@ class TServiceGrilleEssai : public TObjetInterfacable,
 
 class TServicesHorairesEssai : public TObjetInterfacable,
                                public TServiceCoursNonAttendu,
-                               public virtual IServiceSequenceHoraire,
+                               public TServiceSequenceHoraireNonApplicable,
                                public TServiceLibelleHoraireNonApplicable {
   CALVANE_CLASSE(TServicesHorairesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceCours, IServiceSequenceHoraire,
