@@ -18,6 +18,8 @@
 
 namespace calvane {
 
+class TRequetesAuthentifiantEleve;
+
 class TServiceEleve : public TServiceMorvex,
                       public TServiceEleveNonApplicable,
                       public virtual IServicePhotoEleve {
@@ -337,6 +339,15 @@ class TServiceEleve : public TServiceMorvex,
   }
 
  private:
+  // What the units of the service share: the base's pupils, the certificates of a road-safety
+  // level, the pupil's field of each kind of account (none for the kinds a pupil does not
+  // hold), the accounts' queries, and the refusal of an account change.
+  static TXiEleve& Eleves(TBaseXi& ABase);
+  static void AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANiveau);
+  static uint32_t TypeEleve::*ChampCompte(TypeGenreAuthentifiant AGenre);
+  static TRequetesAuthentifiantEleve& RequetesComptes(TBaseXi& ABase);
+  [[noreturn]] static void LeverModificationImpossible();
+
   // One day's meals set, then, when asked, the pupil's forecast canteen absences of that
   // weekday that the set no longer covers removed.
   void ModifierRepasJour(uint32_t ANumeroEleve, uint32_t ANumeroJour,
