@@ -93,16 +93,15 @@ TRef<IResultat> TServiceLettreEnvoyee::CreerSansFichier(
     TDateTime ADateEnvoi, const std::string& ALibelleLettreType, uint32_t ANumeroLettreType,
     TypeMediaLettreEnvoyee AMedia, TypeProduitQuelmSorbalint AProduitEnvoyeur,
     uint32_t& ANumeroCree) {
+  // The label names the file: one that would leave the kind's folder is no name.
+  if (!TXiFichierExterne::CheminRelatifAccepte(ALibelleLettreType + "_SansFichier_1"))
+    calvane::Creer<TResultatBaseContexteIncorrect>()->CreerException()->Lever();
   return EnTransaction([&]() -> TRef<IResultat> {
     // The first free name of the series, a deleted letter's freed name taken again.
-    const std::vector<uint32_t> pris = Fichiers().GetArticlesDuGenre(kGenreFichierLettreEnvoyee);
     std::string chemin;
     for (uint32_t rang = 1;; ++rang) {
       chemin = ALibelleLettreType + "_SansFichier_" + std::to_string(rang);
-      bool libre = true;
-      for (const uint32_t fichier : pris)
-        if (Fichiers().Donnees(fichier).CheminRelatif == chemin) libre = false;
-      if (libre) break;
+      if (!Fichiers().ExisteParNom(kGenreFichierLettreEnvoyee, chemin)) break;
     }
     uint32_t fichier = 0;
     ServiceDe<IServiceFichierExterne>(*this)->CreerEnregistrement(

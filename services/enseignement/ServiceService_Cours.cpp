@@ -132,12 +132,14 @@ TRef<IResultat> TServiceService::CreerServicesPourLesCours(
           }
           if (dejaParClasse) continue;
         }
+        uint32_t cree = 0;
         try {
-          uint32_t cree = 0;
           Creer(ligne, coEnseignants, cree);
           if (cree != 0) crees.insert(cree);
         } catch (...) {
-          // That service is dropped; the others go on.
+          // That service is dropped, with what of it was already made (an enclosing
+          // transaction keeps it otherwise); the others go on.
+          if (cree != 0 && Services().ArticleExiste(cree)) Supprimer(cree, false);
         }
       }
     }

@@ -19,6 +19,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "shared/texte/DecompositionTexte.h"
 
 namespace calvane {
 
@@ -210,12 +211,8 @@ void TServiceExecutionQCM::RepondreALaQuestion(uint32_t ANumeroExecutionQCM,
     if (!remplacable && question.Attribut("etat") != "0" && !anciennes.empty())
       throw EErreurQuestionDejaRepondu();
     for (const TNoeudXml& ancienne : anciennes) question.RetirerFils(ancienne);
-    for (const std::string& valeur : AReponse) {
-      size_t debut = 0, fin = valeur.size();
-      while (debut < fin && static_cast<unsigned char>(valeur[debut]) <= 32) ++debut;
-      while (fin > debut && static_cast<unsigned char>(valeur[fin - 1]) <= 32) --fin;
-      AjouterElement(question, "reponse", std::string_view(valeur).substr(debut, fin - debut));
-    }
+    for (const std::string& valeur : AReponse)
+      AjouterElement(question, "reponse", SansBlancsNiControles(valeur));
     question.SetAttribut("etat", "1");
     EcrireDocumentXMLCompresse(repondant.Reponses, *document);
     if (relation != 0) Repondants().Modifier(relation, repondant);

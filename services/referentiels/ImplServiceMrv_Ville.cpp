@@ -17,20 +17,12 @@
 #include "services/referentiels/ReportVille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "shared/texte/DecompositionTexte.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
 namespace {
-
-// Without the characters up to the space around it.
-std::string SansControlesNiBlancs(std::string_view ATexte) {
-  size_t debut = 0;
-  size_t fin = ATexte.size();
-  while (debut < fin && static_cast<unsigned char>(ATexte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(ATexte[fin - 1]) <= ' ') --fin;
-  return std::string(ATexte.substr(debut, fin - debut));
-}
 
 void VerifierNom(const TypeVille& AVille) {
   if (AVille.Libelle.empty())
@@ -69,8 +61,8 @@ void TServiceVille::TrouverOuModifierOuCreerVille(const std::string& ALibelleVil
                                                   uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   EnTransaction([&]() -> TRef<IResultat> {
-    const std::string nom = SansControlesNiBlancs(ALibelleVille);
-    const std::string code = SansControlesNiBlancs(ACodeDepartement);
+    const std::string nom = SansBlancsNiControles(ALibelleVille);
+    const std::string code = SansBlancsNiControles(ACodeDepartement);
     if (nom.empty()) return {};
     uint32_t departement = 0;
     if (!code.empty()) {

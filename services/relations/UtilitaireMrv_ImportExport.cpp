@@ -45,7 +45,13 @@ class TVerrouAnnulations {
       : FSubstitut(ServiceListeCliente<IServiceSubstitut>(ABase)) {
     FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
   }
-  ~TVerrouAnnulations() { FSubstitut->DeverrouillerMajAnnulationsPourFairePlace(); }
+  ~TVerrouAnnulations() {
+    try {
+      FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {
+      // A destructor cannot raise: the lock stays, the base is still usable.
+    }
+  }
   TVerrouAnnulations(const TVerrouAnnulations&) = delete;
   TVerrouAnnulations& operator=(const TVerrouAnnulations&) = delete;
 

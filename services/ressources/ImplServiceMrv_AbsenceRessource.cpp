@@ -338,8 +338,11 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(
     const uint32_t derniereDeSemaine =
         ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineMoins1();
     TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
-    const auto premiere = static_cast<int32_t>(sortie.PlaceDebut / parSemaine + 1);
-    const auto derniere = static_cast<int32_t>(sortie.PlaceFin / parSemaine + 1);
+    // A grid without places has no week to walk.
+    const auto premiere =
+        parSemaine > 0 ? static_cast<int32_t>(sortie.PlaceDebut / parSemaine + 1) : 1;
+    const auto derniere =
+        parSemaine > 0 ? static_cast<int32_t>(sortie.PlaceFin / parSemaine + 1) : 0;
     // Week by week, so that each teacher's absence follows his own open places.
     for (int32_t semaine = premiere; parSemaine > 0 && semaine <= derniere; ++semaine) {
       uint32_t debut = 0, fin = derniereDeSemaine;

@@ -236,9 +236,8 @@ void TServiceGestionRessourcesDeleve::RefuserEtapesNonServies(uint32_t AEleve,
   // Internships and booklet correspondences follow a change of class through services this
   // server does not have yet: a pupil who holds some is refused whole, nothing lost.
   if (auto* stages = TableDeBaseSiPresente<TXiStage>(Base()))
-    for (const uint32_t stage : stages->ListeNumeros())
-      if (stages->Donnees(stage).NumeroEleve == AEleve)
-        throw EOperationNonApplicable("Opération non applicable : IServiceStage.SupprimerTableau");
+    if (!stages->StagesDEleve(AEleve).empty())
+      throw EOperationNonApplicable("Opération non applicable : IServiceStage.SupprimerTableau");
   if (AClasseAvant == AClasseApres) return;
   if (auto* correspondances = TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(Base()))
     for (const uint32_t numero : correspondances->ListeNumeros())

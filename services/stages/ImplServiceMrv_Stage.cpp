@@ -45,13 +45,12 @@ constexpr char kGuidLienMaitreDeStage[] = "{247A61B5-D8A9-457A-9987-D7EDF60144E8
 constexpr char kGuidLienProfesseur[] = "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}";
 constexpr char kGuidLienPeriodeNotation[] = "{67F2D5A0-6B8D-4867-83B6-889D7176BA1D}";
 
+// Whether rows of Xi name the internship; their references are declared, so the index answers.
 template <class Xi>
 bool ALignesDeStage(TBaseXi& ABase, uint32_t AStage) {
   auto* table = TableDeBaseSiPresente<Xi>(ABase);
-  if (!table) return false;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->Donnees(numero).NumeroStage == AStage) return true;
-  return false;
+  return table &&
+         !TableDeBase<TXiStage>(ABase).ArticlesReferencantDepuisTable(AStage, table).empty();
 }
 
 TParametreLigneLien Ligne(std::string_view AParametre, std::string_view AChamp,

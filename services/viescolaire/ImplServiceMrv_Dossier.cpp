@@ -160,7 +160,8 @@ TRef<IResultat> TServiceDossier::ModifierObjetDossierTableau(
 TRef<IResultat> TServiceDossier::ModifierDeployeTableau(
     const std::vector<uint32_t>& ATableauDossiers, bool ADeploye,
     TypeOptionOperationTableau AOption) {
-  return EnTransaction([&]() -> TRef<IResultat> {
+  // Under "continue on error", the rows that went through stay when another fails.
+  return EnTransactionSiAnnulation(*this, AOption, [&]() -> TRef<IResultat> {
     return ModifierTableauService(ATableauDossiers, AOption, TableDossiers(*this),
                                   [&](uint32_t ADossier) { ModifierDeploye(ADossier, ADeploye); });
   });

@@ -157,10 +157,9 @@ TRef<IResultat> TServiceObservationIndividuEleve::CreerOuSupprimerDefautCarnetPo
     std::vector<uint32_t> sansDefaut;
     for (const uint32_t eleve : AEleves)
       if (!observations.ADefautDeCarnetAuJour(eleve, ADate)) sansDefaut.push_back(eleve);
-    if (!sansDefaut.empty())
-      CreerTableauDefautDeCarnetElevesALaDate(sansDefaut, AGenreIndividu, ANumeroIndividu, ADate,
-                                              AOption);
-    return {};
+    if (sansDefaut.empty()) return {};
+    return CreerTableauDefautDeCarnetElevesALaDate(sansDefaut, AGenreIndividu, ANumeroIndividu,
+                                                   ADate, AOption);
   }
   std::vector<uint32_t> aSupprimer;
   int32_t gardes = 0;
@@ -172,12 +171,13 @@ TRef<IResultat> TServiceObservationIndividuEleve::CreerOuSupprimerDefautCarnetPo
     else
       ++gardes;
   }
-  if (!aSupprimer.empty()) SupprimerTableauObsProfEleve(aSupprimer, AOption);
+  TRef<IResultat> resultat;
+  if (!aSupprimer.empty()) resultat = SupprimerTableauObsProfEleve(aSupprimer, AOption);
   if (gardes == 1)
     AMessage = ChaineRessource(kChainesObservation[0]);
   else if (gardes > 1)
     AMessage = Formater(ChaineRessource(kChainesObservation[1]), {gardes});
-  return {};
+  return resultat;
 }
 
 void TServiceObservationIndividuEleve::SupprimerToutesLesObservationsDePlusDUnAn() {

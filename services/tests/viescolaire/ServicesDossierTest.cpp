@@ -192,6 +192,29 @@ TEST_F(ServicesDossier, AFileAroundAPunishmentTakesItsSubjectYetTheGivenOneMustE
   EXPECT_EQ(Table<TXiDossier>().Donnees(numero).DateDossier, EncoderDate(2025, 10, 7));
 }
 
+// Folding several files: under "cancel on error" a missing one keeps them all as they were;
+// under "continue on error" the others are folded.
+TEST_F(ServicesDossier, FoldingFilesKeepsOrUndoesTheOthersByTheOption) {
+  const uint32_t premier = Dossier(FLibre, {});
+  const uint32_t second = Dossier(FLibre, {});
+  FDossiers->ModifierDeploye(premier, true);
+  FDossiers->ModifierDeploye(second, true);
+  const std::vector<uint32_t> dossiers = {premier, 999, second};
+  const auto replier = [&](TypeOptionOperationTableau AOption) {
+    try {
+      FDossiers->ModifierDeployeTableau(dossiers, false, AOption);
+    } catch (const std::exception&) {
+      // The refusal itself is not what is looked at here.
+    }
+  };
+  replier(OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Table<TXiDossier>().Donnees(premier).Deploye);
+  EXPECT_TRUE(Table<TXiDossier>().Donnees(second).Deploye);
+  replier(OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Table<TXiDossier>().Donnees(premier).Deploye);
+  EXPECT_FALSE(Table<TXiDossier>().Donnees(second).Deploye);
+}
+
 TEST_F(ServicesDossier, DeletingAFileTakesOnlyTheEventsThatBelongToItAlone) {
   struct Cas {
     const char* Nom;
