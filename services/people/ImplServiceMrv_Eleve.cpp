@@ -34,6 +34,7 @@
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -177,8 +178,7 @@ uint32_t TypeEleve::*TServiceEleve::ChampCompte(TypeGenreAuthentifiant AGenre) {
 }
 
 TRequetesAuthentifiantEleve& TServiceEleve::RequetesComptes(TBaseXi& ABase) {
-  auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
-  auto* requetes = base != nullptr ? base->Requetes<TRequetesAuthentifiantEleve>() : nullptr;
+  auto* requetes = RequetesDeBaseMrv<TRequetesAuthentifiantEleve>(ABase);
   if (requetes == nullptr)
     throw EOperationNonApplicable(
         "Opération non applicable : comptes des élèves sans leurs requêtes");

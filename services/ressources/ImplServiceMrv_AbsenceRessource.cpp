@@ -17,6 +17,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
@@ -41,13 +42,6 @@ TypeDomaine SemaineDAbsence(int32_t ASemaine) {
   return domaine;
 }
 
-template <class R>
-R& RequetesDeService(const TServiceBase& AService) {
-  R* requetes = dynamic_cast<TBaseXiMrv&>(AService.Base()).Requetes<R>();
-  if (!requetes) throw Exception("Requêtes absentes");
-  return *requetes;
-}
-
 // Every status but the class council's.
 const TypeEnsembleStatut kStatutsSousAbsence{EnseignementNormal, EnseignementRemplacement,
                                              EnseignementAnnule, EnseignementPermanence,
@@ -68,7 +62,7 @@ TXiRelationAbsenceRessourceProf& TServiceAbsenceRessource::Liens() const {
 }
 
 TRequetesAbsenceRessource& TServiceAbsenceRessource::Requetes() const {
-  return RequetesDeService<TRequetesAbsenceRessource>(*this);
+  return RequetesExigeesDeBaseMrv<TRequetesAbsenceRessource>(Base());
 }
 
 void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre,
@@ -123,8 +117,8 @@ void TServiceAbsenceRessource::CreerAnnulations(uint32_t AAbsence, bool AAnnuler
   if (occurrences.empty()) return;
   auto& cours = TableDeBase<TXiCours>(Base());
   auto& liensCours = TableDeBase<TXiRelationCoursRessource>(Base());
-  auto& annulations = RequetesDeService<TRequetesAnnulationsCours>(*this);
-  auto& substituts = RequetesDeService<TRequetesSubstituts>(*this);
+  auto& annulations = RequetesExigeesDeBaseMrv<TRequetesAnnulationsCours>(Base());
+  auto& substituts = RequetesExigeesDeBaseMrv<TRequetesSubstituts>(Base());
   const TRef<IServiceSubstitutDirect> direct =
       ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
   const std::vector<uint32_t> accompagnateurs = Liens().ProfesseursAccompagnateurs(AAbsence);
@@ -337,7 +331,7 @@ void TServiceAbsenceRessource::AffecterAccompagnateursANumero(
         ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineComplete();
     const uint32_t derniereDeSemaine =
         ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineMoins1();
-    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    TRequetesPlaces& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(Base());
     // A grid without places has no week to walk.
     const auto premiere =
         parSemaine > 0 ? static_cast<int32_t>(sortie.PlaceDebut / parSemaine + 1) : 1;
@@ -450,7 +444,7 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
     bool ASupprimerAccompagnateurs, bool AAnnulerAussiExceptionnelsSiAnnulation) {
   VerifierRessource(AGenreRessource, ANumeroRessource);
   EnTransaction([&]() -> TRef<IResultat> {
-    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    TRequetesPlaces& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(Base());
     const auto semaines = [&](const std::function<void(int32_t)>& AFaire) {
       for (int32_t semaine = 1; semaine <= 55; ++semaine)
         if (ADomaine.Contient(semaine)) AFaire(semaine);
@@ -554,7 +548,7 @@ TServiceAbsenceRessource::TSubstitutsLies TServiceAbsenceRessource::CollecterSub
   const TypeAbsenceRessource absence = Absences().Donnees(AAbsence);
   auto& cours = TableDeBase<TXiCours>(Base());
   auto& annulations = TableDeBase<TXiAnnulationCours>(Base());
-  auto& substituts = RequetesDeService<TRequetesSubstituts>(*this);
+  auto& substituts = RequetesExigeesDeBaseMrv<TRequetesSubstituts>(Base());
   TInfosAbsences infos(dynamic_cast<TBaseXiMrv&>(Base()), AAbsence, false, {opaAvecComposantes});
   for (const TypeInfoCoursSousAbsence& occurrence :
        infos.InfosCoursSousAbsence({EnseignementNormal, EnseignementHistorique}, true, 0, 0)) {
@@ -636,7 +630,7 @@ void TServiceAbsenceRessource::RetirerPlacesSemaine(uint32_t AAbsence, uint32_t 
   EnTransaction([&]() -> TRef<IResultat> {
     TypeAbsenceRessource absence;
     Absences().LireArticle(AAbsence, absence);
-    TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+    TRequetesPlaces& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(Base());
     const uint32_t parSemaine =
         ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSemaineComplete();
     if (parSemaine == 0) return {};
@@ -797,7 +791,7 @@ bool TServiceAbsenceRessource::CorrigerSuperpositionsDeGenre(TypeGenreRessource 
                                                              TRef<IErreur>& AErreur) {
   const std::vector<uint32_t> absences = Absences().AbsencesDeRessource(AGenre, ARessource);
   if (absences.empty()) return false;
-  TRequetesPlaces& places = RequetesDeService<TRequetesPlaces>(*this);
+  TRequetesPlaces& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(Base());
   std::string nom;
   if (auto* visu = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesVisuRessource>())
     nom = visu->NomRessource(AGenre, ARessource, 0, 0, false);

@@ -265,8 +265,9 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
   } liberer{substitut, ajoutees, ADatesAjoutees};
 
   NormaliserDatesPresence(AEleve, AClasse == 0, AD1, AD2);
-  TRequetesEleve* requetes = TableDeBase<TXiEleve>(Base()).ArticleExiste(AEleve)
-                                 ? dynamic_cast<TBaseXiMrv&>(Base()).RequetesEleve()
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  TRequetesEleve* requetes = base != nullptr && TableDeBase<TXiEleve>(Base()).ArticleExiste(AEleve)
+                                 ? base->RequetesEleve()
                                  : nullptr;
   const uint32_t avant = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
   AffecterClasseEntreDates(AEleve, AClasse, AD1, AD2, AAccepterAjoutPartiel,
