@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Utf16.h"
@@ -167,6 +168,18 @@ std::string TXiQCM::CheminContenuLibre(TypeGenreProprietaireQuestionnaire AGenre
   for (int32_t numero = 2; FFichiers.ExisteParNom(kGenreFichierContenuQCM, relatif); ++numero)
     relatif = repertoire + std::to_string(numero) + "\\" + nom;
   return relatif;
+}
+
+std::string TXiQCM::PreparerNouveauQCM(TypeQCM& AQCM, const std::string& ANom,
+                                       TDateTime AAujourdhui) {
+  std::string chemin = CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, ANom);
+  AQCM.Ident = 0;
+  if (AQCM.GenreAuteur == GPQ_Editeur) AQCM.StatutPrive = false;
+  AQCM.Libelle = LibelleUnique(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AQCM.Libelle);
+  AQCM.StatutPayant = false;
+  AQCM.DateDeCreation = std::floor(AAujourdhui);
+  AQCM.Solutions.Clear();
+  return chemin;
 }
 
 std::string TXiQCM::RepertoireProprietaire(TypeGenreProprietaireQuestionnaire AGenre,

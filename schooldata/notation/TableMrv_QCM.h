@@ -126,6 +126,11 @@ class TXiQCM : public TXiQCM_Base {
   // Exception for a refused name or a missing owner, before anything else.
   std::string CheminContenuLibre(TypeGenreProprietaireQuestionnaire AGenre, uint32_t ANumero,
                                  const std::string& ANom);
+  // Readies a new quiz row before its content file is written: no Ident yet, a publisher's
+  // quiz never private, a label unique for its owner, free, created on AAujourdhui's date
+  // without its time, no solutions. Gives the content file's path from CheminContenuLibre
+  // (raising as it does, before the row is touched).
+  std::string PreparerNouveauQCM(TypeQCM& AQCM, const std::string& ANom, TDateTime AAujourdhui);
 
   TXiFichierExterne& Fichiers() const { return FFichiers; }
 

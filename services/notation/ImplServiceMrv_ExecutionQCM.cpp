@@ -72,15 +72,6 @@ TypeRelationExecutionQCMRepondant TServiceExecutionQCM::Repondant(
   return cle;
 }
 
-bool TServiceExecutionQCM::ExecutionContenuDeCours(const TypeExecutionQCM& AExecution) const {
-  return Executions().EstDeRevision(AExecution);
-}
-
-bool TServiceExecutionQCM::ExecutionVerrouillee(uint32_t AExecution) const {
-  return !ExecutionContenuDeCours(Executions().Donnees(AExecution)) &&
-         !Repondants().RelationsDExecution(AExecution).empty();
-}
-
 void TServiceExecutionQCM::Creer(
     uint32_t ANumeroQCM, TDateTime ADateDebutPublication, TDateTime ADateFinPublication,
     TypeModeQuestionnaire AModeQuestionnaire, bool AAutoriserLaNavigation,
@@ -134,7 +125,8 @@ void TServiceExecutionQCM::Modifier(uint32_t ANumeroExecutionQCM, TypeExecutionQ
   TypeExecutionQCM actuelle;
   Executions().LireArticle(ANumeroExecutionQCM, actuelle);
   // Once answered, the settings that shaped the respondents' sets stay as they were.
-  if (ExecutionVerrouillee(ANumeroExecutionQCM) &&
+  if (RequetesExigeesDeBaseMrv<TRequetesExecutionQCM>(Base()).ExecutionVerrouillee(
+          ANumeroExecutionQCM) &&
       (AExecutionQCM.AutoriserLaNavigation != actuelle.AutoriserLaNavigation ||
        AExecutionQCM.ModeDiffusionCorrige != actuelle.ModeDiffusionCorrige ||
        static_cast<double>(AExecutionQCM.DureeMaxQCM) !=
@@ -229,7 +221,9 @@ void TServiceExecutionQCM::GenererJeuQuestionPourRepondant(
     uint32_t relation = 0;
     TypeRelationExecutionQCMRepondant repondant =
         Repondant(ANumeroExecutionQCM, AGenreRepondant, ANumeroRepondant, relation);
-    if (relation != 0 && !ExecutionContenuDeCours(execution)) throw EErreurQCMDejaRepondu();
+    if (relation != 0 &&
+        !RequetesExigeesDeBaseMrv<TRequetesExecutionQCM>(Base()).EstDeRevision(ANumeroExecutionQCM))
+      throw EErreurQCMDejaRepondu();
     repondant.DTDemarrage = repondant.DTArret = FMaintenant();
     repondant.EtatExecutionQCM = EQR_EnCours;
     std::vector<TQuestion> originales, questions;

@@ -86,8 +86,6 @@ class TServiceExecutionQCM : public TServiceMorvex, public virtual IServiceExecu
   TypeRelationExecutionQCMRepondant Repondant(uint32_t AExecution,
                                               TypeGenreRepondantQuestionnaire AGenre,
                                               uint32_t ANumero, uint32_t& ARelation) const;
-  bool ExecutionVerrouillee(uint32_t AExecution) const;
-  bool ExecutionContenuDeCours(const TypeExecutionQCM& AExecution) const;
 
   THorloge FMaintenant;
   TTirageAleatoire FTirage;

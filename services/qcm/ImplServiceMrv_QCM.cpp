@@ -43,16 +43,9 @@ TDateTime TServiceQCM::Aujourdhui() const {
 
 uint32_t TServiceQCM::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AStream,
                                        const std::string& ANom) {
-  AQCM.Ident = 0;
-  if (AQCM.GenreAuteur == GPQ_Editeur) AQCM.StatutPrive = false;
-  AQCM.Libelle =
-      QCMs().LibelleUnique(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AQCM.Libelle);
+  const std::string chemin = QCMs().PreparerNouveauQCM(AQCM, ANom, FMaintenant());
   ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-      QCMs().CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, ANom),
-      kGenreFichierContenuQCM, Octets(AStream), AQCM.NumeroFichierExterne);
-  AQCM.StatutPayant = false;
-  AQCM.DateDeCreation = Aujourdhui();
-  AQCM.Solutions.Clear();
+      chemin, kGenreFichierContenuQCM, Octets(AStream), AQCM.NumeroFichierExterne);
   return QCMs().Creer(AQCM);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/compression/ZlibFlux.h"
@@ -135,6 +136,51 @@ TEST_F(TablesQCMTest, NewRowsHoldTheirDefaults) {
       Table<TXiRelationExecutionQCMRepondant>().NouvelArticle();
   EXPECT_EQ(repondant.EtatExecutionQCM, EQR_EnCours);
   EXPECT_TRUE(repondant.Reponses.FBuffer.empty());
+}
+
+// A new quiz row is readied the same way whoever creates it: the caller's leftovers never stay.
+TEST_F(TablesQCMTest, ANewQuizIsReadiedFromTheCallersRowAndGivesItsFilesPath) {
+  QCM(GPQ_Editeur, FEditeur, "Les volcans", FVolcans);
+  struct Cas {
+    TypeGenreProprietaireQuestionnaire genre;
+    uint32_t proprietaire;
+    std::string libelle, chemin, libelleAttendu;
+    bool priveAttendu;
+  };
+  const std::vector<Cas> cas{
+      {GPQ_Editeur, FEditeur, "Les volcans", "EDITEURS\\7\\Volcans.xml", "Les volcans 1", false},
+      {GPQ_Professeur, FProfesseur, "Les volcans", "ENSEIGNANTS\\40\\Volcans.xml", "Les volcans",
+       true},
+  };
+  for (const Cas& un : cas) {
+    TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+    qcm.Ident = 55;
+    qcm.GenreProprietaire = qcm.GenreAuteur = un.genre;
+    qcm.NumeroProprietaire = qcm.NumeroAuteur = un.proprietaire;
+    qcm.Libelle = un.libelle;
+    qcm.StatutPrive = true;
+    qcm.StatutPayant = true;
+    qcm.Solutions.FBuffer = {1, 2, 3};
+    EXPECT_EQ(Table<TXiQCM>().PreparerNouveauQCM(qcm, "Volcans.txt", 45730.75), un.chemin);
+    EXPECT_EQ(qcm.Ident, 0u);
+    EXPECT_EQ(qcm.Libelle, un.libelleAttendu);
+    EXPECT_EQ(qcm.StatutPrive, un.priveAttendu);
+    EXPECT_FALSE(qcm.StatutPayant);
+    EXPECT_EQ(qcm.DateDeCreation, 45730.0);
+    EXPECT_TRUE(qcm.Solutions.FBuffer.empty());
+  }
+  // A refused name or a missing owner leaves the row as it was.
+  for (const auto& [proprietaire, nom] : std::vector<std::pair<uint32_t, std::string>>{
+           {FProfesseur, "../evade.xml"}, {999, "a.xml"}}) {
+    TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+    qcm.GenreProprietaire = qcm.GenreAuteur = GPQ_Professeur;
+    qcm.NumeroProprietaire = proprietaire;
+    qcm.Ident = 55;
+    qcm.StatutPayant = true;
+    EXPECT_THROW(Table<TXiQCM>().PreparerNouveauQCM(qcm, nom, 45730.75), Exception) << nom;
+    EXPECT_EQ(qcm.Ident, 55u);
+    EXPECT_TRUE(qcm.StatutPayant);
+  }
 }
 
 TEST_F(TablesQCMTest, ARunTellsItsKindFromItsLink) {

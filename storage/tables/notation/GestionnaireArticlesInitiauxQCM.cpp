@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +42,11 @@ TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefau
   return ADefaut;
 }
 
+TServicesQCMLocaux::TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
+    : FQCMs(AQCMs),
+      FEditeurs(Creer<TServicesQCMEditeurLocaux>(AEditeurs)),
+      FMaintenant(&TUtilitaireDateTime::Maintenant) {}
+
 void TServicesQCMLocaux::Supprimer(uint32_t ANumeroQCM) {
   FQCMs.Supprimer(ANumeroQCM);
 }
@@ -78,12 +82,8 @@ uint32_t TServicesQCMLocaux::CreerDepuisArticle(const TypeQCM& AQCM,
 uint32_t TServicesQCMLocaux::CreerAvecFichier(TypeQCM AQCM, const std::vector<uint8_t>& AContenu,
                                               const std::string& ANom) {
   TypeQCM& qcm = AQCM;
-  qcm.Ident = 0;
-  if (qcm.GenreAuteur == GPQ_Editeur) qcm.StatutPrive = false;
-  qcm.Libelle = FQCMs.LibelleUnique(qcm.GenreProprietaire, qcm.NumeroProprietaire, qcm.Libelle);
+  const std::string relatif = FQCMs.PreparerNouveauQCM(qcm, ANom, FMaintenant());
   TXiFichierExterne& fichiers = FQCMs.Fichiers();
-  const std::string relatif =
-      FQCMs.CheminContenuLibre(qcm.GenreProprietaire, qcm.NumeroProprietaire, ANom);
   // The file before the row, as the data server does: a row never names a missing file.
   const std::string chemin =
       TXiFichierExterne::JoindreChemin(fichiers.GetRepertoireRacine(kGenreFichierQCM), relatif);
@@ -99,9 +99,6 @@ uint32_t TServicesQCMLocaux::CreerAvecFichier(TypeQCM AQCM, const std::vector<ui
   qcm.NumeroFichierExterne = fichiers.Creer(
       TypeFichierExterne{0, kGenreFichierQCM, relatif, static_cast<int64_t>(AContenu.size()),
                          TXiFichierExterne::ChecksumOctets(octets)});
-  qcm.StatutPayant = false;
-  qcm.DateDeCreation = std::floor(TUtilitaireDateTime::Maintenant());
-  qcm.Solutions = {};
   return FQCMs.Creer(qcm);
 }
 

@@ -86,8 +86,12 @@ class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMCreation
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM)
 
  public:
-  TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
-      : FQCMs(AQCMs), FEditeurs(Creer<TServicesQCMEditeurLocaux>(AEditeurs)) {}
+  using THorloge = std::function<TDateTime()>;
+
+  TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs);
+
+  // The clock giving a new quiz's creation date; the system's by default.
+  void FixerMaintenant(THorloge AMaintenant) { FMaintenant = std::move(AMaintenant); }
 
   // The publishers' service that goes with these quizzes.
   virtual TRef<IServiceQCMEditeur> ServiceEditeurs() const { return FEditeurs; }
@@ -111,6 +115,7 @@ class TServicesQCMLocaux : public TObjetInterfacable, public TServiceQCMCreation
  private:
   TXiQCM& FQCMs;
   TRef<TServicesQCMEditeurLocaux> FEditeurs;
+  THorloge FMaintenant;
 };
 
 // The quiz service the base lists, ADefaut when it lists none (or for no base).

@@ -419,6 +419,7 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
   qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
   const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  services->FixerMaintenant([] { return 45730.8; });
   uint32_t editeurA = 0;
   services->ServiceEditeurs()->Creer("EdA", editeurA);
   uint32_t editeurB = 0;
@@ -429,6 +430,8 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
     qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
     qcm.NumeroAuteur = qcm.NumeroProprietaire = AEditeur;
     qcm.StatutPrive = true;
+    qcm.StatutPayant = true;
+    qcm.Solutions.FBuffer = {1};
     qcm.NombreQuestionsTotal = 3;
     return qcm;
   };
@@ -442,6 +445,10 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
   EXPECT_EQ(qcms.Donnees(troisieme).Libelle, "Fractions 2");
   EXPECT_EQ(qcms.Donnees(autre).Libelle, "Fractions");
   EXPECT_FALSE(qcms.Donnees(premier).StatutPrive);
+  EXPECT_FALSE(qcms.Donnees(premier).StatutPayant);
+  EXPECT_TRUE(qcms.Donnees(premier).Solutions.FBuffer.empty());
+  // The day of the clock, without its time.
+  EXPECT_EQ(qcms.Donnees(premier).DateDeCreation, 45730.0);
   EXPECT_EQ(qcms.Donnees(premier).NombreQuestionsTotal, 3);
   EXPECT_EQ(qcms.NomFichierContenu(premier), "frac.xml");
   EXPECT_EQ(qcms.QCMDeFichier(GPQ_Editeur, editeurA, "frac.xml"), premier);
