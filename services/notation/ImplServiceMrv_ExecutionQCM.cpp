@@ -215,6 +215,11 @@ void TServiceExecutionQCM::RepondreALaQuestion(uint32_t ANumeroExecutionQCM,
 void TServiceExecutionQCM::GenererJeuQuestionPourRepondant(
     uint32_t ANumeroExecutionQCM, TypeGenreRepondantQuestionnaire AGenreRepondant,
     uint32_t ANumeroRepondant) {
+  // Only a school base holds the quiz model: elsewhere an empty draw would be stored.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base)
+    throw EOperationNonApplicable(
+        "Opération non applicable : IServiceExecutionQCM.GenererJeuQuestionPourRepondant");
   EnTransaction([&]() -> TRef<IResultat> {
     TypeExecutionQCM execution;
     Executions().LireArticle(ANumeroExecutionQCM, execution);
@@ -227,11 +232,9 @@ void TServiceExecutionQCM::GenererJeuQuestionPourRepondant(
     repondant.DTDemarrage = repondant.DTArret = FMaintenant();
     repondant.EtatExecutionQCM = EQR_EnCours;
     std::vector<TQuestion> originales, questions;
-    if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) {
-      TQuestionnaire questionnaire(*base);
-      questionnaire.SetTirage(FTirage);
-      questionnaire.GenererUnBrassageDeLExecutionQCM(ANumeroExecutionQCM, originales, questions);
-    }
+    TQuestionnaire questionnaire(*base);
+    questionnaire.SetTirage(FTirage);
+    questionnaire.GenererUnBrassageDeLExecutionQCM(ANumeroExecutionQCM, originales, questions);
     TDocumentXml document;
     document.SetElementDocument(document.Noeud().CreerElement("reponses"));
     TNoeudXml racine = document.ElementDocument();

@@ -17,6 +17,7 @@
 #include "services/notation/ServiceMrv_ExecutionQCM.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
@@ -84,15 +85,15 @@ void TServiceQCM::CreerPourCopieQCM(uint32_t ANumeroQCMSource,
 }
 
 void TServiceQCM::Modifier(uint32_t ANumeroQCM, TypeQCM& AQCM) {
+  // The quiz model reads the stored file: the count the caller gives is not trusted, and a
+  // base without that model (no school base) cannot give it.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) throw EOperationNonApplicable("Opération non applicable : IServiceQCM.Modifier");
   TypeQCM stocke;
   QCMs().LireArticle(ANumeroQCM, stocke);
   AQCM.Ident = stocke.Ident;
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  if (base) {
-    // The quiz model reads the stored file: the count the caller gives is not trusted.
-    TQuestionnaire questionnaire(*base);
-    AQCM.NombreQuestionsTotal = questionnaire.LireNombreQuestionsFichier(ANumeroQCM);
-  }
+  TQuestionnaire questionnaire(*base);
+  AQCM.NombreQuestionsTotal = questionnaire.LireNombreQuestionsFichier(ANumeroQCM);
   QCMs().Modifier(ANumeroQCM, AQCM);
 }
 

@@ -14,7 +14,9 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
@@ -304,6 +306,41 @@ TEST_F(ServiceQCM, ArrayChangesCheckTheSubjectAndLevelFirst) {
   }
   FService->ModifierMatieres(qcms, 0, OOT_AnnulerSiErreur);
   EXPECT_EQ(QCMs().Donnees(qcms[1]).NumeroMatiere, 0u);
+}
+
+// A base of the same tables that is no school base has no quiz model: a change and a draw are
+// refused there, the rows as they were, rather than the caller's count or an empty draw stored.
+TEST_F(ServiceQCM, OnABaseThatIsNoSchoolBaseAChangeAndADrawAreRefused) {
+  const auto autre = essai::BaseAvecLignesSpeciales();
+  autre->Table<TXiFichierExterne>().DeclarerGenre({12, FDossier.string(), "QCM", {}});
+  TypeProfesseur professeur = autre->Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 40;
+  professeur.Nom = "DUPONT";
+  const uint32_t auteur = autre->Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  TypeQCM qcm = autre->Table<TXiQCM>().NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = auteur;
+  qcm.NumeroFichierExterne = autre->Table<TXiFichierExterne>().Creer(
+      TypeFichierExterne{0, 12, "ENSEIGNANTS\\40\\f.xml", 0, ""});
+  qcm.NombreQuestionsTotal = 3;
+  const uint32_t numero = autre->Table<TXiQCM>().Creer(qcm);
+  TypeExecutionQCM execution = autre->Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = numero;
+  const uint32_t run = autre->Table<TXiExecutionQCM>().Creer(execution);
+
+  const auto service = TServiceInvocable::CreerService<TServiceQCM>(FListe, *FImage.Ruz, *autre);
+  TypeQCM change = autre->Table<TXiQCM>().Donnees(numero);
+  change.Libelle = "Autre";
+  change.NombreQuestionsTotal = 9;
+  EXPECT_THROW(service->Modifier(numero, change), EOperationNonApplicable);
+  EXPECT_EQ(autre->Table<TXiQCM>().Donnees(numero).Libelle, "Fractions");
+  EXPECT_EQ(autre->Table<TXiQCM>().Donnees(numero).NombreQuestionsTotal, 3);
+
+  const auto executions =
+      TServiceInvocable::CreerService<TServiceExecutionQCM>(FListe, *FImage.Ruz, *autre);
+  EXPECT_THROW(executions->GenererJeuQuestionPourRepondant(run, GRQ_Eleve, 1),
+               EOperationNonApplicable);
+  EXPECT_EQ(autre->Table<TXiRelationExecutionQCMRepondant>().NombreArticles(), 0u);
 }
 
 }  // namespace
