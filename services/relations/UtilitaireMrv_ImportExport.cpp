@@ -65,6 +65,9 @@ std::string TexteRefus(const TypeRefus& ARefus) {
 }
 
 constexpr int32_t kLongueurNomGroupe = 20;
+const TypeOptionsModifRessource kOptionsRetraitGroupe{cSansGererComposantes, cAussiDomaineCloture};
+const TypeOptionsModifRessource kOptionsGroupeDansCours{cSansGererComposantes, cAussiDomaineCloture,
+                                                        cAutoriserAjoutFeriePur};
 
 // The empty date range of the whole year, in which the course services may act.
 TypeDateEffet DateEffetAnnuelle() {
@@ -119,59 +122,62 @@ class TLeveeVerrousGeneration {
 
 // Whether the course already has exactly one group whose components hold all its classes and
 // parts.
-bool UnSeulGroupeCouvrant(TBaseXi& ABase, uint32_t ACours) {
-  const TypeEnsemblesRessources ressources = RessourcesSurAnnee(ABase, ACours);
-  if (ressources[Groupe].Count() != 1) return false;
+bool UnSeulGroupeCouvrant(TBaseXi& ABase, const TypeEnsemblesRessources& ARessources) {
+  if (ARessources[Groupe].Count() != 1) return false;
   const TypeSetGenreRessourceEtNumero composantes =
       TableDeBase<TXiRelationGroupeComposante>(ABase).EnsembleComposantes(
-          ressources[Groupe].GetVal(0));
+          ARessources[Groupe].GetVal(0));
   for (const TypeGenreRessource genre : {Classe, PartieDivision})
-    for (const uint32_t numero : ressources[genre])
+    for (const uint32_t numero : ARessources[genre])
       if (!composantes.contains({genre, numero})) return false;
   return true;
 }
 
-bool CoursEligiblePourGroupe(TBaseXi& ABase, uint32_t ACours) {
+bool CoursEligiblePourGroupe(TBaseXi& ABase, uint32_t ACours,
+                             const TypeEnsemblesRessources& ARessources) {
   auto& table = TableDeBase<TXiCours>(ABase);
   if (!table.ArticleExiste(ACours)) return false;
   const TypeCours& cours = table.Donnees(ACours);
   if (cours.Parente == CoursPere) return false;
   if (cours.StatutCours == ConseilDeClasse) return false;
-  if (UnSeulGroupeCouvrant(ABase, ACours)) return false;
-  const TypeEnsemblesRessources ressources = RessourcesSurAnnee(ABase, ACours);
-  if (ressources[Classe].Count() + ressources[PartieDivision].Count() == 0) return false;
+  if (UnSeulGroupeCouvrant(ABase, ARessources)) return false;
+  if (ARessources[Classe].Count() + ARessources[PartieDivision].Count() == 0) return false;
   auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
   if (liens.NumerosDeCoursEtGenreDansDomaine(ACours, Professeur, TypeDomaine::Plein()).size() >= 2)
     return cours.EstUnCoursDeCoEnseignement() || cours.StatutCours != EnseignementNormal;
   return true;
 }
 
-void MettreGroupeDansCours(TBaseXi& ABase, uint32_t ACours, uint32_t AGroupe,
+// Whether the group went into the course.
+bool MettreGroupeDansCours(TBaseXi& ABase, uint32_t ACours, uint32_t AGroupe,
                            const TypeDomaine& ASemaines) {
   auto& table = TableDeBase<TXiCours>(ABase);
   const TypeCours cours = table.Donnees(ACours);
   if (cours.StatutCours == EnseignementNormal) {
     try {
-      ServiceListeCliente<IServiceCours>(ABase)->ModifierRessources(
-          DateEffetAnnuelle(), ACours, Groupe, 0, AGroupe, ASemaines,
-          {cSansGererComposantes, cAussiDomaineCloture, cAutoriserAjoutFeriePur});
+      return ServiceListeCliente<IServiceCours>(ABase)
+          ->ModifierRessources(DateEffetAnnuelle(), ACours, Groupe, 0, AGroupe, ASemaines,
+                               kOptionsGroupeDansCours)
+          .Vide();
     } catch (...) {
+      return false;
     }
-    return;
   }
   if (cours.StatutCours == EnseignementHistorique) {
     try {
       ServiceListeCliente<IServiceGestionGroupe>(ABase)
           ->AjouterGroupeACoursHistoriqueDeMemesComposantes(ACours, ASemaines, AGroupe);
+      return true;
     } catch (...) {
+      return false;
     }
-    return;
   }
   const auto nom = [&] { return TableDeBase<TXiGroupe>(ABase).Nom(AGroupe, false); };
   try {
     ServiceListeCliente<IServiceSubstitut>(ABase)->ModifierRessourceSubstitut(
         ACours, Groupe, 0, AGroupe, 0, ASemaines, ASemaines, table.PlaceReelleDeCours(ACours),
         cours.Duree, cForcerNon, {});
+    return true;
   } catch (const EErreurPoseSubstitutFairePlace&) {
     TraceGeneration().FormatterEtTracer("!!! Ajout groupe %u (%s) dans cours %u refusé !!!",
                                         {AGroupe, nom(), ACours});
@@ -180,6 +186,34 @@ void MettreGroupeDansCours(TBaseXi& ABase, uint32_t ACours, uint32_t AGroupe,
         std::string(erreur.what()) +
         Formater("!!! Groupe %u (%s) dans cours %u refusé !!!", {AGroupe, nom(), ACours}));
   } catch (...) {
+  }
+  return false;
+}
+
+// A group link taken out of a course, with the weeks it had.
+struct TLienRetire {
+  uint32_t Lien;
+  uint32_t Groupe;
+  TypeDomaine Semaines;
+};
+
+// The links taken out go back, on their own weeks: a course is never left without its group.
+void RemettreLiens(TBaseXi& ABase, uint32_t ACours, const std::vector<TLienRetire>& ARetires) {
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  const TRef<IServiceCours> facade = ServiceListeCliente<IServiceCours>(ABase);
+  for (const TLienRetire& retire : ARetires) {
+    try {
+      // The course services delete a link left without weeks: it comes back as a new one.
+      if (liens.ArticleExiste(retire.Lien) && liens.Donnees(retire.Lien).NumeroCours == ACours)
+        facade->SetDomaineRelationCoursRessource(DateEffetAnnuelle(), retire.Lien, retire.Semaines,
+                                                 kOptionsRetraitGroupe);
+      else
+        facade->ModifierRessources(DateEffetAnnuelle(), ACours, Groupe, 0, retire.Groupe,
+                                   retire.Semaines, kOptionsGroupeDansCours);
+    } catch (...) {
+      TraceGeneration().FormatterEtTracer("!!! Groupe %u non remis dans cours %u !!!",
+                                          {retire.Groupe, ACours});
+    }
   }
 }
 
@@ -286,29 +320,51 @@ void RelancerCompactageCours(TBaseXi& ABase) {
   facade->CompacterCours({0});
 }
 
-bool CoursAPlusieursComposantes(TBaseXi& ABase, uint32_t ACours) {
-  auto& table = TableDeBase<TXiCours>(ABase);
-  if (!table.ArticleExiste(ACours) || table.Donnees(ACours).Parente == CoursPere) return false;
-  TypeEnsemblesRessources ressources = RessourcesSurAnnee(ABase, ACours);
+int32_t RetirerComposantesDesGroupes(TBaseXi& ABase, TypeEnsemblesRessources& ARessources) {
   auto& compositions = TableDeBase<TXiRelationGroupeComposante>(ABase);
   int32_t sansComposante = 0;
-  for (const uint32_t groupe : ressources[Groupe]) {
+  for (const uint32_t groupe : ARessources[Groupe]) {
     bool composante = false;
     for (const TypeGenreRessourceEtNumero& element : compositions.EnsembleComposantes(groupe))
       if (element.Genre == Classe || element.Genre == PartieDivision) {
-        ressources[element.Genre].Remove(element.Numero);
+        ARessources[element.Genre].Remove(element.Numero);
         composante = true;
       }
     if (!composante) ++sansComposante;
   }
-  return ressources[Groupe].Count() + ressources[Classe].Count() > sansComposante + 1 ||
-         ressources[PartieDivision].Count() > 0;
+  return sansComposante;
+}
+
+namespace {
+
+bool PlusieursComposantes(TBaseXi& ABase, uint32_t ACours, TypeEnsemblesRessources ARessources) {
+  auto& table = TableDeBase<TXiCours>(ABase);
+  if (!table.ArticleExiste(ACours) || table.Donnees(ACours).Parente == CoursPere) return false;
+  const int32_t sansComposante = RetirerComposantesDesGroupes(ABase, ARessources);
+  return ARessources[Groupe].Count() + ARessources[Classe].Count() > sansComposante + 1 ||
+         ARessources[PartieDivision].Count() > 0;
+}
+
+uint32_t GroupeFinal(TBaseXi& ABase, uint32_t ACours, const TypeEnsemblesRessources& ARessources);
+
+}  // namespace
+
+bool CoursAPlusieursComposantes(TBaseXi& ABase, uint32_t ACours) {
+  return PlusieursComposantes(ABase, ACours, RessourcesSurAnnee(ABase, ACours));
 }
 
 uint32_t ChercherGroupeFinalCours(TBaseXi& ABase, const TypeDateEffet& ADateEffet, uint32_t ACours,
                                   const std::string& APrefixeRequis,
                                   uint32_t AMatiereCaracteristique) {
-  const TypeEnsemblesRessources ressources = RessourcesSurAnnee(ABase, ACours);
+  return ChercherGroupeFinalCours(ABase, ADateEffet, ACours, RessourcesSurAnnee(ABase, ACours),
+                                  APrefixeRequis, AMatiereCaracteristique);
+}
+
+uint32_t ChercherGroupeFinalCours(TBaseXi& ABase, const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                  const TypeEnsemblesRessources& ARessources,
+                                  const std::string& APrefixeRequis,
+                                  uint32_t AMatiereCaracteristique) {
+  const TypeEnsemblesRessources& ressources = ARessources;
   const TypeEnsembleCardinal& classes = ressources[Classe];
   const TypeEnsembleCardinal& parties = ressources[PartieDivision];
   if (classes.Count() == 0 && parties.Count() == 0) return 0;
@@ -380,7 +436,13 @@ uint32_t ChercherGroupeFinalCours(TBaseXi& ABase, const TypeDateEffet& ADateEffe
 }
 
 uint32_t GroupeFinalDeCours(TBaseXi& ABase, uint32_t ACours) {
-  if (!CoursAPlusieursComposantes(ABase, ACours)) return 0;
+  return GroupeFinal(ABase, ACours, RessourcesSurAnnee(ABase, ACours));
+}
+
+namespace {
+
+uint32_t GroupeFinal(TBaseXi& ABase, uint32_t ACours, const TypeEnsemblesRessources& ARessources) {
+  if (!PlusieursComposantes(ABase, ACours, ARessources)) return 0;
   std::string prefixe;
   uint32_t matiere = 0;
   auto& cours = TableDeBase<TXiCours>(ABase);
@@ -388,7 +450,7 @@ uint32_t GroupeFinalDeCours(TBaseXi& ABase, uint32_t ACours) {
   if (article.Parente == CoursFils) {
     auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
     auto& precisions = TableDeBase<TXiSaisiePrecision>(ABase);
-    const TypeEnsembleCardinal professeurs = RessourcesSurAnnee(ABase, ACours)[Professeur];
+    const TypeEnsembleCardinal& professeurs = ARessources[Professeur];
     for (const uint32_t numero :
          RequetesExigeesDeBaseMrv<TRequetesSaisiePrecision>(ABase).PrecisionsDeCours(
              article.NumeroCoursPere, TypeDomaine::Plein())) {
@@ -410,11 +472,14 @@ uint32_t GroupeFinalDeCours(TBaseXi& ABase, uint32_t ACours) {
       }
   }
   try {
-    return ChercherGroupeFinalCours(ABase, DateEffetAnnuelle(), ACours, prefixe, matiere);
+    return ChercherGroupeFinalCours(ABase, DateEffetAnnuelle(), ACours, ARessources, prefixe,
+                                    matiere);
   } catch (...) {
     return 0;
   }
 }
+
+}  // namespace
 
 void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
                              std::vector<uint32_t>& AGroupes) {
@@ -424,26 +489,31 @@ void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours
   auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
   for (const uint32_t cours : ACours) {
     if (!table.ArticleExiste(cours)) continue;
-    if (!CoursEligiblePourGroupe(ABase, cours)) continue;
-    const uint32_t groupe = GroupeFinalDeCours(ABase, cours);
+    const TypeEnsemblesRessources ressources = RessourcesSurAnnee(ABase, cours);
+    if (!CoursEligiblePourGroupe(ABase, cours, ressources)) continue;
+    const uint32_t groupe = GroupeFinal(ABase, cours, ressources);
     if (groupe == 0) continue;
     AGroupes.push_back(groupe);
     const TypeDomaine semaines = TypeDomaine::Plein() * table.Donnees(cours).DomainePotentiel;
+    std::vector<TLienRetire> retires;
     try {
       const TRef<IServiceCours> facade = ServiceListeCliente<IServiceCours>(ABase);
       for (const uint32_t lien : liens.NumerosDeCoursEtGenreDansDomaine(cours, Groupe, semaines)) {
-        const TypeRefus refus =
-            facade->SetDomaineRelationCoursRessource(DateEffetAnnuelle(), lien, TypeDomaine(),
-                                                     {cSansGererComposantes, cAussiDomaineCloture});
+        const TypeRelationCoursRessource avant = liens.Donnees(lien);
+        const TypeRefus refus = facade->SetDomaineRelationCoursRessource(
+            DateEffetAnnuelle(), lien, TypeDomaine(), kOptionsRetraitGroupe);
         if (!refus.Vide())
           throw EExecptionGenerationGroupe(
               "Echec au remplacement du groupe ( code refus : " + TexteRefus(refus) +
               ", on continue, comme avant, tant qu'il n'y a pas de service invocable...");
+        retires.push_back({lien, avant.NumeroRessource, avant.DomaineRelation});
       }
     } catch (...) {
+      RemettreLiens(ABase, cours, retires);
       continue;
     }
-    MettreGroupeDansCours(ABase, cours, groupe, semaines);
+    if (!MettreGroupeDansCours(ABase, cours, groupe, semaines))
+      RemettreLiens(ABase, cours, retires);
   }
 }
 

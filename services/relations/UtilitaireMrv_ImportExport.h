@@ -49,11 +49,19 @@ class EExecptionGenerationGroupe : public Exception {
 void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours,
                              std::vector<uint32_t>& AGroupes);
 
+// Takes out of ARessources the classes and parts that its groups hold; gives the number of its
+// groups that hold none.
+int32_t RetirerComposantesDesGroupes(TBaseXi& ABase, TypeEnsemblesRessources& ARessources);
 // Whether the course, on the whole year, has more classes and parts than one group covers.
 bool CoursAPlusieursComposantes(TBaseXi& ABase, uint32_t ACours);
 // The group whose class and part components are exactly those of the course: found (one with
 // the prefix, one not made by distribution preferred) or created; 0 for a course of one class.
 uint32_t ChercherGroupeFinalCours(TBaseXi& ABase, const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                  const std::string& APrefixeRequis,
+                                  uint32_t AMatiereCaracteristique);
+// The same from the course's resources over the year, already read.
+uint32_t ChercherGroupeFinalCours(TBaseXi& ABase, const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                  const TypeEnsemblesRessources& ARessources,
                                   const std::string& APrefixeRequis,
                                   uint32_t AMatiereCaracteristique);
 // The final group of a course (0 when none or when the search raises).

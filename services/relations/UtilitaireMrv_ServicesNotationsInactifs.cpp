@@ -87,8 +87,9 @@ void TCacheCoursPourServicesInactifs::SurEvenementLien(TPublisher&, const TypeSe
   int32_t article = 0;
   const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, article);
   if (article <= 0) return;
-  if (operation != cNotifApresCreation && operation != cNotifApresModification &&
-      operation != cNotifAvantSuppression)
+  // Before a change the row still names the course the link leaves; after it, the one it joins.
+  if (operation != cNotifApresCreation && operation != cNotifAvantModification &&
+      operation != cNotifApresModification && operation != cNotifAvantSuppression)
     return;
   auto& liens = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
   const auto numero = static_cast<uint32_t>(article);
@@ -280,10 +281,7 @@ void TCacheCoursPourServicesInactifs::RemplirInfosCours(const std::vector<uint32
         continue;
       TypeEnsemblesRessources ressources = liens.RessourcesDeCoursParGenre(cours, semaines);
       if (ressources[Professeur].Count() == 0) continue;
-      for (const uint32_t groupe : ressources[Groupe])
-        for (const TypeGenreRessourceEtNumero& composante :
-             compositions.EnsembleComposantes(groupe))
-          ressources[composante.Genre].Remove(composante.Numero);
+      RetirerComposantesDesGroupes(FBaseXi, ressources);
       if (ressources[Groupe].Count() + ressources[Classe].Count() != 1 ||
           ressources[PartieDivision].Count() != 0)
         continue;

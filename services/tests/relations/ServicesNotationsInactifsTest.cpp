@@ -224,6 +224,27 @@ TEST_F(SelectionServicesFictifs, WithTheCacheACourseIsComputedOnceUntilItOrALink
   EXPECT_NEAR(static_cast<double>(infos.at(autre)->at(0).HeuresEnseignees), 27.0 / 1440, 1e-9);
 }
 
+TEST_F(SelectionServicesFictifs, ALinkMovedToAnotherCourseRecomputesBothCourses) {
+  const uint32_t quitte = FEcole.Cours({});
+  const uint32_t lien = FEcole.FEssai.Lien(quitte, Classe, FEcole.FClasseA);
+  const uint32_t rejoint = FEcole.Cours({{Classe, FEcole.FClasseB}});
+  TCacheCoursPourServicesInactifs cache(FEcole.Base(), true, true, false, true);
+  TDictionnaireInfosCours infos;
+  cache.GetInfosCoursDeCours({quitte, rejoint}, infos);
+  ASSERT_EQ(infos.size(), 2u);
+
+  // The class moves: the course it leaves keeps no class, the one it joins holds two.
+  auto& liens = FEcole.FEssai.Table<TXiRelationCoursRessource>();
+  FEcole.Annoncer<TXiRelationCoursRessource>(cNotifAvantModification, lien);
+  TypeRelationCoursRessource relation = liens.Donnees(lien);
+  relation.NumeroCours = rejoint;
+  liens.Modifier(lien, relation);
+  FEcole.Annoncer<TXiRelationCoursRessource>(cNotifApresModification, lien);
+  cache.GetInfosCoursDeCours({quitte, rejoint}, infos);
+  EXPECT_EQ(cache.NombreCalculs(), 4);
+  EXPECT_TRUE(infos.empty()) << "neither course is one of a single class any more";
+}
+
 TEST_F(SelectionServicesFictifs, WithoutTheCacheEveryCallRecomputesAndNothingIsSubscribed) {
   const uint32_t cours = FEcole.Cours({{Classe, FEcole.FClasseA}});
   // The teaching services' caller: no simulation, so neither cache nor subscription.
