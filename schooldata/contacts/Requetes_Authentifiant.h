@@ -238,12 +238,20 @@ class TRequetesAuthentifiantEleve : public TRequetesAuthentifiantDe<TXiEleve, Ty
  public:
   TRequetesAuthentifiantEleve(TXiAuthentifiant& AAuthentifiants,
                               const TParametresConfiguration& AConfiguration, TXiEleve& AEleves)
-      : TRequetesAuthentifiantDe(
-            AAuthentifiants, AConfiguration, GConnex_Eleves, AEleves,
-            {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT,
-             &TypeEleve::NumeroAuthentifiantCAS, nullptr, &TypeEleve::NumeroAuthentifiantIManuel,
-             nullptr},
-            &TypeEleve::Nom, &TypeEleve::Prenom) {}
+      : TRequetesAuthentifiantDe(AAuthentifiants, AConfiguration, GConnex_Eleves, AEleves,
+                                 FChampsComptes, &TypeEleve::Nom, &TypeEleve::Prenom) {}
+
+  // The pupil's field holding his account of a kind; null for a kind he holds none of.
+  static TypeChampCompte ChampCompte(TypeGenreAuthentifiant AGenre) {
+    const auto rang = static_cast<size_t>(AGenre);
+    return rang < FChampsComptes.size() ? FChampsComptes[rang] : nullptr;
+  }
+
+ private:
+  static constexpr std::array<TypeChampCompte, 6> FChampsComptes{
+      &TypeEleve::NumeroAuthentifiant,        &TypeEleve::NumeroAuthentifiantENT,
+      &TypeEleve::NumeroAuthentifiantCAS,     nullptr,
+      &TypeEleve::NumeroAuthentifiantIManuel, &TypeEleve::NumeroAuthentifiantImportENT};
 };
 
 class TRequetesAuthentifiantMaitreDeStage

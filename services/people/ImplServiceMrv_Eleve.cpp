@@ -160,23 +160,6 @@ void TServiceEleve::AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANivea
   AEleve.ASSR2 = second ? TE_Oui : TE_Inconnu;
 }
 
-uint32_t TypeEleve::*TServiceEleve::ChampCompte(TypeGenreAuthentifiant AGenre) {
-  switch (AGenre) {
-    case GAut_Morvex:
-      return &TypeEleve::NumeroAuthentifiant;
-    case GAut_ENT:
-      return &TypeEleve::NumeroAuthentifiantENT;
-    case GAut_CAS:
-      return &TypeEleve::NumeroAuthentifiantCAS;
-    case GAut_IManuel:
-      return &TypeEleve::NumeroAuthentifiantIManuel;
-    case GAut_ImportENT:
-      return &TypeEleve::NumeroAuthentifiantImportENT;
-    default:
-      return nullptr;
-  }
-}
-
 TRequetesAuthentifiantEleve& TServiceEleve::RequetesComptes(TBaseXi& ABase) {
   auto* requetes = RequetesDeBaseMrv<TRequetesAuthentifiantEleve>(ABase);
   if (requetes == nullptr)

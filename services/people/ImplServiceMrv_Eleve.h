@@ -340,11 +340,9 @@ class TServiceEleve : public TServiceMorvex,
 
  private:
   // What the units of the service share: the base's pupils, the certificates of a road-safety
-  // level, the pupil's field of each kind of account (none for the kinds a pupil does not
-  // hold), the accounts' queries, and the refusal of an account change.
+  // level, the accounts' queries, and the refusal of an account change.
   static TXiEleve& Eleves(TBaseXi& ABase);
   static void AppliquerNiveauASSR(TypeEleve& AEleve, TypeNiveauASSR ANiveau);
-  static uint32_t TypeEleve::*ChampCompte(TypeGenreAuthentifiant AGenre);
   static TRequetesAuthentifiantEleve& RequetesComptes(TBaseXi& ABase);
   [[noreturn]] static void LeverModificationImpossible();
 

@@ -27,7 +27,7 @@
 namespace calvane {
 
 uint32_t TServiceEleve::CompteExistant(const TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {
-  uint32_t TypeEleve::*const champ = ChampCompte(AGenre);
+  uint32_t TypeEleve::*const champ = TRequetesAuthentifiantEleve::ChampCompte(AGenre);
   const uint32_t compte = champ != nullptr ? AEleve.*champ : 0;
   if (compte == 0 || !TableDeBase<TXiAuthentifiant>(Base()).ArticleExiste(compte))
     LeverModificationImpossible();
@@ -35,7 +35,7 @@ uint32_t TServiceEleve::CompteExistant(const TypeEleve& AEleve, TypeGenreAuthent
 }
 
 void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {
-  uint32_t TypeEleve::*const champ = ChampCompte(AGenre);
+  uint32_t TypeEleve::*const champ = TRequetesAuthentifiantEleve::ChampCompte(AGenre);
   // A kind the row cannot name would leave an account that nobody holds.
   if (champ == nullptr)
     throw EArgumentInvalide("Genre d'authentifiant invalide : " + std::to_string(AGenre));
@@ -111,7 +111,7 @@ void TServiceEleve::ModifierLoginDeGenre(uint32_t ANumeroEleve, TypeGenreAuthent
   TypeEleve eleve;
   eleves.LireArticle(ANumeroEleve, eleve);
   EnTransaction([&]() -> TRef<IResultat> {
-    uint32_t TypeEleve::*const champ = ChampCompte(AGenre);
+    uint32_t TypeEleve::*const champ = TRequetesAuthentifiantEleve::ChampCompte(AGenre);
     auto& authentifiants = TableDeBase<TXiAuthentifiant>(Base());
     const TRef<IServiceAuthentifiant> comptes = ServiceDe<IServiceAuthentifiant>(*this);
     if (eleve.*champ != 0 && authentifiants.ArticleExiste(eleve.*champ)) {

@@ -45,7 +45,7 @@ void TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom,
     eleve.InfoNaissance.Date = ADateNaissance;
     auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
     for (const TypeGenreAuthentifiant genre : {GAut_Morvex, GAut_ENT})
-      if (!comptes.ArticleExiste(eleve.*ChampCompte(genre)))
+      if (!comptes.ArticleExiste(eleve.*TRequetesAuthentifiantEleve::ChampCompte(genre)))
         CreerAuthentifiantInitial(eleve, genre);
     ANumeroCree = eleves.Creer(eleve);
     const TypeEleve& cree = eleves.Donnees(ANumeroCree);
@@ -146,12 +146,10 @@ void TServiceEleve::ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t 
   auto& matieres = TableDeBase<TXiMatiere>(Base());
   auto& metas = TableDeBase<TXiMetaMatiere>(Base());
   const auto lier = [&](uint32_t AMeta, uint32_t AMatiere) {
+    // A link already there is kept; any other refusal fails the change.
+    if (relations.ChercherRelation(AMeta, AMatiere, ANumeroEleve) != 0) return;
     uint32_t cree = 0;
-    try {
-      liens->Creer(AMeta, ANumeroEleve, 0, AMatiere, cree);
-    } catch (const Exception&) {
-      // A link the table refuses (one already there, say) does not stop the others.
-    }
+    liens->Creer(AMeta, ANumeroEleve, 0, AMatiere, cree);
   };
   for (const uint32_t meta : nouvelles) {
     if (contient(anciennes, meta)) continue;

@@ -76,7 +76,7 @@ void TServiceGestionRessourcesDeleve::ModifierDateDebutRelation(uint32_t ARelati
         if (Liens().Donnees(partie).DateDebut < ADate)
           ModifierDateDebutRelation(partie, false, ADate);
     relation.DateDebut = ADate;
-    Liens().Modifier(ARelation, relation);
+    ServiceDe<IServiceRelationRessourceEleveMrv>(*this)->Modifier(ARelation, relation);
     return {};
   });
 }

@@ -163,7 +163,9 @@ TEST_F(RessourcesEleveBase, AClassOverAPeriodKeepsTheFormerClassOnBothSides) {
   // The same class again changes nothing; its return over the same period rejoins the rows.
   Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
                                                    false, ajoutees);
-  EXPECT_EQ(Classes(eleve).size(), 3u);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
+                                                  {FClasseB, janvier, mars},
+                                                  {FClasseA, mars + 1, DateInfinie}}));
   Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseA, janvier, mars, false, false,
                                                    false, ajoutees);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, DateInfinie}}));

@@ -142,6 +142,43 @@ TEST_F(RequetesAnnexesBaseXiMrv, EachAccountQueryReadsItsOwnKindOfPerson) {
   EXPECT_EQ(eleves.PersonneDeAuthentifiant(FCompte, GAut_ENT), 0u);
 }
 
+// Each kind of account is read from its own field of the pupil, and found back by that kind only.
+TEST_F(RequetesAnnexesBaseXiMrv, APupilsAccountOfEachKindIsFoundByThatKind) {
+  const uint32_t eleve = NouvelEleve("Martin");
+  auto& comptes = Table<TXiAuthentifiant>();
+  auto nouveauCompte = [&, rang = 0]() mutable {
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer("eleve" + std::to_string(++rang));
+    return comptes.Creer(compte);
+  };
+  TypeEleve ligne = Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroAuthentifiantCAS = nouveauCompte();
+  ligne.NumeroAuthentifiantIManuel = nouveauCompte();
+  ligne.NumeroAuthentifiantImportENT = nouveauCompte();
+  Table<TXiEleve>().Modifier(eleve, ligne);
+  auto& eleves = Requetes<TRequetesAuthentifiantEleve>();
+  const struct {
+    TypeGenreAuthentifiant Genre;
+    uint32_t Compte;
+  } cas[] = {
+      {GAut_Morvex, FCompte},
+      {GAut_CAS, ligne.NumeroAuthentifiantCAS},
+      {GAut_Dalvarin, 0},
+      {GAut_IManuel, ligne.NumeroAuthentifiantIManuel},
+      {GAut_ImportENT, ligne.NumeroAuthentifiantImportENT},
+  };
+  for (const auto& un : cas) {
+    EXPECT_EQ(eleves.NumeroAuthentifiantDe(eleve, un.Genre), un.Compte) << un.Genre;
+    if (un.Compte != 0 && un.Compte != FCompte)
+      EXPECT_EQ(eleves.PersonneDeAuthentifiant(un.Compte, un.Genre), eleve) << un.Genre;
+  }
+  EXPECT_EQ(eleves.PersonneDeAuthentifiant(ligne.NumeroAuthentifiantImportENT, GAut_IManuel), 0u)
+      << "an account of one kind is no account of another";
+  EXPECT_EQ(TRequetesAuthentifiantEleve::ChampCompte(GAut_ImportENT),
+            &TypeEleve::NumeroAuthentifiantImportENT);
+  EXPECT_EQ(TRequetesAuthentifiantEleve::ChampCompte(GAut_Dalvarin), nullptr);
+}
+
 TEST_F(RequetesAnnexesBaseXiMrv, AnAddressTakesItsTownFromTheBase) {
   const uint32_t lyon = NouvelleVille("Lyon");
   const uint32_t coordonnees = NouvellesCoordonnees("1 rue Neuve", lyon);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/xi/CustomXi.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -23,12 +24,28 @@
 namespace calvane {
 namespace {
 
+// The meta-subject links, refusing the link of one subject as a broken row would.
+class TLiensMetaMatiereEssai : public TServiceRelationMetaMatiereEleve {
+  CALVANE_CLASSE(TLiensMetaMatiereEssai, TServiceRelationMetaMatiereEleve)
+
+ public:
+  using TServiceRelationMetaMatiereEleve::TServiceRelationMetaMatiereEleve;
+  void Creer(uint32_t ANumeroMetaMatiere, uint32_t ANumeroEleve, uint32_t ANumeroService,
+             uint32_t ANumeroMatiere, uint32_t& ANumeroCree) override {
+    if (Refusee != 0 && ANumeroMatiere == Refusee)
+      throw EExceptionArticleInexistant(nullptr, Refusee);
+    TServiceRelationMetaMatiereEleve::Creer(ANumeroMetaMatiere, ANumeroEleve, ANumeroService,
+                                            ANumeroMatiere, ANumeroCree);
+  }
+  uint32_t Refusee = 0;
+};
+
 class ExamenEleve : public essai::TClassesEssai {
  protected:
   ExamenEleve() {
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceRelationMetaMatiereEleve>(FListe, *FImage.Ruz,
-                                                                      *FEssai.FBase);
+    FLiens =
+        TServiceInvocable::CreerService<TLiensMetaMatiereEssai>(FListe, *FImage.Ruz, *FEssai.FBase);
     TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
     palier.Code = palier.Libelle = "P3";
     FP3 = FEssai.Table<TXiPalier>().Creer(palier);
@@ -91,6 +108,7 @@ class ExamenEleve : public essai::TClassesEssai {
   uint32_t FP3 = 0, FMaths = 0, FLatin = 0, FGrec = 0, FHistoire = 0;
   uint32_t FMathsA = 0, FMathsB = 0, FLatinS = 0, FGrecS = 0;
   uint32_t FBrevet = 0, FCAP = 0, FEleve = 0;
+  TRef<TLiensMetaMatiereEssai> FLiens;
 };
 
 TEST_F(ExamenEleve, AFirstExamGivesInformationClassesAndALinkPerSubject) {
@@ -123,6 +141,25 @@ TEST_F(ExamenEleve, AnotherExamSwapsTheLinksAndNoExamTakesEverythingAway) {
   EXPECT_TRUE(Liens().empty());
   EXPECT_TRUE(Infos().empty());
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(FEleve).NumeroExamenScolaire, 0u);
+}
+
+TEST_F(ExamenEleve, ALinkAlreadyThereIsKeptAndTheOthersAreMade) {
+  TypeRelationMetaMatiereEleve lien;
+  lien.NumeroMetaMatiere = FLatin;
+  lien.NumeroEleve = FEleve;
+  lien.NumeroMatiere = FGrecS;
+  const uint32_t existant = FEssai.Table<TXiRelationMetaMatiereEleve>().Creer(lien);
+  FEleves->ModifierExamenScolaire(FEleve, FBrevet);
+  using L = std::vector<std::pair<uint32_t, uint32_t>>;
+  L attendus{{FMaths, FMathsA}, {FMaths, FMathsB}, {FLatin, FLatinS}, {FLatin, FGrecS}};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(Liens(), attendus);
+  EXPECT_TRUE(FEssai.Table<TXiRelationMetaMatiereEleve>().ArticleExiste(existant));
+}
+
+TEST_F(ExamenEleve, ALinkRefusedForAnotherReasonFailsTheChange) {
+  FLiens->Refusee = FGrecS;
+  EXPECT_THROW(FEleves->ModifierExamenScolaire(FEleve, FBrevet), EExceptionArticleInexistant);
 }
 
 TEST_F(ExamenEleve, AnExamThatIsNoRowChangesNothing) {
