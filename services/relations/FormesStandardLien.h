@@ -185,14 +185,8 @@ class TFormesStandardLien {
         break;
       case TypeTransactionTableau::SiAnnulation:
         return EnTransactionSiAnnulation(FService, AOption, boucle);
-      case TypeTransactionTableau::Toujours: {
-        TRef<IResultat> resultat;
-        FService.EnTransaction([&]() -> TRef<IResultat> {
-          resultat = boucle();
-          return {};
-        });
-        return resultat;
-      }
+      case TypeTransactionTableau::Toujours:
+        return EnUneTransaction(FService, boucle);
     }
     return boucle();
   }

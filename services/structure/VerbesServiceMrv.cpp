@@ -40,16 +40,20 @@ TRef<IResultat> CreerTableauService(std::span<const uint32_t> ATableau,
                              Creer<TResultatBaseCreationTableauPartielle>(), ACompterSucces);
 }
 
-TRef<IResultat> EnTransactionSiAnnulation(const TServiceBaseTransactionnel& AService,
-                                          TypeOptionOperationTableau AOption,
-                                          const std::function<TRef<IResultat>()>& AOperation) {
-  if (AOption != OOT_AnnulerSiErreur) return AOperation();
+TRef<IResultat> EnUneTransaction(const TServiceBaseTransactionnel& AService,
+                                 const std::function<TRef<IResultat>()>& AOperation) {
   TRef<IResultat> resultat;
   AService.EnTransaction([&]() -> TRef<IResultat> {
     resultat = AOperation();
     return {};
   });
   return resultat;
+}
+
+TRef<IResultat> EnTransactionSiAnnulation(const TServiceBaseTransactionnel& AService,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<TRef<IResultat>()>& AOperation) {
+  return AOption == OOT_AnnulerSiErreur ? EnUneTransaction(AService, AOperation) : AOperation();
 }
 
 TRef<IResultat> SupprimerTousService(TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,

@@ -85,6 +85,10 @@ TRef<IResultat> CreerTableauService(std::span<const uint32_t> ATableau,
                                     TypeOptionOperationTableau AOption, TXiClientServeur_& ATable,
                                     const std::function<void(uint32_t)>& ACreer,
                                     bool ACompterSucces = true);
+// AOperation whole in one transaction: only a raised failure undoes it, the failures it merely
+// reports leave the transaction committed.
+TRef<IResultat> EnUneTransaction(const TServiceBaseTransactionnel& AService,
+                                 const std::function<TRef<IResultat>()>& AOperation);
 // An array operation that stops at its first failure runs in one transaction, undone whole
 // by that failure; under the other options each element stands by itself.
 TRef<IResultat> EnTransactionSiAnnulation(const TServiceBaseTransactionnel& AService,

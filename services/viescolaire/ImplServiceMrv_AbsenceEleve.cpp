@@ -25,6 +25,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
+#include "services/viescolaire/RecalculDJBulletin.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -83,11 +84,7 @@ void TServiceAbsenceEleve::NotifierAbsenceRepas(uint32_t AAbsence, bool ACreatio
 }
 
 void TServiceAbsenceEleve::RecalculerDJ(uint32_t AAbsence) {
-  bool calcule = false;
-  const int32_t demiJournees = Requetes().DemiJourneesBulletin(AAbsence, calcule);
-  ModifierDJBulletin(
-      AAbsence, static_cast<uint32_t>(demiJournees),
-      calcule ? TypeModeCalculDJBulletin::DJCalculee : TypeModeCalculDJBulletin::DJBrute);
+  RecalculerDJBulletin(*this, Requetes(), AAbsence);
 }
 
 bool TServiceAbsenceEleve::JourFerme(TDateTime ADate) {

@@ -10,7 +10,6 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
-#include "services/viescolaire/TransactionTableau.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
@@ -49,6 +48,8 @@ void TServiceConvocationVieScolaire::ModifierReglerVS(uint32_t ANumeroConvocatio
 TRef<IResultat> TServiceConvocationVieScolaire::ModifierTableauReglerVS(
     const std::vector<uint32_t>& ATableauConvocationVS, bool ARegler,
     TypeOptionOperationTableau AOption) {
+  // One transaction whatever AOption, committed once at the end, as the convocations' other
+  // array forms.
   return EnUneTransaction(*this, [&] {
     return ModifierTableauService(
         ATableauConvocationVS, AOption, Convocations(*this),
@@ -70,6 +71,8 @@ void TServiceConvocationVieScolaire::SupprimerVS(uint32_t ANumeroConvocationVieS
 
 TRef<IResultat> TServiceConvocationVieScolaire::SupprimerTableauVS(
     const std::vector<uint32_t>& ATableauConvocationVS, TypeOptionOperationTableau AOption) {
+  // One transaction whatever AOption, committed once at the end: a convocation and its links
+  // are never committed apart.
   return EnUneTransaction(*this, [&] {
     return SupprimerTableauService(ATableauConvocationVS, AOption, Convocations(*this),
                                    [&](uint32_t AConvocation) { SupprimerVS(AConvocation); });

@@ -5,7 +5,6 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/TransactionTableau.h"
 
 namespace calvane {
 
@@ -42,6 +41,8 @@ void TServiceConvocationVieScolaireEvenement::SupprimerEvenementVS(
 TRef<IResultat> TServiceConvocationVieScolaireEvenement::SupprimerTableauEvenementVS(
     const std::vector<uint32_t>& ATableauEvenementsConvocationVS,
     TypeOptionOperationTableau AOption) {
+  // One transaction whatever AOption, committed once at the end: a convocation and its links
+  // are never committed apart.
   return EnUneTransaction(*this, [&] {
     return SupprimerTableauService(ATableauEvenementsConvocationVS, AOption,
                                    LiensConvocation(*this),

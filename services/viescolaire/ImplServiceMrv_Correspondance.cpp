@@ -4,7 +4,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/TransactionTableau.h"
 
 namespace calvane {
 

@@ -10,7 +10,6 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
-#include "services/viescolaire/TransactionTableau.h"
 
 namespace calvane {
 
@@ -92,11 +91,10 @@ void TServiceMemoEleve::Supprimer(uint32_t ANumeroMemoEleve) {
 
 TRef<IResultat> TServiceMemoEleve::SupprimerTableau(
     const std::vector<uint32_t>& ATableauMemosEleves, TypeOptionOperationTableau AOption) {
-  const auto supprimer = [&] {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
     return SupprimerTableauService(ATableauMemosEleves, AOption, Memos(*this),
                                    [&](uint32_t AMemo) { Supprimer(AMemo); });
-  };
-  return AOption == OOT_AnnulerSiErreur ? EnUneTransaction(*this, supprimer) : supprimer();
+  });
 }
 
 void TServiceMemoEleve::SupprimerTousLesMemosEleveDePlusDUnAn() {

@@ -14,6 +14,8 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ArticleOuZero.h"
 #include "services/viescolaire/DeclarationsMotifEleve.h"
+#include "services/viescolaire/ProtectionMotifEleve.h"
+#include "services/viescolaire/RecalculDJBulletin.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -41,31 +43,17 @@ void TServiceMotifAbsenceEleve::Creer(const std::string& ALibelle, uint32_t& ANu
 
 void TServiceMotifAbsenceEleve::Modifier(uint32_t ANumeroMotifAbsenceEleve,
                                          TypeMotifAbsenceEleve& AMotifAbsenceEleve) {
-  VerifierArticleModifiable(*this, Motifs(*this), ANumeroMotifAbsenceEleve);
-  TypeMotifAbsenceEleve stocke;
-  Motifs(*this).LireArticle(ANumeroMotifAbsenceEleve, stocke);
-  AMotifAbsenceEleve.Ident = stocke.Ident;
-  if (Motifs(*this).EstMotifNonEncoreConnu(ANumeroMotifAbsenceEleve)) {
-    // What makes it the not-yet-known motive stays.
-    AMotifAbsenceEleve.Code = stocke.Code;
-    AMotifAbsenceEleve.Libelle = stocke.Libelle;
-    AMotifAbsenceEleve.Sante = stocke.Sante;
-    AMotifAbsenceEleve.Recevable = stocke.Recevable;
-    AMotifAbsenceEleve.HorsEtablissement = stocke.HorsEtablissement;
-    AMotifAbsenceEleve.Dispense = stocke.Dispense;
-    AMotifAbsenceEleve.ADispositionParents = stocke.ADispositionParents;
-  }
-  Motifs(*this).Modifier(ANumeroMotifAbsenceEleve, AMotifAbsenceEleve);
+  ModifierMotifEleve(*this, Motifs(*this), ANumeroMotifAbsenceEleve, AMotifAbsenceEleve,
+                     [](const TypeMotifAbsenceEleve& AStocke, TypeMotifAbsenceEleve& AMotif) {
+                       AMotif.Sante = AStocke.Sante;
+                       AMotif.Recevable = AStocke.Recevable;
+                       AMotif.HorsEtablissement = AStocke.HorsEtablissement;
+                     });
 }
 
-// The setters marked as leaving the not-yet-known motive as it is.
-#define CALVANE_MOTIF_SETTER_PROTEGE(Nom, Type, Parametre, Champ)                           \
-  void TServiceMotifAbsenceEleve::Nom(uint32_t ANumeroMotifAbsenceEleve, Type Parametre) {  \
-    VerifierArticleModifiable(*this, Motifs(*this), ANumeroMotifAbsenceEleve);              \
-    if (Motifs(*this).EstMotifNonEncoreConnu(ANumeroMotifAbsenceEleve)) return;             \
-    ModifierChampService(*this, Motifs(*this), ANumeroMotifAbsenceEleve,                    \
-                         [&](TypeMotifAbsenceEleve& AMotif) { AMotif.Champ = Parametre; }); \
-  }
+#define CALVANE_MOTIF_SETTER_PROTEGE(Nom, Type, Parametre, Champ)                                 \
+  CALVANE_SETTER_MOTIF_ELEVE(TServiceMotifAbsenceEleve, Motifs, TypeMotifAbsenceEleve, Nom, Type, \
+                             Parametre, Champ, true)
 CALVANE_MOTIF_SETTER_PROTEGE(ModifierLibelle, const std::string&, ALibelle, Libelle)
 CALVANE_MOTIF_SETTER_PROTEGE(ModifierCode, const std::string&, ACode, Code)
 CALVANE_MOTIF_SETTER_PROTEGE(ModifierDisponibiliteParentale, bool, AEstDisponible,
@@ -83,10 +71,8 @@ template <class F, class G>
 void TServiceMotifAbsenceEleve::ModifierDrapeau(uint32_t AMotif, bool APropager, F&& AChangement,
                                                 G&& APropagation) {
   EnTransaction([&]() -> TRef<IResultat> {
-    VerifierArticleModifiable(*this, Motifs(*this), AMotif);
-    if (Motifs(*this).EstMotifNonEncoreConnu(AMotif)) return {};
-    ModifierChampService(*this, Motifs(*this), AMotif, AChangement);
-    if (!APropager) return {};
+    if (!ModifierChampMotifEleve(*this, Motifs(*this), AMotif, true, AChangement) || !APropager)
+      return {};
     const std::vector<uint32_t> absences =
         TableDeBase<TXiAbsenceEleve>(Base()).AbsencesDeMotif(AMotif);
     if (!absences.empty()) APropagation(*ServiceDe<IServiceAbsenceEleve>(*this), absences);
@@ -161,10 +147,10 @@ TRef<IResultat> TServiceMotifAbsenceEleve::ModifierSMSTypeTableau(
 void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t ANumeroMotifAbsenceEleve,
                                                  bool ADispense) {
   EnTransaction([&]() -> TRef<IResultat> {
-    VerifierArticleModifiable(*this, Motifs(*this), ANumeroMotifAbsenceEleve);
-    if (Motifs(*this).EstMotifNonEncoreConnu(ANumeroMotifAbsenceEleve)) return {};
-    ModifierChampService(*this, Motifs(*this), ANumeroMotifAbsenceEleve,
-                         [&](TypeMotifAbsenceEleve& AMotif) { AMotif.Dispense = ADispense; });
+    if (!ModifierChampMotifEleve(
+            *this, Motifs(*this), ANumeroMotifAbsenceEleve, true,
+            [&](TypeMotifAbsenceEleve& AMotif) { AMotif.Dispense = ADispense; }))
+      return {};
     // The report card counts an exempting motive's absences otherwise: each is recounted.
     const std::vector<uint32_t> absences =
         TableDeBase<TXiAbsenceEleve>(Base()).AbsencesDeMotif(ANumeroMotifAbsenceEleve);
@@ -173,13 +159,7 @@ void TServiceMotifAbsenceEleve::ModifierDispense(uint32_t ANumeroMotifAbsenceEle
         dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesAbsenceEleve>();
     if (!requetes) throw Exception("Requêtes absentes TRequetesAbsenceEleve");
     const TRef<IServiceAbsenceEleve> service = ServiceDe<IServiceAbsenceEleve>(*this);
-    for (const uint32_t absence : absences) {
-      bool calcule = false;
-      const int32_t demiJournees = requetes->DemiJourneesBulletin(absence, calcule);
-      service->ModifierDJBulletin(
-          absence, static_cast<uint32_t>(demiJournees),
-          calcule ? TypeModeCalculDJBulletin::DJCalculee : TypeModeCalculDJBulletin::DJBrute);
-    }
+    for (const uint32_t absence : absences) RecalculerDJBulletin(*service, *requetes, absence);
     return {};
   });
 }

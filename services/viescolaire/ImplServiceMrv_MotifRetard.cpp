@@ -10,6 +10,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ArticleOuZero.h"
 #include "services/viescolaire/DeclarationsMotifEleve.h"
+#include "services/viescolaire/ProtectionMotifEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
 
 namespace calvane {
@@ -33,27 +34,13 @@ void TServiceMotifRetard::Creer(const std::string& ALibelle, uint32_t& ANumeroCr
 }
 
 void TServiceMotifRetard::Modifier(uint32_t ANumeroMotifRetard, TypeMotifRetard& AMotifRetard) {
-  VerifierArticleModifiable(*this, MotifsRetard(*this), ANumeroMotifRetard);
-  TypeMotifRetard stocke;
-  MotifsRetard(*this).LireArticle(ANumeroMotifRetard, stocke);
-  AMotifRetard.Ident = stocke.Ident;
-  if (MotifsRetard(*this).EstMotifNonEncoreConnu(ANumeroMotifRetard)) {
-    AMotifRetard.Code = stocke.Code;
-    AMotifRetard.Libelle = stocke.Libelle;
-    AMotifRetard.Dispense = stocke.Dispense;
-    AMotifRetard.ADispositionParents = stocke.ADispositionParents;
-  }
-  MotifsRetard(*this).Modifier(ANumeroMotifRetard, AMotifRetard);
+  ModifierMotifEleve(*this, MotifsRetard(*this), ANumeroMotifRetard, AMotifRetard,
+                     [](const TypeMotifRetard&, TypeMotifRetard&) {});
 }
 
-// AProtege: the not-yet-known motive keeps its value, silently.
 #define CALVANE_MOTIFRETARD_SETTER(Nom, Type, Parametre, Champ, AProtege)                   \
-  void TServiceMotifRetard::Nom(uint32_t ANumeroMotifRetard, Type Parametre) {              \
-    VerifierArticleModifiable(*this, MotifsRetard(*this), ANumeroMotifRetard);              \
-    if (AProtege && MotifsRetard(*this).EstMotifNonEncoreConnu(ANumeroMotifRetard)) return; \
-    ModifierChampService(*this, MotifsRetard(*this), ANumeroMotifRetard,                    \
-                         [&](TypeMotifRetard& AMotif) { AMotif.Champ = Parametre; });       \
-  }
+  CALVANE_SETTER_MOTIF_ELEVE(TServiceMotifRetard, MotifsRetard, TypeMotifRetard, Nom, Type, \
+                             Parametre, Champ, AProtege)
 CALVANE_MOTIFRETARD_SETTER(ModifierLibelle, const std::string&, ALibelle, Libelle, true)
 CALVANE_MOTIFRETARD_SETTER(ModifierCode, const std::string&, ACode, Code, true)
 CALVANE_MOTIFRETARD_SETTER(ModifierCouleur, TColor, ACouleur, Couleur, false)

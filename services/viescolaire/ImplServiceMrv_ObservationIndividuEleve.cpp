@@ -16,7 +16,6 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/TransactionTableau.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 
 namespace calvane {
@@ -128,6 +127,8 @@ void TServiceObservationIndividuEleve::ModifierDTVisuWeb(uint32_t ANumeroObserva
 
 TRef<IResultat> TServiceObservationIndividuEleve::SupprimerTableauObsProfEleve(
     const std::vector<uint32_t>& ATableauObsProfEleves, TypeOptionOperationTableau AOption) {
+  // One transaction around the whole loop whatever AOption, committed once at its end; the
+  // failures only reported under OOT_ContinuerSiErreur do not undo the others.
   return EnUneTransaction(*this, [&]() -> TRef<IResultat> {
     return SupprimerTableauService(ATableauObsProfEleves, AOption, Observations(*this),
                                    [&](uint32_t AObservation) { Supprimer(AObservation); });

@@ -17,7 +17,6 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/Requetes_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
-#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -168,26 +167,15 @@ void TServicePunition::ModifierObjetDossier(uint32_t ANumeroPunition, uint32_t A
     const bool obligatoire =
         ANumeroObjetDossier != 0 && objets.DossierObligatoire(ANumeroObjetDossier);
     auto& elements = TableDeBase<TXiElementDossier>(Base());
-    auto& dossiers = TableDeBase<TXiDossier>(Base());
-    const std::vector<uint32_t> numeros = elements.ElementsDEvenement(ANumeroPunition, GE_Punition);
-    if (!numeros.empty() && obligatoire) {
-      std::vector<uint32_t> suivants;
-      for (const uint32_t dossier : elements.DossiersDEvenement(ANumeroPunition, GE_Punition))
-        if (dossiers.ArticleExiste(dossier) &&
-            dossiers.Donnees(dossier).NumeroObjetDossier == ancien)
-          suivants.push_back(dossier);
+    const bool classee = !elements.ElementsDEvenement(ANumeroPunition, GE_Punition).empty();
+    if (classee && obligatoire) {
+      const std::vector<uint32_t> suivants =
+          elements.DossiersDEvenementDObjet(ANumeroPunition, GE_Punition, ancien);
       if (!suivants.empty())
         ServiceDe<IServiceDossier>(*this)->ModifierObjetDossierTableau(
             suivants, ANumeroObjetDossier, OOT_AnnulerSiErreur);
-    } else if (!numeros.empty()) {
-      for (const uint32_t numero : numeros) {
-        const uint32_t dossier = elements.Donnees(numero).NumeroDossier;
-        if (!dossiers.ArticleExiste(dossier)) continue;
-        if (elements.ElementsDeDossier(dossier).size() == 1)
-          ServiceDe<IServiceDossier>(*this)->Supprimer(dossier);
-        else
-          ServiceDe<IServiceElementDossier>(*this)->Supprimer(numero);
-      }
+    } else if (classee) {
+      RetirerDesDossiers(ANumeroPunition);
     } else if (obligatoire) {
       uint32_t dossier = 0;
       ServiceDe<IServiceDossier>(*this)->CreerPourElementDeGenre(

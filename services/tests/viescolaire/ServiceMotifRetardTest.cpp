@@ -43,6 +43,77 @@ TEST(ServiceMotifRetard, TheNotYetKnownMotiveStaysAndTakesTheLatenessOfADeletedO
   EXPECT_EQ(ecole.FEssai.Table<TXiRetard>().Donnees(retard).NumeroMotif, numeroInconnu);
 }
 
+// Whole row or field by field, the not-yet-known motive keeps its code, label, exemption and
+// parents' availability while its colour changes; an ordinary motive takes every field.
+TEST(ServiceMotifRetard, OnlyTheNotYetKnownMotiveKeepsItsProtectedFields) {
+  essai::TEcoleVieScolaireEssai ecole;
+  auto service = TServiceInvocable::CreerService<TServiceMotifRetard>(
+      ecole.FListe, *ecole.FImage.Ruz, ecole.Base());
+  auto& motifs = ecole.FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard modele = motifs.NouvelArticle();
+  modele.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+  modele.Code = "NEC";
+  modele.Libelle = "Motif non encore connu";
+  uint32_t inconnu = 0;
+  service->CreerSurModele(modele, inconnu);
+  ASSERT_EQ(motifs.GetMotifNonEncoreConnu(), inconnu);
+  const uint32_t ordinaire = ecole.FMotifRetard;
+  ASSERT_NE(ordinaire, inconnu);
+
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TServiceMotifRetard&, uint32_t, TypeMotifRetard);
+  };
+  const Cas cas[] = {
+      {"Modifier",
+       [](TServiceMotifRetard& AService, uint32_t AMotif, TypeMotifRetard ligne) {
+         ligne.Code = "X";
+         ligne.Libelle = "Changé";
+         ligne.Dispense = true;
+         ligne.ADispositionParents = true;
+         ligne.Couleur = 0x00445566;
+         AService.Modifier(AMotif, ligne);
+       }},
+      {"setters",
+       [](TServiceMotifRetard& AService, uint32_t AMotif, TypeMotifRetard) {
+         AService.ModifierCode(AMotif, "X");
+         AService.ModifierLibelle(AMotif, "Changé");
+         AService.ModifierDispense(AMotif, true);
+         AService.ModifierDisponibiliteParentale(AMotif, true);
+         AService.ModifierCouleur(AMotif, 0x00445566);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const uint32_t motif : {inconnu, ordinaire}) {
+      TypeMotifRetard remis = motifs.Donnees(motif);
+      remis.Code = motif == inconnu ? "C" : "D";
+      remis.Libelle = motif == inconnu ? "L" : "M";
+      remis.Dispense = false;
+      remis.ADispositionParents = false;
+      remis.Couleur = 0;
+      service->ForcerModifier(motif, remis);
+    }
+    const uint32_t identInconnu = motifs.Donnees(inconnu).Ident;
+    c.Changer(*service, inconnu, motifs.Donnees(inconnu));
+    c.Changer(*service, ordinaire, motifs.Donnees(ordinaire));
+    const TypeMotifRetard garde = motifs.Donnees(inconnu);
+    EXPECT_EQ(garde.Code, "C");
+    EXPECT_EQ(garde.Libelle, "L");
+    EXPECT_FALSE(garde.Dispense);
+    EXPECT_FALSE(garde.ADispositionParents);
+    EXPECT_EQ(garde.Couleur, 0x00445566u);
+    EXPECT_EQ(garde.Ident, identInconnu);
+    EXPECT_EQ(garde.OrigineCreation, TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    const TypeMotifRetard change = motifs.Donnees(ordinaire);
+    EXPECT_EQ(change.Code, "X");
+    EXPECT_EQ(change.Libelle, "Changé");
+    EXPECT_TRUE(change.Dispense);
+    EXPECT_TRUE(change.ADispositionParents);
+    EXPECT_EQ(change.Couleur, 0x00445566u);
+  }
+}
+
 TEST(InterfaceMotifRetard, SlotsAreInTheirOrder) {
   essai::VerifierEmplacements(
       IServiceMotifRetard::Table(), "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}",

@@ -407,6 +407,35 @@ TEST_F(ServicesDossier, APunishmentOpensAndClosesItsFileWithItsSubject) {
   EXPECT_EQ(Table<TXiElementDossier>().NombreArticles(), 0u);
 }
 
+// A punishment in several files: a new subject requiring a file moves only the files of the old
+// subject; one requiring none takes the punishment out of every file and deletes the files it
+// held alone, the shared one staying with its other event.
+TEST_F(ServicesDossier, APunishmentInSeveralFilesLeavesThemByTheirSubjects) {
+  const uint32_t punition = Punition(FObligatoire);
+  const uint32_t sanction = Sanction(FSante);
+  const uint32_t autreObjet = Objet("Bagarre", CD_Comportement, false);
+  const uint32_t partage =
+      Dossier(FObligatoire, {{GE_Punition, punition}, {GE_Sanction, sanction}});
+  const uint32_t seul = Dossier(FObligatoire, {{GE_Punition, punition}});
+  const uint32_t autre = Dossier(autreObjet, {{GE_Punition, punition}});
+  const uint32_t insulte = Objet("Insulte", CD_Comportement, true);
+  FPunitions->ModifierObjetDossier(punition, insulte, 0);
+  EXPECT_EQ(Table<TXiDossier>().Donnees(partage).NumeroObjetDossier, insulte);
+  EXPECT_EQ(Table<TXiDossier>().Donnees(seul).NumeroObjetDossier, insulte);
+  EXPECT_EQ(Table<TXiDossier>().Donnees(autre).NumeroObjetDossier, autreObjet);
+
+  FPunitions->ModifierObjetDossier(punition, FLibre, 0);
+  EXPECT_TRUE(Table<TXiPunition>().ArticleExiste(punition));
+  EXPECT_EQ(Table<TXiPunition>().Donnees(punition).NumeroObjetDossier, FLibre);
+  EXPECT_TRUE(Table<TXiElementDossier>().ElementsDEvenement(punition, GE_Punition).empty());
+  EXPECT_TRUE(Table<TXiDossier>().ArticleExiste(partage));
+  EXPECT_EQ(Table<TXiElementDossier>().ElementsDeDossier(partage),
+            Table<TXiElementDossier>().ElementsDEvenement(sanction, GE_Sanction));
+  EXPECT_TRUE(Table<TXiSanction>().ArticleExiste(sanction));
+  EXPECT_FALSE(Table<TXiDossier>().ArticleExiste(seul));
+  EXPECT_FALSE(Table<TXiDossier>().ArticleExiste(autre));
+}
+
 TEST_F(ServicesDossier, ASanctionCreatedWithAFileAndMovedToAnotherSubject) {
   TypeSanction sanction = Table<TXiSanction>().NouvelArticle();
   sanction.NumeroEleve = FLea;
