@@ -66,13 +66,13 @@ TEST(ServiceMotifRetard, OnlyTheNotYetKnownMotiveKeepsItsProtectedFields) {
   };
   const Cas cas[] = {
       {"Modifier",
-       [](TServiceMotifRetard& AService, uint32_t AMotif, TypeMotifRetard ligne) {
-         ligne.Code = "X";
-         ligne.Libelle = "Changé";
-         ligne.Dispense = true;
-         ligne.ADispositionParents = true;
-         ligne.Couleur = 0x00445566;
-         AService.Modifier(AMotif, ligne);
+       [](TServiceMotifRetard& AService, uint32_t AMotif, TypeMotifRetard ALigne) {
+         ALigne.Code = "X";
+         ALigne.Libelle = "Changé";
+         ALigne.Dispense = true;
+         ALigne.ADispositionParents = true;
+         ALigne.Couleur = 0x00445566;
+         AService.Modifier(AMotif, ALigne);
        }},
       {"setters",
        [](TServiceMotifRetard& AService, uint32_t AMotif, TypeMotifRetard) {
