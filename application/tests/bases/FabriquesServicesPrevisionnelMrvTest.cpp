@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
@@ -30,12 +30,8 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
   EnregistrerUnitesServeur();
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceStructurePRV::IID),
             &IServiceStructurePRV::Table());
-  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
-  std::unique_ptr<TBaseXi> base;
-  TRef<TRuzBase> image;
-  instanciateur.InstancierBase(1, base, image);
-  image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  essai::TBaseServeurEssai serveur;
+  TProxiesServicesLocauxMrv& locale = *serveur.FLocale;
 
   for (const TGUID& guid :
        {IServiceStructurePRV::IID, IServiceRelationStructureMatiereMEF::IID,
@@ -62,11 +58,11 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
     const char* Parametre;
     const TXiClientServeur_* Table;
   } numeros[] = {{"CalculerNombreStructures", "ATableauStructures.Elements",
-                  TableDeBaseSiPresente<TXiStructurePRV>(*base)},
+                  TableDeBaseSiPresente<TXiStructurePRV>(*serveur.FBase)},
                  {"ModifierNombreGroupes", "ANumeroStructurePRV",
-                  TableDeBaseSiPresente<TXiStructurePRV>(*base)},
+                  TableDeBaseSiPresente<TXiStructurePRV>(*serveur.FBase)},
                  {"CreerDeRelationMatiereMEF", "ANumeroRelationMatiereMEF",
-                  TableDeBaseSiPresente<TXiRelationMatiereMEF>(*base)}};
+                  TableDeBaseSiPresente<TXiRelationMatiereMEF>(*serveur.FBase)}};
   for (const auto& attendu : numeros) {
     auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
         proxy->GetInfoServiceInvocable()

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -19,12 +19,8 @@ namespace {
 
 TEST(FabriquesServicesRelationsMrv, EachBaseListsEveryDescribedLinkService) {
   EnregistrerUnitesServeur();
-  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
-  std::unique_ptr<TBaseXi> base;
-  TRef<TRuzBase> image;
-  instanciateur.InstancierBase(1, base, image);
-  image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  essai::TBaseServeurEssai serveur;
+  TProxiesServicesLocauxMrv& locale = *serveur.FLocale;
   size_t nombre = 0;
   TServicesLiensMrv::PourChaque([&]<class S>() {
     using I = typename S::TypeInterface;

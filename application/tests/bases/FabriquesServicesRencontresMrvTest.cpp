@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
@@ -33,12 +33,8 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
   EnregistrerUnitesServeur();
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(IServiceRencontreDirect::IID),
             &IServiceRencontreDirect::Table());
-  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
-  std::unique_ptr<TBaseXi> base;
-  TRef<TRuzBase> image;
-  instanciateur.InstancierBase(1, base, image);
-  image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
-  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  essai::TBaseServeurEssai serveur;
+  TProxiesServicesLocauxMrv& locale = *serveur.FLocale;
 
   for (const TGUID& guid :
        {IServiceRencontreDirect::IID, IServiceSessionRencontre::IID,
@@ -60,10 +56,11 @@ TEST(FabriquesServicesRencontresMrv, EachBaseGetsItsMeetingServiceAndFacade) {
     const char* Parametre;
     const TXiClientServeur_* Table;
   } numeros[] = {
-      {"Placer", "ANumeroRencontre", TableDeBaseSiPresente<TXiRencontre>(*base)},
-      {"DepositionnerSession", "ANumeroSession", TableDeBaseSiPresente<TXiSessionRencontre>(*base)},
+      {"Placer", "ANumeroRencontre", TableDeBaseSiPresente<TXiRencontre>(*serveur.FBase)},
+      {"DepositionnerSession", "ANumeroSession",
+       TableDeBaseSiPresente<TXiSessionRencontre>(*serveur.FBase)},
       {"SupprimerTableau", "ATableauRencontres.Elements",
-       TableDeBaseSiPresente<TXiRencontre>(*base)}};
+       TableDeBaseSiPresente<TXiRencontre>(*serveur.FBase)}};
   for (const auto& attendu : numeros) {
     auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
         proxy->GetInfoServiceInvocable()
