@@ -134,6 +134,24 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
       int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
       bool ADupliquerCours) = 0;
+  virtual void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                  bool ASourceSansSalles, bool ACibleSansSalles,
+                                  const TypeDomaine& ADomainePermutation,
+                                  uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) = 0;
+  // {CODE_REFUS_OK} when done; a refusal leaves everything as it was.
+  virtual TypeRefus ReporterDesCours(const std::vector<uint32_t>& ARessources,
+                                     TypeGenreRessource AGenreRessource,
+                                     const std::vector<uint32_t>& APlacesSelections,
+                                     TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                                     TDateTime ADateReport, int32_t ADeltaReport,
+                                     bool AAnnulerTousLesCours, TypeForcageSubstitut AForcer,
+                                     bool ADupliquerCours) = 0;
+  // Positions count the sources found on ADateSourceReporte, in number order.
+  virtual TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>& ARessources,
+                                                        TypeGenreRessource AGenreRessource,
+                                                        TDateTime ADateSourceReporte,
+                                                        TDateTime ADateCibleReport,
+                                                        bool AConserverLesAnnulations) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

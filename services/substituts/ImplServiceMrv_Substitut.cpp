@@ -144,6 +144,39 @@ uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine
                                     ADomaineRemplacant, APlace, ADuree, AForcer, {});
 }
 
+void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                       bool ASourceSansSalles, bool ACibleSansSalles,
+                                       const TypeDomaine& ADomainePermutation,
+                                       uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles, ACibleSansSalles,
+                             ADomainePermutation, ARemplacantSource, ARemplacantCible);
+}
+
+TypeRefus TAPISubstitut::ReporterDesCours(const std::vector<uint32_t>& ARessources,
+                                          TypeGenreRessource AGenreRessource,
+                                          const std::vector<uint32_t>& APlacesSelections,
+                                          TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                                          TDateTime ADateReport, int32_t ADeltaReport,
+                                          bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
+                                          bool ADupliquerCours) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->ReporterDesCours(ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV,
+                                  ADateAnnulation, ADateReport, ADeltaReport, AAnnulerCoursCibles,
+                                  AForcer, ADupliquerCours);
+}
+
+TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
+    const std::vector<uint32_t>& ARessources, TypeGenreRessource AGenreRessource,
+    TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->AnnulerReportEntreDeuxDates(ARessources, AGenreRessource, ADateSourceReporte,
+                                             ADateCibleReport, AConserverLesAnnulations);
+}
+
 std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
     const std::vector<uint32_t>& AListeCours,
     const std::vector<uint32_t>& ACoursPotentiellementAnnules, const TypeDomaine& ADomaineRemplace,

@@ -78,6 +78,20 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
       const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
       int32_t AJourCible, int32_t APartirDePlace, bool AGarderPotentielsAnnules,
       TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
+  void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                          bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                          uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
+  TypeRefus ReporterDesCours(const std::vector<uint32_t>& ARessources,
+                             TypeGenreRessource AGenreRessource,
+                             const std::vector<uint32_t>& APlacesSelections,
+                             TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                             TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerCoursCibles,
+                             TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
+  TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>& ARessources,
+                                                TypeGenreRessource AGenreRessource,
+                                                TDateTime ADateSourceReporte,
+                                                TDateTime ADateCibleReport,
+                                                bool AConserverLesAnnulations) override;
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
   void LibererSubstitutTmp(uint32_t ASubstitut) override;

@@ -100,6 +100,20 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
       const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
       int32_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
       bool ADupliquerCours) override;
+  void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                          bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                          uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
+  TypeRefus ReporterDesCours(const std::vector<uint32_t>& ARessources,
+                             TypeGenreRessource AGenreRessource,
+                             const std::vector<uint32_t>& APlacesSelections,
+                             TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                             TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerTousLesCours,
+                             TypeForcageSubstitut AForcer, bool ADupliquerCours) override;
+  TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>& ARessources,
+                                                TypeGenreRessource AGenreRessource,
+                                                TDateTime ADateSourceReporte,
+                                                TDateTime ADateCibleReport,
+                                                bool AConserverLesAnnulations) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;
@@ -140,6 +154,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // Cuts the zone out of the substitute on the zone's weeks: the parts before and after it
   // become substitutes of their own.
   void TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone);
+  // The temporary course loses its resources of that kind, in this copy only.
+  void EnleverRessourcesDeGenreTmp(uint32_t ACours, TypeGenreRessource AGenre);
   // Same course, place, length, subject, status, weighting, co-teaching, resources and
   // per-teacher subjects: the two differ at most by their weeks.
   bool SubstitutsCompactables(uint32_t ASubstitut, uint32_t ACandidat);
@@ -181,6 +197,11 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                       const TypeRecModelesRCRTmp& AModeleRCRs);
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
                              bool ACopie);
+  // The course carries the standard tag of that origin on the week.
+  void PoserEtiquetteStd(uint32_t ACours, uint32_t AEtiquette, int32_t ASemaine);
+  // The weeks leave the manual cancellations among the rows.
+  void DesannulerSemaineManuelles(const std::vector<uint32_t>& AAnnulations,
+                                  const TypeDomaine& ASemaines);
   void TransfererSubstitutions(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
                                bool ACopie);
 };

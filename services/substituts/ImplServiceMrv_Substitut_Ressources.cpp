@@ -72,6 +72,11 @@ bool MemesRessources(const TypeEnsemblesRessources& A1, const TypeEnsemblesResso
 
 }  // namespace
 
+void TServiceSubstitutDirect::EnleverRessourcesDeGenreTmp(uint32_t ACours,
+                                                          TypeGenreRessource AGenre) {
+  if (TBaseXiMrv* base = BaseMrv()) EnleverRessourcesDeGenreLocales(*base, ACours, AGenre);
+}
+
 uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
     uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
     uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,

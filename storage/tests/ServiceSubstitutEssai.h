@@ -50,6 +50,17 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   void EvaluerSubstitut(uint32_t, TypeModeEvaluationCours, TValeursPlaces&, TDiagnostics*,
                         TDiagnostics*, const TypeDiagnostics&, uint32_t,
                         const TypeDomaine&) override {}
+  void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
+                          uint32_t&) override {}
+  TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,
+                             const std::vector<uint32_t>&, TypeReportGAEV, TDateTime, TDateTime,
+                             int32_t, bool, TypeForcageSubstitut, bool) override {
+    return {};
+  }
+  TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>&, TypeGenreRessource,
+                                                TDateTime, TDateTime, bool) override {
+    return {};
+  }
   uint32_t CreerSubstitutTmp(uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t) override {
     return 0;
   }

@@ -43,6 +43,17 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                                    TypeForcageSubstitut, bool) override {
     return {};
   }
+  void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
+                          uint32_t&) override {}
+  TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,
+                             const std::vector<uint32_t>&, TypeReportGAEV, TDateTime, TDateTime,
+                             int32_t, bool, TypeForcageSubstitut, bool) override {
+    return {};
+  }
+  TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>&, TypeGenreRessource,
+                                                TDateTime, TDateTime, bool) override {
+    return {};
+  }
   void ModifierDomaineSubstitut(uint32_t, const TypeDomaine&) override {}
   void PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) override {}
   void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}

@@ -11,7 +11,9 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -797,6 +799,114 @@ TEST_F(HistoriqueCours, ACourseWithNoValidWeekLeftIsDeletedRatherThanMadeHistori
   FHistorique->RendreHistorique(FCours23, SemainesBaseXiMrv(5, 6));
   EXPECT_EQ(Cours().Donnees(FCours23).StatutCours, EnseignementHistorique);
   EXPECT_EQ(Cours().Donnees(FCours23).DomaineCours, SemainesBaseXiMrv(5, 6));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A teacher's course at place 12 (day 1) postponed from week 5 to day 3 of week 6.
+class ReportCours : public ServiceSubstitutDirect {
+ protected:
+  ReportCours() {
+    FSource = Normal(12, 1, {{Professeur, FAutreProf}});
+    auto& places = FEssai.Requetes<TRequetesPlaces>();
+    FDateA = places.DateDePlaceSemaine(12, 5);
+    FDateR = places.DateDePlaceSemaine(32, 6);
+  }
+  void EtiquettesStandard() {
+    auto& etiquettes = FEssai.Table<TXiEtiquetteCours>();
+    for (const auto& [origine, raison] :
+         std::vector<std::pair<TypeOrigineCreationEtiquetteCours, const char*>>{
+             {OCEC_Pre_Reporte, "Reporté"},
+             {OCEC_Pre_Report, "Report"},
+             {OCEC_Pre_Annule, "Cours annulé"}}) {
+      TypeEtiquetteCours standard = etiquettes.NouvelArticle();
+      standard.OrigineCreation = origine;
+      standard.Raison = raison;
+      etiquettes.Creer(standard);
+    }
+  }
+  TypeRefus Reporter(const std::vector<uint32_t>& APlaces, int32_t ADelta = 0) {
+    return FFacade->ReporterDesCours({FAutreProf}, Professeur, APlaces, cReportGAEVinconnu, FDateA,
+                                     FDateR, ADelta, false, cForcerNon, false);
+  }
+  TypeOrigineCreationEtiquetteCours Origine(uint32_t ACours, uint32_t ASemaine) {
+    return FEssai.Requetes<TRequetesEtiquetteCours>().OrigineEtiquetteDeCours(ACours, ASemaine);
+  }
+
+  uint32_t FSource = 0;
+  TDateTime FDateA = 0, FDateR = 0;
+};
+
+TEST_F(ReportCours, APostponementIsTaggedOnBothWeeksAndUndoneByItsTags) {
+  EtiquettesStandard();
+  EXPECT_EQ(Reporter({12}), TypeRefus{CODE_REFUS_OK});
+  const std::vector<uint32_t> substituts = Liens().SubstitutsDeCours(FSource);
+  ASSERT_EQ(substituts.size(), 1u);
+  const uint32_t report = substituts[0];
+  EXPECT_EQ(Cours().Donnees(report).Place, 32u);
+  EXPECT_EQ(Cours().Donnees(report).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FSource, report), SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Origine(FSource, 5), OCEC_Pre_Reporte);
+  EXPECT_EQ(Origine(report, 6), OCEC_Pre_Report);
+
+  const TypeRefusMultiple defait =
+      FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
+  ASSERT_EQ(defait.size(), 1u);
+  EXPECT_EQ(defait[0].CodeRefus, CODE_REFUS_OK);
+  EXPECT_EQ(defait[0].IndicesRefuses, std::vector<int32_t>{0});
+  EXPECT_FALSE(Cours().ArticleExiste(report));
+  EXPECT_TRUE(Liens().SubstitutsDeCours(FSource).empty());
+  // Nothing left to undo.
+  const TypeRefusMultiple encore =
+      FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
+  ASSERT_EQ(encore.size(), 1u);
+  EXPECT_EQ(encore[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+}
+
+TEST_F(ReportCours, AMissingStandardTagRefusesThePostponementAndChangesNothing) {
+  const uint32_t avant = Cours().NombreArticles();
+  EXPECT_EQ(Reporter({12}), TypeRefus{CODE_REFUS_ANORMAL});
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+  EXPECT_TRUE(Liens().SubstitutsDeCours(FSource).empty());
+  EXPECT_TRUE(Annulations().AnnulationsDeCours(FSource).empty());
+}
+
+TEST_F(ReportCours, SourcesLandingOnTwoDaysOrOutOfTheWeekAreRefused) {
+  EtiquettesStandard();
+  const uint32_t fin = Normal(18, 1, {{Professeur, FAutreProf}});
+  const uint32_t avant = Cours().NombreArticles();
+  // 12 and 18 moved by 23 places: 35 on day 3, 41 on day 4.
+  EXPECT_EQ(Reporter({12, 18}, 3), TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE});
+  // 18 moved past the week's last place.
+  EXPECT_EQ(Reporter({18}, 30), TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE});
+  EXPECT_EQ(Cours().NombreArticles(), avant);
+  EXPECT_TRUE(Liens().SubstitutsDeCours(FSource).empty());
+  EXPECT_TRUE(Liens().SubstitutsDeCours(fin).empty());
+}
+
+TEST_F(ServiceSubstitutDirect, SwappingANormalCourseWithASubstituteExchangesTheirPlaces) {
+  const uint32_t normal = Normal(13, 1, {{Professeur, FAutreProf}});
+  const uint32_t autre = Normal(11, 1, {{Professeur, FAutreProf}});
+  const uint32_t substitut =
+      FDirect->CreerSubstitutPlace(autre, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 16, 1,
+                                   cForcerNon, {}, cRolePourSubstitut, false);
+  ASSERT_NE(substitut, 0u);
+  uint32_t pourSource = 0, pourCible = 0;
+  FFacade->PermuterSubstituts(normal, substitut, false, false, SemainesBaseXiMrv(5, 5), pourSource,
+                              pourCible);
+  ASSERT_NE(pourSource, 0u);
+  ASSERT_NE(pourCible, 0u);
+  EXPECT_EQ(Cours().Donnees(pourSource).Place, 16u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(normal, pourSource), SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(pourCible).Place, 13u);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(autre, pourCible), SemainesBaseXiMrv(5, 5));
+  EXPECT_THROW(FFacade->PermuterSubstituts(normal, 999999, false, false, SemainesBaseXiMrv(5, 5),
+                                           pourSource, pourCible),
+               EReferenceInvalide);
 }
 
 }  // namespace

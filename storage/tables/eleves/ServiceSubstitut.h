@@ -14,6 +14,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -52,6 +53,9 @@ enum TypeOptionModifRessourceSubstitut : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit,
                     cSansGererComposantesSubstitut, cAutoriserEnleverDerniereRessource)
 using TypeOptionsModifRessourceSubstitut = TEnsemble<TypeOptionModifRessourceSubstitut>;
+
+// What a postponement to another week does with the support-group courses.
+enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
 
 struct IServiceSubstitut : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{08AD1C55-5D97-4757-8F5C-C6963A5D0C78}");
@@ -118,6 +122,26 @@ struct IServiceSubstitut : virtual IInterface {
       const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
       int32_t AJourCible, int32_t APartirDePlace, bool AGarderPotentielsAnnules,
       TypeForcageSubstitut AForcer, bool ADupliquerCours) = 0;
+  // The two courses exchange their places on the weeks; the two courses placed.
+  virtual void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                  bool ASourceSansSalles, bool ACibleSansSalles,
+                                  const TypeDomaine& ADomainePermutation,
+                                  uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) = 0;
+  // Postpones the resources' courses at the places from one date to another; a refusal
+  // changes nothing.
+  virtual TypeRefus ReporterDesCours(const std::vector<uint32_t>& ARessources,
+                                     TypeGenreRessource AGenreRessource,
+                                     const std::vector<uint32_t>& APlacesSelections,
+                                     TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation,
+                                     TDateTime ADateReport, int32_t ADeltaReport,
+                                     bool AAnnulerCoursCibles, TypeForcageSubstitut AForcer,
+                                     bool ADupliquerCours) = 0;
+  // Undoes the postponements of the resources' courses from one date to another; never raises.
+  virtual TypeRefusMultiple AnnulerReportEntreDeuxDates(const std::vector<uint32_t>& ARessources,
+                                                        TypeGenreRessource AGenreRessource,
+                                                        TDateTime ADateSourceReporte,
+                                                        TDateTime ADateCibleReport,
+                                                        bool AConserverLesAnnulations) = 0;
   // A temporary substitute: a row of this copy only, unplaced, numbered from the top of the
   // range down, living until LibererSubstitutTmp. Model 0: a blank substitute.
   virtual uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
