@@ -152,6 +152,11 @@ struct IServiceSubstitutDirect : virtual IInterface {
                                                         TDateTime ADateSourceReporte,
                                                         TDateTime ADateCibleReport,
                                                         bool AConserverLesAnnulations) = 0;
+  // On each week the sessions' councils cancel the course, its runs of places they leave free
+  // (at least ADureeMin long) become substitutes; those created.
+  virtual std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(
+      uint32_t ANumeroCours, const TypeDomaine& ADomaine, const std::vector<uint32_t>& ASessions,
+      uint32_t ADureeMin) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

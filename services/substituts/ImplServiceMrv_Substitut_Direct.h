@@ -114,6 +114,10 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                                 TDateTime ADateSourceReporte,
                                                 TDateTime ADateCibleReport,
                                                 bool AConserverLesAnnulations) override;
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine,
+                                                             const std::vector<uint32_t>& ASessions,
+                                                             uint32_t ADureeMin) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;
@@ -197,6 +201,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                       const TypeRecModelesRCRTmp& AModeleRCRs);
   void TransfererAnnulations(uint32_t ASource, uint32_t ACible, const TypeDomaine& ADomaine,
                              bool ACopie);
+  // One of the councils takes the week place in that week.
+  bool PlaceOccupeeParConseil(uint32_t APlace, int32_t ASemaine,
+                              const std::vector<uint32_t>& AConseils);
   // The course carries the standard tag of that origin on the week.
   void PoserEtiquetteStd(uint32_t ACours, uint32_t AEtiquette, int32_t ASemaine);
   // The weeks leave the manual cancellations among the rows.

@@ -54,6 +54,11 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                                 TDateTime, TDateTime, bool) override {
     return {};
   }
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t, const TypeDomaine&,
+                                                             const std::vector<uint32_t>&,
+                                                             uint32_t) override {
+    return {};
+  }
   void ModifierDomaineSubstitut(uint32_t, const TypeDomaine&) override {}
   void PermanenceSubstitut(uint32_t, const TypeDomaine&, bool) override {}
   void ModifierPonderationSubstitut(uint32_t, uint32_t, const TypeDomaine&) override {}

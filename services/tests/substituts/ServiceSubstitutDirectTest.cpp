@@ -18,6 +18,9 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
@@ -907,6 +910,57 @@ TEST_F(ServiceSubstitutDirect, SwappingANormalCourseWithASubstituteExchangesThei
   EXPECT_THROW(FFacade->PermuterSubstituts(normal, 999999, false, false, SemainesBaseXiMrv(5, 5),
                                            pourSource, pourCible),
                EReferenceInvalide);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A session in week 5 whose council takes the teacher at place 33 (day 3, place 3).
+class MaintienConseil : public ServiceSubstitutDirect {
+ protected:
+  MaintienConseil() {
+    TypeSessionConseil session;
+    session.Ident = 900;
+    session.Libelle = "Conseils";
+    session.DateDebut = essai::LundiBaseXiMrv(5);
+    session.DateFin = essai::LundiBaseXiMrv(5) + 4;
+    session.PlacesParSequence = 1;
+    session.DureeParJour = 10;
+    FSession = FEssai.Table<TXiSessionConseil>().TCustomXi::Creer(&session);
+    const uint32_t coursConseil = Ligne(ConseilDeClasse, 33, 1, SemainesBaseXiMrv(1, 30), {});
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    const uint32_t lien = FEssai.Lien(coursConseil, Professeur, FAutreProf);
+    TypeRelationCoursRessource relation = relations.Donnees(lien);
+    relation.RessourceObligatoire = true;
+    relations.Modifier(lien, relation);
+    TypeConseilDeClasse conseil = FEssai.Table<TXiConseilDeClasse>().NouvelArticle();
+    conseil.NumeroSession = FSession;
+    conseil.NumeroCours = coursConseil;
+    FConseil = FEssai.Table<TXiConseilDeClasse>().Creer(conseil);
+    FCours = Normal(32, 3, {{Professeur, FAutreProf}});
+  }
+
+  uint32_t FSession = 0, FConseil = 0, FCours = 0;
+};
+
+TEST_F(MaintienConseil, TheFreePlacesAroundACouncilAreKeptWhenLongEnough) {
+  const std::vector<uint32_t> aucun = FDirect->CreerMaintienDeCoursAnnuleParConseil(
+      FCours, SemainesBaseXiMrv(1, 30), {FSession}, 2);
+  EXPECT_TRUE(aucun.empty());
+  const std::vector<uint32_t> maintenus = FDirect->CreerMaintienDeCoursAnnuleParConseil(
+      FCours, SemainesBaseXiMrv(1, 30), {FSession}, 1);
+  ASSERT_EQ(maintenus.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const TypeCours maintenu = Cours().Donnees(maintenus[i]);
+    EXPECT_EQ(maintenu.Place, i == 0 ? 32u : 34u);
+    EXPECT_EQ(maintenu.Duree, 1u);
+    EXPECT_EQ(Liens().DomaineDeSubstitution(FCours, maintenus[i]), SemainesBaseXiMrv(5, 5));
+  }
+  // Each kept piece is linked to the council.
+  EXPECT_EQ(FEssai.Table<TXiRelationConseilCoursMaintenu>().NombreArticles(), 2u);
 }
 
 }  // namespace
