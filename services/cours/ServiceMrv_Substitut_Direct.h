@@ -9,6 +9,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
@@ -157,6 +158,35 @@ struct IServiceSubstitutDirect : virtual IInterface {
   virtual std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(
       uint32_t ANumeroCours, const TypeDomaine& ADomaine, const std::vector<uint32_t>& ASessions,
       uint32_t ADureeMin) = 0;
+  // The batches of (course, weeks) pairs: each pair's course is cancelled or loses the weeks,
+  // restored, or made a permanence; failing pairs are listed, as the option says.
+  virtual TRef<IResultat> AnnulerOuSupprimerSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>& ANumerosCours,
+                                               const TypeDomaine& ADomaine,
+                                               TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                               uint32_t ANumeroCauseAnnulation,
+                                               TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DesannulerCoursSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> MettreEnPermanenceSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> PermanenceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, bool ADomaineAAjouter,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // The course's substitutes, cancellations (historic ones kept) and memos leave the weeks,
+  // each unless kept.
+  virtual void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                               bool AConserverLesMemos,
+                                               bool AConserverAnnulationsPourFairePlace,
+                                               bool AConserverSubstituts,
+                                               const TypeDomaine& ADomaineConcerne) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

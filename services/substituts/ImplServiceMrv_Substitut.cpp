@@ -144,6 +144,88 @@ uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine
                                     ADomaineRemplacant, APlace, ADuree, AForcer, {});
 }
 
+TRef<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->AnnulerOuSupprimerSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                           ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+                                           AOption);
+}
+
+TRef<IResultat> TAPISubstitut::DesannulerListeCours(const std::vector<uint32_t>& ANumerosCours,
+                                                    const TypeDomaine& ADomaine,
+                                                    TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                                    uint32_t ANumeroCauseAnnulation,
+                                                    TypeOptionOperationTableau AOption) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->DesannulerListeCours(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                      ANumeroCauseAnnulation, AOption);
+}
+
+TRef<IResultat> TAPISubstitut::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->DesannulerCoursSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                        ANumeroCauseAnnulation, ACoursEtDomainesEnEchec, AOption);
+}
+
+bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                              TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                              TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat = direct->MettreEnPermanenceSeances(
+      ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                             TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat =
+      direct->PermanenceSubstitutSeances(ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat =
+      direct->PermanenceSubstitutSeances(ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
+                                                    bool AConserverLesAnnulations,
+                                                    bool AConserverLesMemos,
+                                                    bool AConserverAnnulationsPourFairePlace,
+                                                    bool AConserverSubstituts,
+                                                    const TypeDomaine& ADomaineConcerne) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->SupprimerAmenagementsALaSemaine(ANumeroCours, AConserverLesAnnulations,
+                                          AConserverLesMemos, AConserverAnnulationsPourFairePlace,
+                                          AConserverSubstituts, ADomaineConcerne);
+}
+
 void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
                                        bool ASourceSansSalles, bool ACibleSansSalles,
                                        const TypeDomaine& ADomainePermutation,

@@ -92,6 +92,36 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                                 TDateTime ADateSourceReporte,
                                                 TDateTime ADateCibleReport,
                                                 bool AConserverLesAnnulations) override;
+  TRef<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                            uint32_t ANumeroCauseAnnulation,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>& ANumerosCours,
+                                       const TypeDomaine& ADomaine,
+                                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                       uint32_t ANumeroCauseAnnulation,
+                                       TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+  bool MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                 TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                 TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                 TypeOptionOperationTableau AOption) override;
+  bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                TypeOptionOperationTableau AOption) override;
+  bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                          TypeOptionOperationTableau AOption) override;
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
+                                       const TypeDomaine& ADomaineConcerne) override;
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
   void LibererSubstitutTmp(uint32_t ASubstitut) override;

@@ -192,17 +192,7 @@ TRef<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
   EnTransactionCours([&] {
     for (uint32_t numero : ANumerosCours) {
       try {
-        if (!CoursExiste(numero)) throw EArgumentInvalide("Cours inexistant");
-        const TypeCours cours = Cours().Donnees(numero);
-        if (EstStatutNormal(cours.StatutCours)) {
-          Facade()->AnnulerCours(numero, ADomaine * cours.DomaineCours, AGenreCauseAnnulation,
-                                 ANumeroCauseAnnulation);
-        } else if (cours.StatutCours == EnseignementRemplacement ||
-                   cours.StatutCours == EnseignementPermanence) {
-          EnleverDomaineSubstitut(numero, ADomaine, 0, cForcerSemainesSaufVerrouillees);
-        } else {
-          throw EArgumentInvalide("StatutCours non supporté");
-        }
+        AnnulerOuSupprimerUn(numero, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation);
       } catch (const std::exception& erreur) {
         if (AOption == OOT_AnnulerSiErreur) throw;
         resultat->AjouterExceptionArticle(erreur, numero, AOption);

@@ -118,6 +118,34 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                                              const TypeDomaine& ADomaine,
                                                              const std::vector<uint32_t>& ASessions,
                                                              uint32_t ADureeMin) override;
+  TRef<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                            uint32_t ANumeroCauseAnnulation,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>& ANumerosCours,
+                                       const TypeDomaine& ADomaine,
+                                       TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                       uint32_t ANumeroCauseAnnulation,
+                                       TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                             bool ADomaineAAjouter,
+                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                             TypeOptionOperationTableau AOption) override;
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
+                                       const TypeDomaine& ADomaineConcerne) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;
@@ -204,6 +232,17 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // One of the councils takes the week place in that week.
   bool PlaceOccupeeParConseil(uint32_t APlace, int32_t ASemaine,
                               const std::vector<uint32_t>& AConseils);
+  // One course cancelled on the weeks it may be held on, or a substitute losing them.
+  void AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
+                            TypeCauseAnnulationCours AGenreCauseAnnulation,
+                            uint32_t ANumeroCauseAnnulation);
+  // The batch of pairs, each by AUnique: a course answered is a success (0 a failure), no
+  // answer a success.
+  template <class F>
+  TRef<IResultat> TraiterSeances(const TypeCardinalDomaineDynArray& APaires,
+                                 TypeOptionOperationTableau AOption,
+                                 TypeCardinalDomaineDynArray& AEnEchec,
+                                 TypeCardinalDomaineDynArray* AResultats, F&& AUnique);
   // The course carries the standard tag of that origin on the week.
   void PoserEtiquetteStd(uint32_t ACours, uint32_t AEtiquette, int32_t ASemaine);
   // The weeks leave the manual cancellations among the rows.

@@ -50,6 +50,39 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   void EvaluerSubstitut(uint32_t, TypeModeEvaluationCours, TValeursPlaces&, TDiagnostics*,
                         TDiagnostics*, const TypeDiagnostics&, uint32_t,
                         const TypeDomaine&) override {}
+  TRef<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray&,
+                                            TypeCauseAnnulationCours, uint32_t,
+                                            TypeCardinalDomaineDynArray&,
+                                            TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>&, const TypeDomaine&,
+                                       TypeCauseAnnulationCours, uint32_t,
+                                       TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray&,
+                                         TypeCauseAnnulationCours, uint32_t,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeOptionOperationTableau) override {
+    return {};
+  }
+  void SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, bool,
+                                       const TypeDomaine&) override {}
+  bool MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                                 TypeCardinalDomaineDynArray&,
+                                 TypeOptionOperationTableau) override {
+    return true;
+  }
+  bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                                TypeOptionOperationTableau) override {
+    return true;
+  }
+  bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray&,
+                                          TypeCardinalDomaineDynArray&,
+                                          TypeOptionOperationTableau) override {
+    return true;
+  }
   void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
                           uint32_t&) override {}
   TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,

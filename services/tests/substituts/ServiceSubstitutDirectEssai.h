@@ -43,6 +43,36 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                                    TypeForcageSubstitut, bool) override {
     return {};
   }
+  TRef<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray&,
+                                            TypeCauseAnnulationCours, uint32_t,
+                                            TypeCardinalDomaineDynArray&,
+                                            TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>&, const TypeDomaine&,
+                                       TypeCauseAnnulationCours, uint32_t,
+                                       TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray&,
+                                         TypeCauseAnnulationCours, uint32_t,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeOptionOperationTableau) override {
+    return {};
+  }
+  void SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, bool,
+                                       const TypeDomaine&) override {}
+  TRef<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&,
+                                            TypeCardinalDomaineDynArray&,
+                                            TypeCardinalDomaineDynArray&,
+                                            TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray&, bool,
+                                             TypeCardinalDomaineDynArray&,
+                                             TypeOptionOperationTableau) override {
+    return {};
+  }
   void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
                           uint32_t&) override {}
   TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,

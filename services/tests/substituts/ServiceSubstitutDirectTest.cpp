@@ -965,3 +965,85 @@ TEST_F(MaintienConseil, TheFreePlacesAroundACouncilAreKeptWhenLongEnough) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, ABatchCancelsCoursesAndTakesWeeksFromSubstitutesPairByPair) {
+  const uint32_t substitut =
+      FDirect->CreerSubstitutPlace(FCours4, SemainesBaseXiMrv(5, 6), SemainesBaseXiMrv(5, 6), 7, 1,
+                                   cForcerNon, {}, cRolePourSubstitut, false);
+  ASSERT_NE(substitut, 0u);
+  const TypeCardinalDomaineDynArray paires{{FCours23, SemainesBaseXiMrv(5, 5)},
+                                           {999999, SemainesBaseXiMrv(5, 5)},
+                                           {substitut, SemainesBaseXiMrv(5, 5)}};
+  TypeCardinalDomaineDynArray enEchec{{1, {}}};
+  const TRef<IResultat> resultat =
+      FFacade->AnnulerOuSupprimerSeances(paires, cacManuelle, 0, enEchec, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{999999});
+  // The missing course is reported, never listed as a pair to try again.
+  EXPECT_TRUE(enEchec.empty());
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(6, 6));
+
+  // Cancelling everything on an error: nothing stays and every other pair is listed.
+  const TypeCardinalDomaineDynArray suivantes{{FCours23, SemainesBaseXiMrv(7, 7)},
+                                              {999999, SemainesBaseXiMrv(7, 7)}};
+  EXPECT_ANY_THROW(
+      FFacade->AnnulerOuSupprimerSeances(suivantes, cacManuelle, 0, enEchec, OOT_AnnulerSiErreur));
+  ASSERT_EQ(enEchec.size(), 1u);
+  EXPECT_EQ(enEchec[0].Numero, FCours23);
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(5, 5));
+}
+
+TEST_F(ServiceSubstitutDirect, APermanenceBatchListsTheCoursesMadeAndRefusesSubstitutes) {
+  const uint32_t substitut =
+      FDirect->CreerSubstitutPlace(FCours4, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 1,
+                                   cForcerNon, {}, cRolePourSubstitut, false);
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  EXPECT_TRUE(FFacade->MettreEnPermanenceSeances({{FCours23, SemainesBaseXiMrv(8, 9)}}, resultats,
+                                                 enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  EXPECT_EQ(Cours().Donnees(resultats[0].Numero).StatutCours, EnseignementPermanence);
+  EXPECT_EQ(resultats[0].Domaine, SemainesBaseXiMrv(8, 9));
+  EXPECT_FALSE(FFacade->MettreEnPermanenceSeances({{substitut, SemainesBaseXiMrv(5, 5)}}, resultats,
+                                                  enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(enEchec.size(), 1u);
+  EXPECT_EQ(enEchec[0].Numero, substitut);
+  EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementRemplacement);
+}
+
+TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsStay) {
+  const uint32_t substitut =
+      FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,
+                                   cForcerNon, {}, cRolePourSubstitut, false);
+  ASSERT_NE(substitut, 0u);
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0);
+  TypeAnnulationCours historique = Annulations().NouvelArticle();
+  historique.NumeroCours = FCours23;
+  historique.GenreCauseAnnulation = cacHistorique;
+  historique.DomaineAnnulation = SemainesBaseXiMrv(9, 9);
+  Annulations().Creer(historique);
+
+  // Everything kept: nothing moves.
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, true, true, true, true,
+                                           SemainesBaseXiMrv(1, 30));
+  EXPECT_TRUE(Cours().ArticleExiste(substitut));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(9, 10));
+
+  TypeDomaine semaines = SemainesBaseXiMrv(5, 5);
+  semaines.AjouterSemaine(9);
+  FFacade->SupprimerAmenagementsALaSemaine(FCours23, false, false, false, false, semaines);
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(10, 10));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacHistorique, 0),
+            SemainesBaseXiMrv(9, 9));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -13,6 +13,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
@@ -81,6 +82,36 @@ struct IServiceSubstitut : virtual IInterface {
                                              TypeCauseAnnulationCours AGenreCauseAnnulation,
                                              uint32_t ANumeroCauseAnnulation,
                                              TypeOptionOperationTableau AOption) = 0;
+  // The batches of (course, weeks) pairs; the output lists are emptied first.
+  virtual TRef<IResultat> AnnulerOuSupprimerSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DesannulerListeCours(const std::vector<uint32_t>& ANumerosCours,
+                                               const TypeDomaine& ADomaine,
+                                               TypeCauseAnnulationCours AGenreCauseAnnulation,
+                                               uint32_t ANumeroCauseAnnulation,
+                                               TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DesannulerCoursSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // True when no pair failed and nothing was reported.
+  virtual bool MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) = 0;
+  virtual bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                        TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                        TypeOptionOperationTableau AOption) = 0;
+  virtual bool MettreSubstitutEnPermanenceSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  virtual void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                               bool AConserverLesMemos,
+                                               bool AConserverAnnulationsPourFairePlace,
+                                               bool AConserverSubstituts,
+                                               const TypeDomaine& ADomaineConcerne) = 0;
   // The new substitute of ACoursNormal at the place on ADomaineSubstitue, standing for it on
   // ADomaineAnnule.
   virtual uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, const TypeDomaine& ADomaineAnnule,
