@@ -66,7 +66,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerCoursSolidairement(
                                                         ADomaineRemplacant, place, 0, AForcer);
           if (ADupliquerCours && pose != 0)
             if (const uint32_t lien = LiensSubstitution().RelationDeSubstitution(numero, pose))
-              LiensSubstitution().Supprimer(lien);
+              SupprimerLien(lien);
           resultat.push_back(pose);
         }
       } catch (const EErreurPoseSubstitutFairePlace& erreur) {

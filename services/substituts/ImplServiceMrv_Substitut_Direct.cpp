@@ -15,6 +15,7 @@
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -84,16 +85,51 @@ void TServiceSubstitutDirect::LierSubstitut(uint32_t ANormal, uint32_t ASubstitu
   if (ADomaine.EstVide()) return;
   auto& liens = LiensSubstitution();
   if (const uint32_t lien = liens.RelationDeSubstitution(ANormal, ASubstitut)) {
-    TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
-    ligne.Domaine = ligne.Domaine + ADomaine;
-    liens.Modifier(lien, ligne);
+    ModifierDomaineLien(lien, liens.Donnees(lien).Domaine + ADomaine);
     return;
   }
+  CreerLien(ANormal, ASubstitut, ADomaine);
+}
+
+void TServiceSubstitutDirect::CreerLien(uint32_t ANormal, uint32_t ASubstitut,
+                                        const TypeDomaine& ADomaine) {
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID)) {
+    uint32_t cree = 0;
+    ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>()->Creer(
+        ANormal, ASubstitut, ADomaine, cree);
+    return;
+  }
+  auto& liens = LiensSubstitution();
   TypeRelationCoursSubstitut ligne = liens.NouvelArticle();
   ligne.NumeroCoursNormal = ANormal;
   ligne.NumeroCoursSubstitut = ASubstitut;
   ligne.Domaine = ADomaine;
   liens.Creer(ligne);
+}
+
+void TServiceSubstitutDirect::ModifierDomaineLien(uint32_t ALien, const TypeDomaine& ADomaine) {
+  auto& liens = LiensSubstitution();
+  TypeRelationCoursSubstitut ligne = liens.Donnees(ALien);
+  if (ligne.Domaine == ADomaine) return;
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID)) {
+    ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>()->ModifierDomaine(
+        ALien, ligne.Domaine - ADomaine, ADomaine - ligne.Domaine);
+    return;
+  }
+  if (ADomaine.EstVide()) {
+    liens.Supprimer(ALien);
+    return;
+  }
+  ligne.Domaine = ADomaine;
+  liens.Modifier(ALien, ligne);
+}
+
+void TServiceSubstitutDirect::SupprimerLien(uint32_t ALien) {
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID)) {
+    ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>()->Supprimer(ALien);
+    return;
+  }
+  LiensSubstitution().Supprimer(ALien);
 }
 
 void TServiceSubstitutDirect::VerrouillerMajAnnulationsPourFairePlace() {
@@ -195,12 +231,7 @@ TypeDomaine TServiceSubstitutDirect::EnleverDomaineSubstitut(uint32_t ANoSubstit
     for (uint32_t relation : relations) lies = lies + liens.Donnees(relation).Domaine;
     if (lies.EstVide() || lies == substitut.DomaineCours)
       for (uint32_t relation : relations) {
-        TypeRelationCoursSubstitut ligne = liens.Donnees(relation);
-        ligne.Domaine = ligne.Domaine * reste;
-        if (ligne.Domaine.EstVide())
-          liens.Supprimer(relation);
-        else
-          liens.Modifier(relation, ligne);
+        ModifierDomaineLien(relation, liens.Donnees(relation).Domaine * reste);
       }
     ModifierDomaineSubstitut(ANoSubstitut, reste);
     MettreAJourAnnulationsPourFairePlace(aPrendre);
@@ -215,7 +246,7 @@ void TServiceSubstitutDirect::SupprimerSubstitut(uint32_t ASubstitut, uint32_t /
   LireCours(ASubstitut, substitut);
   // Its links go first: this server has no service of the links to end them with the course.
   auto& liens = LiensSubstitution();
-  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ASubstitut)) liens.Supprimer(lien);
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ASubstitut)) SupprimerLien(lien);
   TypeOptionsSuppressionCours options{cAutoriserSuppressionVerrouilles};
   if (APourCompactage) options.Inclure(cPourCompactage);
   ServiceDirectDeFacade<IServiceCours>(ListeProxies())
@@ -252,14 +283,7 @@ void TServiceSubstitutDirect::TransfererSubstitutions(uint32_t ASource, uint32_t
     if (cibleHistorique && Cours().ArticleExiste(ligne.NumeroCoursSubstitut) &&
         Cours().Donnees(ligne.NumeroCoursSubstitut).StatutCours == EnseignementHistorique)
       continue;
-    if (!ACopie) {
-      TypeRelationCoursSubstitut reste = ligne;
-      reste.Domaine = ligne.Domaine - ADomaine;
-      if (reste.Domaine.EstVide())
-        liens.Supprimer(lien);
-      else
-        liens.Modifier(lien, reste);
-    }
+    if (!ACopie) ModifierDomaineLien(lien, ligne.Domaine - ADomaine);
     LierSubstitut(ACible, ligne.NumeroCoursSubstitut, semaines);
   }
 }

@@ -221,6 +221,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine SemainesVerrouillees() const;
   // The weeks of ADomaine on which the course is not held, for every cause.
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
+  // A substitution link's rows change through the links' service when the base lists it (its
+  // checks and the normal course's labels follow), else in the table.
+  void CreerLien(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  // Left without a week, the link goes.
+  void ModifierDomaineLien(uint32_t ALien, const TypeDomaine& ADomaine);
+  void SupprimerLien(uint32_t ALien);
   // Creates the substitution link, or widens the one the two courses have.
   void LierSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine);
   // The substitute keeps only ADomaine: its other weeks go to a new substitute.

@@ -83,13 +83,9 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
     if (cours.StatutCours == EnseignementHistorique || ancien.NombreSemaines() > 1) {
       auto& liens = LiensSubstitution();
       for (uint32_t lien : liens.RelationsDeCoursSubstitut(ANoSubstitut)) {
-        TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
-        if (ligne.Domaine != ancien) continue;
-        ligne.Domaine = (ligne.Domaine - (ancien - ADomaine)) + (ADomaine - ancien);
-        if (ligne.Domaine.EstVide())
-          liens.Supprimer(lien);
-        else
-          liens.Modifier(lien, ligne);
+        const TypeDomaine domaine = liens.Donnees(lien).Domaine;
+        if (domaine != ancien) continue;
+        ModifierDomaineLien(lien, (domaine - (ancien - ADomaine)) + (ADomaine - ancien));
       }
     }
   });
@@ -226,11 +222,8 @@ void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) {
   }
   if (cible == substitut.DomaineCours) return;
   ModifierDomaineSubstitut(ANoSubstitut, cible);
-  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ANoSubstitut)) {
-    TypeRelationCoursSubstitut ligne = liens.Donnees(lien);
-    ligne.Domaine = cible;
-    liens.Modifier(lien, ligne);
-  }
+  for (uint32_t lien : liens.RelationsDeCoursSubstitut(ANoSubstitut))
+    ModifierDomaineLien(lien, cible);
 }
 
 void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormaux) {
