@@ -187,6 +187,11 @@ struct IServiceSubstitutDirect : virtual IInterface {
                                                bool AConserverAnnulationsPourFairePlace,
                                                bool AConserverSubstituts,
                                                const TypeDomaine& ADomaineConcerne) = 0;
+  // Each substitute loses its weeks, even locked; then each existing cancellation row is
+  // restored on its weeks, a refusal to make room again passed over.
+  virtual void SupprimerCoursDeSubstitutionEtAnnulations(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      const TypeCardinalDomaineDynArray& AAnnulationsEtDomaines) = 0;
   // The substitute's weeks become ADomaine, its resource rows and matching links with them.
   virtual void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) = 0;
   // The substitute becomes a permanence (or a plain substitute) on ADomaine only.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -337,6 +338,35 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomai
     TransfererRelationsCoursRessource(ACoursModele, numero, ADomaineModele, ADomainePotentiel,
                                       true);
   return numero;
+}
+
+uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(
+    uint32_t ACoursModele, const TypeDomaine& ADomaineModele, const TypeDomaine& ADomainePotentiel,
+    uint32_t ADuree, const TypePrecisionDroitPour& ADroitPour) {
+  const uint32_t numero =
+      CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
+  try {
+    auto& droits = TableDeBase<TXiPrecisionDroit>(Base());
+    TypePrecisionDroit droit = droits.NouvelArticle();
+    droit.Ident = PremierIdentTemporaireLibre(droits);
+    droit.Genre = GPD_SuppressionCours;
+    droit.Pour = ADroitPour;
+    droit.Sur = {GPDS_Cours, numero};
+    droits.TCustomXi::Creer(&droit);
+  } catch (const std::exception&) {
+    // The temporary course is of use without its right.
+    if (OptionsLibrairies().debug) throw;
+  }
+  return numero;
+}
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
+    TAssociationCardinalDomaine& ACoursEtDomaines,
+    TAssociationCardinalDomaine& AAnnulationsEtDomaines) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  direct->SupprimerCoursDeSubstitutionEtAnnulations(ACoursEtDomaines.VersTableau(),
+                                                    AAnnulationsEtDomaines.VersTableau());
 }
 
 void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {

@@ -124,7 +124,15 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                        const TypeDomaine& ADomaineConcerne) override;
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
+  uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele,
+                                                 const TypeDomaine& ADomaineModele,
+                                                 const TypeDomaine& ADomainePotentiel,
+                                                 uint32_t ADuree,
+                                                 const TypePrecisionDroitPour& ADroitPour) override;
   void LibererSubstitutTmp(uint32_t ASubstitut) override;
+  void SupprimerCoursDeSubstitutionEtAnnulations(
+      TAssociationCardinalDomaine& ACoursEtDomaines,
+      TAssociationCardinalDomaine& AAnnulationsEtDomaines) override;
   void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                            const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                            uint32_t ACoursGenantNormal, TypeForcageSubstitut AForcer) override;

@@ -6,6 +6,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 
 namespace calvane {
@@ -53,6 +54,26 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
       direct->ModifierDomaine(annulation, ADomaineConcerne, TypeDomaine());
     }
     if (pourFairePlace) MettreAJourAnnulationsPourFairePlace(ADomaineConcerne);
+  });
+}
+
+void TServiceSubstitutDirect::SupprimerCoursDeSubstitutionEtAnnulations(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCardinalDomaineDynArray& AAnnulationsEtDomaines) {
+  EnTransactionCours([&] {
+    TVerrouMaj verrou(*this);
+    for (const TypeCardinalDomaine& paire : ACoursEtDomaines)
+      EnleverDomaineSubstitut(paire.Numero, paire.Domaine, 0, cForcerSemainesMemeVerrouillees);
+    for (const TypeCardinalDomaine& paire : AAnnulationsEtDomaines) {
+      if (!Annulations().ArticleExiste(paire.Numero)) continue;
+      const TypeAnnulationCours ligne = Annulations().Donnees(paire.Numero);
+      try {
+        DesannulerCours(ligne.NumeroCours, paire.Domaine, ligne.GenreCauseAnnulation,
+                        ligne.NumeroCauseAnnulation, true);
+      } catch (const EErreurPoseSubstitut&) {
+        // The course stays restored even where room could not be made for it again.
+      }
+    }
   });
 }
 

@@ -146,6 +146,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                        bool AConserverAnnulationsPourFairePlace,
                                        bool AConserverSubstituts,
                                        const TypeDomaine& ADomaineConcerne) override;
+  void SupprimerCoursDeSubstitutionEtAnnulations(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      const TypeCardinalDomaineDynArray& AAnnulationsEtDomaines) override;
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
                            bool ADomaineAAjouter) override;

@@ -83,6 +83,12 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
                                           TypeOptionOperationTableau) override {
     return true;
   }
+  uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                                 uint32_t, const TypePrecisionDroitPour&) override {
+    return 0;
+  }
+  void SupprimerCoursDeSubstitutionEtAnnulations(TAssociationCardinalDomaine&,
+                                                 TAssociationCardinalDomaine&) override {}
   void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
                           uint32_t&) override {}
   TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,

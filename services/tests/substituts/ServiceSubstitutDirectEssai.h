@@ -73,6 +73,8 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
                                              TypeOptionOperationTableau) override {
     return {};
   }
+  void SupprimerCoursDeSubstitutionEtAnnulations(const TypeCardinalDomaineDynArray&,
+                                                 const TypeCardinalDomaineDynArray&) override {}
   void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
                           uint32_t&) override {}
   TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,

@@ -1047,3 +1047,45 @@ TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsS
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, ATemporaryCourseMayCarryARightToDeleteItUntilReleased) {
+  const TypePrecisionDroitPour pour{GPDP_Utilisateur, 7};
+  const uint32_t temporaire = FFacade->CreerSubstitutTmpAvecDroitSuppression(
+      FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 2, pour);
+  auto& droits = FEssai.Table<TXiPrecisionDroit>();
+  const std::vector<uint32_t> precisions = droits.PrecisionsDuCours(temporaire);
+  ASSERT_EQ(precisions.size(), 1u);
+  const TypePrecisionDroit droit = droits.Donnees(precisions[0]);
+  EXPECT_EQ(droit.Genre, GPD_SuppressionCours);
+  EXPECT_EQ(droit.Pour.Genre, GPDP_Utilisateur);
+  EXPECT_EQ(droit.Pour.NumeroPour, 7u);
+  EXPECT_EQ(droit.Ident, 4294967295u);
+  FFacade->LibererSubstitutTmp(temporaire);
+  EXPECT_TRUE(droits.PrecisionsDuCours(temporaire).empty());
+  EXPECT_FALSE(Cours().ArticleExiste(temporaire));
+}
+
+TEST_F(ServiceSubstitutDirect, SubstitutesLoseEvenLockedWeeksAndCancellationsAreRestored) {
+  const uint32_t substitut =
+      FDirect->CreerSubstitutPlace(FCours4, SemainesBaseXiMrv(3, 3), SemainesBaseXiMrv(3, 3), 7, 1,
+                                   cForcerNon, {}, cRolePourSubstitut, false);
+  ASSERT_NE(substitut, 0u);
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0);
+  const uint32_t annulation = Annulations().AnnulationDeCoursEtCause(FCours23, cacManuelle, 0);
+  ASSERT_NE(annulation, 0u);
+  VerrouillerSemaines(SemainesBaseXiMrv(1, 4));
+  TAssociationCardinalDomaine substituts, annulations;
+  substituts.AjouterDomaineClef(substitut, SemainesBaseXiMrv(3, 3));
+  annulations.AjouterDomaineClef(annulation, SemainesBaseXiMrv(9, 9));
+  annulations.AjouterDomaineClef(999999, SemainesBaseXiMrv(9, 9));
+  FFacade->SupprimerCoursDeSubstitutionEtAnnulations(substituts, annulations);
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(10, 10));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -13,9 +13,11 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -177,7 +179,17 @@ struct IServiceSubstitut : virtual IInterface {
   // range down, living until LibererSubstitutTmp. Model 0: a blank substitute.
   virtual uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
                                      const TypeDomaine& ADomainePotentiel, uint32_t ADuree) = 0;
+  // The same, with a right to delete it given to ADroitPour (kept even when that row fails).
+  virtual uint32_t CreerSubstitutTmpAvecDroitSuppression(
+      uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
+      const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+      const TypePrecisionDroitPour& ADroitPour) = 0;
   virtual void LibererSubstitutTmp(uint32_t ASubstitut) = 0;
+  // The substitutes lose their weeks, even locked, then the cancellations are restored on
+  // theirs.
+  virtual void SupprimerCoursDeSubstitutionEtAnnulations(
+      TAssociationCardinalDomaine& ACoursEtDomaines,
+      TAssociationCardinalDomaine& AAnnulationsEtDomaines) = 0;
   // Nothing when ADomaine is empty.
   virtual void FairePlaceRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                    const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
