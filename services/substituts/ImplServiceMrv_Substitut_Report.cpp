@@ -12,6 +12,7 @@
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/Requetes_GAEV.h"
+#include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"

@@ -11,6 +11,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -1085,6 +1086,25 @@ TEST_F(ServiceSubstitutDirect, SubstitutesLoseEvenLockedWeeksAndCancellationsAre
   EXPECT_FALSE(Cours().ArticleExiste(substitut));
   EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
             SemainesBaseXiMrv(10, 10));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, ACourseIsNotCancelledOnTheWeeksItsDayIsABankHoliday) {
+  TypeJourFerie ferie;
+  ferie.DateDebut = essai::LundiBaseXiMrv(5);
+  ferie.DateFin = essai::LundiBaseXiMrv(5);
+  ferie.Libelle = "Lundi férié";
+  FEssai.Table<TXiJourFerie>().Creer(ferie);
+  // Places 2-3 fall on Monday.
+  FFacade->AnnulerOuSupprimer({FCours23}, SemainesBaseXiMrv(5, 6), cacManuelle, 0,
+                              OOT_AnnulerSiErreur);
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
+            SemainesBaseXiMrv(6, 6));
 }
 
 }  // namespace
