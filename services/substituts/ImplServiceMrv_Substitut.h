@@ -178,6 +178,14 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                                    const TypeDomaine& ADomaineRemplacement,
                                                    uint32_t& ACoursNormal,
                                                    TypeDomaine& ADomaineAnnulation) override;
+  std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                     const TypeDomaine& ADomaine) override;
+  void AjouterRemplacantsPourCours(uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+                                   TypeDeterminationRemplacement ADeterminationRemplacement,
+                                   TMultiAssociationCardinalCardinal* ASubstitutsParRemplacant,
+                                   TTableauIndices* AListeRemplacants,
+                                   TTableauIndices* AListeMatieres) override;
+  uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;
@@ -188,6 +196,8 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
  private:
   TRef<IServiceSubstitutDirect> Direct() const;
   TXiCours& Cours() const;
+  // The substitute stands for normal courses and lies, by weeks and by place, inside none.
+  bool SubstitutDeplace(uint32_t ASubstitut);
   // Raises "Le cours est invalide" for a missing course or a father.
   void VerifierCoursValide(uint32_t ACours) const;
 

@@ -89,6 +89,13 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   }
   void SupprimerCoursDeSubstitutionEtAnnulations(TAssociationCardinalDomaine&,
                                                  TAssociationCardinalDomaine&) override {}
+  std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t, const TypeDomaine&) override {
+    return {};
+  }
+  void AjouterRemplacantsPourCours(uint32_t, const TypeDomaine&, TypeDeterminationRemplacement,
+                                   TMultiAssociationCardinalCardinal*, TTableauIndices*,
+                                   TTableauIndices*) override {}
+  uint32_t GetMatierePourSubstitut(uint32_t, uint32_t) override { return 0; }
   void PermuterSubstituts(uint32_t, uint32_t, bool, bool, const TypeDomaine&, uint32_t&,
                           uint32_t&) override {}
   TypeRefus ReporterDesCours(const std::vector<uint32_t>&, TypeGenreRessource,

@@ -12,6 +12,8 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/collections/TableauIndices.h"
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -1105,6 +1107,46 @@ TEST_F(ServiceSubstitutDirect, ACourseIsNotCancelledOnTheWeeksItsDayIsABankHolid
                               OOT_AnnulerSiErreur);
   EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours23, cacManuelle, 0),
             SemainesBaseXiMrv(6, 6));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(ServiceSubstitutDirect, ReplacingTeachersAreTheNewOnesOrThoseOfAMovedSubstitute) {
+  const uint32_t surPlace = FFacade->ModifierRessourceSubstitut(
+      FCours23, Professeur, FProf, FAutreProf, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5),
+      2, 0, cForcerNon, {});
+  const uint32_t deplace = FFacade->PlacerSubstitut(FCours23, SemainesBaseXiMrv(6, 6),
+                                                    SemainesBaseXiMrv(6, 6), 7, 0, cForcerNon);
+  ASSERT_NE(surPlace, 0u);
+  ASSERT_NE(deplace, 0u);
+  struct Cas {
+    const char* Nom;
+    TypeDeterminationRemplacement Determination;
+    std::vector<uint32_t> Remplacants;
+  };
+  const Cas cas[] = {
+      {"new teachers", drProfsNouveauxSontRemplacants, {FAutreProf}},
+      {"new or moved", drProfsNouveauxOuDeplacesSontRemplacants, {FProf, FAutreProf}},
+      {"simple replacements", drRemplacantsSimplesSeulement, {FAutreProf}},
+  };
+  for (const Cas& c : cas) {
+    TMultiAssociationCardinalCardinal parRemplacant;
+    TTableauIndices remplacants, matieres;
+    FFacade->AjouterRemplacantsPourCours(FCours23, SemainesBaseXiMrv(5, 6), c.Determination,
+                                         &parRemplacant, &remplacants, &matieres);
+    std::vector<uint32_t> trouves(remplacants.Elements().begin(), remplacants.Elements().end());
+    std::vector<uint32_t> attendus = c.Remplacants;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(trouves, attendus) << c.Nom;
+    EXPECT_TRUE(parRemplacant.GetAssocies(FAutreProf, surPlace)) << c.Nom;
+  }
+  // Only the substitute inside the course's places stands in for it in place.
+  EXPECT_EQ(FFacade->RemplacantsSurPlacePourCours(FCours23, SemainesBaseXiMrv(1, 30)),
+            std::vector<uint32_t>{surPlace});
 }
 
 }  // namespace

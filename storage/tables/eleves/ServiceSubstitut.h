@@ -57,6 +57,16 @@ BOOST_DESCRIBE_ENUM(TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit,
                     cSansGererComposantesSubstitut, cAutoriserEnleverDerniereRessource)
 using TypeOptionsModifRessourceSubstitut = TEnsemble<TypeOptionModifRessourceSubstitut>;
 
+// Which teachers of a course's substitutes count as replacing its own.
+enum TypeDeterminationRemplacement : uint8_t {
+  drProfsNouveauxSontRemplacants,
+  drProfsNouveauxOuDeplacesSontRemplacants,
+  drRemplacantsSimplesSeulement
+};
+
+class TMultiAssociationCardinalCardinal;
+class TTableauIndices;
+
 // What a postponement to another week does with the support-group courses.
 enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
 
@@ -252,6 +262,18 @@ struct IServiceSubstitut : virtual IInterface {
                                                            const TypeDomaine& ADomaineRemplacement,
                                                            uint32_t& ACoursNormal,
                                                            TypeDomaine& ADomaineAnnulation) = 0;
+  // The substitutes standing in place for the course on the weeks, each once, ascending.
+  virtual std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                             const TypeDomaine& ADomaine) = 0;
+  // Adds the teachers replacing the normal course on the weeks, with their substitutes and
+  // subjects, to the outputs given (null ones are left out); nothing is emptied.
+  virtual void AjouterRemplacantsPourCours(
+      uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+      TypeDeterminationRemplacement ADeterminationRemplacement,
+      TMultiAssociationCardinalCardinal* ASubstitutsParRemplacant,
+      TTableauIndices* AListeRemplacants, TTableauIndices* AListeMatieres) = 0;
+  // The subject the teacher teaches in the substitute.
+  virtual uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) = 0;
   // ADomaine without the base's locked weeks.
   virtual TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) = 0;
   // The cancellations that make room for substitutes are not updated
