@@ -218,7 +218,7 @@ TEST_F(RessourcesEleveBase, ALaterEntryLeavesNoClassBeforeIt) {
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, entree, FDerniere}}));
 }
 
-TEST_F(RessourcesEleveBase, AClassChangeThatWouldLeaveAPartOutsideItsClassIsRefusedWhole) {
+TEST_F(RessourcesEleveBase, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft) {
   const uint32_t eleve = NouvelEleve();
   Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
   auto& partitions = TableDeBase<TXiPartition>(*Base);
@@ -230,13 +230,20 @@ TEST_F(RessourcesEleveBase, AClassChangeThatWouldLeaveAPartOutsideItsClassIsRefu
   partie.Nom = "G1";
   partie.NumeroClasse = FClasseA;
   partie.NumeroPartition = partitions.Creer(partition);
-  Membre(eleve, TypeGenreRessource::PartieDivision, parties.Creer(partie), FPremiere, FDerniere);
+  const uint32_t g1 = parties.Creer(partie);
+  Membre(eleve, TypeGenreRessource::PartieDivision, g1, FPremiere, FDerniere);
+  const TDateTime janvier = EncoderDate(2026, 1, 5);
   TIntervalDatetimeDynArray ajoutees;
-  EXPECT_THROW(
-      Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, EncoderDate(2026, 1, 5),
-                                                       FDerniere, false, false, true, ajoutees),
-      EOperationNonApplicable);
-  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
+  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, FDerniere, false,
+                                                   false, true, ajoutees);
+  EXPECT_EQ(Classes(eleve),
+            (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1}, {FClasseB, janvier, FDerniere}}));
+  auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+  const std::vector<uint32_t> rangees =
+      liens.RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0, DateInfinie);
+  ASSERT_EQ(rangees.size(), 1u);
+  EXPECT_EQ(liens.Donnees(rangees[0]).NumeroRessource, g1);
+  EXPECT_EQ(liens.Donnees(rangees[0]).DateFin, janvier - 1) << "no part row outside its class";
 }
 
 }  // namespace
