@@ -66,7 +66,8 @@ class TVerrouFairePlace {
   TVerrouFairePlace(const TVerrouFairePlace&) = delete;
   TVerrouFairePlace& operator=(const TVerrouFairePlace&) = delete;
   void MettreAJour(const TypeDomaine& ADomaine) const {
-    if (FSubstitut && !ADomaine.EstVide()) FSubstitut->MettreAJourAnnulationsPourFairePlace(ADomaine);
+    if (FSubstitut && !ADomaine.EstVide())
+      FSubstitut->MettreAJourAnnulationsPourFairePlace(ADomaine);
   }
 
  private:
@@ -105,11 +106,10 @@ class TTransactionManuelle {
 }  // namespace
 
 TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansRessource(
-    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AD1,
-    TDateTime AD2) {
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime AD1, TDateTime AD2) {
   TTableauIntervalDateTime periodes;
-  for (const uint32_t numero : Liens().RelationsDEleveEtRessource(AEleve, AGenre, ARessource, AD1,
-                                                                  AD2)) {
+  for (const uint32_t numero :
+       Liens().RelationsDEleveEtRessource(AEleve, AGenre, ARessource, AD1, AD2)) {
     const TypeRelationRessourceEleve& relation = Liens().Donnees(numero);
     const TDateTime debut = std::max(AD1, relation.DateDebut);
     const TDateTime fin = std::min(AD2, relation.DateFin);
@@ -118,8 +118,8 @@ TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansRessource(
   return NormaliserIntervalles(periodes);
 }
 
-std::vector<uint32_t> TServiceGestionRessourcesDeleve::ClassesEntre(uint32_t AEleve,
-                                                                    TDateTime AD1, TDateTime AD2) {
+std::vector<uint32_t> TServiceGestionRessourcesDeleve::ClassesEntre(uint32_t AEleve, TDateTime AD1,
+                                                                    TDateTime AD2) {
   std::vector<uint32_t> classes;
   for (const uint32_t numero :
        Liens().RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, AD1, AD2))
@@ -151,8 +151,8 @@ TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansGroupes(
   if (notes == nullptr || devoirs == nullptr || services == nullptr || AGroupes.empty()) return 0;
   TDateTime derniere = 0;
   for (const TypeIntervalDateTime& intervalle : AIntervalles)
-    for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(AEleve, intervalle.DateDebut,
-                                                                    intervalle.DateFin)) {
+    for (const uint32_t note :
+         notes->ListerNotesDeLEleveEntreDates(AEleve, intervalle.DateDebut, intervalle.DateFin)) {
       if (notes->EstAbsentOuNonNote(note)) continue;
       const uint32_t devoir = notes->GetDevoir(note);
       const uint32_t groupe = services->GetGroupe(devoirs->GetService(devoir));
@@ -273,8 +273,8 @@ TServiceGestionRessourcesDeleve::VerifierAjoutElevePartie(uint32_t AEleve, uint3
 }
 
 void TServiceGestionRessourcesDeleve::AppliquerSubstitutionsParties(uint32_t AEleve,
-                                                                    uint32_t APartie,
-                                                                    TDateTime AD1, TDateTime AD2) {
+                                                                    uint32_t APartie, TDateTime AD1,
+                                                                    TDateTime AD2) {
   for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
     const uint32_t autre = Liens().Donnees(numero).NumeroRessource;
     if (autre == APartie || PartiesCompatibles(autre, APartie)) continue;
@@ -330,8 +330,7 @@ void TServiceGestionRessourcesDeleve::AjouterElevePartie(
         for (const TypeIntervalDateTime& periode : periodes)
           EnleverLEleveDeLaPartieEntreLesDates(AEleve, partie, periode.DateDebut, periode.DateFin,
                                                false, AForcerSuppressionNotes);
-    } else if (ASubstitutsNonBloquants &&
-               (!verification.PartiesSubstituts.empty() || !AVerifier)) {
+    } else if (ASubstitutsNonBloquants && (!verification.PartiesSubstituts.empty() || !AVerifier)) {
       for (const TypeIntervalDateTime& periode : periodes)
         AppliquerSubstitutionsParties(AEleve, APartie, periode.DateDebut, periode.DateFin);
     }
@@ -403,8 +402,9 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
     if (gaev) NotifierChgtZAV(kChgtZAVPartiesGAEV);
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
-    verrou.MettreAJour(annee.DomaineEntreDates(std::max(annee.GetDateDebutPremiereSemaine(), d1Donnee),
-                                               std::min(annee.GetDateFinDerniereSemaine(), d2Donnee)));
+    verrou.MettreAJour(
+        annee.DomaineEntreDates(std::max(annee.GetDateDebutPremiereSemaine(), d1Donnee),
+                                std::min(annee.GetDateFinDerniereSemaine(), d2Donnee)));
     if (!gaev) NotifierChgtZAV(kChgtZAVParties);
     return {};
   });
@@ -414,8 +414,7 @@ uint32_t TServiceGestionRessourcesDeleve::CreerPartieGeneree(const std::string& 
                                                              uint32_t AClasse, bool AGAEV) {
   auto& base = dynamic_cast<TBaseXiMrv&>(Base());
   auto& partitions = TableDeBase<TXiPartition>(Base());
-  const TypeGenreGenerationAutomatiquePartie generation =
-      AGAEV ? GACalvaneGAEV : GAPCalvaneNonGAEV;
+  const TypeGenreGenerationAutomatiquePartie generation = AGAEV ? GACalvaneGAEV : GAPCalvaneNonGAEV;
   uint32_t partition = AGAEV ? 0 : partitions.PartitionCalvaneDeClasse(AClasse);
   uint32_t compteur = 0;
   if (partition == 0) {
@@ -586,7 +585,8 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
     demandees.push_back({debut, fin});
   }
   demandees = NormaliserIntervalles(demandees);
-  if (demandees.empty()) throw EErreurDatesIncoherentes("Ajout dans un groupe sur un interval vide");
+  if (demandees.empty())
+    throw EErreurDatesIncoherentes("Ajout dans un groupe sur un interval vide");
   const TypeDomaine semaines =
       ParametresDeBase<TParametresAnnee>(Base()).DomaineDIntervalles(demandees);
 
@@ -609,10 +609,10 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
       if (periodes.empty()) continue;
       TAjoutGroupe pourClasse;
       try {
-        AjouterEleveGroupePourClasse(AEleve, AGroupe, classe, periodes, AAutoriserCreationParties,
-                                     ASubstitutsNonBloquants, AAccepterAjoutPartielPourPresenceClasse,
-                                     AForcerSuppressionNotes, AEssai, AMiseAJourServices,
-                                     pourClasse);
+        AjouterEleveGroupePourClasse(
+            AEleve, AGroupe, classe, periodes, AAutoriserCreationParties, ASubstitutsNonBloquants,
+            AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, AEssai,
+            AMiseAJourServices, pourClasse);
       } catch (const std::exception&) {
         ajout.Causes.Inclure(craeg_Exception);
         continue;
@@ -653,8 +653,8 @@ TTableauIntervalDateTime TServiceGestionRessourcesDeleve::EnleverEleveComposante
   if (AGenre != PartieDivision) return periodes;
   for (const TypeIntervalDateTime& periode : periodes) {
     try {
-      EnleverLEleveDeLaPartieEntreLesDates(AEleve, AComposante, periode.DateDebut,
-                                           periode.DateFin, false, AForcerSuppressionNotes);
+      EnleverLEleveDeLaPartieEntreLesDates(AEleve, AComposante, periode.DateDebut, periode.DateFin,
+                                           false, AForcerSuppressionNotes);
     } catch (const std::exception&) {
       return periodes;
     }
@@ -747,8 +747,8 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieSurLeDomaine(
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
     bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
-  EnleverElevePartie(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin,
-                     AEnleverAPartirDerniereNote, AForcerSuppressionNotes, {});
+  EnleverElevePartie(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin, AEnleverAPartirDerniereNote,
+                     AForcerSuppressionNotes, {});
 }
 
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
@@ -815,10 +815,9 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveAuGroupeSurLeDomaine(
     bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties,
     bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
   ParSemaines(ADomaine, [&](TDateTime ADebut, TDateTime AFin) {
-    AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, ADebut, AFin,
-                                        AAccepterAjoutPartielPourPresenceClasse,
-                                        AAutoriserCreationParties, AForcerSuppressionNotes,
-                                        ASubstitutsNonBloquants);
+    AffecterLEleveAuGroupeEntreLesDates(
+        ANumeroEleve, ANumeroGroupe, ADebut, AFin, AAccepterAjoutPartielPourPresenceClasse,
+        AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
   });
 }
 
@@ -888,14 +887,14 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(
     TDateTime premiere = 0;
     TDateTime derniere = 0;
     ParametresDeBase<TParametresAnnee>(Base()).BornesDomaine(ADomaine, premiere, derniere);
-    depuis = std::max(
-        DerniereNoteDansGroupes(ANumeroEleve, {ANumeroGroupe}, {{premiere, derniere}}) + 1,
-        premiere);
+    depuis =
+        std::max(DerniereNoteDansGroupes(ANumeroEleve, {ANumeroGroupe}, {{premiere, derniere}}) + 1,
+                 premiere);
   }
   ParSemaines(ADomaine, [&](TDateTime ADebut, TDateTime AFin) {
     if (AFin < depuis) return;
-    EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, std::max(depuis, ADebut),
-                                       AFin, false, AForcerSuppressionNotes);
+    EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, std::max(depuis, ADebut), AFin,
+                                       false, AForcerSuppressionNotes);
   });
 }
 

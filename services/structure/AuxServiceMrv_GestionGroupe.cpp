@@ -142,8 +142,8 @@ std::string NomDePartitionLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::
   return nom;
 }
 
-std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse,
-                                     const std::string& AVoulu, uint32_t ACompteurInitial) {
+std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                     uint32_t ACompteurInitial) {
   auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
   const std::vector<uint32_t> deLaClasse = parties.NumerosPartiesDeClasse(AClasse);
   const auto pris = [&](const std::string& ANom) {

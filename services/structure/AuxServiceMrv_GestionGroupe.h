@@ -38,7 +38,7 @@ bool ComposanteCompatibleGAEV(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRess
 std::string NomDePartitionLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
                                 uint32_t& ACompteur);
 // The same for a class part, from ACompteurInitial, against every part of the class.
-std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse,
-                                     const std::string& AVoulu, uint32_t ACompteurInitial);
+std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                     uint32_t ACompteurInitial);
 
 }  // namespace calvane

@@ -28,13 +28,13 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
-#include "schooldata/releves/TableMrv_MaquetteReleve.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
@@ -51,8 +51,7 @@ Octets LigneGroupe(uint32_t AIdent, uint32_t AGroupe, uint32_t AEleve, TDateTime
   std::memcpy(debut.data(), &ADebut, 8);
   std::memcpy(fin.data(), &AFin, 8);
   return Entier(static_cast<int32_t>(AIdent)) + Octets{Groupe} +
-         Entier(static_cast<int32_t>(AGroupe)) + Entier(static_cast<int32_t>(AEleve)) + debut +
-         fin;
+         Entier(static_cast<int32_t>(AGroupe)) + Entier(static_cast<int32_t>(AEleve)) + debut + fin;
 }
 
 class GroupesElevesAvant22Base : public ::testing::Test {
@@ -115,8 +114,8 @@ class GroupesElevesAvant22Base : public ::testing::Test {
   std::vector<TRangee> Parties(uint32_t AEleve) {
     auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
     std::vector<TRangee> rangees;
-    for (const uint32_t numero : liens.RelationsDEleveDeGenre(AEleve, PartieDivision, 0,
-                                                              DateInfinie)) {
+    for (const uint32_t numero :
+         liens.RelationsDEleveDeGenre(AEleve, PartieDivision, 0, DateInfinie)) {
       const TypeRelationRessourceEleve& lien = liens.Donnees(numero);
       rangees.emplace_back(lien.NumeroRessource, lien.DateDebut, lien.DateFin);
     }
@@ -182,8 +181,8 @@ TEST_F(GroupesElevesAvant22Base, EachPupilIsInHisGroupAgainThroughAPartOfHisClas
   const TDateTime janvier = EncoderDate(2026, 1, 5);
 
   const Octets bloc = Entier(3) + Entier(2) + Octets{'A', 'r', 'T', 'i'} +
-                      LigneGroupe(1, 701, 601, FPremiere, FDerniere) +
-                      Octets{'A', 'r', 'T', 'i'} + LigneGroupe(2, 701, 602, janvier, FDerniere);
+                      LigneGroupe(1, 701, 601, FPremiere, FDerniere) + Octets{'A', 'r', 'T', 'i'} +
+                      LigneGroupe(2, 701, 602, janvier, FDerniere);
   const TRef<IErreur> erreur = Lire(bloc);
   EXPECT_FALSE(erreur) << erreur->GetMessage();
 

@@ -236,8 +236,8 @@ TEST_F(RessourcesEleveBase, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft
   TIntervalDatetimeDynArray ajoutees;
   Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, FDerniere, false,
                                                    false, true, ajoutees);
-  EXPECT_EQ(Classes(eleve),
-            (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1}, {FClasseB, janvier, FDerniere}}));
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
+                                                  {FClasseB, janvier, FDerniere}}));
   auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
   const std::vector<uint32_t> rangees =
       liens.RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0, DateInfinie);

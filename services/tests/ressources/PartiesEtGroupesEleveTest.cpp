@@ -276,7 +276,7 @@ TEST_F(PartiesEtGroupesEleve, PartWeeksLeaveOnlyThoseWeeks) {
   semaines.AjouterIntervalle(3, 4);
   FRessources->EnleverLEleveDeLaPartieSurLeDomaine(FEleve, FG1, semaines, false, false);
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, annee.DateDebutSemaine(3) - 1},
-                                                   {FG1, annee.DateFinSemaine(4) + 1, FFin}}));
+                                                     {FG1, annee.DateFinSemaine(4) + 1, FFin}}));
 }
 
 TEST_F(PartiesEtGroupesEleve, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft) {
