@@ -28,6 +28,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -377,6 +378,7 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
                            {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
                            {"Partie", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())},
                            {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())}});
+  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 
 }  // namespace calvane

@@ -18,9 +18,11 @@ namespace calvane {
 class TXiRelationRessourceEleve;
 
 class TServiceGestionRessourcesDeleve : public TServiceMorvex,
-                                        public TServiceGestionRessourcesDeleveNonApplicable {
+                                        public TServiceGestionRessourcesDeleveNonApplicable,
+                                        public virtual IServiceIntegriteRessourcesDEleve {
   CALVANE_CLASSE(TServiceGestionRessourcesDeleve, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionRessourcesDeleve)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionRessourcesDeleve,
+                     IServiceIntegriteRessourcesDEleve)
 
  public:
   using TServiceMorvex::TServiceMorvex;
@@ -104,6 +106,24 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                          bool AEnleverAPartirDerniereNote,
                                          bool AForcerSuppressionNotes) override;
 
+  void VerifierAjoutEleveGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                const TIntervalDatetimeDynArray& AIntervalles,
+                                bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                                bool AForcerSuppressionNotes,
+                                TypeCausesRefusAjoutEleveGroupe& ACauses, bool& ACreationPartie,
+                                std::vector<uint32_t>& APartiesGenantes,
+                                std::vector<uint32_t>& APartiesSubstituts,
+                                TIntervalDatetimeDynArray& AIntervallesAjoutes) override;
+  void VerifierAjoutElevePartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut,
+                                TDateTime ADateFin, bool AAccepterAjoutPartiel,
+                                bool& ADatesIncoherentes, bool& ASansClasse, bool& AMauvaiseClasse,
+                                std::vector<uint32_t>& APartiesGenantes,
+                                std::vector<uint32_t>& APartiesSubstituts,
+                                TIntervalDatetimeDynArray& AIntervallesGenants,
+                                TIntervalDatetimeDynArray& AIntervallesSubstituts,
+                                TDateTime& ADateNoteGenantes, TDateTime& ADateNoteSubstituts,
+                                bool& AHorsPresence, bool& AClassePartielle) override;
+
   // What a pupil's entry into a part meets, found without changing anything.
   struct TVerificationAjoutPartie {
     bool DatesIncoherentes = false;
@@ -118,14 +138,14 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
     TDateTime DateNoteGenantes = 0;
     TDateTime DateNoteSubstituts = 0;
   };
-  TVerificationAjoutPartie VerifierAjoutElevePartie(uint32_t AEleve, uint32_t APartie,
-                                                    TDateTime AD1, TDateTime AD2,
-                                                    bool AAccepterAjoutPartiel);
+  TVerificationAjoutPartie VerifierAjoutDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
+                                                   TDateTime AD2, bool AAccepterAjoutPartiel);
 
   // What a pupil's entry into a group gave, or would give in a trial.
   struct TAjoutGroupe {
     TypeCausesRefusAjoutEleveGroupe Causes;
-    bool Erreur = false;  // a part had to be created, or a part check stopped the entry
+    bool Erreur = false;  // a part check stopped the entry
+    bool CreationPartie = false;
     std::vector<uint32_t> PartiesGenantes;
     std::vector<uint32_t> PartiesSubstituts;
     TTableauIntervalDateTime Ajoutees;

@@ -196,9 +196,9 @@ void TServiceGestionRessourcesDeleve::TraiterNotesGroupes(uint32_t AEleve,
 }
 
 TServiceGestionRessourcesDeleve::TVerificationAjoutPartie
-TServiceGestionRessourcesDeleve::VerifierAjoutElevePartie(uint32_t AEleve, uint32_t APartie,
-                                                          TDateTime AD1, TDateTime AD2,
-                                                          bool AAccepterAjoutPartiel) {
+TServiceGestionRessourcesDeleve::VerifierAjoutDansPartie(uint32_t AEleve, uint32_t APartie,
+                                                         TDateTime AD1, TDateTime AD2,
+                                                         bool AAccepterAjoutPartiel) {
   TVerificationAjoutPartie verification;
   TDateTime n1 = AD1;
   TDateTime n2 = AD2;
@@ -297,8 +297,8 @@ void TServiceGestionRessourcesDeleve::AjouterElevePartie(
     NormaliserDatesPresence(AEleve, false, AD1, AD2);
     TVerificationAjoutPartie verification;
     if (AVerifier || gaev) {
-      verification = VerifierAjoutElevePartie(AEleve, APartie, AD1, AD2,
-                                              AAccepterAjoutPartielPourPresenceClasse);
+      verification = VerifierAjoutDansPartie(AEleve, APartie, AD1, AD2,
+                                             AAccepterAjoutPartielPourPresenceClasse);
       if (verification.DatesIncoherentes) throw EErreurDatesIncoherentes();
     } else {
       verification.SansClasse = ClassesEntre(AEleve, AD1, AD2).empty();
@@ -445,7 +445,7 @@ uint32_t TServiceGestionRessourcesDeleve::ChoisirPartieDuGroupe(
       const TDateTime a = JourDe(intervalle.DateDebut);
       const TDateTime b = JourDe(intervalle.DateFin);
       const TVerificationAjoutPartie verification =
-          VerifierAjoutElevePartie(AEleve, candidate, a, b, AAccepterAjoutPartiel);
+          VerifierAjoutDansPartie(AEleve, candidate, a, b, AAccepterAjoutPartiel);
       if (verification.DatesIncoherentes) throw EErreurDatesIncoherentes();
       if (verification.MauvaiseClasse || verification.SansClasse) {
         AAjout.Causes.Inclure(craeg_Autre);
@@ -527,6 +527,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupePourClasse(
     try {
       candidate = CreerPartieGeneree(TableDeBase<TXiGroupe>(Base()).Donnees(AGroupe).NomCALVANE,
                                      AClasse, gaev);
+      AAjout.CreationPartie = true;
       TypeDateEffet ajout;
       ajout.InitAnnuel(true);
       TraiterAjoutComposante(base, ajout, TypeDateEffet{}, nullptr, false, AMiseAJourServices,
@@ -619,6 +620,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
       }
       ajout.Causes += pourClasse.Causes;
       ajout.Erreur = ajout.Erreur || pourClasse.Erreur;
+      ajout.CreationPartie = ajout.CreationPartie || pourClasse.CreationPartie;
       for (const uint32_t partie : pourClasse.PartiesGenantes)
         AjouterUnique(ajout.PartiesGenantes, partie);
       for (const uint32_t partie : pourClasse.PartiesSubstituts)
@@ -896,6 +898,46 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(
     EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, std::max(depuis, ADebut), AFin,
                                        false, AForcerSuppressionNotes);
   });
+}
+
+void TServiceGestionRessourcesDeleve::VerifierAjoutEleveGroupe(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TIntervalDatetimeDynArray& AIntervalles,
+    bool AAutoriserCreationParties, bool ASubstitutsNonBloquants, bool AForcerSuppressionNotes,
+    TypeCausesRefusAjoutEleveGroupe& ACauses, bool& ACreationPartie,
+    std::vector<uint32_t>& APartiesGenantes, std::vector<uint32_t>& APartiesSubstituts,
+    TIntervalDatetimeDynArray& AIntervallesAjoutes) {
+  TAjoutGroupe ajout;
+  AjouterEleveGroupe(ANumeroGroupe, ANumeroEleve, AIntervalles, AAutoriserCreationParties,
+                     ASubstitutsNonBloquants, true, AForcerSuppressionNotes, true, false, ajout);
+  ACauses = ajout.Causes;
+  ACreationPartie = ajout.CreationPartie;
+  APartiesGenantes = ajout.PartiesGenantes;
+  APartiesSubstituts = ajout.PartiesSubstituts;
+  AIntervallesAjoutes = ajout.Ajoutees;
+}
+
+void TServiceGestionRessourcesDeleve::VerifierAjoutElevePartie(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AAccepterAjoutPartiel, bool& ADatesIncoherentes, bool& ASansClasse, bool& AMauvaiseClasse,
+    std::vector<uint32_t>& APartiesGenantes, std::vector<uint32_t>& APartiesSubstituts,
+    TIntervalDatetimeDynArray& AIntervallesGenants,
+    TIntervalDatetimeDynArray& AIntervallesSubstituts, TDateTime& ADateNoteGenantes,
+    TDateTime& ADateNoteSubstituts, bool& AHorsPresence, bool& AClassePartielle) {
+  TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(ANumeroPartie, false);
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  const TVerificationAjoutPartie verification = VerifierAjoutDansPartie(
+      ANumeroEleve, ANumeroPartie, JourDe(ADateDebut), JourDe(ADateFin), AAccepterAjoutPartiel);
+  ADatesIncoherentes = verification.DatesIncoherentes;
+  ASansClasse = verification.SansClasse;
+  AMauvaiseClasse = verification.MauvaiseClasse;
+  APartiesGenantes = verification.PartiesGenantes;
+  APartiesSubstituts = verification.PartiesSubstituts;
+  AIntervallesGenants = verification.IntervallesGenants;
+  AIntervallesSubstituts = verification.IntervallesSubstituts;
+  ADateNoteGenantes = verification.DateNoteGenantes;
+  ADateNoteSubstituts = verification.DateNoteSubstituts;
+  AHorsPresence = verification.HorsPresence;
+  AClassePartielle = verification.ClassePartielle;
 }
 
 }  // namespace calvane

@@ -138,6 +138,10 @@ class RessourcesEleveBase : public ::testing::Test {
 TEST_F(RessourcesEleveBase, TheBaseListsTheServiceThatRunsHere) {
   ASSERT_TRUE(Ressources);
   EXPECT_NE(dynamic_cast<TServiceGestionRessourcesDeleve*>(Ressources.get()), nullptr);
+  // Its trials, for the other services of the base, are found on the same object.
+  EXPECT_EQ(dynamic_cast<TServiceGestionRessourcesDeleve*>(
+                Locale->GetProxyParInterface<IServiceIntegriteRessourcesDEleve>().get()),
+            dynamic_cast<TServiceGestionRessourcesDeleve*>(Ressources.get()));
 }
 
 TEST_F(RessourcesEleveBase, APupilCreatedIntoAClassIsInItOverTheSchoolYear) {

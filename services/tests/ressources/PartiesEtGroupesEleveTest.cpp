@@ -14,6 +14,7 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 
@@ -210,13 +211,42 @@ TEST_F(PartiesEtGroupesEleve, AWholeClassComponentIsReportedAndRefusesTheEntry) 
 }
 
 TEST_F(PartiesEtGroupesEleve, ATrialTellsWhatWouldBeAddedAndMakesNothing) {
-  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
-  TServiceGestionRessourcesDeleve::TAjoutGroupe essai;
-  FRessources->AjouterEleveGroupe(groupe, FEleve, {{FJanvier, FFin}}, true, false, true, false,
-                                  true, false, essai);
-  EXPECT_TRUE(essai.Causes.Vide());
-  EXPECT_EQ(essai.Ajoutees, (TTableauIntervalDateTime{{FJanvier, FFin}}));
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t lv2B = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, lv2B);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1, lv2B});
+  const uint32_t sansPartie = GroupeDeParties("Allemand", {lv2B});
+  const TRef<IServiceIntegriteRessourcesDEleve> integrite =
+      ServiceDe<IServiceIntegriteRessourcesDEleve>(*FRessources);
+  const size_t partiesAvant = Parties().NombreArticles();
+  struct TCas {
+    uint32_t Groupe;
+    bool Creation;
+    TypeCausesRefusAjoutEleveGroupe Causes;
+    bool PartieACreer;
+    TTableauIntervalDateTime Ajoutees;
+  };
+  const TTableauIntervalDateTime voulues{{FJanvier, FFin}};
+  for (const TCas& cas : std::vector<TCas>{
+           {groupe, false, {}, false, voulues},
+           {sansPartie, false, {craeg_CreationPartiePasAutorisee}, false, {}},
+           {sansPartie, true, {}, true, voulues},
+       }) {
+    TypeCausesRefusAjoutEleveGroupe causes{craeg_Autre};
+    bool creation = false;
+    std::vector<uint32_t> genantes;
+    std::vector<uint32_t> substituts;
+    TIntervalDatetimeDynArray ajoutees;
+    integrite->VerifierAjoutEleveGroupe(FEleve, cas.Groupe, voulues, cas.Creation, false, false,
+                                        causes, creation, genantes, substituts, ajoutees);
+    EXPECT_EQ(causes, cas.Causes) << cas.Groupe << " " << cas.Creation;
+    EXPECT_EQ(creation, cas.PartieACreer) << cas.Groupe << " " << cas.Creation;
+    EXPECT_EQ(ajoutees, cas.Ajoutees) << cas.Groupe << " " << cas.Creation;
+  }
   EXPECT_TRUE(PartiesDe(FEleve).empty());
+  EXPECT_EQ(Parties().NombreArticles(), partiesAvant) << "the part tried is not kept";
+  EXPECT_EQ(Composantes().PartiesDeGroupeDansClasse(sansPartie, FClasse).size(), 0u);
 }
 
 TEST_F(PartiesEtGroupesEleve, LeavingAGroupGoesThroughItsPartsButNotThroughAWholeClass) {
