@@ -370,6 +370,20 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
       {"EnleverTableauDElevesDuGroupeEntreLesDates", "ANumeroGroupe", "Groupe"},
       {"EnleverLEleveDuGroupeSurLeDomaine", "ANumeroEleve", "Eleve"},
       {"EnleverLEleveDuGroupeSurLeDomaine", "ANumeroGroupe", "Groupe"},
+      {"EnleverTableauDElevesDeLaPartieSurLeDomaine", "ATableauEleves.Elements", "Eleve"},
+      {"EnleverTableauDElevesDeLaPartieSurLeDomaine", "ANumeroPartie", "Partie"},
+      {"ViderLaPartieEntreLesDates", "ANumeroPartieDeClasse", "Partie"},
+      {"ViderTableauPartiesEntreLesDates", "ATableauParties.Elements", "Partie"},
+      {"ViderLaPartieSurLeDomaine", "ANumeroPartieDeClasse", "Partie"},
+      {"ViderTableauPartiesSurLeDomaine", "ATableauParties.Elements", "Partie"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroPartieAvant", "Partie"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroPartieApres", "Partie"},
+      {"EnleverTableauDElevesDuGroupeSurLeDomaine", "ATableauEleves.Elements", "Eleve"},
+      {"EnleverTableauDElevesDuGroupeSurLeDomaine", "ANumeroGroupe", "Groupe"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeAvant", "Groupe"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeApres", "Groupe"},
   };
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);

@@ -105,6 +105,41 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                          const TypeDomaine& ADomaine,
                                          bool AEnleverAPartirDerniereNote,
                                          bool AForcerSuppressionNotes) override;
+  TRef<IResultat> EnleverTableauDElevesDeLaPartieSurLeDomaine(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPartie,
+      const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
+                                             TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderTableauPartiesEntreLesDates(const std::vector<uint32_t>& ATableauParties,
+                                                   TDateTime ADateDebut, TDateTime ADateFin,
+                                                   bool AForcerSuppressionNotes,
+                                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse,
+                                            const TypeDomaine& ADomaine,
+                                            bool AForcerSuppressionNotes,
+                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderTableauPartiesSurLeDomaine(const std::vector<uint32_t>& ATableauParties,
+                                                  const TypeDomaine& ADomaine,
+                                                  bool AForcerSuppressionNotes,
+                                                  TypeOptionOperationTableau AOption) override;
+  void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
+                                          uint32_t ANumeroPartieApres, TDateTime ADateDebut,
+                                          TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                          bool ASubstitutsNonBloquants) override;
+  TRef<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroGroupe,
+      const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
+  void ChangerLEleveDeGroupeEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres,
+      TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote,
+      bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) override;
+  void TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(TDateTime ADecalage,
+                                                                 TDateTime AAncienneDerniereDate,
+                                                                 TDateTime ADerniereDate) override;
 
   void VerifierAjoutEleveGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
                                 const TIntervalDatetimeDynArray& AIntervalles,

@@ -317,5 +317,63 @@ TEST_F(PartiesEtGroupesEleve, AClassChangeTakesThePupilOutOfThePartsOfTheClassLe
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
 }
 
+TEST_F(PartiesEtGroupesEleve, APupilHeldByHisWholeClassCannotChangeGroup) {
+  const uint32_t sport = GroupeDeClasse("Sport", FClasse);
+  const uint32_t anglais = GroupeDeParties("Anglais", {FG1});
+  EXPECT_THROW(FRessources->ChangerLEleveDeGroupeEntreLesDates(
+                   FEleve, sport, anglais, FJanvier, FFin, false, false, false, false, false),
+               EResultat);
+  EXPECT_TRUE(PartiesDe(FEleve).empty());
+
+  const uint32_t allemand = GroupeDeParties("Allemand", {FG2});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  FRessources->ChangerLEleveDeGroupeEntreLesDates(FEleve, anglais, allemand, FJanvier, FFin, false,
+                                                  false, false, false, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FJanvier - 1}, {FG2, FJanvier, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, APupilChangesPartOverTheDates) {
+  Entrer(FEleve, FG1, FRentree, FFin);
+  FRessources->ChangerLEleveDePartieEntreLesDates(FEleve, FG1, FG2, FMars, FFin, false, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars - 1}, {FG2, FMars, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, EmptyingAPartTakesEachOfItsPupilsOut) {
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  Entrer(FEleve, FG1, FRentree, FFin);
+  Entrer(second, FG1, FJanvier, FFin);
+  Entrer(second, FG2, FRentree, FJanvier - 1);
+  EXPECT_FALSE(
+      FRessources->ViderLaPartieEntreLesDates(FG1, FMars, FFin, false, OOT_ContinuerSiErreur));
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
+  EXPECT_EQ(PartiesDe(second),
+            (std::vector<TRangee>{{FG2, FRentree, FJanvier - 1}, {FG1, FJanvier, FMars - 1}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, AnExampleBaseShiftsEveryMembershipAndDropsThoseShiftedPastTheYear) {
+  auto& liens = FEssai.Table<TXiRelationRessourceEleve>();
+  const uint32_t tard = FEssai.NouvelEleve("DURAND");
+  TypeRelationRessourceEleve lien = liens.NouvelArticle();
+  lien.NumeroEleve = tard;
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = FClasse;
+  lien.DateDebut = FFin - 3;
+  lien.DateFin = DateInfinie;
+  liens.Creer(lien);
+  Entrer(FEleve, FG1, FRentree, FJanvier);
+  const TDateTime decalage = 7;
+  const TDateTime derniere = FFin + 2;
+  FRessources->TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(decalage, FFin, derniere);
+  EXPECT_EQ(Rangees(FEleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasse, FRentree + decalage, derniere}}));
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree + decalage, FJanvier + decalage}}));
+  EXPECT_TRUE(Rangees(tard, TypeGenreRessource::Classe).empty())
+      << "a start shifted past the new last date leaves no row";
+}
+
 }  // namespace
 }  // namespace calvane
