@@ -384,6 +384,10 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
       {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroEleve", "Eleve"},
       {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeAvant", "Groupe"},
       {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeApres", "Groupe"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroClasse", "Classe"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroClasse", "Classe"},
   };
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);

@@ -137,6 +137,23 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
       TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
       bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote,
       bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) override;
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+      const std::vector<uint32_t>& ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutClassePartiel, bool AAutoriserCreationPartiesNonGAEV,
+      bool AAjoutGroupesPossibles, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, bool AConserverGroupesGAEVSiPasChangementClasse,
+      const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
+      TIntervalDatetimeDynArray& ADatesAjoutees) override;
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+      const std::vector<uint32_t>& ATableauRessources,
+      const TIntervalDatetimeDynArray& ATableauIntervalles, bool AAccepterAjoutClassePartiel,
+      bool AAutoriserCreationPartiesNonGAEV, bool AAjoutGroupesPossibles, bool AGestionEleveDelegue,
+      bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+      bool AConserverGroupesGAEVSiPasChangementClasse,
+      const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
+      TIntervalDatetimeDynArray& ADatesAjoutees) override;
   void TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(TDateTime ADecalage,
                                                                  TDateTime AAncienneDerniereDate,
                                                                  TDateTime ADerniereDate) override;
@@ -220,6 +237,9 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   TTableauIntervalDateTime PeriodesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
                                                  uint32_t ARessource, TDateTime AD1, TDateTime AD2);
   std::vector<uint32_t> ClassesEntre(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+  // Those of AGroupes the pupil is in at some moment of [AD1, AD2].
+  std::vector<uint32_t> GroupesDeLEleve(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                        TDateTime AD1, TDateTime AD2);
   bool PartieEstGaev(uint32_t APartie) const;
   bool PartiesCompatibles(uint32_t APartie, uint32_t AAutre);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,

@@ -375,5 +375,23 @@ TEST_F(PartiesEtGroupesEleve, AnExampleBaseShiftsEveryMembershipAndDropsThoseShi
       << "a start shifted past the new last date leaves no row";
 }
 
+TEST_F(PartiesEtGroupesEleve, AClassChangeWithGroupsLeavesTheOldPartsAndJoinsTheGroupsGiven) {
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t lv2B = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, lv2B);
+  const uint32_t allemand = GroupeDeParties("Allemand", {lv2B});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TIntervalDatetimeDynArray ajoutees;
+  FRessources->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+      FEleve, FClasseB, TypeGenreRessource::Groupe, {allemand}, FMars, FFin, false, false, false,
+      false, false, false, false, {}, ajoutees);
+  EXPECT_EQ(ajoutees, (TIntervalDatetimeDynArray{{FMars, FFin}}));
+  EXPECT_EQ(Rangees(FEleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasse, FRentree, FMars - 1}, {FClasseB, FMars, FFin}}));
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars - 1}, {lv2B, FMars, FFin}}));
+}
+
 }  // namespace
 }  // namespace calvane
