@@ -32,6 +32,7 @@
 #include "services/structure/NotificationChgtZAV.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -370,8 +371,9 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
   const TDateTime d2Donnee = AD2;
   EnTransaction([&]() -> TRef<IResultat> {
     const TVerrouFairePlace verrou(Base());
+    // A grade after the dates keeps the whole range: the pupil leaves only after his last one.
     if (AEnleverAPartirDerniereNote)
-      AD1 = std::max(DerniereNoteDansParties(AEleve, {APartie}, {{AD1, AD2}}) + 1, AD1);
+      AD1 = std::max(DerniereNoteDansParties(AEleve, {APartie}, {{AD1, DateInfinie}}) + 1, AD1);
     // Nothing is left to take out after the last grade.
     if (JourDe(AD1) > JourDe(AD2)) return {};
     NormaliserDatesPresence(AEleve, true, AD1, AD2);

@@ -58,27 +58,27 @@ class GroupesElevesAvant22Base : public ::testing::Test {
  protected:
   GroupesElevesAvant22Base() {
     EnregistrerUnitesServeur();
-    Instanciateur.InstancierBase(1, Base, Image);
-    dynamic_cast<TRuzBaseMrv&>(*Image).SetProduitLu(PQS_CALVANE);
-    Image->InstancierPourVersion(TypeVersion{21, 0, 0, 0}, true);
-    ParametresDeBase<TParametresAnnee>(*Base).InitialiserDepuisDates(FPremiere, FDerniere, true);
-    auto locale =
-        std::make_unique<TProxiesServicesLocauxMrv>(nullptr, static_cast<IInterface*>(Image.get()));
-    Image->SetServicesLocaux(std::move(locale));
-    auto& regimes = TableDeBase<TXiRegimeSortie>(*Base);
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+    dynamic_cast<TRuzBaseMrv&>(*FImage).SetProduitLu(PQS_CALVANE);
+    FImage->InstancierPourVersion(TypeVersion{21, 0, 0, 0}, true);
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(FPremiere, FDerniere, true);
+    auto locale = std::make_unique<TProxiesServicesLocauxMrv>(
+        nullptr, static_cast<IInterface*>(FImage.get()));
+    FImage->SetServicesLocaux(std::move(locale));
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
-    auto& entetes = TableDeBase<TXiEntete>(*Base);
+    auto& entetes = TableDeBase<TXiEntete>(*FBase);
     TypeEnteteCP entete = entetes.NouvelArticle();
     entete.Libelle = "Principal";
     entete.OrigineCreation = OCE_Pre_Principal;
     entetes.SetEntetePrincipal(entetes.Creer(entete));
-    auto& fiches = TableDeBase<TXiEtablissement>(*Base);
-    auto& etablissements = TableDeBase<TXiEtablissementBase>(*Base);
+    auto& fiches = TableDeBase<TXiEtablissement>(*FBase);
+    auto& etablissements = TableDeBase<TXiEtablissementBase>(*FBase);
     TypeEtablissementBase principal = etablissements.NouvelArticle();
     principal.NumeroEtablissement = fiches.Creer(fiches.NouvelArticle());
     principal.Rang = Et_Principal;
     FEtablissement = etablissements.Creer(principal);
-    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*Base);
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
     TypeMaquetteReleve standard;
     standard.OrigineCreation = OCMR_Pre_Standard;
     standard.Libelle = "Standard";
@@ -86,22 +86,22 @@ class GroupesElevesAvant22Base : public ::testing::Test {
   }
 
   uint32_t NouvelleClasse(const std::string& ANom) {
-    auto& classes = TableDeBase<TXiClasse>(*Base);
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
     TypeClasse classe = classes.NouvelArticle();
     classe.Nom = ANom;
-    auto& contraintes = TableDeBase<TXiContraintesClasse>(*Base);
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
     classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     classe.NumeroEtablissementBase = FEtablissement;
-    classe.NumeroMaquetteReleve = TableDeBase<TXiMaquetteReleve>(*Base).MaquetteStandard;
+    classe.NumeroMaquetteReleve = TableDeBase<TXiMaquetteReleve>(*FBase).MaquetteStandard;
     return classes.Creer(classe);
   }
   uint32_t NouvelEleve(uint32_t AIdent, uint32_t AClasse) {
-    auto& eleves = TableDeBase<TXiEleve>(*Base);
+    auto& eleves = TableDeBase<TXiEleve>(*FBase);
     TypeEleve eleve = eleves.NouvelArticle();
     eleve.Ident = AIdent;
     eleve.Nom = "E" + std::to_string(AIdent);
     const uint32_t numero = eleves.TCustomXi::Creer(&eleve);
-    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
     TypeRelationRessourceEleve lien = liens.NouvelArticle();
     lien.GenreRessource = TypeGenreRessource::Classe;
     lien.NumeroRessource = AClasse;
@@ -112,7 +112,7 @@ class GroupesElevesAvant22Base : public ::testing::Test {
     return numero;
   }
   std::vector<TRangee> Parties(uint32_t AEleve) {
-    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
     std::vector<TRangee> rangees;
     for (const uint32_t numero :
          liens.RelationsDEleveDeGenre(AEleve, PartieDivision, 0, DateInfinie)) {
@@ -128,11 +128,11 @@ class GroupesElevesAvant22Base : public ::testing::Test {
     flux.Write(ABloc.data(), static_cast<int64_t>(ABloc.size()));
     flux.SetPosition(0);
     TBinaryFormatter formateur(flux);
-    Image->ActiverEtat(TRuzBase::kEtatLectureDonnees);
-    Image->GetRuzDonneeParNom(TInstanciateurRelationRessourceEleve::kNomTable)
+    FImage->ActiverEtat(TRuzBase::kEtatLectureDonnees);
+    FImage->GetRuzDonneeParNom(TInstanciateurRelationRessourceEleve::kNomTable)
         ->Deserialiser(formateur, TFSTout::Format());
     const TRef<IConvertisseurPostLecture> convertisseur = Interroger<IConvertisseurPostLecture>(
-        dynamic_cast<TRuzBaseMrv&>(*Image).Convertisseurs()->Get(
+        dynamic_cast<TRuzBaseMrv&>(*FImage).Convertisseurs()->Get(
             TInstanciateurRelationRessourceEleve::kNomConvertisseurGroupes));
     TRef<IErreur> erreur;
     if (!convertisseur) {
@@ -140,37 +140,37 @@ class GroupesElevesAvant22Base : public ::testing::Test {
       return erreur;
     }
     convertisseur->Executer(erreur);
-    Image->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
+    FImage->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
     return erreur;
   }
 
   const TDateTime FPremiere = EncoderDate(2025, 9, 1);
   const TDateTime FDerniere = EncoderDate(2026, 7, 3);
-  TInstanciateurBaseServeurHttp Instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
-  std::unique_ptr<TBaseXi> Base;
-  TRef<TRuzBase> Image;
+  TInstanciateurBaseServeurHttp FInstanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
   uint32_t FEtablissement = 0;
 };
 
 TEST_F(GroupesElevesAvant22Base, EachPupilIsInHisGroupAgainThroughAPartOfHisClass) {
   const uint32_t classeA = NouvelleClasse("6A");
   const uint32_t classeB = NouvelleClasse("6B");
-  auto& partitions = TableDeBase<TXiPartition>(*Base);
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
   TypePartition partition = partitions.NouvelArticle();
   partition.NumeroClasse = classeA;
   partition.Nom = "Langues";
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*Base);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
   TypePartieDeClasse partie = parties.NouvelArticle();
   partie.Nom = "LV2";
   partie.NumeroClasse = classeA;
   partie.NumeroPartition = partitions.Creer(partition);
   const uint32_t lv2 = parties.Creer(partie);
-  auto& groupes = TableDeBase<TXiGroupe>(*Base);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
   TypeGroupe groupe = groupes.NouvelArticle();
   groupe.Ident = 701;
   groupe.NomCALVANE = "Allemand";
   const uint32_t allemand = groupes.TCustomXi::Creer(&groupe);
-  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*Base);
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*FBase);
   TypeRelationGroupeComposante composante = composantes.NouvelArticle();
   composante.NumeroGroupe = allemand;
   composante.NumeroComposante = lv2;

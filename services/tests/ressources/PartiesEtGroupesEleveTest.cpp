@@ -13,10 +13,18 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_MasqueNote.h"
+#include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -28,6 +36,9 @@ class PartiesEtGroupesEleve : public essai::TGroupesEssai {
   PartiesEtGroupesEleve() {
     TServiceInvocable::CreerService<TServiceRelationRessourceEleveMrv>(FListe, *FImage.Ruz,
                                                                        *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceNoteDEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceMasqueNote>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceDevoir>(FListe, *FImage.Ruz, *FEssai.FBase);
     FRessources = TServiceInvocable::CreerService<TServiceGestionRessourcesDeleve>(
         FListe, *FImage.Ruz, *FEssai.FBase);
     FClasseB = FEssai.NouvelleClasse("6B");
@@ -391,6 +402,33 @@ TEST_F(PartiesEtGroupesEleve, AClassChangeWithGroupsLeavesTheOldPartsAndJoinsThe
             (std::vector<TRangee>{{FClasse, FRentree, FMars - 1}, {FClasseB, FMars, FFin}}));
   EXPECT_EQ(PartiesDe(FEleve),
             (std::vector<TRangee>{{FG1, FRentree, FMars - 1}, {lv2B, FMars, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, LeavingFromTheLastGradeKeepsTheDaysUpToIt) {
+  const uint32_t anglais = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  auto& services = FEssai.Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  service.NumeroMatiere = FEssai.NouvelleMatiere("Anglais");
+  service.NumeroGroupe = anglais;
+  auto& devoirs = FEssai.Table<TXiDevoir>();
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = services.Creer(service);
+  devoir.DateDevoir = FMars + 10;
+  FEssai.Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, 12, FEleve, devoirs.Creer(devoir)});
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FMars + 20, true, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars + 10}, {FG1, FMars + 21, FFin}}));
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FMars + 5, true, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars + 10}, {FG1, FMars + 21, FFin}}))
+      << "a grade after the dates leaves nothing to take out";
+  EXPECT_THROW(
+      FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FFin, false, false),
+      EOperationNonApplicable)
+      << "the grade is kept unless its deletion is forced";
 }
 
 }  // namespace
