@@ -141,7 +141,8 @@ void EnregistrerFabriquesServicesStructureMrv() {
       "TServiceGestionRessourcesDeleve",
       &CreerServiceSurTableMrv<TServiceGestionRessourcesDeleve, TXiRelationRessourceEleve>,
       {{"IServiceGestionRessourcesDeleve", IServiceGestionRessourcesDeleve::IID,
-        &ProxyGeneriqueDe<IServiceGestionRessourcesDeleve>}});
+        &ProxyGeneriqueDe<IServiceGestionRessourcesDeleve>},
+       {"IServiceIntegriteRessourcesDEleve", IServiceIntegriteRessourcesDEleve::IID}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEleve", &CreerServiceSurTableMrv<TServiceEleve, TXiEleve>,
       {{"IServiceEleve", IServiceEleve::IID, &ProxyGeneriqueDe<IServiceEleve>},

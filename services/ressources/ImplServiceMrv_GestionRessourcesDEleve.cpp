@@ -12,6 +12,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -27,6 +28,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -196,28 +198,28 @@ TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansClasses(ui
   return NormaliserIntervalles(periodes);
 }
 
-void TServiceGestionRessourcesDeleve::RefuserPartiesHorsClasse(uint32_t AEleve, TDateTime AD1,
-                                                               TDateTime AD2) {
-  auto* parties = TableDeBaseSiPresente<TXiPartieDeClasse>(Base());
-  if (parties == nullptr) return;
+void TServiceGestionRessourcesDeleve::EnleverPartiesHorsClasse(uint32_t AEleve,
+                                                               bool AForcerSuppressionNotes,
+                                                               TDateTime AD1, TDateTime AD2) {
+  std::vector<uint32_t> parties;
   for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
-    const TypeRelationRessourceEleve& relation = Liens().Donnees(numero);
-    const TDateTime debut = std::max(AD1, relation.DateDebut);
-    const TDateTime fin = std::min(AD2, relation.DateFin);
-    const uint32_t classe = parties->Donnees(relation.NumeroRessource).NumeroClasse;
-    if (!SoustraireListesIntervalles({{debut, fin}},
-                                     PeriodesDansClasses(AEleve, classe, debut, fin))
-             .empty())
-      // Leaving a part is not served yet: the whole change is refused rather than leave a part
-      // row outside its class.
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceGestionRessourcesDeleve."
-          "EnleverLEleveDeLaPartieEntreLesDates");
+    const uint32_t partie = Liens().Donnees(numero).NumeroRessource;
+    if (std::find(parties.begin(), parties.end(), partie) == parties.end())
+      parties.push_back(partie);
+  }
+  auto& tableParties = TableDeBase<TXiPartieDeClasse>(Base());
+  for (const uint32_t partie : parties) {
+    const TTableauIntervalDateTime hors = SoustraireListesIntervalles(
+        PeriodesDansRessource(AEleve, PartieDivision, partie, AD1, AD2),
+        PeriodesDansClasses(AEleve, tableParties.NumeroClasse(partie), AD1, AD2));
+    for (const TypeIntervalDateTime& intervalle : hors)
+      EnleverElevePartie(AEleve, partie, intervalle.DateDebut, intervalle.DateFin, false,
+                         AForcerSuppressionNotes, {});
   }
 }
 
 void TServiceGestionRessourcesDeleve::MarquerEleveModifie(uint32_t AEleve, TDateTime AD1,
-                                                          TDateTime AD2) {
+                                                          TDateTime AD2, bool AGAEV) {
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TDateTime debut = std::max(annee.GetPremiereDate(), AD1);
   const TDateTime fin = std::min(annee.GetDerniereDate(), AD2);
@@ -226,7 +228,9 @@ void TServiceGestionRessourcesDeleve::MarquerEleveModifie(uint32_t AEleve, TDate
       ServiceDeBase<IServiceModificationRessource>(&Base());
   if (!modifications) return;
   modifications->MarquerModifieeALaDateRessourceDuGenre(
-      EleveEx, AEleve, TypeGenresModificationRessource{gmrZav, gmrZavActualise},
+      EleveEx, AEleve,
+      AGAEV ? TypeGenresModificationRessource{gmrZavActualise}
+            : TypeGenresModificationRessource{gmrZav, gmrZavActualise},
       annee.DomaineEntreDates(debut, fin));
 }
 
@@ -286,7 +290,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
   if (requetes != nullptr) requetes->ReinitialiserCaches();
   const uint32_t apres = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
   RefuserEtapesNonServies(AEleve, avant, apres);
-  RefuserPartiesHorsClasse(AEleve, b1, b2);
+  EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2);
   MarquerEleveModifie(AEleve, b1, b2);
   if (apres != avant) {
     if (ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&Base()))
@@ -342,12 +346,57 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
       {"AffecterLEleveALaClasseSurLeDomaine", "ANumeroClasse", "Classe"},
       {"EnleverLEleveDeSesClassesEntreLesDates", "ANumeroEleve", "Eleve"},
       {"EnleverLEleveDeSesClassesSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaPartieEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaPartieEntreLesDates", "ANumeroPartie", "Partie"},
+      {"AffecterLEleveAuxPartiesEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveAuxPartiesEntreLesDates", "ATableauParties.Elements", "Partie"},
+      {"AffecterLEleveALaPartieSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaPartieSurLeDomaine", "ANumeroPartie", "Partie"},
+      {"EnleverLEleveDeLaPartieEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"EnleverLEleveDeLaPartieEntreLesDates", "ANumeroPartie", "Partie"},
+      {"EnleverLEleveDeLaPartieSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"EnleverLEleveDeLaPartieSurLeDomaine", "ANumeroPartie", "Partie"},
+      {"AffecterLEleveAuGroupeEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveAuGroupeEntreLesDates", "ANumeroGroupe", "Groupe"},
+      {"AffecterTableauDElevesAuGroupeEntreLesDates", "ATableauEleves.Elements", "Eleve"},
+      {"AffecterTableauDElevesAuGroupeEntreLesDates", "ANumeroGroupe", "Groupe"},
+      {"AffecterLEleveAuGroupeSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveAuGroupeSurLeDomaine", "ANumeroGroupe", "Groupe"},
+      {"AffecterLEleveAuxGroupesEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveAuxGroupesEntreLesDates", "ATableauGroupes.Elements", "Groupe"},
+      {"EnleverLEleveDuGroupeEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"EnleverLEleveDuGroupeEntreLesDates", "ANumeroGroupe", "Groupe"},
+      {"EnleverTableauDElevesDuGroupeEntreLesDates", "ATableauEleves.Elements", "Eleve"},
+      {"EnleverTableauDElevesDuGroupeEntreLesDates", "ANumeroGroupe", "Groupe"},
+      {"EnleverLEleveDuGroupeSurLeDomaine", "ANumeroEleve", "Eleve"},
+      {"EnleverLEleveDuGroupeSurLeDomaine", "ANumeroGroupe", "Groupe"},
+      {"EnleverTableauDElevesDeLaPartieSurLeDomaine", "ATableauEleves.Elements", "Eleve"},
+      {"EnleverTableauDElevesDeLaPartieSurLeDomaine", "ANumeroPartie", "Partie"},
+      {"ViderLaPartieEntreLesDates", "ANumeroPartieDeClasse", "Partie"},
+      {"ViderTableauPartiesEntreLesDates", "ATableauParties.Elements", "Partie"},
+      {"ViderLaPartieSurLeDomaine", "ANumeroPartieDeClasse", "Partie"},
+      {"ViderTableauPartiesSurLeDomaine", "ATableauParties.Elements", "Partie"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroPartieAvant", "Partie"},
+      {"ChangerLEleveDePartieEntreLesDates", "ANumeroPartieApres", "Partie"},
+      {"EnleverTableauDElevesDuGroupeSurLeDomaine", "ATableauEleves.Elements", "Eleve"},
+      {"EnleverTableauDElevesDuGroupeSurLeDomaine", "ANumeroGroupe", "Groupe"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeAvant", "Groupe"},
+      {"ChangerLEleveDeGroupeEntreLesDates", "ANumeroGroupeApres", "Groupe"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroClasse", "Classe"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroEleve", "Eleve"},
+      {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroClasse", "Classe"},
   };
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);
   DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
                           {{"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
-                           {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())}});
+                           {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
+                           {"Partie", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())},
+                           {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())}});
+  RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 
 }  // namespace calvane

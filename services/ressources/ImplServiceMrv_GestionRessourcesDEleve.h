@@ -2,10 +2,11 @@
 
 // The only place where a pupil's classes change: the class rows between two dates, merged when
 // they touch, with the grades of the classes left, the pupil's marking for the timetable, its
-// competences and delegate duty following. The class parts and groups are not served yet and
-// refuse as not applicable. Main thread only.
+// competences and delegate duty following; and the pupil's class parts and groups, a group
+// being joined through the part of the pupil's class among its components. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "schooldata/calendrier/IntervalDateTime.h"
@@ -17,9 +18,11 @@ namespace calvane {
 class TXiRelationRessourceEleve;
 
 class TServiceGestionRessourcesDeleve : public TServiceMorvex,
-                                        public TServiceGestionRessourcesDeleveNonApplicable {
+                                        public TServiceGestionRessourcesDeleveNonApplicable,
+                                        public virtual IServiceIntegriteRessourcesDEleve {
   CALVANE_CLASSE(TServiceGestionRessourcesDeleve, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionRessourcesDeleve)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionRessourcesDeleve,
+                     IServiceIntegriteRessourcesDEleve)
 
  public:
   using TServiceMorvex::TServiceMorvex;
@@ -36,6 +39,176 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   void EnleverLEleveDeSesClassesEntreLesDates(uint32_t ANumeroEleve, TDateTime ADateDebut,
                                               TDateTime ADateFin, bool AGestionEleveDelegue,
                                               bool AForcerSuppressionNotes) override;
+  void AffecterLEleveALaClasseSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
+                                           const TypeDomaine& ADomaine, bool AAccepterAjoutPartiel,
+                                           bool AGestionEleveDelegue,
+                                           bool AForcerSuppressionNotes) override;
+  void EnleverLEleveDeSesClassesSurLeDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
+                                             bool AGestionEleveDelegue,
+                                             bool AForcerSuppressionNotes) override;
+  void AffecterLEleveALaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AAccepterAjoutPartielPourPresenceClasse,
+                                            bool AAffecterEleveSiSansClasse,
+                                            bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+                                            bool ASubstitutsNonBloquants) override;
+  TRef<IResultat> AffecterLEleveAuxPartiesEntreLesDates(
+      uint32_t ANumeroEleve, const std::vector<uint32_t>& ATableauParties, TDateTime ADateDebut,
+      TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, TypeOptionOperationTableau AOption) override;
+  void AffecterLEleveALaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                           const TypeDomaine& ADomaine,
+                                           bool AAccepterAjoutPartielPourPresenceClasse,
+                                           bool AAffecterEleveSiSansClasse,
+                                           bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+                                           bool ASubstitutsNonBloquants) override;
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AEnleverAPartirDerniereNote,
+                                            bool AForcerSuppressionNotes) override;
+  void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                           const TypeDomaine& ADomaine,
+                                           bool AEnleverAPartirDerniereNote,
+                                           bool AForcerSuppressionNotes) override;
+  void AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                           TDateTime ADateEntree, TDateTime ADateSortie,
+                                           bool AAccepterAjoutPartielPourPresenceClasse,
+                                           bool AAutoriserCreationParties,
+                                           bool AForcerSuppressionNotes,
+                                           bool ASubstitutsNonBloquants) override;
+  TRef<IResultat> AffecterTableauDElevesAuGroupeEntreLesDates(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateEntree,
+      TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationParties, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+      TypeCausesRefusAjoutEleveGroupe& ACausesRefus, TypeOptionOperationTableau AOption) override;
+  void AffecterLEleveAuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                          const TypeDomaine& ADomaine,
+                                          bool AAccepterAjoutPartielPourPresenceClasse,
+                                          bool AAutoriserCreationParties,
+                                          bool AForcerSuppressionNotes,
+                                          bool ASubstitutsNonBloquants) override;
+  TRef<IResultat> AffecterLEleveAuxGroupesEntreLesDates(
+      uint32_t ANumeroEleve, const std::vector<uint32_t>& ATableauGroupes, TDateTime ADateEntree,
+      TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationPartiesNonGAEV, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, TypeOptionOperationTableau AOption) override;
+  void EnleverLEleveDuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                          TDateTime ADateDebut, TDateTime ADateFin,
+                                          bool AEnleverAPartirDerniereNote,
+                                          bool AForcerSuppressionNotes) override;
+  TRef<IResultat> EnleverTableauDElevesDuGroupeEntreLesDates(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateDebut,
+      TDateTime ADateFin, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
+  void EnleverLEleveDuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                         const TypeDomaine& ADomaine,
+                                         bool AEnleverAPartirDerniereNote,
+                                         bool AForcerSuppressionNotes) override;
+  TRef<IResultat> EnleverTableauDElevesDeLaPartieSurLeDomaine(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPartie,
+      const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
+                                             TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderTableauPartiesEntreLesDates(const std::vector<uint32_t>& ATableauParties,
+                                                   TDateTime ADateDebut, TDateTime ADateFin,
+                                                   bool AForcerSuppressionNotes,
+                                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse,
+                                            const TypeDomaine& ADomaine,
+                                            bool AForcerSuppressionNotes,
+                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ViderTableauPartiesSurLeDomaine(const std::vector<uint32_t>& ATableauParties,
+                                                  const TypeDomaine& ADomaine,
+                                                  bool AForcerSuppressionNotes,
+                                                  TypeOptionOperationTableau AOption) override;
+  void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
+                                          uint32_t ANumeroPartieApres, TDateTime ADateDebut,
+                                          TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                          bool ASubstitutsNonBloquants) override;
+  TRef<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroGroupe,
+      const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
+  void ChangerLEleveDeGroupeEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres,
+      TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote,
+      bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) override;
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+      const std::vector<uint32_t>& ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutClassePartiel, bool AAutoriserCreationPartiesNonGAEV,
+      bool AAjoutGroupesPossibles, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, bool AConserverGroupesGAEVSiPasChangementClasse,
+      const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
+      TIntervalDatetimeDynArray& ADatesAjoutees) override;
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, TypeGenreRessource AGenreRessources,
+      const std::vector<uint32_t>& ATableauRessources,
+      const TIntervalDatetimeDynArray& ATableauIntervalles, bool AAccepterAjoutClassePartiel,
+      bool AAutoriserCreationPartiesNonGAEV, bool AAjoutGroupesPossibles, bool AGestionEleveDelegue,
+      bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+      bool AConserverGroupesGAEVSiPasChangementClasse,
+      const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
+      TIntervalDatetimeDynArray& ADatesAjoutees) override;
+  void TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(TDateTime ADecalage,
+                                                                 TDateTime AAncienneDerniereDate,
+                                                                 TDateTime ADerniereDate) override;
+
+  void VerifierAjoutEleveGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                const TIntervalDatetimeDynArray& AIntervalles,
+                                bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                                bool AForcerSuppressionNotes,
+                                TypeCausesRefusAjoutEleveGroupe& ACauses, bool& ACreationPartie,
+                                std::vector<uint32_t>& APartiesGenantes,
+                                std::vector<uint32_t>& APartiesSubstituts,
+                                TIntervalDatetimeDynArray& AIntervallesAjoutes) override;
+  void VerifierAjoutElevePartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut,
+                                TDateTime ADateFin, bool AAccepterAjoutPartiel,
+                                bool& ADatesIncoherentes, bool& ASansClasse, bool& AMauvaiseClasse,
+                                std::vector<uint32_t>& APartiesGenantes,
+                                std::vector<uint32_t>& APartiesSubstituts,
+                                TIntervalDatetimeDynArray& AIntervallesGenants,
+                                TIntervalDatetimeDynArray& AIntervallesSubstituts,
+                                TDateTime& ADateNoteGenantes, TDateTime& ADateNoteSubstituts,
+                                bool& AHorsPresence, bool& AClassePartielle) override;
+
+  // What a pupil's entry into a part meets, found without changing anything.
+  struct TVerificationAjoutPartie {
+    bool DatesIncoherentes = false;
+    bool SansClasse = false;
+    bool MauvaiseClasse = false;
+    bool HorsPresence = false;
+    bool ClassePartielle = false;
+    std::vector<uint32_t> PartiesGenantes;
+    std::vector<uint32_t> PartiesSubstituts;
+    TTableauIntervalDateTime IntervallesGenants;
+    TTableauIntervalDateTime IntervallesSubstituts;
+    TDateTime DateNoteGenantes = 0;
+    TDateTime DateNoteSubstituts = 0;
+  };
+  TVerificationAjoutPartie VerifierAjoutDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
+                                                   TDateTime AD2, bool AAccepterAjoutPartiel);
+
+  // What a pupil's entry into a group gave, or would give in a trial.
+  struct TAjoutGroupe {
+    TypeCausesRefusAjoutEleveGroupe Causes;
+    bool Erreur = false;  // a part check stopped the entry
+    bool CreationPartie = false;
+    std::vector<uint32_t> PartiesGenantes;
+    std::vector<uint32_t> PartiesSubstituts;
+    TTableauIntervalDateTime Ajoutees;
+  };
+  // AAjout is filled also when the entry is refused.
+  void AjouterEleveGroupe(uint32_t AGroupe, uint32_t AEleve,
+                          const TTableauIntervalDateTime& AIntervalles,
+                          bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                          bool AAccepterAjoutPartielPourPresenceClasse,
+                          bool AForcerSuppressionNotes, bool AEssai, bool AMiseAJourServices,
+                          TAjoutGroupe& AAjout);
 
  protected:
   void DeclarerProxies() override;
@@ -55,11 +228,53 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                TIntervalDatetimeDynArray& ADatesAjoutees);
   void TraiterNotes(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
                     bool AForcerSuppressionNotes);
-  void RefuserPartiesHorsClasse(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
-  void MarquerEleveModifie(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+  void EnleverPartiesHorsClasse(uint32_t AEleve, bool AForcerSuppressionNotes, TDateTime AD1,
+                                TDateTime AD2);
+  void MarquerEleveModifie(uint32_t AEleve, TDateTime AD1, TDateTime AD2, bool AGAEV = false);
   void RefuserEtapesNonServies(uint32_t AEleve, uint32_t AClasseAvant, uint32_t AClasseApres);
   TTableauIntervalDateTime PeriodesDansClasses(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
                                                TDateTime AD2);
+  TTableauIntervalDateTime PeriodesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                 uint32_t ARessource, TDateTime AD1, TDateTime AD2);
+  std::vector<uint32_t> ClassesEntre(uint32_t AEleve, TDateTime AD1, TDateTime AD2);
+  // Those of AGroupes the pupil is in at some moment of [AD1, AD2].
+  std::vector<uint32_t> GroupesDeLEleve(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                        TDateTime AD1, TDateTime AD2);
+  bool PartieEstGaev(uint32_t APartie) const;
+  bool PartiesCompatibles(uint32_t APartie, uint32_t AAutre);
+  TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                    const TTableauIntervalDateTime& AIntervalles);
+  TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,
+                                    const TTableauIntervalDateTime& AIntervalles);
+  void TraiterNotesGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1,
+                           TDateTime AD2, bool AForcerSuppressionNotes);
+  void AjouterElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
+                          bool AAccepterAjoutPartielPourPresenceClasse,
+                          bool AAffecterEleveSiSansClasse, bool AVerifier,
+                          bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+                          bool ASubstitutsNonBloquants);
+  void EnleverElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
+                          bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+                          const std::vector<uint32_t>& AGroupes);
+  void AppliquerSubstitutionsParties(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
+                                     TDateTime AD2);
+  uint32_t CreerPartieGeneree(const std::string& ANom, uint32_t AClasse, bool AGAEV);
+  void AjouterEleveGroupePourClasse(uint32_t AEleve, uint32_t AGroupe, uint32_t AClasse,
+                                    const TTableauIntervalDateTime& AIntervalles,
+                                    bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                                    bool AAccepterAjoutPartiel, bool AForcerSuppressionNotes,
+                                    bool AEssai, bool AMiseAJourServices, TAjoutGroupe& AAjout);
+  uint32_t ChoisirPartieDuGroupe(uint32_t AEleve, bool AGAEV,
+                                 const std::vector<uint32_t>& ACandidates,
+                                 const TTableauIntervalDateTime& AIntervalles,
+                                 bool AAccepterAjoutPartiel, bool AForcerSuppressionNotes,
+                                 bool ASubstitutsNonBloquants, TAjoutGroupe& AAjout);
+  TTableauIntervalDateTime EnleverEleveComposante(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                  uint32_t AComposante, TDateTime ADebut,
+                                                  TDateTime AFin, bool AForcerSuppressionNotes);
+  // Runs AOperation over the dates of each week of ADomaine, in order, in one transaction.
+  void ParSemaines(const TypeDomaine& ADomaine,
+                   const std::function<void(TDateTime, TDateTime)>& AOperation);
 };
 
 }  // namespace calvane

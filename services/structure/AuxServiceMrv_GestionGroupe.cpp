@@ -5,6 +5,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/gep/Requetes_StructuresGEP.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
@@ -13,6 +14,7 @@
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/NomNumerote.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
@@ -23,6 +25,9 @@
 namespace calvane {
 
 namespace {
+
+constexpr size_t kLongueurNomPartieLibre = 16;
+constexpr size_t kLongueurNomPartitionLibre = 12;
 
 template <class R>
 R& RequetesDe(TBaseXiMrv& ABase) {
@@ -122,6 +127,37 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
   }
   if (ARessourcesLiees) *ARessourcesLiees = std::move(liees);
   return AGroupe;
+}
+
+std::string NomDePartitionLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                uint32_t& ACompteur) {
+  auto& partitions = TableDeBase<TXiPartition>(ABase);
+  std::string nom = AVoulu;
+  while (partitions.PartitionDeNom(AClasse, nom) != 0) {
+    const std::string suivant = NomNumerote(AVoulu, kLongueurNomPartitionLibre, ++ACompteur, 2);
+    // The error name stays the answer once it is reached.
+    if (suivant == nom) break;
+    nom = suivant;
+  }
+  return nom;
+}
+
+std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                     uint32_t ACompteurInitial) {
+  auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
+  const std::vector<uint32_t> deLaClasse = parties.NumerosPartiesDeClasse(AClasse);
+  const auto pris = [&](const std::string& ANom) {
+    return std::any_of(deLaClasse.begin(), deLaClasse.end(),
+                       [&](uint32_t APartie) { return parties.Nom(APartie) == ANom; });
+  };
+  uint32_t compteur = ACompteurInitial;
+  std::string nom = AVoulu;
+  while (pris(nom)) {
+    const std::string suivant = NomNumerote(AVoulu, kLongueurNomPartieLibre, ++compteur, 2);
+    if (suivant == nom) break;
+    nom = suivant;
+  }
+  return nom;
 }
 
 }  // namespace calvane

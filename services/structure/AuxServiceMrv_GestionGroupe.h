@@ -6,6 +6,7 @@
 // through the base. Main thread only.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "schooldata/ressources/GenreRessource.h"
@@ -31,5 +32,13 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
 // otherwise with the same status, and a GAEV group takes no second part of one class.
 bool ComposanteCompatibleGAEV(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
                               uint32_t AComposante);
+
+// A partition name of the class made from AVoulu: AVoulu itself when no partition of the class
+// holds it, otherwise numbered with ACompteur advanced until free (ACompteur stays advanced).
+std::string NomDePartitionLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                uint32_t& ACompteur);
+// The same for a class part, from ACompteurInitial, against every part of the class.
+std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
+                                     uint32_t ACompteurInitial);
 
 }  // namespace calvane

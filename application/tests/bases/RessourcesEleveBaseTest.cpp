@@ -42,48 +42,48 @@ class RessourcesEleveBase : public ::testing::Test {
  protected:
   RessourcesEleveBase() {
     EnregistrerUnitesServeur();
-    Instanciateur.InstancierBase(1, Base, Image);
-    Image->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
-    ParametresDeBase<TParametresAnnee>(*Base).InitialiserDepuisDates(FPremiere, FDerniere, true);
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+    FImage->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(FPremiere, FDerniere, true);
     // The services reach each other through the base's own list, as in the server.
-    auto locale =
-        std::make_unique<TProxiesServicesLocauxMrv>(nullptr, static_cast<IInterface*>(Image.get()));
-    Locale = locale.get();
-    Image->SetServicesLocaux(std::move(locale));
-    EXPECT_EQ(Base->Services(), Locale);
-    auto& regimes = TableDeBase<TXiRegimeSortie>(*Base);
+    auto locale = std::make_unique<TProxiesServicesLocauxMrv>(
+        nullptr, static_cast<IInterface*>(FImage.get()));
+    FLocale = locale.get();
+    FImage->SetServicesLocaux(std::move(locale));
+    EXPECT_EQ(FBase->Services(), FLocale);
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
-    auto& paliers = TableDeBase<TXiPalier>(*Base);
+    auto& paliers = TableDeBase<TXiPalier>(*FBase);
     TypePalier palier = paliers.NouvelArticle();
     palier.Code = palier.Libelle = "P3";
     paliers.Creer(palier);
     FClasseA = NouvelleClasse("6A");
     FClasseB = NouvelleClasse("6B");
-    Ressources = Locale->GetProxyParInterface<IServiceGestionRessourcesDeleve>();
-    Eleves = Locale->GetProxyParInterface<IServiceEleve>();
+    FRessources = FLocale->GetProxyParInterface<IServiceGestionRessourcesDeleve>();
+    FEleves = FLocale->GetProxyParInterface<IServiceEleve>();
   }
 
   uint32_t NouvelleClasse(const std::string& ANom) {
-    auto& classes = TableDeBase<TXiClasse>(*Base);
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
     TypeClasse classe = classes.NouvelArticle();
     classe.Nom = ANom;
-    auto& contraintes = TableDeBase<TXiContraintesClasse>(*Base);
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
     classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-    auto& etablissements = TableDeBase<TXiEtablissementBase>(*Base);
+    auto& etablissements = TableDeBase<TXiEtablissementBase>(*FBase);
     if (FEtablissement == 0) {
-      auto& entetes = TableDeBase<TXiEntete>(*Base);
+      auto& entetes = TableDeBase<TXiEntete>(*FBase);
       TypeEnteteCP entete = entetes.NouvelArticle();
       entete.Libelle = "Principal";
       entete.OrigineCreation = OCE_Pre_Principal;
       entetes.SetEntetePrincipal(entetes.Creer(entete));
-      auto& fiches = TableDeBase<TXiEtablissement>(*Base);
+      auto& fiches = TableDeBase<TXiEtablissement>(*FBase);
       TypeEtablissementBase principal = etablissements.NouvelArticle();
       principal.NumeroEtablissement = fiches.Creer(fiches.NouvelArticle());
       principal.Rang = Et_Principal;
       FEtablissement = etablissements.Creer(principal);
     }
     classe.NumeroEtablissementBase = FEtablissement;
-    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*Base);
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
     if (maquettes.MaquetteStandard == 0) {
       TypeMaquetteReleve standard;
       standard.OrigineCreation = OCMR_Pre_Standard;
@@ -95,12 +95,12 @@ class RessourcesEleveBase : public ::testing::Test {
   }
   uint32_t NouvelEleve() {
     uint32_t eleve = 0;
-    Eleves->Creer("MARTIN", "Paul", EncoderDate(2014, 3, 2), eleve);
+    FEleves->Creer("MARTIN", "Paul", EncoderDate(2014, 3, 2), eleve);
     return eleve;
   }
   void Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
               TDateTime AFin) {
-    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
     TypeRelationRessourceEleve lien = liens.NouvelArticle();
     lien.GenreRessource = AGenre;
     lien.NumeroRessource = ARessource;
@@ -111,7 +111,7 @@ class RessourcesEleveBase : public ::testing::Test {
   }
   // The pupil's class rows, by end date.
   std::vector<TRangee> Classes(uint32_t AEleve) {
-    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*Base);
+    auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
     std::vector<TRangee> rangees;
     for (const uint32_t numero :
          liens.RelationsDEleveDeGenre(AEleve, TypeGenreRessource::Classe, 0, DateInfinie)) {
@@ -124,25 +124,29 @@ class RessourcesEleveBase : public ::testing::Test {
   const TDateTime FPremiere = EncoderDate(2025, 9, 1);
   const TDateTime FDerniere = EncoderDate(2026, 7, 4);
   // The base image keeps its instantiator: it goes last.
-  TInstanciateurBaseServeurHttp Instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
-  std::unique_ptr<TBaseXi> Base;
-  TRef<TRuzBase> Image;
-  TProxiesServicesLocauxMrv* Locale = nullptr;
-  TRef<IServiceGestionRessourcesDeleve> Ressources;
-  TRef<IServiceEleve> Eleves;
+  TInstanciateurBaseServeurHttp FInstanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+  TProxiesServicesLocauxMrv* FLocale = nullptr;
+  TRef<IServiceGestionRessourcesDeleve> FRessources;
+  TRef<IServiceEleve> FEleves;
   uint32_t FEtablissement = 0;
   uint32_t FClasseA = 0;
   uint32_t FClasseB = 0;
 };
 
 TEST_F(RessourcesEleveBase, TheBaseListsTheServiceThatRunsHere) {
-  ASSERT_TRUE(Ressources);
-  EXPECT_NE(dynamic_cast<TServiceGestionRessourcesDeleve*>(Ressources.get()), nullptr);
+  ASSERT_TRUE(FRessources);
+  EXPECT_NE(dynamic_cast<TServiceGestionRessourcesDeleve*>(FRessources.get()), nullptr);
+  // Its trials, for the other services of the base, are found on the same object.
+  EXPECT_EQ(dynamic_cast<TServiceGestionRessourcesDeleve*>(
+                FLocale->GetProxyParInterface<IServiceIntegriteRessourcesDEleve>().get()),
+            dynamic_cast<TServiceGestionRessourcesDeleve*>(FRessources.get()));
 }
 
 TEST_F(RessourcesEleveBase, APupilCreatedIntoAClassIsInItOverTheSchoolYear) {
   uint32_t eleve = 0;
-  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  FEleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
 }
 
@@ -152,8 +156,8 @@ TEST_F(RessourcesEleveBase, AClassOverAPeriodKeepsTheFormerClassOnBothSides) {
   const TDateTime janvier = EncoderDate(2026, 1, 1);
   const TDateTime mars = EncoderDate(2026, 3, 31);
   TIntervalDatetimeDynArray ajoutees;
-  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
-                                                   false, ajoutees);
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
+                                                    false, ajoutees);
   // The year's last date bounds the request, not the stored tail.
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
                                                   {FClasseB, janvier, mars},
@@ -161,13 +165,13 @@ TEST_F(RessourcesEleveBase, AClassOverAPeriodKeepsTheFormerClassOnBothSides) {
   EXPECT_EQ(ajoutees, (TIntervalDatetimeDynArray{{janvier, mars}}));
 
   // The same class again changes nothing; its return over the same period rejoins the rows.
-  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
-                                                   false, ajoutees);
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, mars, false, false,
+                                                    false, ajoutees);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
                                                   {FClasseB, janvier, mars},
                                                   {FClasseA, mars + 1, DateInfinie}}));
-  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseA, janvier, mars, false, false,
-                                                   false, ajoutees);
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseA, janvier, mars, false, false,
+                                                    false, ajoutees);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, DateInfinie}}));
 }
 
@@ -175,28 +179,28 @@ TEST_F(RessourcesEleveBase, TwoAdjacentAssignmentsMakeOneRow) {
   const uint32_t eleve = NouvelEleve();
   const TDateTime octobre = EncoderDate(2025, 10, 1);
   TIntervalDatetimeDynArray ajoutees;
-  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, FPremiere, octobre - 1, false,
-                                                   false, false, ajoutees);
-  Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, octobre, FDerniere, false,
-                                                   false, false, ajoutees);
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, FPremiere, octobre - 1, false,
+                                                    false, false, ajoutees);
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, octobre, FDerniere, false,
+                                                    false, false, ajoutees);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseB, FPremiere, FDerniere}}));
 }
 
 TEST_F(RessourcesEleveBase, LeavingEveryClassOverTheYearOpensTheRange) {
   const uint32_t eleve = NouvelEleve();
   Membre(eleve, TypeGenreRessource::Classe, FClasseA, EncoderDate(2025, 6, 1), DateInfinie);
-  Ressources->EnleverLEleveDeSesClassesEntreLesDates(eleve, FPremiere, FDerniere, false, true);
+  FRessources->EnleverLEleveDeSesClassesEntreLesDates(eleve, FPremiere, FDerniere, false, true);
   EXPECT_TRUE(Classes(eleve).empty()) << "the row that began before the year goes too";
 }
 
 TEST_F(RessourcesEleveBase, ARangeBeforeTheEntryIsRefused) {
   const uint32_t eleve = NouvelEleve();
-  TypeEleve ligne = TableDeBase<TXiEleve>(*Base).Donnees(eleve);
+  TypeEleve ligne = TableDeBase<TXiEleve>(*FBase).Donnees(eleve);
   ligne.DateEntreeEtablissement = EncoderDate(2026, 2, 1);
-  TableDeBase<TXiEleve>(*Base).Modifier(eleve, ligne);
+  TableDeBase<TXiEleve>(*FBase).Modifier(eleve, ligne);
   TIntervalDatetimeDynArray ajoutees;
   EXPECT_THROW(
-      Ressources->AffecterLEleveALaClasseEntreLesDates(
+      FRessources->AffecterLEleveALaClasseEntreLesDates(
           eleve, FClasseA, FPremiere, EncoderDate(2026, 1, 15), false, false, false, ajoutees),
       EErreurDatesIncoherentes);
   EXPECT_TRUE(Classes(eleve).empty());
@@ -204,39 +208,46 @@ TEST_F(RessourcesEleveBase, ARangeBeforeTheEntryIsRefused) {
 
 TEST_F(RessourcesEleveBase, ALaterExitLeavesNoClassAfterIt) {
   uint32_t eleve = 0;
-  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  FEleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
   const TDateTime sortie = EncoderDate(2026, 4, 10);
-  Eleves->ModifierDateSortieEtablissement(eleve, sortie, false, false);
+  FEleves->ModifierDateSortieEtablissement(eleve, sortie, false, false);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, sortie}}));
 }
 
 TEST_F(RessourcesEleveBase, ALaterEntryLeavesNoClassBeforeIt) {
   uint32_t eleve = 0;
-  Eleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
+  FEleves->CreerDansClasse("DUPONT", "Lea", EncoderDate(2014, 1, 5), FClasseA, eleve);
   const TDateTime entree = EncoderDate(2025, 10, 6);
-  Eleves->ModifierDateEntreeEtablissement(eleve, entree, true);
+  FEleves->ModifierDateEntreeEtablissement(eleve, entree, true);
   EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, entree, FDerniere}}));
 }
 
-TEST_F(RessourcesEleveBase, AClassChangeThatWouldLeaveAPartOutsideItsClassIsRefusedWhole) {
+TEST_F(RessourcesEleveBase, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft) {
   const uint32_t eleve = NouvelEleve();
   Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
-  auto& partitions = TableDeBase<TXiPartition>(*Base);
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
   TypePartition partition = partitions.NouvelArticle();
   partition.NumeroClasse = FClasseA;
   partition.Nom = "Groupes";
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*Base);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
   TypePartieDeClasse partie = parties.NouvelArticle();
   partie.Nom = "G1";
   partie.NumeroClasse = FClasseA;
   partie.NumeroPartition = partitions.Creer(partition);
-  Membre(eleve, TypeGenreRessource::PartieDivision, parties.Creer(partie), FPremiere, FDerniere);
+  const uint32_t g1 = parties.Creer(partie);
+  Membre(eleve, TypeGenreRessource::PartieDivision, g1, FPremiere, FDerniere);
+  const TDateTime janvier = EncoderDate(2026, 1, 5);
   TIntervalDatetimeDynArray ajoutees;
-  EXPECT_THROW(
-      Ressources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, EncoderDate(2026, 1, 5),
-                                                       FDerniere, false, false, true, ajoutees),
-      EOperationNonApplicable);
-  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
+  FRessources->AffecterLEleveALaClasseEntreLesDates(eleve, FClasseB, janvier, FDerniere, false,
+                                                    false, true, ajoutees);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, janvier - 1},
+                                                  {FClasseB, janvier, FDerniere}}));
+  auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  const std::vector<uint32_t> rangees =
+      liens.RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0, DateInfinie);
+  ASSERT_EQ(rangees.size(), 1u);
+  EXPECT_EQ(liens.Donnees(rangees[0]).NumeroRessource, g1);
+  EXPECT_EQ(liens.Donnees(rangees[0]).DateFin, janvier - 1) << "no part row outside its class";
 }
 
 }  // namespace

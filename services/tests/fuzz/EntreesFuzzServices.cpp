@@ -37,6 +37,7 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
@@ -91,6 +92,7 @@
 #include "services/viescolaire/ImplServiceMrv_ObservationIndividuEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
+#include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -211,6 +213,11 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
+    EnregistrerServiceGestionRessourcesDeleve();
+    TServiceInvocable::CreerService<TServiceRelationRessourceEleveMrv>(Liste, *Image.Ruz,
+                                                                       *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceGestionRessourcesDeleve>(Liste, *Image.Ruz,
+                                                                     *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -275,7 +282,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRecreation::IID,
                                      IServiceHoraireSession::IID,
                                      IServiceRelationClasseMatiere::IID,
-                                     IServiceRelationMatiereMatiereGEP::IID};
+                                     IServiceRelationMatiereMatiereGEP::IID,
+                                     IServiceGestionRessourcesDeleve::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

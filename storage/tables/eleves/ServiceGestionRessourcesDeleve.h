@@ -176,6 +176,27 @@ CALVANE_INTERFACE_INVOCABLE(IServiceGestionRessourcesDeleve, ::calvane::IInterfa
                             "{E5AD70CC-FB47-4F05-9302-EAA6FEAFA9E4}",
                             CALVANE_METHODES_IServiceGestionRessourcesDeleve);
 
+// The trials of a pupil's entry into a group or a part, for the other services of the base; a
+// local interface, never invoked by a peer. Nothing they try stays.
+struct IServiceIntegriteRessourcesDEleve : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{C298C115-C731-4716-BE33-5344AC98AEB9}");
+  // What the entry over the intervals would meet, whether a part would have to be made, the
+  // parts in the way and the intervals that would be added.
+  virtual void VerifierAjoutEleveGroupe(
+      uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TIntervalDatetimeDynArray& AIntervalles,
+      bool AAutoriserCreationParties, bool ASubstitutsNonBloquants, bool AForcerSuppressionNotes,
+      TypeCausesRefusAjoutEleveGroupe& ACauses, bool& ACreationPartie,
+      std::vector<uint32_t>& APartiesGenantes, std::vector<uint32_t>& APartiesSubstituts,
+      TIntervalDatetimeDynArray& AIntervallesAjoutes) = 0;
+  virtual void VerifierAjoutElevePartie(
+      uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutPartiel, bool& ADatesIncoherentes, bool& ASansClasse,
+      bool& AMauvaiseClasse, std::vector<uint32_t>& APartiesGenantes,
+      std::vector<uint32_t>& APartiesSubstituts, TIntervalDatetimeDynArray& AIntervallesGenants,
+      TIntervalDatetimeDynArray& AIntervallesSubstituts, TDateTime& ADateNoteGenantes,
+      TDateTime& ADateNoteSubstituts, bool& AHorsPresence, bool& AClassePartielle) = 0;
+};
+
 // The refusals of a pupil's move into a part or a group.
 #define CALVANE_PP_EXCEPTION_RESSOURCES_ELEVE(Nom, Texte)                                   \
   class Nom : public EExceptionSerialisable {                                               \

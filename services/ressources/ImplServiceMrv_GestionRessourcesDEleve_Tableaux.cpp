@@ -1,0 +1,216 @@
+// The array forms of a pupil's part and group moves, the emptying of parts, the changes from one
+// part or group to another, and the shift of every membership for an example base.
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/OperationTableau.h"
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
+
+namespace calvane {
+
+namespace {
+
+// Brackets an array of moves so that the make-room cancellations are brought up to date once.
+class TVerrouTableau {
+ public:
+  explicit TVerrouTableau(TBaseXi& ABase) : FSubstitut(ServiceDeBase<IServiceSubstitut>(&ABase)) {
+    if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+  }
+  ~TVerrouTableau() {
+    try {
+      if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a release never raises out of a scope
+    }
+  }
+  TVerrouTableau(const TVerrouTableau&) = delete;
+  TVerrouTableau& operator=(const TVerrouTableau&) = delete;
+
+ private:
+  TRef<IServiceSubstitut> FSubstitut;
+};
+
+std::vector<uint32_t> EnVecteur(const TypeEnsembleCardinal& AEnsemble) {
+  std::vector<uint32_t> numeros = AEnsemble.Items();
+  std::sort(numeros.begin(), numeros.end());
+  return numeros;
+}
+
+}  // namespace
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeLaPartieSurLeDomaine(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPartie,
+    const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return OperationSurTableau(
+        ATableauEleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+          EnleverLEleveDeLaPartieSurLeDomaine(AEleve, ANumeroPartie, ADomaine,
+                                              AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
+        });
+  });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
+    uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
+  TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(ANumeroPartieDeClasse, false);
+  const TVerrouTableau verrou(Base());
+  const std::vector<uint32_t> eleves = EnVecteur(Liens().ElevesDeRessource(
+      ANumeroPartieDeClasse, PartieDivision, std::floor(ADateDebut), std::floor(ADateFin)));
+  return OperationSurTableau(eleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+    EnleverLEleveDeLaPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, ADateDebut, ADateFin, false,
+                                         AForcerSuppressionNotes);
+  });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(
+    const std::vector<uint32_t>& ATableauParties, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
+  const TVerrouTableau verrou(Base());
+  return OperationSurTableauAvecResultat(
+      ATableauParties, AOption, TableDeBase<TXiPartieDeClasse>(Base()), [&](uint32_t APartie) {
+        return ViderLaPartieEntreLesDates(APartie, ADateDebut, ADateFin, AForcerSuppressionNotes,
+                                          AOption);
+      });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(
+    uint32_t ANumeroPartieDeClasse, const TypeDomaine& ADomaine, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+  TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(ANumeroPartieDeClasse, false);
+  const TVerrouTableau verrou(Base());
+  const TTableauIntervalDateTime intervalles =
+      ParametresDeBase<TParametresAnnee>(Base()).IntervallesDatesDomaine(ADomaine);
+  std::vector<uint32_t> eleves;
+  for (const TypeIntervalDateTime& intervalle : intervalles)
+    for (const uint32_t eleve : EnVecteur(Liens().ElevesDeRessource(
+             ANumeroPartieDeClasse, PartieDivision, intervalle.DateDebut, intervalle.DateFin)))
+      if (std::find(eleves.begin(), eleves.end(), eleve) == eleves.end()) eleves.push_back(eleve);
+  std::sort(eleves.begin(), eleves.end());
+  return OperationSurTableau(eleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+    for (const TypeIntervalDateTime& intervalle : intervalles)
+      if (!PeriodesDansRessource(AEleve, PartieDivision, ANumeroPartieDeClasse,
+                                 intervalle.DateDebut, intervalle.DateFin)
+               .empty())
+        EnleverLEleveDeLaPartieEntreLesDates(AEleve, ANumeroPartieDeClasse, intervalle.DateDebut,
+                                             intervalle.DateFin, false, AForcerSuppressionNotes);
+  });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomaine(
+    const std::vector<uint32_t>& ATableauParties, const TypeDomaine& ADomaine,
+    bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return OperationSurTableauAvecResultat(
+        ATableauParties, AOption, TableDeBase<TXiPartieDeClasse>(Base()), [&](uint32_t APartie) {
+          return ViderLaPartieSurLeDomaine(APartie, ADomaine, AForcerSuppressionNotes, AOption);
+        });
+  });
+}
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+    TDateTime ADateDebut, TDateTime ADateFin, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TVerrouTableau verrou(Base());
+    TDateTime a1 = ADateDebut;
+    TDateTime a2 = ADateFin;
+    NormaliserDatesPresence(ANumeroEleve, true, a1, a2);
+    TDateTime b1 = ADateDebut;
+    TDateTime b2 = ADateFin;
+    NormaliserDatesPresence(ANumeroEleve, ANumeroPartieApres != 0, b1, b2);
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
+    const std::vector<uint32_t> apres =
+        ANumeroPartieApres != 0
+            ? composantes.GroupesDeComposante(PartieDivision, ANumeroPartieApres)
+            : std::vector<uint32_t>{};
+    std::vector<uint32_t> quittes;
+    for (const uint32_t groupe :
+         composantes.GroupesDeComposante(PartieDivision, ANumeroPartieAvant))
+      if (std::find(apres.begin(), apres.end(), groupe) == apres.end()) quittes.push_back(groupe);
+    TraiterNotesGroupes(ANumeroEleve, quittes, b1, b2, AForcerSuppressionNotes);
+    if (!PeriodesDansRessource(ANumeroEleve, PartieDivision, ANumeroPartieAvant, a1, a2).empty())
+      EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartieAvant, a1, a2, false,
+                                           AForcerSuppressionNotes);
+    if (ANumeroPartieApres != 0)
+      AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, b1, b2, false, false,
+                                           false, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeSurLeDomaine(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroGroupe,
+    const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return OperationSurTableau(
+        ATableauEleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+          EnleverLEleveDuGroupeSurLeDomaine(AEleve, ANumeroGroupe, ADomaine,
+                                            AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
+        });
+  });
+}
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres,
+    TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+    bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TVerrouTableau verrou(Base());
+    TDateTime a1 = ADateDebut;
+    TDateTime a2 = ADateFin;
+    NormaliserDatesPresence(ANumeroEleve, true, a1, a2);
+    TDateTime b1 = ADateDebut;
+    TDateTime b2 = ADateFin;
+    NormaliserDatesPresence(ANumeroEleve, false, b1, b2);
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
+    // A pupil held by his whole class cannot leave the group without leaving the class.
+    for (const uint32_t classe : ClassesEntre(ANumeroEleve, a1, a2))
+      if (composantes.EstComposante(ANumeroGroupeAvant, TypeGenreRessource::Classe, classe))
+        throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
+    for (const uint32_t partie : composantes.PartiesDeGroupe(ANumeroGroupeAvant))
+      EnleverElevePartie(ANumeroEleve, partie, a1, a2, AChangerAPartirDerniereNote,
+                         AForcerSuppressionNotes, {ANumeroGroupeAvant});
+    if (ANumeroGroupeApres != 0)
+      AffecterLEleveAuGroupeEntreLesDates(
+          ANumeroEleve, ANumeroGroupeApres, b1, b2, AAccepterAjoutPartielPourPresenceClasse,
+          AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    return {};
+  });
+}
+
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(
+    TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) {
+  const TVerrouTableau verrou(Base());
+  const TRef<IServiceRelationRessourceEleveMrv> service =
+      ServiceDe<IServiceRelationRessourceEleveMrv>(*this);
+  for (const uint32_t numero : Liens().ListeNumeros()) {
+    TypeRelationRessourceEleve relation = Liens().Donnees(numero);
+    relation.DateDebut += ADecalage;
+    relation.DateFin = relation.DateFin == AAncienneDerniereDate
+                           ? ADerniereDate
+                           : std::min(relation.DateFin + ADecalage, ADerniereDate);
+    if (relation.DateFin >= relation.DateDebut)
+      service->Modifier(numero, relation);
+    else
+      service->Detruire(numero);
+  }
+}
+
+}  // namespace calvane

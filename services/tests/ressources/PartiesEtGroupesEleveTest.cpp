@@ -1,0 +1,435 @@
+// A pupil's class parts and groups: part rows cut and merged by dates, the refusals of an entry,
+// a GAEV part taking the pupil out of its sisters, a group joined through a part generated for
+// the pupil's class, whole-class components that keep a pupil in or out, and the week variants.
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "foundation/erreurs/Resultat.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "services/notation/ImplServiceMrv_Devoir.h"
+#include "services/notation/ImplServiceMrv_MasqueNote.h"
+#include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "services/tests/structure/GroupesEssai.h"
+#include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+using TRangee = std::tuple<uint32_t, TDateTime, TDateTime>;
+
+class PartiesEtGroupesEleve : public essai::TGroupesEssai {
+ protected:
+  PartiesEtGroupesEleve() {
+    TServiceInvocable::CreerService<TServiceRelationRessourceEleveMrv>(FListe, *FImage.Ruz,
+                                                                       *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceNoteDEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceMasqueNote>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceDevoir>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FRessources = TServiceInvocable::CreerService<TServiceGestionRessourcesDeleve>(
+        FListe, *FImage.Ruz, *FEssai.FBase);
+    FClasseB = FEssai.NouvelleClasse("6B");
+    FEleve = FEssai.NouvelEleve("MARTIN");
+    FEssai.Membre(FEleve, TypeGenreRessource::Classe, FClasse);
+    FGroupes = Partition("Groupes");
+    FG1 = Partie("G1", FGroupes);
+    FG2 = Partie("G2", FGroupes);
+  }
+  // The pupil's rows of the genre, by end date.
+  std::vector<TRangee> Rangees(uint32_t AEleve, TypeGenreRessource AGenre) {
+    auto& liens = FEssai.Table<TXiRelationRessourceEleve>();
+    std::vector<TRangee> rangees;
+    for (const uint32_t numero : liens.RelationsDEleveDeGenre(AEleve, AGenre, 0, DateInfinie)) {
+      const TypeRelationRessourceEleve& lien = liens.Donnees(numero);
+      rangees.emplace_back(lien.NumeroRessource, lien.DateDebut, lien.DateFin);
+    }
+    return rangees;
+  }
+  std::vector<TRangee> PartiesDe(uint32_t AEleve) { return Rangees(AEleve, PartieDivision); }
+  void Entrer(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin) {
+    FRessources->AffecterLEleveALaPartieEntreLesDates(AEleve, APartie, ADebut, AFin, false, false,
+                                                      false, false, false);
+  }
+  uint32_t GroupeDeClasse(const std::string& ANom, uint32_t AClasse) {
+    const uint32_t groupe = Groupe(ANom);
+    TypeRelationGroupeComposante relation = Composantes().NouvelArticle();
+    relation.NumeroGroupe = groupe;
+    relation.NumeroComposante = AClasse;
+    relation.GenreComposante = TypeGenreRessource::Classe;
+    Composantes().Creer(relation);
+    return groupe;
+  }
+
+  const TDateTime FRentree = EncoderDate(2025, 9, 1);
+  const TDateTime FFin = EncoderDate(2026, 7, 3);
+  const TDateTime FJanvier = EncoderDate(2026, 1, 5);
+  const TDateTime FMars = EncoderDate(2026, 3, 2);
+  TRef<TServiceGestionRessourcesDeleve> FRessources;
+  uint32_t FClasseB = 0;
+  uint32_t FEleve = 0;
+  uint32_t FGroupes = 0;
+  uint32_t FG1 = 0;
+  uint32_t FG2 = 0;
+};
+
+TEST_F(PartiesEtGroupesEleve, LeavingAPartCutsTheRowsItMeets) {
+  struct TCas {
+    const char* Nom;
+    TDateTime Debut, Fin;
+    std::vector<TRangee> Restent;
+  };
+  const TDateTime janvier = FJanvier;
+  const TDateTime mars = FMars;
+  const std::vector<TCas> cas = {
+      {"the middle", janvier, mars, {{0, FRentree, janvier - 1}, {0, mars + 1, FFin}}},
+      {"the start", FRentree, janvier, {{0, janvier + 1, FFin}}},
+      {"the end", mars, FFin, {{0, FRentree, mars - 1}}},
+      {"the whole membership", FRentree, FFin, {}},
+  };
+  for (const TCas& unCas : cas) {
+    const uint32_t eleve = FEssai.NouvelEleve(unCas.Nom);
+    FEssai.Membre(eleve, TypeGenreRessource::Classe, FClasse);
+    Entrer(eleve, FG1, FRentree, FFin);
+    FRessources->EnleverLEleveDeLaPartieEntreLesDates(eleve, FG1, unCas.Debut, unCas.Fin, false,
+                                                      false);
+    std::vector<TRangee> attendues = unCas.Restent;
+    for (TRangee& rangee : attendues) std::get<0>(rangee) = FG1;
+    EXPECT_EQ(PartiesDe(eleve), attendues) << unCas.Nom;
+  }
+}
+
+TEST_F(PartiesEtGroupesEleve, TwoPeriodsAndTheDayBetweenMakeOneRow) {
+  Entrer(FEleve, FG1, FRentree, FJanvier - 1);
+  Entrer(FEleve, FG1, FJanvier + 1, FFin);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FJanvier - 1}, {FG1, FJanvier + 1, FFin}}));
+  Entrer(FEleve, FG1, FJanvier, FJanvier);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, APartOfAnotherClassIsRefusedAndNothingIsWritten) {
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t autre = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, autre);
+  try {
+    Entrer(FEleve, autre, FRentree, FFin);
+    ADD_FAILURE() << "a part of a class the pupil is not in must be refused";
+  } catch (const EErreurClasse& e) {
+    EXPECT_STREQ(e.what(), "Ajout élève dans Partie : Elève pas de la bonne classe");
+  }
+  EXPECT_TRUE(PartiesDe(FEleve).empty());
+}
+
+TEST_F(PartiesEtGroupesEleve, APupilWithoutClassIsPutInTheClassOnlyWhenAllowed) {
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  EXPECT_THROW(Entrer(eleve, FG1, FRentree, FFin), EErreurSansClasse);
+  EXPECT_TRUE(PartiesDe(eleve).empty());
+  FRessources->AffecterLEleveALaPartieEntreLesDates(eleve, FG1, FJanvier, FFin, false, true, false,
+                                                    false, false);
+  EXPECT_EQ(Rangees(eleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasse, FJanvier, FFin}}));
+  EXPECT_EQ(PartiesDe(eleve), (std::vector<TRangee>{{FG1, FJanvier, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, AnotherPartInTheWayBlocksUnlessTheTwoAreLinked) {
+  const uint32_t langues = Partition("Langues");
+  const uint32_t latin = Partie("Latin", langues);
+  Entrer(FEleve, FG1, FRentree, FFin);
+  EXPECT_THROW(Entrer(FEleve, latin, FJanvier, FFin), EErreurCoursAnnulablesBloquants);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+
+  auto& liens = FEssai.Table<TXiRelationPartiesDeClasse>();
+  for (const auto& [une, autre] : {std::pair{FG1, latin}, std::pair{latin, FG1}}) {
+    TypeRelationPartiesDeClasse lien = liens.NouvelArticle();
+    lien.NumeroPartie1 = une;
+    lien.NumeroPartie2 = autre;
+    liens.Creer(lien);
+  }
+  Entrer(FEleve, latin, FJanvier, FFin);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FFin}, {latin, FJanvier, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, EnteringAGaevPartTakesThePupilOutOfItsSister) {
+  const uint32_t options = Partition("Options", true);
+  const uint32_t a = Partie("OptA", options);
+  const uint32_t b = Partie("OptB", options);
+  Entrer(FEleve, a, FRentree, FFin);
+  Entrer(FEleve, b, FJanvier, FFin);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{a, FRentree, FJanvier - 1}, {b, FJanvier, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, AGroupWithoutAPartOfTheClassGetsOneMadeOnceWhenAllowed) {
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t lv2B = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, lv2B);
+  const uint32_t groupe = GroupeDeParties("Allemand", {lv2B});
+  const std::vector<uint32_t> partitionsAvant = Partitions().PartitionsDeClasse(FClasse);
+
+  EXPECT_THROW(FRessources->AffecterLEleveAuGroupeEntreLesDates(FEleve, groupe, FRentree, FFin,
+                                                                false, false, false, false),
+               EResultat)
+      << "a part to create without leave";
+  EXPECT_EQ(Partitions().PartitionsDeClasse(FClasse), partitionsAvant);
+
+  FRessources->AffecterLEleveAuGroupeEntreLesDates(FEleve, groupe, FRentree, FFin, false, true,
+                                                   false, false);
+  const std::vector<uint32_t> generees = Composantes().PartiesDeGroupeDansClasse(groupe, FClasse);
+  ASSERT_EQ(generees.size(), 1u);
+  const uint32_t generee = generees[0];
+  const uint32_t partitionGeneree = Parties().NumeroPartition(generee);
+  EXPECT_EQ(Partitions().Nom(partitionGeneree), "Calvane");
+  EXPECT_EQ(Partitions().GenerationAutomatique(partitionGeneree), GAPCalvaneNonGAEV);
+  EXPECT_EQ(Parties().Nom(generee), "Allemand");
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{generee, FRentree, FFin}}));
+
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  FRessources->AffecterLEleveAuGroupeEntreLesDates(second, groupe, FJanvier, FFin, false, true,
+                                                   false, false);
+  EXPECT_EQ(PartiesDe(second), (std::vector<TRangee>{{generee, FJanvier, FFin}}));
+  EXPECT_EQ(Composantes().PartiesDeGroupeDansClasse(groupe, FClasse), generees) << "reused";
+  EXPECT_EQ(Partitions().PartitionsDeClasse(FClasse).size(), partitionsAvant.size() + 1);
+}
+
+TEST_F(PartiesEtGroupesEleve, AWholeClassComponentIsReportedAndRefusesTheEntry) {
+  const uint32_t groupe = GroupeDeClasse("Sport", FClasse);
+  TServiceGestionRessourcesDeleve::TAjoutGroupe essai;
+  FRessources->AjouterEleveGroupe(groupe, FEleve, {{FRentree, FFin}}, true, false, true, false,
+                                  true, false, essai);
+  EXPECT_EQ(essai.Causes, TypeCausesRefusAjoutEleveGroupe{craeg_ClasseEntiereEleveDansGroupe});
+  EXPECT_TRUE(essai.Ajoutees.empty());
+  EXPECT_THROW(FRessources->AffecterLEleveAuGroupeEntreLesDates(FEleve, groupe, FRentree, FFin,
+                                                                false, true, false, false),
+               EResultat);
+  EXPECT_TRUE(PartiesDe(FEleve).empty());
+}
+
+TEST_F(PartiesEtGroupesEleve, ATrialTellsWhatWouldBeAddedAndMakesNothing) {
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t lv2B = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, lv2B);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1, lv2B});
+  const uint32_t sansPartie = GroupeDeParties("Allemand", {lv2B});
+  const TRef<IServiceIntegriteRessourcesDEleve> integrite =
+      ServiceDe<IServiceIntegriteRessourcesDEleve>(*FRessources);
+  const size_t partiesAvant = Parties().NombreArticles();
+  struct TCas {
+    uint32_t Groupe;
+    bool Creation;
+    TypeCausesRefusAjoutEleveGroupe Causes;
+    bool PartieACreer;
+    TTableauIntervalDateTime Ajoutees;
+  };
+  const TTableauIntervalDateTime voulues{{FJanvier, FFin}};
+  for (const TCas& cas : std::vector<TCas>{
+           {groupe, false, {}, false, voulues},
+           {sansPartie, false, {craeg_CreationPartiePasAutorisee}, false, {}},
+           {sansPartie, true, {}, true, voulues},
+       }) {
+    TypeCausesRefusAjoutEleveGroupe causes{craeg_Autre};
+    bool creation = false;
+    std::vector<uint32_t> genantes;
+    std::vector<uint32_t> substituts;
+    TIntervalDatetimeDynArray ajoutees;
+    integrite->VerifierAjoutEleveGroupe(FEleve, cas.Groupe, voulues, cas.Creation, false, false,
+                                        causes, creation, genantes, substituts, ajoutees);
+    EXPECT_EQ(causes, cas.Causes) << cas.Groupe << " " << cas.Creation;
+    EXPECT_EQ(creation, cas.PartieACreer) << cas.Groupe << " " << cas.Creation;
+    EXPECT_EQ(ajoutees, cas.Ajoutees) << cas.Groupe << " " << cas.Creation;
+  }
+  EXPECT_TRUE(PartiesDe(FEleve).empty());
+  EXPECT_EQ(Parties().NombreArticles(), partiesAvant) << "the part tried is not kept";
+  EXPECT_EQ(Composantes().PartiesDeGroupeDansClasse(sansPartie, FClasse).size(), 0u);
+}
+
+TEST_F(PartiesEtGroupesEleve, LeavingAGroupGoesThroughItsPartsButNotThroughAWholeClass) {
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  FRessources->AffecterLEleveAuGroupeEntreLesDates(FEleve, groupe, FRentree, FFin, false, false,
+                                                   false, false);
+  FRessources->EnleverLEleveDuGroupeEntreLesDates(FEleve, groupe, FMars, FFin, false, false);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
+
+  TypeRelationGroupeComposante relation = Composantes().NouvelArticle();
+  relation.NumeroGroupe = groupe;
+  relation.NumeroComposante = FClasseB;
+  relation.GenreComposante = TypeGenreRessource::Classe;
+  Composantes().Creer(relation);
+  const uint32_t eleveB = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(eleveB, TypeGenreRessource::Classe, FClasseB);
+  EXPECT_THROW(
+      FRessources->EnleverLEleveDuGroupeEntreLesDates(eleveB, groupe, FRentree, FFin, false, false),
+      EResultat);
+  EXPECT_EQ(Rangees(eleveB, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasseB, FRentree, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, APupilArrayGathersEveryPupilsCausesAndGoesOnAfterAFailure) {
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  TypeRelationGroupeComposante relation = Composantes().NouvelArticle();
+  relation.NumeroGroupe = groupe;
+  relation.NumeroComposante = FClasseB;
+  relation.GenreComposante = TypeGenreRessource::Classe;
+  Composantes().Creer(relation);
+  const uint32_t eleveB = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(eleveB, TypeGenreRessource::Classe, FClasseB);
+
+  TypeCausesRefusAjoutEleveGroupe causes;
+  const TRef<IResultat> resultat = FRessources->AffecterTableauDElevesAuGroupeEntreLesDates(
+      {eleveB, FEleve}, groupe, FRentree, FFin, false, false, false, false, causes,
+      OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{eleveB});
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+  EXPECT_EQ(causes, TypeCausesRefusAjoutEleveGroupe{craeg_ClasseEntiereEleveDansGroupe});
+}
+
+TEST_F(PartiesEtGroupesEleve, ClassWeeksOverTheYearEndInOneRowPerClass) {
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 52);
+  FRessources->AffecterLEleveALaClasseSurLeDomaine(eleve, FClasseB, annee, false, false, false);
+  EXPECT_EQ(Rangees(eleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasseB, FRentree, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, PartWeeksLeaveOnlyThoseWeeks) {
+  Entrer(FEleve, FG1, FRentree, FFin);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(3, 4);
+  FRessources->EnleverLEleveDeLaPartieSurLeDomaine(FEleve, FG1, semaines, false, false);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, annee.DateDebutSemaine(3) - 1},
+                                                     {FG1, annee.DateFinSemaine(4) + 1, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft) {
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TIntervalDatetimeDynArray ajoutees;
+  FRessources->AffecterLEleveALaClasseEntreLesDates(FEleve, FClasseB, FMars, FFin, false, false,
+                                                    false, ajoutees);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, APupilHeldByHisWholeClassCannotChangeGroup) {
+  const uint32_t sport = GroupeDeClasse("Sport", FClasse);
+  const uint32_t anglais = GroupeDeParties("Anglais", {FG1});
+  EXPECT_THROW(FRessources->ChangerLEleveDeGroupeEntreLesDates(
+                   FEleve, sport, anglais, FJanvier, FFin, false, false, false, false, false),
+               EResultat);
+  EXPECT_TRUE(PartiesDe(FEleve).empty());
+
+  const uint32_t allemand = GroupeDeParties("Allemand", {FG2});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  FRessources->ChangerLEleveDeGroupeEntreLesDates(FEleve, anglais, allemand, FJanvier, FFin, false,
+                                                  false, false, false, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FJanvier - 1}, {FG2, FJanvier, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, APupilChangesPartOverTheDates) {
+  Entrer(FEleve, FG1, FRentree, FFin);
+  FRessources->ChangerLEleveDePartieEntreLesDates(FEleve, FG1, FG2, FMars, FFin, false, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars - 1}, {FG2, FMars, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, EmptyingAPartTakesEachOfItsPupilsOut) {
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  Entrer(FEleve, FG1, FRentree, FFin);
+  Entrer(second, FG1, FJanvier, FFin);
+  Entrer(second, FG2, FRentree, FJanvier - 1);
+  EXPECT_FALSE(
+      FRessources->ViderLaPartieEntreLesDates(FG1, FMars, FFin, false, OOT_ContinuerSiErreur));
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
+  EXPECT_EQ(PartiesDe(second),
+            (std::vector<TRangee>{{FG2, FRentree, FJanvier - 1}, {FG1, FJanvier, FMars - 1}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, AnExampleBaseShiftsEveryMembershipAndDropsThoseShiftedPastTheYear) {
+  auto& liens = FEssai.Table<TXiRelationRessourceEleve>();
+  const uint32_t tard = FEssai.NouvelEleve("DURAND");
+  TypeRelationRessourceEleve lien = liens.NouvelArticle();
+  lien.NumeroEleve = tard;
+  lien.GenreRessource = TypeGenreRessource::Classe;
+  lien.NumeroRessource = FClasse;
+  lien.DateDebut = FFin - 3;
+  lien.DateFin = DateInfinie;
+  liens.Creer(lien);
+  Entrer(FEleve, FG1, FRentree, FJanvier);
+  const TDateTime decalage = 7;
+  const TDateTime derniere = FFin + 2;
+  FRessources->TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(decalage, FFin, derniere);
+  EXPECT_EQ(Rangees(FEleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasse, FRentree + decalage, derniere}}));
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree + decalage, FJanvier + decalage}}));
+  EXPECT_TRUE(Rangees(tard, TypeGenreRessource::Classe).empty())
+      << "a start shifted past the new last date leaves no row";
+}
+
+TEST_F(PartiesEtGroupesEleve, AClassChangeWithGroupsLeavesTheOldPartsAndJoinsTheGroupsGiven) {
+  uint32_t partition = 0;
+  FPartitions->Creer("Langues", FClasseB, GAPAucun, false, partition);
+  uint32_t lv2B = 0;
+  FParties->Creer("LV2", FClasseB, partition, false, lv2B);
+  const uint32_t allemand = GroupeDeParties("Allemand", {lv2B});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TIntervalDatetimeDynArray ajoutees;
+  FRessources->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+      FEleve, FClasseB, TypeGenreRessource::Groupe, {allemand}, FMars, FFin, false, false, false,
+      false, false, false, false, {}, ajoutees);
+  EXPECT_EQ(ajoutees, (TIntervalDatetimeDynArray{{FMars, FFin}}));
+  EXPECT_EQ(Rangees(FEleve, TypeGenreRessource::Classe),
+            (std::vector<TRangee>{{FClasse, FRentree, FMars - 1}, {FClasseB, FMars, FFin}}));
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars - 1}, {lv2B, FMars, FFin}}));
+}
+
+TEST_F(PartiesEtGroupesEleve, LeavingFromTheLastGradeKeepsTheDaysUpToIt) {
+  const uint32_t anglais = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  auto& services = FEssai.Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  service.NumeroMatiere = FEssai.NouvelleMatiere("Anglais");
+  service.NumeroGroupe = anglais;
+  auto& devoirs = FEssai.Table<TXiDevoir>();
+  TypeDevoir devoir = devoirs.NouvelArticle();
+  devoir.NumeroService = services.Creer(service);
+  devoir.DateDevoir = FMars + 10;
+  FEssai.Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, 12, FEleve, devoirs.Creer(devoir)});
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FMars + 20, true, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars + 10}, {FG1, FMars + 21, FFin}}));
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FMars + 5, true, false);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FMars + 10}, {FG1, FMars + 21, FFin}}))
+      << "a grade after the dates leaves nothing to take out";
+  EXPECT_THROW(
+      FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars, FFin, false, false),
+      EOperationNonApplicable)
+      << "the grade is kept unless its deletion is forced";
+}
+
+}  // namespace
+}  // namespace calvane
