@@ -1,9 +1,11 @@
 #pragma once
 
 // The grading periods' service of a school base: a new period is attached to every class, the
-// setters keep a period's end after its start. Attaching a new period to the teaching services
-// and deleting a period wait for the services of the rows that name it: deleting refuses as
-// not applicable. Main thread only.
+// setters keep a period's end after its start, and a deleted period takes with it, through
+// their services, the rows that name it. Attaching a new period to the teaching services waits
+// for their service; a period named by rows whose service this one cannot reach (appraisals,
+// homework links, council sessions, internships) is refused deletion as not applicable, before
+// anything changes. Main thread only.
 
 #include <vector>
 
@@ -43,6 +45,7 @@ class TServicePeriodeNotation : public TServiceMorvex, public TServicePeriodeNot
                                          TypeOptionOperationTableau AOption) override;
   void ModifierDateDebutEtFin(uint32_t ANumeroPeriodeNotation, TDateTime ADateDebut,
                               TDateTime ADateFin) override;
+  void Supprimer(uint32_t ANumeroPeriodeNotation) override;
 
  protected:
   void DeclarerProxies() override;

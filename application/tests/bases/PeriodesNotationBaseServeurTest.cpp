@@ -1,0 +1,73 @@
+// In a base the server makes, a grading period is attached to every class through the base's own
+// class-link service, and its deletion takes those links and the period with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
+#include "foundation/base/BaseXi.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+namespace {
+
+// Rows stored as loaded carry their own Ident.
+constexpr uint32_t KIdentsCharges = 900000;
+
+uint32_t NouvelleClasse(TBaseXi& ABase, const std::string& ANom, uint32_t AIdent) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  TypeClasse classe = classes.NouvelArticle();
+  classe.Ident = AIdent;
+  classe.Nom = ANom;
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(ABase);
+  classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  // The school and transcript rows it names are not the point here: it is stored as loaded.
+  return classes.TCustomXi::Creer(&classe);
+}
+
+// The base routes its services' calls to its local list, as the server's loaded base does.
+struct TBaseRouteeEssai : essai::TBaseServeurEssai {
+  TBaseRouteeEssai() { TSetupBaseXi::SetServices(*FBase, FLocale.get()); }
+  ~TBaseRouteeEssai() { TSetupBaseXi::SetServices(*FBase, nullptr); }
+};
+
+TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  // Each class link starts on the standard report card.
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  const uint32_t classeA = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  const uint32_t classeB = NouvelleClasse(base, "6B", KIdentsCharges + 2);
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  ASSERT_TRUE(periodes);
+
+  uint32_t periode = 0;
+  periodes->CreerAvecDates("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, 46000,
+                           46100, periode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  for (const uint32_t classe : {classeA, classeB}) {
+    const uint32_t lien = liens.ChercherParClasseEtPeriode(classe, periode);
+    ASSERT_NE(lien, 0u) << classe;
+    // Made by the link service itself, which publishes at the period's end.
+    EXPECT_EQ(liens.Donnees(lien).DatePublicationReleve, 46100) << classe;
+  }
+
+  periodes->Supprimer(periode);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
+  EXPECT_TRUE(liens.ListerRelationsDeLaPeriode(periode).empty());
+}
+
+}  // namespace
+}  // namespace calvane
