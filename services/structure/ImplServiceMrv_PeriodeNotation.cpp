@@ -21,8 +21,10 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceCoefficientGeneral.h"
 #include "storage/tables/notation/ServiceJeuCoefficient.h"
+#include "storage/tables/notation/ServiceRelationDevoirService.h"
 #include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
@@ -84,13 +86,19 @@ struct TEtapeSuppressionPeriode {
 
 const std::vector<TEtapeSuppressionPeriode>& EtapesSuppressionPeriode() {
   static const std::vector<TEtapeSuppressionPeriode> etapes = {
-      {Recherche<TXiAppreciation>(&TypeAppreciation::NumeroPeriodeNotation), nullptr},
+      {Recherche<TXiAppreciation>(&TypeAppreciation::NumeroPeriodeNotation),
+       EnTableau<IServiceAppreciation>()},
       {Recherche<TXiRelationDevoirService>(
            &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale),
-       nullptr},
+       EnTableau<IServiceRelationDevoirService>()},
+      // An assessment that also counted in the period keeps its main one.
       {Recherche<TXiRelationDevoirService>(
            &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire),
-       nullptr},
+       [](const TServiceBase& AService, const TLignes& ALignes) {
+         const TRef<IServiceRelationDevoirService> service =
+             ServiceDe<IServiceRelationDevoirService>(AService);
+         for (const uint32_t lien : ALignes) service->ModifierPeriodeSecondaire(lien, 0);
+       }},
       {Recherche<TXiRelationPeriodeNotationService>(
            &TypeRelationPeriodeNotationService::NumeroPeriodeNotation),
        EnTableau<IServiceRelationPeriodeNotationService>()},

@@ -3,9 +3,9 @@
 // The grading periods' service of a school base: a new period is attached to every class, the
 // setters keep a period's end after its start, and a deleted period takes with it, through
 // their services, the rows that name it. Attaching a new period to the teaching services waits
-// for their service; a period named by rows whose service this one cannot reach (appraisals,
-// homework links, council sessions, internships) is refused deletion as not applicable, before
-// anything changes. Main thread only.
+// for their service; a period named by rows whose service this one cannot reach (council
+// sessions, internships) is refused deletion as not applicable, before anything changes. Main
+// thread only.
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 // In a base the server makes, a grading period is attached to every class through the base's own
-// class-link service, and its deletion takes those links and the period with it.
+// class-link service, and its deletion takes with it, through the base's services, its class
+// links, appraisals, homework and teaching-service links.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -67,6 +71,61 @@ TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAwa
   periodes->Supprimer(periode);
   EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
   EXPECT_TRUE(liens.ListerRelationsDeLaPeriode(periode).empty());
+}
+
+template <class T, class R>
+uint32_t LigneChargee(TBaseXi& ABase, uint32_t AIdent, R ALigne) {
+  ALigne.Ident = AIdent;
+  return TableDeBase<T>(ABase).TCustomXi::Creer(&ALigne);
+}
+
+TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsAppraisalsAndHomeworkLinks) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0, gardee = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  periodes->Creer("Bac blanc", "BAC", Annuelle, Trimestre1, Semestre1, true, gardee);
+
+  TypeAppreciation texte{};
+  texte.NumeroPeriodeNotation = periode;
+  texte.Intitule = "Bon trimestre";
+  const uint32_t appreciation = LigneChargee<TXiAppreciation>(base, KIdentsCharges + 11, texte);
+  texte.NumeroPeriodeNotation = gardee;
+  const uint32_t appreciationGardee =
+      LigneChargee<TXiAppreciation>(base, KIdentsCharges + 12, texte);
+  // Two assessments, each linked once: one counting in the period, one also counting in it.
+  TypeRelationDevoirService devoir{};
+  devoir.NumeroDevoir = 1;
+  devoir.NumeroPeriodeNotationPrincipale = periode;
+  const uint32_t principal =
+      LigneChargee<TXiRelationDevoirService>(base, KIdentsCharges + 13, devoir);
+  devoir.NumeroDevoir = 2;
+  devoir.NumeroPeriodeNotationPrincipale = gardee;
+  devoir.NumeroPeriodeNotationSecondaire = periode;
+  const uint32_t secondaire =
+      LigneChargee<TXiRelationDevoirService>(base, KIdentsCharges + 14, devoir);
+  TypeRelationPeriodeNotationService service{};
+  service.NumeroPeriodeNotation = periode;
+  const uint32_t lienService =
+      LigneChargee<TXiRelationPeriodeNotationService>(base, KIdentsCharges + 15, service);
+  for (const uint32_t ligne :
+       {appreciation, appreciationGardee, principal, secondaire, lienService})
+    ASSERT_NE(ligne, 0u);
+
+  periodes->Supprimer(periode);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  EXPECT_FALSE(appreciations.ArticleExiste(appreciation));
+  EXPECT_TRUE(appreciations.ArticleExiste(appreciationGardee));
+  auto& devoirs = TableDeBase<TXiRelationDevoirService>(base);
+  EXPECT_FALSE(devoirs.ArticleExiste(principal));
+  ASSERT_TRUE(devoirs.ArticleExiste(secondaire));
+  EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationPrincipale, gardee);
+  EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationSecondaire, 0u);
+  EXPECT_FALSE(TableDeBase<TXiRelationPeriodeNotationService>(base).ArticleExiste(lienService));
 }
 
 }  // namespace
