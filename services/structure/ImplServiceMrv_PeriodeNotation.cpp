@@ -15,6 +15,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
@@ -127,7 +128,43 @@ const std::vector<TEtapeSuppressionPeriode>& EtapesSuppressionPeriode() {
   return etapes;
 }
 
+// Grades or appraisals are closed in the period for the class.
+bool ClasseCloturee(TXiRelationPeriodeNotationClasse* ALiensClasses, uint32_t AClasse,
+                    uint32_t APeriode) {
+  return ALiensClasses && AClasse != 0 &&
+         (ALiensClasses->EstNoteCloturee(AClasse, APeriode) ||
+          ALiensClasses->EstAppreciationCloturee(AClasse, APeriode));
+}
+
 }  // namespace
+
+void CreerRelationPeriodeNotationServiceSiAbsente(TBaseXi& ABase, uint32_t APeriode,
+                                                  uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const TypeService ligne = services.Donnees(AService);
+  if (TXiService::AClasseEtGroupe(ligne)) return;
+  auto* liensClasses = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(ABase);
+  bool cloturee = ClasseCloturee(liensClasses, ligne.NumeroClasse, APeriode);
+  if (ligne.NumeroClasse == 0 && ligne.NumeroGroupe != 0)
+    for (const uint32_t part : services.ListerSousServices(AService))
+      cloturee = cloturee || ClasseCloturee(liensClasses, services.GetClasse(part), APeriode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
+  if (liens.ChercherRelation(APeriode, AService) != 0) return;
+  const TRef<IServiceRelationPeriodeNotationService> service =
+      ServiceListeCliente<IServiceRelationPeriodeNotationService>(ABase);
+  uint32_t lien = 0;
+  service->Creer(APeriode, AService, lien);
+  if (ligne.GenreService == GS_Matiere) {
+    service->ModifierPeriodeActive(lien, !cloturee);
+    return;
+  }
+  const uint32_t pere = services.GetServicePere(AService);
+  const uint32_t lienPere = pere == 0 ? 0 : liens.ChercherRelation(APeriode, pere);
+  const bool pereActif = lienPere == 0 || liens.Donnees(lienPere).PeriodeActive;
+  service->ModifierPeriodeActive(lien, !cloturee && pereActif);
+  service->ModifierUniquementNotesSupA10(
+      lien, lienPere != 0 && liens.Donnees(lienPere).UniquementNotesSupA10);
+}
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePeriodeNotation() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -179,6 +216,10 @@ void TServicePeriodeNotation::CreerAvecDates(const std::string& ALibelle,
     periode.DateDebut = ADateDebut;
     periode.DateFin = ADateFin;
     ANumeroCree = periodes.Creer(periode);
+    if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+      for (const uint32_t numero : services->ListeNumeros())
+        if (services->ArticleExiste(numero))
+          CreerRelationPeriodeNotationServiceSiAbsente(Base(), ANumeroCree, numero);
     // Every class gets the new period once.
     auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
     auto* liens = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(Base());

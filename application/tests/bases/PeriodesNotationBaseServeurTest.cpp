@@ -1,6 +1,7 @@
 // In a base the server makes, a grading period is attached to every class through the base's own
-// class-link service, and its deletion takes with it, through the base's services, its class
-// links, appraisals, homework and teaching-service links.
+// class-link service and to every teaching service through the service-link one, and its
+// deletion takes with it, through the base's services, its class links, appraisals, homework
+// and teaching-service links.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,10 @@
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 
 namespace calvane {
 namespace {
@@ -126,6 +129,62 @@ TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsAppraisalsAndHomeworkLin
   EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationPrincipale, gardee);
   EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationSecondaire, 0u);
   EXPECT_FALSE(TableDeBase<TXiRelationPeriodeNotationService>(base).ArticleExiste(lienService));
+}
+
+TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  TypeService ligne{};
+  ligne.GenreService = GS_Matiere;
+  ligne.NumeroClasse = classe;
+  const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
+  ligne.GenreService = GS_SousMatiere;
+  ligne.IdentServicePere = KIdentsCharges + 20;
+  const uint32_t sousMatiere = LigneChargee<TXiService>(base, KIdentsCharges + 21, ligne);
+  ligne.GenreService = GS_Matiere;
+  ligne.IdentServicePere = 0;
+  ligne.NumeroGroupe = 7;
+  const uint32_t classeEtGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 22, ligne);
+  for (const uint32_t service : {matiere, sousMatiere, classeEtGroupe}) ASSERT_NE(service, 0u);
+
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  for (const uint32_t service : {matiere, sousMatiere}) {
+    const uint32_t lien = liens.ChercherRelation(periode, service);
+    ASSERT_NE(lien, 0u) << service;
+    EXPECT_TRUE(liens.Donnees(lien).PeriodeActive) << service;
+  }
+  EXPECT_EQ(liens.ChercherRelation(periode, classeEtGroupe), 0u);
+
+  // Attached again once the class is closed for the period, and under a parent link that
+  // counts only the grades above 10.
+  auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
+  TypeRelationPeriodeNotationClasse cloture = liensClasses.Donnees(lienClasse);
+  cloture.AppCloturee = true;
+  liensClasses.Modifier(lienClasse, cloture);
+  const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
+  TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+  pere.UniquementNotesSupA10 = true;
+  liens.Modifier(lienPere, pere);
+  liens.Supprimer(liens.ChercherRelation(periode, sousMatiere));
+  CreerRelationPeriodeNotationServiceSiAbsente(base, periode, sousMatiere);
+  const uint32_t lien = liens.ChercherRelation(periode, sousMatiere);
+  ASSERT_NE(lien, 0u);
+  EXPECT_FALSE(liens.Donnees(lien).PeriodeActive);
+  EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
+  // A service already linked keeps its link as it is.
+  CreerRelationPeriodeNotationServiceSiAbsente(base, periode, matiere);
+  EXPECT_TRUE(liens.Donnees(lienPere).PeriodeActive);
 }
 
 }  // namespace
