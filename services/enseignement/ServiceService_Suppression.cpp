@@ -23,7 +23,7 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"

@@ -1,7 +1,6 @@
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
@@ -19,6 +18,7 @@
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -40,89 +40,45 @@ TXiPeriodeNotation& Periodes(TBaseXi& ABase) {
   return TableDeBase<TXiPeriodeNotation>(ABase);
 }
 
-using TLignes = std::vector<uint32_t>;
-
-// The live rows of table T whose field AChamp names the period, ascending.
-template <class T, class R>
-TLignes LignesDeLaPeriode(TBaseXi& ABase, uint32_t APeriode, uint32_t R::*AChamp) {
-  TLignes lignes;
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->ArticleExiste(numero) && table->Donnees(numero).*AChamp == APeriode)
-      lignes.push_back(numero);
-  return lignes;
-}
-
-template <class T, class R>
-auto Recherche(uint32_t R::*AChamp) {
-  return [AChamp](TBaseXi& ABase, uint32_t APeriode) {
-    return LignesDeLaPeriode<T>(ABase, APeriode, AChamp);
-  };
-}
-
-// Each row through the service's one-row deletion.
-template <class I>
-auto UnParUn() {
-  return [](const TServiceBase& AService, const TLignes& ALignes) {
-    const TRef<I> service = ServiceDe<I>(AService);
-    for (const uint32_t ligne : ALignes) service->Supprimer(ligne);
-  };
-}
-
-// The rows through the service's array deletion, the first failure raising.
-template <class I>
-auto EnTableau() {
-  return [](const TServiceBase& AService, const TLignes& ALignes) {
-    ServiceDe<I>(AService)->SupprimerTableau(ALignes, OOT_AnnulerSiErreur);
-  };
-}
-
-// One step of a period's deletion: the rows that name the period, and what is done with them.
-// A step without an operation stands for rows whose service this one does not reach.
-struct TEtapeSuppressionPeriode {
-  std::function<TLignes(TBaseXi&, uint32_t)> Lignes;
-  std::function<void(const TServiceBase&, const TLignes&)> Operation;
-};
-
-const std::vector<TEtapeSuppressionPeriode>& EtapesSuppressionPeriode() {
-  static const std::vector<TEtapeSuppressionPeriode> etapes = {
-      {Recherche<TXiAppreciation>(&TypeAppreciation::NumeroPeriodeNotation),
-       EnTableau<IServiceAppreciation>()},
-      {Recherche<TXiRelationDevoirService>(
-           &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale),
-       EnTableau<IServiceRelationDevoirService>()},
+// What names a period goes, or leaves it, in this order before the period goes.
+const std::vector<TEtapeCascade>& EtapesSuppressionPeriode() {
+  static const std::vector<TEtapeCascade> etapes = {
+      {LignesDuChamp<TXiAppreciation, &TypeAppreciation::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceAppreciation>},
+      {LignesDuChamp<TXiRelationDevoirService,
+                     &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale>,
+       SupprimerEnTableau<IServiceRelationDevoirService>},
       // An assessment that also counted in the period keeps its main one.
-      {Recherche<TXiRelationDevoirService>(
-           &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire),
-       [](const TServiceBase& AService, const TLignes& ALignes) {
+      {LignesDuChamp<TXiRelationDevoirService,
+                     &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
          const TRef<IServiceRelationDevoirService> service =
              ServiceDe<IServiceRelationDevoirService>(AService);
          for (const uint32_t lien : ALignes) service->ModifierPeriodeSecondaire(lien, 0);
        }},
-      {Recherche<TXiRelationPeriodeNotationService>(
-           &TypeRelationPeriodeNotationService::NumeroPeriodeNotation),
-       EnTableau<IServiceRelationPeriodeNotationService>()},
-      {Recherche<TXiRelationPeriodeNotationClasse>(
-           &TypeRelationPeriodeNotationClasse::NumeroPeriodeNotation),
-       UnParUn<IServiceRelationPeriodeNotationClasse>()},
-      {Recherche<TXiJeuCoefficient>(&TypeJeuCoefficient::NumeroPeriodeNotation),
-       UnParUn<IServiceJeuCoefficient>()},
-      {Recherche<TXiRelationNiveauPeriodeNotation>(
-           &TypeRelationNiveauPeriodeNotation::NumeroPeriodeNotation),
-       UnParUn<IServiceRelationNiveauPeriodeNotation>()},
-      {Recherche<TXiCoefficientGeneral>(&TypeCoefficientGeneral::NumeroPeriodeNotation),
-       UnParUn<IServiceCoefficientGeneral>()},
-      {Recherche<TXiRelationEleveJeuCoefficient>(
-           &TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation),
-       EnTableau<IServiceRelationEleveJeuCoefficient>()},
-      {Recherche<TXiRelationPeriodeNotationEleve>(
-           &TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation),
-       EnTableau<IServiceRelationPeriodeNotationEleve>()},
+      {LignesDuChamp<TXiRelationPeriodeNotationService,
+                     &TypeRelationPeriodeNotationService::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationPeriodeNotationService>},
+      {LignesDuChamp<TXiRelationPeriodeNotationClasse,
+                     &TypeRelationPeriodeNotationClasse::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceRelationPeriodeNotationClasse>},
+      {LignesDuChamp<TXiJeuCoefficient, &TypeJeuCoefficient::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceJeuCoefficient>},
+      {LignesDuChamp<TXiRelationNiveauPeriodeNotation,
+                     &TypeRelationNiveauPeriodeNotation::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceRelationNiveauPeriodeNotation>},
+      {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceCoefficientGeneral>},
+      {LignesDuChamp<TXiRelationEleveJeuCoefficient,
+                     &TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationEleveJeuCoefficient>},
+      {LignesDuChamp<TXiRelationPeriodeNotationEleve,
+                     &TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationPeriodeNotationEleve>},
       // Sessions would move to the annual period through the sessions' service.
-      {Recherche<TXiSessionConseil>(&TypeSessionConseil::NumeroPeriodeNotation), nullptr},
-      {Recherche<TXiRelationStagePeriodeNotation>(
-           &TypeRelationStagePeriodeNotation::NumeroPeriodeNotation),
+      {LignesDuChamp<TXiSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation>, nullptr},
+      {LignesDuChamp<TXiRelationStagePeriodeNotation,
+                     &TypeRelationStagePeriodeNotation::NumeroPeriodeNotation>,
        nullptr},
   };
   return etapes;
@@ -289,20 +245,9 @@ void TServicePeriodeNotation::ModifierDateDebutEtFin(uint32_t ANumeroPeriodeNota
 
 void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
   VerifierArticleSupprimable(*this, Periodes(Base()), ANumeroPeriodeNotation);
-  // Half a deletion would leave rows naming a period that is gone.
-  for (const auto& etape : EtapesSuppressionPeriode())
-    if (!etape.Operation && !etape.Lignes(Base(), ANumeroPeriodeNotation).empty())
-      throw EOperationNonApplicable("Opération non applicable : IServicePeriodeNotation.Supprimer");
-  EnTransaction([&]() -> TRef<IResultat> {
-    // Each step reads its rows once the steps before it have run: a deleted coefficient set may
-    // already have taken its pupils' links.
-    for (const auto& etape : EtapesSuppressionPeriode()) {
-      const TLignes lignes = etape.Lignes(Base(), ANumeroPeriodeNotation);
-      if (!lignes.empty()) etape.Operation(*this, lignes);
-    }
-    Periodes(Base()).Supprimer(ANumeroPeriodeNotation);
-    return {};
-  });
+  VerifierCascadeAtteignable(EtapesSuppressionPeriode(), Base(), ANumeroPeriodeNotation,
+                             "IServicePeriodeNotation.Supprimer");
+  SupprimerAvecEtapes(*this, Periodes(Base()), ANumeroPeriodeNotation, EtapesSuppressionPeriode());
 }
 
 void TServicePeriodeNotation::DeclarerProxies() {

@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "application/tests/bases/BaseServeurEssai.h"
-#include "foundation/base/BaseXi.h"
+#include "application/tests/bases/LignesChargeesEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -25,25 +21,10 @@
 namespace calvane {
 namespace {
 
-// Rows stored as loaded carry their own Ident.
-constexpr uint32_t KIdentsCharges = 900000;
-
-uint32_t NouvelleClasse(TBaseXi& ABase, const std::string& ANom, uint32_t AIdent) {
-  auto& classes = TableDeBase<TXiClasse>(ABase);
-  TypeClasse classe = classes.NouvelArticle();
-  classe.Ident = AIdent;
-  classe.Nom = ANom;
-  auto& contraintes = TableDeBase<TXiContraintesClasse>(ABase);
-  classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-  // The school and transcript rows it names are not the point here: it is stored as loaded.
-  return classes.TCustomXi::Creer(&classe);
-}
-
-// The base routes its services' calls to its local list, as the server's loaded base does.
-struct TBaseRouteeEssai : essai::TBaseServeurEssai {
-  TBaseRouteeEssai() { TSetupBaseXi::SetServices(*FBase, FLocale.get()); }
-  ~TBaseRouteeEssai() { TSetupBaseXi::SetServices(*FBase, nullptr); }
-};
+using essai::KIdentsCharges;
+using essai::LigneChargee;
+using essai::NouvelleClasse;
+using essai::TBaseRouteeEssai;
 
 TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
   EnregistrerUnitesServeur();
@@ -74,12 +55,6 @@ TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAwa
   periodes->Supprimer(periode);
   EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
   EXPECT_TRUE(liens.ListerRelationsDeLaPeriode(periode).empty());
-}
-
-template <class T, class R>
-uint32_t LigneChargee(TBaseXi& ABase, uint32_t AIdent, R ALigne) {
-  ALigne.Ident = AIdent;
-  return TableDeBase<T>(ABase).TCustomXi::Creer(&ALigne);
 }
 
 TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsAppraisalsAndHomeworkLinks) {
