@@ -69,6 +69,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
+#include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -159,6 +160,7 @@ struct TBancServicesStructure {
     EnregistrerServiceHoraireSession();
     EnregistrerServiceRelationClasseMatiere();
     EnregistrerServiceRelationMatiereMatiereGEP();
+    EnregistrerServiceRelationConseilCoursMaintenu();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -211,6 +213,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationMatiereMatiereGEP>(Liste, *Image.Ruz,
                                                                        *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(Liste, *Image.Ruz,
+                                                                          *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -275,7 +279,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRecreation::IID,
                                      IServiceHoraireSession::IID,
                                      IServiceRelationClasseMatiere::IID,
-                                     IServiceRelationMatiereMatiereGEP::IID};
+                                     IServiceRelationMatiereMatiereGEP::IID,
+                                     IServiceRelationConseilCoursMaintenu::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
