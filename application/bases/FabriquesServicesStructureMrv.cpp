@@ -39,6 +39,7 @@
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -73,6 +74,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
+#include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -125,6 +127,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceHoraireSession();
   EnregistrerServiceRelationClasseMatiere();
   EnregistrerServiceRelationMatiereMatiereGEP();
+  EnregistrerServiceRelationConseilCoursMaintenu();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -301,6 +304,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServiceRelationMatiereMatiereGEP, TXiRelationMatiereMatiereGEP>,
       {{"IServiceRelationMatiereMatiereGEP", IServiceRelationMatiereMatiereGEP::IID,
         &ProxyGeneriqueDe<IServiceRelationMatiereMatiereGEP>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationConseilCoursMaintenu",
+      &CreerServiceSurTableMrv<TServiceRelationConseilCoursMaintenu,
+                               TXiRelationConseilCoursMaintenu>,
+      {{"IServiceRelationConseilCoursMaintenu", IServiceRelationConseilCoursMaintenu::IID,
+        &ProxyGeneriqueDe<IServiceRelationConseilCoursMaintenu>}});
 }
 
 }  // namespace calvane

@@ -22,8 +22,8 @@
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
-#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 

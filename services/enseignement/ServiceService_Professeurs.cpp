@@ -16,7 +16,7 @@
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {

@@ -24,7 +24,7 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
-#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 

@@ -1,15 +1,8 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAppreciation, CALVANE_METHODES_IServiceAppreciation)
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAppreciationAnnuelle,
-                                        CALVANE_METHODES_IServiceAppreciationAnnuelle)
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceAppreciationGenerique,
-                                        CALVANE_METHODES_IServiceAppreciationGenerique)
 
 TypeEvolution EvolutionDeTexte(const std::string& ATexte) {
   if (ATexte == "+") return Hausse;

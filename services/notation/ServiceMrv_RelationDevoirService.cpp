@@ -1,12 +1,8 @@
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationDevoirService,
-                                        CALVANE_METHODES_IServiceRelationDevoirService)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationDevoirService() {
   static const std::vector<TNumeroArticleParametre> numeros = {

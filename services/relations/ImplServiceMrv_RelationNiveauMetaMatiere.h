@@ -3,7 +3,7 @@
 // The service of the meta-subjects of the levels. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 
 namespace calvane {
 

@@ -4,7 +4,7 @@
 // thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationNiveauPeriodeNotation.h"
+#include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 
 namespace calvane {
 

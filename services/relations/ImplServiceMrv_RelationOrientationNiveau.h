@@ -3,7 +3,7 @@
 // The service of the orientations open after a level. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationOrientationNiveau.h"
+#include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
 namespace calvane {
 

@@ -3,7 +3,7 @@
 // The grading-period links of classes. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationPeriodeNotationClasse.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 
 namespace calvane {
 

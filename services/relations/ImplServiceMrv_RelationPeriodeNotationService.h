@@ -8,7 +8,7 @@
 
 #include "schooldata/valeurs/TypeGenreNotation.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {
 

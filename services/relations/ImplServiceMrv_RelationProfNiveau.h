@@ -3,7 +3,7 @@
 // The levels a teacher may teach. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationProfNiveau.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 

@@ -1,12 +1,37 @@
 #include "services/structure/ImplServiceMrv_Niveau.h"
 
+#include <vector>
+
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/CascadeSuppression.h"
+#include "services/structure/ServiceMrv_MEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
+#include "storage/tables/notation/ServiceAppreciation.h"
+#include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
+#include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 
@@ -16,27 +41,58 @@ TXiNiveau& Niveaux(TBaseXi& ABase) {
   return TableDeBase<TXiNiveau>(ABase);
 }
 
-// What points to a level is detached in this order before the level goes: the rows of one
-// table, then the operation that takes them off the level.
-struct TEtapeSuppressionNiveau {
-  std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t ANiveau);
-  void (*Detacher)(TServiceNiveau& AService, const std::vector<uint32_t>& ALignes);
-};
-const TEtapeSuppressionNiveau kEtapesSuppressionNiveau[] = {
-    {[](TBaseXi& ABase, uint32_t ANiveau) {
-       return TableDeBase<TXiClasse>(ABase).ClassesDeNiveau(ANiveau);
-     },
-     [](TServiceNiveau& AService, const std::vector<uint32_t>& ALignes) {
-       ServiceDe<IServiceClasse>(AService)->ModifierNiveauTableau(ALignes, 0, false,
-                                                                  OOT_AnnulerSiErreur);
-     }},
-    {[](TBaseXi& ABase, uint32_t ANiveau) {
-       return TableDeBase<TXiGroupe>(ABase).GroupesDeNiveau(ANiveau);
-     },
-     [](TServiceNiveau& AService, const std::vector<uint32_t>& ALignes) {
-       ServiceDe<IServiceGroupe>(AService)->ModifierNiveauTableau(ALignes, 0, OOT_AnnulerSiErreur);
-     }},
-};
+// What points to a level is detached in this order before the level goes.
+const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
+  static const std::vector<TEtapeCascade> etapes = {
+      {[](TBaseXi& ABase, uint32_t ANiveau) {
+         return TableDeBase<TXiClasse>(ABase).ClassesDeNiveau(ANiveau);
+       },
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceClasse>(AService)->ModifierNiveauTableau(ALignes, 0, false,
+                                                                    OOT_AnnulerSiErreur);
+       }},
+      {[](TBaseXi& ABase, uint32_t ANiveau) {
+         return TableDeBase<TXiGroupe>(ABase).GroupesDeNiveau(ANiveau);
+       },
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceGroupe>(AService)->ModifierNiveauTableau(ALignes, 0,
+                                                                    OOT_AnnulerSiErreur);
+       }},
+      {LignesDuChamp<TXiRelationNiveauMetaMatiere, &TypeRelationNiveauMetaMatiere::NumeroNiveau>,
+       SupprimerUnParUn<IServiceRelationNiveauMetaMatiere>},
+      {LignesDuChamp<TXiRelationOrientationNiveau, &TypeRelationOrientationNiveau::NumeroNiveau>,
+       SupprimerEnTableau<IServiceRelationOrientationNiveau>},
+      {LignesDuChamp<TXiRelationNiveauPeriodeNotation,
+                     &TypeRelationNiveauPeriodeNotation::NumeroNiveau>,
+       SupprimerUnParUn<IServiceRelationNiveauPeriodeNotation>},
+      {LignesDuChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::NumeroNiveau>,
+       SupprimerUnParUn<IServiceAppreciationAnnuelle>},
+      {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiRelationProfMetaMatiere, &TypeRelationProfMetaMatiere::NumeroNiveau>,
+       nullptr},
+      {LignesDuChamp<TXiCoursPrevisionnel, &TypeCoursPrevisionnel::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiMEF, &TypeMEF::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceMEF>(AService)->ModifierNiveauTableau(ALignes, 0, OOT_AnnulerSiErreur);
+       }},
+      {LignesDuChamp<TXiQCM, &TypeQCM::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceQCM>(AService)->ModifierNiveaux(ALignes, 0, OOT_AnnulerSiErreur);
+       }},
+      {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiRelationProfNiveau, &TypeRelationProfNiveau::NumeroNiveau>,
+       SupprimerEnTableau<IServiceRelationProfNiveau>},
+      {LignesDuChamp<TXiClassePrev, &TypeClassePrev::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroNiveau>, nullptr},
+      // A progression goes with its file.
+      {LignesDuChamp<TXiProgression, &TypeProgression::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceProgression>(AService)->SupprimerTableau(ALignes, true,
+                                                                    OOT_AnnulerSiErreur);
+       }},
+  };
+  return etapes;
+}
 
 }  // namespace
 
@@ -94,11 +150,10 @@ void TServiceNiveau::ModifierPublierTexteInformatif(uint32_t ANumeroNiveau,
 }
 
 void TServiceNiveau::Supprimer(uint32_t ANumeroNiveau) {
-  SupprimerArticleService(*this, Niveaux(Base()), ANumeroNiveau, [&] {
-    for (const TEtapeSuppressionNiveau& etape : kEtapesSuppressionNiveau)
-      if (const std::vector<uint32_t> lignes = etape.Lignes(Base(), ANumeroNiveau); !lignes.empty())
-        etape.Detacher(*this, lignes);
-  });
+  VerifierArticleSupprimable(*this, Niveaux(Base()), ANumeroNiveau);
+  VerifierCascadeAtteignable(EtapesSuppressionNiveau(), Base(), ANumeroNiveau,
+                             "IServiceNiveau.Supprimer");
+  SupprimerAvecEtapes(*this, Niveaux(Base()), ANumeroNiveau, EtapesSuppressionNiveau());
 }
 
 TRef<IResultat> TServiceNiveau::SupprimerTableau(const std::vector<uint32_t>& ATableauNiveaux,

@@ -1,7 +1,12 @@
 #pragma once
 
-// The levels' service of a school base: levels made and changed, and deleted once the classes
-// and groups pointing to them have been detached. Main thread only.
+// The levels' service of a school base: levels made and changed, and deleted once what points
+// to them has been detached or deleted through its service (classes, groups, curricula,
+// quizzes, meta-subject, orientation, grading-period and teacher links, yearly appraisals,
+// progressions with their files). A level named by rows whose service this one cannot reach
+// (history rows, teachers' meta-subject statistics, forecast courses, structures and classes,
+// evaluation history) is refused deletion as not applicable, before anything changes. Main
+// thread only.
 
 #include <vector>
 

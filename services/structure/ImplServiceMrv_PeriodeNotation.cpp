@@ -1,14 +1,36 @@
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceAppreciation.h"
+#include "storage/tables/notation/ServiceCoefficientGeneral.h"
+#include "storage/tables/notation/ServiceJeuCoefficient.h"
+#include "storage/tables/notation/ServiceRelationDevoirService.h"
+#include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
+#include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {
 
@@ -18,7 +40,87 @@ TXiPeriodeNotation& Periodes(TBaseXi& ABase) {
   return TableDeBase<TXiPeriodeNotation>(ABase);
 }
 
+// What names a period goes, or leaves it, in this order before the period goes.
+const std::vector<TEtapeCascade>& EtapesSuppressionPeriode() {
+  static const std::vector<TEtapeCascade> etapes = {
+      {LignesDuChamp<TXiAppreciation, &TypeAppreciation::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceAppreciation>},
+      {LignesDuChamp<TXiRelationDevoirService,
+                     &TypeRelationDevoirService::NumeroPeriodeNotationPrincipale>,
+       SupprimerEnTableau<IServiceRelationDevoirService>},
+      // An assessment that also counted in the period keeps its main one.
+      {LignesDuChamp<TXiRelationDevoirService,
+                     &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         const TRef<IServiceRelationDevoirService> service =
+             ServiceDe<IServiceRelationDevoirService>(AService);
+         for (const uint32_t lien : ALignes) service->ModifierPeriodeSecondaire(lien, 0);
+       }},
+      {LignesDuChamp<TXiRelationPeriodeNotationService,
+                     &TypeRelationPeriodeNotationService::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationPeriodeNotationService>},
+      {LignesDuChamp<TXiRelationPeriodeNotationClasse,
+                     &TypeRelationPeriodeNotationClasse::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceRelationPeriodeNotationClasse>},
+      {LignesDuChamp<TXiJeuCoefficient, &TypeJeuCoefficient::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceJeuCoefficient>},
+      {LignesDuChamp<TXiRelationNiveauPeriodeNotation,
+                     &TypeRelationNiveauPeriodeNotation::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceRelationNiveauPeriodeNotation>},
+      {LignesDuChamp<TXiCoefficientGeneral, &TypeCoefficientGeneral::NumeroPeriodeNotation>,
+       SupprimerUnParUn<IServiceCoefficientGeneral>},
+      {LignesDuChamp<TXiRelationEleveJeuCoefficient,
+                     &TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationEleveJeuCoefficient>},
+      {LignesDuChamp<TXiRelationPeriodeNotationEleve,
+                     &TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation>,
+       SupprimerEnTableau<IServiceRelationPeriodeNotationEleve>},
+      // Sessions would move to the annual period through the sessions' service.
+      {LignesDuChamp<TXiSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation>, nullptr},
+      {LignesDuChamp<TXiRelationStagePeriodeNotation,
+                     &TypeRelationStagePeriodeNotation::NumeroPeriodeNotation>,
+       nullptr},
+  };
+  return etapes;
+}
+
+// Grades or appraisals are closed in the period for the class.
+bool ClasseCloturee(TXiRelationPeriodeNotationClasse* ALiensClasses, uint32_t AClasse,
+                    uint32_t APeriode) {
+  return ALiensClasses && AClasse != 0 &&
+         (ALiensClasses->EstNoteCloturee(AClasse, APeriode) ||
+          ALiensClasses->EstAppreciationCloturee(AClasse, APeriode));
+}
+
 }  // namespace
+
+void CreerRelationPeriodeNotationServiceSiAbsente(TBaseXi& ABase, uint32_t APeriode,
+                                                  uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const TypeService ligne = services.Donnees(AService);
+  if (TXiService::AClasseEtGroupe(ligne)) return;
+  auto* liensClasses = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(ABase);
+  bool cloturee = ClasseCloturee(liensClasses, ligne.NumeroClasse, APeriode);
+  if (ligne.NumeroClasse == 0 && ligne.NumeroGroupe != 0)
+    for (const uint32_t part : services.ListerSousServices(AService))
+      cloturee = cloturee || ClasseCloturee(liensClasses, services.GetClasse(part), APeriode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
+  if (liens.ChercherRelation(APeriode, AService) != 0) return;
+  const TRef<IServiceRelationPeriodeNotationService> service =
+      ServiceListeCliente<IServiceRelationPeriodeNotationService>(ABase);
+  uint32_t lien = 0;
+  service->Creer(APeriode, AService, lien);
+  if (ligne.GenreService == GS_Matiere) {
+    service->ModifierPeriodeActive(lien, !cloturee);
+    return;
+  }
+  const uint32_t pere = services.GetServicePere(AService);
+  const uint32_t lienPere = pere == 0 ? 0 : liens.ChercherRelation(APeriode, pere);
+  const bool pereActif = lienPere == 0 || liens.Donnees(lienPere).PeriodeActive;
+  service->ModifierPeriodeActive(lien, !cloturee && pereActif);
+  service->ModifierUniquementNotesSupA10(
+      lien, lienPere != 0 && liens.Donnees(lienPere).UniquementNotesSupA10);
+}
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePeriodeNotation() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -70,6 +172,10 @@ void TServicePeriodeNotation::CreerAvecDates(const std::string& ALibelle,
     periode.DateDebut = ADateDebut;
     periode.DateFin = ADateFin;
     ANumeroCree = periodes.Creer(periode);
+    if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+      for (const uint32_t numero : services->ListeNumeros())
+        if (services->ArticleExiste(numero))
+          CreerRelationPeriodeNotationServiceSiAbsente(Base(), ANumeroCree, numero);
     // Every class gets the new period once.
     auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
     auto* liens = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(Base());
@@ -135,6 +241,13 @@ void TServicePeriodeNotation::ModifierDateDebutEtFin(uint32_t ANumeroPeriodeNota
                          APeriode.DateDebut = ADateDebut;
                          APeriode.DateFin = std::max(ADateDebut, ADateFin);
                        });
+}
+
+void TServicePeriodeNotation::Supprimer(uint32_t ANumeroPeriodeNotation) {
+  VerifierArticleSupprimable(*this, Periodes(Base()), ANumeroPeriodeNotation);
+  VerifierCascadeAtteignable(EtapesSuppressionPeriode(), Base(), ANumeroPeriodeNotation,
+                             "IServicePeriodeNotation.Supprimer");
+  SupprimerAvecEtapes(*this, Periodes(Base()), ANumeroPeriodeNotation, EtapesSuppressionPeriode());
 }
 
 void TServicePeriodeNotation::DeclarerProxies() {

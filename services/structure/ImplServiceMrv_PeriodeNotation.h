@@ -1,9 +1,10 @@
 #pragma once
 
-// The grading periods' service of a school base: a new period is attached to every class, the
-// setters keep a period's end after its start. Attaching a new period to the teaching services
-// and deleting a period wait for the services of the rows that name it: deleting refuses as
-// not applicable. Main thread only.
+// The grading periods' service of a school base: a new period is attached to every teaching
+// service and every class, the setters keep a period's end after its start, and a deleted
+// period takes with it, through their services, the rows that name it. A period named by rows
+// whose service this one cannot reach (council sessions, internships) is refused deletion as
+// not applicable, before anything changes. Main thread only.
 
 #include <vector>
 
@@ -43,10 +44,19 @@ class TServicePeriodeNotation : public TServiceMorvex, public TServicePeriodeNot
                                          TypeOptionOperationTableau AOption) override;
   void ModifierDateDebutEtFin(uint32_t ANumeroPeriodeNotation, TDateTime ADateDebut,
                               TDateTime ADateFin) override;
+  void Supprimer(uint32_t ANumeroPeriodeNotation) override;
 
  protected:
   void DeclarerProxies() override;
 };
+
+// Links the teaching service to the grading period unless it is already linked, through the
+// base's link service: active unless the period is closed for the service's class (for a group
+// service, the class of one of its shares); a sub-subject link is also inactive under an
+// inactive parent link and takes the parent's choice of counting only grades above 10. A
+// service of both a class and a group is left alone.
+void CreerRelationPeriodeNotationServiceSiAbsente(TBaseXi& ABase, uint32_t APeriode,
+                                                  uint32_t AService);
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePeriodeNotation();

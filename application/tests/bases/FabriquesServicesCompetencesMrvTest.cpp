@@ -23,7 +23,7 @@
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
-#include "services/notation/ServiceMrv_JeuCoefficient.h"
+#include "storage/tables/notation/ServiceJeuCoefficient.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"

@@ -22,7 +22,7 @@
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
-#include "services/notation/ServiceMrv_RelationPeriodeNotationEleve.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"

@@ -70,6 +70,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
+#include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -161,6 +162,7 @@ struct TBancServicesStructure {
     EnregistrerServiceHoraireSession();
     EnregistrerServiceRelationClasseMatiere();
     EnregistrerServiceRelationMatiereMatiereGEP();
+    EnregistrerServiceRelationConseilCoursMaintenu();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -218,6 +220,8 @@ struct TBancServicesStructure {
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceGestionRessourcesDeleve>(Liste, *Image.Ruz,
                                                                      *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(Liste, *Image.Ruz,
+                                                                          *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -283,7 +287,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceHoraireSession::IID,
                                      IServiceRelationClasseMatiere::IID,
                                      IServiceRelationMatiereMatiereGEP::IID,
-                                     IServiceGestionRessourcesDeleve::IID};
+                                     IServiceGestionRessourcesDeleve::IID,
+                                     IServiceRelationConseilCoursMaintenu::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -1,6 +1,7 @@
 // Levels: a class no name places gets the one not-designated level, made once and found
-// again by its origin; a level's deletion first detaches its classes; only refusals that
-// carry a result are gathered by an array deletion.
+// again by its origin; a level's deletion first detaches its classes, and is refused whole
+// while rows whose service is out of reach name it; only refusals that carry a result are
+// gathered by an array deletion.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -81,6 +84,19 @@ TEST_F(Niveaux, APredefinedLevelStays) {
   EXPECT_THROW(FNiveaux->Supprimer(FSixieme), EResultat);
   EXPECT_TRUE(Table().ArticleExiste(FSixieme));
   EXPECT_EQ(NiveauDeClasse(FClasse), FSixieme);
+}
+
+TEST_F(Niveaux, ALevelNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
+  const uint32_t autre = NiveauUtilisateur("Autre");
+  FService->ModifierNiveau(FClasse, autre, false);
+  auto& historiques = FEssai.Table<TXiHistorique>();
+  TypeHistorique historique = historiques.NouvelArticle();
+  historique.NumeroNiveau = autre;
+  historique.Ident = 900001;
+  ASSERT_NE(historiques.TCustomXi::Creer(&historique), 0u);
+  EXPECT_THROW(FNiveaux->Supprimer(autre), EOperationNonApplicable);
+  EXPECT_TRUE(Table().ArticleExiste(autre));
+  EXPECT_EQ(NiveauDeClasse(FClasse), autre) << "the class is not detached either";
 }
 
 TEST_F(Niveaux, AnArrayGathersOnlyRefusalsThatCarryAResult) {

@@ -1,6 +1,6 @@
 // Grading periods: a new period takes only the position of its own kind, is attached once to
 // every class, and is made with its class links or not at all; the end of a period never
-// comes before its start.
+// comes before its start; a deleted period takes its class links with it, or nothing at all.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -20,10 +21,11 @@
 namespace calvane {
 namespace {
 
-// The class-period links made on the table, each call noted; the class Refusee is refused,
-// and the first link made also links the class AussiPour.
+// The class-period links made and deleted on the table, each call noted; the class Refusee is
+// refused, the first link made also links the class AussiPour, and the link LienRefuse cannot
+// be deleted.
 class TLiensPeriodesClassesEssai : public TServiceMorvex,
-                                   public virtual IServiceRelationPeriodeNotationClasse {
+                                   public TServiceRelationPeriodeNotationClasseNonApplicable {
   CALVANE_CLASSE(TLiensPeriodesClassesEssai, TServiceMorvex)
   CALVANE_INTERFACES(TServiceMorvex, IServiceRelationPeriodeNotationClasse)
 
@@ -42,9 +44,18 @@ class TLiensPeriodesClassesEssai : public TServiceMorvex,
     lien.NumeroClasse = std::exchange(AussiPour, 0);
     liens.Creer(lien);
   }
+  void Supprimer(uint32_t ANumeroRelationPeriodeNotationClasse) override {
+    Suppressions.push_back(ANumeroRelationPeriodeNotationClasse);
+    if (ANumeroRelationPeriodeNotationClasse == LienRefuse)
+      throw EExceptionArticleInexistant(nullptr, ANumeroRelationPeriodeNotationClasse);
+    TableDeBase<TXiRelationPeriodeNotationClasse>(Base()).Supprimer(
+        ANumeroRelationPeriodeNotationClasse);
+  }
   std::vector<uint32_t> Appels;
+  std::vector<uint32_t> Suppressions;
   uint32_t Refusee = 0;
   uint32_t AussiPour = 0;
+  uint32_t LienRefuse = 0;
 
  protected:
   void DeclarerProxies() override {
@@ -124,7 +135,57 @@ TEST_F(PeriodesNotation, TheEndNeverComesBeforeTheStart) {
   EXPECT_EQ(Periodes().Donnees(numero).DateFin, 46050);
   FPeriodes->ModifierDateDebutEtFin(numero, 46010, 46050);
   EXPECT_EQ(Periodes().Donnees(numero).DateFin, 46050);
-  EXPECT_THROW(FPeriodes->Supprimer(numero), EOperationNonApplicable);
+}
+
+TEST_F(PeriodesNotation, ADeletedPeriodTakesItsClassLinksAndLeavesTheOthers) {
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  const uint32_t gardee = Periode("Trimestre 1");
+  const uint32_t periode = Periode("Brevet blanc");
+  auto& liens = FEssai.Table<TXiRelationPeriodeNotationClasse>();
+  const std::vector<uint32_t> attendus = {liens.ChercherParClasseEtPeriode(FClasse, periode),
+                                          liens.ChercherParClasseEtPeriode(autre, periode)};
+  FPeriodes->Supprimer(periode);
+  EXPECT_EQ(FLiens->Suppressions, attendus);
+  EXPECT_FALSE(Periodes().ArticleExiste(periode));
+  EXPECT_TRUE(liens.ListerRelationsDeLaPeriode(periode).empty());
+  EXPECT_EQ(liens.ListerRelationsDeLaPeriode(gardee).size(), 2u);
+  EXPECT_TRUE(Periodes().ArticleExiste(gardee));
+}
+
+TEST_F(PeriodesNotation, ARefusedLinkDeletionKeepsThePeriodWhole) {
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  const uint32_t periode = Periode("Brevet blanc");
+  auto& liens = FEssai.Table<TXiRelationPeriodeNotationClasse>();
+  // The first link goes before the second refuses: the rollback brings it back.
+  FLiens->LienRefuse = liens.ChercherParClasseEtPeriode(autre, periode);
+  EXPECT_THROW(FPeriodes->Supprimer(periode), EExceptionArticleInexistant);
+  EXPECT_EQ(FLiens->Suppressions.size(), 2u);
+  EXPECT_TRUE(Periodes().ArticleExiste(periode));
+  EXPECT_NE(liens.ChercherParClasseEtPeriode(FClasse, periode), 0u);
+  EXPECT_NE(liens.ChercherParClasseEtPeriode(autre, periode), 0u);
+}
+
+TEST_F(PeriodesNotation, APeriodNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
+  const uint32_t periode = Periode("Brevet blanc");
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  TypeSessionConseil session = sessions.NouvelArticle();
+  session.NumeroPeriodeNotation = periode;
+  const uint32_t numeroSession = sessions.Creer(session);
+  EXPECT_THROW(FPeriodes->Supprimer(periode), EOperationNonApplicable);
+  EXPECT_TRUE(FLiens->Suppressions.empty());
+  EXPECT_TRUE(Periodes().ArticleExiste(periode));
+  // Once nothing out of reach names it, it goes.
+  sessions.Supprimer(numeroSession);
+  FPeriodes->Supprimer(periode);
+  EXPECT_FALSE(Periodes().ArticleExiste(periode));
+}
+
+TEST_F(PeriodesNotation, AProtectedPeriodIsNotDeleted) {
+  const uint32_t periode = Periode("Trimestre 1");
+  Periodes().AjouterArticleParDefaut(periode);
+  EXPECT_ANY_THROW(FPeriodes->Supprimer(periode));
+  EXPECT_TRUE(FLiens->Suppressions.empty());
+  EXPECT_TRUE(Periodes().ArticleExiste(periode));
 }
 
 TEST_F(PeriodesNotation, AProtectedPeriodKeepsItsLabel) {

@@ -24,7 +24,7 @@ namespace {
 // The class-link service, each creation noted; the classes of Refusees are
 // refused.
 class TServicePeriodesClassesEssai : public TObjetInterfacable,
-                                     public virtual IServiceRelationPeriodeNotationClasse {
+                                     public TServiceRelationPeriodeNotationClasseNonApplicable {
   CALVANE_CLASSE(TServicePeriodesClassesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationPeriodeNotationClasse)
 

@@ -25,7 +25,7 @@ using testing::HasSubstr;
 // Creates the link in its table as the service does; raises for the periods
 // of Refusees. Every call noted as "period class".
 class TServiceRelationPeriodeEssai : public TObjetInterfacable,
-                                     public virtual IServiceRelationPeriodeNotationClasse {
+                                     public TServiceRelationPeriodeNotationClasseNonApplicable {
   CALVANE_CLASSE(TServiceRelationPeriodeEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationPeriodeNotationClasse)
 

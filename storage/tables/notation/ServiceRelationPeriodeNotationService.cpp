@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

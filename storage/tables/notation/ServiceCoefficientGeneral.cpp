@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_CoefficientGeneral.h"
+#include "storage/tables/notation/ServiceCoefficientGeneral.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

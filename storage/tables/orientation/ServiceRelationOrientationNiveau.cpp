@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationOrientationNiveau.h"
+#include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_JeuCoefficient.h"
+#include "storage/tables/notation/ServiceJeuCoefficient.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

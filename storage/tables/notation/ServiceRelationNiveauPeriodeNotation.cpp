@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationNiveauPeriodeNotation.h"
+#include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

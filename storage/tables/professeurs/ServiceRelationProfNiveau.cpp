@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationProfNiveau.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

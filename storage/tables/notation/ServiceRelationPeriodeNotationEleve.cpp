@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_RelationPeriodeNotationEleve.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_RelationEleveJeuCoefficient.h"
+#include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,0 +1,166 @@
+// In a base the server makes, a grading period is attached to every class through the base's own
+// class-link service and to every teaching service through the service-link one, and its
+// deletion takes with it, through the base's services, its class links, appraisals, homework
+// and teaching-service links.
+
+#include <gtest/gtest.h>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/LignesChargeesEssai.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+
+namespace calvane {
+namespace {
+
+using essai::KIdentsCharges;
+using essai::LigneChargee;
+using essai::NouvelleClasse;
+using essai::TBaseRouteeEssai;
+
+TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  // Each class link starts on the standard report card.
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  const uint32_t classeA = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  const uint32_t classeB = NouvelleClasse(base, "6B", KIdentsCharges + 2);
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  ASSERT_TRUE(periodes);
+
+  uint32_t periode = 0;
+  periodes->CreerAvecDates("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, 46000,
+                           46100, periode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  for (const uint32_t classe : {classeA, classeB}) {
+    const uint32_t lien = liens.ChercherParClasseEtPeriode(classe, periode);
+    ASSERT_NE(lien, 0u) << classe;
+    // Made by the link service itself, which publishes at the period's end.
+    EXPECT_EQ(liens.Donnees(lien).DatePublicationReleve, 46100) << classe;
+  }
+
+  periodes->Supprimer(periode);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
+  EXPECT_TRUE(liens.ListerRelationsDeLaPeriode(periode).empty());
+}
+
+TEST(PeriodesNotationBaseServeur, ADeletedPeriodTakesItsAppraisalsAndHomeworkLinks) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0, gardee = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  periodes->Creer("Bac blanc", "BAC", Annuelle, Trimestre1, Semestre1, true, gardee);
+
+  TypeAppreciation texte{};
+  texte.NumeroPeriodeNotation = periode;
+  texte.Intitule = "Bon trimestre";
+  const uint32_t appreciation = LigneChargee<TXiAppreciation>(base, KIdentsCharges + 11, texte);
+  texte.NumeroPeriodeNotation = gardee;
+  const uint32_t appreciationGardee =
+      LigneChargee<TXiAppreciation>(base, KIdentsCharges + 12, texte);
+  // Two assessments, each linked once: one counting in the period, one also counting in it.
+  TypeRelationDevoirService devoir{};
+  devoir.NumeroDevoir = 1;
+  devoir.NumeroPeriodeNotationPrincipale = periode;
+  const uint32_t principal =
+      LigneChargee<TXiRelationDevoirService>(base, KIdentsCharges + 13, devoir);
+  devoir.NumeroDevoir = 2;
+  devoir.NumeroPeriodeNotationPrincipale = gardee;
+  devoir.NumeroPeriodeNotationSecondaire = periode;
+  const uint32_t secondaire =
+      LigneChargee<TXiRelationDevoirService>(base, KIdentsCharges + 14, devoir);
+  TypeRelationPeriodeNotationService service{};
+  service.NumeroPeriodeNotation = periode;
+  const uint32_t lienService =
+      LigneChargee<TXiRelationPeriodeNotationService>(base, KIdentsCharges + 15, service);
+  for (const uint32_t ligne :
+       {appreciation, appreciationGardee, principal, secondaire, lienService})
+    ASSERT_NE(ligne, 0u);
+
+  periodes->Supprimer(periode);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeNotation>(base).ArticleExiste(periode));
+  auto& appreciations = TableDeBase<TXiAppreciation>(base);
+  EXPECT_FALSE(appreciations.ArticleExiste(appreciation));
+  EXPECT_TRUE(appreciations.ArticleExiste(appreciationGardee));
+  auto& devoirs = TableDeBase<TXiRelationDevoirService>(base);
+  EXPECT_FALSE(devoirs.ArticleExiste(principal));
+  ASSERT_TRUE(devoirs.ArticleExiste(secondaire));
+  EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationPrincipale, gardee);
+  EXPECT_EQ(devoirs.Donnees(secondaire).NumeroPeriodeNotationSecondaire, 0u);
+  EXPECT_FALSE(TableDeBase<TXiRelationPeriodeNotationService>(base).ArticleExiste(lienService));
+}
+
+TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  TypeService ligne{};
+  ligne.GenreService = GS_Matiere;
+  ligne.NumeroClasse = classe;
+  const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
+  ligne.GenreService = GS_SousMatiere;
+  ligne.IdentServicePere = KIdentsCharges + 20;
+  const uint32_t sousMatiere = LigneChargee<TXiService>(base, KIdentsCharges + 21, ligne);
+  ligne.GenreService = GS_Matiere;
+  ligne.IdentServicePere = 0;
+  ligne.NumeroGroupe = 7;
+  const uint32_t classeEtGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 22, ligne);
+  for (const uint32_t service : {matiere, sousMatiere, classeEtGroupe}) ASSERT_NE(service, 0u);
+
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  for (const uint32_t service : {matiere, sousMatiere}) {
+    const uint32_t lien = liens.ChercherRelation(periode, service);
+    ASSERT_NE(lien, 0u) << service;
+    EXPECT_TRUE(liens.Donnees(lien).PeriodeActive) << service;
+  }
+  EXPECT_EQ(liens.ChercherRelation(periode, classeEtGroupe), 0u);
+
+  // Attached again once the class is closed for the period, and under a parent link that
+  // counts only the grades above 10.
+  auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
+  TypeRelationPeriodeNotationClasse cloture = liensClasses.Donnees(lienClasse);
+  cloture.AppCloturee = true;
+  liensClasses.Modifier(lienClasse, cloture);
+  const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
+  TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+  pere.UniquementNotesSupA10 = true;
+  liens.Modifier(lienPere, pere);
+  liens.Supprimer(liens.ChercherRelation(periode, sousMatiere));
+  CreerRelationPeriodeNotationServiceSiAbsente(base, periode, sousMatiere);
+  const uint32_t lien = liens.ChercherRelation(periode, sousMatiere);
+  ASSERT_NE(lien, 0u);
+  EXPECT_FALSE(liens.Donnees(lien).PeriodeActive);
+  EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
+  // A service already linked keeps its link as it is.
+  CreerRelationPeriodeNotationServiceSiAbsente(base, periode, matiere);
+  EXPECT_TRUE(liens.Donnees(lienPere).PeriodeActive);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,10 @@
+#include "storage/tables/notation/ServiceRelationDevoirService.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationDevoirService,
+                                        CALVANE_METHODES_IServiceRelationDevoirService)
+
+}  // namespace calvane
