@@ -113,18 +113,7 @@ void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPed
 
 void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
                                                         TypeCoordonnees& ACoordonnees) {
-  EnTransaction([&]() -> TRef<IResultat> {
-    TypeInspecteurPedagogique inspecteur;
-    Inspecteurs(Base()).LireArticle(ANumeroInspecteurPedagogique, inspecteur);
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(inspecteur.NumeroCoordonnees)) {
-      ModifierArticleService(*this, coordonnees, inspecteur.NumeroCoordonnees, ACoordonnees, false);
-    } else {
-      inspecteur.NumeroCoordonnees = coordonnees.Creer(ACoordonnees);
-      Inspecteurs(Base()).Modifier(ANumeroInspecteurPedagogique, inspecteur);
-    }
-    return {};
-  });
+  Comptes().ModifierCoordonnees(ANumeroInspecteurPedagogique, ACoordonnees);
 }
 
 void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogique) {

@@ -7,6 +7,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
@@ -28,6 +29,7 @@
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 
 namespace calvane {
@@ -118,17 +120,13 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable,
     TypeResponsable actuel;
     Responsables(Base()).LireArticle(ANumeroResponsable, actuel);
     auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    VerifierIdentite(AResponsable, coordonnees.Donnees(AResponsable.NumeroCoordonnees).Adresse1,
+    const TypeCoordonnees* nouvelles = coordonnees.Article(AResponsable.NumeroCoordonnees, 0);
+    VerifierIdentite(AResponsable, nouvelles ? nouvelles->Adresse1 : std::string(),
                      ANumeroResponsable);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    // A reference that names no account keeps the live one it replaces.
-    for (uint32_t TypeResponsable::*champ :
-         {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
-          &TypeResponsable::NumeroAuthentifiantCAS})
-      if (!comptes.ArticleExiste(AResponsable.*champ) && comptes.ArticleExiste(actuel.*champ) &&
-          AResponsable.*champ != 0)
-        AResponsable.*champ = actuel.*champ;
-    ModifierArticleService(*this, Responsables(Base()), ANumeroResponsable, AResponsable, false);
+    Comptes().ModifierSurModele(
+        ANumeroResponsable, AResponsable,
+        {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
+         &TypeResponsable::NumeroAuthentifiantCAS});
     return {};
   });
 }
