@@ -49,8 +49,7 @@ void TServiceInspecteurPedagogique::ModifierLoginCAS(uint32_t ANumeroInspecteurP
 
 void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(
     uint32_t ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenreAuthentifiant) {
-  Comptes().AffecterAuthentifiantInitialDeGenre(ANumeroInspecteurPedagogique,
-                                                AGenreAuthentifiant);
+  Comptes().AffecterAuthentifiantInitialDeGenre(ANumeroInspecteurPedagogique, AGenreAuthentifiant);
 }
 
 TRef<IResultat> TServiceInspecteurPedagogique::ModifierLoginSelonModeTableau(

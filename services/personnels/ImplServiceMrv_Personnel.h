@@ -83,8 +83,8 @@ class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonAppl
   TRef<IResultat> ModifierLoginSelonModeTableau(const std::vector<uint32_t>& ATableauPersonnel,
                                                 TypeModeCalculLogin AMode,
                                                 TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> AffecterMotDePasseAleatoireTableau(
-      const std::vector<uint32_t>& ATableauPersonnel, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AffecterMotDePasseAleatoireTableau(const std::vector<uint32_t>& ATableauPersonnel,
+                                                     TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierPaysTableau(const std::vector<uint32_t>& ATableauPersonnels,
                                       uint32_t ANumeroPays,
                                       TypeOptionOperationTableau AOption) override;

@@ -16,9 +16,9 @@ TServicePersonnel::TComptes TServicePersonnel::Comptes() {
 TRef<IResultat> TServicePersonnel::ModifierSurModele(uint32_t ANumeroPersonnel,
                                                      TypePersonnel& APersonnel) {
   // The ENT and imported-ENT references are stored as given.
-  Comptes().ModifierSurModele(ANumeroPersonnel, APersonnel,
-                              {&TypePersonnel::NumeroAuthentifiant,
-                               &TypePersonnel::NumeroAuthentifiantCAS});
+  Comptes().ModifierSurModele(
+      ANumeroPersonnel, APersonnel,
+      {&TypePersonnel::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiantCAS});
   return {};
 }
 

@@ -38,8 +38,7 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
                              TypeAuthentifiant& AAuthentifiant,
                              TypeAuthentifiant& AAuthentifiantENT, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) override;
-  void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable,
-                                        TypeResponsable& AResponsable,
+  void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable, TypeResponsable& AResponsable,
                                         TypeCoordonnees& ACoordonnees) override;
   void ModifierNom(uint32_t ANumeroResponsable, const std::string& ANom) override;
   void ModifierPrenoms(uint32_t ANumeroResponsable, const std::string& APrenoms) override;
@@ -178,8 +177,8 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
   void ModifierCoordonneesDe(uint32_t ANumeroResponsable,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
   void ReinitialiserSMS(const std::vector<uint32_t>* ARestriction);
-  using TComptes = TComptesServicePersonne<TRequetesAuthentifiantResponsable, TXiResponsable,
-                                           TypeResponsable>;
+  using TComptes =
+      TComptesServicePersonne<TRequetesAuthentifiantResponsable, TXiResponsable, TypeResponsable>;
   TComptes Comptes();
 };
 

@@ -91,10 +91,11 @@ TRef<IResultat> TServiceResponsable::ModifierMotDePasse(uint32_t ANumeroResponsa
 
 TRef<IResultat> TServiceResponsable::ModifierMotDePasseAleatoireTableau(
     const std::vector<uint32_t>& ATableauResponsables, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(
-      ATableauResponsables, AOption, TableDeBase<TXiResponsable>(Base()), [&](uint32_t AResponsable) {
-        ModifierMotDePasse(AResponsable, Comptes().MotDePasseAleatoire(), false);
-      });
+  return ModifierTableauService(ATableauResponsables, AOption, TableDeBase<TXiResponsable>(Base()),
+                                [&](uint32_t AResponsable) {
+                                  ModifierMotDePasse(AResponsable, Comptes().MotDePasseAleatoire(),
+                                                     false);
+                                });
 }
 
 TRef<IResultat> TServiceResponsable::ModifierLoginENT(uint32_t ANumeroResponsable,
@@ -178,8 +179,7 @@ void TServiceResponsable::ModifierAuthentifiantCAS(uint32_t ANumeroResponsable,
 void TServiceResponsable::ModifierCoordonnees(uint32_t ANumeroResponsable,
                                               uint32_t ANumeroCoordonnees, bool AAvecSuppression) {
   VerifierArticleModifiable(*this, TableDeBase<TXiResponsable>(Base()), ANumeroResponsable);
-  Comptes().ModifierReferenceCoordonnees(ANumeroResponsable, ANumeroCoordonnees,
-                                         AAvecSuppression);
+  Comptes().ModifierReferenceCoordonnees(ANumeroResponsable, ANumeroCoordonnees, AAvecSuppression);
 }
 
 }  // namespace calvane

@@ -202,8 +202,7 @@ TEST_F(RequetesAnnexesBaseXiMrv, AnImportedENTAccountIsFoundForStaffGuardiansAnd
   const uint32_t compteInspecteur = nouveauCompte("inspecteur");
   const uint32_t personnel = personne(Table<TXiPersonnel>(), "Roux", comptePersonnel);
   const uint32_t responsable = personne(Table<TXiResponsable>(), "Blanc", compteResponsable);
-  const uint32_t inspecteur =
-      personne(Table<TXiInspecteurPedagogique>(), "Noir", compteInspecteur);
+  const uint32_t inspecteur = personne(Table<TXiInspecteurPedagogique>(), "Noir", compteInspecteur);
   const struct {
     const char* Nom;
     TRequetesAuthentifiant& Requetes;
@@ -215,8 +214,7 @@ TEST_F(RequetesAnnexesBaseXiMrv, AnImportedENTAccountIsFoundForStaffGuardiansAnd
       {"inspector", Requetes<TRequetesAuthentifiantInspecteur>(), inspecteur, compteInspecteur},
   };
   for (const auto& un : cas) {
-    EXPECT_EQ(un.Requetes.NumeroAuthentifiantDe(un.Personne, GAut_ImportENT), un.Compte)
-        << un.Nom;
+    EXPECT_EQ(un.Requetes.NumeroAuthentifiantDe(un.Personne, GAut_ImportENT), un.Compte) << un.Nom;
     EXPECT_EQ(un.Requetes.PersonneDeAuthentifiant(un.Compte, GAut_ImportENT), un.Personne)
         << un.Nom;
     EXPECT_EQ(un.Requetes.PersonneDeAuthentifiant(un.Compte, GAut_ENT), 0u) << un.Nom;

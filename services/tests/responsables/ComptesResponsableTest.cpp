@@ -192,14 +192,16 @@ TEST_F(ComptesResponsable, LesTableauxDonnentDesLoginsEtMotsDePasseNeufs) {
   const TypeAuthentifiant entPere = Comptes().Donnees(avantPere.NumeroAuthentifiantENT);
   const TypeAuthentifiant standardMere = Comptes().Donnees(Ligne(mere).NumeroAuthentifiant);
   Responsables->ModifierLoginENTTableau({pere}, OOT_ContinuerSiErreur);
-  EXPECT_FALSE(Comptes().Donnees(avantPere.NumeroAuthentifiantENT).Login.MemeValeurQue(
-      entPere.Login));
+  EXPECT_FALSE(
+      Comptes().Donnees(avantPere.NumeroAuthentifiantENT).Login.MemeValeurQue(entPere.Login));
   Responsables->ModifierMotDePasseAleatoireTableau({mere}, OOT_ContinuerSiErreur);
-  EXPECT_FALSE(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).MotDePasse.MemeValeurQue(
-      standardMere.MotDePasse));
+  EXPECT_FALSE(Comptes()
+                   .Donnees(Ligne(mere).NumeroAuthentifiant)
+                   .MotDePasse.MemeValeurQue(standardMere.MotDePasse));
   Responsables->ModifierLoginSelonModeTableau({pere, mere}, MCL_Nom, OOT_ContinuerSiErreur);
-  EXPECT_FALSE(Comptes().Donnees(Ligne(pere).NumeroAuthentifiant).Login.MemeValeurQue(
-      Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login));
+  EXPECT_FALSE(Comptes()
+                   .Donnees(Ligne(pere).NumeroAuthentifiant)
+                   .Login.MemeValeurQue(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login));
 }
 
 }  // namespace
