@@ -12,6 +12,7 @@
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/responsables/ComptesPersonnes.h"
+#include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
@@ -121,6 +122,8 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
   EnTransaction([&]() -> TRef<IResultat> {
     TypeInspecteurPedagogique inspecteur;
     Inspecteurs(Base()).LireArticle(ANumeroInspecteurPedagogique, inspecteur);
+    SupprimerActualitesDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
+    SupprimerEvenementsDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
     const TRef<IServiceRelationInspecteurDiscipline> liens =
         ServiceDe<IServiceRelationInspecteurDiscipline>(*this);
     for (uint32_t lien : TableDeBase<TXiRelationInspecteurDiscipline>(Base()).RelationsDInspecteur(

@@ -14,6 +14,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
@@ -26,11 +28,14 @@
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 
@@ -422,6 +427,23 @@ void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(
   ReinitialiserSMS(&ATableauResponsables);
 }
 
+void TServiceResponsable::SupprimerRencontres(uint32_t ANumeroResponsable) {
+  if (auto* disponibilites = TableDeBaseSiPresente<TXiDisponibiliteRencontre>(Base())) {
+    const std::vector<uint32_t> lignes =
+        disponibilites->DisponibilitesDeResponsable(ANumeroResponsable);
+    if (!lignes.empty())
+      ServiceDe<IServiceDisponibiliteRencontre>(*this)->SupprimerTableau(lignes,
+                                                                         OOT_AnnulerSiErreur);
+  }
+  if (auto* participants = TableDeBaseSiPresente<TXiRelationRencontreResponsable>(Base())) {
+    const std::vector<uint32_t> rencontres =
+        participants->RencontresDeResponsable(ANumeroResponsable);
+    if (!rencontres.empty())
+      ServiceDe<IServiceRencontreDirect>(*this)->SupprimerOuDetacherResponsableTableau(
+          rencontres, ANumeroResponsable, OOT_AnnulerSiErreur);
+  }
+}
+
 void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
   Responsables(Base()).VerifierArticleExiste(ANumeroResponsable, false);
   EnTransaction([&]() -> TRef<IResultat> {
@@ -432,7 +454,10 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     if (!liens.empty())
       ServiceDe<IServiceRelationEleveResponsable>(*this)->SupprimerTableau(liens,
                                                                            OOT_AnnulerSiErreur);
+    SupprimerActualitesDePublic(*this, InternetPublic_Parent, ANumeroResponsable);
     EnleverContraintesDelegue(ANumeroResponsable, false);
+    SupprimerRencontres(ANumeroResponsable);
+    SupprimerModificationsDeRessource(*this, ResponsableEx, ANumeroResponsable);
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
     OublierDansLettresEnvoyees(Base(), GI_Responsable, ANumeroResponsable);

@@ -177,6 +177,8 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
   void ModifierCoordonneesDe(uint32_t ANumeroResponsable,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
   void ReinitialiserSMS(const std::vector<uint32_t>* ARestriction);
+  // His availabilities for parent-teacher meetings, then the meetings he takes part in.
+  void SupprimerRencontres(uint32_t ANumeroResponsable);
   using TComptes =
       TComptesServicePersonne<TRequetesAuthentifiantResponsable, TXiResponsable, TypeResponsable>;
   TComptes Comptes();
