@@ -124,6 +124,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
     Inspecteurs(Base()).LireArticle(ANumeroInspecteurPedagogique, inspecteur);
     SupprimerActualitesDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
     SupprimerEvenementsDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
+    SupprimerStatistiquesInternet(*this, Espace_Academie, ANumeroInspecteurPedagogique);
     const TRef<IServiceRelationInspecteurDiscipline> liens =
         ServiceDe<IServiceRelationInspecteurDiscipline>(*this);
     for (uint32_t lien : TableDeBase<TXiRelationInspecteurDiscipline>(Base()).RelationsDInspecteur(
@@ -153,6 +154,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
           }
         }
     OublierDansLettresEnvoyees(Base(), GI_IPR, ANumeroInspecteurPedagogique);
+    OublierDansSMSEnvoyes(*this, GI_IPR, ANumeroInspecteurPedagogique);
     Inspecteurs(Base()).Supprimer(ANumeroInspecteurPedagogique);
     SupprimerCoordonneesEtComptesDe(Base(), inspecteur);
     return {};

@@ -364,11 +364,13 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
           voeux, OOT_AnnulerSiErreur);
     if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
       for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
+    SupprimerStatistiquesInternet(*this, Espace_Etablissement, ANumeroPersonnel);
     SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     SupprimerActualitesDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     SupprimerModificationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
     OublierDansLettresEnvoyees(Base(), GI_Personnel, ANumeroPersonnel);
+    OublierDansSMSEnvoyes(*this, GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);
     SupprimerCoordonneesEtComptesDe(Base(), personnel);
     return {};

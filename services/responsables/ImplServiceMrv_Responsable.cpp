@@ -454,6 +454,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     if (!liens.empty())
       ServiceDe<IServiceRelationEleveResponsable>(*this)->SupprimerTableau(liens,
                                                                            OOT_AnnulerSiErreur);
+    SupprimerStatistiquesInternet(*this, Espace_Parent, ANumeroResponsable);
+    SupprimerStatistiquesInternet(*this, Mobile_Parent, ANumeroResponsable);
     SupprimerActualitesDePublic(*this, InternetPublic_Parent, ANumeroResponsable);
     EnleverContraintesDelegue(ANumeroResponsable, false);
     SupprimerRencontres(ANumeroResponsable);
@@ -461,6 +463,7 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
     OublierDansLettresEnvoyees(Base(), GI_Responsable, ANumeroResponsable);
+    OublierDansSMSEnvoyes(*this, GI_Responsable, ANumeroResponsable);
     Responsables(Base()).Supprimer(ANumeroResponsable);
     SupprimerCoordonneesEtComptesDe(Base(), responsable);
     return {};

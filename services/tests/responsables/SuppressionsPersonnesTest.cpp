@@ -1,21 +1,27 @@
 // Deleting a responsible, a staff member or an inspector takes through their services the news
-// and event links naming him as a public and the resource-change marks of him; a responsible
-// also takes his meeting availabilities and leaves the meetings he shares with another.
+// and event links naming him as a public, his connection statistics of his own spaces and the
+// resource-change marks of him, and the SMS sent to him forget his number; a responsible also
+// takes his meeting availabilities and leaves the meetings he shares with another.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
+#include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
+#include "services/messages/ImplServiceMrv_SMSEnvoye.h"
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
@@ -41,6 +47,8 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceDisponibiliteRencontre>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceStatsUtilisateurInternet>(FListe, *FImage.Ruz, Base());
+    Sms = TServiceInvocable::CreerService<TServiceSMSEnvoye>(FListe, *FImage.Ruz, Base());
   }
   // Rows written without their references: only the person's number and kind matter here.
   template <class X, class F>
@@ -71,12 +79,27 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     });
   }
 
+  uint32_t Statistique(TypeGenreEspace AEspace, uint32_t AUtilisateur) {
+    return Ligne<TXiStatsUtilisateurInternet>([&](auto& AStatistique) {
+      AStatistique.Espace = static_cast<uint8_t>(AEspace);
+      AStatistique.NumeroUtilisateur = AUtilisateur;
+      AStatistique.RangUtilisateur = FIdent;
+    });
+  }
+  uint32_t SmsA(TypeGenreIndividu AGenre, uint32_t ADestinataire) {
+    uint32_t numero = 0;
+    Sms->Creer("", 46000.5, GI_Eleve, "Léa", "6A", Eleve, AGenre, "Destinataire", "0600000001",
+               ADestinataire, "Absence", 0, "Léa est absente", PQS_OV, numero);
+    return numero;
+  }
+
   TRef<TServicePersonnel> Personnels;
+  TRef<TServiceSMSEnvoye> Sms;
   TRef<TServiceInspecteurPedagogique> Inspecteurs;
   uint32_t FIdent = 70000;
 };
 
-TEST_F(SuppressionsPersonnes, LesLiensDePublicEtLesMarquesPartentAvecLaPersonneSeulement) {
+TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
   const uint32_t parent = Responsable("DUPONT", "1 rue des Lilas");
   uint32_t personnel = 0, inspecteur = 0;
   Personnels->Creer("MARTIN", "Paul", personnel);
@@ -89,13 +112,36 @@ TEST_F(SuppressionsPersonnes, LesLiensDePublicEtLesMarquesPartentAvecLaPersonneS
     bool AvecEvenements;
     TypeGenreRessourceEx Ressource;
     TypeGenreRessourceEx AutreRessource;
+    std::vector<TypeGenreEspace> Espaces;
+    TypeGenreIndividu Individu;
   } cas[] = {
-      {"guardian", InternetPublic_Parent, parent, [&] { Responsables->Supprimer(parent); }, false,
-       ResponsableEx, ProfesseurEx},
-      {"staff", InternetPublic_Personnel, personnel, [&] { Personnels->Supprimer(personnel); },
-       true, PersonnelEx, EleveEx},
-      {"inspector", InternetPublic_Inspecteur, inspecteur,
-       [&] { Inspecteurs->Supprimer(inspecteur); }, true, InvalideEx, MatiereEx},
+      {"guardian",
+       InternetPublic_Parent,
+       parent,
+       [&] { Responsables->Supprimer(parent); },
+       false,
+       ResponsableEx,
+       ProfesseurEx,
+       {Espace_Parent, Mobile_Parent},
+       GI_Responsable},
+      {"staff",
+       InternetPublic_Personnel,
+       personnel,
+       [&] { Personnels->Supprimer(personnel); },
+       true,
+       PersonnelEx,
+       EleveEx,
+       {Espace_Etablissement},
+       GI_Personnel},
+      {"inspector",
+       InternetPublic_Inspecteur,
+       inspecteur,
+       [&] { Inspecteurs->Supprimer(inspecteur); },
+       true,
+       InvalideEx,
+       MatiereEx,
+       {Espace_Academie},
+       GI_IPR},
   };
   for (const auto& un : cas) {
     SCOPED_TRACE(un.Nom);
