@@ -14,11 +14,16 @@
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
+#include "services/responsables/ServiceMrv_ResponsableGEP.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -38,8 +43,7 @@ TEST(ComptesPersonnesServeur, GuardiansAndStaffChangeTheirLoginsThroughTheBasesA
   };
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
 
-  const TRef<IServiceResponsable> responsables =
-      locale.GetProxyParInterface<IServiceResponsable>();
+  const TRef<IServiceResponsable> responsables = locale.GetProxyParInterface<IServiceResponsable>();
   ASSERT_TRUE(responsables);
   uint32_t parent = 0;
   responsables->Creer("DUPONT", "Marie", "1 rue des Lilas", 0, parent);
@@ -63,6 +67,37 @@ TEST(ComptesPersonnesServeur, GuardiansAndStaffChangeTheirLoginsThroughTheBasesA
   } catch (EResultat& e) {
     EXPECT_EQ(e.GetResultat()->GetMessage(), "Cet identifiant est déjà utilisé !");
   }
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// The national database's guardian mirrors are the base's own: under local proxies, one
+// leaving its pupils' links without guardian.
+TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
+  EnregistrerUnitesServeur();
+  TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  for (const TGUID& guid :
+       {IServiceResponsableGEP::IID, IServiceRelationEleveGEPResponsableGEP::IID}) {
+    ASSERT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+    EXPECT_NE(dynamic_cast<TProxyServiceLocal*>(locale.GetProxy(guid).get()), nullptr)
+        << guid.Texte();
+  }
+  TSetupBaseXi::SetServices(*base, &locale);
+  const TRef<IServiceResponsableGEP> miroirs =
+      locale.GetProxyParInterface<IServiceResponsableGEP>();
+  TypeResponsableGEP ligne;
+  ligne.Nom = "DUPONT";
+  uint32_t miroir = 0, lien = 0;
+  miroirs->CreerSurModele(ligne, miroir);
+  locale.GetProxyParInterface<IServiceRelationEleveGEPResponsableGEP>()->Creer(0, miroir, 0, 1,
+                                                                               lien);
+  miroirs->Supprimer(miroir);
+  EXPECT_FALSE(TableDeBase<TXiResponsableGEP>(*base).ArticleExiste(miroir));
+  EXPECT_EQ(
+      TableDeBase<TXiRelationEleveGEPResponsableGEP>(*base).Donnees(lien).NumeroResponsableGEP, 0u);
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 

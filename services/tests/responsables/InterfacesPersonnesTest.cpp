@@ -1,0 +1,33 @@
+// The slots of the guardians', staff's and inspectors' services and of their national-database
+// mirrors, which travel on the wire, against the committed list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/personnels/ServiceMrv_PersonnelHistorique.h"
+#include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
+#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
+#include "services/responsables/ServiceMrv_ResponsableGEP.h"
+#include "services/tests/notation/SlotsInterfacesEssai.h"
+
+namespace calvane {
+namespace {
+
+TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
+  const std::string attendu = essai::ListeSlotsCommise("responsables/InterfacesPersonnes.txt");
+  const std::string lu = essai::DecrireSlots(
+      {&IServiceResponsable::Table(), &IServiceRelationEleveResponsable::Table(),
+       &IServiceResponsableGEP::Table(), &IServiceRelationEleveGEPResponsableGEP::Table(),
+       &IServicePersonnel::Table(), &IServicePersonnelHistorique::Table(),
+       &IServiceFonctionPersonnel::Table(), &IServiceInspecteurPedagogique::Table(),
+       &IServiceRelationInspecteurDiscipline::Table()});
+  ASSERT_FALSE(attendu.empty()) << "committed list missing";
+  EXPECT_EQ(lu, attendu);
+}
+
+}  // namespace
+}  // namespace calvane
