@@ -17,6 +17,7 @@
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
@@ -34,8 +35,13 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
+#include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
@@ -577,6 +583,57 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the guardians', staff's and inspectors' services and those their accounts,
+// contact rows and councils go through, over one guardian, one staff member and one inspector.
+struct TBancServicesPersonnes {
+  TBancServicesPersonnes() {
+    EnregistrerClassesExceptionSerialisable();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePersonnel>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePersonnelHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationInspecteurDiscipline>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceConvocationConseil>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(Liste, *Image.Ruz,
+                                                                               base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(Liste, *Image.Ruz, base)
+        ->SetMaintenant([] { return 46000.5; });
+    TSetupBaseXi::SetServices(base, &Liste);
+    uint32_t numero = 0;
+    Liste.GetProxyParInterface<IServiceResponsable>()->Creer("DUPONT", "Marie", "1 rue", 0, numero);
+    Liste.GetProxyParInterface<IServicePersonnel>()->Creer("MARTIN", "Paul", numero);
+    Liste.GetProxyParInterface<IServiceInspecteurPedagogique>()->Creer("BERNARD", "Louis", numero);
+  }
+  ~TBancServicesPersonnes() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, as above: the first byte picks the interface, the second the
+// slot; logins and passwords come in enciphered and stay so.
+void AppelsServicesPersonnes(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesPersonnes banc;
+  static const TGUID interfaces[] = {IServiceResponsable::IID, IServicePersonnel::IID,
+                                     IServiceInspecteurPedagogique::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 // A curricula file: whatever it holds, the tree read stays within the file's bounds.
 void Programmes(std::span<const uint8_t> AOctets) {
   size_t noeuds = 0;
@@ -695,6 +752,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_enseignement", AppelsServicesEnseignement},
     {"services_livrets", Livrets},
     {"services_repondant_qcm", RepondantQCM},
+    {"services_appels_personnes", AppelsServicesPersonnes},
 };
 
 }  // namespace
