@@ -3,10 +3,12 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/responsables/ImplServiceMrv_LienParente.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
@@ -36,6 +38,10 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationEleveGEPResponsableGEP,
                                TXiRelationEleveGEPResponsableGEP>,
       {{"IServiceRelationEleveGEPResponsableGEP", IServiceRelationEleveGEPResponsableGEP::IID}});
+  EnregistrerServiceLienParente();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLienParente", &CreerServiceSurTableMrv<TServiceLienParente, TXiLienParente>,
+      {InterfaceServiceLocalMrv<IServiceLienParente>("IServiceLienParente")});
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -20,6 +21,7 @@
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
@@ -71,7 +73,7 @@ TEST(ComptesPersonnesServeur, GuardiansAndStaffChangeTheirLoginsThroughTheBasesA
 }
 
 // The national database's guardian mirrors are the base's own: under local proxies, one
-// leaving its pupils' links without guardian.
+// leaving its pupils' links without guardian; the kinship list answers peers.
 TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   EnregistrerUnitesServeur();
   TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
@@ -79,6 +81,9 @@ TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   TRef<TRuzBase> image;
   instanciateur.InstancierBase(1, base, image);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServiceLienParente::IID).get()),
+            nullptr);
   for (const TGUID& guid :
        {IServiceResponsableGEP::IID, IServiceRelationEleveGEPResponsableGEP::IID}) {
     ASSERT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();

@@ -40,6 +40,8 @@
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/responsables/ImplServiceMrv_LienParente.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
@@ -584,13 +586,17 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
 }
 
 // A base with the guardians', staff's and inspectors' services and those their accounts,
-// contact rows and councils go through, over one guardian, one staff member and one inspector.
+// contact rows and councils go through, and the kinship list, over one guardian, one staff
+// member, one inspector and one kinship.
 struct TBancServicesPersonnes {
   TBancServicesPersonnes() {
     EnregistrerClassesExceptionSerialisable();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceResponsable>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceLienParente>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEleveGEPResponsableGEP>(Liste, *Image.Ruz,
+                                                                            base);
     TServiceInvocable::CreerService<TServicePersonnel>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServicePersonnelHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(Liste, *Image.Ruz, base);
@@ -606,6 +612,7 @@ struct TBancServicesPersonnes {
     Liste.GetProxyParInterface<IServiceResponsable>()->Creer("DUPONT", "Marie", "1 rue", 0, numero);
     Liste.GetProxyParInterface<IServicePersonnel>()->Creer("MARTIN", "Paul", numero);
     Liste.GetProxyParInterface<IServiceInspecteurPedagogique>()->Creer("BERNARD", "Louis", numero);
+    Liste.GetProxyParInterface<IServiceLienParente>()->Creer("Père", numero);
   }
   ~TBancServicesPersonnes() {
     TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
@@ -623,7 +630,7 @@ void AppelsServicesPersonnes(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesPersonnes banc;
   static const TGUID interfaces[] = {IServiceResponsable::IID, IServicePersonnel::IID,
-                                     IServiceInspecteurPedagogique::IID};
+                                     IServiceInspecteurPedagogique::IID, IServiceLienParente::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

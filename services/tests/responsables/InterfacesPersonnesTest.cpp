@@ -8,6 +8,7 @@
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
+#include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
@@ -22,9 +23,9 @@ TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
   const std::string lu = essai::DecrireSlots(
       {&IServiceResponsable::Table(), &IServiceRelationEleveResponsable::Table(),
        &IServiceResponsableGEP::Table(), &IServiceRelationEleveGEPResponsableGEP::Table(),
-       &IServicePersonnel::Table(), &IServicePersonnelHistorique::Table(),
-       &IServiceFonctionPersonnel::Table(), &IServiceInspecteurPedagogique::Table(),
-       &IServiceRelationInspecteurDiscipline::Table()});
+       &IServiceLienParente::Table(), &IServicePersonnel::Table(),
+       &IServicePersonnelHistorique::Table(), &IServiceFonctionPersonnel::Table(),
+       &IServiceInspecteurPedagogique::Table(), &IServiceRelationInspecteurDiscipline::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
   EXPECT_EQ(lu, attendu);
 }

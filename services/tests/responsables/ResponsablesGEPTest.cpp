@@ -11,6 +11,7 @@
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "services/responsables/ImplServiceMrv_LienParente.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
 #include "services/tests/responsables/ResponsablesEssai.h"
@@ -24,6 +25,7 @@ class ResponsablesGEP : public ::testing::Test, public essai::TResponsablesEssai
     TServiceInvocable::CreerService<TServiceResponsableGEP>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRelationEleveGEPResponsableGEP>(FListe, *FImage.Ruz,
                                                                             Base());
+    Parentes = TServiceInvocable::CreerService<TServiceLienParente>(FListe, *FImage.Ruz, Base());
     Miroirs = FListe.GetProxyParInterface<IServiceResponsableGEP>();
     LiensGEP = FListe.GetProxyParInterface<IServiceRelationEleveGEPResponsableGEP>();
     for (const char* nom : {"LEA", "TOM"}) {
@@ -48,6 +50,7 @@ class ResponsablesGEP : public ::testing::Test, public essai::TResponsablesEssai
     return Table<TXiRelationEleveGEPResponsableGEP>().Donnees(ALien);
   }
 
+  TRef<TServiceLienParente> Parentes;
   TRef<IServiceResponsableGEP> Miroirs;
   TRef<IServiceRelationEleveGEPResponsableGEP> LiensGEP;
   std::vector<uint32_t> ElevesGEP;
@@ -102,6 +105,26 @@ TEST_F(ResponsablesGEP, LesLiensChangentDeParenteEtPartentTous) {
   LiensGEP->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur);
   EXPECT_EQ(Table<TXiRelationEleveGEPResponsableGEP>().NombreArticles(), 0u);
   EXPECT_TRUE(Table<TXiResponsableGEP>().ArticleExiste(pere));
+}
+
+TEST_F(ResponsablesGEP, UneParenteSupprimeeLaisseSesLiensSansParente) {
+  uint32_t pere = 0, mere = 0;
+  Parentes->Creer("Père", pere);
+  Parentes->Creer("Mère", mere);
+  Parentes->ModifierCodeSconet(pere, "10");
+  EXPECT_EQ(Table<TXiLienParente>().Donnees(pere).CodeSconet, "10");
+  const uint32_t miroir = Miroir("DUPONT");
+  uint32_t lienGEP = 0, autreGEP = 0;
+  LiensGEP->Creer(ElevesGEP[0], miroir, pere, 1, lienGEP);
+  LiensGEP->Creer(ElevesGEP[1], miroir, mere, 1, autreGEP);
+  const uint32_t lien = Lien(Eleve, Responsable("DUPONT", "1 rue des Lilas"), 1);
+  Liens->ModifierLienParente(lien, pere);
+  Parentes->Supprimer(pere);
+  EXPECT_FALSE(Table<TXiLienParente>().ArticleExiste(pere));
+  EXPECT_EQ(LigneLienGEP(lienGEP).NumeroLienParente, 0u);
+  EXPECT_EQ(LigneLienGEP(autreGEP).NumeroLienParente, mere);
+  EXPECT_EQ(LigneLien(lien).NumeroLienParente, 0u);
+  EXPECT_THROW(Parentes->Supprimer(0), EExceptionArticleInexistant);
 }
 
 TEST_F(ResponsablesGEP, UnPairNePeutPasLesInvoquer) {
