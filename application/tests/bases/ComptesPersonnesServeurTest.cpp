@@ -21,8 +21,12 @@
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
+#include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
+#include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -73,7 +77,8 @@ TEST(ComptesPersonnesServeur, GuardiansAndStaffChangeTheirLoginsThroughTheBasesA
 }
 
 // The national database's guardian mirrors are the base's own: under local proxies, one
-// leaving its pupils' links without guardian; the kinship list answers peers.
+// leaving its pupils' links without guardian; the kinship list and the pupil mirrors answer
+// peers.
 TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   EnregistrerUnitesServeur();
   TInstanciateurBaseServeurHttp instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
@@ -81,9 +86,11 @@ TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   TRef<TRuzBase> image;
   instanciateur.InstancierBase(1, base, image);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
-  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
-                locale.GetProxy(IServiceLienParente::IID).get()),
-            nullptr);
+  for (const TGUID& guid :
+       {IServiceLienParente::IID, IServiceEleveGEPDirect::IID, IServiceRelationBourseEleveGEP::IID,
+        IServiceRelationGroupeEleveGEP::IID, IServiceRelationMatiereEleveGEP::IID})
+    EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale.GetProxy(guid).get()), nullptr)
+        << guid.Texte();
   for (const TGUID& guid :
        {IServiceResponsableGEP::IID, IServiceRelationEleveGEPResponsableGEP::IID}) {
     ASSERT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();

@@ -13,6 +13,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
@@ -40,9 +41,13 @@
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
+#include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -587,7 +592,7 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
 
 // A base with the guardians', staff's and inspectors' services and those their accounts,
 // contact rows and councils go through, and the kinship list, over one guardian, one staff
-// member, one inspector and one kinship.
+// member, one inspector, one kinship and one pupil mirror.
 struct TBancServicesPersonnes {
   TBancServicesPersonnes() {
     EnregistrerClassesExceptionSerialisable();
@@ -597,6 +602,11 @@ struct TBancServicesPersonnes {
     TServiceInvocable::CreerService<TServiceLienParente>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationEleveGEPResponsableGEP>(Liste, *Image.Ruz,
                                                                             base);
+    TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleveGEPDirect>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServicePersonnel>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServicePersonnelHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(Liste, *Image.Ruz, base);
@@ -613,6 +623,9 @@ struct TBancServicesPersonnes {
     Liste.GetProxyParInterface<IServicePersonnel>()->Creer("MARTIN", "Paul", numero);
     Liste.GetProxyParInterface<IServiceInspecteurPedagogique>()->Creer("BERNARD", "Louis", numero);
     Liste.GetProxyParInterface<IServiceLienParente>()->Creer("Père", numero);
+    TypeEleveGEP miroir = TableDeBase<TXiEleveGEP>(base).NouvelArticle();
+    miroir.Nom = "LEA";
+    Liste.GetProxyParInterface<IServiceEleveGEPDirect>()->CreerSurModele(miroir, numero);
   }
   ~TBancServicesPersonnes() {
     TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
@@ -629,8 +642,14 @@ struct TBancServicesPersonnes {
 void AppelsServicesPersonnes(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesPersonnes banc;
-  static const TGUID interfaces[] = {IServiceResponsable::IID, IServicePersonnel::IID,
-                                     IServiceInspecteurPedagogique::IID, IServiceLienParente::IID};
+  static const TGUID interfaces[] = {IServiceResponsable::IID,
+                                     IServicePersonnel::IID,
+                                     IServiceInspecteurPedagogique::IID,
+                                     IServiceLienParente::IID,
+                                     IServiceEleveGEPDirect::IID,
+                                     IServiceRelationBourseEleveGEP::IID,
+                                     IServiceRelationGroupeEleveGEP::IID,
+                                     IServiceRelationMatiereEleveGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

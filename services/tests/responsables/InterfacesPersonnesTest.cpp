@@ -1,5 +1,6 @@
-// The slots of the guardians', staff's and inspectors' services and of their national-database
-// mirrors, which travel on the wire, against the committed list.
+// The slots of the guardians', staff's and inspectors' services, of the kinship list and of the
+// national-database mirrors of guardians and pupils, which travel on the wire, against the
+// committed list.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,13 @@
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
+#include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
+#include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
@@ -23,7 +28,9 @@ TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
   const std::string lu = essai::DecrireSlots(
       {&IServiceResponsable::Table(), &IServiceRelationEleveResponsable::Table(),
        &IServiceResponsableGEP::Table(), &IServiceRelationEleveGEPResponsableGEP::Table(),
-       &IServiceLienParente::Table(), &IServicePersonnel::Table(),
+       &IServiceLienParente::Table(), &IServiceEleveGEPDirect::Table(),
+       &IServiceRelationBourseEleveGEP::Table(), &IServiceRelationGroupeEleveGEP::Table(),
+       &IServiceRelationMatiereEleveGEP::Table(), &IServicePersonnel::Table(),
        &IServicePersonnelHistorique::Table(), &IServiceFonctionPersonnel::Table(),
        &IServiceInspecteurPedagogique::Table(), &IServiceRelationInspecteurDiscipline::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
