@@ -2,11 +2,25 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_LienParente.h"
+#include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
 
 namespace calvane {
 
@@ -21,6 +35,42 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationEleveResponsable, TXiRelationEleveResponsable>,
       {InterfaceServiceLocalMrv<IServiceRelationEleveResponsable>(
           "IServiceRelationEleveResponsable")});
+  // The national database's mirrors serve the base's own process only.
+  EnregistrerServiceResponsableGEP();
+  EnregistrerServiceRelationEleveGEPResponsableGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceResponsableGEP", &CreerServiceSurTableMrv<TServiceResponsableGEP, TXiResponsableGEP>,
+      {{"IServiceResponsableGEP", IServiceResponsableGEP::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveGEPResponsableGEP",
+      &CreerServiceSurTableMrv<TServiceRelationEleveGEPResponsableGEP,
+                               TXiRelationEleveGEPResponsableGEP>,
+      {{"IServiceRelationEleveGEPResponsableGEP", IServiceRelationEleveGEPResponsableGEP::IID}});
+  EnregistrerServiceLienParente();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceLienParente", &CreerServiceSurTableMrv<TServiceLienParente, TXiLienParente>,
+      {InterfaceServiceLocalMrv<IServiceLienParente>("IServiceLienParente")});
+  // The national database's pupil mirrors and their grant, group and subject links.
+  EnregistrerServiceEleveGEPDirect();
+  EnregistrerServiceRelationBourseEleveGEP();
+  EnregistrerServiceRelationGroupeEleveGEP();
+  EnregistrerServiceRelationMatiereEleveGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEleveGEPDirect", &CreerServiceSurTableMrv<TServiceEleveGEPDirect, TXiEleveGEP>,
+      {InterfaceServiceLocalMrv<IServiceEleveGEPDirect>("IServiceEleveGEPDirect")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationBourseEleveGEP",
+      &CreerServiceSurTableMrv<TServiceRelationBourseEleveGEP, TXiRelationBourseEleveGEP>,
+      {InterfaceServiceLocalMrv<IServiceRelationBourseEleveGEP>("IServiceRelationBourseEleveGEP")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationGroupeEleveGEP",
+      &CreerServiceSurTableMrv<TServiceRelationGroupeEleveGEP, TXiRelationGroupeEleveGEP>,
+      {InterfaceServiceLocalMrv<IServiceRelationGroupeEleveGEP>("IServiceRelationGroupeEleveGEP")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereEleveGEP",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereEleveGEP, TXiRelationMatiereEleveGEP>,
+      {InterfaceServiceLocalMrv<IServiceRelationMatiereEleveGEP>(
+          "IServiceRelationMatiereEleveGEP")});
 }
 
 }  // namespace calvane

@@ -213,7 +213,8 @@ class TRequetesAuthentifiantPersonnel
       : TRequetesAuthentifiantDe(
             AAuthentifiants, AConfiguration, GConnex_PersonnelProfs, APersonnels,
             {&TypePersonnel::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiantENT,
-             &TypePersonnel::NumeroAuthentifiantCAS, nullptr, nullptr, nullptr},
+             &TypePersonnel::NumeroAuthentifiantCAS, nullptr, nullptr,
+             &TypePersonnel::NumeroAuthentifiantImportENT},
             &TypePersonnel::Nom, &TypePersonnel::Prenom) {}
 };
 
@@ -228,7 +229,8 @@ class TRequetesAuthentifiantResponsable
       : TRequetesAuthentifiantDe(
             AAuthentifiants, AConfiguration, GConnex_Resp, AResponsables,
             {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
-             &TypeResponsable::NumeroAuthentifiantCAS, nullptr, nullptr, nullptr},
+             &TypeResponsable::NumeroAuthentifiantCAS, nullptr, nullptr,
+             &TypeResponsable::NumeroAuthentifiantImportENT},
             &TypeResponsable::Nom, &TypeResponsable::Prenoms) {}
 };
 
@@ -281,7 +283,8 @@ class TRequetesAuthentifiantInspecteur
             AAuthentifiants, AConfiguration, GConnex_Academie, AInspecteurs,
             {&TypeInspecteurPedagogique::NumeroAuthentifiant,
              &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
-             &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr, nullptr, nullptr},
+             &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr, nullptr,
+             &TypeInspecteurPedagogique::NumeroAuthentifiantImportENT},
             &TypeInspecteurPedagogique::Nom, &TypeInspecteurPedagogique::Prenom) {}
 };
 

@@ -12,6 +12,7 @@
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/responsables/ComptesPersonnes.h"
+#include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
@@ -113,18 +114,7 @@ void TServiceInspecteurPedagogique::ModifierPrenom(uint32_t ANumeroInspecteurPed
 
 void TServiceInspecteurPedagogique::ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
                                                         TypeCoordonnees& ACoordonnees) {
-  EnTransaction([&]() -> TRef<IResultat> {
-    TypeInspecteurPedagogique inspecteur;
-    Inspecteurs(Base()).LireArticle(ANumeroInspecteurPedagogique, inspecteur);
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(inspecteur.NumeroCoordonnees)) {
-      ModifierArticleService(*this, coordonnees, inspecteur.NumeroCoordonnees, ACoordonnees, false);
-    } else {
-      inspecteur.NumeroCoordonnees = coordonnees.Creer(ACoordonnees);
-      Inspecteurs(Base()).Modifier(ANumeroInspecteurPedagogique, inspecteur);
-    }
-    return {};
-  });
+  Comptes().ModifierCoordonnees(ANumeroInspecteurPedagogique, ACoordonnees);
 }
 
 void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogique) {
@@ -132,6 +122,9 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
   EnTransaction([&]() -> TRef<IResultat> {
     TypeInspecteurPedagogique inspecteur;
     Inspecteurs(Base()).LireArticle(ANumeroInspecteurPedagogique, inspecteur);
+    SupprimerActualitesDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
+    SupprimerEvenementsDePublic(*this, InternetPublic_Inspecteur, ANumeroInspecteurPedagogique);
+    SupprimerStatistiquesInternet(*this, Espace_Academie, ANumeroInspecteurPedagogique);
     const TRef<IServiceRelationInspecteurDiscipline> liens =
         ServiceDe<IServiceRelationInspecteurDiscipline>(*this);
     for (uint32_t lien : TableDeBase<TXiRelationInspecteurDiscipline>(Base()).RelationsDInspecteur(
@@ -161,6 +154,7 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
           }
         }
     OublierDansLettresEnvoyees(Base(), GI_IPR, ANumeroInspecteurPedagogique);
+    OublierDansSMSEnvoyes(*this, GI_IPR, ANumeroInspecteurPedagogique);
     Inspecteurs(Base()).Supprimer(ANumeroInspecteurPedagogique);
     SupprimerCoordonneesEtComptesDe(Base(), inspecteur);
     return {};

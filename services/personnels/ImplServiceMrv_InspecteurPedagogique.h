@@ -2,11 +2,12 @@
 
 // The inspectors of teaching: creation with accounts of the academy space, identity,
 // disciplines replaced whole, contact details and deletion with their discipline links, the
-// teachers they follow, their contact row and accounts; the local integrity question; the
-// discipline links. The login and password operations refuse as not applicable. Main thread
-// only.
+// teachers they follow, their contact row and accounts; the logins, passwords and whole
+// accounts through the accounts' service; the local integrity question; the discipline links.
+// Main thread only.
 
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/responsables/ComptesServicePersonne.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -39,6 +40,28 @@ class TServiceInspecteurPedagogique : public TServiceMorvex,
   void ModifierPrenom(uint32_t ANumeroInspecteurPedagogique, const std::string& APrenom) override;
   void ModifierCoordonnees(uint32_t ANumeroInspecteurPedagogique,
                            TypeCoordonnees& ACoordonnees) override;
+  void ModifierAuthentifiant(uint32_t ANumeroInspecteurPedagogique,
+                             TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) override;
+  void ModifierAuthentifiantCAS(uint32_t ANumeroInspecteurPedagogique,
+                                TypeAuthentifiant& AAuthentifiantCAS,
+                                bool AActualiserDate) override;
+  void ModifierAuthentifiantImportENT(uint32_t ANumeroInspecteurPedagogique,
+                                      TypeAuthentifiant& AAuthentifiantImportENT,
+                                      bool AActualiserDate) override;
+  void ModifierLoginENT(uint32_t ANumeroInspecteurPedagogique,
+                        const TypeLoginChiffre& ALoginENT) override;
+  void ModifierLoginCAS(uint32_t ANumeroInspecteurPedagogique,
+                        const TypeLoginChiffre& ALoginCAS) override;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroInspecteurPedagogique,
+                                           TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  TRef<IResultat> ModifierLoginSelonModeTableau(
+      const std::vector<uint32_t>& ATableauInspecteurPedagogique, TypeModeCalculLogin AMode,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& ATableauInspecteurs,
+                                          TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AffecterMotDePasseAleatoireTableau(
+      const std::vector<uint32_t>& ATableauInspecteurPedagogique,
+      TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroInspecteurPedagogique) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauInspecteurPedagogique,
                                    TypeOptionOperationTableau AOption) override;
@@ -48,6 +71,11 @@ class TServiceInspecteurPedagogique : public TServiceMorvex,
 
  protected:
   void DeclarerProxies() override;
+
+ private:
+  using TComptes = TComptesServicePersonne<TRequetesAuthentifiantInspecteur,
+                                           TXiInspecteurPedagogique, TypeInspecteurPedagogique>;
+  TComptes Comptes();
 };
 
 class TServiceRelationInspecteurDiscipline : public TServiceMorvex,

@@ -24,6 +24,7 @@
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ComptesPersonnes.h"
+#include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -363,8 +364,13 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
           voeux, OOT_AnnulerSiErreur);
     if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
       for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
+    SupprimerStatistiquesInternet(*this, Espace_Etablissement, ANumeroPersonnel);
+    SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
+    SupprimerActualitesDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
+    SupprimerModificationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
     OublierDansLettresEnvoyees(Base(), GI_Personnel, ANumeroPersonnel);
+    OublierDansSMSEnvoyes(*this, GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);
     SupprimerCoordonneesEtComptesDe(Base(), personnel);
     return {};

@@ -4,12 +4,14 @@
 // staff-history row of the same names and the links to every class; identity, function,
 // rights and contact setters; council presidency; deletion with the convocations, council
 // unavailabilities, resource links, contact row and accounts, the older assessment data handed
-// to a new staff-history row. Photos, the login and password operations and the whole-row
-// change are not served here and refuse as not applicable. Main thread only.
+// to a new staff-history row; the whole-row change, the logins, passwords and whole accounts and
+// the contact row through the accounts' and contacts' services. Photos are not served here and
+// refuse as not applicable. Main thread only.
 
 #include <functional>
 
 #include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ComptesServicePersonne.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -57,6 +59,32 @@ class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonAppl
   CALVANE_PP_SETTER(ModifierLienUtilisateur, uint32_t, ANumeroUtilisateur)
 #undef CALVANE_PP_SETTER_TABLEAU
 #undef CALVANE_PP_SETTER
+  TRef<IResultat> ModifierSurModele(uint32_t ANumeroPersonnel, TypePersonnel& APersonnel) override;
+  void ModifierCoordonnees(uint32_t ANumeroPersonnel, TypeCoordonnees& ACoordonnees) override;
+  void ModifierReferenceCoordonnees(uint32_t ANumeroPersonnel, uint32_t ANumeroCoordonnees,
+                                    bool AAvecSuppression) override;
+  void ModifierAuthentifiant(uint32_t ANumeroPersonnel, TypeAuthentifiant& AAuthentifiant,
+                             bool AActualiserDate) override;
+  void ModifierAuthentifiantImportENT(uint32_t ANumeroPersonnel,
+                                      TypeAuthentifiant& AAuthentifiantImportENT,
+                                      bool AActualiserDate) override;
+  void ModifierLoginInternet(uint32_t ANumeroPersonnel, const TypeLoginChiffre& ALogin) override;
+  void ModifierMotDePasseInternet(uint32_t ANumeroPersonnel,
+                                  const TypeMotDePasseChiffre& AMotDePasseInternet,
+                                  bool AMasquerLeMot) override;
+  void ModifierAuthentifiantCAS(uint32_t ANumeroPersonnel, TypeAuthentifiant& AAuthentifiantCAS,
+                                bool AActualiserDate) override;
+  void ModifierLoginENT(uint32_t ANumeroPersonnel, const TypeLoginChiffre& ALoginENT) override;
+  void ModifierLoginCAS(uint32_t ANumeroPersonnel, const TypeLoginChiffre& ALoginCAS) override;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroPersonnel,
+                                           TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& ATableauPersonnel,
+                                          TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierLoginSelonModeTableau(const std::vector<uint32_t>& ATableauPersonnel,
+                                                TypeModeCalculLogin AMode,
+                                                TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AffecterMotDePasseAleatoireTableau(const std::vector<uint32_t>& ATableauPersonnel,
+                                                     TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierPaysTableau(const std::vector<uint32_t>& ATableauPersonnels,
                                       uint32_t ANumeroPays,
                                       TypeOptionOperationTableau AOption) override;
@@ -80,6 +108,9 @@ class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonAppl
   void ModifierCoordonneesDe(uint32_t ANumeroPersonnel,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
   void ConserverAuteurDesEvaluations(uint32_t APersonnel, const TypePersonnel& ALigne);
+  using TComptes =
+      TComptesServicePersonne<TRequetesAuthentifiantPersonnel, TXiPersonnel, TypePersonnel>;
+  TComptes Comptes();
 };
 
 }  // namespace calvane

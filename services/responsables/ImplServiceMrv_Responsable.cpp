@@ -7,12 +7,15 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
@@ -25,10 +28,14 @@
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 
 namespace calvane {
 
@@ -118,17 +125,13 @@ void TServiceResponsable::ModifierSurModele(uint32_t ANumeroResponsable,
     TypeResponsable actuel;
     Responsables(Base()).LireArticle(ANumeroResponsable, actuel);
     auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    VerifierIdentite(AResponsable, coordonnees.Donnees(AResponsable.NumeroCoordonnees).Adresse1,
+    const TypeCoordonnees* nouvelles = coordonnees.Article(AResponsable.NumeroCoordonnees, 0);
+    VerifierIdentite(AResponsable, nouvelles ? nouvelles->Adresse1 : std::string(),
                      ANumeroResponsable);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    // A reference that names no account keeps the live one it replaces.
-    for (uint32_t TypeResponsable::*champ :
-         {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
-          &TypeResponsable::NumeroAuthentifiantCAS})
-      if (!comptes.ArticleExiste(AResponsable.*champ) && comptes.ArticleExiste(actuel.*champ) &&
-          AResponsable.*champ != 0)
-        AResponsable.*champ = actuel.*champ;
-    ModifierArticleService(*this, Responsables(Base()), ANumeroResponsable, AResponsable, false);
+    Comptes().ModifierSurModele(
+        ANumeroResponsable, AResponsable,
+        {&TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
+         &TypeResponsable::NumeroAuthentifiantCAS});
     return {};
   });
 }
@@ -424,6 +427,23 @@ void TServiceResponsable::ReinitialiserDestinatairesSMSPourResponsables(
   ReinitialiserSMS(&ATableauResponsables);
 }
 
+void TServiceResponsable::SupprimerRencontres(uint32_t ANumeroResponsable) {
+  if (auto* disponibilites = TableDeBaseSiPresente<TXiDisponibiliteRencontre>(Base())) {
+    const std::vector<uint32_t> lignes =
+        disponibilites->DisponibilitesDeResponsable(ANumeroResponsable);
+    if (!lignes.empty())
+      ServiceDe<IServiceDisponibiliteRencontre>(*this)->SupprimerTableau(lignes,
+                                                                         OOT_AnnulerSiErreur);
+  }
+  if (auto* participants = TableDeBaseSiPresente<TXiRelationRencontreResponsable>(Base())) {
+    const std::vector<uint32_t> rencontres =
+        participants->RencontresDeResponsable(ANumeroResponsable);
+    if (!rencontres.empty())
+      ServiceDe<IServiceRencontreDirect>(*this)->SupprimerOuDetacherResponsableTableau(
+          rencontres, ANumeroResponsable, OOT_AnnulerSiErreur);
+  }
+}
+
 void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
   Responsables(Base()).VerifierArticleExiste(ANumeroResponsable, false);
   EnTransaction([&]() -> TRef<IResultat> {
@@ -434,10 +454,16 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     if (!liens.empty())
       ServiceDe<IServiceRelationEleveResponsable>(*this)->SupprimerTableau(liens,
                                                                            OOT_AnnulerSiErreur);
+    SupprimerStatistiquesInternet(*this, Espace_Parent, ANumeroResponsable);
+    SupprimerStatistiquesInternet(*this, Mobile_Parent, ANumeroResponsable);
+    SupprimerActualitesDePublic(*this, InternetPublic_Parent, ANumeroResponsable);
     EnleverContraintesDelegue(ANumeroResponsable, false);
+    SupprimerRencontres(ANumeroResponsable);
+    SupprimerModificationsDeRessource(*this, ResponsableEx, ANumeroResponsable);
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
     OublierDansLettresEnvoyees(Base(), GI_Responsable, ANumeroResponsable);
+    OublierDansSMSEnvoyes(*this, GI_Responsable, ANumeroResponsable);
     Responsables(Base()).Supprimer(ANumeroResponsable);
     SupprimerCoordonneesEtComptesDe(Base(), responsable);
     return {};

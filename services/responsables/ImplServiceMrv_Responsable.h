@@ -3,10 +3,10 @@
 // The responsible persons of a school base: creation with the identity check, the contact row
 // and the default login accounts; identity and contact setters; delegates and their council
 // convocations; the private identifier; the SMS recipients; deletion with the links, the
-// convocations, the contact row and the accounts. The login and password operations, the
-// whole-account setters and the contact-row replacement are not served here and refuse as
-// not applicable. Main thread only.
+// convocations, the contact row and the accounts; the logins, passwords and whole accounts and
+// the contact-row replacement through the accounts' and contacts' services. Main thread only.
 
+#include "services/responsables/ComptesServicePersonne.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "transport/services/ServiceBase.h"
 
@@ -29,7 +29,17 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
                                        uint32_t ANbEnfantsEtablissement, uint32_t AIdentSconet,
                                        TypeCoordonnees& ACoordonnees,
                                        uint32_t& ANumeroCree) override;
+  void CreerAvecInfosComplet(const std::string& ANom, const std::string& APrenoms,
+                             uint32_t ANumeroSituation, uint32_t ANumeroCivilite,
+                             uint32_t ANumeroProfession, uint32_t AIdPrv, bool AEstDelegue,
+                             bool ADestinataireInfosGenerales, uint32_t ANbEnfantsACharge,
+                             uint32_t ANbEnfantsSecondDegre, uint32_t ANbEnfantsEtablissement,
+                             uint32_t AIdentSconet, TypeCoordonnees& ACoordonnees,
+                             TypeAuthentifiant& AAuthentifiant,
+                             TypeAuthentifiant& AAuthentifiantENT, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) override;
+  void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroResponsable, TypeResponsable& AResponsable,
+                                        TypeCoordonnees& ACoordonnees) override;
   void ModifierNom(uint32_t ANumeroResponsable, const std::string& ANom) override;
   void ModifierPrenoms(uint32_t ANumeroResponsable, const std::string& APrenoms) override;
   void ModifierCivilite(uint32_t ANumeroResponsable, uint32_t ANumeroCivilite) override;
@@ -52,6 +62,39 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
   void ModifierIndicatif(uint32_t ANumeroResponsable, const std::string& AAIndicatif) override;
   void ModifierTelephoneBureau(uint32_t ANumeroResponsable,
                                const std::string& ATelephoneBureau) override;
+  TRef<IResultat> ModifierLogin(uint32_t ANumeroResponsable,
+                                const TypeLoginChiffre& ALogin) override;
+  TRef<IResultat> ModifierLoginSelonModeTableau(const std::vector<uint32_t>& ATableauResponsables,
+                                                TypeModeCalculLogin AMode,
+                                                TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierMotDePasse(uint32_t ANumeroResponsable,
+                                     const TypeMotDePasseChiffre& AMotDePasse,
+                                     bool AMasquerMotDePasse) override;
+  TRef<IResultat> ModifierMotDePasseAleatoireTableau(
+      const std::vector<uint32_t>& ATableauResponsables,
+      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierLoginENT(uint32_t ANumeroResponsable,
+                                   const TypeLoginChiffre& ALoginENT) override;
+  TRef<IResultat> ModifierLoginCAS(uint32_t ANumeroResponsable,
+                                   const TypeLoginChiffre& ALoginCAS) override;
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& ATableauResponsables,
+                                          TypeOptionOperationTableau AOption) override;
+  void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroResponsable,
+                                           TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  void AffecterAuthentifiantParDefaut(uint32_t ANumeroResponsable) override;
+  void AffecterAuthentifiantENTParDefaut(uint32_t ANumeroResponsable) override;
+  void AffecterAuthentifiantCASParDefaut(uint32_t ANumeroResponsable) override;
+  void ModifierAuthentifiant(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiant,
+                             bool AActualiserDate) override;
+  void ModifierAuthentifiantENT(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiantENT,
+                                bool AActualiserDate) override;
+  void ModifierAuthentifiantImportENT(uint32_t ANumeroResponsable,
+                                      TypeAuthentifiant& AAuthentifiantImportENT,
+                                      bool AActualiserDate) override;
+  void ModifierAuthentifiantCAS(uint32_t ANumeroResponsable, TypeAuthentifiant& AAuthentifiantCAS,
+                                bool AActualiserDate) override;
+  void ModifierCoordonnees(uint32_t ANumeroResponsable, uint32_t ANumeroCoordonnees,
+                           bool AAvecSuppression) override;
   void ModifierSituation(uint32_t ANumeroResponsable, uint32_t ANumeroSituation) override;
   TRef<IResultat> ModifierSituationTableau(const std::vector<uint32_t>& ATableauResponsables,
                                            uint32_t ANumeroSituation,
@@ -134,6 +177,11 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
   void ModifierCoordonneesDe(uint32_t ANumeroResponsable,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
   void ReinitialiserSMS(const std::vector<uint32_t>* ARestriction);
+  // His availabilities for parent-teacher meetings, then the meetings he takes part in.
+  void SupprimerRencontres(uint32_t ANumeroResponsable);
+  using TComptes =
+      TComptesServicePersonne<TRequetesAuthentifiantResponsable, TXiResponsable, TypeResponsable>;
+  TComptes Comptes();
 };
 
 }  // namespace calvane

@@ -29,6 +29,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
@@ -39,6 +40,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/notes/NoteEssai.h"
 
@@ -177,6 +179,46 @@ TEST_F(RequetesAnnexesBaseXiMrv, APupilsAccountOfEachKindIsFoundByThatKind) {
   EXPECT_EQ(TRequetesAuthentifiantEleve::ChampCompte(GAut_ImportENT),
             &TypeEleve::NumeroAuthentifiantImportENT);
   EXPECT_EQ(TRequetesAuthentifiantEleve::ChampCompte(GAut_Dalvarin), nullptr);
+}
+
+// Staff, guardians and inspectors hold an imported ENT account too: it is theirs by that kind.
+TEST_F(RequetesAnnexesBaseXiMrv, AnImportedENTAccountIsFoundForStaffGuardiansAndInspectors) {
+  auto& comptes = Table<TXiAuthentifiant>();
+  auto nouveauCompte = [&](const std::string& ALogin) {
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.GenreAuthentifiant = GAut_ImportENT;
+    compte.Login.Creer(ALogin);
+    return comptes.Creer(compte);
+  };
+  // Rows written without their references: only the account fields matter here.
+  auto personne = [&](auto& ATable, const std::string& ANom, uint32_t ACompte) {
+    auto ligne = ATable.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiantImportENT = ACompte;
+    return ATable.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t comptePersonnel = nouveauCompte("personnel");
+  const uint32_t compteResponsable = nouveauCompte("responsable");
+  const uint32_t compteInspecteur = nouveauCompte("inspecteur");
+  const uint32_t personnel = personne(Table<TXiPersonnel>(), "Roux", comptePersonnel);
+  const uint32_t responsable = personne(Table<TXiResponsable>(), "Blanc", compteResponsable);
+  const uint32_t inspecteur = personne(Table<TXiInspecteurPedagogique>(), "Noir", compteInspecteur);
+  const struct {
+    const char* Nom;
+    TRequetesAuthentifiant& Requetes;
+    uint32_t Personne;
+    uint32_t Compte;
+  } cas[] = {
+      {"staff", Requetes<TRequetesAuthentifiantPersonnel>(), personnel, comptePersonnel},
+      {"guardian", Requetes<TRequetesAuthentifiantResponsable>(), responsable, compteResponsable},
+      {"inspector", Requetes<TRequetesAuthentifiantInspecteur>(), inspecteur, compteInspecteur},
+  };
+  for (const auto& un : cas) {
+    EXPECT_EQ(un.Requetes.NumeroAuthentifiantDe(un.Personne, GAut_ImportENT), un.Compte) << un.Nom;
+    EXPECT_EQ(un.Requetes.PersonneDeAuthentifiant(un.Compte, GAut_ImportENT), un.Personne)
+        << un.Nom;
+    EXPECT_EQ(un.Requetes.PersonneDeAuthentifiant(un.Compte, GAut_ENT), 0u) << un.Nom;
+  }
 }
 
 TEST_F(RequetesAnnexesBaseXiMrv, AnAddressTakesItsTownFromTheBase) {

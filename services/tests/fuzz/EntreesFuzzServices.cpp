@@ -13,10 +13,12 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/administration/DBase.h"
 #include "services/administration/ReponseRequetesENT.h"
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
+#include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
@@ -34,8 +36,19 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
+#include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_LienParente.h"
+#include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -590,6 +603,76 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the guardians', staff's and inspectors' services and those their accounts,
+// contact rows and councils go through, and the kinship list, over one guardian, one staff
+// member, one inspector, one kinship and one pupil mirror.
+struct TBancServicesPersonnes {
+  TBancServicesPersonnes() {
+    EnregistrerClassesExceptionSerialisable();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceLienParente>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationEleveGEPResponsableGEP>(Liste, *Image.Ruz,
+                                                                            base);
+    TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleveGEPDirect>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePersonnel>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePersonnelHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationInspecteurDiscipline>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceConvocationConseil>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(Liste, *Image.Ruz,
+                                                                               base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(Liste, *Image.Ruz, base)
+        ->SetMaintenant([] { return 46000.5; });
+    TSetupBaseXi::SetServices(base, &Liste);
+    uint32_t numero = 0;
+    Liste.GetProxyParInterface<IServiceResponsable>()->Creer("DUPONT", "Marie", "1 rue", 0, numero);
+    Liste.GetProxyParInterface<IServicePersonnel>()->Creer("MARTIN", "Paul", numero);
+    Liste.GetProxyParInterface<IServiceInspecteurPedagogique>()->Creer("BERNARD", "Louis", numero);
+    Liste.GetProxyParInterface<IServiceLienParente>()->Creer("Père", numero);
+    TypeEleveGEP miroir = TableDeBase<TXiEleveGEP>(base).NouvelArticle();
+    miroir.Nom = "LEA";
+    Liste.GetProxyParInterface<IServiceEleveGEPDirect>()->CreerSurModele(miroir, numero);
+  }
+  ~TBancServicesPersonnes() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, as above: the first byte picks the interface, the second the
+// slot; logins and passwords come in enciphered and stay so.
+void AppelsServicesPersonnes(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesPersonnes banc;
+  static const TGUID interfaces[] = {IServiceResponsable::IID,
+                                     IServicePersonnel::IID,
+                                     IServiceInspecteurPedagogique::IID,
+                                     IServiceLienParente::IID,
+                                     IServiceEleveGEPDirect::IID,
+                                     IServiceRelationBourseEleveGEP::IID,
+                                     IServiceRelationGroupeEleveGEP::IID,
+                                     IServiceRelationMatiereEleveGEP::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 // A curricula file: whatever it holds, the tree read stays within the file's bounds.
 void Programmes(std::span<const uint8_t> AOctets) {
   size_t noeuds = 0;
@@ -708,6 +791,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_enseignement", AppelsServicesEnseignement},
     {"services_livrets", Livrets},
     {"services_repondant_qcm", RepondantQCM},
+    {"services_appels_personnes", AppelsServicesPersonnes},
 };
 
 }  // namespace

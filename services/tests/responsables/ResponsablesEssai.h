@@ -14,6 +14,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
@@ -31,6 +33,8 @@ class TResponsablesEssai {
     TServiceInvocable::CreerService<TServiceConvocationConseil>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(FListe, *FImage.Ruz,
                                                                                Base());
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, Base());
     TSetupBaseXi::SetServices(Base(), &FListe);
     Eleve = FEssai.NouvelEleve("LEA");
     AutreEleve = FEssai.NouvelEleve("TOM");

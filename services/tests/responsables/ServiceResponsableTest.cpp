@@ -136,16 +136,5 @@ TEST_F(ServiceResponsable, LesResponsablesSansEleveNiDelegationPartent) {
   EXPECT_FALSE(Table<TXiResponsable>().ArticleExiste(seul));
 }
 
-TEST_F(ServiceResponsable, UneOperationNonServieSeRefuseParSonNom) {
-  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
-  try {
-    Responsables->ModifierLoginENTTableau({pere}, OOT_ContinuerSiErreur);
-    FAIL() << "servie";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(),
-                 "Opération non applicable : IServiceResponsable.ModifierLoginENTTableau");
-  }
-}
-
 }  // namespace
 }  // namespace calvane

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the deletion of a responsible, a staff member or an inspector takes with it in the
+// web space, the timetable marks and the sent SMS, through each rows' own service: the news and
+// event links naming the person as a public, the person's connection statistics of a space, the
+// resource-change marks of the person, and the SMS sent to or about him. A table the base does
+// not have holds nothing. Arrays all or nothing (OOT_AnnulerSiErreur).
+
+#include <cstdint>
+
+#include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+void SupprimerActualitesDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
+                                 uint32_t APersonne);
+void SupprimerEvenementsDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
+                                 uint32_t APersonne);
+// Row by row.
+void SupprimerStatistiquesInternet(const TServiceBase& AService, TypeGenreEspace AEspace,
+                                   uint32_t APersonne);
+// Nothing when the base lists no sent-SMS service.
+void OublierDansSMSEnvoyes(const TServiceBase& AService, TypeGenreIndividu AGenre,
+                           uint32_t APersonne);
+void SupprimerModificationsDeRessource(const TServiceBase& AService, TypeGenreRessourceEx AGenre,
+                                       uint32_t APersonne);
+
+}  // namespace calvane

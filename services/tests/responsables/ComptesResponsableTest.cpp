@@ -1,0 +1,208 @@
+// A responsible's login accounts go through the accounts' service: a login another responsible
+// holds refused with nothing changed, an ENT login taking the CAS account away, a CAS account
+// made on its first login, initial accounts by kind, the imported ENT account forced to its
+// kind; his contact row replaced through the contacts' service, never one another person holds.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "foundation/stockage/ResultatBase.h"
+#include "services/tests/responsables/ResponsablesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class ComptesResponsable : public ::testing::Test, public essai::TResponsablesEssai {
+ protected:
+  const TypeResponsable& Ligne(uint32_t AResponsable) {
+    return Table<TXiResponsable>().Donnees(AResponsable);
+  }
+  TXiAuthentifiant& Comptes() { return Table<TXiAuthentifiant>(); }
+  static TypeLoginChiffre Login(const std::string& AClair) {
+    TypeLoginChiffre login;
+    login.Creer(AClair);
+    return login;
+  }
+  static std::string Message(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (EResultat& e) {
+      return e.GetResultat()->GetMessage();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(ComptesResponsable, UnLoginDUnAutreResponsableEstRefuseSansRienChanger) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");
+  Responsables->ModifierLogin(pere, Login("papa"));
+  const TypeAuthentifiant avant = Comptes().Donnees(Ligne(mere).NumeroAuthentifiant);
+  EXPECT_EQ(Message([&] { Responsables->ModifierLogin(mere, Login("PAPA")); }),
+            "Cet identifiant est déjà utilisé !");
+  TypeAuthentifiant record = avant;
+  record.Login = Login("papa");
+  EXPECT_EQ(Message([&] { Responsables->ModifierAuthentifiant(mere, record, false); }),
+            "Cet identifiant est déjà utilisé !");
+  EXPECT_TRUE(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login.MemeValeurQue(avant.Login));
+  // His own login again, and a free one, pass.
+  Responsables->ModifierLogin(pere, Login("papa"));
+  Responsables->ModifierLogin(mere, Login("maman"));
+  EXPECT_TRUE(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login.MemeValeurQue("maman"));
+  EXPECT_TRUE(Comptes().Donnees(Ligne(pere).NumeroAuthentifiant).Login.MemeValeurQue("papa"));
+}
+
+TEST_F(ComptesResponsable, SansCompteLeLoginEstRefuseEtLeMotDePasseNeFaitRien) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t compte = Ligne(pere).NumeroAuthentifiant;
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("secret");
+  Responsables->ModifierMotDePasse(pere, motDePasse, true);
+  EXPECT_TRUE(Comptes().Donnees(compte).MotDePasse.MemeValeurQue("secret"));
+  EXPECT_TRUE(Comptes().Donnees(compte).MasquerMDP);
+  // A row written without its standard account.
+  TypeResponsable ligne = Ligne(pere);
+  ligne.NumeroAuthentifiant = 4242;
+  Table<TXiResponsable>().TCustomXi::Modifier(pere, &ligne);
+  const size_t comptes = Comptes().NombreArticles();
+  EXPECT_EQ(Message([&] { Responsables->ModifierLogin(pere, Login("papa")); }),
+            "Modification impossible");
+  motDePasse.Creer("autre");
+  EXPECT_NO_THROW(Responsables->ModifierMotDePasse(pere, motDePasse, false));
+  EXPECT_EQ(Comptes().NombreArticles(), comptes);
+  EXPECT_TRUE(Comptes().Donnees(compte).MotDePasse.MemeValeurQue("secret"));
+}
+
+TEST_F(ComptesResponsable, LeLoginENTOteLeCompteCASQuUnLoginCASRefait) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  Responsables->ModifierLoginCAS(pere, Login("cas.dupont"));
+  const uint32_t cas = Ligne(pere).NumeroAuthentifiantCAS;
+  ASSERT_TRUE(Comptes().ArticleExiste(cas));
+  EXPECT_EQ(Comptes().Donnees(cas).GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(Comptes().Donnees(cas).GenreConnexion, GConnex_Resp);
+  Responsables->ModifierLoginCAS(pere, Login("cas.dupont2"));
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiantCAS, cas);
+  EXPECT_TRUE(Comptes().Donnees(cas).Login.MemeValeurQue("cas.dupont2"));
+  Responsables->ModifierLoginENT(pere, Login("ent.dupont.0000001"));
+  EXPECT_FALSE(Comptes().ArticleExiste(cas));
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiantCAS, 0u);
+  EXPECT_TRUE(Comptes()
+                  .Donnees(Ligne(pere).NumeroAuthentifiantENT)
+                  .Login.MemeValeurQue("ent.dupont.0000001"));
+  Responsables->ModifierLoginCAS(pere, Login("cas.dupont"));
+  EXPECT_TRUE(Comptes().ArticleExiste(Ligne(pere).NumeroAuthentifiantCAS));
+}
+
+TEST_F(ComptesResponsable, LeLoginENTExigeSonCompteEtUnResponsable) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  EXPECT_EQ(Message([&] { Responsables->ModifierLoginENT(4242, Login("x")); }),
+            "Modification impossible");
+  TypeResponsable ligne = Ligne(pere);
+  ligne.NumeroAuthentifiantENT = 4242;
+  Table<TXiResponsable>().TCustomXi::Modifier(pere, &ligne);
+  EXPECT_EQ(Message([&] { Responsables->ModifierLoginENT(pere, Login("x")); }),
+            "Modification impossible");
+}
+
+TEST_F(ComptesResponsable, UnCompteInitialEstDeSonGenreEtLAncienReste) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  Responsables->ModifierLoginCAS(pere, Login("cas.dupont"));
+  const TypeResponsable avant = Ligne(pere);
+  const size_t comptes = Comptes().NombreArticles();
+  Responsables->AffecterAuthentifiantInitialDeGenre(pere, GAut_Morvex);
+  EXPECT_NE(Ligne(pere).NumeroAuthentifiant, avant.NumeroAuthentifiant);
+  EXPECT_TRUE(Comptes().ArticleExiste(avant.NumeroAuthentifiant));
+  const TypeAuthentifiant& standard = Comptes().Donnees(Ligne(pere).NumeroAuthentifiant);
+  EXPECT_EQ(standard.GenreAuthentifiant, GAut_Morvex);
+  EXPECT_EQ(standard.GenreConnexion, GConnex_Resp);
+  Responsables->AffecterAuthentifiantInitialDeGenre(pere, GAut_CAS);
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiantCAS, 0u);
+  EXPECT_TRUE(Comptes().ArticleExiste(avant.NumeroAuthentifiantCAS));
+  Responsables->AffecterAuthentifiantInitialDeGenre(pere, GAut_Dalvarin);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes + 1) << "no account of a kind nobody holds";
+}
+
+TEST_F(ComptesResponsable, LeCompteImporteDeLENTEstForceASonGenre) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  TypeAuthentifiant importe = Comptes().NouvelArticle();
+  importe.GenreAuthentifiant = GAut_Morvex;
+  importe.GenreConnexion = GConnex_Eleves;
+  importe.GenreModifMDP = TMMDP_Utilisateur;
+  importe.Login = Login("import.dupont");
+  Responsables->ModifierAuthentifiantImportENT(pere, importe, false);
+  const uint32_t compte = Ligne(pere).NumeroAuthentifiantImportENT;
+  ASSERT_TRUE(Comptes().ArticleExiste(compte));
+  EXPECT_EQ(Comptes().Donnees(compte).GenreAuthentifiant, GAut_ImportENT);
+  EXPECT_EQ(Comptes().Donnees(compte).GenreConnexion, GConnex_Resp);
+  EXPECT_EQ(Comptes().Donnees(compte).GenreModifMDP, TMMDP_Initialisation);
+  importe.Login = Login("import.dupont2");
+  Responsables->ModifierAuthentifiantImportENT(pere, importe, false);
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiantImportENT, compte);
+  EXPECT_TRUE(Comptes().Donnees(compte).Login.MemeValeurQue("import.dupont2"));
+}
+
+TEST_F(ComptesResponsable, LaFicheDAdresseDUnAutreEstRefuseeUneLibreRemplaceLAncienne) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");
+  const uint32_t ancienne = Ligne(pere).NumeroCoordonnees;
+  EXPECT_EQ(Message([&] {
+              Responsables->ModifierCoordonnees(pere, Ligne(mere).NumeroCoordonnees, true);
+            }),
+            "Modification impossible");
+  EXPECT_EQ(Ligne(pere).NumeroCoordonnees, ancienne);
+  TypeResponsable modele = Ligne(pere);
+  modele.NumeroCoordonnees = Ligne(mere).NumeroCoordonnees;
+  EXPECT_EQ(Message([&] { Responsables->ModifierSurModele(pere, modele); }),
+            "Modification impossible");
+  EXPECT_EQ(Ligne(pere).NumeroCoordonnees, ancienne);
+  TypeCoordonnees libre = Table<TXiCoordonnees>().NouvelArticle();
+  libre.Adresse1 = "8 rue Neuve";
+  const uint32_t nouvelle = Table<TXiCoordonnees>().Creer(libre);
+  Responsables->ModifierCoordonnees(pere, nouvelle, true);
+  EXPECT_EQ(Ligne(pere).NumeroCoordonnees, nouvelle);
+  EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(ancienne));
+}
+
+TEST_F(ComptesResponsable, LeModeleRemplaceUnCompteParUnLibreEtGardeLeVivant) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const TypeResponsable avant = Ligne(pere);
+  TypeAuthentifiant libre = Comptes().NouvelArticle();
+  libre.GenreConnexion = GConnex_Resp;
+  libre.Login = Login("libre");
+  const uint32_t nouveau = Comptes().Creer(libre);
+  TypeResponsable modele = avant;
+  modele.NumeroAuthentifiant = nouveau;
+  modele.NumeroAuthentifiantENT = 4242;
+  Responsables->ModifierSurModele(pere, modele);
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, nouveau);
+  EXPECT_FALSE(Comptes().ArticleExiste(avant.NumeroAuthentifiant));
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
+  EXPECT_TRUE(Comptes().ArticleExiste(avant.NumeroAuthentifiantENT));
+}
+
+TEST_F(ComptesResponsable, LesTableauxDonnentDesLoginsEtMotsDePasseNeufs) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");
+  const TypeResponsable avantPere = Ligne(pere);
+  const TypeAuthentifiant entPere = Comptes().Donnees(avantPere.NumeroAuthentifiantENT);
+  const TypeAuthentifiant standardMere = Comptes().Donnees(Ligne(mere).NumeroAuthentifiant);
+  Responsables->ModifierLoginENTTableau({pere}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(
+      Comptes().Donnees(avantPere.NumeroAuthentifiantENT).Login.MemeValeurQue(entPere.Login));
+  Responsables->ModifierMotDePasseAleatoireTableau({mere}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Comptes()
+                   .Donnees(Ligne(mere).NumeroAuthentifiant)
+                   .MotDePasse.MemeValeurQue(standardMere.MotDePasse));
+  Responsables->ModifierLoginSelonModeTableau({pere, mere}, MCL_Nom, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Comptes()
+                   .Donnees(Ligne(pere).NumeroAuthentifiant)
+                   .Login.MemeValeurQue(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,115 @@
+// The national database's pupil mirrors: a deleted one leaves the school pupils that pointed to
+// it without mirror and takes its grant, group and subject links, not another pupil's; a
+// changed subject must be a live one.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
+#include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
+#include "services/tests/responsables/ResponsablesEssai.h"
+
+namespace calvane {
+namespace {
+
+class MiroirsElevesGEP : public ::testing::Test, public essai::TResponsablesEssai {
+ protected:
+  MiroirsElevesGEP() {
+    TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, Base());
+    Miroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, Base());
+    Bourses = TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(FListe, *FImage.Ruz,
+                                                                              Base());
+    Groupes = TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(FListe, *FImage.Ruz,
+                                                                              Base());
+    Matieres = TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(FListe, *FImage.Ruz,
+                                                                                Base());
+  }
+  uint32_t Miroir(const char* ANom) {
+    TypeEleveGEP miroir = Table<TXiEleveGEP>().NouvelArticle();
+    miroir.Nom = ANom;
+    uint32_t numero = 0;
+    Miroirs->CreerSurModele(miroir, numero);
+    return numero;
+  }
+  void Pointer(uint32_t AEleve, uint32_t AMiroir) {
+    TypeEleve eleve = Table<TXiEleve>().Donnees(AEleve);
+    eleve.NumeroEleveGEP = AMiroir;
+    Table<TXiEleve>().Modifier(AEleve, eleve);
+  }
+  template <class X, class F>
+  uint32_t Ligne(F&& ARemplir) {
+    auto ligne = Table<X>().NouvelArticle();
+    ARemplir(ligne);
+    return Table<X>().Creer(ligne);
+  }
+
+  TRef<TServiceEleveGEPDirect> Miroirs;
+  TRef<TServiceRelationBourseEleveGEP> Bourses;
+  TRef<TServiceRelationGroupeEleveGEP> Groupes;
+  TRef<TServiceRelationMatiereEleveGEP> Matieres;
+};
+
+TEST_F(MiroirsElevesGEP, UnMiroirSupprimeLaisseSesElevesSansMiroirEtEmporteSesLiens) {
+  const uint32_t miroir = Miroir("LEA");
+  const uint32_t autre = Miroir("TOM");
+  Pointer(Eleve, miroir);
+  Pointer(AutreEleve, autre);
+  const uint32_t bourse = Ligne<TXiBourse>([](TypeBourse& ABourse) { ABourse.Code = "B1"; });
+  const uint32_t groupe = Ligne<TXiGroupeGEP>([](TypeGroupeGEP& AGroupe) { AGroupe.Nom = "G1"; });
+  const uint32_t matiere = Ligne<TXiMatiereGEP>([](TypeMatiereGEP& AMatiere) {
+    AMatiere.Libelle = "Maths";
+    AMatiere.Code = AMatiere.Matricule = "M";
+  });
+  uint32_t saBourse = 0, sonGroupe = 0, saMatiere = 0, autreBourse = 0, autreMatiere = 0;
+  Bourses->Creer(miroir, bourse, saBourse);
+  Bourses->Creer(autre, bourse, autreBourse);
+  Groupes->Creer(miroir, groupe, sonGroupe);
+  Matieres->Creer(1, miroir, matiere, Facultative, saMatiere);
+  Matieres->Creer(1, autre, matiere, Facultative, autreMatiere);
+  Miroirs->Supprimer(miroir);
+  EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(miroir));
+  EXPECT_EQ(Table<TXiEleve>().Donnees(Eleve).NumeroEleveGEP, 0u);
+  EXPECT_EQ(Table<TXiEleve>().Donnees(AutreEleve).NumeroEleveGEP, autre);
+  EXPECT_FALSE(Table<TXiRelationBourseEleveGEP>().ArticleExiste(saBourse));
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(sonGroupe));
+  EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(saMatiere));
+  EXPECT_TRUE(Table<TXiRelationBourseEleveGEP>().ArticleExiste(autreBourse));
+  EXPECT_TRUE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(autreMatiere));
+  EXPECT_TRUE(Table<TXiEleve>().ArticleExiste(Eleve));
+}
+
+TEST_F(MiroirsElevesGEP, UneMatiereChangeeDoitExister) {
+  const uint32_t miroir = Miroir("LEA");
+  const uint32_t maths = Ligne<TXiMatiereGEP>([](TypeMatiereGEP& AMatiere) {
+    AMatiere.Libelle = "Maths";
+    AMatiere.Code = AMatiere.Matricule = "M";
+  });
+  const uint32_t anglais = Ligne<TXiMatiereGEP>([](TypeMatiereGEP& AMatiere) {
+    AMatiere.Libelle = "Anglais";
+    AMatiere.Code = AMatiere.Matricule = "A";
+  });
+  uint32_t lien = 0;
+  Matieres->Creer(2, miroir, maths, Obligatoire, lien);
+  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 0), EExceptionArticleInexistant);
+  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 4242), EExceptionArticleInexistant);
+  Matieres->ModifierMatiereGEPTableau({lien}, anglais, OOT_AnnulerSiErreur);
+  const TypeRelationMatiereEleveGEP& ligne = Table<TXiRelationMatiereEleveGEP>().Donnees(lien);
+  EXPECT_EQ(ligne.NumeroMatiereGEP, anglais);
+  EXPECT_EQ(ligne.Rang, 2u);
+  EXPECT_EQ(ligne.ModaliteDElection, Obligatoire);
+}
+
+}  // namespace
+}  // namespace calvane
