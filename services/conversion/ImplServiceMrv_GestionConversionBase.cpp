@@ -26,6 +26,7 @@
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_Recreation.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -84,6 +85,25 @@ class TCopieBlocsGrille {
   std::unique_ptr<TParametresAnnee> FCopieAnnee;
 };
 
+// The target comes from a peer: a grid the base could not hold, or one whose size would drive
+// the rewriting of every place of the day, is refused before anything changes.
+void VerifierCible(const TypeParametresGrilleConversion& AParametre,
+                   const TParametresGrille& AGrille) {
+  constexpr uint32_t kMaxPlacesParSequence = 12;
+  constexpr int64_t kMaxSequencesParJour = 48;
+  const int64_t sequences = static_cast<int64_t>(AGrille.GetSequencesParJour()) +
+                            AParametre.SequencesDebut + AParametre.SequencesFin;
+  const double duree = static_cast<double>(AParametre.DureeSequence);
+  const double rapport = AParametre.RapportPourConversionDuree;
+  const bool unJourOuvre = std::any_of(AParametre.JoursOuvres.begin(), AParametre.JoursOuvres.end(),
+                                       [](bool AOuvre) { return AOuvre; });
+  if (AParametre.PlacesParSequence < 1 || AParametre.PlacesParSequence > kMaxPlacesParSequence ||
+      sequences < 1 || sequences > kMaxSequencesParJour || !(duree > 0) ||
+      !(duree * static_cast<double>(sequences) <= 1) || AParametre.PremierJourSemaine < 1 ||
+      AParametre.PremierJourSemaine > 7 || !unJourOuvre || !(rapport > 0 && rapport <= 100))
+    throw EArgumentInvalide("Grille de conversion invalide");
+}
+
 }  // namespace
 
 void TServiceGestionConversionBase::DeclarerProxies() {
@@ -107,6 +127,7 @@ bool TServiceGestionConversionBase::TousLesCoursSontAnnuels() {
 void TServiceGestionConversionBase::LancerConversion(
     const TypeParametresGrilleConversion& AParametre) {
   const auto& grille = ParametresDeBase<TParametresGrille>(Base());
+  VerifierCible(AParametre, grille);
   const bool premierJourChange = grille.GetPremierJourSemaine() != AParametre.PremierJourSemaine;
   if (premierJourChange && !TousLesCoursSontAnnuels())
     throw EExceptionCoursNonAnuelSurChgtPremJour("");

@@ -13,6 +13,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -110,6 +111,51 @@ TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWa
   EXPECT_EQ(Recreations().Donnees(recreation).Place, 3u);
   EXPECT_EQ(LignesJournal(), 0);
 }
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+struct TCasCibleInvalide {
+  const char* Nom;
+  void (*Alterer)(TypeParametresGrilleConversion&);
+};
+
+class CibleConversionInvalide : public ServiceGestionConversionBase,
+                                public testing::WithParamInterface<TCasCibleInvalide> {};
+
+// A target the base could not hold is refused before anything changes.
+TEST_P(CibleConversionInvalide, IsRefusedWithNothingChanged) {
+  const uint32_t recreation = NouvelleRecreation(3, false);
+  TypeParametresGrilleConversion cible = Cible();
+  GetParam().Alterer(cible);
+  EXPECT_THROW(FService->LancerConversion(cible), EArgumentInvalide);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
+  EXPECT_EQ(Grille().GetSequencesParJour(), 10u);
+  EXPECT_EQ(Recreations().Donnees(recreation).Place, 3u);
+  EXPECT_EQ(LignesJournal(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CibleConversionInvalide,
+    testing::Values(
+        TCasCibleInvalide{"SansPlace", [](auto& ACible) { ACible.PlacesParSequence = 0; }},
+        TCasCibleInvalide{"TropDePlaces", [](auto& ACible) { ACible.PlacesParSequence = 4000000; }},
+        TCasCibleInvalide{"JourVide", [](auto& ACible) { ACible.SequencesDebut = -8; }},
+        TCasCibleInvalide{"TropDeSequences",
+                          [](auto& ACible) { ACible.SequencesFin = 2000000000; }},
+        TCasCibleInvalide{"PlusLongQuUnJour",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree::Heures(4); }},
+        TCasCibleInvalide{"DureeNulle", [](auto& ACible) { ACible.DureeSequence = TypeDuree(); }},
+        TCasCibleInvalide{"DureeNaN",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree::NaN(); }},
+        TCasCibleInvalide{"PremierJour", [](auto& ACible) { ACible.PremierJourSemaine = 8; }},
+        TCasCibleInvalide{"AucunJour", [](auto& ACible) { ACible.JoursOuvres = {}; }},
+        TCasCibleInvalide{"RapportNul",
+                          [](auto& ACible) { ACible.RapportPourConversionDuree = 0; }}),
+    [](const testing::TestParamInfo<TCasCibleInvalide>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane
