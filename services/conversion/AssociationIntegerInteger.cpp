@@ -19,7 +19,7 @@ void Reserver(auto& AVecteur) {
 TAssociationIntegerInteger::TAssociationIntegerInteger(int32_t ADefaut, bool AAvecOrdreValeurs)
     : FDefaut(ADefaut), FAvecOrdreValeurs(AAvecOrdreValeurs) {}
 
-size_t TAssociationIntegerInteger::BorneCle(int32_t ACle) const {
+std::size_t TAssociationIntegerInteger::BorneCle(int32_t ACle) const {
   return static_cast<size_t>(std::lower_bound(FOrdreCles.begin(), FOrdreCles.end(), ACle,
                                               [&](int32_t AEntree, int32_t ACherchee) {
                                                 return FEntrees[static_cast<size_t>(AEntree)].Cle <
@@ -28,7 +28,7 @@ size_t TAssociationIntegerInteger::BorneCle(int32_t ACle) const {
                              FOrdreCles.begin());
 }
 
-size_t TAssociationIntegerInteger::BorneValeur(int32_t AValeur, int32_t ACle) const {
+std::size_t TAssociationIntegerInteger::BorneValeur(int32_t AValeur, int32_t ACle) const {
   return static_cast<size_t>(
       std::lower_bound(FOrdreValeurs.begin(), FOrdreValeurs.end(), TEntree{ACle, AValeur},
                        [&](int32_t AEntree, const TEntree& ACherchee) {

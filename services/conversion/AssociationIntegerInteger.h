@@ -4,6 +4,7 @@
 // absence: setting a key to it removes the key. With the value order kept, the entries can be
 // walked by value, then key, and a key found from its value.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,8 +36,8 @@ class TAssociationIntegerInteger {
   };
 
   // Position in the key order of the first key not below ACle.
-  size_t BorneCle(int32_t ACle) const;
-  size_t BorneValeur(int32_t AValeur, int32_t ACle) const;
+  std::size_t BorneCle(int32_t ACle) const;
+  std::size_t BorneValeur(int32_t AValeur, int32_t ACle) const;
   void RetirerDeOrdreValeurs(int32_t AEntree);
   void InsererDansOrdreValeurs(int32_t AEntree);
   void VerifierOrdreValeurs() const;
