@@ -26,6 +26,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -52,6 +53,7 @@
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/rencontres/ServiceSessionRencontre.h"
 #include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
@@ -155,8 +157,9 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
 }
 
 void TServiceGestionChangementAnneeScolaire::PurgerLesDonneesCALVANE(
-    const TypeChangementAnneeScolaire&, TypeOptionOperationTableau AOption) {
+    const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption) {
   SupprimerDonneesAnneePassee(AOption, true);
+  SupprimerServicesEnseignement(AParametres);
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerSessionsRencontreHorsAnnee() {
@@ -173,6 +176,42 @@ void TServiceGestionChangementAnneeScolaire::SupprimerSessionsRencontreHorsAnnee
     if (jour < premiere || jour > derniere) hors.push_back(numero);
   }
   if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerServicesClasseEtGroupe() {
+  auto* table = TableDeBaseSiPresente<TXiService>(Base());
+  const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base());
+  if (!table || !service) return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->ArticleExiste(numero) && table->EstUnServiceDeClasseEtDeGroupe(numero) &&
+        !table->EstUnServiceDeMatiere(numero))
+      aSupprimer.push_back(numero);
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, false, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerServicesEnseignement(
+    const TypeChangementAnneeScolaire& AParametres) {
+  auto* table = TableDeBaseSiPresente<TXiService>(Base());
+  const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base());
+  if (!table || !service || (!AParametres.SupprimerService && !AParametres.SupprimerSousService))
+    return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    if (AParametres.SupprimerService) {
+      // A service at the top of its tree is its own parent.
+      const uint32_t pere = table->GetServicePere(numero);
+      if (pere != 0 && pere != numero) continue;
+      // A co-taught service refuses to go while it is co-taught.
+      if (table->EstEnCoEnseignement(numero)) service->ModifierStatutCoEnseignement(numero, false);
+      aSupprimer.push_back(numero);
+    } else if (!table->EstUnServiceDeMatiere(numero) && !table->EstEnCoEnseignement(numero) &&
+               !table->EstUnServiceDeClasseEtDeGroupe(numero)) {
+      aSupprimer.push_back(numero);
+    }
+  }
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, false, OOT_ContinuerSiErreur);
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterCours(
@@ -217,6 +256,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
+  SupprimerServicesClasseEtGroupe();
 
   TDateTime derniere = AParametres.DateFin;
   auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
@@ -256,6 +296,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     SupprimerSessionsRencontreHorsAnnee();
     SupprimerSubstitutsEtAnnulations(Base());
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
     if (FAvantFinChangement) FAvantFinChangement();
     if (AParametres.AForcerSuppressionInformationsBase)

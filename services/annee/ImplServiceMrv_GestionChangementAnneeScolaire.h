@@ -44,6 +44,12 @@ class TServiceGestionChangementAnneeScolaire
   void TraiterCours(const TypeChangementAnneeScolaire& AParametres, int32_t AAncienneDerniere,
                     int32_t ANouvelleDerniere);
   void SupprimerGroupesEtParties();
+  // Class-and-group services that are not subject services: they go before anything else.
+  void SupprimerServicesClasseEtGroupe();
+  // With SupprimerService every service without a parent goes, co-taught ones first made plain;
+  // else with SupprimerSousService every service that is no subject service, not co-taught and
+  // no class-and-group service goes. Groups stay.
+  void SupprimerServicesEnseignement(const TypeChangementAnneeScolaire& AParametres);
   // Meeting sessions on a day the new year does not hold.
   void SupprimerSessionsRencontreHorsAnnee();
 
