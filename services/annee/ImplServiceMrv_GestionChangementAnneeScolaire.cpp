@@ -228,6 +228,12 @@ void TServiceGestionChangementAnneeScolaire::TraiterCours(
       aSupprimer.push_back(numero);
   }
   if (!aSupprimer.empty()) SupprimerCoursSurAnnee(Base(), aSupprimer, false);
+  // Without courses no service has hours left.
+  if (!AParametres.ConserverLesCours)
+    if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+      if (const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base()))
+        for (const uint32_t numero : services->ListeNumeros())
+          if (services->ArticleExiste(numero)) service->ModifierVolumeHoraire(numero, TypeDuree());
   if (AParametres.ConserverLesCours)
     RecalerCoursSurNouvelleAnnee(Base(), AParametres.SupprimerCoursDeDomaineVide, AAncienneDerniere,
                                  ANouvelleDerniere);

@@ -23,11 +23,11 @@ class ChangementAnneeServicesEnseignement : public testing::Test {
     FChangement = TServiceInvocable::CreerService<TServiceGestionChangementAnneeScolaire>(
         FEcole.FListe, *FEcole.FImage.Ruz, base);
   }
-  void Changer(bool ASupprimerService, bool ASupprimerSousService) {
+  void Changer(bool ASupprimerService, bool ASupprimerSousService, bool AConserverLesCours = true) {
     TypeChangementAnneeScolaire parametres;
     parametres.DateDebut = essai::LundiBaseXiMrv(53);
     parametres.DateFin = essai::LundiBaseXiMrv(53) + 7 * 43 + 4;
-    parametres.ConserverLesCours = true;
+    parametres.ConserverLesCours = AConserverLesCours;
     parametres.SupprimerService = ASupprimerService;
     parametres.SupprimerSousService = ASupprimerSousService;
     TypePartiesAvecDatesDEleveDynArray enErreur;
@@ -68,6 +68,22 @@ TEST_F(ChangementAnneeServicesEnseignement, WithSupprimerSousServiceTheSubjectSe
   for (const uint32_t numero : FEcole.Vivants<TXiService>())
     EXPECT_TRUE(services.EstUnServiceDeMatiere(numero) || services.EstEnCoEnseignement(numero))
         << numero;
+}
+
+TEST_F(ChangementAnneeServicesEnseignement, WithoutTheCoursesNoServiceKeepsHours) {
+  auto& services = FEcole.Table<TXiService>();
+  bool avecHeures = false;
+  for (const uint32_t numero : FEcole.Vivants<TXiService>()) {
+    TypeService service = services.Donnees(numero);
+    service.VolumeHoraire = TypeDuree::Heures(3);
+    services.Modifier(numero, service);
+    avecHeures = true;
+  }
+  ASSERT_TRUE(avecHeures);
+  Changer(false, false, false);
+  ASSERT_FALSE(FEcole.Vivants<TXiService>().empty());
+  for (const uint32_t numero : FEcole.Vivants<TXiService>())
+    EXPECT_EQ(static_cast<double>(services.Donnees(numero).VolumeHoraire), 0) << numero;
 }
 
 }  // namespace
