@@ -10,9 +10,12 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -23,6 +26,7 @@
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "services/structure/ServiceMrv_Recreation.h"
@@ -39,6 +43,10 @@ struct TServiceGestionConversionBase::TConversion {
   TAuxServiceGestionConversionBase Aux;
   std::map<uint32_t, TypePlaceDureeOperation> Cours;
   bool PremierJourChange = false;
+
+  const TypePlaceDureeOperation* Entree(uint32_t ACours) const;
+  // The old place of the course's father, its own for a course without one.
+  uint32_t PlaceDuPere(const TypePlaceDureeOperation& AEntree) const;
 };
 
 namespace {
@@ -160,6 +168,9 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirRecreations(AConversion);
   ConvertirPeriodesCalendrier(AConversion);
   ConvertirCours(AConversion);
+  ConvertirAnnulationsCours(AConversion);
+  ConvertirEtiquettesCours(AConversion);
+  ConvertirSubstitutionsCours(AConversion);
   ConvertirRessourcesCours(AConversion);
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
@@ -323,6 +334,82 @@ void TServiceGestionConversionBase::ConvertirDomainesCours(TConversion& AConvers
                             AOperation.DomainePotentiel;
 }
 
+const TypePlaceDureeOperation* TServiceGestionConversionBase::TConversion::Entree(
+    uint32_t ACours) const {
+  const auto entree = Cours.find(ACours);
+  return entree == Cours.end() ? nullptr : &entree->second;
+}
+
+uint32_t TServiceGestionConversionBase::TConversion::PlaceDuPere(
+    const TypePlaceDureeOperation& AEntree) const {
+  const TypePlaceDureeOperation* pere = Entree(AEntree.FNumeroPere);
+  return pere ? pere->FAnciennePlace : AEntree.FAnciennePlace;
+}
+
+void TServiceGestionConversionBase::ConvertirAnnulationsCours(TConversion& AConversion) {
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(Base());
+  if (!annulations) return;
+  const auto service = ServiceDeBase<IServiceAnnulationCoursDirect>(&Base());
+  for (const uint32_t numero : annulations->ListeNumeros()) {
+    if (!annulations->ArticleExiste(numero)) continue;
+    TypeAnnulationCours annulation = annulations->Donnees(numero);
+    const TypePlaceDureeOperation* entree = AConversion.Entree(annulation.NumeroCours);
+    if (!entree) continue;
+    annulation.DomaineAnnulation =
+        AConversion.Aux.TranslaterDomaineCours(annulation.DomaineAnnulation,
+                                               AConversion.PlaceDuPere(*entree)) *
+        entree->DomaineCours;
+    try {
+      if (!annulation.DomaineAnnulation.EstVide())
+        annulations->Modifier(numero, annulation);
+      else if (service)
+        service->Supprimer(numero);
+    } catch (const Exception&) {
+      // The cancellation keeps its weeks.
+    }
+  }
+}
+
+void TServiceGestionConversionBase::ConvertirEtiquettesCours(TConversion& AConversion) {
+  auto* etiquettes = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base());
+  if (!etiquettes) return;
+  for (const uint32_t numero : etiquettes->ListeNumeros()) {
+    if (!etiquettes->ArticleExiste(numero)) continue;
+    TypeRelationCoursEtiquette etiquette = etiquettes->Donnees(numero);
+    const TypePlaceDureeOperation* entree = AConversion.Entree(etiquette.NumeroCours);
+    if (!entree || etiquette.Semaine < 1 || etiquette.Semaine > 52) continue;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(static_cast<int32_t>(etiquette.Semaine));
+    const TypeDomaine translatee =
+        AConversion.Aux.TranslaterDomaineCours(semaine, AConversion.PlaceDuPere(*entree));
+    if (translatee.EstVide()) continue;
+    etiquette.Semaine = static_cast<uint32_t>(translatee.PremiereSemaine());
+    try {
+      etiquettes->Modifier(numero, etiquette);
+    } catch (const Exception&) {
+      // The label keeps its week.
+    }
+  }
+}
+
+void TServiceGestionConversionBase::ConvertirSubstitutionsCours(TConversion& AConversion) {
+  auto* substitutions = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base());
+  if (!substitutions) return;
+  for (const uint32_t numero : substitutions->ListeNumeros()) {
+    if (!substitutions->ArticleExiste(numero)) continue;
+    TypeRelationCoursSubstitut substitution = substitutions->Donnees(numero);
+    const TypePlaceDureeOperation* normal = AConversion.Entree(substitution.NumeroCoursNormal);
+    if (!AConversion.Entree(substitution.NumeroCoursSubstitut) || !normal) continue;
+    substitution.Domaine = AConversion.Aux.TranslaterDomaineCours(substitution.Domaine,
+                                                                  AConversion.PlaceDuPere(*normal));
+    try {
+      substitutions->Modifier(numero, substitution);
+    } catch (const Exception&) {
+      // The link keeps its weeks.
+    }
+  }
+}
+
 void TServiceGestionConversionBase::ConvertirRessourcesCours(TConversion& AConversion) {
   auto* relations = TableDeBaseSiPresente<TXiRelationCoursRessource>(Base());
   if (!relations) return;
@@ -350,11 +437,8 @@ void TServiceGestionConversionBase::ConvertirMemosCours(TConversion& AConversion
     TypeMemoCours memo = memos->Donnees(numero);
     const auto entree = AConversion.Cours.find(memo.NumeroCours);
     if (entree == AConversion.Cours.end()) continue;
-    uint32_t reference = entree->second.FAnciennePlace;
-    if (const auto pere = AConversion.Cours.find(entree->second.FNumeroPere);
-        entree->second.FNumeroPere != 0 && pere != AConversion.Cours.end())
-      reference = pere->second.FAnciennePlace;
-    memo.Domaine = AConversion.Aux.TranslaterDomaineCours(memo.Domaine, reference) *
+    memo.Domaine = AConversion.Aux.TranslaterDomaineCours(memo.Domaine,
+                                                          AConversion.PlaceDuPere(entree->second)) *
                    entree->second.DomaineCours;
     try {
       if (!memo.Domaine.EstVide())

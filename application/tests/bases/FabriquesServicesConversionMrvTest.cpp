@@ -10,6 +10,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
@@ -154,6 +155,33 @@ TEST_F(FabriquesServicesConversionMrv, ANewFirstWeekdayWithANonAnnualCourseChang
   EXPECT_EQ(Cours().Donnees(numero).Place, lundi);
   EXPECT_EQ(Cours().Donnees(numero).Duree, 2u);
   EXPECT_EQ(LignesJournal(), 0);
+}
+
+// A cancellation keeps the weeks it still shares with its course; one left without goes
+// through the cancellation service.
+TEST_F(FabriquesServicesConversionMrv, ACancellationOutsideItsCoursesWeeksGoes) {
+  ASSERT_NE(FMrv, nullptr);
+  const uint32_t lundi = 2;
+  const uint32_t numero = NouveauCours(820, &lundi);
+  auto& annulations = TableDeBase<TXiAnnulationCours>(*FEssai.FBase);
+  const auto annulation = [&](uint32_t AIdent, int32_t APremiere, int32_t ADerniere) {
+    TypeAnnulationCours article = annulations.NouvelArticle();
+    article.Ident = AIdent;
+    article.NumeroCours = numero;
+    article.GenreCauseAnnulation = cacManuelle;
+    article.NumeroCauseAnnulation = AIdent;
+    article.DomaineAnnulation.AjouterIntervalle(APremiere, ADerniere);
+    return annulations.TCustomXi::Creer(&article);
+  };
+  const uint32_t gardee = annulation(821, 3, 4);
+  const uint32_t perdue = annulation(822, 20, 21);
+  Service()->LancerConversion(Cible());
+  ASSERT_TRUE(annulations.ArticleExiste(gardee));
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(3, 4);
+  EXPECT_EQ(annulations.Donnees(gardee).DomaineAnnulation, semaines);
+  EXPECT_FALSE(annulations.ArticleExiste(perdue));
+  EXPECT_EQ(Cours().Donnees(numero).Place, 4u);
 }
 
 }  // namespace
