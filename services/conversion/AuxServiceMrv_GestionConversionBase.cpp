@@ -1,6 +1,7 @@
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/base/ServiceDeBase.h"
@@ -258,6 +259,7 @@ void TAuxServiceGestionConversionBase::ConvertirParametresBase() {
     FParametresGrille.SetPremierJourSemaine(cible.PremierJourSemaine);
   }
   ConvertirJoursLibres();
+  ConvertirDemiPension();
   ConvertirPlaceDemiJourneeAbsence();
   ConvertirLibellesHoraire();
 }
@@ -275,6 +277,94 @@ void TAuxServiceGestionConversionBase::ConvertirJoursLibres() {
       FParametresGrille.SetJoursLibres(demiJournee, Rang(FParametresGrille, nouveau),
                                        ancienne.GetJoursLibres(demiJournee, Rang(ancienne, jour)));
   }
+}
+
+void TAuxServiceGestionConversionBase::ConvertirDemiPension() {
+  const TParametresGrille& ancienne = FParametresSauvConv.Grille();
+  const TypeParametresDemiPension demiPension = ancienne.GetParametresDemiPension();
+  const int32_t placesParJour = Entier(FParametresGrille.GetPlacesParJour());
+  const int32_t placesParSequence = Entier(FParametresGrille.GetPlacesParSequence());
+  const auto place = [&](uint32_t AAncienne) {
+    return std::max(0, SlotCorrespondant(Entier(AAncienne)));
+  };
+  int32_t debut = placesParJour;
+  int32_t fin = placesParJour;
+  std::array<TypeServiceDemiPension, TParametresGrille::kNombreServicesDP> services{};
+  if (ancienne.GetJourneeContinue()) {
+    for (TypeServiceDemiPension& service : services)
+      service = {static_cast<uint32_t>(placesParJour), static_cast<uint32_t>(placesParJour + 1), 0,
+                 false};
+  } else {
+    fin = place(demiPension.FinDemiPension);
+    debut = place(demiPension.DebutDemiPension);
+    if (debut >= placesParJour) debut = placesParJour / 2;
+    if (fin > placesParJour || fin == 0)
+      fin = debut + placesParSequence <= placesParJour ? debut + placesParSequence : debut;
+    if (demiPension.ActivationDemiPension && debut + placesParSequence > fin &&
+        fin >= placesParSequence)
+      debut = fin - placesParSequence;
+    for (size_t indice = 0; indice < services.size(); ++indice) {
+      const TypeServiceDemiPension& ancien = demiPension.Services[indice];
+      int32_t debutService = place(ancien.Debut);
+      int32_t finService = place(ancien.Fin);
+      if (finService == debutService) finService = debutService + 1;
+      if (debutService < debut || debutService >= fin) debutService = debut;
+      if (finService <= debut || finService > fin) finService = fin;
+      services[indice] = {static_cast<uint32_t>(debutService), static_cast<uint32_t>(finService),
+                          ancien.Effectif, ancien.Actif};
+    }
+  }
+  FParametresGrille.SetActivationDemiPension(demiPension.ActivationDemiPension);
+  FParametresGrille.SetActivationRepartitionDemiPension(
+      demiPension.ActivationRepartitionDemiPension);
+  FParametresGrille.SetDebutDemiPension(static_cast<uint32_t>(debut));
+  FParametresGrille.SetFinDemiPension(static_cast<uint32_t>(fin));
+  for (size_t indice = 0; indice < services.size(); ++indice) {
+    const auto numero = static_cast<int32_t>(indice);
+    FParametresGrille.SetDebutServiceDemiPension(numero, services[indice].Debut);
+    FParametresGrille.SetFinServiceDemiPension(numero, services[indice].Fin);
+    FParametresGrille.SetEffectifServiceDemiPension(numero, services[indice].Effectif);
+    FParametresGrille.SetServiceDemiPensionActif(numero, services[indice].Actif);
+  }
+  FParametresGrille.SetJourneeContinue(ancienne.GetJourneeContinue());
+}
+
+void TAuxServiceGestionConversionBase::ConvertirMaxHoraires(uint32_t& AMaxHeuresParJour,
+                                                            uint32_t& AMaxHeuresMatin,
+                                                            uint32_t& AMaxHeuresApresMidi) const {
+  const int32_t placesParJour = Entier(FParametresGrille.GetPlacesParJour());
+  const int32_t milieu =
+      Entier(FParametresGrille.GetDebutDemiPension() + FParametresGrille.GetFinDemiPension()) / 2;
+  const auto converti = [&](uint32_t AValeur, int32_t ABorne) {
+    return static_cast<uint32_t>(std::clamp(DureeCorrespondante(Entier(AValeur)), 0, ABorne));
+  };
+  if (AMaxHeuresParJour != 0) AMaxHeuresParJour = converti(AMaxHeuresParJour, placesParJour);
+  // Each half-day's bound is lowered to the converted daily maximum.
+  const auto borne = [&](int32_t ABorne) {
+    return AMaxHeuresParJour != 0 ? std::min(ABorne, Entier(AMaxHeuresParJour)) : ABorne;
+  };
+  if (AMaxHeuresMatin != 0) AMaxHeuresMatin = converti(AMaxHeuresMatin, std::max(0, borne(milieu)));
+  if (AMaxHeuresApresMidi != 0)
+    AMaxHeuresApresMidi = converti(AMaxHeuresApresMidi, std::max(0, borne(placesParJour - milieu)));
+}
+
+void TAuxServiceGestionConversionBase::ConvertirJoursEcourtesGarantis(
+    uint32_t& AJoursAuPlusTot, uint32_t& AHeuresAuPlusTot, uint32_t& AHeuresAuPlusTard,
+    uint32_t& AJoursAuPlusTard) const {
+  const uint32_t jours = FParametresGrille.GetJoursParSemaine();
+  const int32_t placesParSequence = Entier(FParametresGrille.GetPlacesParSequence());
+  AJoursAuPlusTot = std::min(jours, AJoursAuPlusTot);
+  AJoursAuPlusTard = std::min(jours, AJoursAuPlusTard);
+  if (AHeuresAuPlusTot != 0)
+    AHeuresAuPlusTot =
+        static_cast<uint32_t>(std::max(0, SlotCorrespondant(Entier(AHeuresAuPlusTot))));
+  // The late-shortened count moves with the sequences added at the end of the day.
+  const int32_t ajoutesFin = Entier(FParametresGrille.GetSequencesParJour()) -
+                             Entier(FParametresSauvConv.Grille().GetSequencesParJour()) -
+                             FParametresGrilleConv.SequencesDebut;
+  if (AHeuresAuPlusTard != 0)
+    AHeuresAuPlusTard = static_cast<uint32_t>(std::max(
+        0, DureeCorrespondante(Entier(AHeuresAuPlusTard)) + ajoutesFin * placesParSequence));
 }
 
 void TAuxServiceGestionConversionBase::ConvertirPlaceDemiJourneeAbsence() {

@@ -45,7 +45,8 @@ class TAuxServiceGestionConversionBase {
                                    const TypeParametresGrilleConversion& AParametresGrilleConv,
                                    TBaseXi& ABaseXiMrv);
 
-  // The grid block, the absence half-day boundary, the free half-days and the time labels.
+  // The grid block, the free half-days, the lunch window and services, the absence half-day
+  // boundary and the time labels.
   void ConvertirParametresBase();
 
   // A count of old places as new places, rounded down; 2147483647 when a new place lasts
@@ -63,6 +64,14 @@ class TAuxServiceGestionConversionBase {
   TypeDomaine TranslaterDomaineCours(const TypeDomaine& ADomaineCours, uint32_t APlace) const;
   // Scaled and cut to whole new places (at least one when not zero); true when cut.
   bool TronquerLaDureeSuivantPasHoraire(TypeDuree& ADuree) const;
+  // A resource's daily, morning and afternoon maxima in new places; zero stays zero.
+  void ConvertirMaxHoraires(uint32_t& AMaxHeuresParJour, uint32_t& AMaxHeuresMatin,
+                            uint32_t& AMaxHeuresApresMidi) const;
+  // A resource's guaranteed shortened days (capped at the new working days) and the counts of
+  // early- and late-shortened places.
+  void ConvertirJoursEcourtesGarantis(uint32_t& AJoursAuPlusTot, uint32_t& AHeuresAuPlusTot,
+                                      uint32_t& AHeuresAuPlusTard,
+                                      uint32_t& AJoursAuPlusTard) const;
   // A range of week places of an unavailability; false when nothing of it remains.
   // AChevalSur2Semaines when it now runs from one week's end into the next week's start.
   bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin,
@@ -74,6 +83,7 @@ class TAuxServiceGestionConversionBase {
   int32_t DecalageJours() const;
   // The slot of the day on the new grid, before clamping.
   int32_t SlotCorrespondant(int32_t ASlot) const;
+  void ConvertirDemiPension();
   void ConvertirPlaceDemiJourneeAbsence();
   void ConvertirJoursLibres();
   void ConvertirLibellesHoraire();

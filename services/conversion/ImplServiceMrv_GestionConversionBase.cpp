@@ -10,6 +10,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
@@ -18,6 +19,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
@@ -171,6 +173,8 @@ void TServiceGestionConversionBase::Convertir(TConversion& AConversion) {
   ConvertirAnnulationsCours(AConversion);
   ConvertirEtiquettesCours(AConversion);
   ConvertirSubstitutionsCours(AConversion);
+  ConvertirContraintes<TXiContraintesClasse>(AConversion);
+  ConvertirContraintes<TXiContraintesProfesseur>(AConversion);
   ConvertirRessourcesCours(AConversion);
   ConvertirMemosCours(AConversion);
   ConvertirDisponibilites(AConversion);
@@ -344,6 +348,26 @@ uint32_t TServiceGestionConversionBase::TConversion::PlaceDuPere(
     const TypePlaceDureeOperation& AEntree) const {
   const TypePlaceDureeOperation* pere = Entree(AEntree.FNumeroPere);
   return pere ? pere->FAnciennePlace : AEntree.FAnciennePlace;
+}
+
+template <class T>
+void TServiceGestionConversionBase::ConvertirContraintes(TConversion& AConversion) {
+  auto* table = TableDeBaseSiPresente<T>(Base());
+  if (!table) return;
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    auto contraintes = table->Donnees(numero);
+    AConversion.Aux.ConvertirMaxHoraires(contraintes.MaxHeuresParJour, contraintes.MaxHeuresMatin,
+                                         contraintes.MaxHeuresApresMidi);
+    AConversion.Aux.ConvertirJoursEcourtesGarantis(
+        contraintes.JoursEcourtesAuPlusTotGarantis, contraintes.NombreHeuresEcourteesAuPlusTot,
+        contraintes.NombreHeuresEcourteesAuPlusTard, contraintes.JoursEcourtesAuPlusTardGarantis);
+    try {
+      table->Modifier(numero, contraintes);
+    } catch (const Exception&) {
+      // The row keeps its old values.
+    }
+  }
 }
 
 void TServiceGestionConversionBase::ConvertirAnnulationsCours(TConversion& AConversion) {

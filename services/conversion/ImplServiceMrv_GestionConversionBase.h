@@ -4,9 +4,9 @@
 // the first weekday moves while a course is not annual; otherwise, in one transaction, with
 // the base's API events blocked and the compaction and make-room locks held, the grid and its
 // dependent parameters rewritten, the breaks, calendar periods, courses, their cancellations,
-// labels, substitution and resource links and memos and the unavailabilities moved to the new
-// grid, the courses re-placed, and after the commit one row in the base's journal. A failure
-// undoes it all. Main thread only.
+// labels, substitution and resource links, memos, class and teacher constraints and the
+// unavailabilities moved to the new grid, the courses re-placed, and after the commit one row
+// in the base's journal. A failure undoes it all. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +64,9 @@ class TServiceGestionConversionBase : public TServiceMorvex,
   void ConvertirUnCours(TConversion& AConversion, uint32_t ANumeroCours);
   void ConvertirDomainesCours(TConversion& AConversion, const TypeCours& ACours,
                               uint32_t APlaceReference, TypePlaceDureeOperation& AOperation);
+  // The class or teacher constraints' maxima and shortened days.
+  template <class T>
+  void ConvertirContraintes(TConversion& AConversion);
   void ConvertirAnnulationsCours(TConversion& AConversion);
   void ConvertirEtiquettesCours(TConversion& AConversion);
   void ConvertirSubstitutionsCours(TConversion& AConversion);

@@ -167,3 +167,56 @@ TEST_F(AuxServiceGestionConversionBase, AnUnavailabilityOnADayNoLongerWorkedGoes
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Lunch from place 4 to 6 of ten, one service 4..5: on two places a sequence with one sequence
+// added at the start, everything moves by two places and doubles.
+TEST_F(AuxServiceGestionConversionBase, TheLunchWindowAndItsServicesFollowTheGrid) {
+  Grille().SetDebutDemiPension(4);
+  Grille().SetFinDemiPension(6);
+  Grille().SetDebutServiceDemiPension(0, 4);
+  Grille().SetFinServiceDemiPension(0, 5);
+  Grille().SetEffectifServiceDemiPension(0, 30);
+  Convertir(Cible(2, 1));
+  ASSERT_EQ(Grille().GetPlacesParJour(), 22u);
+  EXPECT_EQ(Grille().GetDebutDemiPension(), 10u);
+  EXPECT_EQ(Grille().GetFinDemiPension(), 14u);
+  EXPECT_EQ(Grille().GetDebutServiceDemiPension(0), 10u);
+  EXPECT_EQ(Grille().GetFinServiceDemiPension(0), 12u);
+  EXPECT_EQ(Grille().GetEffectifServiceDemiPension(0), 30u);
+}
+
+TEST_F(AuxServiceGestionConversionBase, MaximaAndShortenedDaysOfAResource) {
+  Grille().SetDebutDemiPension(4);
+  Grille().SetFinDemiPension(6);
+  Convertir(Cible(2));
+  struct TCas {
+    uint32_t Jour, Matin, ApresMidi;
+    uint32_t NouveauJour, NouveauMatin, NouvelApresMidi;
+  };
+  // Lunch now 8..12: ten places each side; a half-day bound lowered to the daily maximum.
+  for (const TCas& cas : {TCas{6, 4, 5, 12, 8, 10}, TCas{0, 7, 0, 0, 10, 0}, TCas{3, 5, 5, 6, 6, 6},
+                          TCas{20, 0, 0, 20, 0, 0}}) {
+    uint32_t jour = cas.Jour;
+    uint32_t matin = cas.Matin;
+    uint32_t apresMidi = cas.ApresMidi;
+    FAux->ConvertirMaxHoraires(jour, matin, apresMidi);
+    EXPECT_EQ(jour, cas.NouveauJour) << cas.Jour;
+    EXPECT_EQ(matin, cas.NouveauMatin) << cas.Jour;
+    EXPECT_EQ(apresMidi, cas.NouvelApresMidi) << cas.Jour;
+  }
+  uint32_t joursTot = 9;
+  uint32_t heuresTot = 2;
+  uint32_t heuresTard = 0;
+  uint32_t joursTard = 3;
+  FAux->ConvertirJoursEcourtesGarantis(joursTot, heuresTot, heuresTard, joursTard);
+  EXPECT_EQ(joursTot, 5u);
+  EXPECT_EQ(heuresTot, 4u);
+  EXPECT_EQ(heuresTard, 0u);
+  EXPECT_EQ(joursTard, 3u);
+}
+
+}  // namespace
+}  // namespace calvane
