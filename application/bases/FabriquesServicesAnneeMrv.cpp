@@ -14,6 +14,7 @@
 #include "services/annee/ImplServiceMrv_ParametresAbsenceEleve.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
+#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 
 namespace calvane {
 
@@ -63,6 +64,10 @@ void EnregistrerFabriquesServicesAnneeMrv() {
       "TServiceAnneePrecedente",
       &CreerServiceSurTableMrv<TServiceAnneePrecedente, TXiAnneePrecedente>,
       {InterfaceServiceLocalMrv<IServiceAnneePrecedente>("IServiceAnneePrecedente")});
+  EnregistrerServiceGestionConversionBase();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionConversionBase", &CreerServiceSurAnnee<TServiceGestionConversionBase>,
+      {InterfaceServiceLocalMrv<IServiceGestionConversionBase>("IServiceGestionConversionBase")});
 }
 
 }  // namespace calvane

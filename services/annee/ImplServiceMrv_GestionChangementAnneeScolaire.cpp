@@ -10,12 +10,14 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -24,8 +26,13 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
@@ -33,6 +40,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
@@ -41,9 +49,14 @@
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
+#include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/rencontres/ServiceSessionRencontre.h"
+#include "storage/tables/stages/ServiceStage.h"
+#include "storage/tables/viescolaire/ServiceDispense.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 #include "transport/client/AccesseursServices.h"
 
@@ -113,6 +126,30 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
         base, [&](IServiceTravailAFaire& AService, const auto& ANumeros) {
           AService.SupprimerTableau(ANumeros, false, AOption);
         });
+  SupprimerToutParService<IServiceRetard, TXiRetard>(
+      base, [&](IServiceRetard& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceDispense, TXiDispense>(
+      base, [&](IServiceDispense& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceStage, TXiStage>(
+      base, [&](IServiceStage& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceSessionDeStage, TXiSessionDeStage>(
+      base, [&](IServiceSessionDeStage& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceEvaluation, TXiEvaluation>(
+      base, [&](IServiceEvaluation& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceEvaluationHistorique, TXiEvaluationHistorique>(
+      base, [&](IServiceEvaluationHistorique& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
   SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
       base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
@@ -120,8 +157,61 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
 }
 
 void TServiceGestionChangementAnneeScolaire::PurgerLesDonneesCALVANE(
-    const TypeChangementAnneeScolaire&, TypeOptionOperationTableau AOption) {
+    const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption) {
   SupprimerDonneesAnneePassee(AOption, true);
+  SupprimerServicesEnseignement(AParametres);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerSessionsRencontreHorsAnnee() {
+  auto* sessions = TableDeBaseSiPresente<TXiSessionRencontre>(Base());
+  const TRef<IServiceSessionRencontre> service = ServiceDeBase<IServiceSessionRencontre>(&Base());
+  if (!sessions || !service) return;
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  std::vector<uint32_t> hors;
+  for (const uint32_t numero : sessions->ListeNumeros()) {
+    if (!sessions->ArticleExiste(numero)) continue;
+    const TDateTime jour = std::floor(sessions->Donnees(numero).Jour);
+    if (jour < premiere || jour > derniere) hors.push_back(numero);
+  }
+  if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerServicesClasseEtGroupe() {
+  auto* table = TableDeBaseSiPresente<TXiService>(Base());
+  const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base());
+  if (!table || !service) return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->ArticleExiste(numero) && table->EstUnServiceDeClasseEtDeGroupe(numero) &&
+        !table->EstUnServiceDeMatiere(numero))
+      aSupprimer.push_back(numero);
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, false, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerServicesEnseignement(
+    const TypeChangementAnneeScolaire& AParametres) {
+  auto* table = TableDeBaseSiPresente<TXiService>(Base());
+  const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base());
+  if (!table || !service || (!AParametres.SupprimerService && !AParametres.SupprimerSousService))
+    return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : table->ListeNumeros()) {
+    if (!table->ArticleExiste(numero)) continue;
+    if (AParametres.SupprimerService) {
+      // A service at the top of its tree is its own parent.
+      const uint32_t pere = table->GetServicePere(numero);
+      if (pere != 0 && pere != numero) continue;
+      // A co-taught service refuses to go while it is co-taught.
+      if (table->EstEnCoEnseignement(numero)) service->ModifierStatutCoEnseignement(numero, false);
+      aSupprimer.push_back(numero);
+    } else if (!table->EstUnServiceDeMatiere(numero) && !table->EstEnCoEnseignement(numero) &&
+               !table->EstUnServiceDeClasseEtDeGroupe(numero)) {
+      aSupprimer.push_back(numero);
+    }
+  }
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, false, OOT_ContinuerSiErreur);
 }
 
 void TServiceGestionChangementAnneeScolaire::TraiterCours(
@@ -138,6 +228,12 @@ void TServiceGestionChangementAnneeScolaire::TraiterCours(
       aSupprimer.push_back(numero);
   }
   if (!aSupprimer.empty()) SupprimerCoursSurAnnee(Base(), aSupprimer, false);
+  // Without courses no service has hours left.
+  if (!AParametres.ConserverLesCours)
+    if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
+      if (const TRef<IServiceService> service = ServiceDeBase<IServiceService>(&Base()))
+        for (const uint32_t numero : services->ListeNumeros())
+          if (services->ArticleExiste(numero)) service->ModifierVolumeHoraire(numero, TypeDuree());
   if (AParametres.ConserverLesCours)
     RecalerCoursSurNouvelleAnnee(Base(), AParametres.SupprimerCoursDeDomaineVide, AAncienneDerniere,
                                  ANouvelleDerniere);
@@ -166,6 +262,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
+  SupprimerServicesClasseEtGroupe();
 
   TDateTime derniere = AParametres.DateFin;
   auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
@@ -202,8 +299,10 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
       serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
 
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
+    SupprimerSessionsRencontreHorsAnnee();
     SupprimerSubstitutsEtAnnulations(Base());
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
     if (FAvantFinChangement) FAvantFinChangement();
     if (AParametres.AForcerSuppressionInformationsBase)

@@ -2,7 +2,8 @@
 
 // The change of school year of a school base: in one transaction, under the compaction and
 // make-room locks, the new dates and frequencies, the past year's data deleted through their
-// services, the substitutes and cancellations dropped, the courses re-dated or deleted, the
+// services (lateness, exemptions, internships, evaluations among them), meeting sessions outside
+// the new dates, the substitutes and cancellations dropped, the courses re-dated or deleted, the
 // groups and class parts deleted on request, and a journal row; a failure undoes it all and
 // journals the change in error. Main thread only.
 
@@ -43,6 +44,14 @@ class TServiceGestionChangementAnneeScolaire
   void TraiterCours(const TypeChangementAnneeScolaire& AParametres, int32_t AAncienneDerniere,
                     int32_t ANouvelleDerniere);
   void SupprimerGroupesEtParties();
+  // Class-and-group services that are not subject services: they go before anything else.
+  void SupprimerServicesClasseEtGroupe();
+  // With SupprimerService every service without a parent goes, co-taught ones first made plain;
+  // else with SupprimerSousService every service that is no subject service, not co-taught and
+  // no class-and-group service goes. Groups stay.
+  void SupprimerServicesEnseignement(const TypeChangementAnneeScolaire& AParametres);
+  // Meeting sessions on a day the new year does not hold.
+  void SupprimerSessionsRencontreHorsAnnee();
 
   std::function<void()> FAvantFinChangement;
 };

@@ -9,6 +9,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -32,6 +33,7 @@
 #include "services/structure/ServiceMrv_MemoCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
 
 namespace calvane {
@@ -274,6 +276,31 @@ void TServiceParametresAnnee::RedaterPunitions(const TPlacesAnnee& APlaces) {
   }
 }
 
+void TServiceParametresAnnee::RedaterRetards(const TPlacesAnnee& APlaces) {
+  auto* retards = TableDeBaseSiPresente<TXiRetard>(Base());
+  const TRef<IServiceRetard> service = ServiceDeBase<IServiceRetard>(&Base());
+  if (!retards || !service) return;
+  const auto redater = [&](uint32_t ANumero) {
+    const int64_t place = static_cast<int64_t>(retards->Donnees(ANumero).Place) - APlaces.Decalage;
+    if (place < APlaces.Premiere || place > APlaces.Derniere)
+      service->Supprimer(ANumero);
+    else
+      service->ModifierPlace(ANumero, static_cast<uint32_t>(place));
+  };
+  std::vector<uint32_t> enEchec;
+  for (const uint32_t numero : retards->ListeNumeros()) {
+    if (!retards->ArticleExiste(numero)) continue;
+    try {
+      redater(numero);
+    } catch (const std::exception&) {
+      // Another lateness may hold the place until it moved: one more try below.
+      enEchec.push_back(numero);
+    }
+  }
+  for (const uint32_t numero : enEchec)
+    if (retards->ArticleExiste(numero)) redater(numero);
+}
+
 void TServiceParametresAnnee::RedaterAbsencesEleves(const TPlacesAnnee& APlaces) {
   auto* absences = TableDeBaseSiPresente<TXiAbsenceEleve>(Base());
   if (!absences) return;
@@ -409,10 +436,14 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
         const TPlacesAnnee places = PlacesAnnee(ancienDebut);
         RedaterAbsencesEleves(places);
         RedaterPunitions(places);
+        RedaterRetards(places);
       }
       RedaterLignesDateesSurModificationAnnee(Base(), disjoint, ancienDebut);
     }
-    if (datesChangees) SupprimerTravauxHorsAnnee(Base());
+    if (datesChangees) {
+      RedaterDispensesHorsAnnee(Base());
+      SupprimerTravauxHorsAnnee(Base());
+    }
     if (AForcerAnneeScolaire || AnneeCivile(APremiereDate) != AnneeCivile(anciennePremiere))
       ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(annee.GetPremiereDate()));
     if (FAvantFinDeplacement) FAvantFinDeplacement();

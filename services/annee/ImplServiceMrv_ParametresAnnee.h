@@ -75,6 +75,8 @@ class TServiceParametresAnnee : public TServiceMorvex, public virtual IServicePa
   void RestreindreCoursAFrequence(TypeFrequencePlace AFreqPlace, const TypeDomaine& AValeur);
   // Through the punishment service; a base without it keeps its punishments.
   void RedaterPunitions(const TPlacesAnnee& APlaces);
+  // Moved by the shift; one that falls outside the year goes.
+  void RedaterRetards(const TPlacesAnnee& APlaces);
   // The frequency sets of the shifted year, from the old ones and the new closed weeks.
   void RecalculerFrequencesSurDecalage(int32_t ADecalage, const TypeDomainesFrequences& AAnciennes,
                                        int32_t AAncienNbSemaines, int32_t ANouvelleDerniere);

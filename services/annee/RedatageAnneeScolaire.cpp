@@ -1,5 +1,6 @@
 #include "services/annee/RedatageAnneeScolaire.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -12,14 +13,18 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "services/competences/ServiceMrv_Evaluation.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/viescolaire/ServiceDispense.h"
 
 namespace calvane {
 
@@ -72,6 +77,24 @@ void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
     }
   }
 
+  auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(ABase);
+  const TRef<IServiceEvaluation> serviceEvaluations = ServiceDeBase<IServiceEvaluation>(&ABase);
+  if (evaluations && serviceEvaluations) {
+    const auto date = [](const TypeEvaluation& AEvaluation) { return AEvaluation.DateValidation; };
+    if (ADisjoint) {
+      const std::vector<uint32_t> hors = LignesA(*evaluations, date, [&](TDateTime AJour) {
+        return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
+      });
+      if (!hors.empty()) serviceEvaluations->SupprimerTableau(hors, OOT_ContinuerSiErreur);
+    } else if (apresAncienDebut) {
+      const TDateTime ancienDebut = std::floor(AAncienDebutPremiereSemaine);
+      for (const uint32_t numero : LignesA(*evaluations, date, [&](TDateTime AJour) {
+             return std::floor(AJour) < ancienDebut || std::floor(AJour) >= premiere;
+           }))
+        serviceEvaluations->ModifierDateValidation(numero, premiere);
+    }
+  }
+
   auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(ABase);
   const TRef<IServiceCahierDeTexte> serviceCahiers = ServiceDeBase<IServiceCahierDeTexte>(&ABase);
   if (!ADisjoint && cahiers && serviceCahiers) {
@@ -101,6 +124,51 @@ void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
     SupprimerAvant<IServicePassageInfirmerie, TXiPassageInfirmerie>(
         ABase, premiere,
         [](const TypePassageInfirmerie& APassage) { return APassage.HeureDepart; });
+  }
+}
+
+void RedaterDispensesHorsAnnee(TBaseXi& ABase) {
+  auto* dispenses = TableDeBaseSiPresente<TXiDispense>(ABase);
+  const TRef<IServiceDispense> service = ServiceDeBase<IServiceDispense>(&ABase);
+  if (!dispenses || !service) return;
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  std::vector<uint32_t> numeros;
+  for (const uint32_t numero : dispenses->ListeNumeros())
+    if (dispenses->ArticleExiste(numero)) numeros.push_back(numero);
+  std::stable_sort(numeros.begin(), numeros.end(), [&](uint32_t AGauche, uint32_t ADroite) {
+    return dispenses->Donnees(AGauche).DateDebut < dispenses->Donnees(ADroite).DateDebut;
+  });
+  // Another exemption of the pupil and subject over the same days already stands there.
+  const auto doublon = [&](uint32_t ANumero, const TypeDispense& ADispense) {
+    for (const uint32_t autre : dispenses->ListeNumeros()) {
+      if (autre == ANumero || !dispenses->ArticleExiste(autre)) continue;
+      const TypeDispense& existante = dispenses->Donnees(autre);
+      if (existante.NumeroEleve == ADispense.NumeroEleve &&
+          existante.NumeroMatiere == ADispense.NumeroMatiere &&
+          existante.DateDebut == ADispense.DateDebut && existante.DateFin == ADispense.DateFin)
+        return true;
+    }
+    return false;
+  };
+  for (const uint32_t numero : numeros) {
+    if (!dispenses->ArticleExiste(numero)) continue;
+    TypeDispense dispense = dispenses->Donnees(numero);
+    if (std::floor(dispense.DateFin) < premiere || std::floor(dispense.DateDebut) > derniere) {
+      service->Supprimer(numero);
+      continue;
+    }
+    if (std::floor(dispense.DateDebut) < premiere)
+      dispense.DateDebut = premiere;
+    else if (std::floor(dispense.DateFin) > derniere)
+      dispense.DateFin = derniere;
+    else
+      continue;
+    if (doublon(numero, dispense))
+      service->Supprimer(numero);
+    else
+      service->Modifier(numero, dispense);
   }
 }
 

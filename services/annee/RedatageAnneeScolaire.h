@@ -1,9 +1,9 @@
 #pragma once
 
 // The dated rows that a move of the school year carries or drops beyond courses, absences and
-// punishments: assessments, the homework book's weeks, canteen and boarding absences,
-// infirmary visits and homework. Each table goes through its service; a base that does not
-// list the service keeps that table's rows.
+// punishments: assessments, evaluations, exemptions, the homework book's weeks, canteen and
+// boarding absences, infirmary visits and homework. Each table goes through its service; a base
+// that does not list the service keeps that table's rows.
 
 #include "foundation/temps/CustomTime.h"
 
@@ -15,6 +15,10 @@ class TBaseXi;
 // day with the old one.
 void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
                                              TDateTime AAncienDebutPremiereSemaine);
+
+// Exemptions wholly outside the year's dates go, the others are clipped to them; one that
+// clipping makes the double of another of the same pupil and subject goes.
+void RedaterDispensesHorsAnnee(TBaseXi& ABase);
 
 // Homework set before the new first date or after the new last date goes with its files.
 void SupprimerTravauxHorsAnnee(TBaseXi& ABase);

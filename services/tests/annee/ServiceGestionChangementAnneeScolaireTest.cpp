@@ -8,11 +8,24 @@
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
+#include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
@@ -193,6 +206,82 @@ TEST_F(ServiceGestionChangementAnneeScolaire, AChangeThatFailsMidwayIsUndoneWith
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(FAbsence));
   EXPECT_EQ(Journal(IBR_Echec), 1);
   EXPECT_EQ(Journal(IBR_Ok), 0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The real lateness, exemption, evaluation and meeting-session services: the past year's
+// lateness, exemptions and evaluations go, and so do the meeting sessions the new year does
+// not hold, while one on a day of the new year stays.
+TEST_F(ServiceGestionChangementAnneeScolaire, ThePastYearsSchoolLifeRowsAndMeetingsGo) {
+  FServices.Ajouter<IServiceRetard>(
+      TServiceInvocable::CreerService<TServiceRetard>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceDispense>(
+      TServiceInvocable::CreerService<TServiceDispense>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceEvaluation>(
+      TServiceInvocable::CreerService<TServiceEvaluation>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceSessionRencontre>(
+      TServiceInvocable::CreerService<TServiceSessionRencontre>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  // What a meeting session's deletion goes through.
+  FServices.Ajouter<IServiceDisponibiliteRencontre>(
+      TServiceInvocable::CreerService<TServiceDisponibiliteRencontre>(FListe, *FImage.Ruz,
+                                                                      *FEssai.FBase));
+  FServices.Ajouter<IServiceRencontreDirect>(
+      TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, *FEssai.FBase));
+  const uint32_t eleve = FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve;
+  auto& motifs = FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard motif = motifs.NouvelArticle();
+  motif.Libelle = "Bus";
+  const uint32_t numeroMotif = motifs.Creer(motif);
+  auto& retards = FEssai.Table<TXiRetard>();
+  TypeRetard retard = retards.NouvelArticle();
+  retard.NumeroEleve = eleve;
+  retard.NumeroMotif = numeroMotif;
+  retard.NumeroMotifParent = numeroMotif;
+  retard.Place = 42;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  auto& dispenses = FEssai.Table<TXiDispense>();
+  TypeDispense dispense = dispenses.NouvelArticle();
+  dispense.NumeroEleve = eleve;
+  dispense.NumeroMatiere = FEssai.NouvelleMatiere("EPS");
+  dispense.DateDebut = LundiBaseXiMrv(4);
+  dispense.DateFin = LundiBaseXiMrv(6);
+  const uint32_t numeroDispense = dispenses.Creer(dispense);
+  auto& evaluations = FEssai.Table<TXiEvaluation>();
+  TypeEvaluation evaluation = evaluations.NouvelArticle();
+  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "Martin");
+  evaluation.GenreRessource = Classe;
+  evaluation.NumeroRessource = FEssai.NouvelleClasse("5A");
+  evaluation.DateValidation = LundiBaseXiMrv(5);
+  const uint32_t numeroEvaluation = evaluations.Creer(evaluation);
+  auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
+  TypePeriodeCalendrier periode = periodes.NouvelArticle();
+  periode.DomainePeriode = SemainesBaseXiMrv(1, 52);
+  const uint32_t numeroPeriode = periodes.Creer(periode);
+  auto& sessions = FEssai.Table<TXiSessionRencontre>();
+  const auto session = [&](TDateTime AJour) {
+    TypeSessionRencontre article = sessions.NouvelArticle();
+    article.NumeroPeriodeCalendrier = numeroPeriode;
+    article.Libelle = "Rencontres " + std::to_string(static_cast<int32_t>(AJour));
+    article.Jour = AJour;
+    return sessions.Creer(article);
+  };
+  const uint32_t sessionPassee = session(LundiBaseXiMrv(20));
+  const uint32_t sessionNouvelle = session(LundiBaseXiMrv(60) + 1);
+
+  Changer(AnneeSuivante());
+
+  EXPECT_FALSE(retards.ArticleExiste(numeroRetard));
+  EXPECT_FALSE(dispenses.ArticleExiste(numeroDispense));
+  EXPECT_FALSE(evaluations.ArticleExiste(numeroEvaluation));
+  EXPECT_FALSE(sessions.ArticleExiste(sessionPassee));
+  EXPECT_TRUE(sessions.ArticleExiste(sessionNouvelle));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
 }
 
 }  // namespace

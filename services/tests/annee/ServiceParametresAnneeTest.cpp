@@ -4,18 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -329,6 +338,82 @@ TEST_F(ServiceParametresAnnee, GradingStartAfterTheEndSwapsTheBounds) {
   FService->ModifierDateNotationDebut(fin + 10);
   EXPECT_EQ(Annee().GetDateNotationDebut(), fin);
   EXPECT_EQ(Annee().GetDateNotationFin(), fin + 10);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A two-week move through the real lateness, exemption and evaluation services: a lateness
+// moves by the shift or goes when the year no longer holds its day; an exemption wholly
+// before the new first date goes, one straddling it starts there; an evaluation validated in
+// the weeks the year lost is validated on the new first date.
+TEST_F(ServiceParametresAnnee, LatenessExemptionsAndEvaluationsFollowTheMove) {
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  services.Ajouter<IServiceRetard>(
+      TServiceInvocable::CreerService<TServiceRetard>(FListe, *FImage.Ruz, *FEssai.FBase));
+  services.Ajouter<IServiceDispense>(
+      TServiceInvocable::CreerService<TServiceDispense>(FListe, *FImage.Ruz, *FEssai.FBase));
+  services.Ajouter<IServiceEvaluation>(
+      TServiceInvocable::CreerService<TServiceEvaluation>(FListe, *FImage.Ruz, *FEssai.FBase));
+  Absence(0, 1);
+  auto& motifs = FEssai.Table<TXiMotifRetard>();
+  TypeMotifRetard motif = motifs.NouvelArticle();
+  motif.Libelle = "Bus";
+  const uint32_t numeroMotif = motifs.Creer(motif);
+  auto& retards = FEssai.Table<TXiRetard>();
+  const auto retard = [&](uint32_t APlace) {
+    TypeRetard article = retards.NouvelArticle();
+    article.NumeroEleve = FEleve;
+    article.NumeroMotif = numeroMotif;
+    article.NumeroMotifParent = numeroMotif;
+    article.Place = APlace;
+    return retards.Creer(article);
+  };
+  const uint32_t retardPerdu = retard(4 * kPlacesParJour + 2);
+  const uint32_t retardDeplace = retard(28 * kPlacesParJour + 3);
+  const uint32_t matiere = FEssai.NouvelleMatiere("EPS");
+  auto& dispenses = FEssai.Table<TXiDispense>();
+  const auto dispense = [&](TDateTime ADebut, TDateTime AFin) {
+    TypeDispense article = dispenses.NouvelArticle();
+    article.NumeroEleve = FEleve;
+    article.NumeroMatiere = matiere;
+    article.DateDebut = ADebut;
+    article.DateFin = AFin;
+    return dispenses.Creer(article);
+  };
+  const uint32_t dispensePerdue = dispense(LundiBaseXiMrv(1), LundiBaseXiMrv(1) + 4);
+  const uint32_t dispenseRognee = dispense(LundiBaseXiMrv(2), LundiBaseXiMrv(6));
+  const uint32_t dispenseGardee = dispense(LundiBaseXiMrv(8), LundiBaseXiMrv(9));
+  auto& evaluations = FEssai.Table<TXiEvaluation>();
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Martin");
+  const uint32_t classe = FEssai.NouvelleClasse("5A");
+  const auto evaluation = [&](TDateTime ADate) {
+    TypeEvaluation article = evaluations.NouvelArticle();
+    article.NumeroIndividu = professeur;
+    article.GenreRessource = Classe;
+    article.NumeroRessource = classe;
+    article.DateValidation = ADate;
+    return evaluations.Creer(article);
+  };
+  const uint32_t evaluationAvancee = evaluation(LundiBaseXiMrv(2) + 1);
+  const uint32_t evaluationGardee = evaluation(LundiBaseXiMrv(7));
+
+  const TDateTime premiere = LundiBaseXiMrv(3);
+  Deplacer(premiere, Annee().GetDerniereDate() + 14);
+
+  EXPECT_FALSE(retards.ArticleExiste(retardPerdu));
+  ASSERT_TRUE(retards.ArticleExiste(retardDeplace));
+  EXPECT_EQ(retards.Donnees(retardDeplace).Place, 14 * kPlacesParJour + 3);
+  EXPECT_FALSE(dispenses.ArticleExiste(dispensePerdue));
+  ASSERT_TRUE(dispenses.ArticleExiste(dispenseRognee));
+  EXPECT_EQ(dispenses.Donnees(dispenseRognee).DateDebut, premiere);
+  EXPECT_EQ(dispenses.Donnees(dispenseRognee).DateFin, LundiBaseXiMrv(6));
+  EXPECT_EQ(dispenses.Donnees(dispenseGardee).DateDebut, LundiBaseXiMrv(8));
+  EXPECT_EQ(std::floor(evaluations.Donnees(evaluationAvancee).DateValidation), premiere);
+  EXPECT_EQ(evaluations.Donnees(evaluationGardee).DateValidation, LundiBaseXiMrv(7));
 }
 
 }  // namespace

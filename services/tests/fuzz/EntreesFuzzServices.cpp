@@ -7,7 +7,10 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -24,6 +27,7 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -777,6 +781,54 @@ void RepondantQCM(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base of ten places a day with a course and two breaks, and the grid conversion service:
+// a peer's target grid, whatever its bytes, is converted or refused; the grid and year blocks
+// are put back after each call.
+struct TBancConversion {
+  TBancConversion() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServiceGestionConversionBase();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceGestionConversionBase>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRecreation>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    Essai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+    for (const uint32_t place : {3u, 6u}) {
+      TypeRecreation recreation = Essai.Table<TXiRecreation>().NouvelArticle();
+      recreation.Libelle = "R" + std::to_string(place);
+      recreation.Place = place;
+      Essai.Table<TXiRecreation>().Creer(recreation);
+    }
+    Grille->CopierDe(ParametresDeBase<TParametresGrille>(base));
+    Annee = CreerPossede<TParametresAnnee>(*Grille);
+    Annee->CopierDe(ParametresDeBase<TParametresAnnee>(base));
+  }
+  ~TBancConversion() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+  std::unique_ptr<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
+  std::unique_ptr<TParametresAnnee> Annee;
+};
+
+void AppelsConversion(std::span<const uint8_t> AOctets) {
+  static TBancConversion banc;
+  TOctets parametres(AOctets.begin(), AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceGestionConversionBase::IID, 0, nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+  ParametresDeBase<TParametresGrille>(*banc.Essai.FBase).CopierDe(*banc.Grille);
+  ParametresDeBase<TParametresAnnee>(*banc.Essai.FBase).CopierDe(*banc.Annee);
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -792,6 +844,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_livrets", Livrets},
     {"services_repondant_qcm", RepondantQCM},
     {"services_appels_personnes", AppelsServicesPersonnes},
+    {"services_appels_conversion", AppelsConversion},
 };
 
 }  // namespace

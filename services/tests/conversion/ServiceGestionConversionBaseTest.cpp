@@ -1,0 +1,161 @@
+// The grid conversion service on a school base: breaks moved to their new places, deleted
+// when they fall out of the day unless pre-existing; a conversion that fails midway leaves
+// the grid, the courses and the breaks as they were, with no journal row.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
+#include "services/structure/ImplServiceMrv_Recreation.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
+
+namespace calvane {
+namespace {
+
+class ServiceGestionConversionBase : public testing::Test {
+ protected:
+  ServiceGestionConversionBase() {
+    FService = TServiceInvocable::CreerService<TServiceGestionConversionBase>(FListe, *FImage.Ruz,
+                                                                              *FEssai.FBase);
+    FServices.Ajouter<IServiceRecreation>(
+        TServiceInvocable::CreerService<TServiceRecreation>(FListe, *FImage.Ruz, *FEssai.FBase));
+  }
+  ~ServiceGestionConversionBase() override { FListe.Vider(); }
+
+  TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FEssai.FBase); }
+  TXiRecreation& Recreations() { return FEssai.Table<TXiRecreation>(); }
+  uint32_t NouvelleRecreation(uint32_t APlace, bool APreexistante) {
+    TypeRecreation recreation = Recreations().NouvelArticle();
+    recreation.Libelle = "R" + std::to_string(APlace);
+    recreation.Place = APlace;
+    recreation.Active = true;
+    const uint32_t numero = Recreations().Creer(recreation);
+    if (APreexistante) Recreations().DeclarerArticleInitial(numero);
+    return numero;
+  }
+  // Two places a sequence, the last two sequences of the day removed: 16 places a day.
+  static TypeParametresGrilleConversion Cible() {
+    TypeParametresGrilleConversion cible;
+    cible.JoursOuvres = {true, true, true, true, true, false, false};
+    cible.PremierJourSemaine = 2;
+    cible.PlacesParSequence = 2;
+    cible.SequencesFin = -2;
+    cible.DureeSequence = TypeDuree::Heures(1);
+    return cible;
+  }
+  int32_t LignesJournal() {
+    auto& journal = FEssai.Table<TXiInformationBase>();
+    int32_t nombre = 0;
+    for (const uint32_t numero : journal.ListeNumeros())
+      if (journal.ArticleExiste(numero) &&
+          journal.Donnees(numero).Operation == IBO_ConversionGrilleHoraire)
+        ++nombre;
+    return nombre;
+  }
+
+  essai::TBaseXiMrvEssai FEssai;
+  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables FListe;
+  essai::TServicesBaseEssai FServices{*FEssai.FBase};
+  TRef<TServiceGestionConversionBase> FService;
+};
+
+TEST_F(ServiceGestionConversionBase, BreaksMoveAndThoseOutOfTheDayGoUnlessPreExisting) {
+  // The first break's new place is held by the second until the second moves on.
+  const uint32_t matin = NouvelleRecreation(3, false);
+  const uint32_t midi = NouvelleRecreation(6, false);
+  const uint32_t soir = NouvelleRecreation(9, false);
+  const uint32_t initiale = NouvelleRecreation(8, true);
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetPlacesParJour(), 16u);
+  ASSERT_TRUE(Recreations().ArticleExiste(matin));
+  ASSERT_TRUE(Recreations().ArticleExiste(midi));
+  EXPECT_EQ(Recreations().Donnees(matin).Place, 6u);
+  EXPECT_EQ(Recreations().Donnees(midi).Place, 12u);
+  EXPECT_FALSE(Recreations().ArticleExiste(soir));
+  ASSERT_TRUE(Recreations().ArticleExiste(initiale));
+  EXPECT_EQ(Recreations().Donnees(initiale).Place, 16u);
+  EXPECT_EQ(LignesJournal(), 1);
+}
+
+TEST_F(ServiceGestionConversionBase, AConversionFailingMidwayLeavesTheBaseAsItWas) {
+  const uint32_t recreation = NouvelleRecreation(3, false);
+  const uint32_t cours =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+  const TypeCours avant = FEssai.Table<TXiCours>().Donnees(cours);
+  const uint32_t placesParSemaine = Grille().GetPlacesParSemaine();
+  bool appele = false;
+  FService->SetAvantFinConversion([&] {
+    appele = true;
+    // Midway: the course has its new place already.
+    EXPECT_EQ(FEssai.Table<TXiCours>().Donnees(cours).Place, 2 * essai::kLundiBaseXiMrv);
+    throw std::runtime_error("panne");
+  });
+  EXPECT_THROW(FService->LancerConversion(Cible()), std::runtime_error);
+  ASSERT_TRUE(appele);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
+  EXPECT_EQ(Grille().GetSequencesParJour(), 10u);
+  EXPECT_EQ(Grille().GetPlacesParSemaine(), placesParSemaine);
+  const TypeCours& apres = FEssai.Table<TXiCours>().Donnees(cours);
+  EXPECT_EQ(apres.Place, avant.Place);
+  EXPECT_EQ(apres.Duree, avant.Duree);
+  EXPECT_EQ(apres.DomaineCours, avant.DomaineCours);
+  EXPECT_EQ(Recreations().Donnees(recreation).Place, 3u);
+  EXPECT_EQ(LignesJournal(), 0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+struct TCasCibleInvalide {
+  const char* Nom;
+  void (*Alterer)(TypeParametresGrilleConversion&);
+};
+
+class CibleConversionInvalide : public ServiceGestionConversionBase,
+                                public testing::WithParamInterface<TCasCibleInvalide> {};
+
+// A target the base could not hold is refused before anything changes.
+TEST_P(CibleConversionInvalide, IsRefusedWithNothingChanged) {
+  const uint32_t recreation = NouvelleRecreation(3, false);
+  TypeParametresGrilleConversion cible = Cible();
+  GetParam().Alterer(cible);
+  EXPECT_THROW(FService->LancerConversion(cible), EArgumentInvalide);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
+  EXPECT_EQ(Grille().GetSequencesParJour(), 10u);
+  EXPECT_EQ(Recreations().Donnees(recreation).Place, 3u);
+  EXPECT_EQ(LignesJournal(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CibleConversionInvalide,
+    testing::Values(
+        TCasCibleInvalide{"SansPlace", [](auto& ACible) { ACible.PlacesParSequence = 0; }},
+        TCasCibleInvalide{"TropDePlaces", [](auto& ACible) { ACible.PlacesParSequence = 4000000; }},
+        TCasCibleInvalide{"JourVide", [](auto& ACible) { ACible.SequencesDebut = -8; }},
+        TCasCibleInvalide{"TropDeSequences",
+                          [](auto& ACible) { ACible.SequencesFin = 2000000000; }},
+        TCasCibleInvalide{"PlusLongQuUnJour",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree::Heures(4); }},
+        TCasCibleInvalide{"DureeNulle", [](auto& ACible) { ACible.DureeSequence = TypeDuree(); }},
+        TCasCibleInvalide{"DureeNaN",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree::NaN(); }},
+        TCasCibleInvalide{"PremierJour", [](auto& ACible) { ACible.PremierJourSemaine = 8; }},
+        TCasCibleInvalide{"AucunJour", [](auto& ACible) { ACible.JoursOuvres = {}; }},
+        TCasCibleInvalide{"RapportNul",
+                          [](auto& ACible) { ACible.RapportPourConversionDuree = 0; }}),
+    [](const testing::TestParamInfo<TCasCibleInvalide>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
