@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -374,6 +375,19 @@ TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
   });
+}
+
+void TServiceEleve::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) {
+  std::set<uint32_t> eleves;
+  for (const uint32_t etablissement : ATableauEtablissements)
+    for (const uint32_t eleve : Eleves(Base()).ElevesDeEtablissementBase(etablissement))
+      eleves.insert(eleve);
+  if (eleves.empty()) return;
+  const TRef<IResultat> resultat = ModifierDefautEtablissementBaseTableau(
+      {eleves.begin(), eleves.end()}, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+  if (resultat && resultat->EstErreur())
+    throw EEtapeRefusee("Eleve non transferé vers un autre établissement");
 }
 
 void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) {
