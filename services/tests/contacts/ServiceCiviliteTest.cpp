@@ -1,6 +1,7 @@
-// A civility's deletion over a base built in code with the persons' services: every kind of
-// person that holds it loses it through its own service, and a holder that cannot lose it keeps
-// everything as it was.
+// Civilities and contact rows over a base built in code with the persons' services: every kind
+// of person that holds a civility loses it through its own service, a holder that cannot lose
+// it keeps everything as it was, and a contact row's staff holder is handed to the staff's
+// service.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -15,6 +17,7 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
@@ -30,6 +33,7 @@ class ServiceCiviliteTest : public ::testing::Test {
   ServiceCiviliteTest() {
     TBaseXiMrv& base = *FEssai.FBase;
     TServiceInvocable::CreerService<TServiceCivilite>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceResponsable>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, base);
@@ -95,6 +99,24 @@ TEST_F(ServiceCiviliteTest, AHolderThatCannotLoseItKeepsTheCivilityOnEveryone) {
   EXPECT_EQ(Civilites(),
             (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
   EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
+}
+
+TEST_F(ServiceCiviliteTest, AContactRowHeldByStaffIsHandedToTheStaffsService) {
+  auto& coordonnees = FEssai.Table<TXiCoordonnees>();
+  const uint32_t contact = coordonnees.Creer(coordonnees.NouvelArticle());
+  auto& personnels = FEssai.Table<TXiPersonnel>();
+  TypePersonnel personnel = personnels.Donnees(FPersonnel);
+  personnel.NumeroCoordonnees = contact;
+  personnels.Modifier(FPersonnel, personnel);
+  // The staff's service does not detach a contact row yet: the row stays with its holder.
+  try {
+    FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(contact);
+    ADD_FAILURE() << "deleted";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Opération non applicable : IServicePersonnel.ModifierReferenceCoordonnees");
+  }
+  EXPECT_TRUE(coordonnees.ArticleExiste(contact));
+  EXPECT_EQ(personnels.Donnees(FPersonnel).NumeroCoordonnees, contact);
 }
 
 }  // namespace
