@@ -15,6 +15,7 @@
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -374,6 +375,22 @@ TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
     TypeOptionOperationTableau AOption) {
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
+  });
+}
+
+void TServiceEleve::ModifierCompagnieAssurance(uint32_t ANumeroEleve,
+                                               uint32_t ANumeroCompagnieAssurance) {
+  TableDeBase<TXiCompagnieAssurance>(Base()).VerifierArticleExiste(ANumeroCompagnieAssurance, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroCompagnieAssurance = ANumeroCompagnieAssurance;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierCompagnieAssuranceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroCompagnieAssurance,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierCompagnieAssurance(AEleve, ANumeroCompagnieAssurance);
   });
 }
 

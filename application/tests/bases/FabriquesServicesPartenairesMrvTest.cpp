@@ -9,6 +9,7 @@
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
@@ -17,6 +18,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 
@@ -88,6 +90,17 @@ TEST_F(FabriquesServicesPartenairesMrv, ACivilityLeavesGuardiansAndStaffThroughT
   EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(civilite));
   EXPECT_EQ(Table<TXiResponsable>().Donnees(responsable).NumeroCivilite, 0u);
   EXPECT_EQ(Table<TXiPersonnel>().Donnees(personnel).NumeroCivilite, 0u);
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {
+  const TRef<IServiceCompagnieAssurance> compagnies =
+      FServeur->FLocale->GetProxyParInterface<IServiceCompagnieAssurance>();
+  ASSERT_TRUE(compagnies);
+  uint32_t compagnie = 0;
+  compagnies->Creer("Mutuelle Ouest", compagnie);
+  EXPECT_EQ(Table<TXiCompagnieAssurance>().Donnees(compagnie).Nom, "Mutuelle Ouest");
+  compagnies->Supprimer(compagnie);
+  EXPECT_FALSE(Table<TXiCompagnieAssurance>().ArticleExiste(compagnie));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -537,6 +538,7 @@ struct TBancServicesPartenaires {
     TServiceInvocable::CreerService<TServiceCopieUtilisateur>(Liste, *Image.Ruz, base)
         ->SetSource(aucune);
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCompagnieAssurance>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     uint32_t etablissement = 0;
     Liste.GetProxyParInterface<IServiceEtablissement>()->Creer("Voisin", "0750001A", {},
@@ -566,7 +568,8 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceEntete::IID,
                                      IServiceCivilite::IID,
                                      IServiceCopieGroupeUtilisateur::IID,
-                                     IServiceCopieUtilisateur::IID};
+                                     IServiceCopieUtilisateur::IID,
+                                     IServiceCompagnieAssurance::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -37,6 +37,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
+#include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
@@ -590,7 +591,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceEntete::Table()) +
                 DecrireInterfacePartenaire(IServiceCivilite::Table()) +
                 DecrireInterfacePartenaire(IServiceDepartement::Table()) +
-                DecrireInterfacePartenaire(IServiceBourse::Table()),
+                DecrireInterfacePartenaire(IServiceBourse::Table()) +
+                DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()),
             attendu.str());
 }
 
