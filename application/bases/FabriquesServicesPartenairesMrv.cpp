@@ -8,6 +8,7 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -23,6 +24,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/referentiels/ImplServiceMrv_Bourse.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
@@ -53,6 +55,10 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceBourse", &CreerServiceSurTableMrv<TServiceBourse, TXiBourse>,
       {InterfaceServiceLocalMrv<IServiceBourse>("IServiceBourse")});
+  EnregistrerServiceContrat();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceContrat", &CreerServiceSurTableMrv<TServiceContrat, TXiContrat>,
+      {InterfaceServiceLocalMrv<IServiceContrat>("IServiceContrat")});
   EnregistrerServiceCompagnieAssurance();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCompagnieAssurance",

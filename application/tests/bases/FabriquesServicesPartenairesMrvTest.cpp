@@ -1,6 +1,6 @@
 // On a school base the server makes, the merge's pupils step and the deletion of a civility reach
 // the persons' services of the base's own list: pupils move to the destination site, and
-// guardians and staff lose the civility.
+// guardians and staff lose the civility; the insurers' and contracts' services are made too.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,12 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -90,6 +93,23 @@ TEST_F(FabriquesServicesPartenairesMrv, ACivilityLeavesGuardiansAndStaffThroughT
   EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(civilite));
   EXPECT_EQ(Table<TXiResponsable>().Donnees(responsable).NumeroCivilite, 0u);
   EXPECT_EQ(Table<TXiPersonnel>().Donnees(personnel).NumeroCivilite, 0u);
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesAGroupToTheDefaultContract) {
+  const TRef<IServiceContrat> contrats = FServeur->FLocale->GetProxyParInterface<IServiceContrat>();
+  ASSERT_TRUE(contrats);
+  auto& table = Table<TXiContrat>();
+  if (table.ContratVide() == 0) table.SetContratVide(table.Creer(TypeContrat{}));
+  uint32_t contrat = 0;
+  contrats->Creer("ULIS", contrat);
+  auto& groupes = Table<TXiGroupe>();
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.Ident = groupes.NouvelIdent();
+  groupe.NumeroContrat = contrat;
+  const uint32_t numero = groupes.TCustomXi::Creer(&groupe);
+  contrats->Supprimer(contrat);
+  EXPECT_FALSE(table.ArticleExiste(contrat));
+  EXPECT_EQ(groupes.Donnees(numero).NumeroContrat, table.ContratVide());
 }
 
 TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {

@@ -36,6 +36,7 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -539,6 +540,7 @@ struct TBancServicesPartenaires {
         ->SetSource(aucune);
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceCompagnieAssurance>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceContrat>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     uint32_t etablissement = 0;
     Liste.GetProxyParInterface<IServiceEtablissement>()->Creer("Voisin", "0750001A", {},
@@ -569,7 +571,8 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceCivilite::IID,
                                      IServiceCopieGroupeUtilisateur::IID,
                                      IServiceCopieUtilisateur::IID,
-                                     IServiceCompagnieAssurance::IID};
+                                     IServiceCompagnieAssurance::IID,
+                                     IServiceContrat::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -37,6 +37,7 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
+#include "schooldata/etablissements/ServiceContrat.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
@@ -592,7 +593,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceCivilite::Table()) +
                 DecrireInterfacePartenaire(IServiceDepartement::Table()) +
                 DecrireInterfacePartenaire(IServiceBourse::Table()) +
-                DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()),
+                DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()) +
+                DecrireInterfacePartenaire(IServiceContrat::Table()),
             attendu.str());
 }
 
