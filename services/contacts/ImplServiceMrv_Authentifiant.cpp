@@ -119,8 +119,8 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
   SupprimerArticleService(*this, comptes, ANumeroAuthentifiant, [&] {
     if (!base) return;
     const std::initializer_list<TypeGenreAuthentifiant> communs = {GAut_Morvex, GAut_ENT, GAut_CAS};
-    DetacherTitulaires<TRequetesAuthentifiantResponsable>(
-        *base, ANumeroAuthentifiant, communs, AffecterPar<IServiceResponsable>(*this));
+    DetacherTitulaires<TRequetesAuthentifiantResponsable>(*base, ANumeroAuthentifiant, communs,
+                                                          AffecterPar<IServiceResponsable>(*this));
     DetacherTitulaires<TRequetesAuthentifiantProfesseur>(
         *base, ANumeroAuthentifiant, {GAut_Morvex, GAut_ENT, GAut_CAS, GAut_Dalvarin},
         [&](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {

@@ -44,8 +44,7 @@ void RefuserSiTitulaires(TBaseXi& ABase, TXiCivilite& ACivilites, uint32_t ACivi
 // The holders of table X lose the civility in one array call of their service S.
 template <class X, class S>
 void RetirerCivilite(const TServiceBase& AService, TXiCivilite& ACivilites, uint32_t ACivilite) {
-  const std::vector<uint32_t> titulaires =
-      Titulaires<X>(AService.Base(), ACivilites, ACivilite);
+  const std::vector<uint32_t> titulaires = Titulaires<X>(AService.Base(), ACivilites, ACivilite);
   if (titulaires.empty()) return;
   VerifierResultat(
       ServiceDe<S>(AService)->ModifierCiviliteTableau(titulaires, 0, OOT_AnnulerSiErreur));

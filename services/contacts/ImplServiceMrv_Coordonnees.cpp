@@ -8,8 +8,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/parametres/ParametresContact.h"
-#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -211,7 +211,7 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
           coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, personnels);
       if (!tenants.empty())
         ServiceDe<IServicePersonnel>(*this)->ModifierReferenceCoordonnees(tenants.front(), 0,
-                                                                         false);
+                                                                          false);
     }
     if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base())) {
       const std::vector<uint32_t> tenants =

@@ -269,7 +269,8 @@ class TServiceEleve : public TServiceMorvex,
   // The pupils of the sources move to the destination one by one; those that moved stay moved
   // when another cannot.
   void TransfererDEtablissementsVersEtablissement(
-      uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) override;
+      uint32_t ANumeroEtablissementDest,
+      const std::vector<uint32_t>& ATableauEtablissements) override;
 
   // Delegate duties. A pupil's council convocations go through the councils' service, which
   // this one cannot reach yet: a pupil that has any refuses the removal whole.

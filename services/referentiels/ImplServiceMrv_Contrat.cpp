@@ -20,7 +20,8 @@ namespace {
 
 // The rows of table X that name the contract; none without the table.
 template <class X>
-std::vector<uint32_t> UtilisateursContrat(TBaseXi& ABase, TXiContrat& AContrats, uint32_t AContrat) {
+std::vector<uint32_t> UtilisateursContrat(TBaseXi& ABase, TXiContrat& AContrats,
+                                          uint32_t AContrat) {
   auto* table = TableDeBaseSiPresente<X>(ABase);
   if (!table) return {};
   return AContrats.ArticlesReferencantDepuisTable(AContrat, table);
@@ -56,7 +57,8 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
   auto& contrats = TableDeBase<TXiContrat>(base);
   SupprimerArticleService(*this, contrats, ANumeroContrat, [&] {
     const uint32_t defaut = contrats.ContratVide();
-    if (const std::vector<uint32_t> groupes = UtilisateursContrat<TXiGroupe>(base, contrats, ANumeroContrat);
+    if (const std::vector<uint32_t> groupes =
+            UtilisateursContrat<TXiGroupe>(base, contrats, ANumeroContrat);
         !groupes.empty())
       VerifierResultat(ServiceDe<IServiceGroupe>(*this)->ModifierContratTableau(
           groupes, defaut, OOT_AnnulerSiErreur));
@@ -73,8 +75,7 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
 }
 
 void TServiceContrat::DeclarerProxies() {
-  const TRef<TProxyGeneriqueServiceInvocable> proxy =
-      RecenserInterface<IServiceContrat>(false, 10);
+  const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<IServiceContrat>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   const TXiClientServeur_* contrats = &TableDeBase<TXiContrat>(Base());
   DeclarerArticleService(description, "CreerSurModele", "AContrat", RuzBase(), contrats);

@@ -135,8 +135,9 @@ TEST_F(ServiceAuthentifiantTest, AGuardiansAccountIsHandedToTheGuardiansService)
     FComptes->Supprimer(numero);
     ADD_FAILURE() << "deleted";
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(),
-                 "Opération non applicable : IServiceResponsable.AffecterAuthentifiantInitialDeGenre");
+    EXPECT_STREQ(
+        e.what(),
+        "Opération non applicable : IServiceResponsable.AffecterAuthentifiantInitialDeGenre");
   }
   EXPECT_TRUE(Comptes().ArticleExiste(numero));
 }

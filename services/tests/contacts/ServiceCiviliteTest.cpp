@@ -96,8 +96,7 @@ TEST_F(ServiceCiviliteTest, AHolderThatCannotLoseItKeepsTheCivilityOnEveryone) {
   const uint32_t tuteur = Porteur<TXiMaitreDeStage>();
   EXPECT_THROW(FCivilites->Supprimer(FCivilite), std::exception);
   EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
-  EXPECT_EQ(Civilites(),
-            (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
+  EXPECT_EQ(Civilites(), (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
   EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
 }
 
@@ -113,7 +112,8 @@ TEST_F(ServiceCiviliteTest, AContactRowHeldByStaffIsHandedToTheStaffsService) {
     FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(contact);
     ADD_FAILURE() << "deleted";
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServicePersonnel.ModifierReferenceCoordonnees");
+    EXPECT_STREQ(e.what(),
+                 "Opération non applicable : IServicePersonnel.ModifierReferenceCoordonnees");
   }
   EXPECT_TRUE(coordonnees.ArticleExiste(contact));
   EXPECT_EQ(personnels.Donnees(FPersonnel).NumeroCoordonnees, contact);
