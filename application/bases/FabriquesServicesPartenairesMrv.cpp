@@ -4,9 +4,11 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -21,6 +23,8 @@
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/referentiels/ImplServiceMrv_Bourse.h"
+#include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
@@ -51,6 +55,15 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceBourse", &CreerServiceSurTableMrv<TServiceBourse, TXiBourse>,
       {InterfaceServiceLocalMrv<IServiceBourse>("IServiceBourse")});
+  EnregistrerServiceContrat();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceContrat", &CreerServiceSurTableMrv<TServiceContrat, TXiContrat>,
+      {InterfaceServiceLocalMrv<IServiceContrat>("IServiceContrat")});
+  EnregistrerServiceCompagnieAssurance();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCompagnieAssurance",
+      &CreerServiceSurTableMrv<TServiceCompagnieAssurance, TXiCompagnieAssurance>,
+      {InterfaceServiceLocalMrv<IServiceCompagnieAssurance>("IServiceCompagnieAssurance")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDepartement", &CreerServiceSurTableMrv<TServiceDepartement, TXiDepartement>,
       {InterfaceServiceLocalMrv<IServiceDepartement>("IServiceDepartement")});

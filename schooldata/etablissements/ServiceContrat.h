@@ -1,19 +1,28 @@
 #pragma once
 
-// What the tables ask of the contract service of the school base, found in
-// the base's list of service proxies.
+// The service of the schooling contracts that groups, national groups and national divisions
+// name; the default-row manager of the contracts makes the empty contract through it. The slot
+// numbers travel on the wire.
 
 #include <cstdint>
 #include <string>
 
-#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/invocation/InterfaceInvocable.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 
 namespace calvane {
 
-struct IServiceContrat : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}");
-  // Creates a contract of that code with the new-row values.
-  virtual void Creer(const std::string& ACode, uint32_t& ANumeroCree) = 0;
-};
+#define CALVANE_METHODES_IServiceContrat(M)                                                  \
+  M(void, CreerSurModele, (TypeContrat&, AContrat), (TSortie<uint32_t>, ANumeroCree))        \
+  M(void, Creer, (const std::string&, ACode), (TSortie<uint32_t>, ANumeroCree))              \
+  M(void, ModifierLabelLong, (uint32_t, ANumeroContrat), (const std::string&, ALabelLong))   \
+  M(void, ModifierLabelCourt, (uint32_t, ANumeroContrat), (const std::string&, ALabelCourt)) \
+  M(void, Supprimer, (uint32_t, ANumeroContrat))
+CALVANE_INTERFACE_INVOCABLE(IServiceContrat, ::calvane::IInterface,
+                            "{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}",
+                            CALVANE_METHODES_IServiceContrat);
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServiceContrat();
 
 }  // namespace calvane

@@ -10,6 +10,8 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiSimulation;
 
 struct TypeRelationClasseSimulation {
   uint32_t Ident = 0;
@@ -20,6 +22,16 @@ BOOST_DESCRIBE_STRUCT(TypeRelationClasseSimulation, (), (Ident, NumeroSimulation
 
 class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> {
   CALVANE_CLASSE(TXiRelationClasseSimulation, TXiMrv<TypeRelationClasseSimulation>)
+
+ public:
+  // Keeps both tables for its whole life.
+  TXiRelationClasseSimulation(TXiSimulation& ASimulations, TXiClasse& AClasses)
+      : FSimulations(ASimulations), FClasses(AClasses) {}
+  void DeclarerReferencements() override;
+
+ private:
+  TXiSimulation& FSimulations;
+  TXiClasse& FClasses;
 };
 
 void EnregistrerTableMrv_RelationClasseSimulation(TCatalogueTablesMrv& ACatalogue);

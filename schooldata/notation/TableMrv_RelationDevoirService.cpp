@@ -20,6 +20,13 @@ TXiRelationDevoirService::TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiServi
   FIndexSecondaire = CreerIndex(false, {"NumeroPeriodeNotationSecondaire"});
 }
 
+void TXiRelationDevoirService::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDevoir", &FDevoirs, true);
+  DeclarerReferencement("NumeroService", &FServices, true);
+  DeclarerReferencement("NumeroPeriodeNotationPrincipale", &FPeriodes, true);
+  DeclarerReferencement("NumeroPeriodeNotationSecondaire", &FPeriodes, true);
+}
+
 void TXiRelationDevoirService::InitialiserNouvelArticle(TypeRelationDevoirService& AArticle) const {
   TXiMrv<TypeRelationDevoirService>::InitialiserNouvelArticle(AArticle);
   AArticle.NumeroPeriodeNotationPrincipale = FPeriodes.GetPeriodePredefinie(PremierTrimestre);

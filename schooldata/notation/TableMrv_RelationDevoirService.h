@@ -35,6 +35,7 @@ class TXiRelationDevoirService : public TXiMrv<TypeRelationDevoirService> {
   TXiRelationDevoirService(TXiDevoir& ADevoirs, TXiService& AServices,
                            TXiPeriodeNotation& APeriodes);
 
+  void DeclarerReferencements() override;
   // A new link counts in the first term.
   void InitialiserNouvelArticle(TypeRelationDevoirService& AArticle) const override;
 

@@ -11,6 +11,9 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -36,6 +39,14 @@ void DetacherTitulaires(TBaseXiMrv& ABase, uint32_t AAuthentifiant,
           "Opération non applicable : IServiceAuthentifiant.Supprimer d'un compte détenu");
     AAffecter(personne, genre);
   }
+}
+
+// The person service S gives its person a new initial account of the kind.
+template <class S>
+std::function<void(uint32_t, TypeGenreAuthentifiant)> AffecterPar(const TServiceBase& AService) {
+  return [&AService](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
+    ServiceDe<S>(AService)->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
+  };
 }
 
 }  // namespace
@@ -108,20 +119,23 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
   SupprimerArticleService(*this, comptes, ANumeroAuthentifiant, [&] {
     if (!base) return;
     const std::initializer_list<TypeGenreAuthentifiant> communs = {GAut_Morvex, GAut_ENT, GAut_CAS};
-    DetacherTitulaires<TRequetesAuthentifiantResponsable>(*base, ANumeroAuthentifiant, communs, {});
+    DetacherTitulaires<TRequetesAuthentifiantResponsable>(*base, ANumeroAuthentifiant, communs,
+                                                          AffecterPar<IServiceResponsable>(*this));
     DetacherTitulaires<TRequetesAuthentifiantProfesseur>(
         *base, ANumeroAuthentifiant, {GAut_Morvex, GAut_ENT, GAut_CAS, GAut_Dalvarin},
         [&](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
           ServiceDe<IServiceProfesseur>(*this)->AffecterAuthentifiantInitialDeGenre(APersonne,
                                                                                     AGenre);
         });
-    DetacherTitulaires<TRequetesAuthentifiantPersonnel>(*base, ANumeroAuthentifiant, communs, {});
+    DetacherTitulaires<TRequetesAuthentifiantPersonnel>(*base, ANumeroAuthentifiant, communs,
+                                                        AffecterPar<IServicePersonnel>(*this));
     DetacherTitulaires<TRequetesAuthentifiantEleve>(
         *base, ANumeroAuthentifiant, communs,
         [&](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
           ServiceDe<IServiceEleve>(*this)->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
         });
-    DetacherTitulaires<TRequetesAuthentifiantInspecteur>(*base, ANumeroAuthentifiant, communs, {});
+    DetacherTitulaires<TRequetesAuthentifiantInspecteur>(
+        *base, ANumeroAuthentifiant, communs, AffecterPar<IServiceInspecteurPedagogique>(*this));
     DetacherTitulaires<TRequetesAuthentifiantMaitreDeStage>(*base, ANumeroAuthentifiant, communs,
                                                             {});
   });

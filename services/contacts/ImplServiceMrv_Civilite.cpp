@@ -10,6 +10,9 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -36,6 +39,15 @@ void RefuserSiTitulaires(TBaseXi& ABase, TXiCivilite& ACivilites, uint32_t ACivi
   if (!Titulaires<X>(ABase, ACivilites, ACivilite).empty())
     throw EOperationNonApplicable(
         "Opération non applicable : IServiceCivilite.Supprimer d'une civilité portée");
+}
+
+// The holders of table X lose the civility in one array call of their service S.
+template <class X, class S>
+void RetirerCivilite(const TServiceBase& AService, TXiCivilite& ACivilites, uint32_t ACivilite) {
+  const std::vector<uint32_t> titulaires = Titulaires<X>(AService.Base(), ACivilites, ACivilite);
+  if (titulaires.empty()) return;
+  VerifierResultat(
+      ServiceDe<S>(AService)->ModifierCiviliteTableau(titulaires, 0, OOT_AnnulerSiErreur));
 }
 
 }  // namespace
@@ -69,18 +81,12 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
   TBaseXi& base = Base();
   auto& civilites = TableDeBase<TXiCivilite>(base);
   SupprimerArticleService(*this, civilites, ANumeroCivilite, [&] {
-    RefuserSiTitulaires<TXiInspecteurPedagogique>(base, civilites, ANumeroCivilite);
-    RefuserSiTitulaires<TXiResponsable>(base, civilites, ANumeroCivilite);
-    if (const std::vector<uint32_t> eleves = Titulaires<TXiEleve>(base, civilites, ANumeroCivilite);
-        !eleves.empty())
-      VerifierResultat(
-          ServiceDe<IServiceEleve>(*this)->ModifierCiviliteTableau(eleves, 0, OOT_AnnulerSiErreur));
-    RefuserSiTitulaires<TXiPersonnel>(base, civilites, ANumeroCivilite);
-    if (const std::vector<uint32_t> professeurs =
-            Titulaires<TXiProfesseur>(base, civilites, ANumeroCivilite);
-        !professeurs.empty())
-      VerifierResultat(ServiceDe<IServiceProfesseur>(*this)->ModifierCiviliteTableau(
-          professeurs, 0, OOT_AnnulerSiErreur));
+    RetirerCivilite<TXiInspecteurPedagogique, IServiceInspecteurPedagogique>(*this, civilites,
+                                                                             ANumeroCivilite);
+    RetirerCivilite<TXiResponsable, IServiceResponsable>(*this, civilites, ANumeroCivilite);
+    RetirerCivilite<TXiEleve, IServiceEleve>(*this, civilites, ANumeroCivilite);
+    RetirerCivilite<TXiPersonnel, IServicePersonnel>(*this, civilites, ANumeroCivilite);
+    RetirerCivilite<TXiProfesseur, IServiceProfesseur>(*this, civilites, ANumeroCivilite);
     RefuserSiTitulaires<TXiMaitreDeStage>(base, civilites, ANumeroCivilite);
   });
 }

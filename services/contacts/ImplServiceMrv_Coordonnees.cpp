@@ -8,9 +8,13 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/personnels/ServiceMrv_Personnel.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -202,13 +206,24 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
         etablissements->Modifier(tenants.front(), etablissement);
       }
     }
-    // The staff's and guardians' holders are detached by their own services once the base
-    // lists them; until then a row they hold stays, its deletion refused by the table.
+    if (auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(Base())) {
+      const std::vector<uint32_t> tenants =
+          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, personnels);
+      if (!tenants.empty())
+        ServiceDe<IServicePersonnel>(*this)->ModifierReferenceCoordonnees(tenants.front(), 0,
+                                                                          false);
+    }
     if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base())) {
       const std::vector<uint32_t> tenants =
           coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, eleves);
       if (!tenants.empty())
         ServiceDe<IServiceEleve>(*this)->ModifierCoordonnees(tenants.front(), 0, false);
+    }
+    if (auto* responsables = TableDeBaseSiPresente<TXiResponsable>(Base())) {
+      const std::vector<uint32_t> tenants =
+          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, responsables);
+      if (!tenants.empty())
+        ServiceDe<IServiceResponsable>(*this)->ModifierCoordonnees(tenants.front(), 0, false);
     }
     if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(Base())) {
       const std::vector<uint32_t> tenants =

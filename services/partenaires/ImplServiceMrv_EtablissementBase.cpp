@@ -6,6 +6,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/relations/ServiceMrv_ServiceGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -28,6 +29,9 @@ void TransfererDonnees(TBaseXi& ABase, uint32_t ADestination,
                        const std::vector<uint32_t>& ASources) {
   if (const auto groupes = ServiceDeBase<IServiceGroupeGEP>(&ABase))
     groupes->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
+  // The sources' national teaching services have no place at the destination.
+  if (const auto services = ServiceDeBase<IServiceServiceGEP>(&ABase))
+    services->SupprimerAvecEtablissements(ASources);
   if (const auto classes = ServiceDeBase<IServiceClasse>(&ABase))
     classes->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   if (const auto eleves = ServiceDeBase<IServiceEleve>(&ABase))

@@ -261,6 +261,16 @@ class TServiceEleve : public TServiceMorvex,
   TRef<IResultat> ModifierDefautEtablissementBaseTableau(
       const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
       TypeOptionOperationTableau AOption) override;
+  void ModifierCompagnieAssurance(uint32_t ANumeroEleve,
+                                  uint32_t ANumeroCompagnieAssurance) override;
+  TRef<IResultat> ModifierCompagnieAssuranceTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    uint32_t ANumeroCompagnieAssurance,
+                                                    TypeOptionOperationTableau AOption) override;
+  // The pupils of the sources move to the destination one by one; those that moved stay moved
+  // when another cannot.
+  void TransfererDEtablissementsVersEtablissement(
+      uint32_t ANumeroEtablissementDest,
+      const std::vector<uint32_t>& ATableauEtablissements) override;
 
   // Delegate duties. A pupil's council convocations go through the councils' service, which
   // this one cannot reach yet: a pupil that has any refuses the removal whole.

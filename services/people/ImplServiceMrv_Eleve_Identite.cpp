@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -374,6 +376,35 @@ TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
   });
+}
+
+void TServiceEleve::ModifierCompagnieAssurance(uint32_t ANumeroEleve,
+                                               uint32_t ANumeroCompagnieAssurance) {
+  TableDeBase<TXiCompagnieAssurance>(Base()).VerifierArticleExiste(ANumeroCompagnieAssurance, true);
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
+    AEleve.NumeroCompagnieAssurance = ANumeroCompagnieAssurance;
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierCompagnieAssuranceTableau(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroCompagnieAssurance,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierCompagnieAssurance(AEleve, ANumeroCompagnieAssurance);
+  });
+}
+
+void TServiceEleve::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) {
+  std::set<uint32_t> eleves;
+  for (const uint32_t etablissement : ATableauEtablissements)
+    for (const uint32_t eleve : Eleves(Base()).ElevesDeEtablissementBase(etablissement))
+      eleves.insert(eleve);
+  if (eleves.empty()) return;
+  const TRef<IResultat> resultat = ModifierDefautEtablissementBaseTableau(
+      {eleves.begin(), eleves.end()}, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+  if (resultat && resultat->EstErreur())
+    throw EEtapeRefusee("Eleve non transferé vers un autre établissement");
 }
 
 void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) {

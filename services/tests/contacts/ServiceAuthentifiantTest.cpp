@@ -11,9 +11,11 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -113,6 +115,31 @@ TEST_F(ServiceAuthentifiantTest, MovingToAnAccountAlreadyHeldIsRefusedAndToAFree
   FComptes->FaireSurChangement(vieux, nouveau);
   EXPECT_FALSE(Comptes().ArticleExiste(vieux));
   EXPECT_TRUE(Comptes().ArticleExiste(nouveau));
+}
+
+TEST_F(ServiceAuthentifiantTest, AGuardiansAccountIsHandedToTheGuardiansService) {
+  TServiceInvocable::CreerService<TServiceResponsable>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TypeAuthentifiant compte = Comptes().NouvelArticle();
+  compte.GenreAuthentifiant = GAut_ENT;
+  compte.Login.Creer("marie.durand");
+  uint32_t numero = 0;
+  FComptes->Creer(compte, numero);
+  auto& responsables = FEssai.Table<TXiResponsable>();
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Ident = responsables.NouvelIdent();
+  responsable.Nom = "DURAND";
+  responsable.NumeroAuthentifiantENT = numero;
+  responsables.TCustomXi::Creer(&responsable);
+  // The guardians' service has no initial account to give yet: the account stays.
+  try {
+    FComptes->Supprimer(numero);
+    ADD_FAILURE() << "deleted";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "Opération non applicable : IServiceResponsable.AffecterAuthentifiantInitialDeGenre");
+  }
+  EXPECT_TRUE(Comptes().ArticleExiste(numero));
 }
 
 }  // namespace

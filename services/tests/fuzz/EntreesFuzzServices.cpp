@@ -44,6 +44,8 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -567,6 +569,8 @@ struct TBancServicesPartenaires {
     TServiceInvocable::CreerService<TServiceCopieUtilisateur>(Liste, *Image.Ruz, base)
         ->SetSource(aucune);
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCompagnieAssurance>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceContrat>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     uint32_t etablissement = 0;
     Liste.GetProxyParInterface<IServiceEtablissement>()->Creer("Voisin", "0750001A", {},
@@ -596,7 +600,9 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceEntete::IID,
                                      IServiceCivilite::IID,
                                      IServiceCopieGroupeUtilisateur::IID,
-                                     IServiceCopieUtilisateur::IID};
+                                     IServiceCopieUtilisateur::IID,
+                                     IServiceCompagnieAssurance::IID,
+                                     IServiceContrat::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -18,10 +18,16 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceContrat.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -32,6 +38,8 @@
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
+#include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "services/relations/ImplServiceMrv_ServiceGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
@@ -341,9 +349,7 @@ TEST_F(ServiceEtablissementTest, ADiallingCodeChangeReachesEveryRowThatHadIt) {
 class FusionEtablissementsTest : public ServiceEtablissementTest {
  protected:
   FusionEtablissementsTest() {
-    // The pupils' service does not move pupils between sites yet; without it the merge moves
-    // the rows of the services the base lists.
-    FListe.SetProxy(IServiceEleve::IID, nullptr);
+    TServiceInvocable::CreerService<TServiceServiceGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
     // The base's own principal site, which its table keeps unique.
     FPrincipal = Bases().EtablissementPrincipal();
     FBases->ModifierDateFichiersSconet(FPrincipal, KDate);
@@ -359,7 +365,41 @@ class FusionEtablissementsTest : public ServiceEtablissementTest {
     }
     return "";
   }
+  uint32_t EleveDe(uint32_t ASite, const std::string& ANom) {
+    auto& eleves = FEssai.Table<TXiEleve>();
+    const uint32_t eleve = FEssai.NouvelEleve(ANom);
+    TypeEleve ligne = eleves.Donnees(eleve);
+    ligne.NumeroDefautEtablissementBase = ASite;
+    eleves.Modifier(eleve, ligne);
+    return eleve;
+  }
+  uint32_t ServiceGEPDe(uint32_t ASite, const std::string& AMatricule) {
+    // The subject, mode and division a national service names, of the principal site: their own
+    // services do not move them between sites yet.
+    TypeMatiereGEP matiere;
+    matiere.Code = matiere.Libelle = matiere.Matricule = "M" + AMatricule;
+    matiere.NumeroEtablissementBase = FPrincipal;
+    TypeDivisionGEP division;
+    division.Nom = "D" + AMatricule;
+    division.NumeroEtablissementBase = FPrincipal;
+    auto& contrats = FEssai.Table<TXiContrat>();
+    if (contrats.ContratVide() == 0 && FContrat == 0) FContrat = contrats.Creer(TypeContrat{});
+    division.NumeroContrat = contrats.ContratVide() != 0 ? contrats.ContratVide() : FContrat;
+    auto& services = FEssai.Table<TXiServiceGEP>();
+    TypeServiceGEP ligne = services.NouvelArticle();
+    ligne.Matricule = AMatricule;
+    ligne.NumeroEtablissement = ASite;
+    ligne.NumeroMatiere = FEssai.Table<TXiMatiereGEP>().Creer(matiere);
+    if (FModalite == 0) FModalite = FEssai.Table<TXiModaliteGEP>().Creer(TypeModaliteGEP{});
+    ligne.NumeroModalite = FModalite;
+    ligne.NumeroGroupe = FEssai.Table<TXiDivisionGEP>().Creer(division);
+    return services.Creer(ligne);
+  }
   static constexpr TDateTime KDate = 46000;
+  uint32_t FModalite = 0;
+  uint32_t FContrat = 0;
+  uint32_t FEleveRestant = 0;
+  uint32_t FServiceRestant = 0;
   uint32_t FPrincipal = 0;
   uint32_t FAnnexe = 0;
   uint32_t FSite = 0;
@@ -387,6 +427,21 @@ TEST_F(FusionEtablissementsTest, SecondarySitesMergedIntoThePrincipalPromoteNobo
   ASSERT_EQ(FJournal->Lignes.size(), 1u);
   EXPECT_EQ(FJournal->Lignes[0].first, IBO_STSFusionDesEtablissements);
   EXPECT_EQ(FJournal->Lignes[0].second, IBR_Ok);
+}
+
+TEST_F(FusionEtablissementsTest, TheSourcesPupilsMoveOnceAndTheirNationalServicesGo) {
+  const uint32_t annexe = EleveDe(FAnnexe, "ANNE");
+  const uint32_t site = EleveDe(FSite, "SITE");
+  const uint32_t principal = EleveDe(FPrincipal, "PRIN");
+  const uint32_t serviceAnnexe = ServiceGEPDe(FAnnexe, "A1");
+  const uint32_t servicePrincipal = ServiceGEPDe(FPrincipal, "P1");
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite, FSite});
+  for (const uint32_t eleve : {annexe, site, principal})
+    EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDefautEtablissementBase, FPrincipal)
+        << eleve;
+  EXPECT_FALSE(FEssai.Table<TXiServiceGEP>().ArticleExiste(serviceAnnexe));
+  EXPECT_TRUE(FEssai.Table<TXiServiceGEP>().ArticleExiste(servicePrincipal));
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
 }
 
 TEST_F(FusionEtablissementsTest,
@@ -428,6 +483,14 @@ TEST_F(FusionEtablissementsTest, ARefusedStepUndoesTheWholeMergeAndIsJournalledI
        },
        "Etablissement source non supprimé après transfert de ses informations vers un autre "
        "établissement"},
+      {"eleve sans destination",
+       [this](IServiceEtablissementBase& AService, uint32_t, uint32_t AAnnexe, uint32_t) {
+         // No site takes the annex's pupil; its national service went before the pupils.
+         FEleveRestant = EleveDe(AAnnexe, "RESTE");
+         FServiceRestant = ServiceGEPDe(AAnnexe, "R1");
+         AService.TransfererEtablissementsDansUnEtablissement(999, {AAnnexe});
+       },
+       "Eleve non transferé vers un autre établissement"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -437,6 +500,11 @@ TEST_F(FusionEtablissementsTest, ARefusedStepUndoesTheWholeMergeAndIsJournalledI
     EXPECT_EQ(Bases().ListeNumeros().Items(), avant);
     EXPECT_EQ(Bases().Donnees(FPrincipal).Rang, Et_Principal);
     EXPECT_EQ(Bases().Donnees(FSite).Rang, Et_Secondaire);
+    if (FEleveRestant != 0) {
+      EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(FEleveRestant).NumeroDefautEtablissementBase,
+                FAnnexe);
+      EXPECT_TRUE(FEssai.Table<TXiServiceGEP>().ArticleExiste(FServiceRestant));
+    }
     ASSERT_EQ(FJournal->Lignes.size(), 1u);
     EXPECT_EQ(FJournal->Lignes[0].second, IBR_Echec);
   }
@@ -524,7 +592,9 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceEntete::Table()) +
                 DecrireInterfacePartenaire(IServiceCivilite::Table()) +
                 DecrireInterfacePartenaire(IServiceDepartement::Table()) +
-                DecrireInterfacePartenaire(IServiceBourse::Table()),
+                DecrireInterfacePartenaire(IServiceBourse::Table()) +
+                DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()) +
+                DecrireInterfacePartenaire(IServiceContrat::Table()),
             attendu.str());
 }
 

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "5E20D32D597E67BCE1286B07D505D2B9078295BDAA5B4A4FC591D021D0C7573A");
+            "0988072546D6990BC2DB171056CEECD86BE96A3DD4F3FA3C8AF5FF4808E4DD4C");
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ class TServiceContratEssai : public TObjetInterfacable, public virtual IServiceC
     contrat.LabelCourt = "par le service";
     ANumeroCree = FContrats.Creer(contrat);
   }
+  void CreerSurModele(TypeContrat&, uint32_t&) override { throw Exception("absent"); }
+  void ModifierLabelLong(uint32_t, const std::string&) override { throw Exception("absent"); }
+  void ModifierLabelCourt(uint32_t, const std::string&) override { throw Exception("absent"); }
+  void Supprimer(uint32_t) override { throw Exception("absent"); }
   int Appels = 0;
   bool Echouer = false;
 

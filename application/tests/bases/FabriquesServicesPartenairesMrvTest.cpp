@@ -1,0 +1,127 @@
+// On a school base the server makes, the merge's pupils step and the deletion of a civility reach
+// the persons' services of the base's own list: pupils move to the destination site, and
+// guardians and staff lose the civility; the insurers' and contracts' services are made too.
+
+#include <gtest/gtest.h>
+
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/BaseServeurEssai.h"
+#include "foundation/base/BaseXi.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceContrat.h"
+#include "schooldata/etablissements/ServiceEtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
+
+namespace calvane {
+namespace {
+
+class FabriquesServicesPartenairesMrv : public ::testing::Test {
+ protected:
+  FabriquesServicesPartenairesMrv() {
+    EnregistrerUnitesServeur();
+    FServeur = std::make_unique<essai::TBaseServeurEssai>();
+    TSetupBaseXi::SetServices(*FServeur->FBase, FServeur->FLocale.get());
+  }
+  ~FabriquesServicesPartenairesMrv() override {
+    TSetupBaseXi::SetServices(*FServeur->FBase, nullptr);
+  }
+  template <class X>
+  X& Table() {
+    return TableDeBase<X>(*FServeur->FBase);
+  }
+  template <class X>
+  uint32_t Ligne(uint32_t ACivilite) {
+    X& table = Table<X>();
+    auto ligne = table.NouvelArticle();
+    ligne.Ident = table.NouvelIdent();
+    ligne.Nom = "DURAND";
+    ligne.NumeroCivilite = ACivilite;
+    return table.TCustomXi::Creer(&ligne);
+  }
+
+  std::unique_ptr<essai::TBaseServeurEssai> FServeur;
+};
+
+TEST_F(FabriquesServicesPartenairesMrv, TheMergesPupilsStepMovesASitesPupilsToTheDestination) {
+  const TRef<IServiceEtablissementBase> sites =
+      FServeur->FLocale->GetProxyParInterface<IServiceEtablissementBase>();
+  // The sites name the main header, which a base made empty lacks.
+  auto& entetes = Table<TXiEntete>();
+  if (entetes.EntetePrincipal() == 0)
+    entetes.SetEntetePrincipal(entetes.Creer(entetes.NouvelArticle()));
+  uint32_t principal = 0;
+  uint32_t annexe = 0;
+  sites->Creer(Et_Principal, "Lycée", "0750001A", principal);
+  sites->Creer(Et_Secondaire, "Annexe", "0750002B", annexe);
+  auto& eleves = Table<TXiEleve>();
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Ident = eleves.NouvelIdent();
+  eleve.Nom = "MARTIN";
+  eleve.NumeroDefautEtablissementBase = annexe;
+  const uint32_t numero = eleves.TCustomXi::Creer(&eleve);
+
+  const TRef<IServiceEleve> service = FServeur->FLocale->GetProxyParInterface<IServiceEleve>();
+  service->TransfererDEtablissementsVersEtablissement(principal, {annexe, annexe});
+  EXPECT_EQ(eleves.Donnees(numero).NumeroDefautEtablissementBase, principal);
+  // A destination that is no site takes nobody, and says so.
+  EXPECT_THROW(service->TransfererDEtablissementsVersEtablissement(999, {principal}),
+               EEtapeRefusee);
+  EXPECT_EQ(eleves.Donnees(numero).NumeroDefautEtablissementBase, principal);
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, ACivilityLeavesGuardiansAndStaffThroughTheirServices) {
+  const TRef<IServiceCivilite> civilites =
+      FServeur->FLocale->GetProxyParInterface<IServiceCivilite>();
+  uint32_t civilite = 0;
+  civilites->Creer("Docteur", civilite);
+  const uint32_t responsable = Ligne<TXiResponsable>(civilite);
+  const uint32_t personnel = Ligne<TXiPersonnel>(civilite);
+  civilites->Supprimer(civilite);
+  EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(civilite));
+  EXPECT_EQ(Table<TXiResponsable>().Donnees(responsable).NumeroCivilite, 0u);
+  EXPECT_EQ(Table<TXiPersonnel>().Donnees(personnel).NumeroCivilite, 0u);
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesAGroupToTheDefaultContract) {
+  const TRef<IServiceContrat> contrats = FServeur->FLocale->GetProxyParInterface<IServiceContrat>();
+  ASSERT_TRUE(contrats);
+  auto& table = Table<TXiContrat>();
+  if (table.ContratVide() == 0) table.SetContratVide(table.Creer(TypeContrat{}));
+  uint32_t contrat = 0;
+  contrats->Creer("ULIS", contrat);
+  auto& groupes = Table<TXiGroupe>();
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.Ident = groupes.NouvelIdent();
+  groupe.NumeroContrat = contrat;
+  const uint32_t numero = groupes.TCustomXi::Creer(&groupe);
+  contrats->Supprimer(contrat);
+  EXPECT_FALSE(table.ArticleExiste(contrat));
+  EXPECT_EQ(groupes.Donnees(numero).NumeroContrat, table.ContratVide());
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {
+  const TRef<IServiceCompagnieAssurance> compagnies =
+      FServeur->FLocale->GetProxyParInterface<IServiceCompagnieAssurance>();
+  ASSERT_TRUE(compagnies);
+  uint32_t compagnie = 0;
+  compagnies->Creer("Mutuelle Ouest", compagnie);
+  EXPECT_EQ(Table<TXiCompagnieAssurance>().Donnees(compagnie).Nom, "Mutuelle Ouest");
+  compagnies->Supprimer(compagnie);
+  EXPECT_FALSE(Table<TXiCompagnieAssurance>().ArticleExiste(compagnie));
+}
+
+}  // namespace
+}  // namespace calvane
