@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
@@ -131,6 +132,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurResponsable::VerifierAuthentifiantCASDesResponsablesNonUtilises(ABase,
                                                                                  AErreurMere);
   }
+  void VerifierSuperpositionsAbsencesRessource(TBaseXiMrv& ABase,
+                                               TRef<IErreur>& AErreurMere) override {
+    TVerificateurAbsenceRessource::VerifierSuperpositionsAbsencesRessource(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -138,7 +143,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)

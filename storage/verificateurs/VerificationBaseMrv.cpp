@@ -3,6 +3,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
@@ -36,6 +37,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationCoursEtiquette>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAnnulationCours>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceEleve>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurIndisponibiliteConseil>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurClasse>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEleve>,
