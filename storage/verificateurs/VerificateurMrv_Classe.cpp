@@ -9,7 +9,9 @@
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -19,6 +21,53 @@
 namespace calvane {
 
 namespace {
+
+// A class may not bear the name of a class of past years.
+class TVerificateurUniciteFonctionnelleDeClasse final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurUniciteFonctionnelleDeClasse"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const std::string& nom = TableDeBase<TXiClasse>(FBaseXi).Donnees(ANumeroArticle).Nom;
+    if (TableDeBase<TXiClasseHistorique>(FBaseXi).ChercherParNom(nom, true) != 0)
+      AErreur = GenerationErreurStandard("Erreur doublon sur le nom classe historique/classe",
+                                         ANumeroArticle);
+  }
+};
+
+class TVerificateurCalendrierPreferentielDeClasse final
+    : public TVerificationArticleMrvCorrectionModification<TypeClasse> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurCalendrierPreferentielDeClasse"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    if (ANumeroArticle == classes.ClasseBidon()) return;
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    const uint32_t calendrier = classes.Donnees(ANumeroArticle).NumeroCalendrierPreferentiel;
+    const bool faute =
+        calendrier != 0 ? !calendriers.ArticleExiste(calendrier) : calendriers.ExisteCalendrier();
+    if (faute)
+      AErreur = GenerationErreurStandard(
+          Formater("NumeroCalendrier incorrect pour la classe %d (calendrier %d)",
+                   {ANumeroArticle, calendrier}),
+          ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeClasse& AArticle) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    AArticle.NumeroCalendrierPreferentiel =
+        calendriers.ExisteCalendrier() ? calendriers.PremierCalendrier() : 0;
+  }
+};
 
 class TVerificateurClassePeriodeNotationManquante final : public TVerificationArticleMrv {
  public:
@@ -78,7 +127,11 @@ void TVerificateurClasse_Base::AjouterVerificateurs() {
 
 void TVerificateurClasse::AjouterVerificateurs() {
   TVerificateurClasse_Base::AjouterVerificateurs();
-  // The uniqueness, calendar and name checks of a class are not built yet.
+  // The name check of a class, which renames and deletes through the class
+  // service, is not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurUniciteFonctionnelleDeClasse>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCalendrierPreferentielDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClassePeriodeNotationManquante>(FBaseXi));
 }

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/stockage/VerificationArticles.h"
 #include "platform/erreurs/Exception.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
@@ -116,6 +120,72 @@ TEST_F(VerificateurClasses, APeriodThatCannotBeLinkedLeavesTheOthersLinked) {
   EXPECT_NE(relations.ChercherParClasseEtPeriode(FClasse, FPeriodes[1]), 0u);
   EXPECT_EQ(relations.ChercherParClasseEtPeriode(FClasse, FPeriodes[2]), 0u);
   EXPECT_NE(relations.ChercherParClasseEtPeriode(FClasse, FPeriodes[4]), 0u);
+}
+
+std::string VerifierClasses(essai::TEcoleVerifieeEssai& AEcole) {
+  TRef<IErreur> mere;
+  const TRef<IOptionsVerification> options = CreerOptionsVerification(0x4D);
+  TVerificateurTableMrv::VerifierTable<TVerificateurClasse>(*AEcole.FBase, *options, mere);
+  return Messages(mere);
+}
+
+uint32_t PremiereClasse(essai::TEcoleVerifieeEssai& AEcole) {
+  auto& classes = AEcole.Table<TXiClasse>();
+  for (uint32_t classe : classes.ListeNumeros())
+    if (classe != classes.ClasseBidon()) return classe;
+  throw Exception("Aucune classe");
+}
+
+TEST(VerificateurClassesNom, AClassBearingThePastYearsNameOfAClassIsReportedOnly) {
+  essai::TEcoleVerifieeEssai ecole(3, 2);
+  const uint32_t classe = PremiereClasse(ecole);
+  const TypeClasse avant = ecole.Table<TXiClasse>().Donnees(classe);
+  TypeClasseHistorique historique;
+  historique.Ident = ecole.NouvelIdentBrut();
+  historique.Nom = avant.Nom;
+  for (char& lettre : historique.Nom) lettre = static_cast<char>(std::tolower(lettre));
+  ecole.Table<TXiClasseHistorique>().TCustomXi::Creer(&historique);
+  EXPECT_THAT(
+      VerifierClasses(ecole),
+      HasSubstr("TVerificateurUniciteFonctionnelleDeClasse>TXiClasse>" + std::to_string(classe) +
+                "> Erreur doublon sur le nom classe historique/classe"));
+  EXPECT_EQ(ecole.Table<TXiClasse>().Donnees(classe).Nom, avant.Nom);
+}
+
+TEST(VerificateurClassesCalendrier, ClassesTakeTheFirstCalendarOnceThereIsOneButTheDefaultOne) {
+  essai::TEcoleVerifieeEssai ecole(3, 2);
+  EXPECT_THAT(VerifierClasses(ecole), testing::Not(HasSubstr("NumeroCalendrier incorrect")));
+  auto& calendriers = ecole.Table<TXiCalendrier>();
+  calendriers.Creer(TypeCalendrier{0, "Second", Personnalise, 2});
+  const uint32_t premier = calendriers.Creer(TypeCalendrier{0, "Premier", Personnalise, 1});
+  auto& classes = ecole.Table<TXiClasse>();
+  const uint32_t classe = PremiereClasse(ecole);
+  const std::string rapport = VerifierClasses(ecole);
+  EXPECT_THAT(rapport, HasSubstr("TVerificateurCalendrierPreferentielDeClasse>TXiClasse>" +
+                                 std::to_string(classe) +
+                                 "> NumeroCalendrier incorrect pour la "
+                                 "classe " +
+                                 std::to_string(classe) + " (calendrier 0)"));
+  for (uint32_t numero : classes.ListeNumeros())
+    EXPECT_EQ(classes.Donnees(numero).NumeroCalendrierPreferentiel,
+              numero == classes.ClasseBidon() ? 0u : premier)
+        << numero;
+  EXPECT_THAT(VerifierClasses(ecole), testing::Not(HasSubstr("NumeroCalendrier incorrect")));
+}
+
+// A calendar that does not exist is a dangling reference: reported with the
+// table's references, and left, as the class table has no corrector for it.
+TEST(VerificateurClassesCalendrier, AMissingCalendarIsLeftToTheReferenceReport) {
+  essai::TEcoleVerifieeEssai ecole(3, 2);
+  const uint32_t classe = PremiereClasse(ecole);
+  auto& classes = ecole.Table<TXiClasse>();
+  TypeClasse ligne = classes.Donnees(classe);
+  ligne.NumeroCalendrierPreferentiel = 4242;
+  classes.TCustomXi::Modifier(classe, &ligne);
+  const std::string rapport = VerifierClasses(ecole);
+  EXPECT_THAT(rapport, HasSubstr("---------------------------\r\nTABLE TXiClasse"));
+  EXPECT_THAT(rapport, testing::Not(HasSubstr("TVerificateurCalendrierPreferentielDeClasse")));
+  EXPECT_EQ(classes.Donnees(classe).NumeroCalendrierPreferentiel, 4242u);
 }
 
 }  // namespace
