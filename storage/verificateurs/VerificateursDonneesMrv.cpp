@@ -10,6 +10,7 @@
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
@@ -136,6 +137,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                                TRef<IErreur>& AErreurMere) override {
     TVerificateurAbsenceRessource::VerifierSuperpositionsAbsencesRessource(ABase, AErreurMere);
   }
+  void VerifierGenreNotationCalculee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurGroupe::VerifierGenreNotationCalculee(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -147,7 +151,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
-  CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)

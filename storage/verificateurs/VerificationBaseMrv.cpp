@@ -11,6 +11,7 @@
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
@@ -40,6 +41,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurIndisponibiliteConseil>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurClasse>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurGroupe>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationRessourceEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurResponsable>,
