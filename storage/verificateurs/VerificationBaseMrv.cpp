@@ -15,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
+#include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -37,6 +38,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationCoursRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationCoursEtiquette>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAnnulationCours>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurJourFerie>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurIndisponibiliteConseil>,
