@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -66,6 +69,59 @@ class TVerificateurCalendrierPreferentielDeClasse final
     auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
     AArticle.NumeroCalendrierPreferentiel =
         calendriers.ExisteCalendrier() ? calendriers.PremierCalendrier() : 0;
+  }
+};
+
+// A name with blanks at its ends is trimmed through the class service, the
+// suffixes piling up while the candidate is taken; a class the renaming does
+// not cure is deleted.
+class TVerificateurNomClasseSansTrim final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurNomClasseSansTrim"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    const std::string& nom = classes.Donnees(ANumeroArticle).Nom;
+    const std::string sansBlancs(ChaineSansBlancs(nom));
+    if (sansBlancs == nom) return;
+    const std::string numero = std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard(
+        classes.ClasseDeNom(sansBlancs) != 0
+            ? "La classe numéro " + numero + " existe déjà sans espace"
+            : "Le nom de la classe numéro " + numero + " contient des espaces",
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      return;
+    }
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      std::string candidat(ChaineSansBlancs(classes.Donnees(ANumeroArticle).Nom));
+      for (int32_t essai = 1; essai <= 98 && classes.ClasseDeNom(candidat) != 0; ++essai)
+        candidat = std::string(ChaineSansBlancs(candidat)) + "_" + std::to_string(essai);
+      service->ModifierNom(ANumeroArticle, candidat);
+      AErreur = GenerationErreurStandard("Correction Nom pour la classe numéro " + numero,
+                                         ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    TypesForcageDonneesBloquantesSR forcages;
+    for (TypeForcageDonneeBloquanteSR forcage :
+         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
+          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
+      forcages.Inclure(forcage);
+    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    AErreur = GenerationErreurStandard("Suppression de la Classe numéro " + numero, ANumeroArticle);
   }
 };
 
@@ -127,11 +183,10 @@ void TVerificateurClasse_Base::AjouterVerificateurs() {
 
 void TVerificateurClasse::AjouterVerificateurs() {
   TVerificateurClasse_Base::AjouterVerificateurs();
-  // The name check of a class, which renames and deletes through the class
-  // service, is not built yet.
   AjouterVerificationArticle(std::make_unique<TVerificateurUniciteFonctionnelleDeClasse>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCalendrierPreferentielDeClasse>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurNomClasseSansTrim>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClassePeriodeNotationManquante>(FBaseXi));
 }

@@ -10,6 +10,7 @@
 #include "foundation/stockage/VerificationArticles.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -186,6 +187,76 @@ TEST(VerificateurClassesCalendrier, AMissingCalendarIsLeftToTheReferenceReport) 
   EXPECT_THAT(rapport, HasSubstr("---------------------------\r\nTABLE TXiClasse"));
   EXPECT_THAT(rapport, testing::Not(HasSubstr("TVerificateurCalendrierPreferentielDeClasse")));
   EXPECT_EQ(classes.Donnees(classe).NumeroCalendrierPreferentiel, 4242u);
+}
+
+// Renames and deletes in the class table, as the class service does; a
+// renaming may be told to change nothing, so that it does not cure.
+class TServiceClasseEssai final : public TObjetInterfacable, public TServiceClasseNonApplicable {
+  CALVANE_CLASSE(TServiceClasseEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse)
+
+ public:
+  explicit TServiceClasseEssai(essai::TEcoleVerifieeEssai& AEcole) : FEcole(AEcole) {}
+  bool FRenommageSansEffet = false;
+  std::vector<std::string> FAppels;
+
+  void ModifierNom(uint32_t AClasse, const std::string& ANom) override {
+    FAppels.push_back("Nom " + ANom);
+    if (FRenommageSansEffet) return;
+    auto& classes = FEcole.Table<TXiClasse>();
+    TypeClasse classe = classes.Donnees(AClasse);
+    classe.Nom = ANom;
+    classes.TCustomXi::Modifier(AClasse, &classe);
+  }
+  void Supprimer(uint32_t AClasse, TypesForcageDonneesBloquantesSR, TypeEnsembleStatut) override {
+    FAppels.push_back("Supprimer " + std::to_string(AClasse));
+    FEcole.Table<TXiClasse>().TCustomXi::Supprimer(AClasse);
+  }
+
+ private:
+  essai::TEcoleVerifieeEssai& FEcole;
+};
+
+class VerificateurClassesNomSansTrim : public testing::Test {
+ protected:
+  uint32_t Classe(const std::string& ANom) {
+    // A copy of a class of the school, so that its references hold.
+    auto& classes = FEcole.Table<TXiClasse>();
+    TypeClasse classe = classes.Donnees(PremiereClasse(FEcole));
+    classe.Ident = FEcole.NouvelIdentBrut();
+    classe.Nom = ANom;
+    return classes.TCustomXi::Creer(&classe);
+  }
+  void SetUp() override { FServices.Ajouter<IServiceClasse>(FService); }
+
+  essai::TEcoleVerifieeEssai FEcole{3, 2};
+  essai::TServicesBaseEssai FServices{*FEcole.FBase};
+  TRef<TServiceClasseEssai> FService = Creer<TServiceClasseEssai>(FEcole);
+};
+
+TEST_F(VerificateurClassesNomSansTrim, TheSuffixesPileUpUntilTheNameIsFree) {
+  Classe("6A");
+  Classe("6A_1");
+  const uint32_t classe = Classe(" 6A");
+  const std::string numero = std::to_string(classe);
+  EXPECT_THAT(
+      VerifierClasses(FEcole),
+      HasSubstr("TVerificateurNomClasseSansTrim>TXiClasse>" + numero + "> La classe numéro " +
+                numero + " existe déjà sans espace\r\nCorrection Nom pour la classe numéro " +
+                numero));
+  EXPECT_EQ(FEcole.Table<TXiClasse>().Donnees(classe).Nom, "6A_1_2");
+  EXPECT_EQ(FService->FAppels, std::vector<std::string>{"Nom 6A_1_2"});
+}
+
+TEST_F(VerificateurClassesNomSansTrim, AClassTheRenamingDoesNotCureIsDeletedAtTheSecondCorrection) {
+  FService->FRenommageSansEffet = true;
+  const uint32_t classe = Classe("4B ");
+  const std::string numero = std::to_string(classe);
+  const std::string rapport = VerifierClasses(FEcole);
+  EXPECT_THAT(rapport, HasSubstr("Le nom de la classe numéro " + numero + " contient des espaces"));
+  EXPECT_THAT(rapport, HasSubstr("Suppression de la Classe numéro " + numero));
+  EXPECT_EQ(FService->FAppels, (std::vector<std::string>{"Nom 4B", "Supprimer " + numero}));
+  EXPECT_FALSE(FEcole.Table<TXiClasse>().ArticleExiste(classe));
 }
 
 }  // namespace
