@@ -17,6 +17,7 @@
 #include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
 #include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_PartieDeClasse.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
@@ -43,6 +44,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurIndisponibiliteConseil>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurClasse>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurPartieDeClasse>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurGroupe>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationRessourceEleve>,
