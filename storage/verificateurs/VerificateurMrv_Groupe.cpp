@@ -6,6 +6,8 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -21,6 +23,37 @@ namespace {
 TXiGroupe& Groupes(TBaseXiMrv& ABase) {
   return TableDeBase<TXiGroupe>(ABase);
 }
+
+// A group carries the contract that the national divisions of its classes
+// give, unless they give only the empty one.
+class TVerificateurValiditeContratDeGroupe final
+    : public TVerificationArticleMrvCorrectionModification<TypeGroupe> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurValiditeContratDeGroupe"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto* requetes = FBaseXi.Requetes<TRequetesContrat>();
+    if (!requetes) return;
+    FNumeroContrat = 0;
+    if (requetes->ContratDeGroupeValide(ANumeroArticle, FNumeroContrat)) return;
+    const auto* contrats = TableDeBaseSiPresente<TXiContrat>(FBaseXi);
+    if (FNumeroContrat == (contrats ? contrats->ContratVide() : 0)) return;
+    AErreur = GenerationErreurStandard(
+        "NumeroContrat incorrect vis à vis des composants du groupe numéro " +
+            std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeGroupe& AArticle) override { AArticle.NumeroContrat = FNumeroContrat; }
+
+ private:
+  uint32_t FNumeroContrat = 0;
+};
 
 // One of the two names of a group: its field, the lookup of a group by it,
 // the service's renaming and the words of the reports.
@@ -141,8 +174,9 @@ void TVerificateurGroupe_Base::AjouterVerificateurs() {
 
 void TVerificateurGroupe::AjouterVerificateurs() {
   TVerificateurGroupe_Base::AjouterVerificateurs();
-  // The contract check and the linked-parts check, which needs the course
-  // and group-component services, are not built yet.
+  // The linked-parts check, which needs the course and group-component
+  // services, is not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurValiditeContratDeGroupe>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomZAV>>(FBaseXi));
   AjouterVerificationArticle(

@@ -7,6 +7,8 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/stockage/VerificationArticles.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -147,6 +149,38 @@ TEST_F(VerificateurGroupes, TheGradingKindIsTheOneItsComponentsImply) {
                 "\r\nGenreNotationCalculee affectée au groupe numéro " + numero + "¤");
   EXPECT_EQ(Ligne(avecComposante).GenreNotation, impliquee);
   EXPECT_EQ(Ligne(sansComposante).GenreNotation, autre);
+}
+
+TEST_F(VerificateurGroupes, AGroupTakesTheContractOfItsClassesDivisions) {
+  auto* contrats = TableDeBaseSiPresente<TXiContrat>(*FEcole.FBase);
+  ASSERT_NE(contrats, nullptr);
+  TypeContrat contrat;
+  contrat.Ident = FEcole.NouvelIdentBrut();
+  contrat.Code = "2";
+  const uint32_t numeroContrat = contrats->TCustomXi::Creer(&contrat);
+  auto& divisions = FEcole.Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Ident = FEcole.NouvelIdentBrut();
+  division.Nom = "3A";
+  division.NumeroContrat = numeroContrat;
+  const uint32_t numeroDivision = divisions.TCustomXi::Creer(&division);
+  auto& classes = FEcole.Table<TXiClasse>();
+  uint32_t classe = 0;
+  for (uint32_t numero : classes.ListeNumeros())
+    if (numero != classes.ClasseBidon()) classe = numero;
+  TypeClasse ligne = classes.Donnees(classe);
+  ligne.NumeroDivisionGEP = numeroDivision;
+  classes.TCustomXi::Modifier(classe, &ligne);
+  const uint32_t groupe = Groupe("G3", "Groupe 3");
+  TypeRelationGroupeComposante composante{FEcole.NouvelIdentBrut(), groupe, classe, Classe};
+  FEcole.Table<TXiRelationGroupeComposante>().TCustomXi::Creer(&composante);
+  const std::string numero = std::to_string(groupe);
+  EXPECT_THAT(Verifier(),
+              HasSubstr("TVerificateurValiditeContratDeGroupe>TXiGroupe>" + numero +
+                        "> NumeroContrat incorrect vis à vis des composants du groupe numéro " +
+                        numero + "\r\nModification article effectuée"));
+  EXPECT_EQ(Ligne(groupe).NumeroContrat, numeroContrat);
+  EXPECT_THAT(Verifier(), testing::Not(HasSubstr("NumeroContrat incorrect")));
 }
 
 }  // namespace
