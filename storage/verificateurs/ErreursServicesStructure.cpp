@@ -18,8 +18,6 @@ void EnregistrerErreursServicesStructure() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteNotes>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteEvaluations>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteStages>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionGroupeAvecNotes>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionGroupeNonAncien>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurDatesIncoherentes>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSansClasse>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurClasse>();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
+// The refusals of a group's deletion are the group service's own.
+#include "schooldata/groupes/ServiceGroupe.h"
 
 namespace calvane {
 
@@ -31,9 +33,6 @@ CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteSubstituts, EErreurCompo
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteNotes, EErreurComposanteGroupe)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteEvaluations, EErreurComposanteGroupe)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteStages, EErreurComposanteGroupe)
-// Deleting a group.
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSuppressionGroupeAvecNotes, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSuppressionGroupeNonAncien, EExceptionSerialisable)
 // Pupils' memberships.
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurDatesIncoherentes, EExceptionSerialisable)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSansClasse, EExceptionSerialisable)

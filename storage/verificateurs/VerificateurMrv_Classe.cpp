@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Format.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -19,6 +24,106 @@
 namespace calvane {
 
 namespace {
+
+// A class may not bear the name of a class of past years.
+class TVerificateurUniciteFonctionnelleDeClasse final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurUniciteFonctionnelleDeClasse"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const std::string& nom = TableDeBase<TXiClasse>(FBaseXi).Donnees(ANumeroArticle).Nom;
+    if (TableDeBase<TXiClasseHistorique>(FBaseXi).ChercherParNom(nom, true) != 0)
+      AErreur = GenerationErreurStandard("Erreur doublon sur le nom classe historique/classe",
+                                         ANumeroArticle);
+  }
+};
+
+class TVerificateurCalendrierPreferentielDeClasse final
+    : public TVerificationArticleMrvCorrectionModification<TypeClasse> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurCalendrierPreferentielDeClasse"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    if (ANumeroArticle == classes.ClasseBidon()) return;
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    const uint32_t calendrier = classes.Donnees(ANumeroArticle).NumeroCalendrierPreferentiel;
+    const bool faute =
+        calendrier != 0 ? !calendriers.ArticleExiste(calendrier) : calendriers.ExisteCalendrier();
+    if (faute)
+      AErreur = GenerationErreurStandard(
+          Formater("NumeroCalendrier incorrect pour la classe %d (calendrier %d)",
+                   {ANumeroArticle, calendrier}),
+          ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeClasse& AArticle) override {
+    auto& calendriers = TableDeBase<TXiCalendrier>(FBaseXi);
+    AArticle.NumeroCalendrierPreferentiel =
+        calendriers.ExisteCalendrier() ? calendriers.PremierCalendrier() : 0;
+  }
+};
+
+// A name with blanks at its ends is trimmed through the class service, the
+// suffixes piling up while the candidate is taken; a class the renaming does
+// not cure is deleted.
+class TVerificateurNomClasseSansTrim final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurNomClasseSansTrim"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    const std::string& nom = classes.Donnees(ANumeroArticle).Nom;
+    const std::string sansBlancs(ChaineSansBlancs(nom));
+    if (sansBlancs == nom) return;
+    const std::string numero = std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard(
+        classes.ClasseDeNom(sansBlancs) != 0
+            ? "La classe numéro " + numero + " existe déjà sans espace"
+            : "Le nom de la classe numéro " + numero + " contient des espaces",
+        ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      return;
+    }
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      std::string candidat(ChaineSansBlancs(classes.Donnees(ANumeroArticle).Nom));
+      for (int32_t essai = 1; essai <= 98 && classes.ClasseDeNom(candidat) != 0; ++essai)
+        candidat = std::string(ChaineSansBlancs(candidat)) + "_" + std::to_string(essai);
+      service->ModifierNom(ANumeroArticle, candidat);
+      AErreur = GenerationErreurStandard("Correction Nom pour la classe numéro " + numero,
+                                         ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    TypesForcageDonneesBloquantesSR forcages;
+    for (TypeForcageDonneeBloquanteSR forcage :
+         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
+          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
+      forcages.Inclure(forcage);
+    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    AErreur = GenerationErreurStandard("Suppression de la Classe numéro " + numero, ANumeroArticle);
+  }
+};
 
 class TVerificateurClassePeriodeNotationManquante final : public TVerificationArticleMrv {
  public:
@@ -78,7 +183,10 @@ void TVerificateurClasse_Base::AjouterVerificateurs() {
 
 void TVerificateurClasse::AjouterVerificateurs() {
   TVerificateurClasse_Base::AjouterVerificateurs();
-  // The uniqueness, calendar and name checks of a class are not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurUniciteFonctionnelleDeClasse>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCalendrierPreferentielDeClasse>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurNomClasseSansTrim>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurClassePeriodeNotationManquante>(FBaseXi));
 }

@@ -14,7 +14,11 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
@@ -29,6 +33,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
@@ -886,6 +891,139 @@ class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere final : public TVeri
   std::map<uint32_t, TypeOccurences> FOccurencesGroupes;
 };
 
+// A co-teaching course must stay one that co-teaching allows: a normal or
+// historic simple course whose modality, teachers and distribution allow it.
+class TVerificateurCoenseignementDeCours final : public TVerificationCoursModification {
+ public:
+  using TVerificationCoursModification::TVerificationCoursModification;
+  const char* NomClasse() const override { return "TVerificateurCoenseignementDeCours"; }
+
+ protected:
+  std::string Constat(const TypeCours& ACours, uint32_t ANumeroArticle) override {
+    if (!ACours.CoEnseignement) return "";
+    return Possible(ACours, ANumeroArticle) ? "" : "CoEnseignement";
+  }
+  void CorrigerArticle(TypeCours& AArticle) override { AArticle.CoEnseignement = false; }
+
+ private:
+  bool Possible(const TypeCours& ACours, uint32_t ANumeroArticle) {
+    if (ACours.StatutCours != EnseignementNormal && ACours.StatutCours != EnseignementHistorique)
+      return false;
+    if (ACours.Parente != CoursSimple) return false;
+    auto* requetes = FBaseXi.Requetes<TRequetesCoursDeRessource>();
+    if (!requetes) return true;
+    bool avecMatieres = false;
+    if (!requetes->PeutEtreCoEnseignement(ANumeroArticle, ACours, avecMatieres, false))
+      return false;
+    // A teacher's own subject may only be the course's or the empty one.
+    if (!avecMatieres) return true;
+    const uint32_t vide = CoursInitial(FBaseXi).NumeroMatiere;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    for (uint32_t relation : relations.NumerosDeCoursEtGenre(ANumeroArticle, Professeur)) {
+      const uint32_t matiere = relations.Donnees(relation).NumeroMatiere;
+      if (matiere != 0 && matiere != vide && matiere != ACours.NumeroMatiere) return false;
+    }
+    return true;
+  }
+};
+
+// Two children of one father may share an identifier only as the two halves
+// of a fortnight taught by the same teachers.
+class TVerificateurIdentifiantCoursFils final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurIdentifiantCoursFils"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& cours = CoursDe(FBaseXi);
+    const TypeCours fils = cours.Donnees(ANumeroArticle);
+    // 0 is no identifier: the one this check's correction gives.
+    if (fils.Parente != CoursFils || fils.IdentifiantCours == 0) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    const TypeEnsembleCardinal professeurs =
+        relations.RessourcesDeCoursDeGenre(ANumeroArticle, Professeur, TypeDomaine::Plein());
+    for (uint32_t frere :
+         cours.NumerosCoursDIdentifiant(fils.IdentifiantCours, fils.NumeroCalendrier)) {
+      if (frere == ANumeroArticle || !cours.ArticleExiste(frere)) continue;
+      const TypeCours autre = cours.Donnees(frere);
+      if (autre.Parente != CoursFils || autre.NumeroCoursPere != fils.NumeroCoursPere) continue;
+      const bool quinzaines = (fils.Periode == SemaineA && autre.Periode == SemaineB) ||
+                              (fils.Periode == SemaineB && autre.Periode == SemaineA);
+      if (quinzaines && relations.RessourcesDeCoursDeGenre(frere, Professeur,
+                                                           TypeDomaine::Plein()) == professeurs)
+        continue;
+      AErreur = GenerationErreurStandard(
+          "Frère de même identifiant (" + std::to_string(frere) + ")", ANumeroArticle);
+      return;
+    }
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    TServicesCoursLocaux services(&CoursDe(FBaseXi), &TableDeBase<TXiAnnulationCours>(FBaseXi),
+                                  &TableDeBase<TXiRelationCoursRessource>(FBaseXi));
+    try {
+      TypeCours fils = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+      fils.IdentifiantCours = 0;
+      services.DoModifierCours_Corr(ANumeroArticle, fils);
+    } catch (const Exception&) {
+      AErreur = GenerationErreurStandard("Erreur à la correction TVerificateurIdentifiantCoursFils",
+                                         ANumeroArticle);
+    }
+    AOptions.FContinuer = false;
+    AOptions.SetArret(true);
+  }
+};
+
+// Reports the subjects a course teaches a class (or one of its parts) that the
+// class's subject list lacks; the general parameters mend it.
+class TVerificateurRelationClasseMatiereManquante final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurRelationClasseMatiereManquante"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TypeCours& cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.StatutCours != EnseignementNormal ||
+        IdentifiantProvisoire(FBaseXi, cours.IdentifiantCours))
+      return;
+    auto* requetes = FBaseXi.Requetes<TRequetesCoursDeRessource>();
+    if (!requetes) return;
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+    auto& classesMatieres = TableDeBase<TXiRelationClasseMatiere>(FBaseXi);
+    const uint32_t vide = CoursInitial(FBaseXi).NumeroMatiere;
+    const TypeDomaine annee = TypeDomaine::Plein();
+    for (TypeGenreRessource genre : {TypeGenreRessource::Classe, PartieDivision}) {
+      for (uint32_t ressource : relations.RessourcesDeCoursDeGenre(ANumeroArticle, genre, annee)) {
+        const uint32_t classe =
+            genre == PartieDivision ? parties.NumeroClasse(ressource) : ressource;
+        std::vector<uint32_t> matieres;
+        requetes->MatieresDeCoursPourRessource(TypeDateEffet{}, ANumeroArticle, matieres, annee,
+                                               true, ressource, genre);
+        std::set<uint32_t> vues;
+        for (uint32_t matiere : matieres) {
+          if (matiere == vide || !vues.insert(matiere).second) continue;
+          if (classesMatieres.ChercherRelation(classe, matiere) != 0) continue;
+          if (!AErreur)
+            AErreur = GenerationErreurStandard(
+                Formater("** Manque Relation Classe Matiere Cours %d **. Manque appel à "
+                         "<TCachePoidsCours>.InvaliderCours. Pour corriger ouvrir parametres "
+                         "généraux!!",
+                         {ANumeroArticle}),
+                ANumeroArticle);
+          Creer<TErreur>(Formater(" Classe %d Matiere %d !!", {classe, matiere}))
+              ->AttacherA(AErreur, "");
+        }
+      }
+    }
+  }
+};
+
 template <class C>
 void CorrigerCoursAvec(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(ABase, std::make_unique<C>(ABase),
@@ -936,14 +1074,17 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurConseilDeCours>();
   Ajouter<TVerificateurDepassementGrilleDeCours>();
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
+  Ajouter<TVerificateurCoenseignementDeCours>();
   Ajouter<TVerificateurModeRepartitionReelDeCours>();
   Ajouter<TVerificateurCoursPlaceDansGrille>();
   Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
   Ajouter<TVerificateurEtatDeCoursSubstitut>();
+  Ajouter<TVerificateurIdentifiantCoursFils>();
   Ajouter<TVerificateurDureeDeCoursTropGrande>();
   Ajouter<TVerificateurFinDeCoursHorsGrille>();
   Ajouter<TVerificateurVerrouJauneSurCoursPlace>();
   Ajouter<TVerificateurChoixSemaineNonVideDeCours>();
+  Ajouter<TVerificateurRelationClasseMatiereManquante>();
   Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
 }
 

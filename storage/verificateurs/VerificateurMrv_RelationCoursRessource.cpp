@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -177,6 +178,45 @@ class TVerificateurDebordementDomaineDeRelation final : public TVerificationRela
   }
 };
 
+// A child of a fortnight pair whose link covers only part of its potential
+// weeks: an older split left it so.
+class TVerificateurCoursFilsPartielCause11241 final : public TVerificationRelationSuppression {
+ public:
+  using TVerificationRelationSuppression::TVerificationRelationSuppression;
+  const char* NomClasse() const override { return "TVerificateurCoursFilsPartielCause11241"; }
+
+ protected:
+  std::string Constat(const TypeRelation& ARelation, const TypeCours& ACours) override {
+    if (ACours.Parente != CoursFils || !EstQuinzaine(ACours.Periode)) return "";
+    if (ARelation.DomaineRelation == ACours.DomainePotentiel) return "";
+    if (ACours.IdentifiantCours == 0 || FreresEnQuinzaine(ACours) < 2) return "";
+    return Formater(
+        "Cours fils %u (père %u) avec ressource partielle (%s pour cours %s) dûe à "
+        "bug 11241",
+        {ARelation.NumeroCours, ACours.NumeroCoursPere, ARelation.DomaineRelation.ToString(),
+         ACours.DomainePotentiel.ToString()});
+  }
+
+ private:
+  static bool EstQuinzaine(TypeGenrePeriode APeriode) {
+    return APeriode == SemaineA || APeriode == SemaineB;
+  }
+  // The fortnight children of the course's father that share its identifier.
+  int32_t FreresEnQuinzaine(const TypeCours& ACours) {
+    auto& cours = TableDeBase<TXiCours>(FBaseXi);
+    int32_t nombre = 0;
+    for (uint32_t numero :
+         cours.NumerosCoursDIdentifiant(ACours.IdentifiantCours, ACours.NumeroCalendrier)) {
+      if (!cours.ArticleExiste(numero)) continue;
+      const TypeCours& autre = cours.Donnees(numero);
+      if (autre.Parente == CoursFils && autre.NumeroCoursPere == ACours.NumeroCoursPere &&
+          EstQuinzaine(autre.Periode))
+        ++nombre;
+    }
+    return nombre;
+  }
+};
+
 // Links of a course to one resource more than once, where the resource may
 // appear only once.
 class TVerificateurDoublonDeRelation final : public TVerificationTable {
@@ -281,6 +321,7 @@ void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
   AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurPeriodeDomaineDeRelation>(FBaseXi));
   AjouterVerificationArticle(std::make_unique<TVerificateurDebordementDomaineDeRelation>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurCoursFilsPartielCause11241>(FBaseXi));
   AjouterVerificationTable(std::make_unique<TVerificateurDoublonDeRelation>(FBaseXi));
 }
 

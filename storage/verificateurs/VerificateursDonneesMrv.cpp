@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
@@ -9,6 +10,7 @@
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
@@ -131,6 +133,13 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurResponsable::VerifierAuthentifiantCASDesResponsablesNonUtilises(ABase,
                                                                                  AErreurMere);
   }
+  void VerifierSuperpositionsAbsencesRessource(TBaseXiMrv& ABase,
+                                               TRef<IErreur>& AErreurMere) override {
+    TVerificateurAbsenceRessource::VerifierSuperpositionsAbsencesRessource(ABase, AErreurMere);
+  }
+  void VerifierGenreNotationCalculee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurGroupe::VerifierGenreNotationCalculee(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -138,12 +147,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionsAbsencesRessource)
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
-  CALVANE_VERIFICATION_ABSENTE(VerifierGenreNotationCalculee)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)

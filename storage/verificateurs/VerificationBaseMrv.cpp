@@ -3,6 +3,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
+#include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
 #include "storage/verificateurs/VerificateurMrv_AnnulationCours.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
@@ -10,10 +11,13 @@
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationEvenementPublic.h"
+#include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
+#include "storage/verificateurs/VerificateurMrv_PartieDeClasse.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
@@ -35,9 +39,13 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationCoursRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationCoursEtiquette>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAnnulationCours>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurJourFerie>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceEleve>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurAbsenceRessource>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurIndisponibiliteConseil>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurClasse>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurPartieDeClasse>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurGroupe>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationRessourceEleve>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurResponsable>,

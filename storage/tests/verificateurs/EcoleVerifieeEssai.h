@@ -11,15 +11,20 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -108,6 +113,24 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
       if (!ressources.NumerosDeCoursEtGenre(pere, Classe).empty())
         for (uint32_t lien : ressources.NumerosDeCoursEtGenre(pere, PartieDivision))
           ressources.TCustomXi::Supprimer(lien);
+    // Each class has the subjects its courses teach it, as the general
+    // parameters keep them.
+    auto& classesMatieres = Table<TXiRelationClasseMatiere>();
+    auto& parties = Table<TXiPartieDeClasse>();
+    const uint32_t vide = Table<TXiMatiere>().MatiereVide();
+    for (uint32_t numero : cours.NumerosCoursNormaux())
+      for (TypeGenreRessource genre : {TypeGenreRessource::Classe, PartieDivision})
+        for (uint32_t ressource :
+             ressources.RessourcesDeCoursDeGenre(numero, genre, TypeDomaine::Plein())) {
+          std::vector<uint32_t> matieres;
+          Requetes<TRequetesCoursDeRessource>().MatieresDeCoursPourRessource(
+              TypeDateEffet{}, numero, matieres, TypeDomaine::Plein(), true, ressource, genre);
+          const uint32_t classe =
+              genre == PartieDivision ? parties.NumeroClasse(ressource) : ressource;
+          for (uint32_t matiere : matieres)
+            if (matiere != vide && classesMatieres.ChercherRelation(classe, matiere) == 0)
+              classesMatieres.Creer(TypeRelationClasseMatiere{0, classe, matiere, 0});
+        }
   }
 
   // The weeks a placed course takes: the periods its potential weeks meet, on

@@ -1,21 +1,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -610,6 +614,179 @@ TEST(VerificateurCoursSubstitut, ASubstituteOfACourseThatCannotBeCancelledIsRepo
       HasSubstr("TVerificateurCoursNormalDeCoursSubstitut>TXiCours>" + std::to_string(substitut) +
                 "> Cours normal " + std::to_string(pere) + " de substitut " +
                 std::to_string(substitut) + ": pas annulable sur le domaine substitué\r\n"));
+}
+
+// A simple normal course of one class and one teacher.
+uint32_t CoursDUneClasse(TEcoleVerifieeEssai& AEcole, uint32_t& AClasse) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  for (int32_t rang = 0;; ++rang) {
+    const uint32_t cours = AEcole.CoursSimpleNormal(rang);
+    const std::vector<uint32_t> classes = liens.NumerosDeCoursEtGenre(cours, Classe);
+    if (classes.size() == 1 && liens.NumerosDeCoursEtGenre(cours, Professeur).size() == 1) {
+      AClasse = liens.Donnees(classes.front()).NumeroRessource;
+      return cours;
+    }
+  }
+}
+
+uint32_t AutreProfesseur(TEcoleVerifieeEssai& AEcole, uint32_t ACours) {
+  auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+  const uint32_t premier =
+      liens.Donnees(liens.NumerosDeCoursEtGenre(ACours, Professeur).front()).NumeroRessource;
+  for (uint32_t professeur : AEcole.Table<TXiProfesseur>().ListeNumeros())
+    if (professeur != premier) return professeur;
+  throw Exception("Un seul professeur");
+}
+
+// The course's modality (the school's "CG") is a co-teaching one.
+void ModaliteDeCoEnseignement(TEcoleVerifieeEssai& AEcole) {
+  TypeModaliteGEP gep;
+  gep.Code = "CG";
+  gep.CoEns = true;
+  AEcole.Table<TXiModaliteGEP>().Creer(gep);
+}
+
+struct TCasCoEnseignement {
+  const char* Nom;
+  bool ModaliteCoEnseignement;
+  bool DeuxiemeProfesseur;
+  // The second teacher's link teaches a subject of its own, not the course's.
+  bool AutreMatiere;
+  bool Constat;
+};
+
+class VerificateurCoursCoEnseignement : public testing::TestWithParam<TCasCoEnseignement> {};
+
+TEST_P(VerificateurCoursCoEnseignement, IsClearedWhenTheCourseCannotBeCoTaught) {
+  const TCasCoEnseignement& cas = GetParam();
+  TEcoleVerifieeEssai ecole(5, 3);
+  uint32_t classe = 0;
+  const uint32_t cours = CoursDUneClasse(ecole, classe);
+  if (cas.ModaliteCoEnseignement) ModaliteDeCoEnseignement(ecole);
+  auto& liens = ecole.Table<TXiRelationCoursRessource>();
+  if (cas.DeuxiemeProfesseur) {
+    const uint32_t second = AutreProfesseur(ecole, cours);
+    ecole.Lien(cours, Professeur, second);
+    if (cas.AutreMatiere) {
+      const uint32_t matiereCours = ecole.Cours(cours).NumeroMatiere;
+      uint32_t autre = 0;
+      for (uint32_t matiere : ecole.Table<TXiMatiere>().ListeNumeros())
+        if (matiere != matiereCours && matiere != ecole.Table<TXiMatiere>().MatiereVide())
+          autre = matiere;
+      for (uint32_t lien : liens.NumerosDeCoursEtGenre(cours, Professeur)) {
+        TypeRelationCoursRessource relation = liens.Donnees(lien);
+        relation.NumeroMatiere = relation.NumeroRessource == second ? autre : matiereCours;
+        liens.TCustomXi::Modifier(lien, &relation);
+      }
+    }
+  }
+  ecole.ChangerCoursBrut(cours, [](TypeCours& ACours) { ACours.CoEnseignement = true; });
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  const std::string ligne = Ligne("TVerificateurCoenseignementDeCours", cours, "CoEnseignement");
+  if (cas.Constat)
+    EXPECT_THAT(Messages(mere), HasSubstr(ligne));
+  else
+    EXPECT_THAT(Messages(mere), testing::Not(HasSubstr("TVerificateurCoenseignementDeCours")));
+  EXPECT_EQ(ecole.Cours(cours).CoEnseignement, !cas.Constat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, VerificateurCoursCoEnseignement,
+    testing::Values(TCasCoEnseignement{"UnSeulProfesseur", true, false, false, true},
+                    TCasCoEnseignement{"ModaliteSansCoEnseignement", false, true, false, true},
+                    TCasCoEnseignement{"DeuxProfesseursEtModalite", true, true, false, false},
+                    TCasCoEnseignement{"ProfesseurDUneAutreMatiere", true, true, true, true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(VerificateurCoursCoEnseignement, AFatherCannotBeCoTaught) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  ModaliteDeCoEnseignement(ecole);
+  const uint32_t pere = PremierPere(ecole);
+  ecole.ChangerCoursBrut(pere, [](TypeCours& ACours) { ACours.CoEnseignement = true; });
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(Messages(mere),
+              HasSubstr(Ligne("TVerificateurCoenseignementDeCours", pere, "CoEnseignement")));
+  EXPECT_FALSE(ecole.Cours(pere).CoEnseignement);
+}
+
+// Two children of the first father that has two.
+std::pair<uint32_t, uint32_t> DeuxFreres(TEcoleVerifieeEssai& AEcole) {
+  auto& cours = AEcole.Table<TXiCours>();
+  for (uint32_t pere : cours.NumerosCoursPeresNormaux()) {
+    std::vector<uint32_t> fils = cours.NumerosCoursFils(pere);
+    std::sort(fils.begin(), fils.end());
+    if (fils.size() >= 2) return {fils[0], fils[1]};
+  }
+  throw Exception("Aucun père de deux fils");
+}
+
+TEST(VerificateurCoursIdentifiantFils, ASiblingSharingTheIdentifierLosesIt) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  const auto [premier, second] = DeuxFreres(ecole);
+  const uint32_t identifiant = 900001;
+  for (uint32_t fils : {premier, second})
+    ecole.ChangerCoursBrut(fils, [&](TypeCours& ACours) { ACours.IdentifiantCours = identifiant; });
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(Messages(mere),
+              HasSubstr("TVerificateurIdentifiantCoursFils>TXiCours>" + std::to_string(premier) +
+                        "> Frère de même identifiant (" + std::to_string(second) + ")"));
+  EXPECT_EQ(ecole.Cours(premier).IdentifiantCours, 0u);
+  EXPECT_EQ(ecole.Cours(second).IdentifiantCours, identifiant);
+  // Mended: a second run finds nothing more.
+  TRef<IErreur> encore;
+  Lancer(TypeLancement::Complet, *ecole.FBase, encore);
+  EXPECT_THAT(Messages(encore), testing::Not(HasSubstr("TVerificateurIdentifiantCoursFils")));
+}
+
+TEST(VerificateurCoursIdentifiantFils, TheTwoFortnightsOfTheSameTeachersMayShareIt) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  const auto [premier, second] = DeuxFreres(ecole);
+  auto& liens = ecole.Table<TXiRelationCoursRessource>();
+  // The same teachers in both: the second's teachers become the first's.
+  for (uint32_t lien : liens.NumerosDeCoursEtGenre(second, Professeur))
+    liens.TCustomXi::Supprimer(lien);
+  for (uint32_t professeur :
+       liens.RessourcesDeCoursDeGenre(premier, Professeur, TypeDomaine::Plein()))
+    ecole.Lien(second, Professeur, professeur);
+  const uint32_t identifiant = 900001;
+  ecole.ChangerCoursBrut(premier, [&](TypeCours& ACours) {
+    ACours.IdentifiantCours = identifiant;
+    ACours.Periode = SemaineA;
+  });
+  ecole.ChangerCoursBrut(second, [&](TypeCours& ACours) {
+    ACours.IdentifiantCours = identifiant;
+    ACours.Periode = SemaineB;
+  });
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(Messages(mere), testing::Not(HasSubstr("TVerificateurIdentifiantCoursFils")));
+  EXPECT_EQ(ecole.Cours(premier).IdentifiantCours, identifiant);
+}
+
+TEST(VerificateurCoursRelationClasseMatiere, ASubjectMissingFromTheClassIsReportedOnly) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  uint32_t classe = 0;
+  const uint32_t cours = CoursDUneClasse(ecole, classe);
+  const uint32_t matiere = ecole.Cours(cours).NumeroMatiere;
+  auto& classesMatieres = ecole.Table<TXiRelationClasseMatiere>();
+  const uint32_t relation = classesMatieres.ChercherRelation(classe, matiere);
+  ASSERT_NE(relation, 0u);
+  classesMatieres.Supprimer(relation);
+  const TImages avant = TImages::De(ecole);
+  TRef<IErreur> mere;
+  Lancer(TypeLancement::Complet, *ecole.FBase, mere);
+  const std::string numero = std::to_string(cours);
+  EXPECT_THAT(Messages(mere),
+              HasSubstr("TVerificateurRelationClasseMatiereManquante>TXiCours>" + numero +
+                        "> ** Manque Relation Classe Matiere Cours " + numero +
+                        " **. Manque appel à <TCachePoidsCours>.InvaliderCours. Pour corriger "
+                        "ouvrir parametres généraux!!"));
+  EXPECT_THAT(Messages(mere), HasSubstr(" Classe " + std::to_string(classe) + " Matiere " +
+                                        std::to_string(matiere) + " !!"));
+  EXPECT_TRUE(TImages::De(ecole) == avant);
 }
 
 }  // namespace

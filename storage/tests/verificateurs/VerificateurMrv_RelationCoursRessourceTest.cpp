@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -131,6 +133,44 @@ uint32_t CoursAvecProfesseur(TEcoleVerifieeEssai& AEcole, uint32_t& AProfesseur)
 uint32_t PremierFils(TEcoleVerifieeEssai& AEcole, uint32_t& APere) {
   APere = AEcole.Table<TXiCours>().NumerosCoursPeresNormaux().front();
   return AEcole.Table<TXiCours>().NumerosCoursFils(APere).front();
+}
+
+// The first child of the first father with two, made one of a fortnight pair
+// sharing an identifier (its twin on the other fortnight when AJumeauEnQuinzaine,
+// else weekly), its potential weeks past a period beyond the lessons: every
+// link but the one returned covers them, that one only the lessons' weeks.
+uint32_t LienPartielDeFils(TEcoleVerifieeEssai& AEcole, bool AJumeauEnQuinzaine) {
+  auto& periodes = AEcole.Table<TXiPeriodeCalendrier>();
+  TypePeriodeCalendrier apres = periodes.NouvelArticle();
+  apres.Libelle = "Après l'année";
+  apres.DomainePeriode = SemainesBaseXiMrv(41, 52);
+  periodes.Creer(apres);
+  auto& cours = AEcole.Table<TXiCours>();
+  for (uint32_t pere : cours.NumerosCoursPeresNormaux()) {
+    std::vector<uint32_t> fils = cours.NumerosCoursFils(pere);
+    if (fils.size() < 2) continue;
+    std::sort(fils.begin(), fils.end());
+    AEcole.ChangerCoursBrut(fils[0], [](TypeCours& ACours) {
+      ACours.IdentifiantCours = 900003;
+      ACours.Periode = SemaineA;
+      ACours.DomainePotentiel = SemainesBaseXiMrv(1, 52);
+    });
+    AEcole.ChangerCoursBrut(fils[1], [&](TypeCours& ACours) {
+      ACours.IdentifiantCours = 900003;
+      ACours.Periode = AJumeauEnQuinzaine ? SemaineB : SemaineQ;
+    });
+    auto& liens = AEcole.Table<TXiRelationCoursRessource>();
+    const std::vector<uint32_t> siens = liens.NumerosDeCours(fils[0]);
+    for (size_t rang = 1; rang < siens.size(); ++rang)
+      ChangerLien(AEcole, siens[rang], [](TypeRelationCoursRessource& ALien) {
+        ALien.DomaineRelation = SemainesBaseXiMrv(1, 52);
+      });
+    ChangerLien(AEcole, siens.front(), [](TypeRelationCoursRessource& ALien) {
+      ALien.DomaineRelation = SemainesBaseXiMrv(1, 40);
+    });
+    return siens.front();
+  }
+  throw Exception("Aucun père de deux fils");
 }
 
 // One planted fault: what it plants (the link concerned), how the run starts,
@@ -341,8 +381,42 @@ INSTANTIATE_TEST_SUITE_P(
                    return std::string(
                        "RÉSUMÉ CORRECTIONS | Doublons\r\nSuppression article effectuée");
                  },
-                 Supprime()}),
+                 Supprime()},
+        TCasLien{"LienPartielDeFilsEnQuinzaine",
+                 [](TEcoleVerifieeEssai& AEcole) { return LienPartielDeFils(AEcole, true); },
+                 TypeLancementLiens::Complet,
+                 [](uint32_t ALien) {
+                   return std::string(
+                              "TVerificateurCoursFilsPartielCause11241>"
+                              "TXiRelationCoursRessource>") +
+                          std::to_string(ALien) + "> Cours fils ";
+                 },
+                 Supprime()},
+        TCasLien{"LienPartielDeFilsSansJumeau",
+                 [](TEcoleVerifieeEssai& AEcole) { return LienPartielDeFils(AEcole, false); },
+                 TypeLancementLiens::Complet, nullptr,
+                 [](TEcoleVerifieeEssai& AEcole, uint32_t ALien) {
+                   EXPECT_TRUE(AEcole.Table<TXiRelationCoursRessource>().ArticleExiste(ALien));
+                 },
+                 "TVerificateurCoursFilsPartielCause11241"}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(VerificateurRelationsLienPartiel, NamesTheChildItsFatherAndBothWeekSets) {
+  TEcoleVerifieeEssai ecole(5, 3);
+  const uint32_t lien = LienPartielDeFils(ecole, true);
+  const uint32_t fils = ecole.Table<TXiRelationCoursRessource>().Donnees(lien).NumeroCours;
+  const uint32_t pere = ecole.Cours(fils).NumeroCoursPere;
+  TRef<IErreur> mere;
+  LancerLiens(TypeLancementLiens::Complet, *ecole.FBase, mere);
+  EXPECT_THAT(Messages(mere),
+              HasSubstr(LigneLien("TVerificateurCoursFilsPartielCause11241", lien,
+                                  "Cours fils " + std::to_string(fils) + " (père " +
+                                      std::to_string(pere) + ") avec ressource partielle (" +
+                                      SemainesBaseXiMrv(1, 40).ToString() + " pour cours " +
+                                      SemainesBaseXiMrv(1, 52).ToString() + ") dûe à bug 11241",
+                                  kSupprime)));
+  EXPECT_FALSE(ecole.Table<TXiRelationCoursRessource>().ArticleExiste(lien));
+}
 
 class VerificateurEtiquettes : public testing::Test {
  protected:

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
 
@@ -98,6 +101,42 @@ TEST_F(VerificateursDonneesMrv, ThePatchesReportATeacherWithTwoMirrorTeachersOfO
                         std::to_string(professeur) +
                         " est en correspondance avec plusieurs professeurs STS pour un même "
                         "établissement"));
+}
+
+// Every teacher's absences overlap with the same reason; the correction
+// merges them.
+class TCorrectionAbsencesToutesSuperposees final
+    : public TObjetInterfacable,
+      public virtual IServiceCorrectionAbsenceRessource {
+  CALVANE_CLASSE(TCorrectionAbsencesToutesSuperposees, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCorrectionAbsenceRessource)
+
+ public:
+  int32_t FCorrections = 0;
+  bool TesterSuperpositions(TypeGenreRessource AGenre, uint32_t, bool& ADifferents, bool& AMemes,
+                            TRef<IErreur>& AErreur) override {
+    ADifferents = false;
+    AMemes = AGenre == Professeur;
+    if (AMemes && !AErreur) AErreur = Creer<TErreur>("**** SUPERPOSITION D'ABSENCES RESSOURCE");
+    return AMemes;
+  }
+  void CorrigerSuperpositions(TypeGenreRessource, uint32_t, bool& ACorrection, bool) override {
+    ++FCorrections;
+    ACorrection = true;
+  }
+};
+
+TEST_F(VerificateursDonneesMrv, TheRegisteredObjectMergesOverlappingResourceAbsences) {
+  essai::TServicesBaseEssai services(*FEcole.FBase);
+  const TRef<TCorrectionAbsencesToutesSuperposees> correction =
+      Creer<TCorrectionAbsencesToutesSuperposees>();
+  services.Ajouter<IServiceCorrectionAbsenceRessource>(correction);
+  TRef<IErreur> mere;
+  TSingletonDictionnaireExtensions::Extension<IVerificateursDonnees>()
+      ->VerifierSuperpositionsAbsencesRessource(*FEcole.FBase, mere);
+  EXPECT_THAT(Messages(mere), HasSubstr("**** CORRECTION SUPERPOSITION D'ABSENCES RESSOURCE"));
+  EXPECT_EQ(correction->FCorrections,
+            static_cast<int32_t>(FEcole.Table<TXiProfesseur>().NombreArticles()));
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "storage/verificateurs/VerificateurMrv_Groupe.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "foundation/chiffrement/LoginChiffre.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/groupes/Requetes_Contrat.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/VerificationArticleMrv.h"
+
+namespace calvane {
+
+namespace {
+
+TXiGroupe& Groupes(TBaseXiMrv& ABase) {
+  return TableDeBase<TXiGroupe>(ABase);
+}
+
+// A group carries the contract that the national divisions of its classes
+// give, unless they give only the empty one.
+class TVerificateurValiditeContratDeGroupe final
+    : public TVerificationArticleMrvCorrectionModification<TypeGroupe> {
+ public:
+  using TVerificationArticleMrvCorrectionModification::
+      TVerificationArticleMrvCorrectionModification;
+  const char* NomClasse() const override { return "TVerificateurValiditeContratDeGroupe"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto* requetes = FBaseXi.Requetes<TRequetesContrat>();
+    if (!requetes) return;
+    FNumeroContrat = 0;
+    if (requetes->ContratDeGroupeValide(ANumeroArticle, FNumeroContrat)) return;
+    const auto* contrats = TableDeBaseSiPresente<TXiContrat>(FBaseXi);
+    if (FNumeroContrat == (contrats ? contrats->ContratVide() : 0)) return;
+    AErreur = GenerationErreurStandard(
+        "NumeroContrat incorrect vis à vis des composants du groupe numéro " +
+            std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+
+ protected:
+  void CorrigerArticle(TypeGroupe& AArticle) override { AArticle.NumeroContrat = FNumeroContrat; }
+
+ private:
+  uint32_t FNumeroContrat = 0;
+};
+
+// One of the two names of a group: its field, the lookup of a group by it,
+// the service's renaming and the words of the reports.
+struct TypeNomDeGroupe {
+  std::string TypeGroupe::*Champ;
+  uint32_t (TXiGroupe::*Chercher)(const std::string&);
+  void (IServiceGroupe::*Renommer)(uint32_t, const std::string&);
+  const char* Libelle;
+  const char* NomClasse;
+};
+
+constexpr TypeNomDeGroupe KNomZAV{&TypeGroupe::NomZAV, &TXiGroupe::GroupeDeNomZav,
+                                  &IServiceGroupe::ModifierNomZAV, "NomZAV",
+                                  "TVerificateurClesUniquesNomZAVSansTrimDeGroupe"};
+constexpr TypeNomDeGroupe KNomCALVANE{&TypeGroupe::NomCALVANE, &TXiGroupe::GroupeDeNomCalvane,
+                                      &IServiceGroupe::ModifierNomCALVANE, "NomCALVANE",
+                                      "TVerificateurClesUniquesNomCALVANESansTrimDeGroupe"};
+
+// A name with blanks at its ends is trimmed, numbered when the trimmed name
+// is taken; a group the renaming does not cure is deleted.
+template <const TypeNomDeGroupe& N>
+class TVerificateurClesUniquesSansTrimDeGroupe final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return N.NomClasse; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& groupes = Groupes(FBaseXi);
+    const std::string& nom = groupes.Donnees(ANumeroArticle).*N.Champ;
+    const std::string sansBlancs(ChaineSansBlancs(nom));
+    if (sansBlancs == nom) return;
+    const std::string debut =
+        std::string("Le ") + N.Libelle + " du groupe numéro " + std::to_string(ANumeroArticle);
+    AErreur = GenerationErreurStandard((groupes.*N.Chercher)(sansBlancs) != 0
+                                           ? debut + " existe déjà sans espace"
+                                           : debut + " contient des espaces",
+                                       ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(&FBaseXi);
+    if (!service) {
+      AOptions.FContinuer = false;
+      return;
+    }
+    auto& groupes = Groupes(FBaseXi);
+    const std::string numero = std::to_string(ANumeroArticle);
+    if (AOptions.FNombreCorrections == 1) {
+      const std::string sansBlancs(ChaineSansBlancs(groupes.Donnees(ANumeroArticle).*N.Champ));
+      std::string candidat = sansBlancs;
+      for (int32_t essai = 1; essai <= 98 && (groupes.*N.Chercher)(candidat) != 0; ++essai)
+        candidat = sansBlancs + "_" + std::to_string(essai);
+      ((*service).*N.Renommer)(ANumeroArticle, candidat);
+      AErreur = GenerationErreurStandard(
+          std::string("Correction ") + N.Libelle + " pour groupe numéro " + numero, ANumeroArticle);
+      AOptions.FContinuer = true;
+      return;
+    }
+    AOptions.SetArret(true);
+    TypesForcageDonneesBloquantesSR forcages;
+    for (TypeForcageDonneeBloquanteSR forcage :
+         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
+          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
+      forcages.Inclure(forcage);
+    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
+    AErreur = GenerationErreurStandard("Suppression du groupe numéro " + numero, ANumeroArticle);
+  }
+};
+
+// A group with components carries the grading kind they imply.
+class TVerificateurGenreNotationCalculeeDeGroupe final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurGenreNotationCalculeeDeGroupe"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto* requetes = FBaseXi.Requetes<TRequetesGroupe>();
+    if (!requetes) return;
+    if (TableDeBase<TXiRelationGroupeComposante>(FBaseXi).RelationsDeGroupe(ANumeroArticle).empty())
+      return;
+    if (requetes->GenreNotationDeGroupe(ANumeroArticle) !=
+        Groupes(FBaseXi).Donnees(ANumeroArticle).GenreNotation)
+      AErreur = GenerationErreurStandard(
+          "GenreNotationCalculee incorrect du groupe numéro " + std::to_string(ANumeroArticle),
+          ANumeroArticle);
+  }
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(&FBaseXi);
+    auto* requetes = FBaseXi.Requetes<TRequetesGroupe>();
+    if (!service || !requetes) {
+      AOptions.FContinuer = false;
+      return;
+    }
+    service->ModifierGenreNotation(ANumeroArticle, requetes->GenreNotationDeGroupe(ANumeroArticle));
+    AErreur = GenerationErreurStandard(
+        "GenreNotationCalculee affectée au groupe numéro " + std::to_string(ANumeroArticle),
+        ANumeroArticle);
+  }
+};
+
+}  // namespace
+
+TVerificateurGroupe_Base::TVerificateurGroupe_Base(TBaseXiMrv& ABase)
+    : TVerificateurTableMrv(ABase, &TableDeBase<TXiGroupe>(ABase)) {}
+
+void TVerificateurGroupe_Base::AjouterVerificateurs() {
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroNiveau", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroContrat", 0));
+  DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroGroupeGEP", 0));
+}
+
+void TVerificateurGroupe::AjouterVerificateurs() {
+  TVerificateurGroupe_Base::AjouterVerificateurs();
+  // The linked-parts check, which needs the course and group-component
+  // services, is not built yet.
+  AjouterVerificationArticle(std::make_unique<TVerificateurValiditeContratDeGroupe>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomZAV>>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurClesUniquesSansTrimDeGroupe<KNomCALVANE>>(FBaseXi));
+  AjouterVerificationArticle(std::make_unique<TVerificateurGenreNotationCalculeeDeGroupe>(FBaseXi));
+}
+
+void TVerificateurGroupe::VerifierGenreNotationCalculee(TBaseXiMrv& ABase,
+                                                        TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurGroupe>(
+      ABase, std::make_unique<TVerificateurGenreNotationCalculeeDeGroupe>(ABase), AErreurMere);
+}
+
+}  // namespace calvane
