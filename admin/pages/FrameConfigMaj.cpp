@@ -1,10 +1,9 @@
 #include "admin/pages/FrameConfigMaj.h"
 
-#include <QDialog>
 #include <QGuiApplication>
-#include <QVBoxLayout>
 #include <cstdio>
 
+#include "admin/pages/FicheModaleJournalEvenements.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Format.h"
@@ -109,20 +108,7 @@ TFrameConfigMaj::TFrameConfigMaj(QWidget* AOwner, Qt::KeyboardModifiers ATouches
   FbtnJournal->OnClick = [this](QObject*) { btnJournalClick(); };
   FedHeureMaj->OnClick = [this](QObject*) { edHeureMajClick(); };
   FOuvrirJournal = [this](std::vector<std::string> ACategories, bool AActualisable) {
-    QDialog fenetre(this);
-    fenetre.setWindowTitle(QStringLiteral("Journal du service de mise à jour"));
-    fenetre.resize(700, 450);
-    auto* disposition = new QVBoxLayout(&fenetre);
-    auto* journal = new TFrameJournalDesEvenements(&fenetre);
-    disposition->addWidget(journal);
-    if (AActualisable) {
-      auto* actualiser = new TQSbsSkinButton(&fenetre);
-      actualiser->SetCaption(QStringLiteral("Actualiser"));
-      actualiser->OnClick = [journal](QObject*) { journal->Recharger(); };
-      disposition->addWidget(actualiser);
-    }
-    journal->DefinirSource(this, std::move(ACategories));
-    fenetre.exec();
+    TFicheModaleJournalEvenements::Afficher(this, std::move(ACategories), AActualisable);
   };
 }
 
