@@ -640,8 +640,8 @@ void TFormePrincipaleAdminServeur::ActionMessagerieElectronique() {
   if (!confirme) return;
   try {
     TStockageParametresInternet::Ecrire(parametres);
-  } catch (const std::exception& AErreur) {
-    MessageErreur(AErreur.what(), "");
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), "");
   }
 }
 

@@ -82,20 +82,20 @@ void TClientSvcMajGraphique::Installer(const TypeVersion& AVersion, bool ADispon
     }
     FClient->InstallerVersion(AVersion);
   } catch (const EAbort&) {
-  } catch (EResultat& AErreur) {
+  } catch (EResultat& erreur) {
     const TRef<IErreurTypeMimeNonValide> mime =
-        Interroger<IErreurTypeMimeNonValide>(AErreur.GetResultat());
+        Interroger<IErreurTypeMimeNonValide>(erreur.GetResultat());
     if (mime == nullptr) {
-      Signaler(AErreur.Message());
+      Signaler(erreur.Message());
       return;
     }
     if (ApplicationTerminee() || !FAfficherMessageHtml) return;
     FAfficherMessageHtml("Mise à jour impossible",
                          "Un proxy empêche la mise à jour automatique d'quelm sorbalint de "
                          "fonctionner correctement.",
-                         AErreur.Message(), mime->GetContenuReponse());
-  } catch (const std::exception& AErreur) {
-    Signaler(AErreur.what());
+                         erreur.Message(), mime->GetContenuReponse());
+  } catch (const std::exception& erreur) {
+    Signaler(erreur.what());
   }
 }
 
@@ -107,8 +107,8 @@ void TClientSvcMajGraphique::ProposerDerniereVersion(bool AAutomatique) {
     FClient->SetMeilleureVersion(trouvee);
   } catch (const EAbort&) {
     return;
-  } catch (const std::exception& AErreur) {
-    if (!AAutomatique) Signaler(AErreur.what());
+  } catch (const std::exception& erreur) {
+    if (!AAutomatique) Signaler(erreur.what());
     return;
   }
   if (AAutomatique && !FClient->GetParam().MajDemarrage) return;
@@ -121,8 +121,8 @@ void TClientSvcMajGraphique::ProposerDerniereVersion(bool AAutomatique) {
     disponible = FClient->VersionDisponible(trouvee);
   } catch (const EAbort&) {
     return;
-  } catch (const std::exception& AErreur) {
-    Signaler(AErreur.what());
+  } catch (const std::exception& erreur) {
+    Signaler(erreur.what());
   }
   Installer(trouvee, disponible, "");
 }
@@ -140,9 +140,9 @@ void TClientSvcMajGraphique::ProposerVersion(const TypeVersion& AVersion, bool A
     disponible = FClient->VersionDisponible(AVersion);
   } catch (const EAbort&) {
     return;
-  } catch (const std::exception& AErreur) {
+  } catch (const std::exception& erreur) {
     if (silencieux) return;
-    Signaler(AErreur.what());
+    Signaler(erreur.what());
   }
   if (!ACompatible) {
     Installer(AVersion, disponible, "Cette version ne vous permet pas de vous connecter.\n");

@@ -10,12 +10,14 @@ namespace calvane {
 
 namespace {
 
-bool MemesParametresServeur(const TypeParametresSmtp& A, const TypeParametresSmtp& B) {
-  return A.NomServeur == B.NomServeur && A.PortTcpServeur == B.PortTcpServeur &&
-         A.AvecAuthentification == B.AvecAuthentification &&
-         A.Identifiant.MemeValeurQue(B.Identifiant) && A.MotDePasse.MemeValeurQue(B.MotDePasse) &&
-         A.TLSImplicite == B.TLSImplicite && A.IgnorerStartTls == B.IgnorerStartTls &&
-         A.TimeOut == B.TimeOut;
+bool MemesParametresServeur(const TypeParametresSmtp& AGauche, const TypeParametresSmtp& ADroite) {
+  return AGauche.NomServeur == ADroite.NomServeur &&
+         AGauche.PortTcpServeur == ADroite.PortTcpServeur &&
+         AGauche.AvecAuthentification == ADroite.AvecAuthentification &&
+         AGauche.Identifiant.MemeValeurQue(ADroite.Identifiant) &&
+         AGauche.MotDePasse.MemeValeurQue(ADroite.MotDePasse) &&
+         AGauche.TLSImplicite == ADroite.TLSImplicite &&
+         AGauche.IgnorerStartTls == ADroite.IgnorerStartTls && AGauche.TimeOut == ADroite.TimeOut;
 }
 
 void MarquerModifie(TypeAffProfilMessagerie& AArticle) {
@@ -96,8 +98,8 @@ std::string TAffichageProfilMessagerie::Envoyer(IServiceProfilsMessagerie& AServ
   };
   try {
     for (const std::string& identifiant : FSupprimes) AService.SupprimerProfil(identifiant);
-  } catch (const std::exception& AErreur) {
-    echec(AErreur);
+  } catch (const std::exception& erreur) {
+    echec(erreur);
   }
   for (const TypeAffProfilMessagerie& article : FArticles) {
     try {
@@ -105,8 +107,8 @@ std::string TAffichageProfilMessagerie::Envoyer(IServiceProfilsMessagerie& AServ
         AService.AjouterProfil(article.Profil);
       else if (article.Statut == SMP_Modifie)
         AService.ModifierProfil(article.Profil.Identifiant, article.Profil);
-    } catch (const std::exception& AErreur) {
-      echec(AErreur);
+    } catch (const std::exception& erreur) {
+      echec(erreur);
     }
   }
   return echecs == 0 ? std::string() : Formater("%d échec(s)", {echecs}) + rapport;

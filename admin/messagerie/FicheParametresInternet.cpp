@@ -217,8 +217,8 @@ void TFicheParametresInternet::BtnTesterSmtpClick() {
     MessageInformationTitre("",
                             "La connexion avec le serveur de messagerie a pu être établie à "
                             "partir de ce poste.");
-  } catch (const std::exception& AErreur) {
-    MessageErreur(AErreur.what(), "La connexion avec le serveur de messagerie a échoué");
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), "La connexion avec le serveur de messagerie a échoué");
   }
   FConfirmes = confirmes;
   if (patience) patience->Masquer();

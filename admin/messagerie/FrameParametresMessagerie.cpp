@@ -94,10 +94,11 @@ TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AOwner) : TQSSki
     bouton->move(12, AHaut);
     return bouton;
   };
-  FrbTLSImplicite = radio("Communication chiffrée dès la connexion", 20);
-  FrbTLSExplicite = radio("Communication chiffrée sur demande du serveur (commande STARTTLS)", 40);
-  FrbIgnorerStartTls = radio("Communication non chiffrée", 60);
-  FrbTLSExplicite->SetChecked(true);
+  FRadioTLSImplicite = radio("Communication chiffrée dès la connexion", 20);
+  FRadioTLSExplicite =
+      radio("Communication chiffrée sur demande du serveur (commande STARTTLS)", 40);
+  FRadioIgnorerStartTls = radio("Communication non chiffrée", 60);
+  FRadioTLSExplicite->SetChecked(true);
   FPanelAuthentification->setEnabled(false);
 
   QObject::connect(FRegletteTimeout, &QSlider::valueChanged, this,
@@ -134,11 +135,11 @@ void TFrameParametresMessagerie::Afficher(const TypeParametresSmtp& AParametres)
   }
   // Implicit TLS wins: showing it as plain would send the credentials in clear once confirmed.
   if (AParametres.TLSImplicite)
-    FrbTLSImplicite->SetChecked(true);
+    FRadioTLSImplicite->SetChecked(true);
   else if (AParametres.IgnorerStartTls)
-    FrbIgnorerStartTls->SetChecked(true);
+    FRadioIgnorerStartTls->SetChecked(true);
   else
-    FrbTLSExplicite->SetChecked(true);
+    FRadioTLSExplicite->SetChecked(true);
   FPanelAuthentification->setEnabled(AParametres.AvecAuthentification);
   FRegletteTimeout->setValue(static_cast<int>(AParametres.TimeOut / 1000));
   MettreAJourLabelValeurTimeout();
@@ -158,8 +159,8 @@ TypeParametresSmtp TFrameParametresMessagerie::Lire() const {
   parametres.Identifiant.Creer(FEditNomCompte->text().toStdString());
   parametres.Identifiant.FModeComparaison = 0;
   parametres.MotDePasse.Creer(FEditMotDePasse->text().toStdString());
-  parametres.TLSImplicite = FrbTLSImplicite->Checked();
-  parametres.IgnorerStartTls = FrbIgnorerStartTls->Checked();
+  parametres.TLSImplicite = FRadioTLSImplicite->Checked();
+  parametres.IgnorerStartTls = FRadioIgnorerStartTls->Checked();
   parametres.TimeOut = static_cast<uint32_t>(FRegletteTimeout->value()) * 1000;
   return parametres;
 }

@@ -43,9 +43,9 @@ class TFrameParametresMessagerie : public TQSSkinFrame {
   TQSSkinPanel& PanelAuthentificationSMTP() const { return *FPanelAuthentification; }
   TQSbsSkinEdit& EditNomCompteSMTP() const { return *FEditNomCompte; }
   TQSbsSkinPasswordEdit& EditMotDePasseSMTP() const { return *FEditMotDePasse; }
-  TQSSkinRadioButton& rbTLSImplicite() const { return *FrbTLSImplicite; }
-  TQSSkinRadioButton& rbTLSExplicite() const { return *FrbTLSExplicite; }
-  TQSSkinRadioButton& rbIgnorerStartTls() const { return *FrbIgnorerStartTls; }
+  TQSSkinRadioButton& rbTLSImplicite() const { return *FRadioTLSImplicite; }
+  TQSSkinRadioButton& rbTLSExplicite() const { return *FRadioTLSExplicite; }
+  TQSSkinRadioButton& rbIgnorerStartTls() const { return *FRadioIgnorerStartTls; }
 
  private:
   TQSbsSkinEdit* FEditSmtp;
@@ -57,9 +57,9 @@ class TFrameParametresMessagerie : public TQSSkinFrame {
   TQSbsSkinEdit* FEditNomCompte;
   TQSbsSkinPasswordEdit* FEditMotDePasse;
   TQSSkinGroupBox* FGroupBoxTLS;
-  TQSSkinRadioButton* FrbTLSImplicite;
-  TQSSkinRadioButton* FrbTLSExplicite;
-  TQSSkinRadioButton* FrbIgnorerStartTls;
+  TQSSkinRadioButton* FRadioTLSImplicite;
+  TQSSkinRadioButton* FRadioTLSExplicite;
+  TQSSkinRadioButton* FRadioIgnorerStartTls;
 };
 
 }  // namespace calvane

@@ -65,23 +65,23 @@ TFrameConfigMaj::TFrameConfigMaj(QWidget* AOwner, Qt::KeyboardModifiers ATouches
   resize(600, 200);
   FLabelConnecte = new QLabel(this);
   FLabelConnecte->setGeometry(8, 8, 584, 18);
-  FgbMajAutomatique = new TQSCustomCheckBoxGroupBox(this);
-  FgbMajAutomatique->SetCaption(QStringLiteral("Activer la mise à jour automatique"));
-  FgbMajAutomatique->setGeometry(8, 32, 440, 68);
-  FrbMajHeureFixe = Case<TQSSkinRadioButton>(
-      FgbMajAutomatique, QStringLiteral("Mettre à jour silencieusement à heure fixe"),
+  FGroupeMajAutomatique = new TQSCustomCheckBoxGroupBox(this);
+  FGroupeMajAutomatique->SetCaption(QStringLiteral("Activer la mise à jour automatique"));
+  FGroupeMajAutomatique->setGeometry(8, 32, 440, 68);
+  FRadioMajHeureFixe = Case<TQSSkinRadioButton>(
+      FGroupeMajAutomatique, QStringLiteral("Mettre à jour silencieusement à heure fixe"),
       QRect(12, 22, 0, 0));
-  FrbMajDesQuePossible = Case<TQSSkinRadioButton>(
-      FgbMajAutomatique, QStringLiteral("Mettre à jour silencieusement dès que possible"),
+  FRadioMajDesQuePossible = Case<TQSSkinRadioButton>(
+      FGroupeMajAutomatique, QStringLiteral("Mettre à jour silencieusement dès que possible"),
       QRect(12, 44, 0, 0));
   FPanelMajHeureFixe = new TQSSkinPanel(this);
   FPanelMajHeureFixe->setGeometry(8, 32, 440, 26);
-  FcbMajHeureFixe = Case<TQSSkinCheckBox>(
+  FCaseMajHeureFixe = Case<TQSSkinCheckBox>(
       FPanelMajHeureFixe, QStringLiteral("Mettre à jour silencieusement à heure fixe"),
       QRect(4, 4, 0, 0));
-  FcbMajDesQuePossible = Case<TQSSkinCheckBox>(
+  FCaseMajDesQuePossible = Case<TQSSkinCheckBox>(
       this, QStringLiteral("Activer la mise à jour automatique"), QRect(12, 36, 0, 0));
-  FcbMajDemarrage = Case<TQSSkinCheckBox>(this, QString(), QRect(12, 106, 0, 0));
+  FCaseMajDemarrage = Case<TQSSkinCheckBox>(this, QString(), QRect(12, 106, 0, 0));
   FPanelBoutons = new TQSSkinPanel(this);
   FPanelBoutons->setGeometry(8, 130, 584, 28);
   auto bouton = [this](const QString& ACaption, int32_t AGauche) {
@@ -91,33 +91,33 @@ TFrameConfigMaj::TFrameConfigMaj(QWidget* AOwner, Qt::KeyboardModifiers ATouches
                           23);
     return resultat;
   };
-  FbtnRechercherMaj = bouton(QStringLiteral("Rechercher les mises à jour maintenant"), 0);
-  FbtnJournal = bouton(QStringLiteral("Voir le journal du service de mise à jour"),
-                       FbtnRechercherMaj->geometry().right() + 8);
+  FBoutonRechercherMaj = bouton(QStringLiteral("Rechercher les mises à jour maintenant"), 0);
+  FBoutonJournal = bouton(QStringLiteral("Voir le journal du service de mise à jour"),
+                          FBoutonRechercherMaj->geometry().right() + 8);
   FLabelMeilleureVersion = new QLabel(this);
   FLabelMeilleureVersion->setGeometry(8, 166, 584, 18);
-  FedHeureMaj = new TQSbsSkinPanelEdit(this);
+  FEditHeureMaj = new TQSbsSkinPanelEdit(this);
   PlacerHeure();
 
-  FgbMajAutomatique->OnCBClick() = [this](QObject*) { SurModifMajAutomatique(); };
-  for (TQSCustomCBRB* controle :
-       std::initializer_list<TQSCustomCBRB*>{FrbMajHeureFixe, FrbMajDesQuePossible, FcbMajDemarrage,
-                                             FcbMajHeureFixe, FcbMajDesQuePossible})
+  FGroupeMajAutomatique->OnCBClick() = [this](QObject*) { SurModifMajAutomatique(); };
+  for (TQSCustomCBRB* controle : std::initializer_list<TQSCustomCBRB*>{
+           FRadioMajHeureFixe, FRadioMajDesQuePossible, FCaseMajDemarrage, FCaseMajHeureFixe,
+           FCaseMajDesQuePossible})
     controle->OnClick = [this](QObject*) { SurModifMajAutomatique(); };
-  FbtnRechercherMaj->OnClick = [this](QObject*) { btnRechercherMajClick(); };
-  FbtnJournal->OnClick = [this](QObject*) { btnJournalClick(); };
-  FedHeureMaj->OnClick = [this](QObject*) { edHeureMajClick(); };
+  FBoutonRechercherMaj->OnClick = [this](QObject*) { btnRechercherMajClick(); };
+  FBoutonJournal->OnClick = [this](QObject*) { btnJournalClick(); };
+  FEditHeureMaj->OnClick = [this](QObject*) { edHeureMajClick(); };
   FOuvrirJournal = [this](std::vector<std::string> ACategories, bool AActualisable) {
     TFicheModaleJournalEvenements::Afficher(this, std::move(ACategories), AActualisable);
   };
 }
 
 void TFrameConfigMaj::PlacerHeure() {
-  QWidget* proprietaire = FAvancee ? static_cast<QWidget*>(FrbMajHeureFixe) : FcbMajHeureFixe;
-  FedHeureMaj->setParent(proprietaire->parentWidget());
+  QWidget* proprietaire = FAvancee ? static_cast<QWidget*>(FRadioMajHeureFixe) : FCaseMajHeureFixe;
+  FEditHeureMaj->setParent(proprietaire->parentWidget());
   const QRect place = proprietaire->geometry();
-  FedHeureMaj->setGeometry(place.right() + 1, place.top() + 2, KLargeurHeure, 18);
-  FedHeureMaj->show();
+  FEditHeureMaj->setGeometry(place.right() + 1, place.top() + 2, KLargeurHeure, 18);
+  FEditHeureMaj->show();
 }
 
 void TFrameConfigMaj::Lier(TRef<TClientSvcMajGraphique> AClient) {
@@ -149,16 +149,16 @@ void TFrameConfigMaj::Lier(TRef<TClientSvcMajGraphique> AClient) {
   } else {
     Colorer(*FLabelConnecte, "red");
     texte = "%s ne parvient pas à accéder au service de mise à jour.";
-    FbtnRechercherMaj->setEnabled(false);
-    FbtnJournal->setEnabled(false);
+    FBoutonRechercherMaj->setEnabled(false);
+    FBoutonJournal->setEnabled(false);
   }
   FLabelConnecte->setText(QString::fromStdString(Formater(texte, {FNomApplication})));
   FLabelConnecte->setVisible(!texte.empty());
   const TypeParamClientSvcMaj parametres = FClient->GetParam();
   AfficherParametres(parametres);
   if (!FDerniereVersionAffichee && FClient->GetMeilleureVersion() == TypeVersion{}) {
-    FbtnJournal->move(FbtnRechercherMaj->pos());
-    FbtnRechercherMaj->hide();
+    FBoutonJournal->move(FBoutonRechercherMaj->pos());
+    FBoutonRechercherMaj->hide();
   }
   AfficherMeilleureVersion();
   resize(width(), FLabelMeilleureVersion->geometry().bottom() + 1);
@@ -169,32 +169,32 @@ void TFrameConfigMaj::AfficherParametres(const TypeParamClientSvcMaj& AParam) {
   FHeureFixeAffichee = AParam.OptionsMaj.Contient(osmMajHeureFixe);
   FDerniereVersionAffichee = AParam.OptionsMaj.Contient(osmDerniereVersion);
   FHeureMaj = AParam.HeureMaj;
-  FgbMajAutomatique->setVisible(FAvancee);
+  FGroupeMajAutomatique->setVisible(FAvancee);
   FPanelMajHeureFixe->setVisible(FHeureFixeAffichee && !FAvancee);
-  FcbMajDesQuePossible->setVisible(!FHeureFixeAffichee && !FAvancee);
-  FcbMajDemarrage->setVisible(FAvancee || (FHeureFixeAffichee && FDerniereVersionAffichee));
-  FgbMajAutomatique->SetCBCheckedSansClic(automatique);
-  FrbMajHeureFixe->SetCheckedSilencieux(FHeureFixeAffichee);
-  FrbMajDesQuePossible->SetCheckedSilencieux(!FHeureFixeAffichee);
-  FcbMajHeureFixe->SetCheckedSilencieux(automatique);
-  FcbMajDesQuePossible->SetCheckedSilencieux(automatique);
-  FcbMajDemarrage->SetCaption(QString::fromStdString(
+  FCaseMajDesQuePossible->setVisible(!FHeureFixeAffichee && !FAvancee);
+  FCaseMajDemarrage->setVisible(FAvancee || (FHeureFixeAffichee && FDerniereVersionAffichee));
+  FGroupeMajAutomatique->SetCBCheckedSansClic(automatique);
+  FRadioMajHeureFixe->SetCheckedSilencieux(FHeureFixeAffichee);
+  FRadioMajDesQuePossible->SetCheckedSilencieux(!FHeureFixeAffichee);
+  FCaseMajHeureFixe->SetCheckedSilencieux(automatique);
+  FCaseMajDesQuePossible->SetCheckedSilencieux(automatique);
+  FCaseMajDemarrage->SetCaption(QString::fromStdString(
       FDerniereVersionAffichee
           ? Formater("Mettre à jour à chaque démarrage de %s", {FNomApplication})
           : std::string("Mettre à jour à chaque connexion")));
-  FcbMajDemarrage->SetCheckedSilencieux(AParam.MajDemarrage);
-  FedHeureMaj->SetTexte(QString::fromStdString(TexteHeureMaj(FHeureMaj)));
+  FCaseMajDemarrage->SetCheckedSilencieux(AParam.MajDemarrage);
+  FEditHeureMaj->SetTexte(QString::fromStdString(TexteHeureMaj(FHeureMaj)));
   EtatsActifs();
 }
 
 void TFrameConfigMaj::EtatsActifs() {
   if (FAvancee) {
-    const bool coche = FgbMajAutomatique->CBChecked();
-    FrbMajHeureFixe->setEnabled(coche);
-    FrbMajDesQuePossible->setEnabled(coche);
-    FedHeureMaj->setEnabled(coche && FrbMajHeureFixe->Checked());
+    const bool coche = FGroupeMajAutomatique->CBChecked();
+    FRadioMajHeureFixe->setEnabled(coche);
+    FRadioMajDesQuePossible->setEnabled(coche);
+    FEditHeureMaj->setEnabled(coche && FRadioMajHeureFixe->Checked());
   } else if (FHeureFixeAffichee) {
-    FedHeureMaj->setEnabled(FcbMajHeureFixe->Checked());
+    FEditHeureMaj->setEnabled(FCaseMajHeureFixe->Checked());
   }
 }
 
@@ -203,18 +203,18 @@ TypeParamClientSvcMaj TFrameConfigMaj::LireParametres() const {
   bool automatique = false;
   bool heureFixe = FHeureFixeAffichee;
   if (FAvancee) {
-    automatique = FgbMajAutomatique->CBChecked();
-    heureFixe = FrbMajHeureFixe->Checked();
+    automatique = FGroupeMajAutomatique->CBChecked();
+    heureFixe = FRadioMajHeureFixe->Checked();
   } else if (FHeureFixeAffichee) {
-    automatique = FcbMajHeureFixe->Checked();
+    automatique = FCaseMajHeureFixe->Checked();
   } else {
-    automatique = FcbMajDesQuePossible->Checked();
+    automatique = FCaseMajDesQuePossible->Checked();
   }
   if (automatique) parametres.OptionsMaj.Inclure(osmMajAutomatique);
   if (heureFixe) parametres.OptionsMaj.Inclure(osmMajHeureFixe);
   if (FDerniereVersionAffichee) parametres.OptionsMaj.Inclure(osmDerniereVersion);
   parametres.HeureMaj = FHeureMaj;
-  parametres.MajDemarrage = FcbMajDemarrage->Checked();
+  parametres.MajDemarrage = FCaseMajDemarrage->Checked();
   return parametres;
 }
 
@@ -239,11 +239,11 @@ void TFrameConfigMaj::SurModifMajAutomatique() {
 void TFrameConfigMaj::edHeureMajClick() {
   if (!FSaisie) return;
   std::string texte = TexteHeureMaj(FHeureMaj);
-  if (!FSaisie(*FedHeureMaj, texte, 5)) return;
+  if (!FSaisie(*FEditHeureMaj, texte, 5)) return;
   const int32_t minutes = LireHeureMaj(texte);
   if (minutes < 0) return;
   FHeureMaj = minutes;
-  FedHeureMaj->SetTexte(QString::fromStdString(TexteHeureMaj(minutes)));
+  FEditHeureMaj->SetTexte(QString::fromStdString(TexteHeureMaj(minutes)));
   if (FClient) FClient->SetParam(LireParametres());
 }
 
@@ -253,8 +253,8 @@ void TFrameConfigMaj::btnRechercherMajClick() {
     FClient->RechercherMiseAJour();
     if (!ApplicationTerminee()) AfficherMeilleureVersion();
   } catch (const EAbort&) {
-  } catch (const std::exception& AErreur) {
-    MessageInformation(AErreur.what());
+  } catch (const std::exception& erreur) {
+    MessageInformation(erreur.what());
   }
 }
 

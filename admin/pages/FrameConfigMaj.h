@@ -52,16 +52,16 @@ class TFrameConfigMaj : public TQSSkinFrame, public ISourceJournalEvenements {
   int32_t HeureMaj() const { return FHeureMaj; }
   QLabel& LabelConnecte() const { return *FLabelConnecte; }
   QLabel& LabelMeilleureVersion() const { return *FLabelMeilleureVersion; }
-  TQSCustomCheckBoxGroupBox& gbMajAutomatique() const { return *FgbMajAutomatique; }
-  TQSSkinRadioButton& rbMajHeureFixe() const { return *FrbMajHeureFixe; }
-  TQSSkinRadioButton& rbMajDesQuePossible() const { return *FrbMajDesQuePossible; }
-  TQSSkinCheckBox& cbMajDemarrage() const { return *FcbMajDemarrage; }
+  TQSCustomCheckBoxGroupBox& gbMajAutomatique() const { return *FGroupeMajAutomatique; }
+  TQSSkinRadioButton& rbMajHeureFixe() const { return *FRadioMajHeureFixe; }
+  TQSSkinRadioButton& rbMajDesQuePossible() const { return *FRadioMajDesQuePossible; }
+  TQSSkinCheckBox& cbMajDemarrage() const { return *FCaseMajDemarrage; }
   TQSSkinPanel& PanelMajHeureFixe() const { return *FPanelMajHeureFixe; }
-  TQSSkinCheckBox& cbMajHeureFixe() const { return *FcbMajHeureFixe; }
-  TQSSkinCheckBox& cbMajDesQuePossible() const { return *FcbMajDesQuePossible; }
-  TQSbsSkinButton& btnRechercherMaj() const { return *FbtnRechercherMaj; }
-  TQSbsSkinButton& btnJournal() const { return *FbtnJournal; }
-  TQSbsSkinPanelEdit& edHeureMaj() const { return *FedHeureMaj; }
+  TQSSkinCheckBox& cbMajHeureFixe() const { return *FCaseMajHeureFixe; }
+  TQSSkinCheckBox& cbMajDesQuePossible() const { return *FCaseMajDesQuePossible; }
+  TQSbsSkinButton& btnRechercherMaj() const { return *FBoutonRechercherMaj; }
+  TQSbsSkinButton& btnJournal() const { return *FBoutonJournal; }
+  TQSbsSkinPanelEdit& edHeureMaj() const { return *FEditHeureMaj; }
 
  private:
   void AfficherParametres(const TypeParamClientSvcMaj& AParam);
@@ -82,17 +82,17 @@ class TFrameConfigMaj : public TQSSkinFrame, public ISourceJournalEvenements {
 
   QLabel* FLabelConnecte;
   QLabel* FLabelMeilleureVersion;
-  TQSCustomCheckBoxGroupBox* FgbMajAutomatique;
-  TQSSkinRadioButton* FrbMajHeureFixe;
-  TQSSkinRadioButton* FrbMajDesQuePossible;
-  TQSSkinCheckBox* FcbMajDemarrage;
+  TQSCustomCheckBoxGroupBox* FGroupeMajAutomatique;
+  TQSSkinRadioButton* FRadioMajHeureFixe;
+  TQSSkinRadioButton* FRadioMajDesQuePossible;
+  TQSSkinCheckBox* FCaseMajDemarrage;
   TQSSkinPanel* FPanelMajHeureFixe;
-  TQSSkinCheckBox* FcbMajHeureFixe;
+  TQSSkinCheckBox* FCaseMajHeureFixe;
   TQSSkinPanel* FPanelBoutons;
-  TQSbsSkinButton* FbtnRechercherMaj;
-  TQSbsSkinButton* FbtnJournal;
-  TQSSkinCheckBox* FcbMajDesQuePossible;
-  TQSbsSkinPanelEdit* FedHeureMaj;
+  TQSbsSkinButton* FBoutonRechercherMaj;
+  TQSbsSkinButton* FBoutonJournal;
+  TQSSkinCheckBox* FCaseMajDesQuePossible;
+  TQSbsSkinPanelEdit* FEditHeureMaj;
 };
 
 }  // namespace calvane
