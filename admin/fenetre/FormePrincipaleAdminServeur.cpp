@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "admin/messagerie/FicheParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
+#include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
@@ -240,6 +243,10 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
       assistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"), this,
                             [this] { TQSClipboard::CaptureEcranForm(this); });
   FActionCaptureEcran->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print));
+  assistance->addSeparator();
+  FCmdMessagerieElectronique =
+      assistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
+                            [this] { ActionMessagerieElectronique(); });
   menuBar()->addMenu(QStringLiteral("?"));
   // The maker's internal menu.
   FMenuQuelm = menuBar()->addMenu(QStringLiteral("Quelm"));
@@ -623,6 +630,19 @@ void TFormePrincipaleAdminServeur::closeEvent(QCloseEvent* AEvenement) {
   }
   QMainWindow::closeEvent(AEvenement);
   if (AEvenement->isAccepted() && SurFermeture) SurFermeture();
+}
+
+void TFormePrincipaleAdminServeur::ActionMessagerieElectronique() {
+  if (FCourant != nullptr && !FCourant->AuthentifierSuperUtilisateur()) return;
+  TypeParametresSmtp parametres = TStockageParametresInternet::Lire();
+  const bool confirme = FEditerParametresSmtp ? FEditerParametresSmtp(parametres)
+                                              : EditerParametresInternet(parametres, nullptr, true);
+  if (!confirme) return;
+  try {
+    TStockageParametresInternet::Ecrire(parametres);
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), "");
+  }
 }
 
 }  // namespace calvane

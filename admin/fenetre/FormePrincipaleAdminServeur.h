@@ -16,6 +16,7 @@
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/images/JeuxCouleurs.h"
+#include "shared/internet/ClientSmtp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 class QAction;
@@ -83,6 +84,14 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget* Frame() const { return FFrame; }
   QWidget* Bandeau() const { return FBandeau; }
   QAction& ActionCaptureEcran() const { return *FActionCaptureEcran; }
+  QAction& CmdMessagerieElectronique() const { return *FCmdMessagerieElectronique; }
+  // The program's mail settings, edited once the current server's super-user is known, saved
+  // when confirmed.
+  void ActionMessagerieElectronique();
+  // How the settings are edited (the mail settings dialog by default).
+  void SetEditionParametresSmtp(std::function<bool(TypeParametresSmtp&)> AEditer) {
+    FEditerParametresSmtp = std::move(AEditer);
+  }
   QMenu& MenuQuelm() const { return *FMenuQuelm; }
   QAction& CmdOptionsdebug() const { return *FCmdOptionsdebug; }
   // The current server's pages, made on first use.
@@ -157,6 +166,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QLabel* FImageVerrouillage;
   QMenu* FCmdFichier = nullptr;
   QAction* FActionCaptureEcran = nullptr;
+  QAction* FCmdMessagerieElectronique = nullptr;
+  std::function<bool(TypeParametresSmtp&)> FEditerParametresSmtp;
   QMenu* FMenuQuelm = nullptr;
   QAction* FCmdOptionsdebug = nullptr;
   QSystemTrayIcon* FTrayIcon = nullptr;

@@ -1,7 +1,11 @@
 #include "admin/pages/FrameParametresENTCASAS.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 
@@ -17,6 +21,13 @@ TFrameParametresENTCASAS::TFrameParametresENTCASAS(
       QStringLiteral("Paramétrage de l'identification des utilisateurs selon les modalités "
                      "définies par votre ENT"),
       this));
+  FBtnConfigClientCas = new TQSbsSkinButton(this);
+  FBtnConfigClientCas->SetCaption(QStringLiteral("Identification des utilisateurs ..."));
+  FBtnConfigClientCas->setFixedSize(
+      TQSbsSkinButton::LargeurIdeale(FBtnConfigClientCas->font(), FBtnConfigClientCas->Caption()),
+      23);
+  FBtnConfigClientCas->OnClick = [this](QObject*) { btnConfigClientCasClick(); };
+  Disposition().addWidget(FBtnConfigClientCas);
   Disposition().addStretch();
   Actualiser();
   Enregistrer();
@@ -25,6 +36,22 @@ TFrameParametresENTCASAS::TFrameParametresENTCASAS(
 void TFrameParametresENTCASAS::Actualiser() {
   btnDesactivation().setEnabled(!FPublication.InfosEtat().Publie &&
                                 FPublication.ParametresIntegrationENT().ParamAuthCas.ActiverAuth);
+  FBtnConfigClientCas->setEnabled(!FPublication.InfosEtat().Publie);
+}
+
+void TFrameParametresENTCASAS::btnConfigClientCasClick() {
+  const TypeParametresIntegrationENT& integration = FPublication.ParametresIntegrationENT();
+  const auto fiche = std::make_unique<TFicheConfigClientCasAS>();
+  fiche->SetParametres(integration.ParamAuthCas);
+  fiche->SetInfoExport(integration.InfoExportCasIdProduit);
+  fiche->SetCodeEtablissement(integration.CodeEtablissement);
+  if (QScreen* ecran = QApplication::primaryScreen())
+    fiche->move(ecran->availableGeometry().center() - fiche->rect().center());
+  const int resultat = FExecuterFiche ? FExecuterFiche(*fiche) : fiche->ShowModal();
+  if (resultat != 1) return;
+  FPublication.SetParamAuthCas(fiche->GetParametres());
+  FPublication.ModifierInfosCASBase(fiche->GetCodeEtablissement(), fiche->GetInfoExport());
+  FGestion.ForcerActualisation(true);
 }
 
 void TFrameParametresENTCASAS::btnDesactivationClick() {

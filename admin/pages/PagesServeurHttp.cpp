@@ -4,6 +4,7 @@
 
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
+#include "admin/pages/FrameConfigMajAS.h"
 #include "admin/pages/FrameJournalEvenementsAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
@@ -31,7 +32,6 @@ TRef<IInstanciateurFrameAS> Instancier(TGestionServeurAdministreServeurHttpCalva
   return TRef<IInstanciateurFrameAS>(Creer<T>(&AGestion).get());
 }
 
-// The pages without a frame of their own yet show their caption.
 const TypeDescriptionPage KPages[] = {
     {TGestionServeurAdministreServeurHttpCalvane::KPageChoixServeur, "Choix du serveur",
      "ConsoleChoixServeur", TypeMiseAJourPage::Toujours, &Instancier<TInstanciateurChoixServeurAS>},
@@ -42,7 +42,7 @@ const TypeDescriptionPage KPages[] = {
     {"PARAMETRESSECURITE", "Paramètres de sécurité", "ConsoleParametreSecurite",
      TypeMiseAJourPage::AvecConnexion, &Instancier<TInstanciateurParametresSecuriteAS>},
     {"MISEAJOUR", "Mise à jour automatique", "ConsoleMiseAJour", TypeMiseAJourPage::Aucune,
-     nullptr},
+     &Instancier<TInstanciateurConfigMajAS>},
     {"JOURNALADMIN", "Journal des opérations", "ConsoleJournal", TypeMiseAJourPage::Aucune,
      &Instancier<TInstanciateurJournalDesEvenements>},
 };

@@ -40,6 +40,7 @@
 #include "shared/application/RepertoiresApplication.h"
 #include "shared/communication/NomTube.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
@@ -196,6 +197,13 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const TRef<TPersistanceParametresApplicatif> parametres =
       Creer<TPersistanceParametresApplicatif>(dossier, nullptr);
   D::AjouterExtension(IPersistanceParametresApplicatif::IID, TRef<IInterface>(parametres.get()));
+  // The mail settings live in the common settings file, where the servers read them too.
+  {
+    std::error_code inutile;
+    std::filesystem::create_directories(dossier + "/Commun", inutile);
+    TStockageParametresInternet::SelectionnerFichierParametres(
+        Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr), dossier);
+  }
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
   const TRef<TFournisseurNomUniqueApplication> fournisseur =
@@ -283,6 +291,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   D::SupprimerExtension(IMonsieurFiche::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
+  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
   D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);

@@ -8,6 +8,7 @@
 #include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceASAuthentification.h"
+#include "shared/administration/I_ServiceASConfigMaj.h"
 #include "shared/administration/I_ServiceASConnexionServeurSecondaire.h"
 #include "shared/administration/I_ServiceASPublicationServeurHttp.h"
 #include "shared/administration/I_ServiceASSecuriteHttp.h"
@@ -30,6 +31,7 @@ void EnregistrerCanalAdministration() {
   EnregistrerServiceASPublicationServeurHttp();
   EnregistrerServiceASSecuriteHttp();
   EnregistrerExceptionPublicationServeurHttp();
+  EnregistrerServiceASConfigMaj();
 }
 
 }  // namespace calvane

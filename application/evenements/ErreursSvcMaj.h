@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/erreurs/Erreur.h"
+#include "shared/administration/I_ErreurTypeMimeNonValide.h"
 
 namespace calvane {
 
@@ -51,11 +52,6 @@ class TSvcMajErreurConnecWinHttp : public TErreur {
 
  private:
   int32_t FCodeErreur = 0;
-};
-
-struct IErreurTypeMimeNonValide : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{78D86EC1-8609-4030-9B20-338C6A8262D1}");
-  virtual std::string GetContenuReponse() = 0;
 };
 
 class TSvcMajErreurTypeMimeNonValide : public TErreur, public virtual IErreurTypeMimeNonValide {

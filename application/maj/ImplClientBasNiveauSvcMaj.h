@@ -10,6 +10,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/application/I_ClientBasNiveauSvcMaj.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
@@ -17,35 +18,6 @@
 #include "shared/internet/SessionWinHttp.h"
 
 namespace calvane {
-
-// The program's side of the update service: the channel, the settings and the service's
-// operations, each forwarded with this process's identifier.
-struct IClientBasNiveauSvcMaj : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{04ACE108-3DF2-4D02-9BFC-D3BAC006B3F0}");
-  virtual TRef<IInformationApplication> GetInformationApplication() = 0;
-  virtual TypeParamClientSvcMaj GetParam() = 0;
-  virtual void SetParam(const TypeParamClientSvcMaj& AParam) = 0;
-  virtual bool EstConnecte() = 0;
-  virtual bool EstLancePourMaj() = 0;
-  virtual TypeVersion GetMeilleureVersion() = 0;
-  virtual void SetMeilleureVersion(const TypeVersion& AVersion) = 0;
-  virtual TypeVersion ChercherDerniereVersion(bool AForcerInterrogation) = 0;
-  virtual bool VersionDisponible(const TypeVersion& AVersion) = 0;
-  virtual void TelechargerVersion(const TypeVersion& AVersion) = 0;
-  virtual int32_t NombreAutresClientsDeMemeExecutable() = 0;
-  virtual void InstallerVersion(const TypeVersion& AVersion) = 0;
-  virtual bool ServiceTelechargementAccessible() = 0;
-  virtual bool DroitDEcrireDans(const std::string& ACheminUnc) = 0;
-  virtual std::string GetJournal(const std::string& ACategories, int32_t AIndiceJournal) = 0;
-  virtual bool InstallerVersionAEchoue(const TypeVersion& AVersion, int32_t AIntervalle) = 0;
-  virtual void Demarrer() = 0;
-  virtual void Connecter() = 0;
-  // Waits for the channel to the service, at most the connection delay; returns at once when
-  // connected.
-  virtual void AttendreConnexionServiceMaj() = 0;
-  virtual void Abonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) = 0;
-  virtual void Desabonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) = 0;
-};
 
 // Where the client keeps its settings and finds the service; the defaults serve the programs.
 struct TypeEnvironnementClientSvcMaj {

@@ -87,12 +87,6 @@ CALVANE_INTERFACE_INVOCABLE(INotifClientSvcMaj, ::calvane::IInterface,
                             "{92180DCB-98DC-4A13-8AEB-40A137DC2289}",
                             CALVANE_METHODES_INotifClientSvcMaj);
 
-// Told, in this process, that the update service stops the program for an installation.
-struct IAbonneClientBasNiveauSvcMaj : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{87AE5C1E-082B-4FB0-B295-C196F794376D}");
-  virtual void SurArretPourMaj() = 0;
-};
-
 // Declares the description tables of the update channel. Called once at start-up.
 void EnregistrerIntfSvcMaj();
 

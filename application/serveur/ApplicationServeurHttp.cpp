@@ -81,7 +81,7 @@
 #include "http/espaces/TraitementRequeteTrelvixHtml.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/journaux/GestionEvenementsPourTraceApplicationServeurHttp.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/base/BaseXi.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"

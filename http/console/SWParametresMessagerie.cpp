@@ -3,7 +3,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Traceur.h"
 #include "http/console/TypesSoapConsole.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"

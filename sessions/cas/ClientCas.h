@@ -14,25 +14,6 @@ namespace calvane {
 
 struct IConnexionHttp;
 
-enum TypeAttributUtilisateurCas : uint8_t {
-  aucLogin,
-  aucCategories,
-  aucNom,
-  aucPrenom,
-  aucDateNaissance,
-  aucCodePostal,
-  aucIdProduit
-};
-
-enum TypeProfilUtilisateurCas : uint8_t {
-  pucProfesseurs,
-  pucEleves,
-  pucParents,
-  pucMaitresDeStage,
-  pucInspecteurs,
-  pucPersonnelsAdministratifs,
-  pucPersonnelsTechniques
-};
 using TypeProfilsUtilisateurCas =
     TEnsemble<TypeProfilUtilisateurCas, pucProfesseurs, pucPersonnelsTechniques>;
 

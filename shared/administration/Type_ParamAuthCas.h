@@ -18,6 +18,26 @@ enum class TypeModePremiereConnexionCas : uint8_t {
   mpcRefuserAcces,
 };
 
+// The positions of the attribute names and of the populations' filters in TypeParamAuthCas.
+enum TypeAttributUtilisateurCas : uint8_t {
+  aucLogin,
+  aucCategories,
+  aucNom,
+  aucPrenom,
+  aucDateNaissance,
+  aucCodePostal,
+  aucIdProduit
+};
+
+enum TypeProfilUtilisateurCas : uint8_t {
+  pucProfesseurs,
+  pucEleves,
+  pucParents,
+  pucMaitresDeStage,
+  pucInspecteurs,
+  pucPersonnelsAdministratifs,
+  pucPersonnelsTechniques
+};
 // Values of the categories attribute that select one population: sorted, without repeats.
 using TypeFiltreCategoriesCas = std::vector<std::string>;
 

@@ -381,6 +381,12 @@ void TClientSmtp::DebutSessionSmtp() {
       EnvoyerEhlo();
     }
     if (FParametres.AvecAuthentification) {
+      // The credentials go in clear only when the settings ask for a plain session.
+      if (!FParametres.IgnorerStartTls && !SessionTLSUtilisee())
+        throw Exception(
+            "Le serveur de messagerie ne propose pas de communication chiffrée : "
+            "l'identifiant et le mot de passe n'ont pas été envoyés. Choisissez "
+            "\"Communication non chiffrée\" pour les envoyer sans chiffrement.");
       EnvoyerAuthLogin();
       EnvoyerIdentifiantBase64();
       EnvoyerMotDePasseBase64();

@@ -42,7 +42,8 @@ struct TypeParametresSmtp {
 };
 
 // A small SMTP client: greeting, EHLO (or HELO), STARTTLS when offered, AUTH LOGIN
-// when asked, then for each mail MAIL FROM, RCPT TO, DATA and the data, and QUIT.
+// when asked (refused before it goes out when the session is not enciphered, unless
+// the settings ignore STARTTLS), then for each mail MAIL FROM, RCPT TO, DATA and the data, and QUIT.
 // Without a waiter each step blocks until the server's reply; with one, the main
 // thread keeps handling its messages through the waiter while it waits. TLS checks
 // the server's certificate and name. The trace gets every line sent and received,

@@ -16,6 +16,9 @@
 //                                 an ENT setting was changed
 //   SESSION <min>, QUARANTAINE 1|0, DUREE_QUARANTAINE <p>, TENTATIVES <n>, AJOUT_IP <a>,
 //   SUPPRESSION_IP <a>, MODIFICATION_IP <a> <b>, EFFACER_BLACKLIST   a security setting
+//   MAJ_PARAM <options> <hour> 1|0, MAJ_MEILLEURE <v>, MAJ_CHERCHER 1|0, MAJ_TELECHARGER <v>,
+//   MAJ_INSTALLER <v>, MAJ_JOURNAL <categories> <index>   an update-client call (the options
+//                                 as letters: A automatic, F fixed hour, D latest version)
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -37,6 +40,9 @@
 //   --adresses A,B        the machine's listening addresses (none by default)
 //   --privilegiees A,B    the privileged addresses (none by default)
 //   --port-prive-ent P    the ENT web service's private port (none by default)
+//   --maj K=V,...         serves an update client: options (letters as above), heure
+//                         (minutes), demarrage, connecte, internet, autres (0/1 or a count),
+//                         meilleure and derniere (versions), disponible (1: already downloaded)
 //   --presents P,Q        data servers found by the search, each "address|port|base" (an
 //                         empty base: one that has not described itself yet)
 // "PRET" comes once the server is listed and serves its pipe, before its start is signalled.
@@ -422,6 +428,106 @@ struct TSources {
       TInvocateurMultiple::CreerPourInterface<INotificationMessagesServeur>();
 };
 
+std::string LettresOptionsMaj(const TypeOptionsSvcMaj& AOptions) {
+  std::string lettres;
+  if (AOptions.Contient(osmMajAutomatique)) lettres += 'A';
+  if (AOptions.Contient(osmMajHeureFixe)) lettres += 'F';
+  if (AOptions.Contient(osmDerniereVersion)) lettres += 'D';
+  return lettres.empty() ? "-" : lettres;
+}
+
+// The server's update client: what the options give, and a line for each change or action.
+class TClientMajEssai : public TObjetInterfacable, public virtual IServiceASConfigMaj {
+  CALVANE_CLASSE(TClientMajEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceASConfigMaj)
+
+ public:
+  void GetInformations(TypeParamClientSvcMaj& AParam, bool& AConnecte,
+                       TypeVersion& AMeilleureVersion) override {
+    AParam = FParam;
+    AConnecte = FConnecte;
+    AMeilleureVersion = FMeilleure;
+  }
+  void SetParam(const TypeParamClientSvcMaj& AParam) override {
+    FParam = AParam;
+    Ecrire("MAJ_PARAM " + LettresOptionsMaj(AParam.OptionsMaj) + " " +
+           std::to_string(AParam.HeureMaj) + " " + (AParam.MajDemarrage ? "1" : "0"));
+  }
+  void SetMeilleureVersion(const TypeVersion& AVersion) override {
+    FMeilleure = AVersion;
+    Ecrire("MAJ_MEILLEURE " + AVersion.EnChaine());
+  }
+  void ChercherDerniereVersionEx(bool AForcerInterrogation, TypeVersion& AVersion) override {
+    Ecrire(std::string("MAJ_CHERCHER ") + (AForcerInterrogation ? "1" : "0"));
+    AVersion = FDerniere;
+  }
+  bool VersionDisponible(const TypeVersion&) override { return FDisponible; }
+  void TelechargerVersion(const TypeVersion& AVersion) override {
+    Ecrire("MAJ_TELECHARGER " + AVersion.EnChaine());
+  }
+  int32_t NombreAutresClientsDeMemeExecutable() override { return FAutres; }
+  void InstallerVersion(const TypeVersion& AVersion) override {
+    Ecrire("MAJ_INSTALLER " + AVersion.EnChaine());
+  }
+  bool ServiceTelechargementAccessible() override { return FInternet; }
+  bool DroitDEcrireDans(const std::string&) override { return true; }
+  std::string GetJournal(const std::string& ACategories, int32_t AIndiceJournal) override {
+    Ecrire("MAJ_JOURNAL " + ACategories + " " + std::to_string(AIndiceJournal));
+    return "<Journal/>";
+  }
+  void Demarrer() override {}
+  void AttendreConnexionServiceMaj() override {}
+
+  // False on an option it does not know.
+  bool Lire(const std::string& AOptions) {
+    for (const std::string& entree : Decouper(AOptions, ',')) {
+      const size_t egal = entree.find('=');
+      if (egal == std::string::npos) return false;
+      const std::string cle = entree.substr(0, egal), valeur = entree.substr(egal + 1);
+      if (cle == "options") {
+        for (char lettre : valeur) {
+          if (lettre == 'A')
+            FParam.OptionsMaj.Inclure(osmMajAutomatique);
+          else if (lettre == 'F')
+            FParam.OptionsMaj.Inclure(osmMajHeureFixe);
+          else if (lettre == 'D')
+            FParam.OptionsMaj.Inclure(osmDerniereVersion);
+          else
+            return false;
+        }
+      } else if (cle == "heure") {
+        FParam.HeureMaj = std::stoi(valeur);
+      } else if (cle == "demarrage") {
+        FParam.MajDemarrage = valeur == "1";
+      } else if (cle == "connecte") {
+        FConnecte = valeur == "1";
+      } else if (cle == "internet") {
+        FInternet = valeur == "1";
+      } else if (cle == "disponible") {
+        FDisponible = valeur == "1";
+      } else if (cle == "autres") {
+        FAutres = std::stoi(valeur);
+      } else if (cle == "meilleure") {
+        if (!LireVersion(valeur, FMeilleure)) return false;
+      } else if (cle == "derniere") {
+        if (!LireVersion(valeur, FDerniere)) return false;
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  TypeParamClientSvcMaj FParam;
+  bool FConnecte = true;
+  bool FInternet = true;
+  bool FDisponible = false;
+  int32_t FAutres = 0;
+  TypeVersion FMeilleure;
+  TypeVersion FDerniere;
+};
+
 void Executer(const std::string& AOrdre, TAdministrationEssai& AGestion, TSources& ASources,
               TBouclePrincipale& ABoucle) {
   const size_t espace = AOrdre.find(' ');
@@ -452,7 +558,8 @@ int Principal(const std::vector<std::string>& AArguments) {
   TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   std::string identifiant = "CalvaneServeurEssai", guid = "{00000000-0000-0000-0000-000000000000}",
               nom = "Serveur d'essai", motDePasse, ordres, refus, adresses, presents, privilegiees,
-              portPriveENT;
+              portPriveENT, maj;
+  bool avecMaj = false;
   bool baseChargee = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
@@ -479,6 +586,9 @@ int Principal(const std::vector<std::string>& AArguments) {
       portPriveENT = AArguments[++i];
     } else if (option == "--privilegiees" && suivi) {
       privilegiees = AArguments[++i];
+    } else if (option == "--maj" && suivi) {
+      avecMaj = true;
+      maj = AArguments[++i];
     } else if (option == "--presents" && suivi) {
       presents = AArguments[++i];
     } else if (option == "--sortie" && suivi) {
@@ -530,6 +640,11 @@ int Principal(const std::vector<std::string>& AArguments) {
     clientDonnees->FPresents.push_back(present);
   }
   composants.ClientDonnees = clientDonnees;
+  if (avecMaj) {
+    const TRef<TClientMajEssai> clientMaj = Creer<TClientMajEssai>();
+    if (!clientMaj->Lire(maj)) return 2;
+    composants.ClientMaj = clientMaj;
+  }
   const TRef<TBlackListEssai> blackList = Creer<TBlackListEssai>();
   for (const std::string& adresse : Decouper(privilegiees, ','))
     blackList->FAdresses.insert(adresse);

@@ -9,7 +9,7 @@
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Traceur.h"
 #include "http/journaux/CustomJournal.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"

@@ -3,10 +3,13 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <utility>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "shared/application/PersistanceParametresApplicatif.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/saisie/SourceSourisQt.h"
@@ -408,6 +411,43 @@ TEST_F(FormePrincipaleAdminServeur, WithoutANotificationAreaTheWindowMinimisesAn
   FForme->AmenerAuPremierPlan();
   EXPECT_FALSE(FForme->isMinimized());
   EXPECT_TRUE(FForme->isVisible());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormePrincipaleAdminServeur, TheMailCommandSavesTheConfirmedSettingsOnlyInTheCommonFile) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  const std::string fichier = FEnv.Dossier() + "/Commun/Config.xcfg";
+  std::filesystem::create_directories(FEnv.Dossier() + "/Commun");
+  TStockageParametresInternet::SelectionnerFichierParametres(
+      Creer<TPersistanceParametresApplicatif>(fichier, nullptr, FEnv.Dossier() + "/verrous"),
+      FEnv.Dossier());
+  std::vector<std::string> vus;
+  FForme->SetEditionParametresSmtp([&vus](TypeParametresSmtp& AParametres) {
+    vus.push_back(AParametres.NomServeur);
+    AParametres.NomServeur = "smtp.lycee.test";
+    return false;
+  });
+  EXPECT_EQ(FForme->CmdMessagerieElectronique().text(), "Messagerie électronique ...");
+  FForme->CmdMessagerieElectronique().trigger();
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "");
+  FForme->SetEditionParametresSmtp([&vus](TypeParametresSmtp& AParametres) {
+    vus.push_back(AParametres.NomServeur);
+    AParametres.NomServeur = "smtp.lycee.test";
+    AParametres.Confirmes = true;
+    return true;
+  });
+  FForme->ActionMessagerieElectronique();
+  FForme->ActionMessagerieElectronique();
+  EXPECT_EQ(vus, (std::vector<std::string>{"", "", "smtp.lycee.test"}));
+  EXPECT_TRUE(std::filesystem::exists(fichier));
+  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "admin/pages/FicheModaleJournalEvenements.h"
 #include "admin/pages/FrameJournalEvenementsAS.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "admin/tests/ApplicationAdminEssai.h"
@@ -211,6 +212,35 @@ TEST_F(JournalEvenements, AFailedReportSettingSaysTheConnectionIsBroken) {
     essai::GarderCaptureAdmin(&frame, "PageJournalSansConnexion");
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(JournalEvenements, TheModalWindowReadsItsSourceAndItsRefreshBackToTheFirstPage) {
+  TSourceEssai source({300, 250});
+  TFicheModaleJournalEvenements fiche;
+  fiche.Preparer(&source, {"HIST", "TRACE"}, true);
+  EXPECT_EQ(fiche.Journal().Lignes().size(), 300u);
+  EXPECT_EQ(source.FCategories, (std::vector<std::string>{"HIST", "TRACE"}));
+  fiche.show();
+  EXPECT_TRUE(fiche.BtnRafraichir().isVisible());
+  // The page buttons sit in the window's button row.
+  EXPECT_TRUE(fiche.Journal().BtnSuivant().isVisible());
+  fiche.Journal().BtnSuivantClick();
+  EXPECT_EQ(fiche.Journal().Page(), 1);
+  source.FDemandes.clear();
+  fiche.BtnRafraichir().OnClick(&fiche.BtnRafraichir());
+  EXPECT_EQ(fiche.Journal().Page(), 0);
+  EXPECT_EQ(source.FDemandes.front(), 0);
+  essai::GarderCaptureAdmin(&fiche, "FicheModaleJournalEvenements");
+  TFicheModaleJournalEvenements sansRafraichir;
+  sansRafraichir.Preparer(&source, {"HIST"}, false);
+  sansRafraichir.show();
+  EXPECT_FALSE(sansRafraichir.BtnRafraichir().isVisible());
 }
 
 }  // namespace

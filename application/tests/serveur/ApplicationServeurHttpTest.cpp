@@ -16,7 +16,7 @@
 #include "foundation/objet/ServicesApplication.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
 #include "http/journaux/CustomJournal.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"

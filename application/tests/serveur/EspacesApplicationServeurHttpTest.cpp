@@ -40,7 +40,7 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"

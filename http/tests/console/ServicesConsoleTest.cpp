@@ -8,7 +8,7 @@
 #include "http/console/I_ComposantsServeurConsole.h"
 #include "http/console/I_GestionParametresENT.h"
 #include "http/console/ServicesConsole.h"
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "http/soap/GenerateurWsdl.h"
 #include "http/soap/InvocateurSoap.h"
 #include "http/tests/PersistanceMemoire.h"

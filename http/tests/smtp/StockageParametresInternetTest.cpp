@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/processus/Processus.h"

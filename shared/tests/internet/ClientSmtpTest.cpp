@@ -104,6 +104,33 @@ TEST_F(ClientSmtp, DoublesTheDotOfEveryLineThatBeginsWithOneTheFirstToo) {
   for (const auto& c : cas) EXPECT_EQ(DonneesSmtpAvecPoints(c.donnees), c.attendu) << c.donnees;
 }
 
+TEST_F(ClientSmtp, WithoutStartTlsTheCredentialsGoOnlyWhenAPlainSessionIsChosen) {
+  TServeurSmtpEssai serveur({.StartTls = false, .TLSImplicite = false, .RefusRcpt = ""});
+  TypeParametresSmtp p = Parametres(serveur.Serveur->Port());
+  p.AvecAuthentification = true;
+  p.Identifiant.Creer("moi");
+  p.MotDePasse.Creer("secret");
+  {
+    TClientSmtp client(p, nullptr, nullptr);
+    try {
+      client.DebutSessionSmtp();
+      FAIL() << "pas d'exception";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("Communication non chiffrée"), std::string::npos);
+    }
+  }
+  p.IgnorerStartTls = true;
+  TClientSmtp client(p, nullptr, nullptr);
+  client.DebutSessionSmtp();
+  client.FinSessionSmtp();
+  const auto lignes = serveur.LignesRecues();
+  // The first session sent nothing after its greeting.
+  ASSERT_GE(lignes.size(), 3u);
+  EXPECT_TRUE(lignes[0].starts_with("EHLO "));
+  EXPECT_TRUE(lignes[1].starts_with("EHLO "));
+  EXPECT_EQ(lignes[2], "AUTH LOGIN");
+}
+
 TEST_F(ClientSmtp, SecondMailStartsWithRsetAndDataIsDotStuffedOnTheWire) {
   TServeurSmtpEssai serveur({.StartTls = false, .TLSImplicite = false, .RefusRcpt = ""});
   TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr, nullptr);

@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "platform/essai/ServeurEssai.h"
 #include "platform/processus/Processus.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"

@@ -1,12 +1,13 @@
-#include "http/smtp/StockageParametresInternet.h"
+#include "shared/internet/StockageParametresInternet.h"
 
 #include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
 
+#include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/ChaineRessource.h"
-#include "http/texte/XmlUtilitaire.h"
+#include "foundation/texte/EntiteSgml.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/registre/MagasinCles.h"
 
@@ -18,6 +19,35 @@ constexpr TChaineRessource kSErreurEcriture{
     "StockageParametresInternet_SErreurEcriture", 64030,
     "Erreur lors de l'écriture du fichier stockant les paramètres de messagerie.\r\n\r\nVeuillez "
     "vérifier que vous avez les droits nécessaires sur le répertoire :\r\n%s"};
+
+// The decoded text of the first child element ANom; false when there is none.
+bool TexteElement(std::string& ATexte, const TNoeudXml& AParent, std::string_view ANom) {
+  TNoeudXml noeud = AParent ? AParent.PremierFils() : TNoeudXml();
+  while (noeud && !(noeud.Type() == TypeNoeudXml::Element && noeud.Nom() == ANom))
+    noeud = noeud.Suivant();
+  if (!noeud) return false;
+  try {
+    static const TEntitesXml entites;
+    ATexte = DecoderEntites(noeud.Texte(), entites, false);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+// A new child element ANom holding ATexte (empty when the text cannot go in a document).
+void AjouterElementTexte(const TNoeudXml& AParent, std::string_view ANom, std::string_view ATexte) {
+  TNoeudXml parent = AParent;
+  TNoeudXml noeud = parent.CreerElement(ANom);
+  parent.AjouterFils(noeud);
+  TNoeudXml texte;
+  try {
+    texte = noeud.CreerTexte(ATexte);
+  } catch (const Exception&) {
+    texte = noeud.CreerTexte("");
+  }
+  noeud.AjouterFils(texte);
+}
 
 constexpr std::string_view KElement = "ParametresSMTP";
 const std::string KCle = "Software\\Quelm Sorbalint\\Parametres SMTP";
@@ -61,9 +91,7 @@ std::optional<TypeParametresSmtp> LireFichier(IPersistanceParametresApplicatif& 
     TypeParametresSmtp parametres = ParametresSmtpParDefaut();
     parametres.Confirmes = true;
     std::string texte;
-    const auto lire = [&](std::string_view ANom) {
-      return TXmlUtilitaire::GetNoeudTexte(texte, element, ANom);
-    };
+    const auto lire = [&](std::string_view ANom) { return TexteElement(texte, element, ANom); };
     const auto booleen = [&](std::string_view ANom, bool& AValeur) {
       if (lire(ANom)) AValeur = texte == "true";
     };
@@ -195,7 +223,7 @@ void TStockageParametresInternet::Ecrire(const TypeParametresSmtp& AParametres) 
     TNoeudXml element;
     fichier->ObtenirElement(KElement, 1, element, true);
     const auto ecrire = [&](std::string_view ANom, const std::string& ATexte) {
-      TXmlUtilitaire::CreerNoeudTexte(element, ANom, ATexte);
+      AjouterElementTexte(element, ANom, ATexte);
     };
     ecrire("NomServeur", AParametres.NomServeur);
     ecrire("PortIpServeur", std::to_string(AParametres.PortTcpServeur));
