@@ -110,6 +110,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceAnnulationCoursDirect();
   EnregistrerServiceRessourceCoursDirect();
   EnregistrerServiceParenteCoursDirect();
+  EnregistrerServiceCoursHistoriqueDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -139,9 +140,9 @@ void EnregistrerFabriquesFacadesCoursMrv() {
       "TServiceSubstitutDirect", &CreerServiceCours<TServiceSubstitutDirect>,
       {{"IServiceSubstitutDirect", IServiceSubstitutDirect::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceCoursHistoriqueDirect", &CreerServiceCours<TServiceCoursHistoriqueDirect>,
+      "TServiceCoursHistoriqueDirect", &CreerServiceAnnulation<TServiceCoursHistoriqueDirect>,
       {{"IServiceCoursHistoriqueDirect", IServiceCoursHistoriqueDirect::IID,
-        &ProxyServiceCoursDirect}});
+        &ProxyGeneriqueDe<IServiceCoursHistoriqueDirect>}});
   // Local proxies only: the facades are not invoked remotely.
   TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
                                            {{"IServiceCours", IServiceCours::IID}});

@@ -1,6 +1,7 @@
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
@@ -14,7 +15,6 @@
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
@@ -188,8 +188,11 @@ void TServiceCoursHistoriqueDirect::Supprimer(uint32_t ANumeroCoursHisto,
 }
 
 void TServiceCoursHistoriqueDirect::DeclarerProxies() {
-  // In this process only until its method list is described for remote callers.
-  RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursHistoriqueDirect::IID));
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceCoursHistoriqueDirect>(false, -1);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
+                          NumerosArticlesServiceCoursHistoriqueDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"AnnulationCours", &Annulations()}});
 }
 
 }  // namespace calvane

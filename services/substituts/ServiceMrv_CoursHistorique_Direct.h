@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
-#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -17,20 +18,26 @@ enum TypeOptionHistorisation : uint8_t { cHistoMemeSiNonPlace, cHistoAvecOubli }
 using TypeOptionsHistorisation =
     TEnsemble<TypeOptionHistorisation, cHistoMemeSiNonPlace, cHistoAvecOubli>;
 
-struct IServiceCoursHistoriqueDirect : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{16586F28-EDE6-43A0-A07E-38E6D4FFC533}");
-  // History courses copy the course on its weeks outside ADomaineEffet; the history courses
-  // created.
-  virtual std::vector<uint32_t> Historiser(uint32_t ANumeroCoursModele,
-                                           const TypeDomaine& ADomaineEffet,
-                                           const TypeOptionsHistorisation& AOptions) = 0;
-  virtual void Supprimer(uint32_t ANumeroCoursHisto, const TypeDomaine& ASurDomaine,
-                         uint32_t ANumeroDeposant, bool AConserverAnnulation) = 0;
-  // The course's one history cancellation, extended by the weeks; 0 when none.
-  virtual uint32_t AnnulerPourHistorique(uint32_t ANumeroCoursNormal,
-                                         const TypeDomaine& ADomaineAnnulation) = 0;
-  // A placed normal course becomes a history course on the weeks still valid, or goes.
-  virtual void RendreHistorique(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaineValide) = 0;
-};
+// History courses copy the course on its weeks outside ADomaineEffet (Historiser: the
+// history courses created); AnnulerPourHistorique extends the course's one history
+// cancellation by the weeks (0 when none); RendreHistorique makes a placed normal course a
+// history course on the weeks still valid, or deletes it. The slot numbers travel on the wire.
+#define CALVANE_METHODES_IServiceCoursHistoriqueDirect(M)                                    \
+  M(std::vector<uint32_t>, Historiser, (uint32_t, ANumeroCoursModele),                       \
+    (const TypeDomaine&, ADomaineEffet), (const TypeOptionsHistorisation&, AOptions))        \
+  M(void, Supprimer, (uint32_t, ANumeroCoursHisto), (const TypeDomaine&, ASurDomaine),       \
+    (uint32_t, ANumeroDeposant), (bool, AConserverAnnulation))                               \
+  M(uint32_t, AnnulerPourHistorique, (uint32_t, ANumeroCoursNormal),                         \
+    (const TypeDomaine&, ADomaineAnnulation))                                                \
+  M(void, RendreHistorique, (uint32_t, ANumeroCoursNormal), (const TypeDomaine&, ADomaineValide))
+CALVANE_INTERFACE_INVOCABLE(IServiceCoursHistoriqueDirect, ::calvane::IInterface,
+                            "{16586F28-EDE6-43A0-A07E-38E6D4FFC533}",
+                            CALVANE_METHODES_IServiceCoursHistoriqueDirect);
+
+// Its parameters that carry course and cancellation numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCoursHistoriqueDirect();
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServiceCoursHistoriqueDirect();
 
 }  // namespace calvane

@@ -28,6 +28,8 @@
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
 #include "services/conversion/ImplServiceMrv_GestionConversionBase.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
@@ -98,6 +100,9 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
+#include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
@@ -835,6 +840,50 @@ void AppelsConversion(std::span<const uint8_t> AOctets) {
   ParametresDeBase<TParametresAnnee>(*banc.Essai.FBase).CopierDe(*banc.Annee);
 }
 
+// A peer's call to the history service over a course of one room, with the substitute and
+// cancellation services it calls, in a trial transaction always rolled back.
+struct TBancHistoriqueCours {
+  TBancHistoriqueCours() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+    EnregistrerServiceAnnulationCoursDirect();
+    EnregistrerServiceCoursHistoriqueDirect();
+    CreerCompteursVerrouillagesMorvex(*Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
+  }
+  ~TBancHistoriqueCours() { Liste.Vider(); }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// The first byte is the slot, the rest the parameters.
+void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancHistoriqueCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCoursHistoriqueDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -851,6 +900,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_repondant_qcm", RepondantQCM},
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
+    {"services_appels_historique_cours", AppelsHistoriqueCours},
 };
 
 }  // namespace
