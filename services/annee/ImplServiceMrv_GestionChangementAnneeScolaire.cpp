@@ -28,7 +28,6 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
-#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -37,6 +36,7 @@
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
+#include "services/annee/RedatageAnneeScolaire.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
@@ -54,7 +54,6 @@
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
-#include "storage/tables/rencontres/ServiceSessionRencontre.h"
 #include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
@@ -160,22 +159,6 @@ void TServiceGestionChangementAnneeScolaire::PurgerLesDonneesCALVANE(
     const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption) {
   SupprimerDonneesAnneePassee(AOption, true);
   SupprimerServicesEnseignement(AParametres);
-}
-
-void TServiceGestionChangementAnneeScolaire::SupprimerSessionsRencontreHorsAnnee() {
-  auto* sessions = TableDeBaseSiPresente<TXiSessionRencontre>(Base());
-  const TRef<IServiceSessionRencontre> service = ServiceDeBase<IServiceSessionRencontre>(&Base());
-  if (!sessions || !service) return;
-  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
-  const TDateTime premiere = std::floor(annee.GetPremiereDate());
-  const TDateTime derniere = std::floor(annee.GetDerniereDate());
-  std::vector<uint32_t> hors;
-  for (const uint32_t numero : sessions->ListeNumeros()) {
-    if (!sessions->ArticleExiste(numero)) continue;
-    const TDateTime jour = std::floor(sessions->Donnees(numero).Jour);
-    if (jour < premiere || jour > derniere) hors.push_back(numero);
-  }
-  if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerServicesClasseEtGroupe() {
@@ -299,7 +282,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
       serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
 
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
-    SupprimerSessionsRencontreHorsAnnee();
+    SupprimerSessionsRencontreHorsAnnee(Base());
     SupprimerSubstitutsEtAnnulations(Base());
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
     SupprimerServicesEnseignement(AParametres);

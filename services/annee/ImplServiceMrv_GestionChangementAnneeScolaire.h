@@ -50,8 +50,6 @@ class TServiceGestionChangementAnneeScolaire
   // else with SupprimerSousService every service that is no subject service, not co-taught and
   // no class-and-group service goes. Groups stay.
   void SupprimerServicesEnseignement(const TypeChangementAnneeScolaire& AParametres);
-  // Meeting sessions on a day the new year does not hold.
-  void SupprimerSessionsRencontreHorsAnnee();
 
   std::function<void()> FAvantFinChangement;
 };

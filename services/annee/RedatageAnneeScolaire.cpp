@@ -16,6 +16,7 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
@@ -24,6 +25,7 @@
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/rencontres/ServiceSessionRencontre.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
 
 namespace calvane {
@@ -170,6 +172,21 @@ void RedaterDispensesHorsAnnee(TBaseXi& ABase) {
     else
       service->Modifier(numero, dispense);
   }
+}
+
+void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase) {
+  auto* sessions = TableDeBaseSiPresente<TXiSessionRencontre>(ABase);
+  const TRef<IServiceSessionRencontre> service = ServiceDeBase<IServiceSessionRencontre>(&ABase);
+  if (!sessions || !service) return;
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  const std::vector<uint32_t> hors = LignesA(
+      *sessions, [](const TypeSessionRencontre& ASession) { return ASession.Jour; },
+      [&](TDateTime AJour) {
+        return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
+      });
+  if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
 }
 
 void SupprimerTravauxHorsAnnee(TBaseXi& ABase) {

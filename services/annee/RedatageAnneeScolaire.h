@@ -20,6 +20,9 @@ void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
 // clipping makes the double of another of the same pupil and subject goes.
 void RedaterDispensesHorsAnnee(TBaseXi& ABase);
 
+// Meeting sessions on a day outside the year's dates go, through their service.
+void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase);
+
 // Homework set before the new first date or after the new last date goes with its files.
 void SupprimerTravauxHorsAnnee(TBaseXi& ABase);
 

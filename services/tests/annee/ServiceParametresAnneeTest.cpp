@@ -13,15 +13,20 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
+#include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
+#include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
@@ -414,6 +419,42 @@ TEST_F(ServiceParametresAnnee, LatenessExemptionsAndEvaluationsFollowTheMove) {
   EXPECT_EQ(dispenses.Donnees(dispenseGardee).DateDebut, LundiBaseXiMrv(8));
   EXPECT_EQ(std::floor(evaluations.Donnees(evaluationAvancee).DateValidation), premiere);
   EXPECT_EQ(evaluations.Donnees(evaluationGardee).DateValidation, LundiBaseXiMrv(7));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A move two weeks later drops the meeting sessions of the two weeks the year lost.
+TEST_F(ServiceParametresAnnee, AMoveDropsTheMeetingSessionsOutsideTheNewDates) {
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  services.Ajouter<IServiceSessionRencontre>(
+      TServiceInvocable::CreerService<TServiceSessionRencontre>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  services.Ajouter<IServiceDisponibiliteRencontre>(
+      TServiceInvocable::CreerService<TServiceDisponibiliteRencontre>(FListe, *FImage.Ruz,
+                                                                      *FEssai.FBase));
+  services.Ajouter<IServiceRencontreDirect>(
+      TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
+  TypePeriodeCalendrier periode = periodes.NouvelArticle();
+  periode.DomainePeriode = SemainesBaseXiMrv(1, 52);
+  const uint32_t numeroPeriode = periodes.Creer(periode);
+  auto& sessions = FEssai.Table<TXiSessionRencontre>();
+  const auto session = [&](TDateTime AJour) {
+    TypeSessionRencontre article = sessions.NouvelArticle();
+    article.NumeroPeriodeCalendrier = numeroPeriode;
+    article.Libelle = "Rencontres " + std::to_string(static_cast<int32_t>(AJour));
+    article.Jour = AJour;
+    return sessions.Creer(article);
+  };
+  const uint32_t perdue = session(LundiBaseXiMrv(2) + 1);
+  const uint32_t gardee = session(LundiBaseXiMrv(10));
+  Deplacer(LundiBaseXiMrv(3), Annee().GetDerniereDate() + 14);
+  EXPECT_FALSE(sessions.ArticleExiste(perdue));
+  EXPECT_TRUE(sessions.ArticleExiste(gardee));
 }
 
 }  // namespace
