@@ -6,6 +6,7 @@
 // super-subjects, the named sequences of grid places and the labels of the day's time
 // sequences.
 
+#include "services/referentiels/ImplServiceMrv_AHE.h"
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
 #include "services/referentiels/ImplServiceMrv_LV1.h"
 #include "services/referentiels/ImplServiceMrv_Provenance.h"
@@ -28,7 +29,8 @@ using TServicesReferentielsMrv =
                         TServiceSymptomeMedical, TServiceTypeInterventionInfirmerie,
                         TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
                         TServiceRelationEtablissementLV1, TServiceSurMatiere, TServiceSequence,
-                        TServiceSequenceHoraire>;
+                        TServiceSequenceHoraire,
+                        TServiceAHE>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

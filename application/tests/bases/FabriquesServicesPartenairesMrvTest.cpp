@@ -14,13 +14,17 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
@@ -121,6 +125,29 @@ TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {
   EXPECT_EQ(Table<TXiCompagnieAssurance>().Donnees(compagnie).Nom, "Mutuelle Ouest");
   compagnies->Supprimer(compagnie);
   EXPECT_FALSE(Table<TXiCompagnieAssurance>().ArticleExiste(compagnie));
+}
+
+TEST_F(FabriquesServicesPartenairesMrv, AnAHEGoesWithItsTeacherLinksOnEachBase) {
+  const TRef<IServiceAHE> ahes = FServeur->FLocale->GetProxyParInterface<IServiceAHE>();
+  ASSERT_TRUE(ahes);
+  TypeAHE ahe;
+  ahe.Code = "0451";
+  ahe.Libelle = "Lettres";
+  uint32_t numero = 0;
+  ahes->CreerSurModele(ahe, numero);
+  auto& professeurs = Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Ident = professeurs.NouvelIdent();
+  professeur.Nom = "MARTIN";
+  auto& liens = Table<TXiRelationProfAHE>();
+  TypeRelationProfAHE lien = liens.NouvelArticle();
+  lien.Ident = liens.NouvelIdent();
+  lien.NumeroAHE = numero;
+  lien.NumeroProfesseur = professeurs.TCustomXi::Creer(&professeur);
+  const uint32_t numeroLien = liens.TCustomXi::Creer(&lien);
+  ahes->Supprimer(numero);
+  EXPECT_FALSE(Table<TXiAHE>().ArticleExiste(numero));
+  EXPECT_FALSE(liens.ArticleExiste(numeroLien));
 }
 
 }  // namespace

@@ -219,9 +219,13 @@ class ListeCorrigesTest : public ::testing::Test {
     }
     return devoirs.Creer(devoir);
   }
+  // Written without the checks of its references: a link may name a missing assignment or
+  // period numbers no table holds.
   void Lier(uint32_t ADevoir, uint32_t AService, uint32_t APrincipale, uint32_t ASecondaire) {
-    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(
-        TypeRelationDevoirService{0, ADevoir, AService, APrincipale, ASecondaire});
+    auto& liens = TableDeBase<TXiRelationDevoirService>(*FBase);
+    TypeRelationDevoirService lien{liens.NouvelIdent(), ADevoir, AService, APrincipale,
+                                   ASecondaire};
+    liens.TCustomXi::Creer(&lien);
   }
   std::vector<std::string> Libelles() const {
     std::vector<std::string> libelles;
