@@ -129,17 +129,14 @@ TEST_F(ServiceAuthentifiantTest, AGuardiansAccountIsHandedToTheGuardiansService)
   responsable.Ident = responsables.NouvelIdent();
   responsable.Nom = "DURAND";
   responsable.NumeroAuthentifiantENT = numero;
-  responsables.TCustomXi::Creer(&responsable);
-  // The guardians' service has no initial account to give yet: the account stays.
-  try {
-    FComptes->Supprimer(numero);
-    ADD_FAILURE() << "deleted";
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "Opération non applicable : IServiceResponsable.AffecterAuthentifiantInitialDeGenre");
-  }
-  EXPECT_TRUE(Comptes().ArticleExiste(numero));
+  const uint32_t ligne = responsables.TCustomXi::Creer(&responsable);
+  FComptes->Supprimer(numero);
+  // The guardian is given an initial account of the kind instead, and the old one goes.
+  EXPECT_FALSE(Comptes().ArticleExiste(numero));
+  const uint32_t remplacant = responsables.Donnees(ligne).NumeroAuthentifiantENT;
+  EXPECT_NE(remplacant, numero);
+  EXPECT_NE(remplacant, 0u);
+  EXPECT_TRUE(Comptes().ArticleExiste(remplacant));
 }
 
 }  // namespace

@@ -107,16 +107,10 @@ TEST_F(ServiceCiviliteTest, AContactRowHeldByStaffIsHandedToTheStaffsService) {
   TypePersonnel personnel = personnels.Donnees(FPersonnel);
   personnel.NumeroCoordonnees = contact;
   personnels.Modifier(FPersonnel, personnel);
-  // The staff's service does not detach a contact row yet: the row stays with its holder.
-  try {
-    FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(contact);
-    ADD_FAILURE() << "deleted";
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(),
-                 "Opération non applicable : IServicePersonnel.ModifierReferenceCoordonnees");
-  }
-  EXPECT_TRUE(coordonnees.ArticleExiste(contact));
-  EXPECT_EQ(personnels.Donnees(FPersonnel).NumeroCoordonnees, contact);
+  // The staff's service lets the row go: the holder keeps no reference to a deleted row.
+  FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(contact);
+  EXPECT_FALSE(coordonnees.ArticleExiste(contact));
+  EXPECT_NE(personnels.Donnees(FPersonnel).NumeroCoordonnees, contact);
 }
 
 }  // namespace
