@@ -75,6 +75,8 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -128,6 +130,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationClasseMatiere();
   EnregistrerServiceRelationMatiereMatiereGEP();
   EnregistrerServiceRelationConseilCoursMaintenu();
+  EnregistrerServiceJourFerie();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -309,6 +312,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
                                TXiRelationConseilCoursMaintenu>,
       {{"IServiceRelationConseilCoursMaintenu", IServiceRelationConseilCoursMaintenu::IID,
         &ProxyGeneriqueDe<IServiceRelationConseilCoursMaintenu>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceJourFerie", &CreerServiceSurTableMrv<TServiceJourFerie, TXiJourFerie>,
+      {{"IServiceJourFerie", IServiceJourFerie::IID, &ProxyGeneriqueDe<IServiceJourFerie>}});
 }
 
 }  // namespace calvane

@@ -70,6 +70,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -161,6 +162,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationClasseMatiere();
     EnregistrerServiceRelationMatiereMatiereGEP();
     EnregistrerServiceRelationConseilCoursMaintenu();
+    EnregistrerServiceJourFerie();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -215,6 +217,7 @@ struct TBancServicesStructure {
                                                                        *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(Liste, *Image.Ruz,
                                                                           *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceJourFerie>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -280,7 +283,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceHoraireSession::IID,
                                      IServiceRelationClasseMatiere::IID,
                                      IServiceRelationMatiereMatiereGEP::IID,
-                                     IServiceRelationConseilCoursMaintenu::IID};
+                                     IServiceRelationConseilCoursMaintenu::IID,
+                                     IServiceJourFerie::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
