@@ -77,6 +77,8 @@
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -131,6 +133,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationMatiereMatiereGEP();
   EnregistrerServiceRelationConseilCoursMaintenu();
   EnregistrerServiceJourFerie();
+  EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -315,6 +318,13 @@ void EnregistrerFabriquesServicesStructureMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceJourFerie", &CreerServiceSurTableMrv<TServiceJourFerie, TXiJourFerie>,
       {{"IServiceJourFerie", IServiceJourFerie::IID, &ProxyGeneriqueDe<IServiceJourFerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationAlternancePeriodeCalendrierCalendrier",
+      &CreerServiceSurTableMrv<TServiceRelationAlternancePeriodeCalendrierCalendrier,
+                               TXiRelationAlternancePeriodeCalendrierCalendrier>,
+      {{"IServiceRelationAlternancePeriodeCalendrierCalendrier",
+        IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+        &ProxyGeneriqueDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>}});
 }
 
 }  // namespace calvane

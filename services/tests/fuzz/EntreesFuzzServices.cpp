@@ -71,6 +71,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -163,6 +164,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationMatiereMatiereGEP();
     EnregistrerServiceRelationConseilCoursMaintenu();
     EnregistrerServiceJourFerie();
+    EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -218,6 +220,8 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(Liste, *Image.Ruz,
                                                                           *Essai.FBase);
     TServiceInvocable::CreerService<TServiceJourFerie>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
+        Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -284,7 +288,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationClasseMatiere::IID,
                                      IServiceRelationMatiereMatiereGEP::IID,
                                      IServiceRelationConseilCoursMaintenu::IID,
-                                     IServiceJourFerie::IID};
+                                     IServiceJourFerie::IID,
+                                     IServiceRelationAlternancePeriodeCalendrierCalendrier::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
