@@ -79,6 +79,7 @@
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -134,6 +135,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationConseilCoursMaintenu();
   EnregistrerServiceJourFerie();
   EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
+  EnregistrerServicePeriodeCalendrier();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -325,6 +327,11 @@ void EnregistrerFabriquesServicesStructureMrv() {
       {{"IServiceRelationAlternancePeriodeCalendrierCalendrier",
         IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
         &ProxyGeneriqueDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePeriodeCalendrier",
+      &CreerServiceSurTableMrv<TServicePeriodeCalendrier, TXiPeriodeCalendrier>,
+      {{"IServicePeriodeCalendrier", IServicePeriodeCalendrier::IID,
+        &ProxyGeneriqueDe<IServicePeriodeCalendrier>}});
 }
 
 }  // namespace calvane

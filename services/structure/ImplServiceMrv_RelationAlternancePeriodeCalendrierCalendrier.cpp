@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
@@ -89,11 +90,11 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::DetacherPeriodeCalen
         liens.RelationsDePeriodeEtCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier);
     if (dansCalendrier.empty()) return {};
     const std::vector<uint32_t> calendriers = liens.CalendriersDePeriode(ANumeroPeriodeCalendrier);
-    // A period left in no calendar goes itself, through the period service the base does not
-    // run yet.
-    if (calendriers.size() == 1)
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServicePeriodeCalendrier.Supprimer");
+    // A period left in no calendar goes itself.
+    if (calendriers.size() == 1) {
+      ServiceDe<IServicePeriodeCalendrier>(*this)->Supprimer(ANumeroPeriodeCalendrier);
+      return {};
+    }
     SupprimerTableau(dansCalendrier, OOT_ContinuerSiErreur);
     return {};
   });

@@ -5,6 +5,7 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace calvane {
@@ -53,6 +54,42 @@ TEST(LiensPeriodesCalendriersBaseServeur, ADeletedLinkNarrowsItsAlternationThrou
   auto& table = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(base);
   EXPECT_FALSE(table.ArticleExiste(premier));
   EXPECT_TRUE(table.ArticleExiste(second));
+}
+
+TEST(LiensPeriodesCalendriersBaseServeur, APeriodDetachedFromItsOnlyCalendarIsDeletedByItsService) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  const TRef<IServicePeriodeCalendrier> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+  const TRef<IServiceRelationAlternancePeriodeCalendrierCalendrier> liens =
+      serveur.FLocale
+          ->GetProxyParInterface<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+  ASSERT_TRUE(periodes);
+  ASSERT_TRUE(liens);
+  auto& calendriers = TableDeBase<TXiCalendrier>(base);
+  TypeCalendrier calendrier = calendriers.NouvelArticle();
+  calendrier.Libelle = "Essai";
+  calendrier.ModeleCalendrier = Personnalise;
+  calendrier.Rang = 91;
+  const uint32_t numeroCalendrier = calendriers.Creer(calendrier);
+  // A loaded base has its empty alternation; this new one gets it here.
+  auto& alternances = TableDeBase<TXiAlternance>(base);
+  if (alternances.AlternancePredefinie(OCA_Vide) == 0) {
+    TypeAlternance vide = alternances.NouvelArticle();
+    vide.OrigineCreation = OCA_Vide;
+    alternances.DefinirAlternancePredefinie(OCA_Vide, alternances.Creer(vide));
+  }
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(5, 8);
+  uint32_t periode = 0;
+  periodes->Creer(OCPC_Utilisateur, "Stage", semaines, numeroCalendrier, periode);
+  auto& table = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(base);
+  ASSERT_EQ(table.RelationsDePeriodeEtCalendrier(periode, numeroCalendrier).size(), 1u);
+
+  liens->DetacherPeriodeCalendrierDuCalendrier(periode, numeroCalendrier);
+  EXPECT_FALSE(TableDeBase<TXiPeriodeCalendrier>(base).ArticleExiste(periode));
+  EXPECT_TRUE(table.RelationsDePeriode(periode).empty());
 }
 
 }  // namespace

@@ -72,6 +72,7 @@
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -165,6 +166,7 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationConseilCoursMaintenu();
     EnregistrerServiceJourFerie();
     EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
+    EnregistrerServicePeriodeCalendrier();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -222,6 +224,7 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceJourFerie>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
         Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePeriodeCalendrier>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -289,7 +292,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationMatiereMatiereGEP::IID,
                                      IServiceRelationConseilCoursMaintenu::IID,
                                      IServiceJourFerie::IID,
-                                     IServiceRelationAlternancePeriodeCalendrierCalendrier::IID};
+                                     IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+                                     IServicePeriodeCalendrier::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

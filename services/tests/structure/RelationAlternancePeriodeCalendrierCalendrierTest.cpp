@@ -1,5 +1,4 @@
-// The links of periods and calendars, with a double of the alternation service that records the
-// week sets it is given.
+// The links of periods and calendars.
 
 #include <gtest/gtest.h>
 
@@ -8,116 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/tests/structure/CalendriersEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
-#include "storage/tables/calendrier/ServiceAlternance.h"
-#include "storage/tests/ImageEcoleDemoEssai.h"
-#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
 
-class TAlternancesEssai : public TServiceMorvex, public TServiceAlternanceNonApplicable {
-  CALVANE_CLASSE(TAlternancesEssai, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceAlternance)
-
- public:
-  using TServiceMorvex::TServiceMorvex;
-  void ModifierDomaineAlternance(uint32_t ANumeroAlternance,
-                                 const TypeDomaine& ADomaineAlternance) override {
-    Domaines.emplace_back(ANumeroAlternance, ADomaineAlternance);
-  }
-  std::vector<std::pair<uint32_t, TypeDomaine>> Domaines;
-
- protected:
-  void DeclarerProxies() override {
-    RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceAlternance::IID));
-  }
-};
-
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(APremiere, ADerniere);
-  return domaine;
-}
-
-class LiensPeriodesCalendriers : public testing::Test {
- protected:
-  LiensPeriodesCalendriers() {
-    FService =
-        TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
-            FListe, *FImage.Ruz, *FEssai.FBase);
-    FAlternances =
-        TServiceInvocable::CreerService<TAlternancesEssai>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
-    FVide = FEssai.Table<TXiAlternance>().AlternancePredefinie(OCA_Vide);
-    FH = Alternance(OCA_Pre_H, "H");
-    FU = Alternance(OCA_Utilisateur, "U");
-    FAnnee = Periode("Année", Semaines(1, 52));
-    FEssai.Table<TXiPeriodeCalendrier>().DefinirPeriodeAnneeComplete(FAnnee);
-    FT1 = Periode("T1", Semaines(1, 12));
-    FT2 = Periode("T2", Semaines(13, 24));
-    FC1 = Calendrier("Collège", 1);
-    FC2 = Calendrier("Lycée", 2);
-  }
-  ~LiensPeriodesCalendriers() override {
-    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
-    FListe.Vider();
-  }
-
-  uint32_t Alternance(TypeOrigineCreationAlternance AOrigine, const std::string& ACode) {
-    auto& alternances = FEssai.Table<TXiAlternance>();
-    TypeAlternance alternance = alternances.NouvelArticle();
-    alternance.OrigineCreation = AOrigine;
-    alternance.Code = ACode;
-    const uint32_t numero = alternances.Creer(alternance);
-    if (AOrigine != OCA_Utilisateur) alternances.DefinirAlternancePredefinie(AOrigine, numero);
-    return numero;
-  }
-  uint32_t Periode(const std::string& ALibelle, const TypeDomaine& ASemaines) {
-    auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
-    TypePeriodeCalendrier periode = periodes.NouvelArticle();
-    periode.Libelle = ALibelle;
-    periode.DomainePeriode = ASemaines;
-    return periodes.Creer(periode);
-  }
-  // One calendar per standard model: each gets its own.
-  uint32_t Calendrier(const std::string& ALibelle, uint32_t ARang) {
-    auto& calendriers = FEssai.Table<TXiCalendrier>();
-    TypeCalendrier calendrier = calendriers.NouvelArticle();
-    calendrier.ModeleCalendrier = ARang == 1 ? Trimestriel : Semestriel;
-    calendrier.Libelle = ALibelle;
-    calendrier.Rang = ARang;
-    return calendriers.Creer(calendrier);
-  }
-  uint32_t Lien(uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier) {
-    uint32_t numero = 0;
-    FService->Creer(OCRAPCC_Utilisateur, AAlternance, APeriode, ACalendrier, numero);
-    return numero;
-  }
-  TXiRelationAlternancePeriodeCalendrierCalendrier& Liens() {
-    return FEssai.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-  }
-  // The (alternation, period) pairs of a calendar, sorted.
-  std::vector<std::pair<uint32_t, uint32_t>> LiensDe(uint32_t ACalendrier) {
-    std::vector<std::pair<uint32_t, uint32_t>> paires;
-    for (const uint32_t numero : Liens().RelationsDeCalendrier(ACalendrier)) {
-      const auto& lien = Liens().Donnees(numero);
-      paires.emplace_back(lien.NumeroAlternance, lien.NumeroPeriodeCalendrier);
-    }
-    std::sort(paires.begin(), paires.end());
-    return paires;
-  }
-
-  essai::TBaseXiMrvEssai FEssai;
-  essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
-  TListeProxiesServicesInvocables FListe;
-  TRef<TServiceRelationAlternancePeriodeCalendrierCalendrier> FService;
-  TRef<TAlternancesEssai> FAlternances;
-  uint32_t FVide = 0, FH = 0, FU = 0, FAnnee = 0, FT1 = 0, FT2 = 0, FC1 = 0, FC2 = 0;
-};
+using LiensPeriodesCalendriers = essai::TCalendriersEssai;
+using essai::Semaines;
 
 TEST_F(LiensPeriodesCalendriers, ADeletedLinkLeavesItsAlternationTheWeeksOfItsOtherPeriods) {
   const uint32_t premier = Lien(FU, FT1, FC1);
@@ -145,12 +43,13 @@ TEST_F(LiensPeriodesCalendriers, ADetachedPeriodLeavesOnlyThatCalendar) {
                EExceptionArticleInexistant);
 }
 
-TEST_F(LiensPeriodesCalendriers, DetachingAPeriodFromItsOnlyCalendarIsRefusedWhole) {
+TEST_F(LiensPeriodesCalendriers, APeriodDetachedFromItsOnlyCalendarIsDeleted) {
   Lien(FVide, FT1, FC1);
   Lien(FU, FT1, FC1);
-  EXPECT_THROW(FService->DetacherPeriodeCalendrierDuCalendrier(FT1, FC1), EOperationNonApplicable);
-  EXPECT_EQ(LiensDe(FC1).size(), 2u);
-  EXPECT_TRUE(FAlternances->Domaines.empty());
+  Lien(FU, FT2, FC1);
+  FService->DetacherPeriodeCalendrierDuCalendrier(FT1, FC1);
+  EXPECT_FALSE(FEssai.Table<TXiPeriodeCalendrier>().ArticleExiste(FT1));
+  EXPECT_EQ(LiensDe(FC1), (std::vector<std::pair<uint32_t, uint32_t>>{{FU, FT2}}));
 }
 
 TEST_F(LiensPeriodesCalendriers, AReplacedPeriodHandsItsLinksOverAndStaysInTheBase) {
