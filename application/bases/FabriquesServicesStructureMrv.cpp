@@ -75,6 +75,11 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -128,6 +133,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationClasseMatiere();
   EnregistrerServiceRelationMatiereMatiereGEP();
   EnregistrerServiceRelationConseilCoursMaintenu();
+  EnregistrerServiceJourFerie();
+  EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
+  EnregistrerServicePeriodeCalendrier();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -310,6 +318,21 @@ void EnregistrerFabriquesServicesStructureMrv() {
                                TXiRelationConseilCoursMaintenu>,
       {{"IServiceRelationConseilCoursMaintenu", IServiceRelationConseilCoursMaintenu::IID,
         &ProxyGeneriqueDe<IServiceRelationConseilCoursMaintenu>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceJourFerie", &CreerServiceSurTableMrv<TServiceJourFerie, TXiJourFerie>,
+      {{"IServiceJourFerie", IServiceJourFerie::IID, &ProxyGeneriqueDe<IServiceJourFerie>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationAlternancePeriodeCalendrierCalendrier",
+      &CreerServiceSurTableMrv<TServiceRelationAlternancePeriodeCalendrierCalendrier,
+                               TXiRelationAlternancePeriodeCalendrierCalendrier>,
+      {{"IServiceRelationAlternancePeriodeCalendrierCalendrier",
+        IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+        &ProxyGeneriqueDe<IServiceRelationAlternancePeriodeCalendrierCalendrier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServicePeriodeCalendrier",
+      &CreerServiceSurTableMrv<TServicePeriodeCalendrier, TXiPeriodeCalendrier>,
+      {{"IServicePeriodeCalendrier", IServicePeriodeCalendrier::IID,
+        &ProxyGeneriqueDe<IServicePeriodeCalendrier>}});
 }
 
 }  // namespace calvane

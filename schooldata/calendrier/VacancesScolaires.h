@@ -29,6 +29,7 @@ struct TypeVacanceScolaire {
   TypeIntervalDateTime Periode;
   std::string Libelle;
 };
+BOOST_DESCRIBE_STRUCT(TypeVacanceScolaire, (), (Periode, Libelle))
 using TypeTableauVacancesScolaires = std::vector<TypeVacanceScolaire>;
 
 // The holiday periods of one zone around a reference year, read from a

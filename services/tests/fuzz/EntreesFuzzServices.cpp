@@ -92,6 +92,9 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -187,6 +190,9 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationClasseMatiere();
     EnregistrerServiceRelationMatiereMatiereGEP();
     EnregistrerServiceRelationConseilCoursMaintenu();
+    EnregistrerServiceJourFerie();
+    EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
+    EnregistrerServicePeriodeCalendrier();
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceModificationRessource>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(Liste, *Image.Ruz,
@@ -246,6 +252,10 @@ struct TBancServicesStructure {
                                                                      *Essai.FBase);
     TServiceInvocable::CreerService<TServiceRelationConseilCoursMaintenu>(Liste, *Image.Ruz,
                                                                           *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceJourFerie>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
+        Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePeriodeCalendrier>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -312,7 +322,10 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationClasseMatiere::IID,
                                      IServiceRelationMatiereMatiereGEP::IID,
                                      IServiceGestionRessourcesDeleve::IID,
-                                     IServiceRelationConseilCoursMaintenu::IID};
+                                     IServiceRelationConseilCoursMaintenu::IID,
+                                     IServiceJourFerie::IID,
+                                     IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+                                     IServicePeriodeCalendrier::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -1,0 +1,149 @@
+// The calendar periods, with their links to calendars made and undone through the link service.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/tests/structure/CalendriersEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+using PeriodesCalendrier = essai::TCalendriersEssai;
+using essai::Semaines;
+
+TEST_F(PeriodesCalendrier, ANewPeriodInACalendarGetsTheEmptyAlternationThere) {
+  uint32_t periode = 0;
+  FPeriodes->Creer(OCPC_Expl_Trimestriel, "T3", Semaines(25, 36), FC1, periode);
+  const TypePeriodeCalendrier& ligne = FEssai.Table<TXiPeriodeCalendrier>().Donnees(periode);
+  EXPECT_EQ(ligne.Libelle, "T3");
+  EXPECT_EQ(ligne.OrigineCreation, OCPC_Expl_Trimestriel);
+  EXPECT_EQ(LiensDe(FC1), (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, periode}}));
+  // Without a calendar, no link.
+  uint32_t seule = 0;
+  FPeriodes->Creer(OCPC_Utilisateur, "Libre", Semaines(1, 4), 0, seule);
+  EXPECT_TRUE(Liens().RelationsDePeriode(seule).empty());
+  EXPECT_THROW(FPeriodes->Creer(OCPC_Utilisateur, "X", Semaines(1, 4), 4242, seule),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(PeriodesCalendrier, ATakenLabelGetsUnderscoresUntilTheFifthRefusal) {
+  TypePeriodeCalendrier modele = FEssai.Table<TXiPeriodeCalendrier>().NouvelArticle();
+  modele.Libelle = "T1";
+  modele.DomainePeriode = Semaines(1, 12);
+  std::vector<std::string> libelles;
+  for (int essai = 0; essai < 4; ++essai) {
+    TypePeriodeCalendrier copie = modele;
+    uint32_t numero = 0;
+    FPeriodes->ForcerCreerSurModele(copie, 0, numero);
+    libelles.push_back(FEssai.Table<TXiPeriodeCalendrier>().Donnees(numero).Libelle);
+  }
+  EXPECT_EQ(libelles, (std::vector<std::string>{"_T1", "__T1", "___T1", "____T1"}));
+  TypePeriodeCalendrier copie = modele;
+  uint32_t numero = 0;
+  EXPECT_ANY_THROW(FPeriodes->ForcerCreerSurModele(copie, 0, numero));
+}
+
+TEST_F(PeriodesCalendrier, AForcedWeekSetNeedsASingleCalendar) {
+  Lien(FVide, FT1, FC1);
+  // Another period already has the weeks and label T1 would get: T1 takes one underscore.
+  uint32_t autre = 0;
+  FPeriodes->Creer(OCPC_Utilisateur, "T1", Semaines(2, 12), 0, autre);
+  FPeriodes->ForcerModifierDomaine(FT1, Semaines(2, 12));
+  const TypePeriodeCalendrier& ligne = FEssai.Table<TXiPeriodeCalendrier>().Donnees(FT1);
+  EXPECT_EQ(ligne.Libelle, "_T1");
+  EXPECT_EQ(ligne.DomainePeriode, Semaines(2, 12));
+
+  Lien(FVide, FT1, FC2);
+  EXPECT_THROW(FPeriodes->ForcerModifierDomaine(FT1, Semaines(3, 12)), EArgumentInvalide);
+}
+
+TEST_F(PeriodesCalendrier, ADeletedPeriodTakesItsLinksAndRefillsAnEmptiedPredefinedAlternation) {
+  Lien(FH, FT1, FC1);
+  Lien(FU, FT1, FC1);
+  Lien(FVide, FT1, FC1);
+  FPeriodes->Supprimer(FT1);
+  EXPECT_FALSE(FEssai.Table<TXiPeriodeCalendrier>().ArticleExiste(FT1));
+  EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
+  // H lost its only period: it runs again every week of the year, in every calendar.
+  ASSERT_EQ(FAlternances->Frequences.size(), 1u);
+  EXPECT_EQ(FAlternances->Frequences[0].first, FH);
+  EXPECT_EQ(FAlternances->Frequences[0].second, TypeChoixFrequencePlace{H});
+  for (const uint32_t calendrier : {0u, FC1, FC2})
+    EXPECT_NE(Liens().RelationDe(FH, calendrier, FAnnee), 0u) << calendrier;
+  EXPECT_EQ(Liens().RelationDe(FU, FC1, FAnnee), 0u);
+}
+
+TEST_F(PeriodesCalendrier, TheFullYearPeriodIsNeitherChangedNorDeleted) {
+  EXPECT_ANY_THROW(FPeriodes->ModifierLibelle(FAnnee, "Toute l'année"));
+  EXPECT_ANY_THROW(FPeriodes->Supprimer(FAnnee));
+  EXPECT_THROW(FPeriodes->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_EQ(FEssai.Table<TXiPeriodeCalendrier>().Donnees(FAnnee).Libelle, "Année");
+}
+
+TEST_F(PeriodesCalendrier, ADuplicateTakesTheSourcesPlaceInTheCalendar) {
+  Lien(FU, FT1, FC1);
+  Lien(FVide, FT1, FC2);
+  FPeriodes->ModifierCouleur(FT1, 0x00FF00);
+  uint32_t copie = 0;
+  FPeriodes->Dupliquer(FT1, FC1, false, copie);
+  const TypePeriodeCalendrier& ligne = FEssai.Table<TXiPeriodeCalendrier>().Donnees(copie);
+  EXPECT_EQ(ligne.Libelle, "_T1");
+  EXPECT_EQ(ligne.Couleur, 0x00FF00u);
+  EXPECT_EQ(LiensDe(FC1),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, copie}, {FU, copie}}));
+  EXPECT_EQ(LiensDe(FC2), (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, FT1}}));
+}
+
+TEST_F(PeriodesCalendrier, ClosingAnArrayCountsEachPeriod) {
+  const TRef<IResultat> resultat = FPeriodes->ModifierEstClotureeTableau(
+      {FT1, 4242, FT2}, true, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(dynamic_cast<IResultatOperationTableau*>(resultat.get())->NombreSucces(), 2);
+  EXPECT_TRUE(FEssai.Table<TXiPeriodeCalendrier>().Donnees(FT1).EstCloturee);
+  EXPECT_TRUE(FEssai.Table<TXiPeriodeCalendrier>().Donnees(FT2).EstCloturee);
+}
+
+TEST_F(PeriodesCalendrier, CutsAndYearChangesAreRefusedByName) {
+  EXPECT_THROW(FPeriodes->CreerPourCalendrier(Trimestriel, FC1, 0, 0, Semaines(1, 52)),
+               EOperationNonApplicable);
+  EXPECT_THROW(FPeriodes->ModifierAlternance(FT1, FU), EOperationNonApplicable);
+  EXPECT_TRUE(Liens().RelationsDePeriode(FT1).empty());
+}
+
+TEST(ServiceMrvPeriodeCalendrierTable, SlotsOfTheCalendarPeriodService) {
+  EnregistrerServicePeriodeCalendrier();
+  essai::VerifierEmplacements(IServicePeriodeCalendrier::Table(),
+                              "{683BC482-BA4C-4238-B428-23EDF83BD238}",
+                              {"CreerSurModele",
+                               "ForcerCreerSurModele",
+                               "CreerCloneAnneeComplete",
+                               "Creer",
+                               "ModifierOrigineCreation",
+                               "ModifierLibelle",
+                               "ModifierDomaine",
+                               "ForcerModifierDomaine",
+                               "ModifierAlternance",
+                               "ModifierAbreviation",
+                               "ModifierLibelleRacine",
+                               "ModifierCouleur",
+                               "ModifierEstCloturee",
+                               "ModifierEstClotureeTableau",
+                               "DetacherDesAutresCalendriers",
+                               "MettreAJourHebdoSelonFrequence",
+                               "ActualiserCouleurSurModificationCouleurFrequence",
+                               "ModifierDomaineAvecModificationAlternances",
+                               "ActualiserCouleurSurModificationCouleurFrequenceTableau",
+                               "CreerPourCalendrier",
+                               "MettreAJourSurModificationAnneeScolaireEnCours",
+                               "MettreAJourSurChangementAnneeScolaire",
+                               "Supprimer",
+                               "SupprimerTableau",
+                               "Dupliquer"});
+}
+
+}  // namespace
+}  // namespace calvane
