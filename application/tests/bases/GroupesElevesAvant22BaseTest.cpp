@@ -189,12 +189,15 @@ TEST_F(GroupesElevesAvant22Base, EachPupilIsInHisGroupAgainThroughAPartOfHisClas
       *dynamic_cast<TBaseXiMrv&>(*FBase).Blocs().Configuration;
   configuration.SetMiseAJourBrevet(true);
   configuration.SetCommentaireBase("Base de 2021");
+  configuration.SetAfficherSequences(false);
   const TRef<IErreur> erreur = Lire(bloc);
   EXPECT_FALSE(erreur) << erreur->GetMessage();
   // The exam update of a base before 24 ran among the converters and switched itself off
   // through the base's configuration service, touching no other setting.
   EXPECT_FALSE(configuration.GetMiseAJourBrevet());
   EXPECT_EQ(configuration.GetCommentaireBase(), "Base de 2021");
+  EXPECT_FALSE(configuration.GetAfficherSequences())
+      << "lifting the locked weeks for the conversion changes no other setting";
 
   EXPECT_EQ(Parties(eleveA), (std::vector<TRangee>{{lv2, FPremiere, FDerniere}}));
   const std::vector<uint32_t> deB = composantes.PartiesDeGroupeDansClasse(allemand, classeB);
