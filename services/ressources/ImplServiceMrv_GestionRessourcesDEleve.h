@@ -109,6 +109,10 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
       const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPartie,
       const TypeDomaine& ADomaine, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
       TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> EnleverLesElevesDesPartiesEntreLesDates(
+      const TypePartiesDEleveDynArray& APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
                                              TDateTime ADateFin, bool AForcerSuppressionNotes,
                                              TypeOptionOperationTableau AOption) override;

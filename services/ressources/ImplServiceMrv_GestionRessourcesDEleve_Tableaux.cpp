@@ -63,6 +63,35 @@ TRef<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeLaPartie
   });
 }
 
+TRef<IResultat> TServiceGestionRessourcesDeleve::EnleverLesElevesDesPartiesEntreLesDates(
+    const TypePartiesDEleveDynArray& APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    TypeOptionOperationTableau AOption) {
+  std::vector<uint32_t> eleves;
+  for (const TypePartiesDEleve& element : APartiesEleves)
+    if (std::find(eleves.begin(), eleves.end(), element.NumeroEleve) == eleves.end())
+      eleves.push_back(element.NumeroEleve);
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return OperationSurTableauAvecResultat(
+        eleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
+          // A pupil given twice leaves the parts of both elements.
+          std::vector<uint32_t> parties;
+          for (const TypePartiesDEleve& element : APartiesEleves)
+            if (element.NumeroEleve == AEleve)
+              parties.insert(parties.end(), element.ListeParties.begin(),
+                             element.ListeParties.end());
+          return EnTransactionSiAnnulation(*this, AOption, [&] {
+            return OperationSurTableau(
+                parties, AOption, TableDeBase<TXiPartieDeClasse>(Base()), [&](uint32_t APartie) {
+                  EnleverLEleveDeLaPartieEntreLesDates(AEleve, APartie, ADateDebut, ADateFin,
+                                                       AEnleverAPartirDerniereNote,
+                                                       AForcerSuppressionNotes);
+                });
+          });
+        });
+  });
+}
+
 TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
     uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut, TDateTime ADateFin,
     bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {

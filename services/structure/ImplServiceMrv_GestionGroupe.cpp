@@ -162,10 +162,21 @@ TypeRefusIntegrite TServiceGestionGroupe::TesterSuppressionComposante(
   return 0;
 }
 
-TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t, uint32_t, uint32_t,
+TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t ANumeroGroupe1,
+                                                                     uint32_t ANumeroGroupe2,
+                                                                     uint32_t ANumeroClasse,
                                                                      TDateTime, TDateTime) {
+  constexpr TypeRefusIntegrite kRienATester = 1u << 12;
+  constexpr TypeRefusIntegrite kPasDePartie = 1u << 11;
+  if (ANumeroGroupe1 == 0 || ANumeroGroupe2 == 0 || ANumeroClasse == 0) return kRienATester;
+  // A group holding several parts of the class has no part standing for the class.
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
+  for (const uint32_t groupe : {ANumeroGroupe1, ANumeroGroupe2})
+    if (composantes.PartiesDeGroupeDansClasse(groupe, ANumeroClasse).size() > 1)
+      return kPasDePartie;
+  // Otherwise the answer is the link test of the two parts, which is not served yet.
   throw EOperationNonApplicable(
-      "Opération non applicable : IServiceIntegriteGestionGroupe.TesterEleveDansDeuxGroupes");
+      "Opération non applicable : IServiceIntegriteGestionParties.TesterLienEntreLesDates");
 }
 
 void TServiceGestionGroupe::DeclarerProxies() {

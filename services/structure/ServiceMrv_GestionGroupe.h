@@ -52,6 +52,8 @@ struct IServiceIntegriteGestionGroupe : virtual IInterface {
                                                          std::vector<uint32_t>& AElevesNotes,
                                                          std::vector<uint32_t>& AElevesEvaluations,
                                                          std::vector<uint32_t>& AElevesStages) = 0;
+  // 4096 nothing to test (a group or the class missing), 2048 a group without one part standing
+  // for the class, else the link refusals of the two parts (bits 0 to 9, any other as 4096).
   virtual TypeRefusIntegrite TesterEleveDansDeuxGroupes(uint32_t ANumeroGroupe1,
                                                         uint32_t ANumeroGroupe2,
                                                         uint32_t ANumeroClasse, TDateTime ADateDu,

@@ -34,6 +34,8 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -121,8 +123,8 @@ class GroupesElevesAvant22Base : public ::testing::Test {
     }
     return rangees;
   }
-  // Reads the stored memberships as a base read does, then runs the groups' converter that the
-  // reading fed.
+  // Reads the stored memberships as a base read does, then runs every post-read converter of
+  // the version read, the groups' converter that the reading fed among them.
   TRef<IErreur> Lire(const Octets& ABloc) {
     TMemoryStream flux;
     flux.Write(ABloc.data(), static_cast<int64_t>(ABloc.size()));
@@ -139,7 +141,7 @@ class GroupesElevesAvant22Base : public ::testing::Test {
       ADD_FAILURE() << "a base before 22 reads its group rows into the groups' converter";
       return erreur;
     }
-    convertisseur->Executer(erreur);
+    dynamic_cast<TRuzBaseMrv&>(*FImage).Convertisseurs()->TraiterPostLecture(erreur);
     FImage->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
     return erreur;
   }
@@ -183,8 +185,19 @@ TEST_F(GroupesElevesAvant22Base, EachPupilIsInHisGroupAgainThroughAPartOfHisClas
   const Octets bloc = Entier(3) + Entier(2) + Octets{'A', 'r', 'T', 'i'} +
                       LigneGroupe(1, 701, 601, FPremiere, FDerniere) + Octets{'A', 'r', 'T', 'i'} +
                       LigneGroupe(2, 701, 602, janvier, FDerniere);
+  TParametresConfiguration& configuration =
+      *dynamic_cast<TBaseXiMrv&>(*FBase).Blocs().Configuration;
+  configuration.SetMiseAJourBrevet(true);
+  configuration.SetCommentaireBase("Base de 2021");
+  configuration.SetAfficherSequences(false);
   const TRef<IErreur> erreur = Lire(bloc);
   EXPECT_FALSE(erreur) << erreur->GetMessage();
+  // The exam update of a base before 24 ran among the converters and switched itself off
+  // through the base's configuration service, touching no other setting.
+  EXPECT_FALSE(configuration.GetMiseAJourBrevet());
+  EXPECT_EQ(configuration.GetCommentaireBase(), "Base de 2021");
+  EXPECT_FALSE(configuration.GetAfficherSequences())
+      << "lifting the locked weeks for the conversion changes no other setting";
 
   EXPECT_EQ(Parties(eleveA), (std::vector<TRangee>{{lv2, FPremiere, FDerniere}}));
   const std::vector<uint32_t> deB = composantes.PartiesDeGroupeDansClasse(allemand, classeB);

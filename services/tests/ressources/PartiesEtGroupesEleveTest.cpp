@@ -431,5 +431,20 @@ TEST_F(PartiesEtGroupesEleve, LeavingFromTheLastGradeKeepsTheDaysUpToIt) {
       << "the grade is kept unless its deletion is forced";
 }
 
+TEST_F(PartiesEtGroupesEleve, PupilsLeaveTheirPartsAndAMissingPartIsReportedAlone) {
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  Entrer(FEleve, FG1, FRentree, FFin);
+  Entrer(second, FG2, FRentree, FFin);
+  const uint32_t absente = FG2 + 100;
+  const TRef<IResultat> resultat = FRessources->EnleverLesElevesDesPartiesEntreLesDates(
+      {{FEleve, {FG1}}, {second, {absente, FG2}}}, FMars, FFin, false, false,
+      OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
+  EXPECT_EQ(PartiesDe(second), (std::vector<TRangee>{{FG2, FRentree, FMars - 1}}))
+      << "the missing part does not stop the next one";
+}
+
 }  // namespace
 }  // namespace calvane

@@ -159,6 +159,32 @@ TEST_F(GestionGroupe, AComponentLeavesAGroupThatHasNoCourses) {
             8);
 }
 
+TEST_F(GestionGroupe, APupilInTwoGroupsIsNotTestedWithoutBothGroupsOrWithoutAPartOfHisClass) {
+  const uint32_t partition = Partition("Langues");
+  const uint32_t a = Partie("A", partition), b = Partie("B", partition);
+  const uint32_t deux = GroupeDeParties("A et B", {a, b});
+  const uint32_t une = GroupeDeParties("A seule", {a});
+  const TRef<IServiceIntegriteGestionGroupe> integrite =
+      ServiceDe<IServiceIntegriteGestionGroupe>(*FService);
+  struct TCas {
+    const char* Nom;
+    uint32_t Groupe1, Groupe2, Classe;
+    TypeRefusIntegrite Attendu;
+  };
+  for (const TCas& cas : std::vector<TCas>{{"no first group", 0, une, FClasse, 4096},
+                                            {"no second group", une, 0, FClasse, 4096},
+                                            {"no class", une, deux, 0, 4096},
+                                            {"first group with two parts", deux, une, FClasse, 2048},
+                                            {"second group with two parts", une, deux, FClasse, 2048}})
+    EXPECT_EQ(integrite->TesterEleveDansDeuxGroupes(cas.Groupe1, cas.Groupe2, cas.Classe, 0, 1),
+              cas.Attendu)
+        << cas.Nom;
+  EXPECT_EQ(NomsDesParties(deux), (std::vector<std::string>{"A", "B"})) << "a test keeps nothing";
+  // With one part each, only the parts' link test can answer.
+  EXPECT_THROW(FGestion->TesterEleveDansDeuxGroupes(une, une, FClasse, 0, 1),
+               EOperationNonApplicable);
+}
+
 TEST_F(GestionGroupe, TheIntegrityInterfaceIsReachedInThisProcessOnly) {
   const TRef<IProxyServiceInvocable> proxy = FListe.GetProxy(IServiceIntegriteGestionGroupe::IID);
   ASSERT_TRUE(proxy);

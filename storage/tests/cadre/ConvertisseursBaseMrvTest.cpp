@@ -26,10 +26,10 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
@@ -379,7 +379,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceClasseNonApplicable,
                              public TServiceExamenScolaireNonApplicable,
                              public TServiceMetaMatiereNonApplicable,
-                             public virtual IServiceParametresConfiguration {
+                             public TServiceParametresConfigurationSansEffet {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceClasse, IServiceExamenScolaire,
                      IServiceMetaMatiere, IServiceParametresConfiguration)
