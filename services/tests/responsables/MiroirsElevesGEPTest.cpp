@@ -28,19 +28,19 @@ class MiroirsElevesGEP : public ::testing::Test, public essai::TResponsablesEssa
  protected:
   MiroirsElevesGEP() {
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, Base());
-    Miroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, Base());
-    Bourses = TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(FListe, *FImage.Ruz,
-                                                                              Base());
-    Groupes = TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(FListe, *FImage.Ruz,
-                                                                              Base());
-    Matieres = TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(FListe, *FImage.Ruz,
-                                                                                Base());
+    FMiroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, Base());
+    FBourses = TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(FListe, *FImage.Ruz,
+                                                                               Base());
+    FGroupes = TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(FListe, *FImage.Ruz,
+                                                                               Base());
+    FMatieres = TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(
+        FListe, *FImage.Ruz, Base());
   }
   uint32_t Miroir(const char* ANom) {
     TypeEleveGEP miroir = Table<TXiEleveGEP>().NouvelArticle();
     miroir.Nom = ANom;
     uint32_t numero = 0;
-    Miroirs->CreerSurModele(miroir, numero);
+    FMiroirs->CreerSurModele(miroir, numero);
     return numero;
   }
   void Pointer(uint32_t AEleve, uint32_t AMiroir) {
@@ -55,10 +55,10 @@ class MiroirsElevesGEP : public ::testing::Test, public essai::TResponsablesEssa
     return Table<X>().Creer(ligne);
   }
 
-  TRef<TServiceEleveGEPDirect> Miroirs;
-  TRef<TServiceRelationBourseEleveGEP> Bourses;
-  TRef<TServiceRelationGroupeEleveGEP> Groupes;
-  TRef<TServiceRelationMatiereEleveGEP> Matieres;
+  TRef<TServiceEleveGEPDirect> FMiroirs;
+  TRef<TServiceRelationBourseEleveGEP> FBourses;
+  TRef<TServiceRelationGroupeEleveGEP> FGroupes;
+  TRef<TServiceRelationMatiereEleveGEP> FMatieres;
 };
 
 TEST_F(MiroirsElevesGEP, UnMiroirSupprimeLaisseSesElevesSansMiroirEtEmporteSesLiens) {
@@ -73,12 +73,12 @@ TEST_F(MiroirsElevesGEP, UnMiroirSupprimeLaisseSesElevesSansMiroirEtEmporteSesLi
     AMatiere.Code = AMatiere.Matricule = "M";
   });
   uint32_t saBourse = 0, sonGroupe = 0, saMatiere = 0, autreBourse = 0, autreMatiere = 0;
-  Bourses->Creer(miroir, bourse, saBourse);
-  Bourses->Creer(autre, bourse, autreBourse);
-  Groupes->Creer(miroir, groupe, sonGroupe);
-  Matieres->Creer(1, miroir, matiere, Facultative, saMatiere);
-  Matieres->Creer(1, autre, matiere, Facultative, autreMatiere);
-  Miroirs->Supprimer(miroir);
+  FBourses->Creer(miroir, bourse, saBourse);
+  FBourses->Creer(autre, bourse, autreBourse);
+  FGroupes->Creer(miroir, groupe, sonGroupe);
+  FMatieres->Creer(1, miroir, matiere, Facultative, saMatiere);
+  FMatieres->Creer(1, autre, matiere, Facultative, autreMatiere);
+  FMiroirs->Supprimer(miroir);
   EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(miroir));
   EXPECT_EQ(Table<TXiEleve>().Donnees(Eleve).NumeroEleveGEP, 0u);
   EXPECT_EQ(Table<TXiEleve>().Donnees(AutreEleve).NumeroEleveGEP, autre);
@@ -101,10 +101,10 @@ TEST_F(MiroirsElevesGEP, UneMatiereChangeeDoitExister) {
     AMatiere.Code = AMatiere.Matricule = "A";
   });
   uint32_t lien = 0;
-  Matieres->Creer(2, miroir, maths, Obligatoire, lien);
-  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 0), EExceptionArticleInexistant);
-  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 4242), EExceptionArticleInexistant);
-  Matieres->ModifierMatiereGEPTableau({lien}, anglais, OOT_AnnulerSiErreur);
+  FMatieres->Creer(2, miroir, maths, Obligatoire, lien);
+  EXPECT_THROW(FMatieres->ModifierMatiereGEP(lien, 0), EExceptionArticleInexistant);
+  EXPECT_THROW(FMatieres->ModifierMatiereGEP(lien, 4242), EExceptionArticleInexistant);
+  FMatieres->ModifierMatiereGEPTableau({lien}, anglais, OOT_AnnulerSiErreur);
   const TypeRelationMatiereEleveGEP& ligne = Table<TXiRelationMatiereEleveGEP>().Donnees(lien);
   EXPECT_EQ(ligne.NumeroMatiereGEP, anglais);
   EXPECT_EQ(ligne.Rang, 2u);
