@@ -7,12 +7,14 @@
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
@@ -71,6 +73,11 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationMatiereEleveGEP, TXiRelationMatiereEleveGEP>,
       {InterfaceServiceLocalMrv<IServiceRelationMatiereEleveGEP>(
           "IServiceRelationMatiereEleveGEP")});
+  EnregistrerServiceEleveHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEleveHistorique",
+      &CreerServiceSurTableMrv<TServiceEleveHistorique, TXiEleveHistorique>,
+      {InterfaceServiceLocalMrv<IServiceEleveHistorique>("IServiceEleveHistorique")});
 }
 
 }  // namespace calvane

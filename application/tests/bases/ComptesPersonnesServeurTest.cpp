@@ -22,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ServiceMrv_EleveHistorique.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
@@ -87,8 +88,9 @@ TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   instanciateur.InstancierBase(1, base, image);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
   for (const TGUID& guid :
-       {IServiceLienParente::IID, IServiceEleveGEPDirect::IID, IServiceRelationBourseEleveGEP::IID,
-        IServiceRelationGroupeEleveGEP::IID, IServiceRelationMatiereEleveGEP::IID})
+       {IServiceLienParente::IID, IServiceEleveGEPDirect::IID, IServiceEleveHistorique::IID,
+        IServiceRelationBourseEleveGEP::IID, IServiceRelationGroupeEleveGEP::IID,
+        IServiceRelationMatiereEleveGEP::IID})
     EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale.GetProxy(guid).get()), nullptr)
         << guid.Texte();
   for (const TGUID& guid :

@@ -10,6 +10,7 @@
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ServiceMrv_EleveHistorique.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
@@ -29,10 +30,11 @@ TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
       {&IServiceResponsable::Table(), &IServiceRelationEleveResponsable::Table(),
        &IServiceResponsableGEP::Table(), &IServiceRelationEleveGEPResponsableGEP::Table(),
        &IServiceLienParente::Table(), &IServiceEleveGEPDirect::Table(),
-       &IServiceRelationBourseEleveGEP::Table(), &IServiceRelationGroupeEleveGEP::Table(),
-       &IServiceRelationMatiereEleveGEP::Table(), &IServicePersonnel::Table(),
-       &IServicePersonnelHistorique::Table(), &IServiceFonctionPersonnel::Table(),
-       &IServiceInspecteurPedagogique::Table(), &IServiceRelationInspecteurDiscipline::Table()});
+       &IServiceEleveHistorique::Table(), &IServiceRelationBourseEleveGEP::Table(),
+       &IServiceRelationGroupeEleveGEP::Table(), &IServiceRelationMatiereEleveGEP::Table(),
+       &IServicePersonnel::Table(), &IServicePersonnelHistorique::Table(),
+       &IServiceFonctionPersonnel::Table(), &IServiceInspecteurPedagogique::Table(),
+       &IServiceRelationInspecteurDiscipline::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
   EXPECT_EQ(lu, attendu);
 }

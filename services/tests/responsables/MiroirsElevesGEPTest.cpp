@@ -1,6 +1,6 @@
 // The national database's pupil mirrors: a deleted one leaves the school pupils that pointed to
 // it without mirror and takes its grant, group and subject links, not another pupil's; a
-// changed subject must be a live one.
+// changed subject must be a live one; former pupils' rows go all or nothing when asked.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
@@ -109,6 +111,23 @@ TEST_F(MiroirsElevesGEP, UneMatiereChangeeDoitExister) {
   EXPECT_EQ(ligne.NumeroMatiereGEP, anglais);
   EXPECT_EQ(ligne.Rang, 2u);
   EXPECT_EQ(ligne.ModaliteDElection, Obligatoire);
+}
+
+TEST_F(MiroirsElevesGEP, UnTableauDHistoriquesQuiSArreteAuPremierEchecEstDefaitEntier) {
+  const TRef<TServiceEleveHistorique> historiques =
+      TServiceInvocable::CreerService<TServiceEleveHistorique>(FListe, *FImage.Ruz, Base());
+  uint32_t premier = 0, second = 0;
+  historiques->Creer("MARTIN", "Anne", 40000, "123", premier);
+  historiques->Creer("DURAND", "Paul", 40100, "456", second);
+  EXPECT_EQ(Table<TXiEleveHistorique>().Donnees(premier).NumeroNational, "123");
+  EXPECT_ANY_THROW(historiques->SupprimerTableau({premier, 4242}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Table<TXiEleveHistorique>().ArticleExiste(premier));
+  const TRef<IResultat> resultat =
+      historiques->SupprimerTableau({premier, 4242, second}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_FALSE(Table<TXiEleveHistorique>().ArticleExiste(premier));
+  EXPECT_FALSE(Table<TXiEleveHistorique>().ArticleExiste(second));
 }
 
 }  // namespace
