@@ -19,6 +19,7 @@
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveService.h"
 #include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
@@ -78,6 +79,12 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       "TServiceEleveHistorique",
       &CreerServiceSurTableMrv<TServiceEleveHistorique, TXiEleveHistorique>,
       {InterfaceServiceLocalMrv<IServiceEleveHistorique>("IServiceEleveHistorique")});
+  // Pupils' bonuses on graded services.
+  EnregistrerServiceRelationEleveService();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveService",
+      &CreerServiceSurTableMrv<TServiceRelationEleveService, TXiRelationEleveService>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveService>("IServiceRelationEleveService")});
 }
 
 }  // namespace calvane

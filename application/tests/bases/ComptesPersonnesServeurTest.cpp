@@ -36,6 +36,7 @@
 #include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
+#include "services/responsables/ServiceMrv_RelationEleveService.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
@@ -102,7 +103,7 @@ TEST(ComptesPersonnesServeur, TheGuardianMirrorsAreLocalServicesOfTheBase) {
   for (const TGUID& guid :
        {IServiceLienParente::IID, IServiceEleveGEPDirect::IID, IServiceEleveHistorique::IID,
         IServiceRelationBourseEleveGEP::IID, IServiceRelationGroupeEleveGEP::IID,
-        IServiceRelationMatiereEleveGEP::IID})
+        IServiceRelationMatiereEleveGEP::IID, IServiceRelationEleveService::IID})
     EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(locale.GetProxy(guid).get()), nullptr)
         << guid.Texte();
   for (const TGUID& guid :

@@ -15,6 +15,7 @@
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ServiceMrv_RelationEleveService.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
@@ -32,9 +33,9 @@ TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
        &IServiceLienParente::Table(), &IServiceEleveGEPDirect::Table(),
        &IServiceEleveHistorique::Table(), &IServiceRelationBourseEleveGEP::Table(),
        &IServiceRelationGroupeEleveGEP::Table(), &IServiceRelationMatiereEleveGEP::Table(),
-       &IServicePersonnel::Table(), &IServicePersonnelHistorique::Table(),
-       &IServiceFonctionPersonnel::Table(), &IServiceInspecteurPedagogique::Table(),
-       &IServiceRelationInspecteurDiscipline::Table()});
+       &IServiceRelationEleveService::Table(), &IServicePersonnel::Table(),
+       &IServicePersonnelHistorique::Table(), &IServiceFonctionPersonnel::Table(),
+       &IServiceInspecteurPedagogique::Table(), &IServiceRelationInspecteurDiscipline::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
   EXPECT_EQ(lu, attendu);
 }
