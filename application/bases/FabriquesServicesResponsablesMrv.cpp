@@ -7,16 +7,19 @@
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveService.h"
 #include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
@@ -71,6 +74,17 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationMatiereEleveGEP, TXiRelationMatiereEleveGEP>,
       {InterfaceServiceLocalMrv<IServiceRelationMatiereEleveGEP>(
           "IServiceRelationMatiereEleveGEP")});
+  EnregistrerServiceEleveHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEleveHistorique",
+      &CreerServiceSurTableMrv<TServiceEleveHistorique, TXiEleveHistorique>,
+      {InterfaceServiceLocalMrv<IServiceEleveHistorique>("IServiceEleveHistorique")});
+  // Pupils' bonuses on graded services.
+  EnregistrerServiceRelationEleveService();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationEleveService",
+      &CreerServiceSurTableMrv<TServiceRelationEleveService, TXiRelationEleveService>,
+      {InterfaceServiceLocalMrv<IServiceRelationEleveService>("IServiceRelationEleveService")});
 }
 
 }  // namespace calvane

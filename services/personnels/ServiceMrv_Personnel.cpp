@@ -1,25 +1,8 @@
 #include "services/personnels/ServiceMrv_Personnel.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-#include "shared/resultats/ExceptionsServices.h"
-
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePersonnel, CALVANE_METHODES_IServicePersonnel)
-
-#define CALVANE_PP_TYPE_PARAMETRE_PERSONNEL(donnee, parametre) \
-  CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_I parametre
-#define CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_I(type, nom) ::calvane::TTypeDeclare<type>
-#define CALVANE_PP_REFUSER_PERSONNEL(Resultat, Nom, ...)                                 \
-  Resultat TServicePersonnelNonApplicable::Nom(                                          \
-      CALVANE_PP_LISTE(CALVANE_PP_TYPE_PARAMETRE_PERSONNEL, _, __VA_ARGS__)) {           \
-    throw EOperationNonApplicable("Opération non applicable : IServicePersonnel." #Nom); \
-  }
-
-CALVANE_METHODES_IServicePersonnel(CALVANE_PP_REFUSER_PERSONNEL)
-
-    const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePersonnel() {
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePersonnel() {
   static const std::vector<TNumeroArticleParametre> numeros = {
       {"AffecterPhoto", "ANumeroPersonnel", "Personnel"},
       {"Creer", "ANumeroCree", "Personnel"},
@@ -92,10 +75,6 @@ CALVANE_METHODES_IServicePersonnel(CALVANE_PP_REFUSER_PERSONNEL)
       {"SupprimerTableau", "ATableauPersonnels.Elements", "Personnel"},
   };
   return numeros;
-}
-
-void EnregistrerServicePersonnel() {
-  TRegistreInterfacesInvocables::Enregistrer(IServicePersonnel::Table());
 }
 
 }  // namespace calvane

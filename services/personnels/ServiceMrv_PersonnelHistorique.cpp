@@ -7,8 +7,6 @@ namespace calvane {
 
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePersonnelHistorique,
                                         CALVANE_METHODES_IServicePersonnelHistorique)
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceFonctionPersonnel,
-                                        CALVANE_METHODES_IServiceFonctionPersonnel)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePersonnelHistorique() {
   static const std::vector<TNumeroArticleParametre> numeros = {

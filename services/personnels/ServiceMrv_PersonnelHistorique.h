@@ -9,7 +9,7 @@
 
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
-#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/ServiceFonctionPersonnel.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
 
@@ -25,24 +25,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServicePersonnelHistorique, ::calvane::IInterface,
                             "{6075DCF2-709A-4B08-93D9-0333D1D486BA}",
                             CALVANE_METHODES_IServicePersonnelHistorique);
-
-#define CALVANE_METHODES_IServiceFonctionPersonnel(M)                                              \
-  M(void, CreerSurModele, (TypeFonctionPersonnel&, AFonctionPersonnel),                            \
-    (TSortie<uint32_t>, ANumeroCree))                                                              \
-  M(void, Creer, (const std::string&, ANom), (TypeGenreFonctionPersonnel, AGenreFonction),         \
-    (TSortie<uint32_t>, ANumeroCree))                                                              \
-  M(void, ModifierTousLesChamps, (uint32_t, ANumeroFonctionPersonnel),                             \
-    (TypeOrigineCreationFonctionPersonnel, AOrigineCreation), (const std::string&, ANom),          \
-    (TypeGenreFonctionPersonnel, AGenreFonction))                                                  \
-  M(void, ModifierNom, (uint32_t, ANumeroFonctionPersonnel), (const std::string&, ANom))           \
-  M(void, ModifierGenre, (uint32_t, ANumeroFonctionPersonnel),                                     \
-    (TypeGenreFonctionPersonnel, AGenreFonction))                                                  \
-  M(void, Supprimer, (uint32_t, ANumeroFonctionPersonnel))                                         \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauFonctionsPersonnel), \
-    (TypeOptionOperationTableau, AOption))
-CALVANE_INTERFACE_INVOCABLE(IServiceFonctionPersonnel, ::calvane::IInterface,
-                            "{349D6FF9-7F23-4731-B64B-477C2D3FA955}",
-                            CALVANE_METHODES_IServiceFonctionPersonnel);
 
 // Their parameters that carry row numbers, in the order of the method lists.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServicePersonnelHistorique();

@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

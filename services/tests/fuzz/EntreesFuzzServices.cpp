@@ -50,6 +50,7 @@
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationEleveGEPResponsableGEP.h"
@@ -645,6 +646,7 @@ struct TBancServicesPersonnes {
                                                                             base);
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveGEPDirect>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(Liste, *Image.Ruz, base);
@@ -690,7 +692,8 @@ void AppelsServicesPersonnes(std::span<const uint8_t> AOctets) {
                                      IServiceEleveGEPDirect::IID,
                                      IServiceRelationBourseEleveGEP::IID,
                                      IServiceRelationGroupeEleveGEP::IID,
-                                     IServiceRelationMatiereEleveGEP::IID};
+                                     IServiceRelationMatiereEleveGEP::IID,
+                                     IServiceEleveHistorique::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -10,10 +10,12 @@
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ServiceMrv_EleveHistorique.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
+#include "services/responsables/ServiceMrv_RelationEleveService.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
@@ -29,8 +31,9 @@ TEST(InterfacesPersonnes, SlotsMatchTheCommittedList) {
       {&IServiceResponsable::Table(), &IServiceRelationEleveResponsable::Table(),
        &IServiceResponsableGEP::Table(), &IServiceRelationEleveGEPResponsableGEP::Table(),
        &IServiceLienParente::Table(), &IServiceEleveGEPDirect::Table(),
-       &IServiceRelationBourseEleveGEP::Table(), &IServiceRelationGroupeEleveGEP::Table(),
-       &IServiceRelationMatiereEleveGEP::Table(), &IServicePersonnel::Table(),
+       &IServiceEleveHistorique::Table(), &IServiceRelationBourseEleveGEP::Table(),
+       &IServiceRelationGroupeEleveGEP::Table(), &IServiceRelationMatiereEleveGEP::Table(),
+       &IServiceRelationEleveService::Table(), &IServicePersonnel::Table(),
        &IServicePersonnelHistorique::Table(), &IServiceFonctionPersonnel::Table(),
        &IServiceInspecteurPedagogique::Table(), &IServiceRelationInspecteurDiscipline::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";

@@ -1,6 +1,6 @@
 // The national database's pupil mirrors: a deleted one leaves the school pupils that pointed to
 // it without mirror and takes its grant, group and subject links, not another pupil's; a
-// changed subject must be a live one.
+// changed subject must be a live one; former pupils' rows go all or nothing when asked.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ImplServiceMrv_RelationMatiereEleveGEP.h"
@@ -28,19 +30,19 @@ class MiroirsElevesGEP : public ::testing::Test, public essai::TResponsablesEssa
  protected:
   MiroirsElevesGEP() {
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, Base());
-    Miroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, Base());
-    Bourses = TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(FListe, *FImage.Ruz,
-                                                                              Base());
-    Groupes = TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(FListe, *FImage.Ruz,
-                                                                              Base());
-    Matieres = TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(FListe, *FImage.Ruz,
-                                                                                Base());
+    FMiroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, Base());
+    FBourses = TServiceInvocable::CreerService<TServiceRelationBourseEleveGEP>(FListe, *FImage.Ruz,
+                                                                               Base());
+    FGroupes = TServiceInvocable::CreerService<TServiceRelationGroupeEleveGEP>(FListe, *FImage.Ruz,
+                                                                               Base());
+    FMatieres = TServiceInvocable::CreerService<TServiceRelationMatiereEleveGEP>(
+        FListe, *FImage.Ruz, Base());
   }
   uint32_t Miroir(const char* ANom) {
     TypeEleveGEP miroir = Table<TXiEleveGEP>().NouvelArticle();
     miroir.Nom = ANom;
     uint32_t numero = 0;
-    Miroirs->CreerSurModele(miroir, numero);
+    FMiroirs->CreerSurModele(miroir, numero);
     return numero;
   }
   void Pointer(uint32_t AEleve, uint32_t AMiroir) {
@@ -55,10 +57,10 @@ class MiroirsElevesGEP : public ::testing::Test, public essai::TResponsablesEssa
     return Table<X>().Creer(ligne);
   }
 
-  TRef<TServiceEleveGEPDirect> Miroirs;
-  TRef<TServiceRelationBourseEleveGEP> Bourses;
-  TRef<TServiceRelationGroupeEleveGEP> Groupes;
-  TRef<TServiceRelationMatiereEleveGEP> Matieres;
+  TRef<TServiceEleveGEPDirect> FMiroirs;
+  TRef<TServiceRelationBourseEleveGEP> FBourses;
+  TRef<TServiceRelationGroupeEleveGEP> FGroupes;
+  TRef<TServiceRelationMatiereEleveGEP> FMatieres;
 };
 
 TEST_F(MiroirsElevesGEP, UnMiroirSupprimeLaisseSesElevesSansMiroirEtEmporteSesLiens) {
@@ -73,12 +75,12 @@ TEST_F(MiroirsElevesGEP, UnMiroirSupprimeLaisseSesElevesSansMiroirEtEmporteSesLi
     AMatiere.Code = AMatiere.Matricule = "M";
   });
   uint32_t saBourse = 0, sonGroupe = 0, saMatiere = 0, autreBourse = 0, autreMatiere = 0;
-  Bourses->Creer(miroir, bourse, saBourse);
-  Bourses->Creer(autre, bourse, autreBourse);
-  Groupes->Creer(miroir, groupe, sonGroupe);
-  Matieres->Creer(1, miroir, matiere, Facultative, saMatiere);
-  Matieres->Creer(1, autre, matiere, Facultative, autreMatiere);
-  Miroirs->Supprimer(miroir);
+  FBourses->Creer(miroir, bourse, saBourse);
+  FBourses->Creer(autre, bourse, autreBourse);
+  FGroupes->Creer(miroir, groupe, sonGroupe);
+  FMatieres->Creer(1, miroir, matiere, Facultative, saMatiere);
+  FMatieres->Creer(1, autre, matiere, Facultative, autreMatiere);
+  FMiroirs->Supprimer(miroir);
   EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(miroir));
   EXPECT_EQ(Table<TXiEleve>().Donnees(Eleve).NumeroEleveGEP, 0u);
   EXPECT_EQ(Table<TXiEleve>().Donnees(AutreEleve).NumeroEleveGEP, autre);
@@ -101,14 +103,31 @@ TEST_F(MiroirsElevesGEP, UneMatiereChangeeDoitExister) {
     AMatiere.Code = AMatiere.Matricule = "A";
   });
   uint32_t lien = 0;
-  Matieres->Creer(2, miroir, maths, Obligatoire, lien);
-  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 0), EExceptionArticleInexistant);
-  EXPECT_THROW(Matieres->ModifierMatiereGEP(lien, 4242), EExceptionArticleInexistant);
-  Matieres->ModifierMatiereGEPTableau({lien}, anglais, OOT_AnnulerSiErreur);
+  FMatieres->Creer(2, miroir, maths, Obligatoire, lien);
+  EXPECT_THROW(FMatieres->ModifierMatiereGEP(lien, 0), EExceptionArticleInexistant);
+  EXPECT_THROW(FMatieres->ModifierMatiereGEP(lien, 4242), EExceptionArticleInexistant);
+  FMatieres->ModifierMatiereGEPTableau({lien}, anglais, OOT_AnnulerSiErreur);
   const TypeRelationMatiereEleveGEP& ligne = Table<TXiRelationMatiereEleveGEP>().Donnees(lien);
   EXPECT_EQ(ligne.NumeroMatiereGEP, anglais);
   EXPECT_EQ(ligne.Rang, 2u);
   EXPECT_EQ(ligne.ModaliteDElection, Obligatoire);
+}
+
+TEST_F(MiroirsElevesGEP, UnTableauDHistoriquesQuiSArreteAuPremierEchecEstDefaitEntier) {
+  const TRef<TServiceEleveHistorique> historiques =
+      TServiceInvocable::CreerService<TServiceEleveHistorique>(FListe, *FImage.Ruz, Base());
+  uint32_t premier = 0, second = 0;
+  historiques->Creer("MARTIN", "Anne", 40000, "123", premier);
+  historiques->Creer("DURAND", "Paul", 40100, "456", second);
+  EXPECT_EQ(Table<TXiEleveHistorique>().Donnees(premier).NumeroNational, "123");
+  EXPECT_ANY_THROW(historiques->SupprimerTableau({premier, 4242}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Table<TXiEleveHistorique>().ArticleExiste(premier));
+  const TRef<IResultat> resultat =
+      historiques->SupprimerTableau({premier, 4242, second}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_FALSE(Table<TXiEleveHistorique>().ArticleExiste(premier));
+  EXPECT_FALSE(Table<TXiEleveHistorique>().ArticleExiste(second));
 }
 
 }  // namespace

@@ -25,44 +25,44 @@ class ResponsablesGEP : public ::testing::Test, public essai::TResponsablesEssai
     TServiceInvocable::CreerService<TServiceResponsableGEP>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRelationEleveGEPResponsableGEP>(FListe, *FImage.Ruz,
                                                                             Base());
-    Parentes = TServiceInvocable::CreerService<TServiceLienParente>(FListe, *FImage.Ruz, Base());
-    Miroirs = FListe.GetProxyParInterface<IServiceResponsableGEP>();
-    LiensGEP = FListe.GetProxyParInterface<IServiceRelationEleveGEPResponsableGEP>();
+    FParentes = TServiceInvocable::CreerService<TServiceLienParente>(FListe, *FImage.Ruz, Base());
+    FMiroirs = FListe.GetProxyParInterface<IServiceResponsableGEP>();
+    FLiensGEP = FListe.GetProxyParInterface<IServiceRelationEleveGEPResponsableGEP>();
     for (const char* nom : {"LEA", "TOM"}) {
       TypeEleveGEP eleve = Table<TXiEleveGEP>().NouvelArticle();
       eleve.Nom = nom;
-      ElevesGEP.push_back(Table<TXiEleveGEP>().Creer(eleve));
+      FElevesGEP.push_back(Table<TXiEleveGEP>().Creer(eleve));
     }
   }
   uint32_t Miroir(const std::string& ANom) {
     TypeResponsableGEP responsable = Table<TXiResponsableGEP>().NouvelArticle();
     responsable.Nom = ANom;
     uint32_t numero = 0;
-    Miroirs->CreerSurModele(responsable, numero);
+    FMiroirs->CreerSurModele(responsable, numero);
     return numero;
   }
   uint32_t LienGEP(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
     uint32_t lien = 0;
-    LiensGEP->Creer(AEleve, AResponsable, 0, ARang, lien);
+    FLiensGEP->Creer(AEleve, AResponsable, 0, ARang, lien);
     return lien;
   }
   const TypeRelationEleveGEPResponsableGEP& LigneLienGEP(uint32_t ALien) {
     return Table<TXiRelationEleveGEPResponsableGEP>().Donnees(ALien);
   }
 
-  TRef<TServiceLienParente> Parentes;
-  TRef<IServiceResponsableGEP> Miroirs;
-  TRef<IServiceRelationEleveGEPResponsableGEP> LiensGEP;
-  std::vector<uint32_t> ElevesGEP;
+  TRef<TServiceLienParente> FParentes;
+  TRef<IServiceResponsableGEP> FMiroirs;
+  TRef<IServiceRelationEleveGEPResponsableGEP> FLiensGEP;
+  std::vector<uint32_t> FElevesGEP;
 };
 
 TEST_F(ResponsablesGEP, UnResponsableSupprimeLaisseSesElevesSansResponsable) {
   const uint32_t pere = Miroir("DUPONT");
   const uint32_t autre = Miroir("DURAND");
-  const uint32_t premier = LienGEP(ElevesGEP[0], pere, 1);
-  const uint32_t second = LienGEP(ElevesGEP[1], pere, 2);
-  const uint32_t sien = LienGEP(ElevesGEP[1], autre, 1);
-  Miroirs->Supprimer(pere);
+  const uint32_t premier = LienGEP(FElevesGEP[0], pere, 1);
+  const uint32_t second = LienGEP(FElevesGEP[1], pere, 2);
+  const uint32_t sien = LienGEP(FElevesGEP[1], autre, 1);
+  FMiroirs->Supprimer(pere);
   EXPECT_FALSE(Table<TXiResponsableGEP>().ArticleExiste(pere));
   for (const uint32_t lien : {premier, second}) {
     ASSERT_TRUE(Table<TXiRelationEleveGEPResponsableGEP>().ArticleExiste(lien));
@@ -70,61 +70,61 @@ TEST_F(ResponsablesGEP, UnResponsableSupprimeLaisseSesElevesSansResponsable) {
   }
   EXPECT_EQ(LigneLienGEP(second).ResponsableLegal, 2u);
   EXPECT_EQ(LigneLienGEP(sien).NumeroResponsableGEP, autre);
-  EXPECT_THROW(Miroirs->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_THROW(FMiroirs->Supprimer(0), EExceptionArticleInexistant);
 }
 
 TEST_F(ResponsablesGEP, UneReferenceMorteEstRefuseeAvantToutChangement) {
   const uint32_t pere = Miroir("DUPONT");
-  Miroirs->ModifierPays(pere, 0);
+  FMiroirs->ModifierPays(pere, 0);
   EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(pere).NumeroPays, 0u);
-  EXPECT_THROW(Miroirs->ModifierPays(pere, 4242), EExceptionArticleInexistant);
-  EXPECT_THROW(Miroirs->ModifierCivilite(pere, 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FMiroirs->ModifierPays(pere, 4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FMiroirs->ModifierCivilite(pere, 4242), EExceptionArticleInexistant);
   EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(pere).NumeroPays, 0u);
-  Miroirs->ModifierLibelleVille(pere, "Lyon");
-  Miroirs->ModifierTelephone(pere, "0102030405");
+  FMiroirs->ModifierLibelleVille(pere, "Lyon");
+  FMiroirs->ModifierTelephone(pere, "0102030405");
   EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(pere).Ville, "Lyon");
   EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(pere).Telephone, "0102030405");
   // Under 'continue on error' the live row changes and the dead one is reported.
   const TRef<IResultat> resultat =
-      Miroirs->ModifierCiviliteTableau({4242, pere}, 0, OOT_ContinuerSiErreur);
+      FMiroirs->ModifierCiviliteTableau({4242, pere}, 0, OOT_ContinuerSiErreur);
   ASSERT_TRUE(resultat);
   EXPECT_TRUE(resultat->EstErreur());
 }
 
 TEST_F(ResponsablesGEP, LesLiensChangentDeParenteEtPartentTous) {
   const uint32_t pere = Miroir("DUPONT");
-  const uint32_t premier = LienGEP(ElevesGEP[0], pere, 1);
-  const uint32_t second = LienGEP(ElevesGEP[1], pere, 1);
+  const uint32_t premier = LienGEP(FElevesGEP[0], pere, 1);
+  const uint32_t second = LienGEP(FElevesGEP[1], pere, 1);
   TypeLienParente parente = Table<TXiLienParente>().NouvelArticle();
   parente.LibelleLong = "Père";
   const uint32_t lienParente = Table<TXiLienParente>().Creer(parente);
-  LiensGEP->ModifierLienParenteTableau({premier, second}, lienParente, OOT_AnnulerSiErreur);
+  FLiensGEP->ModifierLienParenteTableau({premier, second}, lienParente, OOT_AnnulerSiErreur);
   EXPECT_EQ(LigneLienGEP(premier).NumeroLienParente, lienParente);
   EXPECT_EQ(LigneLienGEP(second).NumeroLienParente, lienParente);
-  EXPECT_THROW(LiensGEP->ModifierLienParente(4242, 0), EExceptionArticleInexistant);
-  LiensGEP->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur);
+  EXPECT_THROW(FLiensGEP->ModifierLienParente(4242, 0), EExceptionArticleInexistant);
+  FLiensGEP->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_AnnulerSiErreur);
   EXPECT_EQ(Table<TXiRelationEleveGEPResponsableGEP>().NombreArticles(), 0u);
   EXPECT_TRUE(Table<TXiResponsableGEP>().ArticleExiste(pere));
 }
 
 TEST_F(ResponsablesGEP, UneParenteSupprimeeLaisseSesLiensSansParente) {
   uint32_t pere = 0, mere = 0;
-  Parentes->Creer("Père", pere);
-  Parentes->Creer("Mère", mere);
-  Parentes->ModifierCodeSconet(pere, "10");
+  FParentes->Creer("Père", pere);
+  FParentes->Creer("Mère", mere);
+  FParentes->ModifierCodeSconet(pere, "10");
   EXPECT_EQ(Table<TXiLienParente>().Donnees(pere).CodeSconet, "10");
   const uint32_t miroir = Miroir("DUPONT");
   uint32_t lienGEP = 0, autreGEP = 0;
-  LiensGEP->Creer(ElevesGEP[0], miroir, pere, 1, lienGEP);
-  LiensGEP->Creer(ElevesGEP[1], miroir, mere, 1, autreGEP);
+  FLiensGEP->Creer(FElevesGEP[0], miroir, pere, 1, lienGEP);
+  FLiensGEP->Creer(FElevesGEP[1], miroir, mere, 1, autreGEP);
   const uint32_t lien = Lien(Eleve, Responsable("DUPONT", "1 rue des Lilas"), 1);
   Liens->ModifierLienParente(lien, pere);
-  Parentes->Supprimer(pere);
+  FParentes->Supprimer(pere);
   EXPECT_FALSE(Table<TXiLienParente>().ArticleExiste(pere));
   EXPECT_EQ(LigneLienGEP(lienGEP).NumeroLienParente, 0u);
   EXPECT_EQ(LigneLienGEP(autreGEP).NumeroLienParente, mere);
   EXPECT_EQ(LigneLien(lien).NumeroLienParente, 0u);
-  EXPECT_THROW(Parentes->Supprimer(0), EExceptionArticleInexistant);
+  EXPECT_THROW(FParentes->Supprimer(0), EExceptionArticleInexistant);
 }
 
 TEST_F(ResponsablesGEP, UnPairNePeutPasLesInvoquer) {

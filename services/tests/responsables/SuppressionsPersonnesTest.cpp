@@ -35,8 +35,8 @@ namespace {
 class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsablesEssai {
  protected:
   SuppressionsPersonnes() {
-    Personnels = TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, Base());
-    Inspecteurs =
+    FPersonnels = TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, Base());
+    FInspecteurs =
         TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceInternetRelationActualitePublic>(FListe, *FImage.Ruz,
                                                                              Base());
@@ -48,7 +48,7 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     TServiceInvocable::CreerService<TServiceDisponibiliteRencontre>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceStatsUtilisateurInternet>(FListe, *FImage.Ruz, Base());
-    Sms = TServiceInvocable::CreerService<TServiceSMSEnvoye>(FListe, *FImage.Ruz, Base());
+    FSms = TServiceInvocable::CreerService<TServiceSMSEnvoye>(FListe, *FImage.Ruz, Base());
   }
   // Rows written without their references: only the person's number and kind matter here.
   template <class X, class F>
@@ -88,22 +88,22 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
   }
   uint32_t SmsA(TypeGenreIndividu AGenre, uint32_t ADestinataire) {
     uint32_t numero = 0;
-    Sms->Creer("", 46000.5, GI_Eleve, "Léa", "6A", Eleve, AGenre, "Destinataire", "0600000001",
-               ADestinataire, "Absence", 0, "Léa est absente", PQS_OV, numero);
+    FSms->Creer("", 46000.5, GI_Eleve, "Léa", "6A", Eleve, AGenre, "Destinataire", "0600000001",
+                ADestinataire, "Absence", 0, "Léa est absente", PQS_OV, numero);
     return numero;
   }
 
-  TRef<TServicePersonnel> Personnels;
-  TRef<TServiceSMSEnvoye> Sms;
-  TRef<TServiceInspecteurPedagogique> Inspecteurs;
+  TRef<TServicePersonnel> FPersonnels;
+  TRef<TServiceSMSEnvoye> FSms;
+  TRef<TServiceInspecteurPedagogique> FInspecteurs;
   uint32_t FIdent = 70000;
 };
 
 TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
   const uint32_t parent = Responsable("DUPONT", "1 rue des Lilas");
   uint32_t personnel = 0, inspecteur = 0;
-  Personnels->Creer("MARTIN", "Paul", personnel);
-  Inspecteurs->Creer("BERNARD", "Louis", inspecteur);
+  FPersonnels->Creer("MARTIN", "Paul", personnel);
+  FInspecteurs->Creer("BERNARD", "Louis", inspecteur);
   const struct {
     const char* Nom;
     TypeGenreInternetPublic Public;
@@ -127,7 +127,7 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
       {"staff",
        InternetPublic_Personnel,
        personnel,
-       [&] { Personnels->Supprimer(personnel); },
+       [&] { FPersonnels->Supprimer(personnel); },
        true,
        PersonnelEx,
        EleveEx,
@@ -136,7 +136,7 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
       {"inspector",
        InternetPublic_Inspecteur,
        inspecteur,
-       [&] { Inspecteurs->Supprimer(inspecteur); },
+       [&] { FInspecteurs->Supprimer(inspecteur); },
        true,
        InvalideEx,
        MatiereEx,

@@ -92,7 +92,7 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::CreerArticlesSysteme(bool A
         fonction.GenreFonction = predefinie.Genre;
         if (const TRef<IServiceFonctionPersonnel> service =
                 ServiceDeBase<IServiceFonctionPersonnel>(FBase)) {
-          numero = service->CreerSurModele(fonction);
+          service->CreerSurModele(fonction, numero);
           // A number that names no row would protect nothing.
           if (!FTable.ArticleExiste(numero)) numero = 0;
         } else {

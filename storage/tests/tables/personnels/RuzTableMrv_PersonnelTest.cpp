@@ -436,23 +436,25 @@ TEST(PersonnelsStockes, PersonnelHistoriqueOctetsEtFonctionDisparue) {
 // A staff service that records its calls and makes the row on the table
 // (without accounts: those are the service's own business), or answers a
 // number of no row.
-class TServicePersonnelEssai : public TObjetInterfacable, public virtual IServicePersonnel {
+class TServicePersonnelEssai : public TObjetInterfacable, public TServicePersonnelNonApplicable {
   CALVANE_CLASSE(TServicePersonnelEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServicePersonnel)
 
  public:
   explicit TServicePersonnelEssai(TXiPersonnel& APersonnels) : FPersonnels(APersonnels) {}
-  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override {
+  TRef<IResultat> Creer(const std::string& ANom, const std::string& APrenom,
+                        uint32_t& ANumeroCree) override {
     Appels.push_back("Creer [" + ANom + "] [" + APrenom + "]");
     if (SansLigne) {
       ANumeroCree = 4242;
-      return;
+      return nullptr;
     }
     TypePersonnel personnel = FPersonnels.NouvelArticle();
     personnel.Nom = ANom;
     personnel.Prenom = APrenom;
     personnel.Ident = FPersonnels.NouvelIdent();
     ANumeroCree = FPersonnels.TCustomXi::Creer(&personnel);
+    return nullptr;
   }
   void ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) override {
     Appels.push_back("ModifierFonction " + std::to_string(ANumeroPersonnel) + " " +
@@ -500,18 +502,17 @@ TEST(PersonnelsStockes, NouvelleBaseParLeServiceDeLaBase) {
 
 // A staff-function service that records the rows it is given.
 class TServiceFonctionPersonnelEssai : public TObjetInterfacable,
-                                       public virtual IServiceFonctionPersonnel {
+                                       public TServiceFonctionPersonnelNonApplicable {
   CALVANE_CLASSE(TServiceFonctionPersonnelEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceFonctionPersonnel)
 
  public:
   explicit TServiceFonctionPersonnelEssai(TXiFonctionPersonnel& AFonctions)
       : FFonctions(AFonctions) {}
-  uint32_t CreerSurModele(const TypeFonctionPersonnel& AFonction) override {
+  void CreerSurModele(TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) override {
     Appels.push_back(AFonction.Nom + " " + std::to_string(int(AFonction.OrigineCreation)) + " " +
                      std::to_string(int(AFonction.GenreFonction)));
-    if (SansLigne) return 4242;
-    return FFonctions.Creer(AFonction);
+    ANumeroCree = SansLigne ? 4242 : FFonctions.Creer(AFonction);
   }
   std::vector<std::string> Appels;
   bool SansLigne = false;
