@@ -8,6 +8,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
+#include "foundation/transactions/Transaction.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -33,6 +34,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -1024,6 +1026,56 @@ class TVerificateurRelationClasseMatiereManquante final : public TVerificationAr
   }
 };
 
+// Weeks in both fortnights: the correction keeps them in the first one, unless
+// courses would lose their place, which is left to the user.
+class TVerificateurDomaineFrequence final : public TVerificationTable {
+ public:
+  explicit TVerificateurDomaineFrequence(TBaseXiMrv& ABase) : FBaseXi(ABase) {}
+  const char* NomClasse() const override { return "TVerificateurDomaineFrequence"; }
+
+  void Tester(TOptionsVerificationArticle&, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    FDomaineCommun = annee.GetDomaineFrequence(QZ1) * annee.GetDomaineFrequence(QZ2);
+    if (!FDomaineCommun.EstVide())
+      AErreur = Creer<TErreur>(Formater("Erreur domaine fréquences : %s est à la fois Qz1 et Qz2",
+                                        {FDomaineCommun.ToString()}));
+  }
+
+  void Corriger(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    if (FDomaineCommun.EstVide()) return;
+    const TRef<IServiceGestionFrequences> service =
+        ServiceDeBase<IServiceGestionFrequences>(&FBaseXi);
+    if (!service) return;
+    TRef<ITransactionBase> transaction;
+    FBaseXi.CreerTransaction(false, transaction);
+    try {
+      TypeDomainesFrequences frequences =
+          ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomainesFrequences();
+      frequences[QZ2] = frequences[QZ2] - FDomaineCommun;
+      bool deposes = false;
+      service->AffecterDomainesFrequences(frequences, true, deposes);
+      if (deposes) {
+        if (transaction) transaction->Rollback();
+        AErreur = Creer<TErreur>("La correction dépositionne des cours. Faire celle-ci à la main");
+        return;
+      }
+      if (transaction) transaction->Commit();
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      throw;
+    }
+    AErreur = Creer<TErreur>(Formater("Correction domaine fréquences : %s est passé en Qz1 uniquement",
+                                      {FDomaineCommun.ToString()}));
+  }
+
+ private:
+  TBaseXiMrv& FBaseXi;
+  TypeDomaine FDomaineCommun;
+};
+
 template <class C>
 void CorrigerCoursAvec(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(ABase, std::make_unique<C>(ABase),
@@ -1086,6 +1138,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurChoixSemaineNonVideDeCours>();
   Ajouter<TVerificateurRelationClasseMatiereManquante>();
   Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
+  AjouterVerificationTable(std::make_unique<TVerificateurDomaineFrequence>(FBaseXi));
 }
 
 void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,
