@@ -21,6 +21,7 @@ namespace calvane {
 namespace {
 
 using essai::Messages;
+using essai::SemainesBaseXiMrv;
 using essai::TEcoleVerifieeEssai;
 
 // Sets the week sets it is given on the year, as the service does, and says
