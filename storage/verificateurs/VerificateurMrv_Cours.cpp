@@ -8,6 +8,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/texte/Format.h"
+#include "foundation/transactions/Transaction.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -33,6 +34,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -1024,6 +1026,134 @@ class TVerificateurRelationClasseMatiereManquante final : public TVerificationAr
   }
 };
 
+// Precise group names repeated among the links of a course. The names are
+// cleared on the link rows themselves: the link service is not reachable
+// here. Overlapping children of a father are reported for the user, since
+// turning the father into simple courses is not either.
+class TVerificateurNomDeGroupePreciseDeCours final : public TVerificationArticleMrv {
+ public:
+  using TVerificationArticleMrv::TVerificationArticleMrv;
+  const char* NomClasse() const override { return "TVerificateurNomDeGroupePreciseDeCours"; }
+
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FRelationsDupliquees.clear();
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    std::map<std::string, std::vector<uint32_t>> parNom;
+    for (uint32_t relation : relations.NumerosDeCours(ANumeroArticle)) {
+      const std::string& nom = relations.Donnees(relation).NomGroupe;
+      if (!nom.empty()) parNom[nom].push_back(relation);
+    }
+    std::string message;
+    for (const auto& [nom, numeros] : parNom) {
+      if (numeros.size() < 2) continue;
+      FRelationsDupliquees.insert(numeros.begin(), numeros.end());
+      message += " \"" + nom + "\"";
+    }
+    if (!message.empty())
+      AErreur = GenerationErreurStandard("Duplication de nom(s) de groupe précisé :" + message,
+                                         ANumeroArticle);
+  }
+
+  void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    AOptions.SetArret(true);
+    auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
+    TServicesCoursLocaux services(&CoursDe(FBaseXi), &TableDeBase<TXiAnnulationCours>(FBaseXi),
+                                  &relations);
+    for (uint32_t relation : FRelationsDupliquees) {
+      TypeRelationCoursRessource contenu = relations.Donnees(relation);
+      contenu.NomGroupe.clear();
+      services.DoModifierRelationCoursRessource_Corr(relation, contenu);
+    }
+    const TypeCours cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
+    if (cours.Parente == CoursPere && FilsSuperposes(ANumeroArticle, cours.Duree))
+      AErreur = Creer<TErreur>(
+          Formater("Suppression du mode de répartition impossible pour le cours numéro %d",
+                   {ANumeroArticle}));
+  }
+
+ private:
+  // Two children on one place of the father in a common fortnight, in the
+  // order of the course table.
+  bool FilsSuperposes(uint32_t APere, uint32_t ADuree) {
+    std::vector<bool> occupeA(ADuree, false);
+    std::vector<bool> occupeB(ADuree, false);
+    auto& cours = CoursDe(FBaseXi);
+    auto& liens = TableDeBase<TXiRelationCours>(FBaseXi);
+    std::set<uint32_t> enfants;
+    for (uint32_t lien : liens.RelationsDePere(APere)) {
+      const uint32_t fils = liens.Donnees(lien).NumeroCoursFils;
+      if (cours.ArticleExiste(fils)) enfants.insert(fils);
+    }
+    for (uint32_t numero : enfants) {
+      const TypeCours fils = cours.Donnees(numero);
+      if (fils.Place >= ADuree) continue;
+      const bool a = fils.Periode == SemaineAB || fils.Periode == SemaineA;
+      const bool b = fils.Periode == SemaineAB || fils.Periode == SemaineB;
+      if ((a && occupeA[fils.Place]) || (b && occupeB[fils.Place])) return true;
+      if (a) occupeA[fils.Place] = true;
+      if (b) occupeB[fils.Place] = true;
+    }
+    return false;
+  }
+
+  std::set<uint32_t> FRelationsDupliquees;
+};
+
+// Weeks in both fortnights: the correction keeps them in the first one, unless
+// courses would lose their place, which is left to the user.
+class TVerificateurDomaineFrequence final : public TVerificationTable {
+ public:
+  explicit TVerificateurDomaineFrequence(TBaseXiMrv& ABase) : FBaseXi(ABase) {}
+  const char* NomClasse() const override { return "TVerificateurDomaineFrequence"; }
+
+  void Tester(TOptionsVerificationArticle&, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    FDomaineCommun = annee.GetDomaineFrequence(QZ1) * annee.GetDomaineFrequence(QZ2);
+    if (!FDomaineCommun.EstVide())
+      AErreur = Creer<TErreur>(Formater("Erreur domaine fréquences : %s est à la fois Qz1 et Qz2",
+                                        {FDomaineCommun.ToString()}));
+  }
+
+  void Corriger(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    AOptions.FContinuer = false;
+    if (FDomaineCommun.EstVide()) return;
+    const TRef<IServiceGestionFrequences> service =
+        ServiceDeBase<IServiceGestionFrequences>(&FBaseXi);
+    if (!service) return;
+    TRef<ITransactionBase> transaction;
+    FBaseXi.CreerTransaction(false, transaction);
+    try {
+      TypeDomainesFrequences frequences =
+          ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomainesFrequences();
+      frequences[QZ2] = frequences[QZ2] - FDomaineCommun;
+      bool deposes = false;
+      service->AffecterDomainesFrequences(frequences, true, deposes);
+      if (deposes) {
+        if (transaction) transaction->Rollback();
+        AErreur = Creer<TErreur>("La correction dépositionne des cours. Faire celle-ci à la main");
+        return;
+      }
+      if (transaction) transaction->Commit();
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      throw;
+    }
+    AErreur = Creer<TErreur>(Formater("Correction domaine fréquences : %s est passé en Qz1 uniquement",
+                                      {FDomaineCommun.ToString()}));
+  }
+
+ private:
+  TBaseXiMrv& FBaseXi;
+  TypeDomaine FDomaineCommun;
+};
+
 template <class C>
 void CorrigerCoursAvec(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) {
   TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(ABase, std::make_unique<C>(ABase),
@@ -1076,6 +1206,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurChampsDeCoursFilsOuSimple>();
   Ajouter<TVerificateurCoenseignementDeCours>();
   Ajouter<TVerificateurModeRepartitionReelDeCours>();
+  Ajouter<TVerificateurNomDeGroupePreciseDeCours>();
   Ajouter<TVerificateurCoursPlaceDansGrille>();
   Ajouter<TVerificateurCoursNormalDeCoursSubstitut>();
   Ajouter<TVerificateurEtatDeCoursSubstitut>();
@@ -1086,6 +1217,7 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurChoixSemaineNonVideDeCours>();
   Ajouter<TVerificateurRelationClasseMatiereManquante>();
   Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
+  AjouterVerificationTable(std::make_unique<TVerificateurDomaineFrequence>(FBaseXi));
 }
 
 void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,
