@@ -1,6 +1,7 @@
 #include "services/structure/VerbesReferentielMrv.h"
 
 #include "services/structure/TableStockeeService.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -14,8 +15,11 @@ void SupprimerAvecEtapes(const TServiceBaseTransactionnel& AService, TXiClientSe
   AService.EnTransaction([&]() -> TRef<IResultat> {
     for (const TEtapeCascade& etape : AEtapes)
       if (const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), ANumero);
-          !lignes.empty())
+          !lignes.empty()) {
+        // Rows an earlier step made in a table the deletion cannot reach: refused, rolled back.
+        if (!etape.Traiter) throw EOperationNonApplicable("Opération non applicable");
         etape.Traiter(AService, lignes);
+      }
     ATable.Supprimer(ANumero);
     return {};
   });

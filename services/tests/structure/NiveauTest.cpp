@@ -11,6 +11,7 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -97,6 +98,25 @@ TEST_F(Niveaux, ALevelNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
   EXPECT_THROW(FNiveaux->Supprimer(autre), EOperationNonApplicable);
   EXPECT_TRUE(Table().ArticleExiste(autre));
   EXPECT_EQ(NiveauDeClasse(FClasse), autre) << "the class is not detached either";
+}
+
+TEST_F(Niveaux, RowsAnEarlierStepLeavesOutOfReachRefuseTheDeletionAndAreRolledBack) {
+  const uint32_t autre = NiveauUtilisateur("Autre");
+  const TEtapeCascade etapes[] = {
+      {[](TBaseXi&, uint32_t ANumero) { return std::vector<uint32_t>{ANumero}; },
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         auto& historiques = TableDeBase<TXiHistorique>(AService.Base());
+         TypeHistorique historique = historiques.NouvelArticle();
+         historique.NumeroNiveau = ALignes.front();
+         historique.Ident = 900002;
+         historiques.TCustomXi::Creer(&historique);
+       }},
+      {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>, nullptr}};
+  EXPECT_THROW(SupprimerAvecEtapes(*FService, Table(), autre, etapes, true),
+               EOperationNonApplicable);
+  EXPECT_TRUE(Table().ArticleExiste(autre));
+  EXPECT_TRUE((LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroNiveau>(*FEssai.FBase, autre))
+                  .empty());
 }
 
 TEST_F(Niveaux, AnArrayGathersOnlyRefusalsThatCarryAResult) {
