@@ -6,7 +6,7 @@
 
 #include "http/routeur/TraitementRequeteHttp.h"
 #include "http/routeur/Type_GenreRequeteHttp.h"
-#include "shared/internet/ParametresUrl.h"
+#include "foundation/texte/ParametresUrl.h"
 
 namespace calvane {
 

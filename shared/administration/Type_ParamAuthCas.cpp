@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "shared/internet/ParametresUrl.h"
+#include "foundation/texte/ParametresUrl.h"
 
 namespace calvane {
 

@@ -1,4 +1,4 @@
-#include "shared/internet/ParametresUrl.h"
+#include "foundation/texte/ParametresUrl.h"
 
 namespace calvane {
 
