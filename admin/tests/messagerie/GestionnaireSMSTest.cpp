@@ -89,26 +89,26 @@ class GestionnaireSMS : public ::testing::Test {
  protected:
   void TearDown() override { TSingletonSessionWinHttp::Finaliser(); }
   void Viser(const TPasserelleSMSEssai& APasserelle) {
-    Options.ModeTest = true;
-    Options.NomServeurTest = "127.0.0.1";
-    Options.PortServeurTest = APasserelle.Port();
+    FOptions.ModeTest = true;
+    FOptions.NomServeurTest = "127.0.0.1";
+    FOptions.PortServeurTest = APasserelle.Port();
   }
   void Remplir(int32_t ANombre, const std::string& AMessage = "Bonjour") {
     for (int32_t i = 1; i <= ANombre; ++i) {
-      Table[i].ID = std::to_string(i);
-      Table[i].Telephone = "0600000000";
-      Table[i].MessageSMS = AMessage;
+      FTable[i].ID = std::to_string(i);
+      FTable[i].Telephone = "0600000000";
+      FTable[i].MessageSMS = AMessage;
     }
   }
 
-  TypeOptionsSMS Options;
-  TypeEnteteSMS Entete{.NoClient = "C1", .NoEtablissement = "0751234X", .Produit = "PN",
+  TypeOptionsSMS FOptions;
+  TypeEnteteSMS FEntete{.NoClient = "C1", .NoEtablissement = "0751234X", .Produit = "PN",
                        .Version = 2023, .LibelleSMSType = "Absence"};
-  TypeTabSMS Table;
-  CodeRetourServeurSMS Code = CRSS_OK;
-  std::string Texte;
-  std::string Titre;
-  TypeDateSMS Date{};
+  TypeTabSMS FTable;
+  CodeRetourServeurSMS FCode = CRSS_OK;
+  std::string FTexte;
+  std::string FTitre;
+  TypeDateSMS FDate{};
 };
 
 TEST(CryptageSMS, AnEmptyStreamIsTheMarkerAloneAndComesBackEmpty) {
@@ -136,17 +136,17 @@ TEST(CryptageSMS, AStreamWithoutTheMarkerIsRefused) {
 }
 
 TEST_F(GestionnaireSMS, AnUnknownVersionIsRefusedByNumber) {
-  Options.VersionGestionnaireSMS = 25;
+  FOptions.VersionGestionnaireSMS = 25;
   try {
-    CreerGestionnaireSMS(Options);
+    CreerGestionnaireSMS(FOptions);
     FAIL();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Version 25 du serveur de SMS inexistante");
   }
-  Options.VersionGestionnaireSMS = 20;
-  EXPECT_EQ(CreerGestionnaireSMS(Options)->VersionISMS(), "2.0");
-  Options.VersionGestionnaireSMS = 30;
-  EXPECT_EQ(CreerGestionnaireSMS(Options)->VersionISMS(), "3.0");
+  FOptions.VersionGestionnaireSMS = 20;
+  EXPECT_EQ(CreerGestionnaireSMS(FOptions)->VersionISMS(), "2.0");
+  FOptions.VersionGestionnaireSMS = 30;
+  EXPECT_EQ(CreerGestionnaireSMS(FOptions)->VersionISMS(), "3.0");
 }
 
 TEST_F(GestionnaireSMS, TwoHundredAndFiftyGoInRequestsOfAHundredAHundredAndFifty) {
@@ -154,9 +154,9 @@ TEST_F(GestionnaireSMS, TwoHundredAndFiftyGoInRequestsOfAHundredAHundredAndFifty
   Viser(passerelle);
   Remplir(250);
   const std::string long200(200, 'a');
-  Table[7].MessageSMS = long200 + "é";
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_TRUE(gestionnaire->EnvoyerSMS(Entete, 250, Table, Code, Texte, Titre, Date)) << Texte;
+  FTable[7].MessageSMS = long200 + "é";
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_TRUE(gestionnaire->EnvoyerSMS(FEntete, 250, FTable, FCode, FTexte, FTitre, FDate)) << FTexte;
   const auto requetes = passerelle.Requetes();
   ASSERT_EQ(requetes.size(), 3u);
   EXPECT_EQ(NombreSMS(requetes[0].Document), 100u);
@@ -165,19 +165,19 @@ TEST_F(GestionnaireSMS, TwoHundredAndFiftyGoInRequestsOfAHundredAHundredAndFifty
   for (const auto& requete : requetes) EXPECT_EQ(requete.Chemin, "/requetes_entrantes/req_sms.php");
   const TNoeudXml septieme = requetes[0].Document.Noeud().SelectionnerNoeud("//SMS[@PNSMID='7']");
   EXPECT_EQ(septieme.Texte(), std::string(160, 'a'));
-  EXPECT_EQ(Table[7].MessageSMS, long200 + "é");
-  EXPECT_EQ(Table[250].CodeStatut, -1);
+  EXPECT_EQ(FTable[7].MessageSMS, long200 + "é");
+  EXPECT_EQ(FTable[250].CodeStatut, -1);
 }
 
 TEST_F(GestionnaireSMS, TheRequestIsLatinOneWithTheSenderAndTheTemplateOnlyWhenItDiffers) {
   TPasserelleSMSEssai passerelle([](const TRequeteSMSRecue&) { return Reponse("0"); });
   Viser(passerelle);
   Remplir(2, "Réunion");
-  Table[1].LibelleSMSType = "Absence";
-  Table[2].LibelleSMSType = "Retard";
-  Table[2].GenreRessourceInt = 3;
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  ASSERT_TRUE(gestionnaire->EnvoyerSMS(Entete, 2, Table, Code, Texte, Titre, Date)) << Texte;
+  FTable[1].LibelleSMSType = "Absence";
+  FTable[2].LibelleSMSType = "Retard";
+  FTable[2].GenreRessourceInt = 3;
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  ASSERT_TRUE(gestionnaire->EnvoyerSMS(FEntete, 2, FTable, FCode, FTexte, FTitre, FDate)) << FTexte;
   const auto requetes = passerelle.Requetes();
   ASSERT_EQ(requetes.size(), 1u);
   EXPECT_NE(requetes[0].Octets.find("encoding=\"ISO-8859-1\""), std::string::npos);
@@ -199,16 +199,16 @@ TEST_F(GestionnaireSMS, IncompleteEntriesAreRefusedLocallyAndTheOthersSent) {
   TPasserelleSMSEssai passerelle([](const TRequeteSMSRecue&) { return Reponse("0"); });
   Viser(passerelle);
   Remplir(4);
-  Table[1].ID.clear();
-  Table[2].Telephone.clear();
-  Table[3].MessageSMS.clear();
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  ASSERT_TRUE(gestionnaire->EnvoyerSMS(Entete, 4, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Table[1].Erreur, "ID manquant");
-  EXPECT_EQ(Table[2].Erreur, "Numéro de téléphone manquant");
-  EXPECT_EQ(Table[3].Erreur, "Message vide");
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Table[i].CodeStatut, 100) << i;
-  EXPECT_EQ(Table[4].CodeStatut, -1);
+  FTable[1].ID.clear();
+  FTable[2].Telephone.clear();
+  FTable[3].MessageSMS.clear();
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  ASSERT_TRUE(gestionnaire->EnvoyerSMS(FEntete, 4, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FTable[1].Erreur, "ID manquant");
+  EXPECT_EQ(FTable[2].Erreur, "Numéro de téléphone manquant");
+  EXPECT_EQ(FTable[3].Erreur, "Message vide");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(FTable[i].CodeStatut, 100) << i;
+  EXPECT_EQ(FTable[4].CodeStatut, -1);
   const auto requetes = passerelle.Requetes();
   ASSERT_EQ(requetes.size(), 1u);
   EXPECT_EQ(NombreSMS(requetes[0].Document), 1u);
@@ -223,20 +223,20 @@ TEST_F(GestionnaireSMS, StatusesGoByFiftyAndReplaceTheTable) {
   Viser(passerelle);
   Remplir(120);
   int32_t nombre = 120;
-  auto gestionnaire = CreerGestionnaireSMS(Options);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
   ASSERT_TRUE(
-      gestionnaire->RecupererListeDeSMS(Entete, nombre, Table, Code, Texte, Titre, Date))
-      << Texte;
+      gestionnaire->RecupererListeDeSMS(FEntete, nombre, FTable, FCode, FTexte, FTitre, FDate))
+      << FTexte;
   const auto requetes = passerelle.Requetes();
   ASSERT_EQ(requetes.size(), 3u);
   EXPECT_EQ(NombreSMS(requetes[0].Document), 50u);
   EXPECT_EQ(NombreSMS(requetes[2].Document), 20u);
   EXPECT_EQ(requetes[0].Chemin, "/requetes_entrantes/req_maj.php");
   EXPECT_EQ(nombre, 120);
-  EXPECT_EQ(Table[120].ID, "120");
-  EXPECT_EQ(Table[120].MessageSMS, "t120");
-  EXPECT_EQ(Table[120].CodeStatut, 2);
-  EXPECT_DOUBLE_EQ(Table[120].Cout, 0.5);
+  EXPECT_EQ(FTable[120].ID, "120");
+  EXPECT_EQ(FTable[120].MessageSMS, "t120");
+  EXPECT_EQ(FTable[120].CodeStatut, 2);
+  EXPECT_DOUBLE_EQ(FTable[120].Cout, 0.5);
 }
 
 TEST_F(GestionnaireSMS, AnAnswerBeyondTheTableStopsAtItsEndAndTracesTheRest) {
@@ -244,14 +244,14 @@ TEST_F(GestionnaireSMS, AnAnswerBeyondTheTableStopsAtItsEndAndTracesTheRest) {
       [](const TRequeteSMSRecue&) { return Reponse("0", "", SMSLus(1, 12)); });
   Viser(passerelle);
   std::vector<std::string> traces;
-  Options.Tracer = [&traces](const std::string& ATrace) { traces.push_back(ATrace); };
+  FOptions.Tracer = [&traces](const std::string& ATrace) { traces.push_back(ATrace); };
   int32_t nombre = TypeTabSMS::KNombreMax - 5;
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  ASSERT_TRUE(gestionnaire->RecupererTousLesSMS(Entete, nombre, Table,
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  ASSERT_TRUE(gestionnaire->RecupererTousLesSMS(FEntete, nombre, FTable,
                                                  2023y / September / 1, 2023y / September / 30,
-                                                 Code, Texte, Titre, Date));
+                                                 FCode, FTexte, FTitre, FDate));
   EXPECT_EQ(nombre, TypeTabSMS::KNombreMax);
-  EXPECT_EQ(Table[TypeTabSMS::KNombreMax].ID, "5");
+  EXPECT_EQ(FTable[TypeTabSMS::KNombreMax].ID, "5");
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find("7 SMS"), std::string::npos) << traces[0];
   const auto requetes = passerelle.Requetes();
@@ -267,10 +267,10 @@ TEST_F(GestionnaireSMS, AnExpiredContractGivesItsDate) {
   });
   Viser(passerelle);
   Remplir(1);
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_FALSE(gestionnaire->EnvoyerSMS(Entete, 1, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Code, CRSS_ContratExpire);
-  EXPECT_EQ(Date, 2023y / August / 31);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_FALSE(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FCode, CRSS_ContratExpire);
+  EXPECT_EQ(FDate, 2023y / August / 31);
 }
 
 struct TCasReponse {
@@ -287,11 +287,11 @@ TEST_P(GestionnaireSMSReponses, TheAnswerGivesItsCodeAndText) {
   TPasserelleSMSEssai passerelle([](const TRequeteSMSRecue&) { return GetParam().Reponse; });
   Viser(passerelle);
   Remplir(1);
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_EQ(gestionnaire->EnvoyerSMS(Entete, 1, Table, Code, Texte, Titre, Date),
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_EQ(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate),
             GetParam().Code == CRSS_OK);
-  EXPECT_EQ(Code, GetParam().Code);
-  EXPECT_NE(Texte.find(GetParam().Texte), std::string::npos) << Texte;
+  EXPECT_EQ(FCode, GetParam().Code);
+  EXPECT_NE(FTexte.find(GetParam().Texte), std::string::npos) << FTexte;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,24 +310,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GestionnaireSMS, WithoutSendingTheDueDateIsInThirtyDaysAndNothingGoesOut) {
   TPasserelleSMSEssai passerelle([](const TRequeteSMSRecue&) { return Reponse("0"); });
   Viser(passerelle);
-  Options.Envoyer = false;
-  Options.Aujourdhui = [] { return 2023y / December / 15; };
+  FOptions.Envoyer = false;
+  FOptions.Aujourdhui = [] { return 2023y / December / 15; };
   Remplir(3);
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_TRUE(gestionnaire->GetDateEcheance(Entete, Date, Code, Texte, Titre));
-  EXPECT_EQ(Date, 2024y / January / 14);
-  EXPECT_EQ(Code, CRSS_OK);
-  EXPECT_TRUE(gestionnaire->EnvoyerSMS(Entete, 3, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Table[3].CodeStatut, -1);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_TRUE(gestionnaire->GetDateEcheance(FEntete, FDate, FCode, FTexte, FTitre));
+  EXPECT_EQ(FDate, 2024y / January / 14);
+  EXPECT_EQ(FCode, CRSS_OK);
+  EXPECT_TRUE(gestionnaire->EnvoyerSMS(FEntete, 3, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FTable[3].CodeStatut, -1);
   EXPECT_TRUE(passerelle.Requetes().empty());
 }
 
 TEST_F(GestionnaireSMS, TheDueDateIsReadFromTheMessage) {
   TPasserelleSMSEssai passerelle([](const TRequeteSMSRecue&) { return Reponse("0", "2024-06-30"); });
   Viser(passerelle);
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_TRUE(gestionnaire->GetDateEcheance(Entete, Date, Code, Texte, Titre));
-  EXPECT_EQ(Date, 2024y / June / 30);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_TRUE(gestionnaire->GetDateEcheance(FEntete, FDate, FCode, FTexte, FTitre));
+  EXPECT_EQ(FDate, 2024y / June / 30);
   ASSERT_EQ(passerelle.Requetes().size(), 1u);
   EXPECT_EQ(passerelle.Requetes()[0].Chemin, "/requetes_entrantes/req_echeance_contrat.php");
 }
@@ -338,46 +338,46 @@ TEST_F(GestionnaireSMS, AnAnswerThatIsNotScrambledMakesTheStatusesMomentarilyUna
   Viser(passerelle);
   Remplir(60);
   int32_t nombre = 60;
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_FALSE(gestionnaire->RecupererListeDeSMS(Entete, nombre, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Code, CRSS_Erreur);
-  EXPECT_EQ(Titre, "Mise à jour impossible");
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_FALSE(gestionnaire->RecupererListeDeSMS(FEntete, nombre, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FCode, CRSS_Erreur);
+  EXPECT_EQ(FTitre, "Mise à jour impossible");
   EXPECT_EQ(nombre, 0);
   EXPECT_EQ(passerelle.Requetes().size(), 1u);
 }
 
 TEST_F(GestionnaireSMS, AGatewayThatCannotBeReachedIsACommunicationError) {
-  Options.ModeTest = true;
-  Options.NomServeurTest = "127.0.0.1";
+  FOptions.ModeTest = true;
+  FOptions.NomServeurTest = "127.0.0.1";
   {
     TPasserelleSMSEssai fermee([](const TRequeteSMSRecue&) { return Reponse("0"); });
-    Options.PortServeurTest = fermee.Port();
+    FOptions.PortServeurTest = fermee.Port();
   }
   Remplir(1);
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_FALSE(gestionnaire->EnvoyerSMS(Entete, 1, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Code, CRSS_Erreur);
-  EXPECT_EQ(Titre, "Erreur de communication avec le serveur de SMS");
-  EXPECT_TRUE(Texte.starts_with("L'envoi des SMS a échoué.\r\nVérifiez :")) << Texte;
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_FALSE(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FCode, CRSS_Erreur);
+  EXPECT_EQ(FTitre, "Erreur de communication avec le serveur de SMS");
+  EXPECT_TRUE(FTexte.starts_with("L'envoi des SMS a échoué.\r\nVérifiez :")) << FTexte;
 }
 
 TEST_F(GestionnaireSMS, NoEntryMeansNothingToSend) {
-  auto gestionnaire = CreerGestionnaireSMS(Options);
-  EXPECT_FALSE(gestionnaire->EnvoyerSMS(Entete, 0, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Texte, "Aucun SMS envoyé");
-  EXPECT_EQ(Code, CRSS_Erreur);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_FALSE(gestionnaire->EnvoyerSMS(FEntete, 0, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FTexte, "Aucun SMS envoyé");
+  EXPECT_EQ(FCode, CRSS_Erreur);
   int32_t nombre = 0;
-  Code = CRSS_Erreur;
-  EXPECT_FALSE(gestionnaire->RecupererListeDeSMS(Entete, nombre, Table, Code, Texte, Titre, Date));
-  EXPECT_EQ(Texte, "Aucun SMS à mettre à jour");
-  EXPECT_EQ(Code, CRSS_OK);
+  FCode = CRSS_Erreur;
+  EXPECT_FALSE(gestionnaire->RecupererListeDeSMS(FEntete, nombre, FTable, FCode, FTexte, FTitre, FDate));
+  EXPECT_EQ(FTexte, "Aucun SMS à mettre à jour");
+  EXPECT_EQ(FCode, CRSS_OK);
 }
 
 TEST_F(GestionnaireSMS, AddressesOfTheInvoicesAndStatements) {
-  Options.ModeTest = true;
-  Options.NomServeurTest = "essai.exemple";
-  Options.PortServeurTest = 0x10000 + 8080;
-  auto gestionnaire = CreerGestionnaireSMS(Options);
+  FOptions.ModeTest = true;
+  FOptions.NomServeurTest = "essai.exemple";
+  FOptions.PortServeurTest = 0x10000 + 8080;
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
   EXPECT_EQ(gestionnaire->URLPourFacture("0751234X"),
             "http://essai.exemple:8080/requetes_entrantes/req_factures.php?rne=0751234X");
   TJeuxCouleurs couleurs;

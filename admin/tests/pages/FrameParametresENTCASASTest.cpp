@@ -7,6 +7,7 @@
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
