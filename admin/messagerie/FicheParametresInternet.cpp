@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundation/texte/Traceur.h"
+#include "shared/internet/TestAccesInternet.h"
 #include "platform/processus/Processus.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/controls/QSEcranPatience.h"
@@ -111,8 +112,6 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner)
   FGroupBoxSMS->SetCaption(QStringLiteral("Envoi de SMS"));
   FBtnTesterSMS = BoutonFiche(FGroupBoxSMS, "Tester l'envoi de SMS");
   FBtnTesterSMS->move(8, 20);
-  // The SMS sending is no part of this program yet.
-  FGroupBoxSMS->hide();
   FPanelBoutons = new TQSSkinPanel(client);
   FBtnAnnuler = BoutonFiche(FPanelBoutons, "Annuler");
   FBtnValider = BoutonFiche(FPanelBoutons, "Valider");
@@ -121,6 +120,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner)
   FBtnAnnuler->OnClick = [this](QObject*) { SetModalResult(2); };
   FBtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
   FBtnTesterSmtp->OnClick = [this](QObject*) { BtnTesterSmtpClick(); };
+  FBtnTesterSMS->OnClick = [this](QObject*) { BtnTesterSMSClick(); };
   Disposer();
 }
 
@@ -225,6 +225,32 @@ void TFicheParametresInternet::BtnTesterSmtpClick() {
   if (traceFichier) {
     traceFichier.reset();
     ExplorerDossier(cheminTrace);
+  }
+}
+
+void TFicheParametresInternet::BtnTesterSMSClick() {
+  const bool internet = FTesterAccesInternet ? FTesterAccesInternet() : [] {
+    if (TesterSessionCourante(nullptr, nullptr, {}) & TAI_InternetAccessible) return true;
+    MessageErreur("L'accès à Internet est impossible à partir de ce poste.", "");
+    return false;
+  }();
+  if (!internet) return;
+  try {
+    TypeEnteteSMS entete;
+    entete.NoClient = "12345";
+    entete.NoEtablissement = "1234567A";
+    entete.Produit = "ZAV";
+    TypeDateSMS echeance{};
+    CodeRetourServeurSMS code = CRSS_OK;
+    std::string texte;
+    std::string titre;
+    CreerGestionnaireSMS(FOptionsSMS)->GetDateEcheance(entete, echeance, code, texte, titre);
+    MessageInformationTitre(
+        "Pour envoyer des SMS, le numéro d'identification de l'établissement doit être "
+        "renseigné dans les paramètres de l'identité de l'établissement.",
+        "La communication avec le serveur de SMS a pu être établie à partir de ce poste");
+  } catch (const std::exception&) {
+    MessageErreur("L'envoi de SMS est impossible", "");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "admin/messagerie/FrameParametresMessagerie.h"
+#include "admin/messagerie/GestionnaireSMS.h"
 #include "ui/formes/QSSkinFormArrondie.h"
 
 class QLabel;
@@ -35,8 +36,16 @@ class TFicheParametresInternet : public TQSSkinFormArrondie {
     FTouches = std::move(ATouches);
   }
 
+  // The SMS gateway's settings of the SMS test.
+  void SetOptionsSMS(const TypeOptionsSMS& AOptions) { FOptionsSMS = AOptions; }
+  // The Internet access test run before the SMS test: false once it has explained why.
+  void SetTesterAccesInternet(std::function<bool()> ATest) {
+    FTesterAccesInternet = std::move(ATest);
+  }
+
   void BtnValiderClick();
   void BtnTesterSmtpClick();
+  void BtnTesterSMSClick();
 
   TFrameParametresMessagerie& Frame() const { return *FFrame; }
   TQSbsSkinEdit& EditName() const { return *FEditName; }
@@ -51,6 +60,7 @@ class TFicheParametresInternet : public TQSSkinFormArrondie {
   TQSbsSkinButton& BtnValider() const { return *FBtnValider; }
   TQSSkinPuceTitre& PuceParametresServeurSMTP() const { return *FPuceServeur; }
   TQSSkinGroupBox& GroupBoxSMS() const { return *FGroupBoxSMS; }
+  TQSbsSkinButton& BtnTesterSMS() const { return *FBtnTesterSMS; }
 
  private:
   void Disposer();
@@ -60,6 +70,8 @@ class TFicheParametresInternet : public TQSSkinFormArrondie {
   bool FConfirmes = false;
   bool FAvecUtilisateurComplet = true;
   std::function<Qt::KeyboardModifiers()> FTouches;
+  TypeOptionsSMS FOptionsSMS;
+  std::function<bool()> FTesterAccesInternet;
 
   TQSSkinGroupBox* FGroupBoxSmtp;
   TQSSkinPanel* FPanelUtilisateur;

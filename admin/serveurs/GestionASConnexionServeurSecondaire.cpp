@@ -31,7 +31,8 @@ void TGestionASConnexionServeurSecondaire::SeConnecter() {
   } catch (const std::exception& erreur) {
     MessageErreur(erreur.what(), "");
   }
-  FGestion.ForcerActualisation(true);
+  // The connection takes a few seconds: its progress shows as it comes.
+  FGestion.ActualisationAcceleree(4000, 400);
 }
 
 void TGestionASConnexionServeurSecondaire::SeDeconnecter() {

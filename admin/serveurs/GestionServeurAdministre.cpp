@@ -1,5 +1,7 @@
 #include "admin/serveurs/GestionServeurAdministre.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 
@@ -121,6 +123,7 @@ TGestionServeurAdministre::TGestionServeurAdministre(
 }
 
 TGestionServeurAdministre::~TGestionServeurAdministre() {
+  *FVivant = false;
   TServicesApplication::Enlever(FServiceReconnexion.get());
   FServiceQuelmActualisation->SetActif(false);
   LibererInterlocuteur();
@@ -344,6 +347,26 @@ void TGestionServeurAdministre::EnleverActualisable(const TRef<IActualisable>& A
 
 void TGestionServeurAdministre::ForcerActualisation(bool AAvecCaches) {
   if (FServiceQuelmActualisation->GetActif()) FServiceQuelmActualisation->Actualiser(AAvecCaches);
+}
+
+void TGestionServeurAdministre::ActualisationAcceleree(uint32_t ADuree, uint32_t AAttente) {
+  const std::shared_ptr<bool> vivant = FVivant;
+  const TypeHorlogeAdmin horloge = FHorloge;
+  const std::function<void(uint32_t)> attente = FAttenteMessages;
+  const uint32_t debut = horloge();
+  // Bounded by its steps too, so that a clock that does not move cannot hold the loop.
+  const uint32_t pas = std::max<uint32_t>(AAttente, 1);
+  for (uint32_t etape = 0; etape <= ADuree / pas && horloge() - debut < ADuree; ++etape) {
+    if (attente) {
+      attente(AAttente);
+    } else {
+      QEventLoop boucle;
+      QTimer::singleShot(static_cast<int>(AAttente), &boucle, &QEventLoop::quit);
+      boucle.exec();
+    }
+    if (!*vivant) return;
+    ForcerActualisation(true);
+  }
 }
 
 void TGestionServeurAdministre::StopperApplication() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,14 @@ class TGestionServeurAdministre {
   void AjouterActualisable(const TRef<IActualisable>& AObjet, bool ACache);
   void EnleverActualisable(const TRef<IActualisable>& AObjet, bool ACache);
   void ForcerActualisation(bool AAvecCaches);
+  // Until ADuree ms have passed, waits AAttente ms handling the window messages, then forces a
+  // refresh with the caches. The manager may be freed by what the wait handles (the server
+  // removed from the list): the loop then ends without touching it.
+  void ActualisationAcceleree(uint32_t ADuree, uint32_t AAttente);
+  // The wait of the accelerated refresh; by default a nested message loop of that length.
+  void SetAttenteMessages(std::function<void(uint32_t)> AAttente) {
+    FAttenteMessages = std::move(AAttente);
+  }
 
   // The stop command: after the super-user's authentication, waits at most 2000 ms for the
   // deferred work, stops the server and locks. Any error ends it silently.
@@ -181,6 +190,9 @@ class TGestionServeurAdministre {
   bool FEstVerrouille = true;
   TRef<IVerrouillageAdministrationAuthentification> FVerrouillageAdmin;
   TypeHorlogeAdmin FHorloge;
+  std::function<void(uint32_t)> FAttenteMessages;
+  // False once the manager is freed; the nested loops that may outlive it hold a copy.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   uint32_t FDerniereTentative = 0;
   TRef<IServiceQuelm> FServiceReconnexion;
   TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteurLocal;

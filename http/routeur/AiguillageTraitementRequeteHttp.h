@@ -6,6 +6,7 @@
 
 #include "http/routeur/TraitementRequeteHttp.h"
 #include "http/routeur/Type_GenreRequeteHttp.h"
+#include "foundation/texte/ParametresUrl.h"
 
 namespace calvane {
 
@@ -21,18 +22,11 @@ std::string EchapperUrl(std::string_view ATexte, uint32_t ADrapeaux);
 std::string DesechapperUrl(std::string_view ATexte, uint32_t ADrapeaux);
 std::string EncoderUrl(std::string_view ATexte);
 std::string DecoderUrl(std::string_view ATexte);
-// Escapes a parameter value so that it stays one value whatever it holds (an address with its
-// own query, say): every byte but ALPHA DIGIT - . _ ~ becomes %XX (upper-case), spaces "+".
-std::string EncoderParametreUrl(std::string_view ATexte);
 // "+" is a space, then DecoderUrl.
 std::string DecoderParametreUrl(std::string_view ATexte);
-std::string RetirerParametresUrl(std::string_view AUrl);
 // Takes the parameter ANom out of AUrl and gives its value (decoded when ADecoder).
 void ExtraireParametreUrl(std::string_view ANom, std::string& AUrl, bool ADecoder,
                           std::string& AValeur);
-// Joins a base URL (which may carry parameters) and a path beginning with "/"; a parameter of
-// the base replaces the one of the same name in the path.
-bool ConcatenerUrl(std::string_view ABase, std::string_view AChemin, std::string& AUrl);
 
 // One entry of a router: a kind of request and the handler it owns.
 class TAiguillageTraitementRequeteHttp {

@@ -36,6 +36,7 @@
 //   --sortie FICHIER      the output file
 //   --ordres FICHIER      the orders come from that file as lines are added, not from the input
 //   --base-chargee        connected to its data server with the base loaded (else searching)
+//   --brisquel            the spaces are served by the alternative spaces server
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
 //   --privilegiees A,B    the privileged addresses (none by default)
@@ -561,6 +562,7 @@ int Principal(const std::vector<std::string>& AArguments) {
               portPriveENT, maj;
   bool avecMaj = false;
   bool baseChargee = false;
+  bool brisquel = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
     const bool suivi = i + 1 < AArguments.size();
@@ -578,6 +580,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       ordres = AArguments[++i];
     } else if (option == "--base-chargee") {
       baseChargee = true;
+    } else if (option == "--brisquel") {
+      brisquel = true;
     } else if (option == "--refus-publication" && suivi) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
@@ -625,6 +629,7 @@ int Principal(const std::vector<std::string>& AArguments) {
   TSources sources;
   parametres.SourceProgression = sources.Progression;
   TComposantsAdministrationServeurHttp composants;
+  composants.Publication.ActiverServeurBrisquel = brisquel;
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
   if (baseChargee) clientDonnees->ChargerBase();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/messagerie/GestionnaireSMS.h"
 #include "admin/pages/LectureJournalEvenements.h"
 #include "admin/parametressysteme/EditeurSddl.h"
 #include "admin/parametressysteme/ImportCertificats.h"
@@ -49,10 +50,31 @@ void JournalEvenements(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A gateway's answer: refused, or read into the table without passing its end.
+void ReponsesSMS(std::span<const uint8_t> AOctets) {
+  const TypeOptionsSMS options;
+  TGestionnaireSMSV30 gestionnaire(options, true);
+  std::string flux(Vue(AOctets));
+  CrypterFlux(flux);
+  try {
+    gestionnaire.ChargerReponse(std::move(flux));
+  } catch (const Exception&) {
+    return;
+  }
+  CodeRetourServeurSMS code = CRSS_OK;
+  std::string texte;
+  TypeDateSMS date{};
+  if (gestionnaire.LaReponseEstOK(code, texte, date) != (code == CRSS_OK)) __builtin_trap();
+  static TypeTabSMS table;
+  if (gestionnaire.LireSMS(TypeTabSMS::KNombreMax - 3, table) > TypeTabSMS::KNombreMax)
+    __builtin_trap();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"admin_sddl_reservations", SddlReservations},
     {"admin_certificats_importes", CertificatsImportes},
     {"admin_journal_evenements", JournalEvenements},
+    {"admin_reponses_sms", ReponsesSMS},
 };
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/tests/internet/CertificatsEssai.h"
 #include "shared/tests/internet/ServeurSmtpEssai.h"
+#include "admin/messagerie/CryptageSMS.h"
+#include "platform/essai/ServeurEssai.h"
+#include "shared/internet/SessionWinHttp.h"
+#include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSPuceTitre.h"
 #include "ui/controls/QSSkinCheckBox.h"
 #include "ui/controls/QSSkinPanel.h"
@@ -240,6 +244,79 @@ TEST_F(TestSmtp, AFailedSessionIsShownUnderItsCaption) {
   ASSERT_EQ(FMessages->FTitres.size(), 1u);
   EXPECT_EQ(FMessages->FTitres[0], "La connexion avec le serveur de messagerie a échoué");
   EXPECT_TRUE(serveur.LignesRecues().empty());
+}
+
+class TestSMS : public ParametresInternet {
+ protected:
+  void TearDown() override {
+    ParametresInternet::TearDown();
+    TSingletonSessionWinHttp::Finaliser();
+  }
+  TypeOptionsSMS Passerelle(uint16_t APort) {
+    TypeOptionsSMS options;
+    options.ModeTest = true;
+    options.NomServeurTest = "127.0.0.1";
+    options.PortServeurTest = APort;
+    return options;
+  }
+};
+
+// A gateway that answers the due date, whatever the request, and counts the requests.
+std::unique_ptr<TServeurEssai> PasserelleEcheance(int& ARequetes, const std::string& AReponse) {
+  return std::make_unique<TServeurEssai>([&ARequetes, AReponse](TConnexionEssai& c) {
+    const std::string entete = c.LireJusquA("\r\n\r\n");
+    const size_t p = entete.find("Content-Length: ");
+    if (p != std::string::npos) c.Lire(std::stoul(entete.substr(p + 16)));
+    ++ARequetes;
+    std::string corps = AReponse;
+    CrypterFlux(corps);
+    c.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corps.size()) +
+             "\r\nConnection: close\r\n\r\n" + corps);
+  });
+}
+
+TEST_F(TestSMS, TheSMSGroupIsShownBelowTheMailGroup) {
+  EXPECT_TRUE(FFiche->GroupBoxSMS().isVisibleTo(FFiche->Client()));
+  EXPECT_GT(FFiche->GroupBoxSMS().y(), FFiche->BtnTesterSmtp().mapTo(FFiche->Client(), QPoint()).y());
+}
+
+TEST_F(TestSMS, AGatewayThatAnswersIsReportedWhateverItsCode) {
+  int requetes = 0;
+  // A refused establishment still proves the gateway is reached.
+  const auto serveur = PasserelleEcheance(
+      requetes, "<ISMS VERSION=\"3.0\"><REPONSE>2</REPONSE><MESSAGE>x</MESSAGE></ISMS>");
+  FFiche->SetOptionsSMS(Passerelle(serveur->Port()));
+  FFiche->SetTesterAccesInternet([] { return true; });
+  FFiche->BtnTesterSMSClick();
+  EXPECT_EQ(requetes, 1);
+  ASSERT_EQ(FMessages->FTitres.size(), 1u);
+  EXPECT_EQ(FMessages->FTitres[0],
+            "La communication avec le serveur de SMS a pu être établie à partir de ce poste");
+}
+
+TEST_F(TestSMS, AnUnreachableGatewayOrAnUnscrambledAnswerMakesSendingImpossible) {
+  int requetes = 0;
+  uint16_t fermee = 0;
+  {
+    const auto serveur = PasserelleEcheance(requetes, "");
+    fermee = serveur->Port();
+  }
+  FFiche->SetOptionsSMS(Passerelle(fermee));
+  FFiche->SetTesterAccesInternet([] { return true; });
+  FFiche->BtnTesterSMSClick();
+  ASSERT_EQ(FMessages->FMessages.size(), 1u);
+  EXPECT_EQ(FMessages->FMessages[0], "L'envoi de SMS est impossible");
+  EXPECT_EQ(FMessages->FTitres[0], "");
+}
+
+TEST_F(TestSMS, WithoutInternetTheGatewayIsNotAsked) {
+  int requetes = 0;
+  const auto serveur = PasserelleEcheance(requetes, "<ISMS/>");
+  FFiche->SetOptionsSMS(Passerelle(serveur->Port()));
+  FFiche->SetTesterAccesInternet([] { return false; });
+  FFiche->BtnTesterSMSClick();
+  EXPECT_EQ(requetes, 0);
+  EXPECT_TRUE(FMessages->FMessages.empty());
 }
 
 }  // namespace

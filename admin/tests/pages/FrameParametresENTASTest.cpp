@@ -39,7 +39,8 @@ TEST_F(ParametresENT, ActivatingWithCasOverPlainHttpWarnsAndShowsTheCasFrame) {
   EXPECT_TRUE(page->BtnActiverENTAvecCAS().isEnabled());
   essai::GarderCaptureAdmin(page.get(), "PageENTInactive");
   page->BtnActiverENTAvecCASClick();
-  EXPECT_EQ(Sortie(), std::vector<std::string>{"CAS 1"});
+  // The activation, then the CAS frame's first display, which sends what it shows.
+  EXPECT_EQ(Sortie(), (std::vector<std::string>{"CAS 1", "CAS 1"}));
   ASSERT_EQ(FMessages->FTitres.size(), 1u);
   EXPECT_EQ(FMessages->FTitres[0].rfind("Il est fortement conseillé de passer en mode HTTPS", 0),
             0u);

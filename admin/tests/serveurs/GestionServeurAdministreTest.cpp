@@ -462,8 +462,15 @@ TEST_F(GestionServeurHttp, ConnectingToTheChosenServerAsksForTheDataServersPassw
       });
   bool pageMontree = false;
   serveur->SetActiverPage([&](const std::string&) { return pageMontree = true; });
+  std::vector<uint32_t> attentes;
+  serveur->SetAttenteMessages([&](uint32_t AAttente) {
+    attentes.push_back(AAttente);
+    FMaintenant += AAttente;
+  });
   serveur->ExecuterActionConnexion();
   EXPECT_EQ(saisies, 1u);
+  // A refresh every 400 ms for 4 s.
+  EXPECT_EQ(attentes, std::vector<uint32_t>(10, 400));
   EXPECT_EQ(Compter(Lignes(sortie), "TCP 1"), 1u);
   EXPECT_FALSE(pageMontree);
   // Connecting: the command now interrupts.
@@ -473,6 +480,30 @@ TEST_F(GestionServeurHttp, ConnectingToTheChosenServerAsksForTheDataServersPassw
   serveur->ExecuterActionConnexion();
   EXPECT_EQ(Compter(Lignes(sortie), "TCP 0"), 1u);
   EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+TEST_F(GestionServeurAdministre, TheAcceleratedRefreshEndsWhenItsServerIsFreedDuringAWait) {
+  const TRef<IVerrouillageAdministrationAuthentification> verrou(FVerrou.get());
+  auto gestion = std::make_unique<TGestionServeurAdministre>("", "{0}", verrou,
+                                                             [this] { return FMaintenant; });
+  int attentes = 0;
+  gestion->SetAttenteMessages([&](uint32_t AAttente) {
+    FMaintenant += AAttente;
+    if (++attentes == 3) gestion.reset();
+  });
+  TGestionServeurAdministre* brut = gestion.get();
+  brut->ActualisationAcceleree(4000, 400);
+  EXPECT_EQ(attentes, 3);
+  EXPECT_EQ(gestion, nullptr);
+}
+
+TEST_F(GestionServeurAdministre, TheAcceleratedRefreshStopsWhenTheClockDoesNotMove) {
+  const TRef<IVerrouillageAdministrationAuthentification> verrou(FVerrou.get());
+  TGestionServeurAdministre gestion("", "{0}", verrou, [this] { return FMaintenant; });
+  int attentes = 0;
+  gestion.SetAttenteMessages([&](uint32_t) { ++attentes; });
+  gestion.ActualisationAcceleree(4000, 400);
+  EXPECT_EQ(attentes, 11);
 }
 
 TEST_F(GestionServeurHttp, WithoutPipeNothingIsCalledNorShown) {
