@@ -16,6 +16,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
@@ -23,7 +24,6 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/client/AccesseursServices.h"
 

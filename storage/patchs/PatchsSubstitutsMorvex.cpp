@@ -10,10 +10,10 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 

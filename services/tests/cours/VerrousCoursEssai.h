@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 
 namespace calvane::essai {
@@ -34,7 +34,7 @@ class TSubstitutVerrouEssai final : public TObjetInterfacable,
 };
 
 class TConfigurationEssai : public TObjetInterfacable,
-                            public virtual IServiceParametresConfiguration {
+                            public TServiceParametresConfigurationNonApplicable {
   CALVANE_CLASSE(TConfigurationEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
@@ -21,7 +22,6 @@
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/cours/VerrousCoursEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "transport/client/ProxyServiceLocal.h"
 

@@ -25,11 +25,11 @@
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
@@ -379,7 +379,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
                              public TServiceClasseNonApplicable,
                              public TServiceExamenScolaireNonApplicable,
                              public TServiceMetaMatiereNonApplicable,
-                             public virtual IServiceParametresConfiguration {
+                             public TServiceParametresConfigurationNonApplicable {
   CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceClasse, IServiceExamenScolaire,
                      IServiceMetaMatiere, IServiceParametresConfiguration)

@@ -12,12 +12,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/profils/ServiceAutorisationProfesseur.h"
 #include "storage/tables/salles/ServiceSalle.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -32,7 +32,7 @@ using AppelsPatchsParametres = std::vector<std::string>;
 class TServicesPatchsParametresEssai : public TObjetInterfacable,
                                        public virtual IServiceSalle,
                                        public TServiceAutorisationProfesseurNonApplicable,
-                                       public virtual IServiceParametresConfiguration,
+                                       public TServiceParametresConfigurationNonApplicable,
                                        public TServiceParametresGrilleNonApplicable {
   CALVANE_CLASSE(TServicesPatchsParametresEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSalle, IServiceAutorisationProfesseur,

@@ -13,10 +13,10 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -33,7 +33,7 @@ using AppelsPatchsSubstituts = std::vector<std::string>;
 class TServicesPatchsSubstitutsEssai : public TObjetInterfacable,
                                        public virtual essai::TServiceSubstitutNeutre,
                                        public virtual TServiceAbsenceRessourceNonApplicable,
-                                       public virtual IServiceParametresConfiguration,
+                                       public TServiceParametresConfigurationNonApplicable,
                                        public virtual IServiceRelationCoursSubstitut {
   CALVANE_CLASSE(TServicesPatchsSubstitutsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut, IServiceAbsenceRessource,

@@ -14,7 +14,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
-#include "storage/tables/annee/ServiceParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
@@ -96,7 +96,7 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
 // The configuration, frequency and group services, each call noted in the
 // journal of the other services; the frequency service answers Deposes.
 class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
-                                        public virtual IServiceParametresConfiguration,
+                                        public TServiceParametresConfigurationNonApplicable,
                                         public virtual IServiceGestionFrequences,
                                         public TServiceGroupeNonApplicable {
   CALVANE_CLASSE(TServicesCalendrierGroupesEssai, TObjetInterfacable)
