@@ -72,7 +72,7 @@ TEST(ConvertisseursBaseMrv, TheExamUpdatesFollowTheVersionRead) {
 
 // The links service of the base: each deletion asked for.
 class TRelationsExamenEssai : public TObjetInterfacable,
-                              public virtual IServiceRelationExamenScolaireMetaMatiere {
+                              public TServiceRelationExamenScolaireMetaMatiereNonApplicable {
   CALVANE_CLASSE(TRelationsExamenEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationExamenScolaireMetaMatiere)
 
@@ -440,7 +440,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
 };
 
 class TLiensBrevetEssai : public TObjetInterfacable,
-                          public virtual IServiceRelationExamenScolaireMetaMatiere {
+                          public TServiceRelationExamenScolaireMetaMatiereNonApplicable {
   CALVANE_CLASSE(TLiensBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationExamenScolaireMetaMatiere)
 
