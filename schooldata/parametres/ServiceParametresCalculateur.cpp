@@ -4,13 +4,29 @@
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceParametresCalculateur,
                                         CALVANE_METHODES_IServiceParametresCalculateur)
 
-void EnregistrerServiceParametresCalculateur() {
+#define CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR(donnee, parametre) \
+  CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR_I parametre
+#define CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR_I(type, nom) ::calvane::TTypeDeclare<type>
+#define CALVANE_PP_REFUSER_CALCULATEUR(Resultat, Nom, ...)                       \
+  Resultat TServiceParametresCalculateurNonApplicable::Nom(                      \
+      CALVANE_PP_LISTE(CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR, _, __VA_ARGS__)) { \
+    throw EOperationNonApplicable(                                               \
+        "Opération non applicable : IServiceParametresCalculateur." #Nom);       \
+  }
+
+CALVANE_METHODES_IServiceParametresCalculateur(CALVANE_PP_REFUSER_CALCULATEUR)
+#undef CALVANE_PP_REFUSER_CALCULATEUR
+#undef CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR_I
+#undef CALVANE_PP_TYPE_PARAMETRE_CALCULATEUR
+
+    void EnregistrerServiceParametresCalculateur() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceParametresCalculateur::Table());
 }
 

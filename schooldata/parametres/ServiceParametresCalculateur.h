@@ -94,6 +94,19 @@ class TServiceParametresCalculateur : public TObjetInterfacable,
   TypeParametresSelonPays FPays;
 };
 
+#define CALVANE_PP_DECLARER_SURCHARGE_PARAMETRES_CALCULATEUR(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// Every operation refuses with EOperationNonApplicable naming it: the base of a stand-in that
+// serves only some of them.
+class TServiceParametresCalculateurNonApplicable : public virtual IServiceParametresCalculateur {
+ public:
+  CALVANE_METHODES_IServiceParametresCalculateur(
+      CALVANE_PP_DECLARER_SURCHARGE_PARAMETRES_CALCULATEUR)
+};
+
+#undef CALVANE_PP_DECLARER_SURCHARGE_PARAMETRES_CALCULATEUR
+
 // Declares the interface's description, which proxies and skeletons of the
 // service are made from.
 void EnregistrerServiceParametresCalculateur();

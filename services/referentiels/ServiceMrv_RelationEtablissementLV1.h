@@ -1,29 +1,5 @@
 #pragma once
 
-// The first modern languages each host establishment offers. The slot numbers travel on the wire.
+// The interface is declared with the tables that call it.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "foundation/erreurs/I_Resultat.h"
-#include "foundation/invocation/InterfaceInvocable.h"
-#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
-#include "schooldata/tables/ResultatOperationTableau.h"
-
-namespace calvane {
-
-#define CALVANE_METHODES_IServiceRelationEtablissementLV1(M)                          \
-  M(void, CreerSurModele, (TypeRelationEtablissementLV1&, ARelationEtablissementLV1), \
-    (TSortie<uint32_t>, ANumeroCree))                                                 \
-  M(void, Creer, (uint32_t, ANumeroEtablissementAccueil), (uint32_t, ANumeroLV1),     \
-    (TSortie<uint32_t>, ANumeroCree))                                                 \
-  M(void, Supprimer, (uint32_t, ANumeroRelationEtablissementLV1))                     \
-  M(TRef<IResultat>, SupprimerTableau,                                                \
-    (const std::vector<uint32_t>&, ATableauRelationEtablissementLV1),                 \
-    (TypeOptionOperationTableau, AOption))
-CALVANE_INTERFACE_INVOCABLE(IServiceRelationEtablissementLV1, ::calvane::IInterface,
-                            "{651FFA45-4B0D-498C-82B9-15E57C283CF1}",
-                            CALVANE_METHODES_IServiceRelationEtablissementLV1);
-
-}  // namespace calvane
+#include "storage/tables/etablissements/ServiceRelationEtablissementLV1.h"

@@ -31,7 +31,7 @@ uint32_t TGestionnaireArticlesInitiauxGenreEtablissement::TrouverOuCreer(
     try {
       if (const TRef<IServiceGenreEtablissement> service =
               ServiceDeBase<IServiceGenreEtablissement>(FBase)) {
-        numero = service->Creer(ALibelle);
+        service->Creer(ALibelle, numero);
         FJournal.push_back("Service " + std::to_string(numero));
         if (!FTable.ArticleExiste(numero)) numero = 0;
       } else {

@@ -57,7 +57,7 @@ class TServiceCoursPatchsEssai : public TObjetInterfacable, public TServiceCours
 // are refused.
 class TServicesPatchsEcoleEssai : public TObjetInterfacable,
                                   public TServiceParametresGrilleNonApplicable,
-                                  public virtual IServiceRelationExamenScolaireMetaMatiere {
+                                  public TServiceRelationExamenScolaireMetaMatiereNonApplicable {
   CALVANE_CLASSE(TServicesPatchsEcoleEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresGrille,
                      IServiceRelationExamenScolaireMetaMatiere)

@@ -82,7 +82,7 @@ class TServiceMatiereEleveEssai : public TObjetInterfacable,
 };
 
 class TServiceEtablissementLV1Essai : public TObjetInterfacable,
-                                      public virtual IServiceRelationEtablissementLV1 {
+                                      public TServiceRelationEtablissementLV1NonApplicable {
   CALVANE_CLASSE(TServiceEtablissementLV1Essai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationEtablissementLV1)
 

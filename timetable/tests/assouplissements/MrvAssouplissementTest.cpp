@@ -6,7 +6,7 @@
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
-#include "schooldata/calculateur/ServiceParametresCalculateur.h"
+#include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "storage/tests/EcoleDemoEssai.h"
 #include "timetable/assouplissements/MrvAssouplissement.h"
 #include "timetable/violations/MrvViolationPotentielle.h"
@@ -24,7 +24,7 @@ class TAssouplissementEssai : public TAssouplissement {
 
 // Records the calls it receives.
 class TServiceParametresCalculateurEssai : public TObjetInterfacable,
-                                           public virtual IServiceParametresCalculateur {
+                                           public TServiceParametresCalculateurNonApplicable {
   CALVANE_CLASSE(TServiceParametresCalculateurEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresCalculateur)
 

@@ -172,7 +172,7 @@ TEST(EtablissementsBaseStockes, GenresPredefinis) {
 // calls and make their rows in the tables, or fail.
 class TServicesEtablissementsEssai : public TObjetInterfacable,
                                      public essai::TServiceEtablissementBaseNeutre,
-                                     public virtual IServiceGenreEtablissement {
+                                     public TServiceGenreEtablissementNonApplicable {
   CALVANE_CLASSE(TServicesEtablissementsEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEtablissementBase, IServiceGenreEtablissement)
 
@@ -189,12 +189,12 @@ class TServicesEtablissementsEssai : public TObjetInterfacable,
     article.NumeroEtablissement = FBase.Table<TXiEtablissement>().Creer(etablissement);
     ANumeroCree = FBase.Table<TXiEtablissementBase>().Creer(article);
   }
-  uint32_t Creer(const std::string& ALibelle) override {
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
     Appels.push_back("Genre " + ALibelle);
     if (Echouer) throw Exception("refus");
     TypeGenreEtablissement genre = FBase.Table<TXiGenreEtablissement>().NouvelArticle();
     genre.Libelle = ALibelle;
-    return FBase.Table<TXiGenreEtablissement>().Creer(genre);
+    ANumeroCree = FBase.Table<TXiGenreEtablissement>().Creer(genre);
   }
   std::vector<std::string> Appels;
   bool Echouer = false;
