@@ -6,7 +6,6 @@
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -14,22 +13,7 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceParametresConfiguration,
                                         CALVANE_METHODES_IServiceParametresConfiguration,
                                         (MAJSemainesClotureesSiClotureAutomatique, 12))
 
-#define CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION(donnee, parametre) \
-  CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION_I parametre
-#define CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION_I(type, nom) ::calvane::TTypeDeclare<type>
-#define CALVANE_PP_REFUSER_CONFIGURATION(Resultat, Nom, ...)                       \
-  Resultat TServiceParametresConfigurationNonApplicable::Nom(                      \
-      CALVANE_PP_LISTE(CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION, _, __VA_ARGS__)) { \
-    throw EOperationNonApplicable(                                                 \
-        "Opération non applicable : IServiceParametresConfiguration." #Nom);       \
-  }
-
-CALVANE_METHODES_IServiceParametresConfiguration(CALVANE_PP_REFUSER_CONFIGURATION)
-#undef CALVANE_PP_REFUSER_CONFIGURATION
-#undef CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION_I
-#undef CALVANE_PP_TYPE_PARAMETRE_CONFIGURATION
-
-    void EnregistrerServiceParametresConfiguration() {
+void EnregistrerServiceParametresConfiguration() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceParametresConfiguration::Table());
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurDateEffetMinHorsAnneeScolaire>();
 }

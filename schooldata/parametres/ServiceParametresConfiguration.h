@@ -146,19 +146,6 @@ class TServiceParametresConfiguration : public TObjetInterfacable,
   TConsequencesParametresConfiguration FConsequences;
 };
 
-#define CALVANE_PP_DECLARER_SURCHARGE_CONFIGURATION(Resultat, Nom, ...) \
-  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
-
-// Every operation refuses with EOperationNonApplicable naming it: the base of a stand-in that
-// serves only some of them.
-class TServiceParametresConfigurationNonApplicable
-    : public virtual IServiceParametresConfiguration {
- public:
-  CALVANE_METHODES_IServiceParametresConfiguration(CALVANE_PP_DECLARER_SURCHARGE_CONFIGURATION)
-};
-
-#undef CALVANE_PP_DECLARER_SURCHARGE_CONFIGURATION
-
 // Declares the interface's description, which proxies and skeletons of the
 // service are made from, and its exception.
 void EnregistrerServiceParametresConfiguration();
