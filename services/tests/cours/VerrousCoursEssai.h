@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"

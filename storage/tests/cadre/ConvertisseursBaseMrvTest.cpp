@@ -25,6 +25,7 @@
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
@@ -72,7 +73,7 @@ TEST(ConvertisseursBaseMrv, TheExamUpdatesFollowTheVersionRead) {
 
 // The links service of the base: each deletion asked for.
 class TRelationsExamenEssai : public TObjetInterfacable,
-                              public virtual IServiceRelationExamenScolaireMetaMatiere {
+                              public TServiceRelationExamenScolaireMetaMatiereNonApplicable {
   CALVANE_CLASSE(TRelationsExamenEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationExamenScolaireMetaMatiere)
 
@@ -440,7 +441,7 @@ class TServicesBrevetEssai : public TObjetInterfacable,
 };
 
 class TLiensBrevetEssai : public TObjetInterfacable,
-                          public virtual IServiceRelationExamenScolaireMetaMatiere {
+                          public TServiceRelationExamenScolaireMetaMatiereNonApplicable {
   CALVANE_CLASSE(TLiensBrevetEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationExamenScolaireMetaMatiere)
 

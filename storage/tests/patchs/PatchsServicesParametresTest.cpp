@@ -12,6 +12,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"

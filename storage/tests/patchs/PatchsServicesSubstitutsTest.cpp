@@ -13,6 +13,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"

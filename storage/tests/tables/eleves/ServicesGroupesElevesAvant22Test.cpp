@@ -42,7 +42,7 @@ std::string JourEntier(TDateTime ADate) {
 // of a pupil of Refuses is refused.
 class TServicesBaseGroupesEssai : public TObjetInterfacable,
                                   public virtual essai::TServiceSubstitutNeutre,
-                                  public virtual IServiceContrainteMatiereClasse,
+                                  public TServiceContrainteMatiereClasseNonApplicable,
                                   public TServiceGestionRessourcesDeleveNonApplicable {
   CALVANE_CLASSE(TServicesBaseGroupesEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut, IServiceContrainteMatiereClasse,
