@@ -6,8 +6,11 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/annee/NotificationChamboulementBase.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/structure/ServiceMrv_MemoCours.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
@@ -46,8 +49,21 @@ TReplaceurCours::~TReplaceurCours() = default;
 TypeRapportReplacement TReplaceurCours::ReplacerTousCours(
     const TypeProcReplacementCours& AQuellePlace) {
   FRapport = {};
-  AppliquerNouvellesPlaces(AQuellePlace);
-  ResoudreSuperpositions();
+  // The resources' change marks of the whole re-placement are written once, at the end.
+  const auto modifications = ServiceDeBase<IServiceModificationRessource>(&FBase);
+  bool bufferDejaEnCours = true;
+  if (modifications) modifications->BufferiserModifRessource(bufferDejaEnCours);
+  try {
+    AppliquerNouvellesPlaces(AQuellePlace);
+    // The rows were rewritten under the caches: the overlap analysis must see the new places.
+    NotifierChamboulement(FBase);
+    ResoudreSuperpositions();
+    NotifierChamboulement(FBase);
+  } catch (...) {
+    if (modifications) modifications->LibererBufferModifRessource(bufferDejaEnCours);
+    throw;
+  }
+  if (modifications) modifications->LibererBufferModifRessource(bufferDejaEnCours);
   return FRapport;
 }
 
@@ -73,8 +89,7 @@ void TReplaceurCours::AppliquerNouvellesPlaces(const TypeProcReplacementCours& A
     bool dansPere = true;
     if (cours.Parente == CoursFils && FCours.ArticleExiste(cours.NumeroCoursPere))
       dansPere = FCours.Donnees(cours.NumeroCoursPere).Duree >= cours.Place + cours.Duree;
-    if (cours.Duree != 0 && dansSemaine && (EstDepose(cours.Etat) || dansJour) && dansPere)
-      continue;
+    if (cours.Duree != 0 && dansSemaine && dansJour && dansPere) continue;
     if (cours.StatutCours == EnseignementNormal && cours.EstPlace())
       aDeposer.push_back(numero);
     else
@@ -104,9 +119,14 @@ void TReplaceurCours::SupprimerCours(const std::vector<uint32_t>& ACours) {
     liste.erase(std::remove_if(liste.begin(), liste.end(),
                                [&](uint32_t ACours) { return !FCours.ArticleExiste(ACours); }),
                 liste.end());
-    facade->Supprimer(Annuel(), liste,
-                      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
-                                                  cSupprimerAussiSurDomaineCloture});
+    const TypeRefusMultiple refus =
+        facade->Supprimer(Annuel(), liste,
+                          TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                      cSupprimerAussiSurDomaineCloture});
+    // A course left in place would cross its day or overlap another: the re-placement fails.
+    if (!refus.empty())
+      throw EEtapeRefusee("Suppression du cours " + std::to_string(numero) +
+                          " refusée : " + TexteDeRefus(RefusDeRefusMultiple(refus)));
     FRapport.Inclure(cAvecCoursSupprimes);
   }
 }
