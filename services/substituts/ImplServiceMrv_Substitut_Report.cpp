@@ -23,6 +23,7 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceMemoCours.h"
 
 namespace calvane {
 
@@ -279,6 +280,9 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
           else
             ModifierDomaineSubstitut(ligne.NumeroCoursSubstitut, ligne.Domaine - semaineS);
         }
+        if (ListeProxies().ProxyRecense(IServiceMemoCours::IID))
+          ListeProxies().GetProxyParInterface<IServiceMemoCours>()->CorrigerDomainesPourCours(
+              source);
         collecter(source);
         if (Cours().Donnees(source).Parente == CoursPere)
           for (uint32_t fils : Cours().NumerosCoursFils(source)) collecter(fils);

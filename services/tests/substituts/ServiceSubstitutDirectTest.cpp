@@ -17,6 +17,7 @@
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -33,6 +34,7 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -871,6 +873,25 @@ TEST_F(ReportCours, APostponementIsTaggedOnBothWeeksAndUndoneByItsTags) {
       FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
   ASSERT_EQ(encore.size(), 1u);
   EXPECT_EQ(encore[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+}
+
+TEST_F(ReportCours, UndoingAPostponementCutsTheMemosOfTheCourseToItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  EtiquettesStandard();
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = FSource;
+  memo.Libelle = "Salle changée";
+  memo.Domaine = SemainesBaseXiMrv(5, 5) + SemainesBaseXiMrv(31, 32);
+  const uint32_t numero = memos.Creer(memo);
+  ASSERT_EQ(Reporter({12}), TypeRefus{CODE_REFUS_OK});
+  const TypeRefusMultiple defait =
+      FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
+  ASSERT_EQ(defait.size(), 1u);
+  EXPECT_EQ(defait[0].CodeRefus, CODE_REFUS_OK);
+  ASSERT_TRUE(memos.ArticleExiste(numero));
+  // The source is held on weeks 1-30 only.
+  EXPECT_EQ(memos.Donnees(numero).Domaine, SemainesBaseXiMrv(5, 5));
 }
 
 TEST_F(ReportCours, AMissingStandardTagRefusesThePostponementAndChangesNothing) {
