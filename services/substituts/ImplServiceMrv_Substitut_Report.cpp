@@ -88,8 +88,7 @@ bool TServiceSubstitutDirect::EstSubstitutDeplace(uint32_t ACours) {
   const uint32_t fin = debut + std::max<uint32_t>(1, ligne.Duree) - 1;
   for (uint32_t lien : LiensSubstitution().RelationsDeCoursSubstitut(ACours)) {
     TypeCours normal;
-    if (!LireCoursSiExistant(LiensSubstitution().Donnees(lien).NumeroCoursNormal, normal))
-      continue;
+    if (!LireCoursSiExistant(LiensSubstitution().Donnees(lien).NumeroCoursNormal, normal)) continue;
     const uint32_t debutNormal = Cours().PlaceReelle(normal);
     const uint32_t finNormal = debutNormal + std::max<uint32_t>(1, normal.Duree) - 1;
     if (debut >= debutNormal && fin <= finNormal && ligne.DomaineCours <= normal.DomaineCours)
@@ -102,17 +101,17 @@ bool TServiceSubstitutDirect::EstReportDeLaDate(uint32_t ACours, int32_t ASemain
                                                 TDateTime AJourAnnulation) {
   if (!EstSubstitutDeplace(ACours)) return false;
   TypeDomaine domaine;
-  const std::vector<uint32_t> chaine = RequetesDeBase<TRequetesSubstituts>(BaseMrv())
-                                           .CoursNominalEtSubstituts(ACours, UneSemaine(ASemaineReport),
-                                                                     domaine);
+  const std::vector<uint32_t> chaine =
+      RequetesDeBase<TRequetesSubstituts>(BaseMrv()).CoursNominalEtSubstituts(
+          ACours, UneSemaine(ASemaineReport), domaine);
   if (chaine.size() != 2) return false;
   TypeDomaine semainesLiens;
   for (uint32_t lien : LiensSubstitution().RelationsDeCoursSubstitut(chaine[1]))
     semainesLiens = semainesLiens + LiensSubstitution().Donnees(lien).Domaine;
   if (semainesLiens.EstVide()) return false;
-  return RequetesDeBase<TRequetesPlaces>(BaseMrv())
-             .DateDePlaceSemaine(Cours().PlaceReelleDeCours(chaine[0]),
-                                 semainesLiens.PremiereSemaine()) == AJourAnnulation;
+  return RequetesDeBase<TRequetesPlaces>(BaseMrv()).DateDePlaceSemaine(
+             Cours().PlaceReelleDeCours(chaine[0]), semainesLiens.PremiereSemaine()) ==
+         AJourAnnulation;
 }
 
 bool TServiceSubstitutDirect::AUnHistoriqueALaSource(uint32_t ACours, int64_t ADelta) {
