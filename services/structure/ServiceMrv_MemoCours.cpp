@@ -1,11 +1,8 @@
 #include "services/structure/ServiceMrv_MemoCours.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceMemoCours, CALVANE_METHODES_IServiceMemoCours)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceMemoCours() {
   static const std::vector<TNumeroArticleParametre> numeros = {

@@ -254,6 +254,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                  TypeCardinalDomaineDynArray* AResultats, F&& AUnique);
   // The course carries the standard tag of that origin on the week.
   void PoserEtiquetteStd(uint32_t ACours, uint32_t AEtiquette, int32_t ASemaine);
+  // A substitute outside the place and weeks of every course it stands for.
+  bool EstSubstitutDeplace(uint32_t ACours);
+  // A displaced substitute that is the only one of a course given on the postponed date.
+  bool EstReportDeLaDate(uint32_t ACours, int32_t ASemaineReport, TDateTime AJourAnnulation);
+  // A historic course stands for the course at its place less the postponement's shift.
+  bool AUnHistoriqueALaSource(uint32_t ACours, int64_t ADelta);
   // The weeks leave the manual cancellations among the rows.
   void DesannulerSemaineManuelles(const std::vector<uint32_t>& AAnnulations,
                                   const TypeDomaine& ASemaines);

@@ -23,6 +23,7 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceMemoCours.h"
 
 namespace calvane {
 
@@ -78,6 +79,51 @@ void TServiceSubstitutDirect::DesannulerSemaineManuelles(const std::vector<uint3
         !(ligne.DomaineAnnulation * ASemaines).EstVide())
       direct->ModifierDomaine(annulation, ASemaines, TypeDomaine());
   }
+}
+
+bool TServiceSubstitutDirect::EstSubstitutDeplace(uint32_t ACours) {
+  const TypeCours ligne = Cours().Donnees(ACours);
+  if (ligne.StatutCours != EnseignementRemplacement) return false;
+  const uint32_t debut = Cours().PlaceReelle(ligne);
+  const uint32_t fin = debut + std::max<uint32_t>(1, ligne.Duree) - 1;
+  for (uint32_t lien : LiensSubstitution().RelationsDeCoursSubstitut(ACours)) {
+    TypeCours normal;
+    if (!LireCoursSiExistant(LiensSubstitution().Donnees(lien).NumeroCoursNormal, normal)) continue;
+    const uint32_t debutNormal = Cours().PlaceReelle(normal);
+    const uint32_t finNormal = debutNormal + std::max<uint32_t>(1, normal.Duree) - 1;
+    if (debut >= debutNormal && fin <= finNormal && ligne.DomaineCours <= normal.DomaineCours)
+      return false;
+  }
+  return true;
+}
+
+bool TServiceSubstitutDirect::EstReportDeLaDate(uint32_t ACours, int32_t ASemaineReport,
+                                                TDateTime AJourAnnulation) {
+  if (!EstSubstitutDeplace(ACours)) return false;
+  TypeDomaine domaine;
+  const std::vector<uint32_t> chaine =
+      RequetesDeBase<TRequetesSubstituts>(BaseMrv()).CoursNominalEtSubstituts(
+          ACours, UneSemaine(ASemaineReport), domaine);
+  if (chaine.size() != 2) return false;
+  TypeDomaine semainesLiens;
+  for (uint32_t lien : LiensSubstitution().RelationsDeCoursSubstitut(chaine[1]))
+    semainesLiens = semainesLiens + LiensSubstitution().Donnees(lien).Domaine;
+  if (semainesLiens.EstVide()) return false;
+  return RequetesDeBase<TRequetesPlaces>(BaseMrv()).DateDePlaceSemaine(
+             Cours().PlaceReelleDeCours(chaine[0]), semainesLiens.PremiereSemaine()) ==
+         AJourAnnulation;
+}
+
+bool TServiceSubstitutDirect::AUnHistoriqueALaSource(uint32_t ACours, int64_t ADelta) {
+  const int64_t source = static_cast<int64_t>(Cours().PlaceReelleDeCours(ACours)) - ADelta;
+  for (uint32_t lien : LiensSubstitution().RelationsDeCoursNormal(ACours)) {
+    TypeCours historique;
+    if (LireCoursSiExistant(LiensSubstitution().Donnees(lien).NumeroCoursSubstitut, historique) &&
+        historique.StatutCours == EnseignementHistorique &&
+        static_cast<int64_t>(Cours().PlaceReelle(historique)) == source)
+      return true;
+  }
+  return false;
 }
 
 TypeRefus TServiceSubstitutDirect::ReporterDesCours(
@@ -152,20 +198,9 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     for (uint32_t ressource : ARessources)
       for (uint32_t candidat : coursDeRessource.CoursDeRessourceALaDateAuxPlaces(
                AGenreRessource, ressource, ADateReport, kStatutsReportables, {}, placesCibles)) {
-        if (Contient(sources, candidat)) continue;
-        // A substitute that is itself a course of the postponed date moved there stays.
-        const TypeCours ligne = Cours().Donnees(candidat);
-        const std::vector<uint32_t> liens = LiensSubstitution().RelationsDeCoursSubstitut(candidat);
-        if (ligne.StatutCours == EnseignementRemplacement && liens.size() == 1) {
-          const TypeRelationCoursSubstitut lien = LiensSubstitution().Donnees(liens.front());
-          TypeCours normal;
-          if (LireCoursSiExistant(lien.NumeroCoursNormal, normal) &&
-              EstStatutNormal(normal.StatutCours) &&
-              Cours().PlaceReelle(normal) != Cours().PlaceReelle(ligne) &&
-              places.DateDePlaceSemaine(Cours().PlaceReelle(normal),
-                                        lien.Domaine.PremiereSemaine()) == jourAnnulation)
-            continue;
-        }
+        if (Contient(sources, candidat) || EstReportDeLaDate(candidat, semaineR, jourAnnulation) ||
+            AUnHistoriqueALaSource(candidat, delta))
+          continue;
         AjouterSansDoublon(cibles, candidat);
       }
   }
@@ -279,6 +314,9 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
           else
             ModifierDomaineSubstitut(ligne.NumeroCoursSubstitut, ligne.Domaine - semaineS);
         }
+        if (ListeProxies().ProxyRecense(IServiceMemoCours::IID))
+          ListeProxies().GetProxyParInterface<IServiceMemoCours>()->CorrigerDomainesPourCours(
+              source);
         collecter(source);
         if (Cours().Donnees(source).Parente == CoursPere)
           for (uint32_t fils : Cours().NumerosCoursFils(source)) collecter(fils);

@@ -17,6 +17,7 @@
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -30,6 +31,7 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
@@ -871,6 +873,75 @@ TEST_F(ReportCours, APostponementIsTaggedOnBothWeeksAndUndoneByItsTags) {
       FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
   ASSERT_EQ(encore.size(), 1u);
   EXPECT_EQ(encore[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+}
+
+TEST_F(ReportCours, UndoingAPostponementCutsTheMemosOfTheCourseToItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  EtiquettesStandard();
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = FSource;
+  memo.Libelle = "Salle changée";
+  memo.Domaine = SemainesBaseXiMrv(5, 5) + SemainesBaseXiMrv(31, 32);
+  const uint32_t numero = memos.Creer(memo);
+  ASSERT_EQ(Reporter({12}), TypeRefus{CODE_REFUS_OK});
+  const TypeRefusMultiple defait =
+      FFacade->AnnulerReportEntreDeuxDates({FAutreProf}, Professeur, FDateA, FDateR, false);
+  ASSERT_EQ(defait.size(), 1u);
+  EXPECT_EQ(defait[0].CodeRefus, CODE_REFUS_OK);
+  ASSERT_TRUE(memos.ArticleExiste(numero));
+  // The source is held on weeks 1-30 only.
+  EXPECT_EQ(memos.Donnees(numero).Domaine, SemainesBaseXiMrv(5, 5));
+}
+
+// With every course at the target cancelled, a course standing for the postponed date's own
+// course stays: the only substitute of a course of that date, or a course whose history sits
+// at the source place.
+TEST_F(ReportCours, TheTargetKeepsTheCoursesThatAreThePostponedDatesOwn) {
+  EtiquettesStandard();
+  enum TypeCas { cNormal, cHistoriqueALaSource, cSeulReport, cReportParmiDeux };
+  const struct {
+    TypeCas Cas;
+    bool Annule;
+  } cas[] = {{cNormal, true},
+             {cHistoriqueALaSource, false},
+             {cSeulReport, false},
+             {cReportParmiDeux, true}};
+  auto lier = [&](uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+    TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+    lien.NumeroCoursNormal = ANormal;
+    lien.NumeroCoursSubstitut = ASubstitut;
+    lien.Domaine = ADomaine;
+    Liens().Creer(lien);
+  };
+  // The selected places 12 and 13 go to 32 and 33.
+  int numero = 0;
+  for (const auto& c : cas) {
+    const uint32_t prof = essai::NouveauProfesseurCours(FEssai, "Prof " + std::to_string(++numero));
+    Normal(12, 1, {{Professeur, prof}});
+    uint32_t cible = 0;
+    if (c.Cas == cNormal || c.Cas == cHistoriqueALaSource) {
+      cible = Normal(33, 1, {{Professeur, prof}});
+      if (c.Cas == cHistoriqueALaSource)
+        lier(cible, Ligne(EnseignementHistorique, 13, 1, SemainesBaseXiMrv(1, 4), {}),
+             SemainesBaseXiMrv(1, 4));
+    } else {
+      const uint32_t normal = Normal(13, 1, {{Classe, FClasse}});
+      cible = Ligne(EnseignementRemplacement, 33, 1, SemainesBaseXiMrv(6, 6), {{Professeur, prof}});
+      lier(normal, cible, SemainesBaseXiMrv(5, 5));
+      if (c.Cas == cReportParmiDeux)
+        lier(normal, Ligne(EnseignementRemplacement, 13, 1, SemainesBaseXiMrv(5, 5), {}),
+             SemainesBaseXiMrv(5, 5));
+    }
+    EXPECT_EQ(FFacade->ReporterDesCours({prof}, Professeur, {12, 13}, cReportGAEVinconnu, FDateA,
+                                        FDateR, 0, true, cForcerNon, false),
+              TypeRefus{CODE_REFUS_OK})
+        << numero;
+    const bool tenu = Cours().ArticleExiste(cible) &&
+                      Cours().Donnees(cible).DomaineCours.Contient(6) &&
+                      !Annulations().EstAnnuleDansDomaine(cible, SemainesBaseXiMrv(6, 6));
+    EXPECT_EQ(tenu, !c.Annule) << numero;
+  }
 }
 
 TEST_F(ReportCours, AMissingStandardTagRefusesThePostponementAndChangesNothing) {
