@@ -123,17 +123,11 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
                                                           AffecterPar<IServiceResponsable>(*this));
     DetacherTitulaires<TRequetesAuthentifiantProfesseur>(
         *base, ANumeroAuthentifiant, {GAut_Morvex, GAut_ENT, GAut_CAS, GAut_Dalvarin},
-        [&](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
-          ServiceDe<IServiceProfesseur>(*this)->AffecterAuthentifiantInitialDeGenre(APersonne,
-                                                                                    AGenre);
-        });
+        AffecterPar<IServiceProfesseur>(*this));
     DetacherTitulaires<TRequetesAuthentifiantPersonnel>(*base, ANumeroAuthentifiant, communs,
                                                         AffecterPar<IServicePersonnel>(*this));
-    DetacherTitulaires<TRequetesAuthentifiantEleve>(
-        *base, ANumeroAuthentifiant, communs,
-        [&](uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
-          ServiceDe<IServiceEleve>(*this)->AffecterAuthentifiantInitialDeGenre(APersonne, AGenre);
-        });
+    DetacherTitulaires<TRequetesAuthentifiantEleve>(*base, ANumeroAuthentifiant, communs,
+                                                    AffecterPar<IServiceEleve>(*this));
     DetacherTitulaires<TRequetesAuthentifiantInspecteur>(
         *base, ANumeroAuthentifiant, communs, AffecterPar<IServiceInspecteurPedagogique>(*this));
     DetacherTitulaires<TRequetesAuthentifiantMaitreDeStage>(*base, ANumeroAuthentifiant, communs,

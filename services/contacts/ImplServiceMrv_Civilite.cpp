@@ -9,6 +9,7 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
@@ -87,6 +88,7 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
     RetirerCivilite<TXiEleve, IServiceEleve>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiPersonnel, IServicePersonnel>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiProfesseur, IServiceProfesseur>(*this, civilites, ANumeroCivilite);
+    RefuserSiTitulaires<TXiResponsableGEP>(base, civilites, ANumeroCivilite);
     RefuserSiTitulaires<TXiMaitreDeStage>(base, civilites, ANumeroCivilite);
   });
 }

@@ -20,6 +20,23 @@
 
 namespace calvane {
 
+namespace {
+
+// The first holder of the row in table X gives it up through its service S's setter, keeping
+// the row itself for the deletion that follows.
+template <class X, class S>
+void DetacherPremierTenant(const TServiceBase& AService, TXiCoordonnees& ACoordonnees,
+                           uint32_t ANumeroCoordonnees,
+                           void (S::*AModifier)(uint32_t, uint32_t, bool)) {
+  auto* table = TableDeBaseSiPresente<X>(AService.Base());
+  if (!table) return;
+  const std::vector<uint32_t> tenants =
+      ACoordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, table);
+  if (!tenants.empty()) (ServiceDe<S>(AService).get()->*AModifier)(tenants.front(), 0, false);
+}
+
+}  // namespace
+
 template <class F>
 void TServiceCoordonnees::ModifierChamp(uint32_t ANumeroCoordonnees, F&& AChangement) {
   ModifierChampService(*this, TableDeBase<TXiCoordonnees>(Base()), ANumeroCoordonnees,
@@ -206,31 +223,14 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
         etablissements->Modifier(tenants.front(), etablissement);
       }
     }
-    if (auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(Base())) {
-      const std::vector<uint32_t> tenants =
-          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, personnels);
-      if (!tenants.empty())
-        ServiceDe<IServicePersonnel>(*this)->ModifierReferenceCoordonnees(tenants.front(), 0,
-                                                                          false);
-    }
-    if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base())) {
-      const std::vector<uint32_t> tenants =
-          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, eleves);
-      if (!tenants.empty())
-        ServiceDe<IServiceEleve>(*this)->ModifierCoordonnees(tenants.front(), 0, false);
-    }
-    if (auto* responsables = TableDeBaseSiPresente<TXiResponsable>(Base())) {
-      const std::vector<uint32_t> tenants =
-          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, responsables);
-      if (!tenants.empty())
-        ServiceDe<IServiceResponsable>(*this)->ModifierCoordonnees(tenants.front(), 0, false);
-    }
-    if (auto* professeurs = TableDeBaseSiPresente<TXiProfesseur>(Base())) {
-      const std::vector<uint32_t> tenants =
-          coordonnees.ArticlesReferencantDepuisTable(ANumeroCoordonnees, professeurs);
-      if (!tenants.empty())
-        ServiceDe<IServiceProfesseur>(*this)->ModifierNumeroCoordonnees(tenants.front(), 0, false);
-    }
+    DetacherPremierTenant<TXiPersonnel, IServicePersonnel>(
+        *this, coordonnees, ANumeroCoordonnees, &IServicePersonnel::ModifierReferenceCoordonnees);
+    DetacherPremierTenant<TXiEleve, IServiceEleve>(*this, coordonnees, ANumeroCoordonnees,
+                                                   &IServiceEleve::ModifierCoordonnees);
+    DetacherPremierTenant<TXiResponsable, IServiceResponsable>(
+        *this, coordonnees, ANumeroCoordonnees, &IServiceResponsable::ModifierCoordonnees);
+    DetacherPremierTenant<TXiProfesseur, IServiceProfesseur>(
+        *this, coordonnees, ANumeroCoordonnees, &IServiceProfesseur::ModifierNumeroCoordonnees);
   });
 }
 

@@ -15,7 +15,6 @@
 #include "foundation/texte/Chaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
-#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -380,10 +379,10 @@ TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
 
 void TServiceEleve::ModifierCompagnieAssurance(uint32_t ANumeroEleve,
                                                uint32_t ANumeroCompagnieAssurance) {
-  TableDeBase<TXiCompagnieAssurance>(Base()).VerifierArticleExiste(ANumeroCompagnieAssurance, true);
-  ModifierChampService(*this, Eleves(Base()), ANumeroEleve, [&](TypeEleve& AEleve) {
-    AEleve.NumeroCompagnieAssurance = ANumeroCompagnieAssurance;
-  });
+  ModifierChampService(
+      *this, Eleves(Base()), ANumeroEleve,
+      [&](TypeEleve& AEleve) { AEleve.NumeroCompagnieAssurance = ANumeroCompagnieAssurance; },
+      true);
 }
 
 TRef<IResultat> TServiceEleve::ModifierCompagnieAssuranceTableau(

@@ -123,8 +123,15 @@ TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {
   uint32_t compagnie = 0;
   compagnies->Creer("Mutuelle Ouest", compagnie);
   EXPECT_EQ(Table<TXiCompagnieAssurance>().Donnees(compagnie).Nom, "Mutuelle Ouest");
+  auto& eleves = Table<TXiEleve>();
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Ident = eleves.NouvelIdent();
+  eleve.Nom = "BERNARD";
+  eleve.NumeroCompagnieAssurance = compagnie;
+  const uint32_t numero = eleves.TCustomXi::Creer(&eleve);
   compagnies->Supprimer(compagnie);
   EXPECT_FALSE(Table<TXiCompagnieAssurance>().ArticleExiste(compagnie));
+  EXPECT_EQ(eleves.Donnees(numero).NumeroCompagnieAssurance, 0u);
 }
 
 TEST_F(FabriquesServicesPartenairesMrv, AnAHEGoesWithItsTeacherLinksOnEachBase) {

@@ -15,6 +15,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
@@ -22,6 +23,7 @@
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -98,6 +100,19 @@ TEST_F(ServiceCiviliteTest, AHolderThatCannotLoseItKeepsTheCivilityOnEveryone) {
   EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
   EXPECT_EQ(Civilites(), (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
   EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
+}
+
+TEST_F(ServiceCiviliteTest, ANationalDatabaseGuardianKeepsTheCivilityOnEveryone) {
+  // Their service is not in this base's list yet: the civility cannot go under them.
+  auto& gardiens = FEssai.Table<TXiResponsableGEP>();
+  TypeResponsableGEP gardien = gardiens.NouvelArticle();
+  gardien.Nom = "BERNARD";
+  gardien.NumeroCivilite = FCivilite;
+  const uint32_t numero = gardiens.Creer(gardien);
+  EXPECT_THROW(FCivilites->Supprimer(FCivilite), EOperationNonApplicable);
+  EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
+  EXPECT_EQ(Civilites(), (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
+  EXPECT_EQ(gardiens.Donnees(numero).NumeroCivilite, FCivilite);
 }
 
 TEST_F(ServiceCiviliteTest, AContactRowHeldByStaffIsHandedToTheStaffsService) {

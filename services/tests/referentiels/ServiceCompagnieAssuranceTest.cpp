@@ -87,5 +87,14 @@ TEST_F(ServiceCompagnieAssuranceTest, AnArrayStopsAtAMissingRowOnlyWhenAskedTo) 
   EXPECT_FALSE(Compagnies().ArticleExiste(autre));
 }
 
+TEST_F(ServiceCompagnieAssuranceTest, APupilsInsurerMustBeALiveCompanyOrNone) {
+  const TRef<IServiceEleve> eleves = FListe.GetProxyParInterface<IServiceEleve>();
+  ASSERT_TRUE(eleves);
+  EXPECT_THROW(eleves->ModifierCompagnieAssurance(FEleves[0], FCompagnie + 100), std::exception);
+  EXPECT_EQ(CompagniesDesEleves(), (std::vector<uint32_t>{FCompagnie, FCompagnie}));
+  eleves->ModifierCompagnieAssurance(FEleves[0], 0);
+  EXPECT_EQ(CompagniesDesEleves(), (std::vector<uint32_t>{0, FCompagnie}));
+}
+
 }  // namespace
 }  // namespace calvane
