@@ -14,6 +14,7 @@
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
+#include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -88,7 +89,7 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
     RetirerCivilite<TXiEleve, IServiceEleve>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiPersonnel, IServicePersonnel>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiProfesseur, IServiceProfesseur>(*this, civilites, ANumeroCivilite);
-    RefuserSiTitulaires<TXiResponsableGEP>(base, civilites, ANumeroCivilite);
+    RetirerCivilite<TXiResponsableGEP, IServiceResponsableGEP>(*this, civilites, ANumeroCivilite);
     RefuserSiTitulaires<TXiMaitreDeStage>(base, civilites, ANumeroCivilite);
   });
 }

@@ -23,6 +23,7 @@
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -102,17 +103,17 @@ TEST_F(ServiceCiviliteTest, AHolderThatCannotLoseItKeepsTheCivilityOnEveryone) {
   EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
 }
 
-TEST_F(ServiceCiviliteTest, ANationalDatabaseGuardianKeepsTheCivilityOnEveryone) {
-  // Their service is not in this base's list yet: the civility cannot go under them.
+TEST_F(ServiceCiviliteTest, ANationalDatabaseGuardianLosesTheCivilityThroughItsService) {
+  TServiceInvocable::CreerService<TServiceResponsableGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
   auto& gardiens = FEssai.Table<TXiResponsableGEP>();
   TypeResponsableGEP gardien = gardiens.NouvelArticle();
   gardien.Nom = "BERNARD";
   gardien.NumeroCivilite = FCivilite;
   const uint32_t numero = gardiens.Creer(gardien);
-  EXPECT_THROW(FCivilites->Supprimer(FCivilite), EOperationNonApplicable);
-  EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
-  EXPECT_EQ(Civilites(), (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
-  EXPECT_EQ(gardiens.Donnees(numero).NumeroCivilite, FCivilite);
+  FCivilites->Supprimer(FCivilite);
+  EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
+  EXPECT_EQ(gardiens.Donnees(numero).NumeroCivilite, 0u);
+  EXPECT_EQ(Civilites(), (std::vector<uint32_t>{0, 0, 0, 0}));
 }
 
 TEST_F(ServiceCiviliteTest, AContactRowHeldByStaffIsHandedToTheStaffsService) {
