@@ -12,7 +12,9 @@ std::string Marqueur(uint32_t AMarqueur) {
 }
 
 uint16_t EtatSuivant(uint16_t AEtat, uint8_t AOctetCrypte, const TypeConstantesCryptageSMS& AC) {
-  return static_cast<uint16_t>(AC.Additif - AC.Multiplicateur * (AEtat + AOctetCrypte));
+  // Unsigned 32-bit arithmetic: the constants are settings, and in int the product could overflow.
+  const uint32_t produit = uint32_t{AC.Multiplicateur} * (uint32_t{AEtat} + AOctetCrypte);
+  return static_cast<uint16_t>(uint32_t{AC.Additif} - produit);
 }
 
 }  // namespace

@@ -101,7 +101,10 @@ bool ChercherDateDansTexte(const std::string& ATexte, TypeDateSMS& ADate) {
     const int annee = std::stoi(ATexte.substr(p - 4, 4));
     const unsigned mois = static_cast<unsigned>(std::stoi(ATexte.substr(p + 1, 2)));
     const unsigned jour = static_cast<unsigned>(std::stoi(ATexte.substr(p + 4, 2)));
-    ADate = std::chrono::year{annee} / std::chrono::month{mois} / std::chrono::day{jour};
+    const TypeDateSMS date = std::chrono::year{annee} / std::chrono::month{mois} / std::chrono::day{jour};
+    // The gateway's text is outside input: an impossible date is no date.
+    if (!date.ok()) continue;
+    ADate = date;
     return true;
   }
   return false;

@@ -130,6 +130,20 @@ TEST(CryptageSMS, BytesComeBackAndAreScrambled) {
   EXPECT_EQ(flux, octets);
 }
 
+TEST(CryptageSMS, LargeConstantsFromTheSettingsStillComeBack) {
+  // The largest multiplier and a state near its top: the product does not fit a signed int.
+  TypeConstantesCryptageSMS constantes;
+  constantes.Multiplicateur = 0xFFFF;
+  constantes.Additif = 0xFFFF;
+  constantes.Graine = 0xFFFE;
+  std::string octets;
+  for (int i = 0; i < 256; ++i) octets.push_back(static_cast<char>(255 - i));
+  std::string flux = octets;
+  CrypterFlux(flux, constantes);
+  DecrypterFlux(flux, constantes);
+  EXPECT_EQ(flux, octets);
+}
+
 TEST(CryptageSMS, AStreamWithoutTheMarkerIsRefused) {
   for (std::string flux : {std::string(), std::string("abc"), std::string("XXXXdonnees")})
     EXPECT_THROW(DecrypterFlux(flux), EMauvaisFormat) << flux;
@@ -403,6 +417,8 @@ TEST(DatesSMS, ADateIsFoundInAText) {
       {"2023-08-3", false, {}},
       {"a2023-08-31b", true, 2023y / August / 31},
       {"le 23-08-31 ou 2024-01-02 x", true, 2024y / January / 2},
+      {"le 2023-13-45 puis le 2024-02-30", false, {}},
+      {"le 2023-13-45 puis le 2024-03-01", true, 2024y / March / 1},
       {"sans date", false, {}},
   };
   for (const TCasDate& c : cas) {
