@@ -593,6 +593,8 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
   const TypeDomaine semaines =
       ParametresDeBase<TParametresAnnee>(Base()).DomaineDIntervalles(demandees);
 
+  TRequetesGroupe* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesGroupe>();
+  const bool gaev = requetes != nullptr && requetes->EstGroupeGaev(AGroupe);
   TTransactionManuelle transaction(*this);
   TTableauIntervalDateTime dansClasses;
   std::vector<uint32_t> classes;
@@ -614,8 +616,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
       try {
         AjouterEleveGroupePourClasse(
             AEleve, AGroupe, classe, periodes, AAutoriserCreationParties, ASubstitutsNonBloquants,
-            AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, AEssai,
-            AMiseAJourServices, pourClasse);
+            gaev, AForcerSuppressionNotes, AEssai, AMiseAJourServices, pourClasse);
       } catch (const std::exception&) {
         ajout.Causes.Inclure(craeg_Exception);
         continue;

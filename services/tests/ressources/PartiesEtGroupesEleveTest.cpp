@@ -446,5 +446,23 @@ TEST_F(PartiesEtGroupesEleve, PupilsLeaveTheirPartsAndAMissingPartIsReportedAlon
       << "the missing part does not stop the next one";
 }
 
+// The partial acceptance of the caller is for the class over the dates asked: the checks of the
+// parts take it from the group, so a non-GAEV group keeps out a pupil who joined the class
+// during the first day of the dates.
+TEST_F(PartiesEtGroupesEleve, ANonGaevGroupRefusesAPupilInTheClassOverPartOfADay) {
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  uint32_t rangee = 0;
+  ServiceDe<IServiceRelationRessourceEleveMrv>(*FRessources)
+      ->CreerAvecDates(FClasse, TypeGenreRessource::Classe, eleve, FJanvier + 0.5, FFin, rangee);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  TServiceGestionRessourcesDeleve::TAjoutGroupe ajout;
+  EXPECT_THROW(FRessources->AjouterEleveGroupe(groupe, eleve, {{FRentree, FFin}}, false, false,
+                                               true, false, false, false, ajout),
+               EResultat);
+  EXPECT_TRUE(ajout.Causes.Contient(craeg_Autre));
+  EXPECT_TRUE(ajout.Ajoutees.empty());
+  EXPECT_TRUE(PartiesDe(eleve).empty());
+}
+
 }  // namespace
 }  // namespace calvane
