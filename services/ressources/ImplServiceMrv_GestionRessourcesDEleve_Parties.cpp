@@ -10,6 +10,11 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -26,6 +31,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
@@ -35,6 +41,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
@@ -74,6 +81,63 @@ class TVerrouFairePlace {
  private:
   TRef<IServiceSubstitut> FSubstitut;
 };
+
+// Every cause of cancellation but the holidays: a course off on a holiday has no room to make.
+constexpr TypeCausesAnnulationCours kCausesHorsJoursFeries{
+    cacAbsence,        cacManuelle,         cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,      cacSessionConseil,   cacConseilDeClasse, cacHistorique,
+    cacCalvaneSuperposition};
+
+// A pupil entering a part may now clash in its courses and in those of the resources linked to
+// it: each is marked as making room wherever it takes place, and the make-room rules then keep
+// only the cancellations the clashes need.
+void MarquerCoursDePartiePourFairePlace(TBaseXi& ABase, uint32_t APartie, TDateTime AD1,
+                                        TDateTime AD2) {
+  auto& base = dynamic_cast<TBaseXiMrv&>(ABase);
+  auto* coursDeRessource = base.Requetes<TRequetesCoursDeRessource>();
+  auto* emploiDuTemps = base.Requetes<TRequetesEmploiDuTemps>();
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
+  if (coursDeRessource == nullptr || emploiDuTemps == nullptr || annulations == nullptr) return;
+  const TypeDomaine semaines = ParametresDeBase<TParametresAnnee>(ABase).DomaineEntreDates(AD1, AD2);
+  const TypeEnsembleStatut statuts{EnseignementNormal,  ConseilDeClasse,       EnseignementRemplacement,
+                                   EnseignementAnnule,  EnseignementPermanence, EnseignementHistorique};
+  const TypeEnsembleCardinal cours = coursDeRessource->CoursDeRessourceEtLiees(
+      TypeDateEffet::MakeEntre(AD1, AD2), PartieDivision, false, semaines, statuts, APartie);
+  if (cours.Count() == 0) return;
+  const TRef<IServiceAnnulationCours> service = ServiceDeBase<IServiceAnnulationCours>(&ABase);
+  const TRef<IServiceSubstitut> substituts = ServiceDeBase<IServiceSubstitut>(&ABase);
+  for (const uint32_t numero : cours.Items()) {
+    const TypeDomaine dejaMarquees =
+        annulations->DomaineAnnulationDeCoursEtCause(numero, cacPourFairePlace, 0);
+    const TypeDomaine aMarquer =
+        emploiDuTemps->DomaineEffectifCours(numero, TypeDomaine::Plein(), kCausesHorsJoursFeries) -
+        dejaMarquees;
+    if (aMarquer.EstVide()) continue;
+    if (service) service->AjouterPourLeCours(numero, cacPourFairePlace, 0, aMarquer);
+    if (substituts) substituts->MettreAJourAnnulationsPourFairePlace(aMarquer);
+  }
+}
+
+// A pupil entering a language group is given that group's language pillar.
+void AjouterPilierLangueDesGroupes(TBaseXi& ABase, uint32_t AEleve, uint32_t APartie) {
+  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<TRequetesCompetence>();
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(ABase);
+  auto* services = TableDeBaseSiPresente<TXiService>(ABase);
+  if (requetes == nullptr || piliers == nullptr || services == nullptr) return;
+  const uint32_t langue = piliers->PilierLVEA2();
+  if (langue == 0) return;
+  for (const uint32_t groupe :
+       TableDeBase<TXiRelationGroupeComposante>(ABase).GroupesDeComposante(PartieDivision, APartie)) {
+    const std::vector<uint32_t> servicesDuGroupe = services->ListerServicesDeGroupe(groupe, true);
+    if (std::none_of(servicesDuGroupe.begin(), servicesDuGroupe.end(), [&](uint32_t AService) {
+          return requetes->PilierDuService(AService) == langue;
+        }))
+      continue;
+    if (const TRef<IServiceRelationElevePilierDeCompetence> relations =
+            ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&ABase))
+      relations->AjouterLVE(AEleve);
+  }
+}
 
 void AjouterUnique(std::vector<uint32_t>& AListe, uint32_t ANumero) {
   if (std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end()) AListe.push_back(ANumero);
@@ -353,8 +417,10 @@ void TServiceGestionRessourcesDeleve::AjouterElevePartie(
     }
     FusionnerRelationsContigues(AEleve, PartieDivision, APartie, AD1, AD2);
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
+    MarquerCoursDePartiePourFairePlace(Base(), APartie, AD1, AD2);
     verrou.MettreAJour(ParametresDeBase<TParametresAnnee>(Base()).DomaineEntreDates(AD1, AD2));
     NotifierChgtZAV(gaev ? kChgtZAVPartiesGAEV : kChgtZAVParties);
+    AjouterPilierLangueDesGroupes(Base(), AEleve, APartie);
     return {};
   });
 }
