@@ -143,11 +143,12 @@ void AjouterUnique(std::vector<uint32_t>& AListe, uint32_t ANumero) {
   if (std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end()) AListe.push_back(ANumero);
 }
 
-// A transaction closed by hand: abandoned unless validated, also when an exception leaves.
+// A transaction closed by hand: abandoned unless validated, also when an exception leaves. A
+// trial opens it as a simulation, so that what watches the base's changes knows it is one.
 class TTransactionManuelle {
  public:
-  explicit TTransactionManuelle(const TServiceBaseTransactionnel& AService) {
-    AService.OuvrirTransaction(false, FTransaction);
+  TTransactionManuelle(const TServiceBaseTransactionnel& AService, bool AEssai) {
+    AService.OuvrirTransaction(AEssai, FTransaction);
   }
   ~TTransactionManuelle() { Abandonner(); }
   TTransactionManuelle(const TTransactionManuelle&) = delete;
@@ -576,7 +577,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupePourClasse(
   const std::vector<uint32_t> parties = composantes.PartiesDeGroupeDansClasse(AGroupe, AClasse);
   TRequetesGroupe* requetes = base.Requetes<TRequetesGroupe>();
   const bool gaev = requetes != nullptr && requetes->EstGroupeGaev(AGroupe);
-  TTransactionManuelle transaction(*this);
+  TTransactionManuelle transaction(*this, AEssai);
   // The server is never the product that lets a group hold several parts of one class.
   if (parties.size() > 1) {
     AAjout.Causes.Inclure(craeg_PasUnicitePartieDeClasse);
@@ -661,7 +662,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
 
   TRequetesGroupe* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesGroupe>();
   const bool gaev = requetes != nullptr && requetes->EstGroupeGaev(AGroupe);
-  TTransactionManuelle transaction(*this);
+  TTransactionManuelle transaction(*this, AEssai);
   TTableauIntervalDateTime dansClasses;
   std::vector<uint32_t> classes;
   {
@@ -916,7 +917,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(
   TableDeBase<TXiGroupe>(Base()).VerifierArticleExiste(ANumeroGroupe, false);
   TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
   TTableauIntervalDateTime reste{{ADateDebut, ADateFin}};
-  TTransactionManuelle transaction(*this);
+  TTransactionManuelle transaction(*this, false);
   {
     const TVerrouFairePlace verrou(Base());
     TDateTime depuis = ADateDebut;

@@ -36,6 +36,8 @@
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -549,6 +551,52 @@ TEST_F(PartiesEtGroupesEleve, EnteringAPartOfALanguagePillarGroupGivesThePupilTh
   EXPECT_TRUE(relations.ListerRelationsDeLEleveDuPilier(autre, langue).empty());
   Entrer(FEleve, FG1, FRentree, FFin);
   EXPECT_EQ(relations.ListerRelationsDeLEleveDuPilier(FEleve, langue).size(), 1u);
+}
+
+// Tells, at each update of the make-room cancellations, whether the base was in a simulation.
+class TSubstitutTemoinSimulation final : public TObjetInterfacable,
+                                         public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSubstitutTemoinSimulation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  explicit TSubstitutTemoinSimulation(TBaseXi& ABase) : FBase(ABase) {}
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {
+    EnSimulation.push_back(FBase.EstEnSimulation());
+  }
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  std::vector<bool> EnSimulation;
+
+ private:
+  TBaseXi& FBase;
+};
+
+// A trial of joining a group runs as a simulation of the base; a real joining does not.
+TEST_F(PartiesEtGroupesEleve, ATrialOfJoiningAGroupRunsAsASimulation) {
+  const TRef<TSubstitutTemoinSimulation> temoin =
+      Creer<TSubstitutTemoinSimulation>(static_cast<TBaseXi&>(*FEssai.FBase));
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(temoin);
+  FListe.SetProxy(IServiceSubstitut::IID, proxy);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  for (const bool essai : {true, false}) {
+    temoin->EnSimulation.clear();
+    TServiceGestionRessourcesDeleve::TAjoutGroupe ajout;
+    FRessources->AjouterEleveGroupe(groupe, FEleve, {{FRentree, FFin}}, false, false, false,
+                                    false, essai, false, ajout);
+    ASSERT_FALSE(temoin->EnSimulation.empty()) << essai;
+    EXPECT_EQ(temoin->EnSimulation.front(), essai);
+    EXPECT_FALSE(FEssai.FBase->EstEnSimulation()) << "the trial's simulation is closed";
+  }
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
 }
 
 }  // namespace
