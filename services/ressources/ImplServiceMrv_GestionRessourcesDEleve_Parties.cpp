@@ -10,6 +10,11 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -26,6 +31,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/ServiceMrv_AnnulationCours.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
@@ -35,6 +41,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
@@ -75,15 +82,73 @@ class TVerrouFairePlace {
   TRef<IServiceSubstitut> FSubstitut;
 };
 
+// Every cause of cancellation but the holidays: a course off on a holiday has no room to make.
+constexpr TypeCausesAnnulationCours kCausesHorsJoursFeries{
+    cacAbsence,        cacManuelle,         cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,      cacSessionConseil,   cacConseilDeClasse, cacHistorique,
+    cacCalvaneSuperposition};
+
+// A pupil entering a part may now clash in its courses and in those of the resources linked to
+// it: each is marked as making room wherever it takes place, and the make-room rules then keep
+// only the cancellations the clashes need.
+void MarquerCoursDePartiePourFairePlace(TBaseXi& ABase, uint32_t APartie, TDateTime AD1,
+                                        TDateTime AD2) {
+  auto& base = dynamic_cast<TBaseXiMrv&>(ABase);
+  auto* coursDeRessource = base.Requetes<TRequetesCoursDeRessource>();
+  auto* emploiDuTemps = base.Requetes<TRequetesEmploiDuTemps>();
+  auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
+  if (coursDeRessource == nullptr || emploiDuTemps == nullptr || annulations == nullptr) return;
+  const TypeDomaine semaines = ParametresDeBase<TParametresAnnee>(ABase).DomaineEntreDates(AD1, AD2);
+  const TypeEnsembleStatut statuts{EnseignementNormal,  ConseilDeClasse,       EnseignementRemplacement,
+                                   EnseignementAnnule,  EnseignementPermanence, EnseignementHistorique};
+  const TypeEnsembleCardinal cours = coursDeRessource->CoursDeRessourceEtLiees(
+      TypeDateEffet::MakeEntre(AD1, AD2), PartieDivision, false, semaines, statuts, APartie);
+  if (cours.Count() == 0) return;
+  const TRef<IServiceAnnulationCours> service = ServiceDeBase<IServiceAnnulationCours>(&ABase);
+  const TRef<IServiceSubstitut> substituts = ServiceDeBase<IServiceSubstitut>(&ABase);
+  for (const uint32_t numero : cours.Items()) {
+    const TypeDomaine dejaMarquees =
+        annulations->DomaineAnnulationDeCoursEtCause(numero, cacPourFairePlace, 0);
+    const TypeDomaine aMarquer =
+        emploiDuTemps->DomaineEffectifCours(numero, TypeDomaine::Plein(), kCausesHorsJoursFeries) -
+        dejaMarquees;
+    if (aMarquer.EstVide()) continue;
+    if (service) service->AjouterPourLeCours(numero, cacPourFairePlace, 0, aMarquer);
+    if (substituts) substituts->MettreAJourAnnulationsPourFairePlace(aMarquer);
+  }
+}
+
+// A pupil entering a language group is given that group's language pillar.
+void AjouterPilierLangueDesGroupes(TBaseXi& ABase, uint32_t AEleve, uint32_t APartie) {
+  auto* requetes = dynamic_cast<TBaseXiMrv&>(ABase).Requetes<TRequetesCompetence>();
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(ABase);
+  auto* services = TableDeBaseSiPresente<TXiService>(ABase);
+  if (requetes == nullptr || piliers == nullptr || services == nullptr) return;
+  const uint32_t langue = piliers->PilierLVEA2();
+  if (langue == 0) return;
+  for (const uint32_t groupe :
+       TableDeBase<TXiRelationGroupeComposante>(ABase).GroupesDeComposante(PartieDivision, APartie)) {
+    const std::vector<uint32_t> servicesDuGroupe = services->ListerServicesDeGroupe(groupe, true);
+    if (std::none_of(servicesDuGroupe.begin(), servicesDuGroupe.end(), [&](uint32_t AService) {
+          return requetes->PilierDuService(AService) == langue;
+        }))
+      continue;
+    if (const TRef<IServiceRelationElevePilierDeCompetence> relations =
+            ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&ABase))
+      relations->AjouterLVE(AEleve);
+  }
+}
+
 void AjouterUnique(std::vector<uint32_t>& AListe, uint32_t ANumero) {
   if (std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end()) AListe.push_back(ANumero);
 }
 
-// A transaction closed by hand: abandoned unless validated, also when an exception leaves.
+// A transaction closed by hand: abandoned unless validated, also when an exception leaves. A
+// trial opens it as a simulation, so that what watches the base's changes knows it is one.
 class TTransactionManuelle {
  public:
-  explicit TTransactionManuelle(const TServiceBaseTransactionnel& AService) {
-    AService.OuvrirTransaction(false, FTransaction);
+  TTransactionManuelle(const TServiceBaseTransactionnel& AService, bool AEssai) {
+    AService.OuvrirTransaction(AEssai, FTransaction);
   }
   ~TTransactionManuelle() { Abandonner(); }
   TTransactionManuelle(const TTransactionManuelle&) = delete;
@@ -353,8 +418,10 @@ void TServiceGestionRessourcesDeleve::AjouterElevePartie(
     }
     FusionnerRelationsContigues(AEleve, PartieDivision, APartie, AD1, AD2);
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
+    MarquerCoursDePartiePourFairePlace(Base(), APartie, AD1, AD2);
     verrou.MettreAJour(ParametresDeBase<TParametresAnnee>(Base()).DomaineEntreDates(AD1, AD2));
     NotifierChgtZAV(gaev ? kChgtZAVPartiesGAEV : kChgtZAVParties);
+    AjouterPilierLangueDesGroupes(Base(), AEleve, APartie);
     return {};
   });
 }
@@ -510,7 +577,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupePourClasse(
   const std::vector<uint32_t> parties = composantes.PartiesDeGroupeDansClasse(AGroupe, AClasse);
   TRequetesGroupe* requetes = base.Requetes<TRequetesGroupe>();
   const bool gaev = requetes != nullptr && requetes->EstGroupeGaev(AGroupe);
-  TTransactionManuelle transaction(*this);
+  TTransactionManuelle transaction(*this, AEssai);
   // The server is never the product that lets a group hold several parts of one class.
   if (parties.size() > 1) {
     AAjout.Causes.Inclure(craeg_PasUnicitePartieDeClasse);
@@ -593,7 +660,9 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
   const TypeDomaine semaines =
       ParametresDeBase<TParametresAnnee>(Base()).DomaineDIntervalles(demandees);
 
-  TTransactionManuelle transaction(*this);
+  TRequetesGroupe* requetes = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesGroupe>();
+  const bool gaev = requetes != nullptr && requetes->EstGroupeGaev(AGroupe);
+  TTransactionManuelle transaction(*this, AEssai);
   TTableauIntervalDateTime dansClasses;
   std::vector<uint32_t> classes;
   {
@@ -614,8 +683,7 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
       try {
         AjouterEleveGroupePourClasse(
             AEleve, AGroupe, classe, periodes, AAutoriserCreationParties, ASubstitutsNonBloquants,
-            AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, AEssai,
-            AMiseAJourServices, pourClasse);
+            gaev, AForcerSuppressionNotes, AEssai, AMiseAJourServices, pourClasse);
       } catch (const std::exception&) {
         ajout.Causes.Inclure(craeg_Exception);
         continue;
@@ -849,7 +917,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(
   TableDeBase<TXiGroupe>(Base()).VerifierArticleExiste(ANumeroGroupe, false);
   TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
   TTableauIntervalDateTime reste{{ADateDebut, ADateFin}};
-  TTransactionManuelle transaction(*this);
+  TTransactionManuelle transaction(*this, false);
   {
     const TVerrouFairePlace verrou(Base());
     TDateTime depuis = ADateDebut;

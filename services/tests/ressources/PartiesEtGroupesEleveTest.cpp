@@ -16,6 +16,17 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
+#include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours.h"
+#include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
@@ -25,6 +36,8 @@
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -444,6 +457,146 @@ TEST_F(PartiesEtGroupesEleve, PupilsLeaveTheirPartsAndAMissingPartIsReportedAlon
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars - 1}}));
   EXPECT_EQ(PartiesDe(second), (std::vector<TRangee>{{FG2, FRentree, FMars - 1}}))
       << "the missing part does not stop the next one";
+}
+
+// The partial acceptance of the caller is for the class over the dates asked: the checks of the
+// parts take it from the group, so a non-GAEV group keeps out a pupil who joined the class
+// during the first day of the dates.
+TEST_F(PartiesEtGroupesEleve, ANonGaevGroupRefusesAPupilInTheClassOverPartOfADay) {
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  uint32_t rangee = 0;
+  ServiceDe<IServiceRelationRessourceEleveMrv>(*FRessources)
+      ->CreerAvecDates(FClasse, TypeGenreRessource::Classe, eleve, FJanvier + 0.5, FFin, rangee);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  TServiceGestionRessourcesDeleve::TAjoutGroupe ajout;
+  EXPECT_THROW(FRessources->AjouterEleveGroupe(groupe, eleve, {{FRentree, FFin}}, false, false,
+                                               true, false, false, false, ajout),
+               EResultat);
+  EXPECT_TRUE(ajout.Causes.Contient(craeg_Autre));
+  EXPECT_TRUE(ajout.Ajoutees.empty());
+  EXPECT_TRUE(PartiesDe(eleve).empty());
+}
+
+// The courses of the part entered are marked as making room wherever they take place (not in the
+// weeks they are off for another cause), those of an unrelated part are left alone.
+TEST_F(PartiesEtGroupesEleve, EnteringAPartMarksItsCoursesAsMakingRoomWhereTheyTakePlace) {
+  TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage.Ruz,
+                                                               *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(2, 10);
+  const uint32_t coursG1 = FEssai.NouveauCours(3, semaines);
+  FEssai.Lien(coursG1, PartieDivision, FG1);
+  const uint32_t coursG2 = FEssai.NouveauCours(5, semaines);
+  FEssai.Lien(coursG2, PartieDivision, FG2);
+  auto& annulations = FEssai.Table<TXiAnnulationCours>();
+  TypeAnnulationCours manuelle = annulations.NouvelArticle();
+  manuelle.NumeroCours = coursG1;
+  manuelle.GenreCauseAnnulation = cacManuelle;
+  manuelle.DomaineAnnulation.AjouterSemaine(3);
+  annulations.Creer(manuelle);
+
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TypeDomaine attendues = semaines;
+  attendues.EnleverSemaine(3);
+  EXPECT_EQ(annulations.DomaineAnnulationDeCoursEtCause(coursG1, cacPourFairePlace, 0), attendues);
+  EXPECT_TRUE(annulations.DomaineAnnulationDeCoursEtCause(coursG2, cacPourFairePlace, 0).EstVide());
+}
+
+// A pupil entering a part is given the language pillar through a group of that part taught as a
+// subject of the language pillar; a language subject outside that pillar gives him nothing.
+TEST_F(PartiesEtGroupesEleve, EnteringAPartOfALanguagePillarGroupGivesThePupilThatPillar) {
+  TServiceInvocable::CreerService<TServiceRelationElevePilierDeCompetence>(FListe, *FImage.Ruz,
+                                                                           *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
+  palier.Code = palier.Libelle = "P1";
+  palier.Ordre = 11;
+  const uint32_t p1 = FEssai.Table<TXiPalier>().Creer(palier);
+  TypePilierDeCompetence pilier = FEssai.Table<TXiPilierDeCompetence>().NouvelArticle();
+  pilier.Code = "LVE-A2";
+  pilier.Libelle = "Langue vivante";
+  const uint32_t langue = FEssai.Table<TXiPilierDeCompetence>().Creer(pilier);
+  TypeRelationClassePilierDeCompetence classePilier =
+      FEssai.Table<TXiRelationClassePilierDeCompetence>().NouvelArticle();
+  classePilier.NumeroClasse = FClasse;
+  classePilier.NumeroPilierDeCompetence = langue;
+  classePilier.NumeroPalier = p1;
+  FEssai.Table<TXiRelationClassePilierDeCompetence>().Creer(classePilier);
+  const uint32_t professeur = NouveauProfesseurCours(FEssai, "DUPONT");
+  // A group of the part taught as a language subject, its meta-subject on the pillar or not.
+  auto groupeDeLangue = [&](const char* ANom, uint32_t APartie, uint32_t APilier) {
+    TypeMetaMatiere meta = FEssai.Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = ANom;
+    meta.NumeroPilierDeCompetence = APilier;
+    TypeMatiere matiere = FEssai.Table<TXiMatiere>().NouvelArticle();
+    matiere.Libelle = matiere.Code = ANom;
+    matiere.EstLVE = true;
+    matiere.NumeroMetaMatiere = FEssai.Table<TXiMetaMatiere>().Creer(meta);
+    TypeService service = FEssai.Table<TXiService>().NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FEssai.Table<TXiMatiere>().Creer(matiere);
+    service.NumeroClasse = FClasse;
+    service.NumeroGroupe = GroupeDeParties(ANom, {APartie});
+    service.NumeroProfesseur = professeur;
+    FEssai.Table<TXiService>().Creer(service);
+  };
+  groupeDeLangue("ANGLAIS", FG1, langue);
+  groupeDeLangue("OCCITAN", FG2, 0);
+  const uint32_t autre = FEssai.NouvelEleve("PETIT");
+  FEssai.Membre(autre, TypeGenreRessource::Classe, FClasse);
+  auto& relations = FEssai.Table<TXiRelationElevePilierDeCompetence>();
+
+  Entrer(autre, FG2, FRentree, FFin);
+  EXPECT_TRUE(relations.ListerRelationsDeLEleveDuPilier(autre, langue).empty());
+  Entrer(FEleve, FG1, FRentree, FFin);
+  EXPECT_EQ(relations.ListerRelationsDeLEleveDuPilier(FEleve, langue).size(), 1u);
+}
+
+// Tells, at each update of the make-room cancellations, whether the base was in a simulation.
+class TSubstitutTemoinSimulation final : public TObjetInterfacable,
+                                         public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSubstitutTemoinSimulation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  explicit TSubstitutTemoinSimulation(TBaseXi& ABase) : FBase(ABase) {}
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {
+    EnSimulation.push_back(FBase.EstEnSimulation());
+  }
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  std::vector<bool> EnSimulation;
+
+ private:
+  TBaseXi& FBase;
+};
+
+// A trial of joining a group runs as a simulation of the base; a real joining does not.
+TEST_F(PartiesEtGroupesEleve, ATrialOfJoiningAGroupRunsAsASimulation) {
+  const TRef<TSubstitutTemoinSimulation> temoin =
+      Creer<TSubstitutTemoinSimulation>(static_cast<TBaseXi&>(*FEssai.FBase));
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(temoin);
+  FListe.SetProxy(IServiceSubstitut::IID, proxy);
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  for (const bool essai : {true, false}) {
+    temoin->EnSimulation.clear();
+    TServiceGestionRessourcesDeleve::TAjoutGroupe ajout;
+    FRessources->AjouterEleveGroupe(groupe, FEleve, {{FRentree, FFin}}, false, false, false,
+                                    false, essai, false, ajout);
+    ASSERT_FALSE(temoin->EnSimulation.empty()) << essai;
+    EXPECT_EQ(temoin->EnSimulation.front(), essai);
+    EXPECT_FALSE(FEssai.FBase->EstEnSimulation()) << "the trial's simulation is closed";
+  }
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
 }
 
 }  // namespace
