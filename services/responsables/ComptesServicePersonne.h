@@ -255,9 +255,9 @@ class TComptesServicePersonne {
   }
 
   // The whole row replaced: a contact row or an account another person holds is refused by
-  // its service; a reference of AChamps that names no account keeps the live one it replaces,
-  // but 0 says "none" and lets it go (a link's clean-up clears a CAS account so); the former
-  // contact row and accounts go once the row no longer names them, so that their
+  // its service; a reference of AChamps that names no live account, 0 included, keeps the live
+  // one it would replace (an account goes only through its own service or a live successor);
+  // the former contact row and accounts go once the row no longer names them, so that their
   // services find no holder. The row keeps its Ident.
   void ModifierSurModele(uint32_t APersonne, TLigne& ANouvelle,
                          std::initializer_list<TypeChamp> AChamps) {
@@ -270,7 +270,7 @@ class TComptesServicePersonne {
       const TRef<IServiceAuthentifiant> comptes = Comptes();
       std::vector<uint32_t> remplaces;
       for (const TypeChamp champ : AChamps) {
-        if (ANouvelle.*champ != 0 && !EstVivant(ANouvelle.*champ) && EstVivant(actuelle.*champ)) {
+        if (!EstVivant(ANouvelle.*champ) && EstVivant(actuelle.*champ)) {
           ANouvelle.*champ = actuelle.*champ;
           continue;
         }
