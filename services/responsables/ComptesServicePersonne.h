@@ -254,6 +254,42 @@ class TComptesServicePersonne {
     });
   }
 
+  // Arrays of the population, person by person through the service's own operations
+  // (AModifierAuthentifiant (person, record, refresh the password date), AModifierLoginENT
+  // (person, login)), so that each keeps its checks: a login of the mode, a new random password,
+  // a random ENT login (only its failures counted).
+  template <class FModifierAuthentifiant>
+  TRef<IResultat> ModifierLoginSelonModeTableau(const std::vector<uint32_t>& APersonnes,
+                                                TypeModeCalculLogin AMode,
+                                                TypeOptionOperationTableau AOption,
+                                                FModifierAuthentifiant&& AModifierAuthentifiant) {
+    return ModifierTableauService(APersonnes, AOption, FPersonnes, [&](uint32_t APersonne) {
+      TypeAuthentifiant compte = CompteStandard(APersonne);
+      compte.Login = LoginSelonMode(APersonne, AMode);
+      AModifierAuthentifiant(APersonne, compte, false);
+    });
+  }
+  template <class FModifierAuthentifiant>
+  TRef<IResultat> AffecterMotDePasseAleatoireTableau(
+      const std::vector<uint32_t>& APersonnes, TypeOptionOperationTableau AOption,
+      FModifierAuthentifiant&& AModifierAuthentifiant) {
+    return ModifierTableauService(APersonnes, AOption, FPersonnes, [&](uint32_t APersonne) {
+      TypeAuthentifiant compte = CompteStandard(APersonne);
+      compte.MotDePasse = MotDePasseAleatoire();
+      compte.MD5MotDePasse = TypeEmpreinteMotDePasse{};
+      AModifierAuthentifiant(APersonne, compte, true);
+    });
+  }
+  template <class FModifierLoginENT>
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& APersonnes,
+                                          TypeOptionOperationTableau AOption,
+                                          FModifierLoginENT&& AModifierLoginENT) {
+    return ModifierTableauService(
+        APersonnes, AOption, FPersonnes,
+        [&](uint32_t APersonne) { AModifierLoginENT(APersonne, LoginENTAleatoire(APersonne)); },
+        false);
+  }
+
   // The whole row replaced: a contact row or an account another person holds is refused by
   // its service; a reference of AChamps that names no live account, 0 included, keeps the live
   // one it would replace (an account goes only through its own service or a live successor);
