@@ -143,18 +143,10 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
         professeurs.Modifier(professeur, ligne);
       }
     }
-    if (auto* visas = TableDeBaseSiPresente<TXiVisaCahierDeTexte>(Base()))
-      for (uint32_t visa : *visas)
-        if (visas->Donnees(visa).GenreIndividu == GIA_Inspecteur &&
-            visas->Donnees(visa).NumeroIndividu == ANumeroInspecteurPedagogique) {
-          try {
-            visas->Supprimer(visa);
-          } catch (const std::exception&) {
-            // A visa that cannot go stays; the deletion goes on.
-          }
-        }
+    DonnerALAdministrationCeQuIlAEcrit(*this, GIA_Inspecteur, ANumeroInspecteurPedagogique, false);
     OublierDansLettresEnvoyees(Base(), GI_IPR, ANumeroInspecteurPedagogique);
     OublierDansSMSEnvoyes(*this, GI_IPR, ANumeroInspecteurPedagogique);
+    SupprimerVisasDe(*this, GIA_Inspecteur, ANumeroInspecteurPedagogique);
     Inspecteurs(Base()).Supprimer(ANumeroInspecteurPedagogique);
     SupprimerCoordonneesEtComptesDe(Base(), inspecteur);
     return {};

@@ -55,38 +55,29 @@ void TServiceInspecteurPedagogique::AffecterAuthentifiantInitialDeGenre(
 TRef<IResultat> TServiceInspecteurPedagogique::ModifierLoginSelonModeTableau(
     const std::vector<uint32_t>& ATableauInspecteurPedagogique, TypeModeCalculLogin AMode,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauInspecteurPedagogique, AOption,
-                                TableDeBase<TXiInspecteurPedagogique>(Base()),
-                                [&](uint32_t AInspecteur) {
-                                  TComptes comptes = Comptes();
-                                  TypeAuthentifiant compte = comptes.CompteStandard(AInspecteur);
-                                  compte.Login = comptes.LoginSelonMode(AInspecteur, AMode);
-                                  ModifierAuthentifiant(AInspecteur, compte, false);
-                                });
+  return Comptes().ModifierLoginSelonModeTableau(
+      ATableauInspecteurPedagogique, AMode, AOption,
+      [this](uint32_t AInspecteur, TypeAuthentifiant& ACompte, bool AActualiserDate) {
+        ModifierAuthentifiant(AInspecteur, ACompte, AActualiserDate);
+      });
 }
 
 TRef<IResultat> TServiceInspecteurPedagogique::ModifierLoginENTTableau(
     const std::vector<uint32_t>& ATableauInspecteurs, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(
-      ATableauInspecteurs, AOption, TableDeBase<TXiInspecteurPedagogique>(Base()),
-      [&](uint32_t AInspecteur) {
-        ModifierLoginENT(AInspecteur, Comptes().LoginENTAleatoire(AInspecteur));
-      },
-      false);
+  return Comptes().ModifierLoginENTTableau(
+      ATableauInspecteurs, AOption, [this](uint32_t AInspecteur, const TypeLoginChiffre& ALogin) {
+        ModifierLoginENT(AInspecteur, ALogin);
+      });
 }
 
 TRef<IResultat> TServiceInspecteurPedagogique::AffecterMotDePasseAleatoireTableau(
     const std::vector<uint32_t>& ATableauInspecteurPedagogique,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauInspecteurPedagogique, AOption,
-                                TableDeBase<TXiInspecteurPedagogique>(Base()),
-                                [&](uint32_t AInspecteur) {
-                                  TComptes comptes = Comptes();
-                                  TypeAuthentifiant compte = comptes.CompteStandard(AInspecteur);
-                                  compte.MotDePasse = comptes.MotDePasseAleatoire();
-                                  compte.MD5MotDePasse = TypeEmpreinteMotDePasse{};
-                                  ModifierAuthentifiant(AInspecteur, compte, true);
-                                });
+  return Comptes().AffecterMotDePasseAleatoireTableau(
+      ATableauInspecteurPedagogique, AOption,
+      [this](uint32_t AInspecteur, TypeAuthentifiant& ACompte, bool AActualiserDate) {
+        ModifierAuthentifiant(AInspecteur, ACompte, AActualiserDate);
+      });
 }
 
 }  // namespace calvane

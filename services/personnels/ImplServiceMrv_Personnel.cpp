@@ -365,10 +365,12 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
     if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
       for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
     SupprimerStatistiquesInternet(*this, Espace_Etablissement, ANumeroPersonnel);
+    SupprimerVisasDe(*this, GIA_Personnel, ANumeroPersonnel);
     SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     SupprimerActualitesDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     SupprimerModificationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
+    DonnerALAdministrationCeQuIlAEcrit(*this, GIA_Personnel, ANumeroPersonnel, true);
     OublierDansLettresEnvoyees(Base(), GI_Personnel, ANumeroPersonnel);
     OublierDansSMSEnvoyes(*this, GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);

@@ -85,36 +85,29 @@ void TServicePersonnel::AffecterAuthentifiantInitialDeGenre(
 
 TRef<IResultat> TServicePersonnel::ModifierLoginENTTableau(
     const std::vector<uint32_t>& ATableauPersonnel, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(
-      ATableauPersonnel, AOption, TableDeBase<TXiPersonnel>(Base()),
-      [&](uint32_t APersonnel) {
-        ModifierLoginENT(APersonnel, Comptes().LoginENTAleatoire(APersonnel));
-      },
-      false);
+  return Comptes().ModifierLoginENTTableau(
+      ATableauPersonnel, AOption, [this](uint32_t APersonnel, const TypeLoginChiffre& ALogin) {
+        ModifierLoginENT(APersonnel, ALogin);
+      });
 }
 
 TRef<IResultat> TServicePersonnel::ModifierLoginSelonModeTableau(
     const std::vector<uint32_t>& ATableauPersonnel, TypeModeCalculLogin AMode,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauPersonnel, AOption, TableDeBase<TXiPersonnel>(Base()),
-                                [&](uint32_t APersonnel) {
-                                  TComptes comptes = Comptes();
-                                  TypeAuthentifiant compte = comptes.CompteStandard(APersonnel);
-                                  compte.Login = comptes.LoginSelonMode(APersonnel, AMode);
-                                  ModifierAuthentifiant(APersonnel, compte, false);
-                                });
+  return Comptes().ModifierLoginSelonModeTableau(
+      ATableauPersonnel, AMode, AOption,
+      [this](uint32_t APersonnel, TypeAuthentifiant& ACompte, bool AActualiserDate) {
+        ModifierAuthentifiant(APersonnel, ACompte, AActualiserDate);
+      });
 }
 
 TRef<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(
     const std::vector<uint32_t>& ATableauPersonnel, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauPersonnel, AOption, TableDeBase<TXiPersonnel>(Base()),
-                                [&](uint32_t APersonnel) {
-                                  TComptes comptes = Comptes();
-                                  TypeAuthentifiant compte = comptes.CompteStandard(APersonnel);
-                                  compte.MotDePasse = comptes.MotDePasseAleatoire();
-                                  compte.MD5MotDePasse = TypeEmpreinteMotDePasse{};
-                                  ModifierAuthentifiant(APersonnel, compte, true);
-                                });
+  return Comptes().AffecterMotDePasseAleatoireTableau(
+      ATableauPersonnel, AOption,
+      [this](uint32_t APersonnel, TypeAuthentifiant& ACompte, bool AActualiserDate) {
+        ModifierAuthentifiant(APersonnel, ACompte, AActualiserDate);
+      });
 }
 
 }  // namespace calvane

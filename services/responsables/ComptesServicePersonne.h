@@ -254,10 +254,46 @@ class TComptesServicePersonne {
     });
   }
 
+  // Arrays of the population, person by person through the service's own operations
+  // (AModifierAuthentifiant (person, record, refresh the password date), AModifierLoginENT
+  // (person, login)), so that each keeps its checks: a login of the mode, a new random password,
+  // a random ENT login (only its failures counted).
+  template <class FModifierAuthentifiant>
+  TRef<IResultat> ModifierLoginSelonModeTableau(const std::vector<uint32_t>& APersonnes,
+                                                TypeModeCalculLogin AMode,
+                                                TypeOptionOperationTableau AOption,
+                                                FModifierAuthentifiant&& AModifierAuthentifiant) {
+    return ModifierTableauService(APersonnes, AOption, FPersonnes, [&](uint32_t APersonne) {
+      TypeAuthentifiant compte = CompteStandard(APersonne);
+      compte.Login = LoginSelonMode(APersonne, AMode);
+      AModifierAuthentifiant(APersonne, compte, false);
+    });
+  }
+  template <class FModifierAuthentifiant>
+  TRef<IResultat> AffecterMotDePasseAleatoireTableau(
+      const std::vector<uint32_t>& APersonnes, TypeOptionOperationTableau AOption,
+      FModifierAuthentifiant&& AModifierAuthentifiant) {
+    return ModifierTableauService(APersonnes, AOption, FPersonnes, [&](uint32_t APersonne) {
+      TypeAuthentifiant compte = CompteStandard(APersonne);
+      compte.MotDePasse = MotDePasseAleatoire();
+      compte.MD5MotDePasse = TypeEmpreinteMotDePasse{};
+      AModifierAuthentifiant(APersonne, compte, true);
+    });
+  }
+  template <class FModifierLoginENT>
+  TRef<IResultat> ModifierLoginENTTableau(const std::vector<uint32_t>& APersonnes,
+                                          TypeOptionOperationTableau AOption,
+                                          FModifierLoginENT&& AModifierLoginENT) {
+    return ModifierTableauService(
+        APersonnes, AOption, FPersonnes,
+        [&](uint32_t APersonne) { AModifierLoginENT(APersonne, LoginENTAleatoire(APersonne)); },
+        false);
+  }
+
   // The whole row replaced: a contact row or an account another person holds is refused by
-  // its service; a reference of AChamps that names no account keeps the live one it replaces,
-  // but 0 says "none" and lets it go (a link's clean-up clears a CAS account so); the former
-  // contact row and accounts go once the row no longer names them, so that their
+  // its service; a reference of AChamps that names no live account, 0 included, keeps the live
+  // one it would replace (an account goes only through its own service or a live successor);
+  // the former contact row and accounts go once the row no longer names them, so that their
   // services find no holder. The row keeps its Ident.
   void ModifierSurModele(uint32_t APersonne, TLigne& ANouvelle,
                          std::initializer_list<TypeChamp> AChamps) {
@@ -270,7 +306,7 @@ class TComptesServicePersonne {
       const TRef<IServiceAuthentifiant> comptes = Comptes();
       std::vector<uint32_t> remplaces;
       for (const TypeChamp champ : AChamps) {
-        if (ANouvelle.*champ != 0 && !EstVivant(ANouvelle.*champ) && EstVivant(actuelle.*champ)) {
+        if (!EstVivant(ANouvelle.*champ) && EstVivant(actuelle.*champ)) {
           ANouvelle.*champ = actuelle.*champ;
           continue;
         }

@@ -13,6 +13,7 @@
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 
 namespace calvane {
 
@@ -243,12 +244,13 @@ void TServiceRelationEleveResponsable::Supprimer(uint32_t ANumeroRelationEleveRe
   // The CAS account of a responsible left without pupils goes with his last link.
   if (responsable && responsable->NumeroAuthentifiantCAS != 0 &&
       liens.RelationsDeResponsable(numeroResponsable).size() == 1) {
-    TypeResponsable ligne = *responsable;
-    const uint32_t compte = ligne.NumeroAuthentifiantCAS;
-    ligne.NumeroAuthentifiantCAS = 0;
-    ServiceDe<IServiceResponsable>(*this)->ModifierSurModele(numeroResponsable, ligne);
-    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
-    if (comptes.ArticleExiste(compte)) comptes.Supprimer(compte);
+    const uint32_t compte = responsable->NumeroAuthentifiantCAS;
+    // A whole-row change keeps a live account: the responsible lets it go by its kind, then
+    // the accounts' service deletes it, holderless.
+    ServiceDe<IServiceResponsable>(*this)->AffecterAuthentifiantInitialDeGenre(numeroResponsable,
+                                                                               GAut_CAS);
+    if (TableDeBase<TXiAuthentifiant>(Base()).ArticleExiste(compte))
+      ServiceDe<IServiceAuthentifiant>(*this)->Supprimer(compte);
   }
   liens.Supprimer(ANumeroRelationEleveResponsable);
 }

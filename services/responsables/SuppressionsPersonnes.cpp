@@ -3,38 +3,84 @@
 #include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/internet/ServiceMrv_StatsUtilisateurInternet.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
+#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 
 namespace calvane {
 
-void SupprimerActualitesDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
-                                 uint32_t APersonne) {
-  auto* liens = TableDeBaseSiPresente<TXiInternetRelationActualitePublic>(AService.Base());
+namespace {
+
+// The links of a news item or event naming the person as a public, through their service.
+template <class XLiens, class IServiceLiens>
+void SupprimerLiensDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
+                            uint32_t APersonne) {
+  auto* liens = TableDeBaseSiPresente<XLiens>(AService.Base());
   if (!liens) return;
   const std::vector<uint32_t> lignes = liens->RelationsDePublic(APersonne, AGenre);
   if (!lignes.empty())
-    ServiceDe<IServiceInternetRelationActualitePublic>(AService)->SupprimerTableau(
-        lignes, OOT_AnnulerSiErreur);
+    ServiceDe<IServiceLiens>(AService)->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
+}
+
+}  // namespace
+
+void SupprimerActualitesDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
+                                 uint32_t APersonne) {
+  SupprimerLiensDePublic<TXiInternetRelationActualitePublic,
+                         IServiceInternetRelationActualitePublic>(AService, AGenre, APersonne);
 }
 
 void SupprimerEvenementsDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
                                  uint32_t APersonne) {
-  auto* liens = TableDeBaseSiPresente<TXiInternetRelationEvenementPublic>(AService.Base());
-  if (!liens) return;
-  const std::vector<uint32_t> lignes = liens->RelationsDePublic(APersonne, AGenre);
-  if (!lignes.empty())
-    ServiceDe<IServiceInternetRelationEvenementPublic>(AService)->SupprimerTableau(
-        lignes, OOT_AnnulerSiErreur);
+  SupprimerLiensDePublic<TXiInternetRelationEvenementPublic,
+                         IServiceInternetRelationEvenementPublic>(AService, AGenre, APersonne);
+}
+
+void DonnerALAdministrationCeQuIlAEcrit(const TServiceBase& AService,
+                                        TypeGenreIndividuAuteur AAuteur, uint32_t APersonne,
+                                        bool AAvecInfosDiverses) {
+  if (auto* evenements = TableDeBaseSiPresente<TXiInternetEvenement>(AService.Base())) {
+    const std::vector<uint32_t> lignes = evenements->EvenementsDAuteur(APersonne, AAuteur);
+    if (!lignes.empty()) {
+      const TRef<IServiceInternetEvenement> service =
+          ServiceDe<IServiceInternetEvenement>(AService);
+      for (const uint32_t ligne : lignes) service->ModifierIndividu(ligne, GIA_Administratif, 0);
+    }
+  }
+  if (!AAvecInfosDiverses) return;
+  if (auto* infos = TableDeBaseSiPresente<TXiInternetInfosDiverses>(AService.Base())) {
+    const std::vector<uint32_t> lignes = infos->InfosDAuteur(APersonne, AAuteur);
+    if (!lignes.empty()) {
+      const TRef<IServiceInternetInfosDiverses> service =
+          ServiceDe<IServiceInternetInfosDiverses>(AService);
+      for (const uint32_t ligne : lignes)
+        service->ModifierNumeroIndividu(ligne, GIA_Administratif, 0);
+    }
+  }
+}
+
+void SupprimerVisasDe(const TServiceBase& AService, TypeGenreIndividuAuteur AAuteur,
+                      uint32_t APersonne) {
+  auto* visas = TableDeBaseSiPresente<TXiVisaCahierDeTexte>(AService.Base());
+  if (!visas) return;
+  std::vector<uint32_t> siens;
+  for (const uint32_t visa : *visas)
+    if (visas->Donnees(visa).GenreIndividu == AAuteur &&
+        visas->Donnees(visa).NumeroIndividu == APersonne)
+      siens.push_back(visa);
+  if (!siens.empty())
+    ServiceDe<IServiceVisaCahierDeTexte>(AService)->SupprimerTableau(siens, OOT_ContinuerSiErreur);
 }
 
 void SupprimerStatistiquesInternet(const TServiceBase& AService, TypeGenreEspace AEspace,

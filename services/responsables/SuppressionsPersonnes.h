@@ -12,6 +12,7 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/internet/GenreInternetPublic.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -20,6 +21,15 @@ void SupprimerActualitesDePublic(const TServiceBase& AService, TypeGenreInternet
                                  uint32_t APersonne);
 void SupprimerEvenementsDePublic(const TServiceBase& AService, TypeGenreInternetPublic AGenre,
                                  uint32_t APersonne);
+// The web-space events the person wrote, and with AAvecInfosDiverses the miscellaneous news
+// items, pass to the administration, row by row.
+void DonnerALAdministrationCeQuIlAEcrit(const TServiceBase& AService,
+                                        TypeGenreIndividuAuteur AAuteur, uint32_t APersonne,
+                                        bool AAvecInfosDiverses);
+// The homework-book visas the person put; a visa that cannot go stays, the others go
+// (OOT_ContinuerSiErreur).
+void SupprimerVisasDe(const TServiceBase& AService, TypeGenreIndividuAuteur AAuteur,
+                      uint32_t APersonne);
 // Row by row.
 void SupprimerStatistiquesInternet(const TServiceBase& AService, TypeGenreEspace AEspace,
                                    uint32_t APersonne);

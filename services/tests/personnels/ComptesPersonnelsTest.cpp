@@ -308,5 +308,16 @@ TEST_F(ComptesPersonnels, LeModeleDuPersonnelRemplaceLeCompteStandardParUnLibre)
   EXPECT_EQ(LignePersonnel(martin).Ident, avant.Ident);
 }
 
+TEST_F(ComptesPersonnels, UnModeleAuCompteNulGardeLeCompteVivant) {
+  const uint32_t martin = Personnel("MARTIN");
+  const uint32_t compteMartin = LignePersonnel(martin).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(compteMartin));
+  TypePersonnel personnel = LignePersonnel(martin);
+  personnel.NumeroAuthentifiant = 0;
+  FPersonnels->ModifierSurModele(martin, personnel);
+  EXPECT_EQ(LignePersonnel(martin).NumeroAuthentifiant, compteMartin);
+  EXPECT_TRUE(Comptes().ArticleExiste(compteMartin));
+}
+
 }  // namespace
 }  // namespace calvane

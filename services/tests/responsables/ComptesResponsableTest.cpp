@@ -185,6 +185,32 @@ TEST_F(ComptesResponsable, LeModeleRemplaceUnCompteParUnLibreEtGardeLeVivant) {
   EXPECT_TRUE(Comptes().ArticleExiste(avant.NumeroAuthentifiantENT));
 }
 
+TEST_F(ComptesResponsable, UnModeleSansCompteGardeLesComptesVivants) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  TypeAuthentifiant cas = Comptes().NouvelArticle();
+  cas.GenreAuthentifiant = GAut_CAS;
+  cas.GenreConnexion = GConnex_Resp;
+  cas.Login = Login("cas-dupont");
+  const uint32_t compteCAS = Comptes().Creer(cas);
+  TypeResponsable ligne = Ligne(pere);
+  ligne.NumeroAuthentifiantCAS = compteCAS;
+  Table<TXiResponsable>().Modifier(pere, ligne);
+  const uint32_t standard = Ligne(pere).NumeroAuthentifiant;
+  ASSERT_TRUE(Comptes().ArticleExiste(standard));
+  // 0 and a number naming no account alike.
+  for (const uint32_t absent : {0u, 987654u}) {
+    SCOPED_TRACE(absent);
+    TypeResponsable modele = Ligne(pere);
+    modele.NumeroAuthentifiant = absent;
+    modele.NumeroAuthentifiantCAS = absent;
+    Responsables->ModifierSurModele(pere, modele);
+    EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, standard);
+    EXPECT_EQ(Ligne(pere).NumeroAuthentifiantCAS, compteCAS);
+    EXPECT_TRUE(Comptes().ArticleExiste(standard));
+    EXPECT_TRUE(Comptes().ArticleExiste(compteCAS));
+  }
+}
+
 TEST_F(ComptesResponsable, LesTableauxDonnentDesLoginsEtMotsDePasseNeufs) {
   const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
   const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");

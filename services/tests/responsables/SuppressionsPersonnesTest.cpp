@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
@@ -18,7 +19,9 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
 #include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
 #include "services/messages/ImplServiceMrv_SMSEnvoye.h"
@@ -49,6 +52,9 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceStatsUtilisateurInternet>(FListe, *FImage.Ruz, Base());
     FSms = TServiceInvocable::CreerService<TServiceSMSEnvoye>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceInternetEvenement>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(FListe, *FImage.Ruz, Base());
   }
   // Rows written without their references: only the person's number and kind matter here.
   template <class X, class F>
@@ -91,6 +97,18 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     FSms->Creer("", 46000.5, GI_Eleve, "Léa", "6A", Eleve, AGenre, "Destinataire", "0600000001",
                 ADestinataire, "Absence", 0, "Léa est absente", PQS_OV, numero);
     return numero;
+  }
+
+  template <class X>
+  uint32_t Ecrit(TypeGenreIndividuAuteur AAuteur, uint32_t APersonne) {
+    return Ligne<X>([&](auto& ALigne) {
+      ALigne.GenreIndividu = AAuteur;
+      ALigne.NumeroIndividu = APersonne;
+    });
+  }
+  template <class X>
+  std::pair<TypeGenreIndividuAuteur, uint32_t> Auteur(uint32_t ALigne) {
+    return {Table<X>().Donnees(ALigne).GenreIndividu, Table<X>().Donnees(ALigne).NumeroIndividu};
   }
 
   TRef<TServicePersonnel> FPersonnels;
@@ -154,12 +172,7 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
     const uint32_t autreMarque = Marque(un.AutreRessource, un.Personne);
     for (const uint32_t ligne : {sienne, autreNumero, autreGenre, sien, autreMarque})
       ASSERT_NE(ligne, 0u);
-    std::cerr << un.Nom << " rows " << sienne << " " << autreNumero << " " << autreGenre
-              << " marks " << marque << " " << autreMarque << " exists "
-              << Table<TXiInternetRelationActualitePublic>().ArticleExiste(autreGenre) << "\n";
     un.Supprimer();
-    std::cerr << "after " << Table<TXiInternetRelationActualitePublic>().ArticleExiste(autreGenre)
-              << "\n";
     EXPECT_FALSE(Table<TXiInternetRelationActualitePublic>().ArticleExiste(sienne)) << un.Nom;
     EXPECT_TRUE(Table<TXiInternetRelationActualitePublic>().ArticleExiste(autreNumero)) << un.Nom;
     EXPECT_TRUE(Table<TXiInternetRelationActualitePublic>().ArticleExiste(autreGenre)) << un.Nom;
@@ -168,6 +181,50 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
     if (marque != 0)
       EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque)) << un.Nom;
     EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(autreMarque)) << un.Nom;
+  }
+}
+
+TEST_F(SuppressionsPersonnes, CeQuIlAEcritPasseALAdministrationEtSesVisasPartent) {
+  uint32_t personnel = 0, autrePersonnel = 0, inspecteur = 0, autreInspecteur = 0;
+  FPersonnels->Creer("MARTIN", "Paul", personnel);
+  FPersonnels->Creer("DURAND", "Anne", autrePersonnel);
+  FInspecteurs->Creer("BERNARD", "Louis", inspecteur);
+  FInspecteurs->Creer("PETIT", "Marc", autreInspecteur);
+  const struct {
+    const char* Nom;
+    TypeGenreIndividuAuteur Auteur;
+    uint32_t Personne;
+    uint32_t Autre;
+    std::function<void()> Supprimer;
+    bool AvecInfosDiverses;
+  } cas[] = {
+      {"staff", GIA_Personnel, personnel, autrePersonnel,
+       [&] { FPersonnels->Supprimer(personnel); }, true},
+      {"inspector", GIA_Inspecteur, inspecteur, autreInspecteur,
+       [&] { FInspecteurs->Supprimer(inspecteur); }, false},
+  };
+  using TAuteur = std::pair<TypeGenreIndividuAuteur, uint32_t>;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const uint32_t evenement = Ecrit<TXiInternetEvenement>(un.Auteur, un.Personne);
+    const uint32_t autreEvenement = Ecrit<TXiInternetEvenement>(un.Auteur, un.Autre);
+    // An inspector's news items are not handed over: he writes none here.
+    const uint32_t info =
+        un.AvecInfosDiverses ? Ecrit<TXiInternetInfosDiverses>(un.Auteur, un.Personne) : 0;
+    const uint32_t visa = Ecrit<TXiVisaCahierDeTexte>(un.Auteur, un.Personne);
+    const uint32_t autreVisa = Ecrit<TXiVisaCahierDeTexte>(un.Auteur, un.Autre);
+    ASSERT_NE(evenement, 0u);
+    ASSERT_NE(autreEvenement, 0u);
+    ASSERT_EQ(info != 0, un.AvecInfosDiverses);
+    ASSERT_NE(visa, 0u);
+    ASSERT_NE(autreVisa, 0u);
+    ASSERT_NO_THROW(un.Supprimer());
+    EXPECT_EQ(Auteur<TXiInternetEvenement>(evenement), TAuteur(GIA_Administratif, 0));
+    EXPECT_EQ(Auteur<TXiInternetEvenement>(autreEvenement), TAuteur(un.Auteur, un.Autre));
+    if (un.AvecInfosDiverses)
+      EXPECT_EQ(Auteur<TXiInternetInfosDiverses>(info), TAuteur(GIA_Administratif, 0));
+    EXPECT_FALSE(Table<TXiVisaCahierDeTexte>().ArticleExiste(visa));
+    EXPECT_TRUE(Table<TXiVisaCahierDeTexte>().ArticleExiste(autreVisa));
   }
 }
 
