@@ -9,6 +9,7 @@
 #include "platform/xml/TexteXmlCodage.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "shared/internet/ClientHttp.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
 
@@ -322,9 +323,16 @@ void TGestionnaireSMS::EnvoyerRequeteHttpViaClientHttp(const std::string& AChemi
   TClientHttp client(hote, port);
   TRequeteHttp requete(client, "POST", AChemin, false, true, "HTTP/1.1");
   requete.DesactiverCookies();
-  requete.Executer(flux, "Content-Type: application/octet-stream\r\n", true);
-  if (requete.Reponse().size() > KTailleMaxReponse + 4)
-    throw Exception("La réponse du serveur de SMS est trop longue.");
+  // The answer is its scrambling marker and the document: anything longer is refused while it
+  // comes, before it is all in memory.
+  requete.AffecterTailleMaximaleReponse(KTailleMaxReponse + 4);
+  try {
+    requete.Executer(flux, "Content-Type: application/octet-stream\r\n", true);
+  } catch (const EExceptionWinhttp&) {
+    if (requete.ReponseTropGrande())
+      throw Exception("La réponse du serveur de SMS est trop longue.");
+    throw;
+  }
   try {
     ChargerReponse(requete.Reponse());
   } catch (const EMauvaisFormat& e) {

@@ -47,13 +47,12 @@ class TConnexion : public TConnexionEssai {
     return resultat;
   }
 
-  void Ecrire(std::string_view AOctets) override {
+  bool Ecrire(std::string_view AOctets) override {
     if (FTLS) {
       FTLS->Chiffrer(AOctets);
-      EnvoyerClair(FTLS->OctetsAEnvoyer());
-    } else {
-      EnvoyerClair(AOctets);
+      return EnvoyerClair(FTLS->OctetsAEnvoyer());
     }
+    return EnvoyerClair(AOctets);
   }
 
   void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle,
@@ -109,12 +108,13 @@ class TConnexion : public TConnexionEssai {
     return n > 0 ? std::string(tampon, static_cast<size_t>(n)) : std::string();
   }
 
-  void EnvoyerClair(std::string_view AOctets) {
+  bool EnvoyerClair(std::string_view AOctets) {
     while (!AOctets.empty() && FDescripteur >= 0) {
       const ssize_t n = ::send(FDescripteur, AOctets.data(), AOctets.size(), MSG_NOSIGNAL);
-      if (n <= 0) return;
+      if (n <= 0) return false;
       AOctets.remove_prefix(static_cast<size_t>(n));
     }
+    return AOctets.empty();
   }
 
   int FDescripteur;

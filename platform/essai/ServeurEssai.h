@@ -19,7 +19,8 @@ class TConnexionEssai {
   virtual std::string LireJusquA(std::string_view AFin) = 0;
   // Exactly ANombre bytes; fewer when the peer closed or nothing came within 5 s.
   virtual std::string Lire(size_t ANombre) = 0;
-  virtual void Ecrire(std::string_view AOctets) = 0;
+  // False once the peer no longer takes them (closed or reset).
+  virtual bool Ecrire(std::string_view AOctets) = 0;
   // With ADemanderCertificatClient, the client is asked for a certificate.
   virtual void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle,
                            bool ADemanderCertificatClient = false) = 0;

@@ -227,6 +227,7 @@ TypeReponseHttpBrute TTransfertCurl::Terminer(int ACode) {
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     FReponse.Interrompue = true;
   } else {
+    FReponse.TropGrande = tropGrand;
     FReponse.CodeErreur = tropGrand ? 12152 : CodeDe(code);
     FReponse.TexteErreur = tropGrand ? "réponse trop grande" : curl_easy_strerror(code);
   }

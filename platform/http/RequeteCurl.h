@@ -40,6 +40,8 @@ struct TypeRequeteHttpBrute {
 struct TypeReponseHttpBrute {
   bool Succes = false;
   bool Interrompue = false;
+  // The body would have passed TailleMaximaleReponse: the exchange failed there.
+  bool TropGrande = false;
   uint32_t CodeErreur = 0;
   std::string TexteErreur;
   // From the last status line: "HTTP/1.1", "200", "OK".

@@ -91,10 +91,12 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   requete.PasDeProxyPour = proxy.PasDeProxyPour;
   requete.DelaiConnexion = FDelaiConnexion;
   requete.DelaiReception = FDelaiReception;
+  requete.TailleMaximaleReponse = FTailleMaximaleReponse;
 
   requete.CertificatClient = FCertificatClient;
 
   FReponse.clear();
+  FReponseTropGrande = false;
   TypeReponseHttpBrute reponse;
   try {
     if (FAttente) {
@@ -144,6 +146,7 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   }
   EffacerSecret(requete.CertificatClient);
   if (reponse.Interrompue) throw EAbort("");
+  FReponseTropGrande = reponse.TropGrande;
   if (!reponse.Succes) throw EExceptionWinhttp(reponse.CodeErreur);
   FReponse = std::move(reponse.Corps);
   FVersionReponse = std::move(reponse.Version);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/http/RequeteCurl.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
 #include "shared/internet/SessionWinHttp.h"
 
@@ -54,6 +55,10 @@ class TRequeteHttp {
   void Interrompre() { FInterrompue = true; }
   void AffecterTimeOuts(int32_t AResolveTimeout, int32_t AConnectTimeout, int32_t ASendTimeout,
                         int32_t AReceiveTimeout);
+  // A body longer than this fails the exchange (ReponseTropGrande then tells it); by
+  // default the transport's own bound.
+  void AffecterTailleMaximaleReponse(uint64_t ATaille) { FTailleMaximaleReponse = ATaille; }
+  bool ReponseTropGrande() const { return FReponseTropGrande; }
   // Cookies are never kept between requests here; kept for the callers.
   void DesactiverCookies() {}
   // The certificate (with its private key) that the request presents when the
@@ -78,6 +83,8 @@ class TRequeteHttp {
   bool FPragmaNoCache;
   int32_t FDelaiConnexion = 0;
   int32_t FDelaiReception = 0;
+  uint64_t FTailleMaximaleReponse = TypeRequeteHttpBrute{}.TailleMaximaleReponse;
+  bool FReponseTropGrande = false;
   std::atomic<bool> FInterrompue{false};
   // The client certificate and its key, in PEM; cleared once the request is done.
   std::string FCertificatClient;

@@ -1,5 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -84,6 +89,33 @@ std::string SMSLus(int APremier, int ANombre) {
 size_t NombreSMS(const TDocumentXml& ADocument) {
   return ADocument.Noeud().SelectionnerNoeuds("//SMS").size();
 }
+
+// A loopback port bound but never listening, so that a connection to it is refused; held
+// without address reuse, no other socket can take the port while the test runs.
+class TPortSansEcoute {
+ public:
+  TPortSansEcoute() : FDescripteur(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t longueur = sizeof(adresse);
+    if (FDescripteur < 0 ||
+        ::bind(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
+        ::getsockname(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), &longueur) != 0)
+      ADD_FAILURE() << "no loopback port could be bound";
+    FPort = ntohs(adresse.sin_port);
+  }
+  ~TPortSansEcoute() {
+    if (FDescripteur >= 0) ::close(FDescripteur);
+  }
+  TPortSansEcoute(const TPortSansEcoute&) = delete;
+  TPortSansEcoute& operator=(const TPortSansEcoute&) = delete;
+  uint16_t Port() const { return FPort; }
+
+ private:
+  int FDescripteur;
+  uint16_t FPort = 0;
+};
 
 class GestionnaireSMS : public ::testing::Test {
  protected:
@@ -361,12 +393,10 @@ TEST_F(GestionnaireSMS, AnAnswerThatIsNotScrambledMakesTheStatusesMomentarilyUna
 }
 
 TEST_F(GestionnaireSMS, AGatewayThatCannotBeReachedIsACommunicationError) {
+  TPortSansEcoute ferme;
   FOptions.ModeTest = true;
   FOptions.NomServeurTest = "127.0.0.1";
-  {
-    TPasserelleSMSEssai fermee([](const TRequeteSMSRecue&) { return Reponse("0"); });
-    FOptions.PortServeurTest = fermee.Port();
-  }
+  FOptions.PortServeurTest = ferme.Port();
   Remplir(1);
   auto gestionnaire = CreerGestionnaireSMS(FOptions);
   EXPECT_FALSE(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate));
@@ -374,6 +404,67 @@ TEST_F(GestionnaireSMS, AGatewayThatCannotBeReachedIsACommunicationError) {
   EXPECT_EQ(FTitre, "Erreur de communication avec le serveur de SMS");
   EXPECT_TRUE(FTexte.starts_with("L'envoi des SMS a échoué.\r\nVérifiez :")) << FTexte;
 }
+
+TEST_F(GestionnaireSMS, AnAnswerFarBeyondTheCapIsRefusedBeforeItIsAllRead) {
+  // Far more than the loopback's buffers can hold once the client stops reading.
+  constexpr size_t KAnnonces = size_t{64} << 20;
+  const std::string bloc(size_t{1} << 20, 'x');
+  std::atomic<size_t> envoyes{0};
+  {
+    TServeurEssai passerelle([&](TConnexionEssai& AConnexion) {
+      const std::string entete = AConnexion.LireJusquA("\r\n\r\n");
+      const size_t p = entete.find("Content-Length: ");
+      if (p != std::string::npos) AConnexion.Lire(std::stoul(entete.substr(p + 16)));
+      AConnexion.Ecrire("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                        "Content-Length: " + std::to_string(KAnnonces) + "\r\n\r\n");
+      while (envoyes < KAnnonces && AConnexion.Ecrire(bloc)) envoyes += bloc.size();
+    });
+    FOptions.ModeTest = true;
+    FOptions.NomServeurTest = "127.0.0.1";
+    FOptions.PortServeurTest = passerelle.Port();
+    Remplir(1);
+    auto gestionnaire = CreerGestionnaireSMS(FOptions);
+    EXPECT_FALSE(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate));
+  }
+  EXPECT_EQ(FCode, CRSS_Erreur);
+  EXPECT_EQ(FTitre, "Erreur de communication avec le serveur de SMS");
+  EXPECT_TRUE(FTexte.ends_with("Détail de l'erreur renvoyée :\r\n"
+                               "La réponse du serveur de SMS est trop longue."))
+      << FTexte;
+  EXPECT_LT(envoyes.load(), KAnnonces);
+}
+
+struct TCasTailleReponse {
+  const char* Nom;
+  size_t TailleDocument;
+  bool Acceptee;
+};
+
+class GestionnaireSMSTailles : public GestionnaireSMS,
+                               public ::testing::WithParamInterface<TCasTailleReponse> {};
+
+// The scrambled answer is a 4-byte marker and the document; the document may reach 8 MiB.
+TEST_P(GestionnaireSMSTailles, TheAnswerIsReadUpToTheCapAndRefusedPastIt) {
+  const size_t taille = GetParam().TailleDocument;
+  TPasserelleSMSEssai passerelle([taille](const TRequeteSMSRecue&) {
+    const std::string vide = Reponse("0");
+    return Reponse("0", std::string(taille - vide.size(), 'm'));
+  });
+  Viser(passerelle);
+  Remplir(1);
+  auto gestionnaire = CreerGestionnaireSMS(FOptions);
+  EXPECT_EQ(gestionnaire->EnvoyerSMS(FEntete, 1, FTable, FCode, FTexte, FTitre, FDate),
+            GetParam().Acceptee)
+      << FTexte.substr(0, 300);
+  EXPECT_EQ(FTexte.ends_with("La réponse du serveur de SMS est trop longue."), !GetParam().Acceptee)
+      << FTexte.substr(0, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bornes, GestionnaireSMSTailles,
+    ::testing::Values(TCasTailleReponse{"AtTheCap", size_t{8} << 20, true},
+                      TCasTailleReponse{"OneBytePast", (size_t{8} << 20) + 1, false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST_F(GestionnaireSMS, NoEntryMeansNothingToSend) {
   auto gestionnaire = CreerGestionnaireSMS(FOptions);
