@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -83,6 +84,65 @@ TEST_F(ClientHttp, BodyIsSentWhole) {
   requete.Executer("a=1&b=\xc3\xa9\n", "Content-Type: application/x-www-form-urlencoded", false);
   EXPECT_EQ(requete.StatutReponse(), "204");
   EXPECT_TRUE(serveur.Premiere().ends_with("\r\n\r\na=1&b=\xc3\xa9\n")) << serveur.Premiere();
+}
+
+struct TCasTailleMaximale {
+  const char* Nom;
+  std::optional<uint64_t> Limite;
+  size_t TailleCorps;
+  bool Lue;
+};
+
+class ClientHttpTailleMaximale : public ::testing::TestWithParam<TCasTailleMaximale> {
+ protected:
+  void TearDown() override { TSingletonSessionWinHttp::Finaliser(); }
+};
+
+TEST_P(ClientHttpTailleMaximale, ABodyPastTheLimitFailsTheExchangeAndSaysSo) {
+  const TCasTailleMaximale& cas = GetParam();
+  TServeurHttpEssai serveur("HTTP/1.1 200 OK\r\nContent-Length: " +
+                            std::to_string(cas.TailleCorps) + "\r\nConnection: close\r\n\r\n" +
+                            std::string(cas.TailleCorps, 'c'));
+  TClientHttp client("127.0.0.1", serveur.Serveur->Port());
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  if (cas.Limite) requete.AffecterTailleMaximaleReponse(*cas.Limite);
+  if (cas.Lue) {
+    requete.Executer("", "", false);
+    EXPECT_EQ(requete.Reponse().size(), cas.TailleCorps);
+    EXPECT_FALSE(requete.ReponseTropGrande());
+    return;
+  }
+  try {
+    requete.Executer("", "", false);
+    FAIL() << "the body was taken whole";
+  } catch (const EExceptionWinhttp& e) {
+    EXPECT_EQ(e.Code(), 12152u);
+  }
+  EXPECT_TRUE(requete.ReponseTropGrande());
+  EXPECT_TRUE(requete.Reponse().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ClientHttpTailleMaximale,
+    ::testing::Values(TCasTailleMaximale{"AtTheLimit", 1000, 1000, true},
+                      TCasTailleMaximale{"OneBytePast", 1000, 1001, false},
+                      TCasTailleMaximale{"FarPast", 10, 100000, false},
+                      TCasTailleMaximale{"NoLimitGivenKeepsTheTransportBound", std::nullopt,
+                                         size_t{1} << 20, true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(ClientHttp, TheTooLargeMarkIsClearedByTheNextExchange) {
+  TServeurHttpEssai serveur("HTTP/1.1 200 OK\r\nContent-Length: 20\r\nConnection: close\r\n\r\n" +
+                            std::string(20, 'c'));
+  TClientHttp client("127.0.0.1", serveur.Serveur->Port());
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  requete.AffecterTailleMaximaleReponse(10);
+  EXPECT_THROW(requete.Executer("", "", false), EExceptionWinhttp);
+  ASSERT_TRUE(requete.ReponseTropGrande());
+  requete.AffecterTailleMaximaleReponse(20);
+  requete.Executer("", "", false);
+  EXPECT_FALSE(requete.ReponseTropGrande());
+  EXPECT_EQ(requete.Reponse(), std::string(20, 'c'));
 }
 
 TEST_F(ClientHttp, OldSquidProxyRefusingWindowsAuthenticationIsNamed) {
