@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -13,6 +9,7 @@
 
 #include "admin/messagerie/CryptageSMS.h"
 #include "admin/messagerie/GestionnaireSMS.h"
+#include "platform/essai/PortFerme.h"
 #include "platform/essai/ServeurEssai.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -89,33 +86,6 @@ std::string SMSLus(int APremier, int ANombre) {
 size_t NombreSMS(const TDocumentXml& ADocument) {
   return ADocument.Noeud().SelectionnerNoeuds("//SMS").size();
 }
-
-// A loopback port bound but never listening, so that a connection to it is refused; held
-// without address reuse, no other socket can take the port while the test runs.
-class TPortSansEcoute {
- public:
-  TPortSansEcoute() : FDescripteur(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t longueur = sizeof(adresse);
-    if (FDescripteur < 0 ||
-        ::bind(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
-        ::getsockname(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), &longueur) != 0)
-      ADD_FAILURE() << "no loopback port could be bound";
-    FPort = ntohs(adresse.sin_port);
-  }
-  ~TPortSansEcoute() {
-    if (FDescripteur >= 0) ::close(FDescripteur);
-  }
-  TPortSansEcoute(const TPortSansEcoute&) = delete;
-  TPortSansEcoute& operator=(const TPortSansEcoute&) = delete;
-  uint16_t Port() const { return FPort; }
-
- private:
-  int FDescripteur;
-  uint16_t FPort = 0;
-};
 
 class GestionnaireSMS : public ::testing::Test {
  protected:
@@ -393,7 +363,7 @@ TEST_F(GestionnaireSMS, AnAnswerThatIsNotScrambledMakesTheStatusesMomentarilyUna
 }
 
 TEST_F(GestionnaireSMS, AGatewayThatCannotBeReachedIsACommunicationError) {
-  TPortSansEcoute ferme;
+  const TPortFerme ferme;
   FOptions.ModeTest = true;
   FOptions.NomServeurTest = "127.0.0.1";
   FOptions.PortServeurTest = ferme.Port();
