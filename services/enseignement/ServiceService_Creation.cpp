@@ -22,10 +22,11 @@
 #include "services/enseignement/ServiceMrv_SousMatiere.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
-#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {
 
@@ -205,23 +206,18 @@ void TServiceService::CreerLiensMetaMatiere(uint32_t AService) {
 void TServiceService::CreerRelationsPeriodesNotation(uint32_t AService) {
   TTermesService termes = Termes();
   if (termes.EstPartieDeClasse(AService)) return;
-  const TypeGenreService genre = termes.Ligne(AService).GenreService;
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(Base());
-  const TRef<IServiceRelationPeriodeNotationService> service =
-      ServiceDe<IServiceRelationPeriodeNotationService>(*this);
-  if (genre == GS_Matiere && liens.ChercherRelation(0, AService) == 0) {
+  if (termes.Ligne(AService).GenreService == GS_Matiere &&
+      liens.ChercherRelation(0, AService) == 0) {
     uint32_t cree = 0;
-    service->Creer(0, AService, cree);
+    ServiceDe<IServiceRelationPeriodeNotationService>(*this)->Creer(0, AService, cree);
   }
+  // The same rule as when a period is added to the base, so that a service made before a period
+  // and one made after it end up with the same links.
   auto& periodes = TableDeBase<TXiPeriodeNotation>(Base());
-  for (const uint32_t periode : periodes.ListeNumeros()) {
-    if (!periodes.ArticleExiste(periode)) continue;
-    uint32_t lien = liens.ChercherRelation(periode, AService);
-    if (lien == 0) service->Creer(periode, AService, lien);
-    const bool cloturee = termes.Notation().EstNoteClotureePourService(periode, AService);
-    service->ModifierPeriodeActive(lien, !cloturee);
-    if (genre == GS_SousMatiere) service->ModifierUniquementNotesSupA10(lien, cloturee);
-  }
+  for (const uint32_t periode : periodes.ListeNumeros())
+    if (periodes.ArticleExiste(periode))
+      CreerRelationPeriodeNotationServiceSiAbsente(Base(), periode, AService);
 }
 
 void TServiceService::CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere,

@@ -1,22 +1,27 @@
 // In a base the server makes, a grading period is attached to every class through the base's own
 // class-link service and to every teaching service through the service-link one, and its
 // deletion takes with it, through the base's services, its class links, appraisals, homework
-// and teaching-service links.
+// and teaching-service links. A teaching service made after the period is linked to it by the
+// same rule.
 
 #include <gtest/gtest.h>
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
+#include "storage/tables/notation/ServiceService.h"
 
 namespace calvane {
 namespace {
@@ -160,6 +165,73 @@ TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule
   // A service already linked keeps its link as it is.
   CreerRelationPeriodeNotationServiceSiAbsente(base, periode, matiere);
   EXPECT_TRUE(liens.Donnees(lienPere).PeriodeActive);
+}
+
+TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheSameRule) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  TypeService ligne{};
+  ligne.GenreService = GS_Matiere;
+  ligne.NumeroClasse = classe;
+  const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
+  ASSERT_NE(matiere, 0u);
+  const TRef<IServicePeriodeNotation> periodes =
+      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+  uint32_t periode = 0;
+  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
+  ASSERT_NE(lienPere, 0u);
+  TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+  pere.UniquementNotesSupA10 = true;
+  liens.Modifier(lienPere, pere);
+
+  // Open period: active, and counting only the grades above 10 as its parent does.
+  const TRef<IServiceService> services = serveur.FLocale->GetProxyParInterface<IServiceService>();
+  ASSERT_TRUE(services);
+  const uint32_t professeur = LigneChargee<TXiProfesseur>(
+      base, KIdentsCharges + 30, TableDeBase<TXiProfesseur>(base).NouvelArticle());
+  const uint32_t discipline = LigneChargee<TXiMatiere>(
+      base, KIdentsCharges + 31, TableDeBase<TXiMatiere>(base).NouvelArticle());
+  TypeSousMatiere algebre = TableDeBase<TXiSousMatiere>(base).NouvelArticle();
+  algebre.NumeroMatiereMere = discipline;
+  algebre.Libelle = "Algèbre";
+  const uint32_t sousMatiere = LigneChargee<TXiSousMatiere>(base, KIdentsCharges + 32, algebre);
+  TypeService sous = TableDeBase<TXiService>(base).NouvelArticle();
+  sous.GenreService = GS_SousMatiere;
+  sous.NumeroMatiere = sousMatiere;
+  sous.NumeroProfesseur = professeur;
+  sous.NumeroClasse = classe;
+  sous.IdentServicePere = KIdentsCharges + 20;
+  uint32_t ouvert = 0;
+  services->Creer(sous, {}, ouvert);
+  ASSERT_NE(ouvert, 0u);
+  uint32_t lien = liens.ChercherRelation(periode, ouvert);
+  ASSERT_NE(lien, 0u);
+  EXPECT_TRUE(liens.Donnees(lien).PeriodeActive);
+  EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
+
+  // Appraisals closed for the class: the next one is inactive there.
+  auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+  const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
+  TypeRelationPeriodeNotationClasse cloture = liensClasses.Donnees(lienClasse);
+  cloture.AppCloturee = true;
+  liensClasses.Modifier(lienClasse, cloture);
+  algebre.Libelle = "Géométrie";
+  sous.NumeroMatiere = LigneChargee<TXiSousMatiere>(base, KIdentsCharges + 33, algebre);
+  uint32_t ferme = 0;
+  services->Creer(sous, {}, ferme);
+  ASSERT_NE(ferme, 0u);
+  lien = liens.ChercherRelation(periode, ferme);
+  ASSERT_NE(lien, 0u);
+  EXPECT_FALSE(liens.Donnees(lien).PeriodeActive);
+  EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
 }
 
 }  // namespace

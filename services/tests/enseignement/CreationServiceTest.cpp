@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 
@@ -212,6 +213,71 @@ TEST_F(CreationService, AWholeRowChangeKeepsTheStoredIdent) {
   EXPECT_EQ(FEcole.Ligne(FEcole.FEssai.FServiceT).OrdreDansReleve, 3u);
   EXPECT_THROW(FEcole.FService->Modifier(4242, ligne), EExceptionArticleInexistant);
 }
+
+// A sub-service's link to a period follows its parent's link there and the period's closing in
+// the class (grades or appraisals), the same way as when a period is added to the base.
+struct TCasLienSousService {
+  const char* Nom;
+  bool PereActif;
+  bool PereSupA10;
+  bool NoteCloturee;
+  bool AppCloturee;
+  bool Actif;
+  bool SupA10;
+};
+
+class LienPeriodeDuSousService : public CreationService,
+                                 public testing::WithParamInterface<TCasLienSousService> {};
+
+TEST_P(LienPeriodeDuSousService, FollowsTheParentLinkAndTheClosingOfThePeriod) {
+  const TCasLienSousService& cas = GetParam();
+  const uint32_t service = FEcole.Creer(
+      FEcole.Modele(GS_Matiere, FEcole.FEssai.FMaths, FEcole.FEssai.FAutre, FEcole.F4A, 0));
+  auto& liens = FEcole.Table<TXiRelationPeriodeNotationService>();
+  const uint32_t lienPere = liens.ChercherRelation(FEcole.T1(), service);
+  ASSERT_NE(lienPere, 0u);
+  TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+  pere.PeriodeActive = cas.PereActif;
+  pere.UniquementNotesSupA10 = cas.PereSupA10;
+  liens.Modifier(lienPere, pere);
+  if (cas.NoteCloturee || cas.AppCloturee) {
+    auto& clotures = FEcole.Table<TXiRelationPeriodeNotationClasse>();
+    TypeRelationPeriodeNotationClasse cloture = clotures.NouvelArticle();
+    cloture.NumeroClasse = FEcole.F4A;
+    cloture.NumeroPeriodeNotation = FEcole.T1();
+    cloture.NoteCloturee = cas.NoteCloturee;
+    cloture.AppCloturee = cas.AppCloturee;
+    clotures.Creer(cloture);
+  }
+
+  uint32_t sousService = 0;
+  FEcole.FService->CreerSousService(service, FEcole.FEssai.FAlgebre, 256, true, false,
+                                    FEcole.FEssai.FAutre, sousService);
+  ASSERT_NE(sousService, 0u);
+  const uint32_t lien = liens.ChercherRelation(FEcole.T1(), sousService);
+  ASSERT_NE(lien, 0u);
+  EXPECT_EQ(liens.Donnees(lien).PeriodeActive, cas.Actif);
+  EXPECT_EQ(liens.Donnees(lien).UniquementNotesSupA10, cas.SupA10);
+  // The other periods, open under an untouched parent link, stay active for all grades.
+  const uint32_t autre = liens.ChercherRelation(FEcole.FEssai.FPredefinies[1], sousService);
+  ASSERT_NE(autre, 0u);
+  EXPECT_TRUE(liens.Donnees(autre).PeriodeActive);
+  EXPECT_FALSE(liens.Donnees(autre).UniquementNotesSupA10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LienPeriodeDuSousService,
+    testing::Values(
+        TCasLienSousService{"OpenUnderAPlainParent", true, false, false, false, true, false},
+        TCasLienSousService{"ClosedUnderAPlainParent", true, false, true, true, false, false},
+        TCasLienSousService{"OpenUnderAnAbove10Parent", true, true, false, false, true, true},
+        TCasLienSousService{"ClosedUnderAnAbove10Parent", true, true, true, true, false, true},
+        TCasLienSousService{"OpenUnderAnInactiveParent", false, false, false, false, false, false},
+        TCasLienSousService{"AppraisalsOnlyClosed", true, false, false, true, false, false},
+        TCasLienSousService{"GradesOnlyClosed", true, false, true, false, false, false}),
+    [](const testing::TestParamInfo<TCasLienSousService>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 }  // namespace
 }  // namespace calvane
