@@ -39,6 +39,7 @@
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -56,31 +57,6 @@ constexpr int32_t kChgtZAVParties = 3;
 TDateTime JourDe(TDateTime ADate) {
   return std::floor(ADate);
 }
-
-// The make-room cancellations wait while a membership changes, and are brought up to date
-// once at the last release.
-class TVerrouFairePlace {
- public:
-  explicit TVerrouFairePlace(TBaseXi& ABase)
-      : FSubstitut(ServiceDeBase<IServiceSubstitut>(&ABase)) {
-    if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
-  }
-  ~TVerrouFairePlace() {
-    try {
-      if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): a release never raises out of a scope
-    }
-  }
-  TVerrouFairePlace(const TVerrouFairePlace&) = delete;
-  TVerrouFairePlace& operator=(const TVerrouFairePlace&) = delete;
-  void MettreAJour(const TypeDomaine& ADomaine) const {
-    if (FSubstitut && !ADomaine.EstVide())
-      FSubstitut->MettreAJourAnnulationsPourFairePlace(ADomaine);
-  }
-
- private:
-  TRef<IServiceSubstitut> FSubstitut;
-};
 
 // Every cause of cancellation but the holidays: a course off on a holiday has no room to make.
 constexpr TypeCausesAnnulationCours kCausesHorsJoursFeries{

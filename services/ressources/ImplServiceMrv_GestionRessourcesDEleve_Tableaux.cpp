@@ -16,31 +16,13 @@
 #include "services/administration/OperationTableau.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
 
 namespace {
-
-// Brackets an array of moves so that the make-room cancellations are brought up to date once.
-class TVerrouTableau {
- public:
-  explicit TVerrouTableau(TBaseXi& ABase) : FSubstitut(ServiceDeBase<IServiceSubstitut>(&ABase)) {
-    if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
-  }
-  ~TVerrouTableau() {
-    try {
-      if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): a release never raises out of a scope
-    }
-  }
-  TVerrouTableau(const TVerrouTableau&) = delete;
-  TVerrouTableau& operator=(const TVerrouTableau&) = delete;
-
- private:
-  TRef<IServiceSubstitut> FSubstitut;
-};
 
 std::vector<uint32_t> EnVecteur(const TypeEnsembleCardinal& AEnsemble) {
   std::vector<uint32_t> numeros = AEnsemble.Items();
@@ -96,7 +78,7 @@ TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
     uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut, TDateTime ADateFin,
     bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
   TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(ANumeroPartieDeClasse, false);
-  const TVerrouTableau verrou(Base());
+  const TVerrouFairePlace verrou(Base());
   const std::vector<uint32_t> eleves = EnVecteur(Liens().ElevesDeRessource(
       ANumeroPartieDeClasse, PartieDivision, std::floor(ADateDebut), std::floor(ADateFin)));
   return OperationSurTableau(eleves, AOption, TableDeBase<TXiEleve>(Base()), [&](uint32_t AEleve) {
@@ -108,7 +90,7 @@ TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
 TRef<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(
     const std::vector<uint32_t>& ATableauParties, TDateTime ADateDebut, TDateTime ADateFin,
     bool AForcerSuppressionNotes, TypeOptionOperationTableau AOption) {
-  const TVerrouTableau verrou(Base());
+  const TVerrouFairePlace verrou(Base());
   return OperationSurTableauAvecResultat(
       ATableauParties, AOption, TableDeBase<TXiPartieDeClasse>(Base()), [&](uint32_t APartie) {
         return ViderLaPartieEntreLesDates(APartie, ADateDebut, ADateFin, AForcerSuppressionNotes,
@@ -120,7 +102,7 @@ TRef<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(
     uint32_t ANumeroPartieDeClasse, const TypeDomaine& ADomaine, bool AForcerSuppressionNotes,
     TypeOptionOperationTableau AOption) {
   TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(ANumeroPartieDeClasse, false);
-  const TVerrouTableau verrou(Base());
+  const TVerrouFairePlace verrou(Base());
   const TTableauIntervalDateTime intervalles =
       ParametresDeBase<TParametresAnnee>(Base()).IntervallesDatesDomaine(ADomaine);
   std::vector<uint32_t> eleves;
@@ -155,7 +137,7 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
     TDateTime ADateDebut, TDateTime ADateFin, bool AForcerSuppressionNotes,
     bool ASubstitutsNonBloquants) {
   EnTransaction([&]() -> TRef<IResultat> {
-    const TVerrouTableau verrou(Base());
+    const TVerrouFairePlace verrou(Base());
     TDateTime a1 = ADateDebut;
     TDateTime a2 = ADateFin;
     NormaliserDatesPresence(ANumeroEleve, true, a1, a2);
@@ -201,7 +183,7 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
     bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote, bool AForcerSuppressionNotes,
     bool ASubstitutsNonBloquants) {
   EnTransaction([&]() -> TRef<IResultat> {
-    const TVerrouTableau verrou(Base());
+    const TVerrouFairePlace verrou(Base());
     TDateTime a1 = ADateDebut;
     TDateTime a2 = ADateFin;
     NormaliserDatesPresence(ANumeroEleve, true, a1, a2);
@@ -226,7 +208,7 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
 
 void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(
     TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) {
-  const TVerrouTableau verrou(Base());
+  const TVerrouFairePlace verrou(Base());
   const TRef<IServiceRelationRessourceEleveMrv> service =
       ServiceDe<IServiceRelationRessourceEleveMrv>(*this);
   for (const uint32_t numero : Liens().ListeNumeros()) {

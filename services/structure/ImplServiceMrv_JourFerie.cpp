@@ -14,6 +14,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 
@@ -197,6 +198,8 @@ TServiceJourFerie::TEffetsFeries TServiceJourFerie::ModifierDatesFerieesInterne(
     retraits = SoustraireListesIntervalles(retraits, verrouilles);
   }
   const TypeDomaine avant = SemainesFerieesActuelles(Base());
+  // Held until the change is committed or rolled back.
+  const TVerrouFairePlace verrou(Base());
   EnTransaction([&]() -> TRef<IResultat> {
     TXiJourFerie& feries = JoursFeries(Base());
     for (const TypeIntervalDateTime& retrait : SoustraireListesIntervalles(retraits, ajouts))

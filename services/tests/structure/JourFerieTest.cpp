@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -12,6 +14,8 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServiceSubstitutEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -171,6 +175,85 @@ TEST_F(JourFerie, ALabelIsSetAndAMissingHolidayRaises) {
   FService->ModifierLibelle(numero, "Noël");
   EXPECT_EQ(FEssai.Table<TXiJourFerie>().Donnees(numero).Libelle, "Noël");
   EXPECT_THROW(FService->ModifierLibelle(4242, "X"), EExceptionArticleInexistant);
+}
+
+// Counts the takings and releases of the make-room lock, apart.
+class TSubstitutCompteVerrous final : public TObjetInterfacable,
+                                      public virtual essai::TServiceSubstitutNeutre {
+  CALVANE_CLASSE(TSubstitutCompteVerrous, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
+
+ public:
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override { ++Pris; }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { ++Rendus; }
+  int32_t Pris = 0;
+  int32_t Rendus = 0;
+};
+
+TEST_F(JourFerie, EveryChangeOfTheHolidaysTakesTheMakeRoomLockAndGivesItBack) {
+  const TRef<TSubstitutCompteVerrous> substitut = Creer<TSubstitutCompteVerrous>();
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(substitut);
+  FListe.SetProxy(IServiceSubstitut::IID, proxy);
+  TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
+  VerrouillerSemaine(4);  // days 21 to 27
+  struct TCas {
+    const char* Nom;
+    std::vector<TJours> Avant;
+    std::function<void()> Changement;
+    bool Leve;
+    int32_t Pris;
+    std::vector<TJours> Apres;
+  };
+  const TCas cas[] = {
+      {"a change of the dates",
+       {{8, 15}},
+       [&] { Modifier({{8, 9}}, {{1, 3}}); },
+       false, 1, {{1, 3}, {10, 15}}},
+      {"an addition that follows on frequencies",
+       {{8, 15}},
+       [&] {
+         FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
+             Debut() + 30, Debut() + 31, false);
+       },
+       false, 1, {{8, 15}, {30, 31}}},
+      // The remaining [13, 15] of the cut holiday would start where [13, 20] starts.
+      {"a change the holidays table refuses",
+       {{8, 15}, {13, 20}},
+       [&] { Modifier({{10, 12}}, {}); },
+       true, 1, {{8, 15}, {13, 20}}},
+      {"an addition stopped by a locked week",
+       {{8, 15}},
+       [&] {
+         FService->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
+             Debut() + 25, Debut() + 30, false);
+       },
+       false, 0, {{8, 15}}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<uint32_t> anciens;
+    for (const uint32_t numero : FEssai.Table<TXiJourFerie>()) anciens.push_back(numero);
+    for (const uint32_t numero : anciens) FEssai.Table<TXiJourFerie>().Supprimer(numero);
+    for (const TJours& jours : c.Avant) Ferie(jours);
+    substitut->Pris = substitut->Rendus = 0;
+    if (c.Leve)
+      EXPECT_ANY_THROW(c.Changement());
+    else
+      EXPECT_NO_THROW(c.Changement());
+    EXPECT_EQ(substitut->Pris, c.Pris);
+    EXPECT_EQ(substitut->Rendus, c.Pris);
+    EXPECT_EQ(Feries(), c.Apres);
+  }
+  TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
 }
 
 TEST(ServiceMrvJourFerieTable, SlotsOfTheBankHolidayService) {
