@@ -19,6 +19,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
+#include "storage/verificateurs/CorrectionNomSansBlancs.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -100,28 +101,18 @@ class TVerificateurNomClasseSansTrim final : public TVerificationArticleMrv {
     const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBaseXi);
     if (!service) {
       AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceClasse");
       return;
     }
     auto& classes = TableDeBase<TXiClasse>(FBaseXi);
     const std::string numero = std::to_string(ANumeroArticle);
-    if (AOptions.FNombreCorrections == 1) {
-      std::string candidat(ChaineSansBlancs(classes.Donnees(ANumeroArticle).Nom));
-      for (int32_t essai = 1; essai <= 98 && classes.ClasseDeNom(candidat) != 0; ++essai)
-        candidat = std::string(ChaineSansBlancs(candidat)) + "_" + std::to_string(essai);
-      service->ModifierNom(ANumeroArticle, candidat);
-      AErreur = GenerationErreurStandard("Correction Nom pour la classe numéro " + numero,
-                                         ANumeroArticle);
-      AOptions.FContinuer = true;
-      return;
-    }
-    AOptions.SetArret(true);
-    TypesForcageDonneesBloquantesSR forcages;
-    for (TypeForcageDonneeBloquanteSR forcage :
-         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
-          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
-      forcages.Inclure(forcage);
-    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
-    AErreur = GenerationErreurStandard("Suppression de la Classe numéro " + numero, ANumeroArticle);
+    CorrigerNomSansBlancs<IServiceClasse>(
+        *service, &IServiceClasse::ModifierNom, ANumeroArticle,
+        classes.Donnees(ANumeroArticle).Nom, TypeSuffixeNom::Cumule,
+        [&](const std::string& ANom) { return classes.ClasseDeNom(ANom) != 0; },
+        {"Correction Nom pour la classe numéro " + numero,
+         "Suppression de la Classe numéro " + numero},
+        AOptions, AErreur);
   }
 };
 

@@ -1126,7 +1126,10 @@ class TVerificateurDomaineFrequence final : public TVerificationTable {
     if (FDomaineCommun.EstVide()) return;
     const TRef<IServiceGestionFrequences> service =
         ServiceDeBase<IServiceGestionFrequences>(&FBaseXi);
-    if (!service) return;
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceGestionFrequences");
+      return;
+    }
     TRef<ITransactionBase> transaction;
     FBaseXi.CreerTransaction(false, transaction);
     try {

@@ -14,6 +14,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/verificateurs/CorrectionNomSansBlancs.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -100,29 +101,18 @@ class TVerificateurClesUniquesSansTrimDeGroupe final : public TVerificationArtic
     const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(&FBaseXi);
     if (!service) {
       AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceGroupe");
       return;
     }
     auto& groupes = Groupes(FBaseXi);
     const std::string numero = std::to_string(ANumeroArticle);
-    if (AOptions.FNombreCorrections == 1) {
-      const std::string sansBlancs(ChaineSansBlancs(groupes.Donnees(ANumeroArticle).*N.Champ));
-      std::string candidat = sansBlancs;
-      for (int32_t essai = 1; essai <= 98 && (groupes.*N.Chercher)(candidat) != 0; ++essai)
-        candidat = sansBlancs + "_" + std::to_string(essai);
-      ((*service).*N.Renommer)(ANumeroArticle, candidat);
-      AErreur = GenerationErreurStandard(
-          std::string("Correction ") + N.Libelle + " pour groupe numéro " + numero, ANumeroArticle);
-      AOptions.FContinuer = true;
-      return;
-    }
-    AOptions.SetArret(true);
-    TypesForcageDonneesBloquantesSR forcages;
-    for (TypeForcageDonneeBloquanteSR forcage :
-         {FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations, FDBSR_Historiques,
-          FDBSR_EvaluationsHistoriques, FDBSR_Exercices, FDBSR_PartitionSystem})
-      forcages.Inclure(forcage);
-    service->Supprimer(ANumeroArticle, forcages, TypeEnsembleStatut{});
-    AErreur = GenerationErreurStandard("Suppression du groupe numéro " + numero, ANumeroArticle);
+    CorrigerNomSansBlancs<IServiceGroupe>(
+        *service, N.Renommer, ANumeroArticle, groupes.Donnees(ANumeroArticle).*N.Champ,
+        TypeSuffixeNom::Remplace,
+        [&](const std::string& ANom) { return (groupes.*N.Chercher)(ANom) != 0; },
+        {std::string("Correction ") + N.Libelle + " pour groupe numéro " + numero,
+         "Suppression du groupe numéro " + numero},
+        AOptions, AErreur);
   }
 };
 
@@ -152,6 +142,7 @@ class TVerificateurGenreNotationCalculeeDeGroupe final : public TVerificationArt
     auto* requetes = FBaseXi.Requetes<TRequetesGroupe>();
     if (!service || !requetes) {
       AOptions.FContinuer = false;
+      if (!service) AErreur = CorrectionSansService("IServiceGroupe");
       return;
     }
     service->ModifierGenreNotation(ANumeroArticle, requetes->GenreNotationDeGroupe(ANumeroArticle));

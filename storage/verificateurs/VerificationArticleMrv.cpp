@@ -1,6 +1,12 @@
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
+#include <string>
+
 namespace calvane {
+
+TRef<IErreur> CorrectionSansService(std::string_view AService) {
+  return Creer<TErreur>("Correction impossible : service " + std::string(AService) + " absent");
+}
 
 void TVerificationArticleMrvCorrectionSuppression::Corriger(uint32_t ANumeroArticle,
                                                             TOptionsVerificationArticle& AOptions,

@@ -6,12 +6,18 @@
 // article, by its deletion. Checks run on the main thread of their base.
 
 #include <cstdint>
+#include <string_view>
 
+#include "foundation/erreurs/Erreur.h"
 #include "foundation/stockage/VerificationArticles.h"
 
 namespace calvane {
 
 class TBaseXiMrv;
+
+// The report of a correction that cannot be made for want of the service
+// named, so that the fault left in the base does not pass for cured.
+TRef<IErreur> CorrectionSansService(std::string_view AService);
 
 class TVerificationArticleMrv : public TVerificationArticle {
  public:
