@@ -31,15 +31,20 @@ using essai::LigneChargee;
 using essai::NouvelleClasse;
 using essai::TBaseRouteeEssai;
 
+// The standard report card that each class link starts on, as a loaded base has it.
+void CreerBulletinStandard(TBaseXi& ABase) {
+  auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  TypeBulletin bulletin = bulletins.NouvelArticle();
+  bulletin.Ident = KIdentsCharges;
+  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+}
+
 TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
   TBaseXi& base = *serveur.FBase;
   // Each class link starts on the standard report card.
-  auto& bulletins = TableDeBase<TXiBulletin>(base);
-  TypeBulletin bulletin = bulletins.NouvelArticle();
-  bulletin.Ident = KIdentsCharges;
-  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  CreerBulletinStandard(base);
   const uint32_t classeA = NouvelleClasse(base, "6A", KIdentsCharges + 1);
   const uint32_t classeB = NouvelleClasse(base, "6B", KIdentsCharges + 2);
   const TRef<IServicePeriodeNotation> periodes =
@@ -115,10 +120,7 @@ TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
   TBaseXi& base = *serveur.FBase;
-  auto& bulletins = TableDeBase<TXiBulletin>(base);
-  TypeBulletin bulletin = bulletins.NouvelArticle();
-  bulletin.Ident = KIdentsCharges;
-  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  CreerBulletinStandard(base);
   const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
   TypeService ligne{};
   ligne.GenreService = GS_Matiere;
@@ -171,10 +173,7 @@ TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheS
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
   TBaseXi& base = *serveur.FBase;
-  auto& bulletins = TableDeBase<TXiBulletin>(base);
-  TypeBulletin bulletin = bulletins.NouvelArticle();
-  bulletin.Ident = KIdentsCharges;
-  bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+  CreerBulletinStandard(base);
   const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
   TypeService ligne{};
   ligne.GenreService = GS_Matiere;
