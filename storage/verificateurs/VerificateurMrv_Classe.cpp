@@ -139,11 +139,14 @@ class TVerificateurClassePeriodeNotationManquante final : public TVerificationAr
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 TRef<IErreur>& AErreur) override {
     AOptions.SetArret(true);
-    AErreur = GenerationErreurStandard(
-        "Complétion des périodes pour la classe " + std::to_string(ANumeroArticle), ANumeroArticle);
     const TRef<IServiceRelationPeriodeNotationClasse> service =
         ServiceDeBase<IServiceRelationPeriodeNotationClasse>(&FBaseXi);
-    if (!service) return;
+    if (!service) {
+      AErreur = CorrectionSansService("IServiceRelationPeriodeNotationClasse");
+      return;
+    }
+    AErreur = GenerationErreurStandard(
+        "Complétion des périodes pour la classe " + std::to_string(ANumeroArticle), ANumeroArticle);
     for (uint32_t periode : FListePeriodesNotations) {
       try {
         uint32_t creee = 0;

@@ -52,6 +52,7 @@ class TVerificateurNomPrenomEleveSansTrim final : public TVerificationArticleMrv
     // Without the pupil service nothing is written.
     if (!service) {
       AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceEleve");
       return;
     }
     auto& eleves = TableDeBase<TXiEleve>(FBaseXi);

@@ -92,6 +92,7 @@ class TVerificateurClesUniquesSansTrimDeProfesseur final : public TVerificationA
     const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&FBaseXi);
     if (!service) {
       AOptions.FContinuer = false;
+      AErreur = CorrectionSansService("IServiceProfesseur");
       return;
     }
     auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
@@ -150,7 +151,12 @@ class TVerificateurNumeroIndividuDeProfesseur final : public TVerificationArticl
                 TRef<IErreur>& AErreur) override {
     AErreur.Reset();
     const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&FBaseXi);
-    if (AOptions.FNombreCorrections != 1 || !service) {
+    if (!service) {
+      AOptions.SetArret(true);
+      AErreur = CorrectionSansService("IServiceProfesseur");
+      return;
+    }
+    if (AOptions.FNombreCorrections != 1) {
       AOptions.SetArret(true);
       return;
     }
