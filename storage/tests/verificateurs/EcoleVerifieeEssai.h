@@ -203,4 +203,13 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
   uint32_t FDernierIdentBrut = 700000;
 };
 
+// Rewrites one row of table X through the table alone, as a fault planted
+// behind the services' back.
+template <class X, class F>
+void Changer(TEcoleVerifieeEssai& AEcole, uint32_t ANumero, F AChangement) {
+  auto ligne = AEcole.Table<X>().Donnees(ANumero);
+  AChangement(ligne);
+  AEcole.Table<X>().TCustomXi::Modifier(ANumero, &ligne);
+}
+
 }  // namespace calvane::essai

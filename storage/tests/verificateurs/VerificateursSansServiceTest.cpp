@@ -11,17 +11,24 @@
 #include "foundation/stockage/VerificationArticles.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Classe.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
+#include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
+#include "storage/verificateurs/VerificateurMrv_Professeur.h"
 
 namespace calvane {
 namespace {
 
+using essai::Changer;
 using essai::Messages;
 using essai::TEcoleVerifieeEssai;
 using testing::HasSubstr;
@@ -40,6 +47,10 @@ uint32_t NouveauGroupe(TEcoleVerifieeEssai& AEcole, const std::string& ANomZAV) 
   groupe.NomZAV = ANomZAV;
   groupe.NomCALVANE = "Groupe " + ANomZAV;
   return groupes.TCustomXi::Creer(&groupe);
+}
+
+uint32_t UnProfesseur(TEcoleVerifieeEssai& AEcole) {
+  return AEcole.Table<TXiProfesseur>().ListeNumeros().GetVal(0);
 }
 
 template <class V>
@@ -142,6 +153,72 @@ INSTANTIATE_TEST_SUITE_P(
             [](TEcoleVerifieeEssai& AEcole) {
               auto& annee = ParametresDeBase<TParametresAnnee>(*AEcole.FBase);
               return !(annee.GetDomaineFrequence(QZ1) * annee.GetDomaineFrequence(QZ2)).EstVide();
+            }},
+        TCasSansService{
+            "NomDEleve", "IServiceEleve",
+            [](TEcoleVerifieeEssai& AEcole, std::string& AConstat) {
+              const uint32_t eleve = AEcole.Table<TXiEleve>().ListeNumeros().GetVal(0);
+              Changer<TXiEleve>(AEcole, eleve, [](TypeEleve& A) { A.Nom = " DURAND"; });
+              AConstat = "Le nom ou prénom de l'élève numéro " + std::to_string(eleve) +
+                         " contient des espaces";
+              return VerifierTable<TVerificateurEleve>(AEcole);
+            },
+            [](TEcoleVerifieeEssai& AEcole) {
+              auto& eleves = AEcole.Table<TXiEleve>();
+              return eleves.Donnees(eleves.ListeNumeros().GetVal(0)).Nom == " DURAND";
+            }},
+        TCasSansService{
+            "NomDeProfesseur", "IServiceProfesseur",
+            [](TEcoleVerifieeEssai& AEcole, std::string& AConstat) {
+              const uint32_t professeur = UnProfesseur(AEcole);
+              Changer<TXiProfesseur>(AEcole, professeur,
+                                     [](TypeProfesseur& A) { A.Nom = "DURAND "; });
+              AConstat = "Le nom ou prénom du professeur numéro " + std::to_string(professeur) +
+                         " contient des espaces";
+              return VerifierTable<TVerificateurProfesseur>(AEcole);
+            },
+            [](TEcoleVerifieeEssai& AEcole) {
+              return AEcole.Table<TXiProfesseur>().Donnees(UnProfesseur(AEcole)).Nom == "DURAND ";
+            }},
+        TCasSansService{
+            "NumeroIndividuDeProfesseur", "IServiceProfesseur",
+            [](TEcoleVerifieeEssai& AEcole, std::string& AConstat) {
+              const uint32_t professeur = UnProfesseur(AEcole);
+              Changer<TXiProfesseur>(AEcole, professeur,
+                                     [](TypeProfesseur& A) { A.NumeroIndividu = "4242"; });
+              AConstat =
+                  "NumeroIndividu non vide et non connu dans la table des professeurs STS numéro " +
+                  std::to_string(professeur);
+              return VerifierTable<TVerificateurProfesseur>(AEcole);
+            },
+            [](TEcoleVerifieeEssai& AEcole) {
+              return AEcole.Table<TXiProfesseur>().Donnees(UnProfesseur(AEcole)).NumeroIndividu ==
+                     "4242";
+            }},
+        TCasSansService{
+            "PeriodesDeClasse", "IServiceRelationPeriodeNotationClasse",
+            [](TEcoleVerifieeEssai& AEcole, std::string& AConstat) {
+              // A period no class is linked to: every class lacks it.
+              auto& periodes = AEcole.Table<TXiPeriodeNotation>();
+              TypePeriodeNotation periode = periodes.NouvelArticle();
+              periode.Ident = AEcole.NouvelIdentBrut();
+              periode.Libelle = "Période sans classe";
+              periodes.TCustomXi::Creer(&periode);
+              const std::string classe = std::to_string(UneClasse(AEcole));
+              AConstat = "RelationPeriodeNotationClasse manquante pour la classe " + classe +
+                         " sur 1 période(s))";
+              TRef<IErreur> mere;
+              TVerificateurClasse::VerifierRelationPeriodeNotationClasse(*AEcole.FBase, mere);
+              const std::string rapport = Messages(mere);
+              // Nothing was completed, so nothing may claim it.
+              EXPECT_THAT(rapport, testing::Not(HasSubstr("Complétion des périodes")));
+              return rapport;
+            },
+            [](TEcoleVerifieeEssai& AEcole) {
+              auto& relations = AEcole.Table<TXiRelationPeriodeNotationClasse>();
+              const auto periodes = AEcole.Table<TXiPeriodeNotation>().ListeNumeros();
+              const uint32_t periode = periodes.GetVal(periodes.Count() - 1);
+              return relations.ChercherParClasseEtPeriode(UneClasse(AEcole), periode) == 0;
             }}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 

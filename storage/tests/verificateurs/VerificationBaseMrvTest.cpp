@@ -30,6 +30,7 @@
 namespace calvane {
 namespace {
 
+using essai::Changer;
 using essai::Messages;
 using essai::TEcoleVerifieeEssai;
 using testing::HasSubstr;
@@ -83,13 +84,6 @@ uint32_t Rangee(TEcoleVerifieeEssai& AEcole, F ARemplir) {
   article.Ident = AEcole.NouvelIdentBrut();
   ARemplir(article);
   return table.TCustomXi::Creer(&article);
-}
-
-template <class X, class F>
-void Changer(TEcoleVerifieeEssai& AEcole, uint32_t ANumero, F AChangement) {
-  auto ligne = AEcole.Table<X>().Donnees(ANumero);
-  AChangement(ligne);
-  AEcole.Table<X>().TCustomXi::Modifier(ANumero, &ligne);
 }
 
 // The rank-th pupil and its class membership.
