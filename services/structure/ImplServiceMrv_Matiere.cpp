@@ -11,14 +11,15 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/LibellesMetaMatieres.h"
-#include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
 
@@ -47,21 +48,6 @@ std::string PremiersCaracteres(const std::string& ATexte, size_t ANombre) {
   for (size_t vus = 0; fin < ATexte.size(); ++fin)
     if ((static_cast<unsigned char>(ATexte[fin]) & 0xC0) != 0x80 && vus++ == ANombre) break;
   return ATexte.substr(0, fin);
-}
-
-// The grades and evaluations of the subject that the mask still protects.
-bool ADonneesBloquantes(TBaseXi& ABase, uint32_t AMatiere,
-                        const TypeMasqueDonneesBloquantes& AMasque) {
-  if (AMasque.test(GDB_Notes)) {
-    auto& services = TableDeBase<TXiService>(ABase);
-    auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-    for (const uint32_t service : services.ListeNumeros())
-      if (services.ArticleExiste(service) && services.GetNumeroMatiere(service) == AMatiere &&
-          !devoirs.ListerDevoirsDuService(service).empty())
-        return true;
-  }
-  return AMasque.test(GDB_Evaluations) &&
-         !TableDeBase<TXiEvaluation>(ABase).ListerEvaluationsDeMatiere(AMatiere).empty();
 }
 
 // What points to a deleted subject, in this order, before the row goes. Its courses are
@@ -420,11 +406,16 @@ TRef<IResultat> TServiceMatiere::ModifierEstLVETableau(
 
 void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
                                 TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
-                                TypeEnsembleStatut /*AForcerSuppressionCoursDeStatut*/) {
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   TXiMatiere& matieres = Matieres(Base());
   VerifierArticleSupprimable(*this, matieres, ANumeroMatiere);
-  if (ADonneesBloquantes(Base(), ANumeroMatiere,
-                         MasqueDonneesBloquantes(ADonneesBloquantesAForcer)))
+  TParametresAnalyseSuppression analyse;
+  analyse.Ignores = kIgnoresSuppressionMatieres;
+  analyse.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
+  analyse.StatutsForces = AForcerSuppressionCoursDeStatut;
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+      base != nullptr &&
+      AnalyserSuppressionMatieres(*base, {ANumeroMatiere}, analyse).Supprimables.empty())
     throw EErreurSuppressionMatiereAvecNotes();
   SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
 }

@@ -13,14 +13,15 @@
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/LibellesMetaMatieres.h"
-#include "services/structure/MasqueDonneesBloquantes.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -192,6 +193,24 @@ TEST_F(Matieres, ASubjectWithGradesStaysUnlessTheyAreGivenUp) {
                EErreurSuppressionMatiereAvecNotes);
 }
 
+TEST_F(Matieres, ASubjectsQuizzesAndHistoryProtectItToo) {
+  const uint32_t matiere = Matiere("Histoire");
+  TypeQCM qcm = FEssai.Table<TXiQCM>().NouvelArticle();
+  qcm.Ident = 910001;
+  qcm.Libelle = "Révolution";
+  qcm.NumeroMatiere = matiere;
+  FEssai.Table<TXiQCM>().TCustomXi::Creer(&qcm);
+  TypeHistorique historique = FEssai.Table<TXiHistorique>().NouvelArticle();
+  historique.Ident = 910002;
+  historique.NumeroMatiere = matiere;
+  FEssai.Table<TXiHistorique>().TCustomXi::Creer(&historique);
+  EXPECT_THROW(FMatieres->Supprimer(matiere, {FDBSR_Exercices}, {}),
+               EErreurSuppressionMatiereAvecNotes);
+  EXPECT_THROW(FMatieres->Supprimer(matiere, {FDBSR_Historiques}, {}),
+               EErreurSuppressionMatiereAvecNotes);
+  EXPECT_TRUE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+}
+
 TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
   const uint32_t matiere = Matiere("Histoire");
   const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
@@ -312,28 +331,6 @@ TEST_F(Matieres, ClassSubjectWeightsAreSetForEveryPairAndFollowTheCourses) {
   ASSERT_NE(table.ChercherRelation(autre, anglais), 0u);
   EXPECT_EQ(table.Donnees(table.ChercherRelation(autre, anglais)).Poids, 1);
   EXPECT_NE(table.ChercherRelation(FClasse, anglais), 0u);
-}
-
-struct TCasMasque {
-  TypesForcageDonneesBloquantesSR Forcage;
-  const char* Attendu;  // kinds 0 to 8, left to right
-};
-
-TEST(MasqueDonneesBloquantes, EachForcedKindTakesItsBlockingKindsOff) {
-  const TCasMasque cas[] = {
-      {{}, "111111111"},
-      {{FDBSR_Notes}, "011111111"},
-      {{FDBSR_Evaluations}, "101111111"},
-      {{FDBSR_Appreciations}, "110001111"},
-      {{FDBSR_Historiques, FDBSR_EvaluationsHistoriques}, "111110011"},
-      {{FDBSR_Exercices, FDBSR_PartitionSystem}, "111111100"},
-  };
-  for (const TCasMasque& c : cas) {
-    const TypeMasqueDonneesBloquantes masque = MasqueDonneesBloquantes(c.Forcage);
-    std::string texte;
-    for (size_t genre = 0; genre < masque.size(); ++genre) texte += masque.test(genre) ? '1' : '0';
-    EXPECT_EQ(texte, c.Attendu);
-  }
 }
 
 TEST(MatieresTable, SlotsOfTheSubjectAndMetaSubjectServices) {
