@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Utf16.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -250,6 +251,20 @@ TEST_F(ServiceQCM, ACopyTakesTheContentUnderANewFileAndTheDefaultSettings) {
   FService->CreerPourCopieQCM(orpheline, GPQ_Professeur, FDurand, aucune);
   EXPECT_EQ(aucune, 0u);
   EXPECT_EQ(QCMs().NombreArticles(), avant);
+}
+
+TEST_F(ServiceQCM, AnAlteredQuizFileIsNotSentToTheClient) {
+  const uint32_t numero = Quiz("Fractions", FDupont);
+  {
+    std::ofstream flux(Fichiers().CheminPhysique(QCMs().Donnees(numero).NumeroFichierExterne),
+                       std::ios::binary | std::ios::trunc);
+    flux << QuizDe(11);
+  }
+  std::vector<uint8_t> recu;
+  EXPECT_THROW(FService->RecupererContenuSurLeClient(numero, recu), EResultat);
+  EXPECT_TRUE(recu.empty());
+  EXPECT_THROW(FService->RecupererContenuSurLeClient(numero + 100, recu),
+               EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceQCM, ADeletedQuizTakesItsRunsAndItsFile) {
