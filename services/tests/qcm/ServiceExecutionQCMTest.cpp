@@ -242,5 +242,32 @@ TEST_F(ServiceExecutionQCM, ARunWithRespondentsKeepsItsQuizSettings) {
   }
 }
 
+// The message of the refusal E that AAppel raises; "<rien>" when it raises none.
+template <class E, class F>
+std::string MessageDe(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return "<rien>";
+}
+
+// The refusals name themselves by their class: what users read is the caller's choice.
+TEST_F(ServiceExecutionQCM, RefusalsCarryNoMessage) {
+  const uint32_t execution = Execution(true, FBQ_CorrigeApresQuestion, 30);
+  Tirer(execution);
+  Repondre(execution, 1, {"1"});
+  EXPECT_EQ(MessageDe<EErreurQCMDejaRepondu>([&] { Tirer(execution); }), "");
+  EXPECT_EQ(MessageDe<EErreurQuestionDejaRepondu>([&] { Repondre(execution, 1, {"2"}); }), "");
+  EXPECT_EQ(MessageDe<EErreurEcritureReponse>([&] { Repondre(execution, 99, {"2"}); }), "");
+  TypeExecutionQCM ligne = FEssai.Table<TXiExecutionQCM>().Donnees(execution);
+  ligne.MelangerLesQuestions = true;
+  EXPECT_EQ(
+      MessageDe<EErreurQCMVerrouille>([&] { FEssai.FExecutions->Modifier(execution, ligne); }), "");
+  FMaintenant = kDebut + 31 * kMinute;
+  EXPECT_EQ(MessageDe<EErreurTempsDepasse>([&] { Repondre(execution, 2, {"1"}); }), "");
+}
+
 }  // namespace
 }  // namespace calvane
