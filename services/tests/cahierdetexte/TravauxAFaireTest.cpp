@@ -94,6 +94,31 @@ TEST_F(TravauxAFaire, ACopiedQuizHomeworkRepeatsItsFirstRunWithoutAssessmentAndS
   EXPECT_EQ(Table<TXiTravailAFaire>().Date(copie), essai::LundiBaseXiMrv(4));
 }
 
+TEST_F(TravauxAFaire, AnEntrysHomeworkTakesTheDayOfTheNextLessonOrOfItsOwnCourse) {
+  const uint32_t cahier = Cahier(FCours, 5);
+  const uint32_t premier = Travail(cahier, "Premier", 9);
+  const uint32_t second = Travail(cahier, "Second", 12);
+  const uint32_t contenu = Contenu(cahier, "Leçon");
+  FTravaux->ActualiserDatesTAFDeCahierDeTexte(cahier);
+  auto& travaux = Table<TXiTravailAFaire>();
+  for (const uint32_t travail : {premier, second})
+    EXPECT_EQ(travaux.Date(travail), essai::LundiBaseXiMrv(5) + 1)
+        << "Dupont's next lesson, with the group on Tuesday";
+  EXPECT_TRUE(Table<TXiContenuDeCours>().ArticleExiste(contenu));
+
+  // No teacher: the day of the course's own lesson that week.
+  const uint32_t sansProfesseur =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv + 1, essai::SemainesBaseXiMrv(1, 30), FMaths);
+  FEssai.Lien(sansProfesseur, TypeGenreRessource::Classe, F4A);
+  const uint32_t autre = Cahier(sansProfesseur, 7);
+  const uint32_t travail = Travail(autre, "Sans professeur", 2);
+  FTravaux->ActualiserDatesTAFDeCahierDeTexte(autre);
+  EXPECT_EQ(travaux.Date(travail), essai::LundiBaseXiMrv(7));
+
+  EXPECT_THROW(FTravaux->ActualiserDatesTAFDeCahierDeTexte(4242), EExceptionArticleInexistant);
+  EXPECT_THROW(FTravaux->ActualiserDatesTAFDeCahierDeTexte(0), EExceptionArticleInexistant);
+}
+
 TEST_F(TravauxAFaire, ACopyOntoAMissingEntryMakesNothing) {
   const uint32_t travail = Travail(Cahier(FCours, 3), "Exercice");
   uint32_t copie = 0;
