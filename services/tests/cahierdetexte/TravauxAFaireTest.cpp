@@ -119,6 +119,20 @@ TEST_F(TravauxAFaire, AnEntrysHomeworkTakesTheDayOfTheNextLessonOrOfItsOwnCourse
   EXPECT_THROW(FTravaux->ActualiserDatesTAFDeCahierDeTexte(0), EExceptionArticleInexistant);
 }
 
+// A homework of no folder has no earlier assignment to replace: the entry's own homework, whose
+// links name no folder element either, stay.
+TEST_F(TravauxAFaire, AssigningAHomeworkOfNoFolderReplacesNothing) {
+  const uint32_t travail = Travail(Cahier(FCours, 3), "Hors progression");
+  const uint32_t cible = Cahier(FCours, 6);
+  Travail(cible, "Déjà donné");
+  const TypeCoursDomaine distribution{{FCours}, {essai::Semaine(6)}};
+  FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+  EXPECT_EQ(Libelles(cible), (std::vector<std::string>{"Déjà donné", "Hors progression"}));
+  FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+  EXPECT_EQ(Libelles(cible),
+            (std::vector<std::string>{"Déjà donné", "Hors progression", "Hors progression"}));
+}
+
 TEST_F(TravauxAFaire, ACopyOntoAMissingEntryMakesNothing) {
   const uint32_t travail = Travail(Cahier(FCours, 3), "Exercice");
   uint32_t copie = 0;
