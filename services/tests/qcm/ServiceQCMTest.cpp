@@ -282,6 +282,27 @@ TEST_F(ServiceQCM, ADeletedQuizTakesItsRunsAndItsFile) {
   EXPECT_EQ(Fichiers().NombreArticles(), 1u);
 }
 
+TEST_F(ServiceQCM, AnArrayDeletionUndoesEveryDeletionWhenOneFailsOnlyIfAsked) {
+  const uint32_t premier = Quiz("Fractions", FDupont);
+  const uint32_t second = Quiz("Volcans", FDupont);
+  const uint32_t execution = Execution(premier);
+  const uint32_t absent = second + 100;
+  EXPECT_THROW(FService->SupprimerTableau({premier, absent, second}, OOT_AnnulerSiErreur),
+               Exception);
+  EXPECT_TRUE(QCMs().ArticleExiste(premier));
+  EXPECT_TRUE(QCMs().ArticleExiste(second));
+  EXPECT_TRUE(FEssai.Table<TXiExecutionQCM>().ArticleExiste(execution)) << "its run came back";
+  EXPECT_EQ(Fichiers().NombreArticles(), 2u);
+
+  const TRef<IResultat> resultat =
+      FService->SupprimerTableau({premier, absent, second}, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(dynamic_cast<IResultatOperationTableau*>(resultat.get())->NombreSucces(), 2);
+  EXPECT_EQ(QCMs().NombreArticles(), 0u);
+  EXPECT_EQ(FEssai.Table<TXiExecutionQCM>().NombreArticles(), 0u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 0u);
+}
+
 TEST_F(ServiceQCM, ADeletedPublisherTakesTheQuizzesItWroteAndOwnsWithTheirRunsAndFiles) {
   const auto editeurs =
       TServiceInvocable::CreerService<TServiceQCMEditeur>(FListe, *FImage.Ruz, *FEssai.FBase);
