@@ -128,6 +128,33 @@ TEST_F(ServiceExecutionQCM, ADrawWritesOneQuestionPerPresentedQuestionWithItsIte
   EXPECT_EQ(Document(execution), attendu + "</reponses>\n");
 }
 
+// Each draw takes the last of what remains: the questions, and the answers of the choice
+// question, come in reverse file order.
+TEST_F(ServiceExecutionQCM, AShuffledDrawFollowsTheDrawnOrderAndKeepsTheRunsCount) {
+  FEssai.FExecutions->FixerTirage([](uint32_t ABorne) { return ABorne - 1; });
+  uint32_t melangee = 0, partielle = 0;
+  FEssai.FExecutions->Creer(FQCM, kDebut, kDebut + 7, MQZ_NoteSans, true, FBQ_CorrigeALaFin,
+                            TypeDuree{}, true, true, false, 0, false, 0, FLienTravail, melangee);
+  FEssai.FExecutions->Creer(FQCM, kDebut, kDebut + 7, MQZ_NoteSans, true, FBQ_CorrigeALaFin,
+                            TypeDuree{}, false, false, false, 3, false, 0, FLienTravail, partielle);
+  Tirer(melangee);
+  std::string attendu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reponses>";
+  for (int i = 0; i < 11; ++i)
+    attendu += "<question idpresente=\"" + std::to_string(i) + "\" idfichier=\"" +
+               std::to_string(11 - i) + "\" etat=\"0\"/>";
+  attendu +=
+      "<question idpresente=\"11\" idfichier=\"0\" etat=\"0\"><item>3</item><item>2</item>"
+      "<item>1</item></question></reponses>\n";
+  EXPECT_EQ(Document(melangee), attendu);
+  // Three questions asked: three drawn, in the drawn order.
+  Tirer(partielle);
+  EXPECT_EQ(Document(partielle),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reponses>"
+            "<question idpresente=\"0\" idfichier=\"11\" etat=\"0\"/>"
+            "<question idpresente=\"1\" idfichier=\"10\" etat=\"0\"/>"
+            "<question idpresente=\"2\" idfichier=\"9\" etat=\"0\"/></reponses>\n");
+}
+
 TEST_F(ServiceExecutionQCM, MoreQuestionsAskedThanHeldGiveAnEmptyRootAndNoAnswerIsWritten) {
   const uint32_t execution = Execution(true, FBQ_CorrigeALaFin, 0, 13);
   Tirer(execution);
