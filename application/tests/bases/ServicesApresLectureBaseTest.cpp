@@ -17,6 +17,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -25,6 +27,7 @@
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
@@ -41,6 +44,8 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
@@ -206,6 +211,12 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
       {IServiceRelationAbsenceRessourceProf::IID, "SupprimerTableau", "ATableauArticles.Elements",
        TableDeBaseSiPresente<TXiRelationAbsenceRessourceProf>(*FBase)},
+      {IServiceTravailAFaire::IID, "CopierSurCahierDeTexte", "ANumeroCahier",
+       TableDeBaseSiPresente<TXiCahierDeTexte>(*FBase)},
+      {IServiceTravailAFaire::IID, "AffecterAuCoursEtDomaine",
+       "ATableauCoursDomaine.Cours.Elements", TableDeBaseSiPresente<TXiCours>(*FBase)},
+      {IServiceVisaCahierDeTexte::IID, "ModifierDateVisaTableau",
+       "ATableauVisasCahierDeTexte.Elements", TableDeBaseSiPresente<TXiVisaCahierDeTexte>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -269,6 +272,108 @@ TEST(ProgrammesOfficiels, ADescriptionsLinesAreJoinedByBreaks) {
              {"a\rb\r\n\nc", "a<br/>b<br/><br/>c"},
              {"seul", "seul"}};
   for (const auto& c : cas) EXPECT_EQ(TProgrammesOfficiels::TexteDescriptif(c.Texte), c.Attendu);
+}
+
+TEST_F(Progressions, AHomeworkAssignedToWeeks3And4MakesTheMissingEntryAndIsReplacedTheNextTime) {
+  uint32_t travail = 0;
+  FTravaux->CreerDeDossierProgression(Dossier("Chapitre"), FDupont, G2_AFaire, "Exercice", travail);
+  FTravaux->ModifierLibelle(travail, "Exercices 1 à 3");
+  uint32_t document = 0, lienDocument = 0;
+  FDocuments->CreerDocumentDetache(FDupont, "", "Fiche.pdf", {'p', 'd', 'f'}, DJ_Fichier, document);
+  FLiensDocuments->Creer(document, tGECDT_TravailAFaire, travail, lienDocument);
+  const uint32_t progression =
+      Table<TXiRelationDossierProgressionElement>().PremiereRelationDElement(travail,
+                                                                             tGECDT_TravailAFaire);
+  ASSERT_NE(progression, 0u);
+  const uint32_t semaine3 = Cahier(FCours, 3);
+  Contenu(semaine3, "Déjà là");
+  const TypeCoursDomaine distribution{{FCours}, {essai::SemainesBaseXiMrv(3, 4)}};
+  auto& cahiers = Table<TXiCahierDeTexte>();
+  auto& liens = Table<TXiRelationCahierDeTexteElement>();
+  std::vector<uint32_t> precedentes;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+    std::vector<uint32_t> copies;
+    for (const int32_t semaine : {3, 4}) {
+      SCOPED_TRACE(semaine);
+      const uint32_t cahier = cahiers.CahierDeCoursEtSemaine(FCours, semaine);
+      ASSERT_NE(cahier, 0u);
+      EXPECT_EQ(cahiers.Donnees(cahier).Domaine, essai::Semaine(semaine)) << "that week alone";
+      EXPECT_EQ(Libelles(cahier), std::vector<std::string>{"Exercices 1 à 3"});
+      const std::vector<uint32_t> siens =
+          liens.RelationsDeCahierDeTexte(cahier, tGECDT_TravailAFaire);
+      ASSERT_EQ(siens.size(), 1u);
+      const TypeRelationCahierDeTexteElement& lien = liens.Donnees(siens[0]);
+      EXPECT_EQ(lien.NumeroRelationDossierProgressionElement, progression);
+      EXPECT_EQ(Table<TXiTravailAFaire>().Date(lien.NumeroElementCDT),
+                essai::LundiBaseXiMrv(semaine) + 1)
+          << "Dupont's next lesson, with the group on Tuesday";
+      copies.push_back(Table<TXiTravailAFaire>().Donnees(lien.NumeroElementCDT).Ident);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0], copies[1]) << "one copy per week";
+    for (const uint32_t ancienne : precedentes)
+      EXPECT_EQ(std::count(copies.begin(), copies.end(), ancienne), 0) << "replaced";
+    precedentes = copies;
+  }
+  EXPECT_EQ(Table<TXiTravailAFaire>().NombreArticles(), 3u);
+  EXPECT_EQ(Titres(semaine3), std::vector<std::string>{"Déjà là"});
+  EXPECT_EQ(Table<TXiDocumentJoint>().NombreArticles(), 1u) << "the copies share the document";
+  EXPECT_EQ(Table<TXiRelationDocumentJointTAF>().NombreArticles(), 3u);
+}
+
+TEST_F(Progressions, AnUnplacedCourseUndoesTheWholeAssignment) {
+  uint32_t travail = 0;
+  FTravaux->CreerDeDossierProgression(Dossier(""), FDupont, G2_AFaire, "Exercice", travail);
+  // The child's state is its father's.
+  ModifierCours(FPere, [](TypeCours& ACours) { ACours.Etat = EnEchec; });
+  const TypeCoursDomaine distribution{{FCours, FFilsGroupe},
+                                      {essai::SemainesBaseXiMrv(5, 6), essai::Semaine(5)}};
+  try {
+    FTravaux->AffecterAuCoursEtDomaine(FDupont, travail, distribution);
+    FAIL() << "assigned to a course not placed";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_STREQ(e.what(), "TAF affecté à cours non placé");
+  }
+  for (const int32_t semaine : {5, 6})
+    EXPECT_EQ(Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, semaine), 0u)
+        << "the first course's copies go too, week " << semaine;
+  EXPECT_EQ(Table<TXiTravailAFaire>().NombreArticles(), 1u);
+  EXPECT_EQ(Table<TXiRelationCahierDeTexteElement>().NombreArticles(), 0u);
+}
+
+TEST_F(Progressions, AHomeworkCopiedIntoAFolderKeepsTitleTextAndDocumentsButNoPupil) {
+  uint32_t travail = 0, lien = 0;
+  FTravaux->CreerDeCahierDeTexte(Cahier(FCours, 3), G1_AApprendre, "Leçon 4",
+                                 essai::LundiBaseXiMrv(4), travail, lien);
+  FTravaux->ModifierTitre(travail, "Révisions");
+  uint32_t lienEleve = 0, document = 0, lienDocument = 0;
+  FEleves->Creer(FMartin, travail, 0, lienEleve);
+  FDocuments->CreerDocumentDetache(FDupont, "", "Fiche.pdf", {'p', 'd', 'f'}, DJ_Fichier, document);
+  FLiensDocuments->Creer(document, tGECDT_TravailAFaire, travail, lienDocument);
+  const uint32_t dossier = Dossier("Chapitre");
+  uint32_t copie = 0;
+  FTravaux->CopierSurDossierProgression(travail, dossier, FDurant, copie);
+  ASSERT_NE(copie, 0u);
+  const TypeTravailAFaire ligne = Table<TXiTravailAFaire>().Donnees(copie);
+  EXPECT_EQ(ligne.Titre, "Révisions");
+  EXPECT_EQ(ligne.Libelle, "Leçon 4");
+  EXPECT_EQ(ligne.GenreTAF, G1_AApprendre);
+  EXPECT_EQ(ligne.Date, 0) << "a folder's homework has no due date";
+  auto& elements = Table<TXiRelationDossierProgressionElement>();
+  const uint32_t place = elements.PremiereRelationDElement(copie, tGECDT_TravailAFaire);
+  ASSERT_NE(place, 0u);
+  EXPECT_EQ(elements.Donnees(place).NumeroDossierProgression, dossier);
+  EXPECT_EQ(elements.Donnees(place).NumeroProfesseur, FDurant);
+  EXPECT_TRUE(Table<TXiRelationTravailAFaireEleve>().ElevesDeTravailAFaire(copie).empty());
+  EXPECT_TRUE(Table<TXiRelationCahierDeTexteElement>()
+                  .RelationsDElement(tGECDT_TravailAFaire, copie)
+                  .empty())
+      << "in no entry";
+  EXPECT_EQ(Table<TXiRelationDocumentJointTAF>().NombreArticles(), 2u);
+  EXPECT_THROW(FTravaux->CopierSurDossierProgression(travail, 4242, FDupont, copie),
+               EExceptionArticleInexistant);
 }
 
 }  // namespace

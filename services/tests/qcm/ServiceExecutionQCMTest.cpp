@@ -128,6 +128,33 @@ TEST_F(ServiceExecutionQCM, ADrawWritesOneQuestionPerPresentedQuestionWithItsIte
   EXPECT_EQ(Document(execution), attendu + "</reponses>\n");
 }
 
+// Each draw takes the last of what remains: the questions, and the answers of the choice
+// question, come in reverse file order.
+TEST_F(ServiceExecutionQCM, AShuffledDrawFollowsTheDrawnOrderAndKeepsTheRunsCount) {
+  FEssai.FExecutions->FixerTirage([](uint32_t ABorne) { return ABorne - 1; });
+  uint32_t melangee = 0, partielle = 0;
+  FEssai.FExecutions->Creer(FQCM, kDebut, kDebut + 7, MQZ_NoteSans, true, FBQ_CorrigeALaFin,
+                            TypeDuree{}, true, true, false, 0, false, 0, FLienTravail, melangee);
+  FEssai.FExecutions->Creer(FQCM, kDebut, kDebut + 7, MQZ_NoteSans, true, FBQ_CorrigeALaFin,
+                            TypeDuree{}, false, false, false, 3, false, 0, FLienTravail, partielle);
+  Tirer(melangee);
+  std::string attendu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reponses>";
+  for (int i = 0; i < 11; ++i)
+    attendu += "<question idpresente=\"" + std::to_string(i) + "\" idfichier=\"" +
+               std::to_string(11 - i) + "\" etat=\"0\"/>";
+  attendu +=
+      "<question idpresente=\"11\" idfichier=\"0\" etat=\"0\"><item>3</item><item>2</item>"
+      "<item>1</item></question></reponses>\n";
+  EXPECT_EQ(Document(melangee), attendu);
+  // Three questions asked: three drawn, in the drawn order.
+  Tirer(partielle);
+  EXPECT_EQ(Document(partielle),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reponses>"
+            "<question idpresente=\"0\" idfichier=\"11\" etat=\"0\"/>"
+            "<question idpresente=\"1\" idfichier=\"10\" etat=\"0\"/>"
+            "<question idpresente=\"2\" idfichier=\"9\" etat=\"0\"/></reponses>\n");
+}
+
 TEST_F(ServiceExecutionQCM, MoreQuestionsAskedThanHeldGiveAnEmptyRootAndNoAnswerIsWritten) {
   const uint32_t execution = Execution(true, FBQ_CorrigeALaFin, 0, 13);
   Tirer(execution);
@@ -240,6 +267,33 @@ TEST_F(ServiceExecutionQCM, ARunWithRespondentsKeepsItsQuizSettings) {
       EXPECT_EQ(FEssai.Table<TXiExecutionQCM>().Donnees(execution).NombreQuestionsSoumises, 0);
     }
   }
+}
+
+// The message of the refusal E that AAppel raises; "<rien>" when it raises none.
+template <class E, class F>
+std::string MessageDe(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return "<rien>";
+}
+
+// The refusals name themselves by their class: what users read is the caller's choice.
+TEST_F(ServiceExecutionQCM, RefusalsCarryNoMessage) {
+  const uint32_t execution = Execution(true, FBQ_CorrigeApresQuestion, 30);
+  Tirer(execution);
+  Repondre(execution, 1, {"1"});
+  EXPECT_EQ(MessageDe<EErreurQCMDejaRepondu>([&] { Tirer(execution); }), "");
+  EXPECT_EQ(MessageDe<EErreurQuestionDejaRepondu>([&] { Repondre(execution, 1, {"2"}); }), "");
+  EXPECT_EQ(MessageDe<EErreurEcritureReponse>([&] { Repondre(execution, 99, {"2"}); }), "");
+  TypeExecutionQCM ligne = FEssai.Table<TXiExecutionQCM>().Donnees(execution);
+  ligne.MelangerLesQuestions = true;
+  EXPECT_EQ(
+      MessageDe<EErreurQCMVerrouille>([&] { FEssai.FExecutions->Modifier(execution, ligne); }), "");
+  FMaintenant = kDebut + 31 * kMinute;
+  EXPECT_EQ(MessageDe<EErreurTempsDepasse>([&] { Repondre(execution, 2, {"1"}); }), "");
 }
 
 }  // namespace

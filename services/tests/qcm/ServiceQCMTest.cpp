@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Utf16.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -252,6 +253,20 @@ TEST_F(ServiceQCM, ACopyTakesTheContentUnderANewFileAndTheDefaultSettings) {
   EXPECT_EQ(QCMs().NombreArticles(), avant);
 }
 
+TEST_F(ServiceQCM, AnAlteredQuizFileIsNotSentToTheClient) {
+  const uint32_t numero = Quiz("Fractions", FDupont);
+  {
+    std::ofstream flux(Fichiers().CheminPhysique(QCMs().Donnees(numero).NumeroFichierExterne),
+                       std::ios::binary | std::ios::trunc);
+    flux << QuizDe(11);
+  }
+  std::vector<uint8_t> recu;
+  EXPECT_THROW(FService->RecupererContenuSurLeClient(numero, recu), EResultat);
+  EXPECT_TRUE(recu.empty());
+  EXPECT_THROW(FService->RecupererContenuSurLeClient(numero + 100, recu),
+               EExceptionArticleInexistant);
+}
+
 TEST_F(ServiceQCM, ADeletedQuizTakesItsRunsAndItsFile) {
   const uint32_t numero = Quiz("Fractions", FDupont);
   const uint32_t garde = Quiz("Volcans", FDupont);
@@ -265,6 +280,27 @@ TEST_F(ServiceQCM, ADeletedQuizTakesItsRunsAndItsFile) {
   EXPECT_TRUE(FEssai.Table<TXiExecutionQCM>().ArticleExiste(autre));
   EXPECT_FALSE(fs::exists(chemin));
   EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+}
+
+TEST_F(ServiceQCM, AnArrayDeletionUndoesEveryDeletionWhenOneFailsOnlyIfAsked) {
+  const uint32_t premier = Quiz("Fractions", FDupont);
+  const uint32_t second = Quiz("Volcans", FDupont);
+  const uint32_t execution = Execution(premier);
+  const uint32_t absent = second + 100;
+  EXPECT_THROW(FService->SupprimerTableau({premier, absent, second}, OOT_AnnulerSiErreur),
+               Exception);
+  EXPECT_TRUE(QCMs().ArticleExiste(premier));
+  EXPECT_TRUE(QCMs().ArticleExiste(second));
+  EXPECT_TRUE(FEssai.Table<TXiExecutionQCM>().ArticleExiste(execution)) << "its run came back";
+  EXPECT_EQ(Fichiers().NombreArticles(), 2u);
+
+  const TRef<IResultat> resultat =
+      FService->SupprimerTableau({premier, absent, second}, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(dynamic_cast<IResultatOperationTableau*>(resultat.get())->NombreSucces(), 2);
+  EXPECT_EQ(QCMs().NombreArticles(), 0u);
+  EXPECT_EQ(FEssai.Table<TXiExecutionQCM>().NombreArticles(), 0u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 0u);
 }
 
 TEST_F(ServiceQCM, ADeletedPublisherTakesTheQuizzesItWroteAndOwnsWithTheirRunsAndFiles) {
