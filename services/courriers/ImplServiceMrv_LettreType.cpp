@@ -55,6 +55,13 @@ constexpr auto LignesDeLettreType = &LignesReferencant<TXiLettreType, Table>;
 template <class Table, auto Champ>
 constexpr auto LignesDeChamp = &LignesReferencantPar<TXiLettreType, Table, Champ>;
 
+// The internship follow-ups name their template without declaring it a reference: only their
+// own look-up finds them.
+std::vector<uint32_t> SuivisStageDeLettreType(TBaseXi& ABase, uint32_t ANumero) {
+  TXiSuiviStage* suivis = TableDeBaseSiPresente<TXiSuiviStage>(ABase);
+  return suivis ? suivis->SuivisDeLettreType(ANumero) : std::vector<uint32_t>{};
+}
+
 }  // namespace
 
 const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
@@ -76,7 +83,7 @@ const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
        &EffacerLettreTypeEntreprise<IServiceRetard>},
       {LignesDeLettreType<TXiSanction>, &EffacerLettreType<IServiceSanction>},
       {LignesDeLettreType<TXiSuiviAbsenceRetard>, &EffacerLettreType<IServiceSuiviAbsenceRetard>},
-      {LignesDeLettreType<TXiSuiviStage>, &EffacerLettreType<IServiceSuiviStage>},
+      {&SuivisStageDeLettreType, &EffacerLettreType<IServiceSuiviStage>},
   };
   return nettoyages;
 }

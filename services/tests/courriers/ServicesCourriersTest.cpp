@@ -16,14 +16,21 @@
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "services/stages/ImplServiceMrv_Stage.h"
+#include "services/stages/ServicesStages.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "storage/tables/courriers/GestionnaireArticlesInitiauxLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -264,6 +271,69 @@ TEST_F(ServicesCourriers, ADeletedTemplateLeavesItsFollowerAndTheRowsThatNamedIt
   EXPECT_EQ(FEcole.FEssai.Table<TXiNatureSanction>().Donnees(numeroNature).NumeroLettreType, 0u);
 }
 
+// The lateness, sanctions and both kinds of follow-ups go through their own services.
+TEST_F(ServicesCourriers, ADeletedTemplateLeavesNoLatenessSanctionOrFollowUpNamingIt) {
+  EnregistrerServicesStages();
+  TServiceInvocable::CreerService<TServiceRetard>(FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  TServiceInvocable::CreerService<TServiceSanction>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                    FEcole.Base());
+  TServiceInvocable::CreerService<TServiceSuiviStage>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                      FEcole.Base());
+  const uint32_t a = Modele("A.COU", "Rappel");
+  const uint32_t b = Modele("B.COU", "Premier envoi");
+  auto& retards = FEcole.FEssai.Table<TXiRetard>();
+  const uint32_t retard = FEcole.Retard(FLea, FEcole.Place(6, essai::Mardi, 1));
+  TypeRetard ligneRetard = retards.Donnees(retard);
+  ligneRetard.NumeroLettreType = a;
+  ligneRetard.NumeroLettreTypeEntreprise = a;
+  retards.Modifier(retard, ligneRetard);
+  const uint32_t autreRetard = FEcole.Retard(FLea, FEcole.Place(6, essai::Mercredi, 1));
+  ligneRetard = retards.Donnees(autreRetard);
+  ligneRetard.NumeroLettreType = b;
+  retards.Modifier(autreRetard, ligneRetard);
+
+  TypeObjetDossier objet;
+  objet.Libelle = "Violence";
+  const uint32_t numeroObjet = FEcole.FEssai.Table<TXiObjetDossier>().Creer(objet);
+  TypeNatureSanction nature;
+  nature.Libelle = "Avertissement";
+  TypeSanction sanction;
+  sanction.NumeroEleve = FLea;
+  sanction.NumeroNatureSanction = FEcole.FEssai.Table<TXiNatureSanction>().Creer(nature);
+  sanction.NumeroObjetDossier = numeroObjet;
+  sanction.NumeroLettreType = a;
+  const uint32_t numeroSanction = FEcole.FEssai.Table<TXiSanction>().Creer(sanction);
+
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 1),
+                                          FEcole.Place(6, essai::Lundi, 2), FEcole.FMaladie);
+  TypeSuiviAbsenceRetard suivi;
+  suivi.NumeroElement = absence;
+  suivi.GenreAbsenceRetard = GAR_Absence;
+  suivi.NumeroLettreType = a;
+  // Apart from the follow-up that the absence's creation made.
+  suivi.Commentaire = "Relance";
+  const uint32_t numeroSuivi = FEcole.Suivis().Creer(suivi);
+
+  FEcole.Stage(FLea, essai::TEcoleVieScolaireEssai::Jour(8, essai::Lundi),
+               essai::TEcoleVieScolaireEssai::Jour(8, essai::Vendredi));
+  TypeSuiviStage suiviStage;
+  suiviStage.NumeroStage = FEcole.FEssai.Table<TXiStage>().StagesDEleve(FLea).front();
+  suiviStage.NumeroObjetDossier = numeroObjet;
+  suiviStage.NumeroLettreType = a;
+  auto& suivisStage = FEcole.FEssai.Table<TXiSuiviStage>();
+  const uint32_t numeroSuiviStage = suivisStage.Creer(suiviStage);
+
+  FLettres->Supprimer(a);
+
+  EXPECT_FALSE(Modeles().ArticleExiste(a));
+  EXPECT_EQ(retards.Donnees(retard).NumeroLettreType, 0u);
+  EXPECT_EQ(retards.Donnees(retard).NumeroLettreTypeEntreprise, 0u);
+  EXPECT_EQ(retards.Donnees(autreRetard).NumeroLettreType, b) << "another template's row";
+  EXPECT_EQ(FEcole.FEssai.Table<TXiSanction>().Donnees(numeroSanction).NumeroLettreType, 0u);
+  EXPECT_EQ(FEcole.Suivis().Donnees(numeroSuivi).NumeroLettreType, 0u);
+  EXPECT_EQ(suivisStage.Donnees(numeroSuiviStage).NumeroLettreType, 0u);
+}
+
 TEST_F(ServicesCourriers, AnInitialTemplateIsRefusedAndNeverTriedByTheWholeDeletion) {
   const uint32_t initiale = Modele("I.COU", "Initiale");
   const uint32_t utilisateur = Modele("U.COU", "A nous");
@@ -339,6 +409,22 @@ TEST_F(ServicesCourriers, LettersWithoutFileTakeTheFirstFreeNameOfTheirSeries) {
   EXPECT_ANY_THROW(FEnvoyees->RecupererStreamFichier(premiere, octets));
   FEnvoyees->Supprimer(premiere);
   EXPECT_EQ(Chemin(EnvoyerSansFichier("Convocation")), "Convocation_SansFichier_1");
+}
+
+// The label names the file row: deleting the letter would remove the file it names.
+TEST_F(ServicesCourriers, ALabelThatWouldNameAFileOutsideTheFolderMakesNoLetterWithoutFile) {
+  for (const char* libelle : {"../Convocation", "/tmp/Convocation", "a/../../Convocation"}) {
+    SCOPED_TRACE(libelle);
+    try {
+      EnvoyerSansFichier(libelle);
+      FAIL() << "accepted";
+    } catch (const EResultat& erreur) {
+      EXPECT_STREQ(erreur.what(), "Contexte d'appel incorrect");
+    }
+  }
+  EXPECT_EQ(Envoyees().NombreArticles(), 0u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 0u);
+  EXPECT_EQ(Chemin(EnvoyerSansFichier("Dossier/Convocation")), "Dossier/Convocation_SansFichier_1");
 }
 
 TEST_F(ServicesCourriers, AForgottenPupilLeavesTheLettersNamesAndTheGuardian) {
