@@ -17,6 +17,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
@@ -28,6 +29,7 @@
 #include "services/stages/ImplServiceMrv_Stage.h"
 #include "services/stages/ServicesStages.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -232,6 +234,17 @@ TEST_F(ServicesCourriers, ARenamedTemplateMovesItsFileAndTakesTheLabel) {
   EXPECT_EQ(Contenu(modele), "contenu");
 }
 
+// The rename is the external-file service's to refuse; the label changed after it goes back too.
+TEST_F(ServicesCourriers, ARenameOutOfTheFolderIsRefusedAndChangesNothing) {
+  const uint32_t modele = Modele("RESP_Garde.COU", "Garde", "contenu");
+  EXPECT_ANY_THROW(FLettres->ModifierNomFichier(modele, "../RESP_Garde.COU", "Sortie"));
+  const TypeLettreTypeCP& ligne = Modeles().Donnees(modele);
+  EXPECT_EQ(ligne.Libelle, "Garde");
+  EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Garde.COU");
+  EXPECT_FALSE(fs::exists(FDossier / "RESP_Garde.COU"));
+  EXPECT_EQ(Contenu(modele), "contenu");
+}
+
 TEST_F(ServicesCourriers, NewContentWithItsRecordIsReadBackChecked) {
   const uint32_t modele = Modele("RESP_Maj.COU", "Maj", "court");
   FLettres->ModifierStreamFichier(modele, Octets("plus long"), true);
@@ -397,6 +410,24 @@ TEST_F(ServicesCourriers, WithTheModeOffADeletionLeavesThePhysicalFile) {
   EXPECT_EQ(Lire(Racine(kGenreFichierLettreEnvoyee) / "garde.pdf"), "lettre garde.pdf");
   FEnvoyees->ChangeModeSuppressionFichierExterne(true, precedent);
   EXPECT_FALSE(precedent);
+}
+
+TEST_F(ServicesCourriers, ADeletedLetterTakesTheJournalsCommunicationsNamingIt) {
+  TServiceInvocable::CreerService<viescolaire::TServiceCommunication>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const uint32_t envoyee = Envoyer("convocation.pdf", 46000.0);
+  const uint32_t autre = Envoyer("autre.pdf", 46000.0);
+  auto& communications = FEcole.FEssai.Table<TXiCommunication>();
+  TypeCommunication communication;
+  communication.NumeroEleve = FLea;
+  communication.NumeroLettreEnvoyee = envoyee;
+  const uint32_t nommant = communications.Creer(communication);
+  communication.NumeroLettreEnvoyee = autre;
+  const uint32_t autreCommunication = communications.Creer(communication);
+  FEnvoyees->Supprimer(envoyee);
+  EXPECT_FALSE(Envoyees().ArticleExiste(envoyee));
+  EXPECT_FALSE(communications.ArticleExiste(nommant));
+  EXPECT_TRUE(communications.ArticleExiste(autreCommunication));
 }
 
 TEST_F(ServicesCourriers, LettersWithoutFileTakeTheFirstFreeNameOfTheirSeries) {
