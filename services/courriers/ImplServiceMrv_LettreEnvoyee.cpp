@@ -5,6 +5,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
@@ -73,19 +74,17 @@ TRef<IResultat> TServiceLettreEnvoyee::Creer(
   if (ANomFichier.empty() || !TXiFichierExterne::CheminRelatifAccepte(ANomFichier))
     calvane::Creer<TResultatBaseContexteIncorrect>()->CreerException()->Lever();
   return EnTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-        ANomFichier, kGenreFichierLettreEnvoyee,
-        std::string(reinterpret_cast<const char*>(AStreamFichier.data()), AStreamFichier.size()),
-        fichier);
-    TypeLettreEnvoyeeCP lettre =
-        Ligne(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible,
-              ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
-              ANumeroLettreType, AMedia, AProduitEnvoyeur);
-    lettre.NumeroFichierExterne = fichier;
-    lettre.NumeroEntete = ANumeroEntete;
-    LettresEnvoyees().VerifierReferences(&lettre);
-    ANumeroCree = LettresEnvoyees().Creer(lettre);
+    AvecNouveauFichierCourrier(
+        *this, ANomFichier, kGenreFichierLettreEnvoyee, AStreamFichier, [&](uint32_t AFichier) {
+          TypeLettreEnvoyeeCP lettre =
+              Ligne(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible,
+                    ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
+                    ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
+          lettre.NumeroFichierExterne = AFichier;
+          lettre.NumeroEntete = ANumeroEntete;
+          LettresEnvoyees().VerifierReferences(&lettre);
+          ANumeroCree = LettresEnvoyees().Creer(lettre);
+        });
     return {};
   });
 }

@@ -17,6 +17,7 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"
@@ -106,30 +107,28 @@ TRef<IResultat> TServiceLettreType::Creer(
   if (ANomFichier.empty() || !TXiFichierExterne::CheminRelatifAccepte(ANomFichier))
     calvane::Creer<TResultatBaseContexteIncorrect>()->CreerException()->Lever();
   return EnTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-        ANomFichier, kGenreFichierModeleLettre,
-        std::string(reinterpret_cast<const char*>(AStreamFichier.data()), AStreamFichier.size()),
-        fichier);
-    TypeLettreTypeCP lettre = LettresTypes().NouvelArticle();
-    lettre._OrigineCreation = TXiLettreType::OrdinalOrigine(AOrigineCreation);
-    lettre.Libelle = ALibelle;
-    lettre._Categorie = TXiLettreType::OrdinalCategorie(ACategorie);
-    lettre.IdentLettreTypeSuivante = AIdentLettreTypeSuivante;
-    lettre.DelaiLettreTypeSuivante = ADelaiLettreTypeSuivante;
-    lettre.NumeroFichierExterne = fichier;
-    lettre.DateCreation = ADateCreation;
-    lettre._GenreDestinataire = TXiLettreType::OrdinalGenreIndividu(AGenreDestinataire);
-    lettre._GenreCible = TXiLettreType::OrdinalGenreIndividu(AGenreCible);
-    lettre.ProposeeParDefaut = AProposeeParDefaut;
-    lettre.ProduitsUtilisateurs = AProduitsUtilisateurs;
-    lettre._OptionsVisibilite =
-        TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
-    lettre.FichierPresent = true;
-    lettre.EstExtrait = true;
-    lettre.NumeroEntete = 0;
-    LettresTypes().VerifierReferences(&lettre);
-    ANumeroCree = LettresTypes().Creer(lettre);
+    AvecNouveauFichierCourrier(
+        *this, ANomFichier, kGenreFichierModeleLettre, AStreamFichier, [&](uint32_t AFichier) {
+          TypeLettreTypeCP lettre = LettresTypes().NouvelArticle();
+          lettre._OrigineCreation = TXiLettreType::OrdinalOrigine(AOrigineCreation);
+          lettre.Libelle = ALibelle;
+          lettre._Categorie = TXiLettreType::OrdinalCategorie(ACategorie);
+          lettre.IdentLettreTypeSuivante = AIdentLettreTypeSuivante;
+          lettre.DelaiLettreTypeSuivante = ADelaiLettreTypeSuivante;
+          lettre.NumeroFichierExterne = AFichier;
+          lettre.DateCreation = ADateCreation;
+          lettre._GenreDestinataire = TXiLettreType::OrdinalGenreIndividu(AGenreDestinataire);
+          lettre._GenreCible = TXiLettreType::OrdinalGenreIndividu(AGenreCible);
+          lettre.ProposeeParDefaut = AProposeeParDefaut;
+          lettre.ProduitsUtilisateurs = AProduitsUtilisateurs;
+          lettre._OptionsVisibilite =
+              TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
+          lettre.FichierPresent = true;
+          lettre.EstExtrait = true;
+          lettre.NumeroEntete = 0;
+          LettresTypes().VerifierReferences(&lettre);
+          ANumeroCree = LettresTypes().Creer(lettre);
+        });
     return {};
   });
 }

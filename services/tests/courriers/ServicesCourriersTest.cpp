@@ -347,6 +347,30 @@ TEST_F(ServicesCourriers, ADeletedTemplateLeavesNoLatenessSanctionOrFollowUpNami
   EXPECT_EQ(suivisStage.Donnees(numeroSuiviStage).NumeroLettreType, 0u);
 }
 
+// A row the table refuses (a number naming no row, a repeated key) is refused after the file was
+// stored: the file goes with the rolled-back creation.
+TEST_F(ServicesCourriers, ACreationNamingAMissingRowLeavesNoFileBehind) {
+  Modele("RESP_Premier.COU", "Orphelin");
+  uint32_t numero = 0;
+  EXPECT_THROW(FEnvoyees->Creer("orpheline.pdf", Octets("x"), GI_Responsable, "M. Dupont", FParent,
+                                GI_Eleve, "Léa", "6A", FLea, CM_Absence, 46000.0, "Absence", 9999,
+                                0, {}, PQS_MORVEX, numero),
+               Exception);
+  EXPECT_THROW(FLettres->Creer("RESP_Orphelin.COU", Octets("m"), OCLT_Utilisateur, "Orphelin",
+                               CM_Absence, 0, 0, 46000.0, GI_Responsable, GI_Eleve, true,
+                               TypeProduitsMessage{PQS_MORVEX}, {}, numero),
+               Exception)
+      << "the label of another template with the same recipient kind and products";
+  EXPECT_ANY_THROW(Modele("RESP_Premier.COU", "Autre", "autre")) << "the name is taken";
+  EXPECT_EQ(Envoyees().NombreArticles(), 0u);
+  EXPECT_EQ(Modeles().NombreArticles(), 1u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+  EXPECT_EQ(Lire(Racine(kGenreFichierModeleLettre) / "RESP_Premier.COU"), "modele")
+      << "another's file is never the one removed";
+  EXPECT_FALSE(fs::exists(Racine(kGenreFichierLettreEnvoyee) / "orpheline.pdf"));
+  EXPECT_FALSE(fs::exists(Racine(kGenreFichierModeleLettre) / "RESP_Orphelin.COU"));
+}
+
 TEST_F(ServicesCourriers, AnInitialTemplateIsRefusedAndNeverTriedByTheWholeDeletion) {
   const uint32_t initiale = Modele("I.COU", "Initiale");
   const uint32_t utilisateur = Modele("U.COU", "A nous");
