@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,37 @@ TEST_F(ServicesCourriers, ARestoreWithoutModelOrFolderChangesNothing) {
       EXPECT_STREQ(erreur.what(), c.Message);
     }
     EXPECT_EQ(Contenu(modele), "a nous");
+  }
+}
+
+// What the repair of templates without their file does: the delivered model comes back.
+TEST_F(ServicesCourriers, ARestoredTemplateHasItsFileAgain) {
+  Ecrire(Racine(kGenreFichierModeleOriginal) / "RESP_Perdu.COU", "livre");
+  const uint32_t modele = Modele("RESP_Perdu.COU", "Perdu");
+  fs::remove(Racine(kGenreFichierModeleLettre) / "RESP_Perdu.COU");
+  EXPECT_ANY_THROW(Contenu(modele));
+  ASSERT_FALSE(Modeles().Donnees(modele).FichierPresent);
+  FLettres->RestaurerLettreOriginale(modele);
+  EXPECT_TRUE(Modeles().Donnees(modele).FichierPresent);
+  EXPECT_EQ(Contenu(modele), "livre");
+}
+
+// These changes test no modifiable flag: a missing template is only missing.
+TEST_F(ServicesCourriers, TheUncheckedChangesOfAMissingTemplateSayItIsMissing) {
+  const std::vector<std::function<void()>> cas = {
+      [&] { FLettres->ModifierIdentLettreTypeSuivante(9999, 0); },
+      [&] { FLettres->ModifierDelaiLettreTypeSuivante(9999, 1); },
+      [&] { FLettres->ModifierProposeeParDefaut(9999, false); },
+      [&] { FLettres->ModifierFichierPresent(9999, true); },
+  };
+  for (size_t indice = 0; indice < cas.size(); ++indice) {
+    SCOPED_TRACE(indice);
+    try {
+      cas[indice]();
+      FAIL() << "changed";
+    } catch (const Exception& erreur) {
+      EXPECT_EQ(erreur.Message(), "Article inexistant");
+    }
   }
 }
 
