@@ -266,15 +266,20 @@ TEST_F(ServicesCourriers, ARenamedTemplateMovesItsFileAndTakesTheLabel) {
   EXPECT_EQ(Contenu(modele), "contenu");
 }
 
-// The rename is the external-file service's to refuse; the label changed after it goes back too.
-TEST_F(ServicesCourriers, ARenameOutOfTheFolderIsRefusedAndChangesNothing) {
+// The rename is the external-file service's to refuse, out of the folder or past the longest
+// path; the label changed after it goes back too.
+TEST_F(ServicesCourriers, ARefusedRenameChangesNothing) {
   const uint32_t modele = Modele("RESP_Garde.COU", "Garde", "contenu");
-  EXPECT_ANY_THROW(FLettres->ModifierNomFichier(modele, "../RESP_Garde.COU", "Sortie"));
-  const TypeLettreTypeCP& ligne = Modeles().Donnees(modele);
-  EXPECT_EQ(ligne.Libelle, "Garde");
-  EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Garde.COU");
+  for (const std::string& nom :
+       {std::string("../RESP_Garde.COU"), std::string(260, 'a') + ".COU"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_ANY_THROW(FLettres->ModifierNomFichier(modele, nom, "Sortie"));
+    const TypeLettreTypeCP& ligne = Modeles().Donnees(modele);
+    EXPECT_EQ(ligne.Libelle, "Garde");
+    EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Garde.COU");
+    EXPECT_EQ(Contenu(modele), "contenu");
+  }
   EXPECT_FALSE(fs::exists(FDossier / "RESP_Garde.COU"));
-  EXPECT_EQ(Contenu(modele), "contenu");
 }
 
 TEST_F(ServicesCourriers, NewContentWithItsRecordIsReadBackChecked) {
