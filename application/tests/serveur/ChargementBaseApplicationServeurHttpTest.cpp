@@ -33,6 +33,7 @@
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -53,6 +54,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -656,14 +658,14 @@ TEST_F(ServicesBaseServeurDonnees, ASimulationsCallIsAnsweredWithTheTablesUnchan
   invocateur->Detacher();
 }
 
-// The letter templates' files are read on the data server: the server's call leaves as the first
-// method (slot 3) of the reading interface with the file-content authorisation, the template
-// named by its row. A read that finds the file marks the template's file present there, and the
-// server's copy follows; a read that finds none fails and the flag stays down.
-class LettresTypesServeurDonnees : public ServicesBaseServeurDonnees {
+// The letters' files are read on the data server: the server's call leaves as the first method
+// (slot 3) of a reading interface with the file-content authorisation, the row named by its
+// number. A read that finds a template's file marks it present there, and the server's copy
+// follows; a read that finds none fails and the flag stays down.
+class CourriersServeurDonnees : public ServicesBaseServeurDonnees {
  protected:
   bool Demarrer() {
-    return ServicesBaseServeurDonnees::Demarrer({"--base-demo-lettres-types", FLettres.string()});
+    return ServicesBaseServeurDonnees::Demarrer({"--base-demo-courriers", FLettres.string()});
   }
   TXiLettreType& Lettres() { return TableDeBase<TXiLettreType>(*ListeRuzBases()->GetBaseXi(0)); }
   uint32_t Lettre(const std::string& ALibelle) {
@@ -672,10 +674,10 @@ class LettresTypesServeurDonnees : public ServicesBaseServeurDonnees {
         return numero;
     return 0;
   }
-  TRef<IServiceLettreTypeServeur> Service() {
+  template <class I = IServiceLettreTypeServeur>
+  TRef<I> Service() {
     Image().EntrerModeLocal();
-    const TRef<IServiceLettreTypeServeur> service =
-        Image().GetServicesCourants()->GetProxyParInterface<IServiceLettreTypeServeur>();
+    const TRef<I> service = Image().GetServicesCourants()->GetProxyParInterface<I>();
     Image().SortirModeLocal();
     return service;
   }
@@ -683,7 +685,7 @@ class LettresTypesServeurDonnees : public ServicesBaseServeurDonnees {
   std::filesystem::path FLettres = FEnvironnement.Dossier() / "lettres";
 };
 
-TEST_F(LettresTypesServeurDonnees, ATemplatesFileIsReadFromTheDataServer) {
+TEST_F(CourriersServeurDonnees, ATemplatesFileIsReadFromTheDataServer) {
   ASSERT_TRUE(Demarrer());
   const uint32_t lettre = Lettre("Convocation des familles");
   ASSERT_NE(lettre, 0u);
@@ -706,7 +708,7 @@ TEST_F(LettresTypesServeurDonnees, ATemplatesFileIsReadFromTheDataServer) {
   EXPECT_TRUE(AttendreQue([&] { return Lettres().Donnees(lettre).FichierPresent; }));
 }
 
-TEST_F(LettresTypesServeurDonnees, AMissingFileFailsTheReadAndLeavesTheFlagDown) {
+TEST_F(CourriersServeurDonnees, AMissingFileFailsTheReadAndLeavesTheFlagDown) {
   ASSERT_TRUE(Demarrer());
   const uint32_t perdue = Lettre("Relance des familles");
   const uint32_t presente = Lettre("Convocation des familles");
@@ -724,6 +726,28 @@ TEST_F(LettresTypesServeurDonnees, AMissingFileFailsTheReadAndLeavesTheFlagDown)
   service->RecupererStreamFichier(presente, octets);
   EXPECT_TRUE(AttendreQue([&] { return Lettres().Donnees(presente).FichierPresent; }));
   EXPECT_FALSE(Lettres().Donnees(perdue).FichierPresent);
+}
+
+// A sent letter's file is read there too, through the sent letters' reading interface.
+TEST_F(CourriersServeurDonnees, ASentLettersFileIsReadFromTheDataServer) {
+  ASSERT_TRUE(Demarrer());
+  auto& envoyees = TableDeBase<TXiLettreEnvoyee>(*ListeRuzBases()->GetBaseXi(0));
+  uint32_t envoyee = 0;
+  for (const uint32_t numero : envoyees.ListeNumeros())
+    if (envoyees.ArticleExiste(numero)) envoyee = numero;
+  ASSERT_NE(envoyee, 0u);
+  const TRef<IServiceLettreEnvoyeeServeur> service = Service<IServiceLettreEnvoyeeServeur>();
+  ASSERT_NE(service, nullptr);
+  std::vector<uint8_t> octets;
+  service->RecupererStreamFichier(envoyee, octets);
+  std::ifstream fichier(FLettres / "LettresEnvoyees" / "Convocation_1.pdf", std::ios::binary);
+  const std::string attendu{std::istreambuf_iterator<char>(fichier), {}};
+  ASSERT_FALSE(attendu.empty());
+  EXPECT_EQ(std::string(octets.begin(), octets.end()), attendu);
+  EXPECT_EQ(SuiteAppel("RecupererStreamFichier"),
+            (std::vector<std::string>{"SERVICE " + IServiceLettreEnvoyeeServeur::IID.Texte() +
+                                          " METHODE 3 RecupererStreamFichier",
+                                      "AUTORISATIONS 13", "BASE 0"}));
 }
 
 }  // namespace
