@@ -5,23 +5,28 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 
 namespace {
 
-constexpr char kGuidServiceCommunication[] = "{757D564F-6E98-44B4-84F6-220B9E46F888}";
 constexpr char kGuidServiceInfosDemandeRemplacement[] = "{B084589D-55D7-46BA-9E9C-5A945C4D925A}";
+
+// The journal's communications that name the letter go with it.
+void SupprimerCommunications(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+  ServiceDe<IServiceCommunication>(AService)->SupprimerTableau(ALignes, OOT_ContinuerSiErreur);
+}
 
 }  // namespace
 
 const std::vector<TNettoyageReferences>& TServiceLettreEnvoyee::Nettoyages() {
   static const std::vector<TNettoyageReferences> nettoyages = {
-      {&LignesReferencant<TXiLettreEnvoyee, TXiCommunication>,
-       &EffacerParServiceAbsent<kGuidServiceCommunication>},
+      {&LignesReferencant<TXiLettreEnvoyee, TXiCommunication>, &SupprimerCommunications},
       {&LignesReferencant<TXiLettreEnvoyee, TXiInfosDemandeRemplacement>,
        &EffacerParServiceAbsent<kGuidServiceInfosDemandeRemplacement>},
   };
@@ -69,19 +74,17 @@ TRef<IResultat> TServiceLettreEnvoyee::Creer(
   if (ANomFichier.empty() || !TXiFichierExterne::CheminRelatifAccepte(ANomFichier))
     calvane::Creer<TResultatBaseContexteIncorrect>()->CreerException()->Lever();
   return EnTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-        ANomFichier, kGenreFichierLettreEnvoyee,
-        std::string(reinterpret_cast<const char*>(AStreamFichier.data()), AStreamFichier.size()),
-        fichier);
-    TypeLettreEnvoyeeCP lettre =
-        Ligne(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible,
-              ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
-              ANumeroLettreType, AMedia, AProduitEnvoyeur);
-    lettre.NumeroFichierExterne = fichier;
-    lettre.NumeroEntete = ANumeroEntete;
-    LettresEnvoyees().VerifierReferences(&lettre);
-    ANumeroCree = LettresEnvoyees().Creer(lettre);
+    AvecNouveauFichierCourrier(
+        *this, ANomFichier, kGenreFichierLettreEnvoyee, AStreamFichier, [&](uint32_t AFichier) {
+          TypeLettreEnvoyeeCP lettre =
+              Ligne(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible,
+                    ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
+                    ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
+          lettre.NumeroFichierExterne = AFichier;
+          lettre.NumeroEntete = ANumeroEntete;
+          LettresEnvoyees().VerifierReferences(&lettre);
+          ANumeroCree = LettresEnvoyees().Creer(lettre);
+        });
     return {};
   });
 }

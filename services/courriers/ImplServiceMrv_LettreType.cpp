@@ -17,6 +17,7 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/viescolaire/ServiceMrv_NaturePunition.h"
 #include "services/viescolaire/ServiceMrv_NatureSanction.h"
@@ -55,6 +56,13 @@ constexpr auto LignesDeLettreType = &LignesReferencant<TXiLettreType, Table>;
 template <class Table, auto Champ>
 constexpr auto LignesDeChamp = &LignesReferencantPar<TXiLettreType, Table, Champ>;
 
+// The internship follow-ups name their template without declaring it a reference: only their
+// own look-up finds them.
+std::vector<uint32_t> SuivisStageDeLettreType(TBaseXi& ABase, uint32_t ANumero) {
+  TXiSuiviStage* suivis = TableDeBaseSiPresente<TXiSuiviStage>(ABase);
+  return suivis ? suivis->SuivisDeLettreType(ANumero) : std::vector<uint32_t>{};
+}
+
 }  // namespace
 
 const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
@@ -76,7 +84,7 @@ const std::vector<TNettoyageReferences>& TServiceLettreType::Nettoyages() {
        &EffacerLettreTypeEntreprise<IServiceRetard>},
       {LignesDeLettreType<TXiSanction>, &EffacerLettreType<IServiceSanction>},
       {LignesDeLettreType<TXiSuiviAbsenceRetard>, &EffacerLettreType<IServiceSuiviAbsenceRetard>},
-      {LignesDeLettreType<TXiSuiviStage>, &EffacerLettreType<IServiceSuiviStage>},
+      {&SuivisStageDeLettreType, &EffacerLettreType<IServiceSuiviStage>},
   };
   return nettoyages;
 }
@@ -99,30 +107,28 @@ TRef<IResultat> TServiceLettreType::Creer(
   if (ANomFichier.empty() || !TXiFichierExterne::CheminRelatifAccepte(ANomFichier))
     calvane::Creer<TResultatBaseContexteIncorrect>()->CreerException()->Lever();
   return EnTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    ServiceDe<IServiceFichierExterne>(*this)->CreerFichier(
-        ANomFichier, kGenreFichierModeleLettre,
-        std::string(reinterpret_cast<const char*>(AStreamFichier.data()), AStreamFichier.size()),
-        fichier);
-    TypeLettreTypeCP lettre = LettresTypes().NouvelArticle();
-    lettre._OrigineCreation = TXiLettreType::OrdinalOrigine(AOrigineCreation);
-    lettre.Libelle = ALibelle;
-    lettre._Categorie = TXiLettreType::OrdinalCategorie(ACategorie);
-    lettre.IdentLettreTypeSuivante = AIdentLettreTypeSuivante;
-    lettre.DelaiLettreTypeSuivante = ADelaiLettreTypeSuivante;
-    lettre.NumeroFichierExterne = fichier;
-    lettre.DateCreation = ADateCreation;
-    lettre._GenreDestinataire = TXiLettreType::OrdinalGenreIndividu(AGenreDestinataire);
-    lettre._GenreCible = TXiLettreType::OrdinalGenreIndividu(AGenreCible);
-    lettre.ProposeeParDefaut = AProposeeParDefaut;
-    lettre.ProduitsUtilisateurs = AProduitsUtilisateurs;
-    lettre._OptionsVisibilite =
-        TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
-    lettre.FichierPresent = true;
-    lettre.EstExtrait = true;
-    lettre.NumeroEntete = 0;
-    LettresTypes().VerifierReferences(&lettre);
-    ANumeroCree = LettresTypes().Creer(lettre);
+    AvecNouveauFichierCourrier(
+        *this, ANomFichier, kGenreFichierModeleLettre, AStreamFichier, [&](uint32_t AFichier) {
+          TypeLettreTypeCP lettre = LettresTypes().NouvelArticle();
+          lettre._OrigineCreation = TXiLettreType::OrdinalOrigine(AOrigineCreation);
+          lettre.Libelle = ALibelle;
+          lettre._Categorie = TXiLettreType::OrdinalCategorie(ACategorie);
+          lettre.IdentLettreTypeSuivante = AIdentLettreTypeSuivante;
+          lettre.DelaiLettreTypeSuivante = ADelaiLettreTypeSuivante;
+          lettre.NumeroFichierExterne = AFichier;
+          lettre.DateCreation = ADateCreation;
+          lettre._GenreDestinataire = TXiLettreType::OrdinalGenreIndividu(AGenreDestinataire);
+          lettre._GenreCible = TXiLettreType::OrdinalGenreIndividu(AGenreCible);
+          lettre.ProposeeParDefaut = AProposeeParDefaut;
+          lettre.ProduitsUtilisateurs = AProduitsUtilisateurs;
+          lettre._OptionsVisibilite =
+              TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite);
+          lettre.FichierPresent = true;
+          lettre.EstExtrait = true;
+          lettre.NumeroEntete = 0;
+          LettresTypes().VerifierReferences(&lettre);
+          ANumeroCree = LettresTypes().Creer(lettre);
+        });
     return {};
   });
 }

@@ -122,6 +122,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "tools/serveurdonnees/CourriersDemoEssai.h"
 
 namespace calvane {
 
@@ -1132,6 +1133,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
         AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }
     if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
+    if (!AOptions.DossierCourriers.empty())
+      AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();

@@ -44,6 +44,9 @@ struct TOptionsBaseDemo {
   // The folder where the quiz contents are kept; when set, the teacher has a quiz "Fractions"
   // without questions, its content file kept there.
   std::string DossierQCM;
+  // The folder where the letters' files are kept; when set, two templates of the families, the
+  // first one's file kept there, the second one's missing, and a letter sent from the first.
+  std::string DossierCourriers;
 };
 
 // The version of the server program that the demonstration serves.

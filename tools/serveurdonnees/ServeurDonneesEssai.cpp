@@ -38,6 +38,10 @@
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
 //   content
 //                                               kept in DOSSIER
+//   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
+//                                               the first one's file kept in DOSSIER, the
+//                                               second one's missing, and a letter sent from
+//                                               the first, its file kept in DOSSIER
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -687,6 +691,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-qcm");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierQCM = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierCourriers = *(option + 1);
     arguments.erase(option, option + 2);
   }
   if (const auto seul =

@@ -33,6 +33,8 @@
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -52,6 +54,8 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
@@ -522,13 +526,16 @@ class ServicesBaseServeurDonnees : public testing::Test {
     if (FDonnees.Processus > 0) TerminerProgramme(FDonnees.Processus);
   }
 
-  // Starts both; false when the base did not load.
-  bool Demarrer() {
-    FDonnees = LancerProgramme(
-        CALVANE_SERVEUR_DONNEES_ESSAI,
-        {"--base-demo", "--base-demo-menus-et-actualites", "--base-demo-image-categorie",
-         FImages.string(), "--journal", FJournal.string()},
-        std::chrono::seconds(60));
+  // Starts both, the data server with AOptions too; false when the base did not load.
+  bool Demarrer(const std::vector<std::string>& AOptions = {}) {
+    std::vector<std::string> arguments = {"--base-demo",
+                                          "--base-demo-menus-et-actualites",
+                                          "--base-demo-image-categorie",
+                                          FImages.string(),
+                                          "--journal",
+                                          FJournal.string()};
+    arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
+    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, arguments, std::chrono::seconds(60));
     EXPECT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
     if (FDonnees.PremiereLigne.rfind("PORT ", 0) != 0) return false;
     FApplication = CreerPossede<essai::TApplicationSansConsole>(
@@ -649,6 +656,98 @@ TEST_F(ServicesBaseServeurDonnees, ASimulationsCallIsAnsweredWithTheTablesUnchan
   EXPECT_EQ(Categories().Donnees(categorie).Nom, "Sorties scolaires");
   pair->SetInvocateur(nullptr);
   invocateur->Detacher();
+}
+
+// The letters' files are read on the data server: the server's call leaves as the first method
+// (slot 3) of a reading interface with the file-content authorisation, the row named by its
+// number. A read that finds a template's file marks it present there, and the server's copy
+// follows; a read that finds none fails and the flag stays down.
+class CourriersServeurDonnees : public ServicesBaseServeurDonnees {
+ protected:
+  bool Demarrer() {
+    return ServicesBaseServeurDonnees::Demarrer({"--base-demo-courriers", FLettres.string()});
+  }
+  TXiLettreType& Lettres() { return TableDeBase<TXiLettreType>(*ListeRuzBases()->GetBaseXi(0)); }
+  uint32_t Lettre(const std::string& ALibelle) {
+    for (const uint32_t numero : Lettres().ListeNumeros())
+      if (Lettres().ArticleExiste(numero) && Lettres().Donnees(numero).Libelle == ALibelle)
+        return numero;
+    return 0;
+  }
+  template <class I = IServiceLettreTypeServeur>
+  TRef<I> Service() {
+    Image().EntrerModeLocal();
+    const TRef<I> service = Image().GetServicesCourants()->GetProxyParInterface<I>();
+    Image().SortirModeLocal();
+    return service;
+  }
+
+  std::filesystem::path FLettres = FEnvironnement.Dossier() / "lettres";
+};
+
+TEST_F(CourriersServeurDonnees, ATemplatesFileIsReadFromTheDataServer) {
+  ASSERT_TRUE(Demarrer());
+  const uint32_t lettre = Lettre("Convocation des familles");
+  ASSERT_NE(lettre, 0u);
+  ASSERT_FALSE(Lettres().Donnees(lettre).FichierPresent);
+  const TRef<IServiceLettreTypeServeur> service = Service();
+  ASSERT_NE(service, nullptr);
+  std::vector<uint8_t> octets;
+  service->RecupererStreamFichier(lettre, octets);
+  std::ifstream fichier(FLettres / "LettresTypes" / "RESP_Convocation.COU", std::ios::binary);
+  const std::string attendu{std::istreambuf_iterator<char>(fichier), {}};
+  ASSERT_FALSE(attendu.empty());
+  EXPECT_EQ(std::string(octets.begin(), octets.end()), attendu);
+  // The flag's change is the one row pushed after the answer.
+  const std::vector<std::string> suite = SuiteAppel("RecupererStreamFichier");
+  EXPECT_EQ(
+      std::vector<std::string>(suite.begin(), suite.begin() + std::min<size_t>(suite.size(), 3)),
+      (std::vector<std::string>{
+          "SERVICE " + IServiceLettreTypeServeur::IID.Texte() + " METHODE 3 RecupererStreamFichier",
+          "AUTORISATIONS 13", "BASE 1"}));
+  EXPECT_TRUE(AttendreQue([&] { return Lettres().Donnees(lettre).FichierPresent; }));
+}
+
+TEST_F(CourriersServeurDonnees, AMissingFileFailsTheReadAndLeavesTheFlagDown) {
+  ASSERT_TRUE(Demarrer());
+  const uint32_t perdue = Lettre("Relance des familles");
+  const uint32_t presente = Lettre("Convocation des familles");
+  ASSERT_NE(perdue, 0u);
+  const TRef<IServiceLettreTypeServeur> service = Service();
+  ASSERT_NE(service, nullptr);
+  std::vector<uint8_t> octets;
+  EXPECT_ANY_THROW(service->RecupererStreamFichier(perdue, octets));
+  EXPECT_TRUE(octets.empty());
+  EXPECT_EQ(SuiteAppel("RecupererStreamFichier"),
+            (std::vector<std::string>{"SERVICE " + IServiceLettreTypeServeur::IID.Texte() +
+                                          " METHODE 3 RecupererStreamFichier",
+                                      "AUTORISATIONS 13", "BASE REFUSE"}));
+  // A later successful read's change reaches the copy: by then the failed one would have too.
+  service->RecupererStreamFichier(presente, octets);
+  EXPECT_TRUE(AttendreQue([&] { return Lettres().Donnees(presente).FichierPresent; }));
+  EXPECT_FALSE(Lettres().Donnees(perdue).FichierPresent);
+}
+
+// A sent letter's file is read there too, through the sent letters' reading interface.
+TEST_F(CourriersServeurDonnees, ASentLettersFileIsReadFromTheDataServer) {
+  ASSERT_TRUE(Demarrer());
+  auto& envoyees = TableDeBase<TXiLettreEnvoyee>(*ListeRuzBases()->GetBaseXi(0));
+  uint32_t envoyee = 0;
+  for (const uint32_t numero : envoyees.ListeNumeros())
+    if (envoyees.ArticleExiste(numero)) envoyee = numero;
+  ASSERT_NE(envoyee, 0u);
+  const TRef<IServiceLettreEnvoyeeServeur> service = Service<IServiceLettreEnvoyeeServeur>();
+  ASSERT_NE(service, nullptr);
+  std::vector<uint8_t> octets;
+  service->RecupererStreamFichier(envoyee, octets);
+  std::ifstream fichier(FLettres / "LettresEnvoyees" / "Convocation_1.pdf", std::ios::binary);
+  const std::string attendu{std::istreambuf_iterator<char>(fichier), {}};
+  ASSERT_FALSE(attendu.empty());
+  EXPECT_EQ(std::string(octets.begin(), octets.end()), attendu);
+  EXPECT_EQ(SuiteAppel("RecupererStreamFichier"),
+            (std::vector<std::string>{"SERVICE " + IServiceLettreEnvoyeeServeur::IID.Texte() +
+                                          " METHODE 3 RecupererStreamFichier",
+                                      "AUTORISATIONS 13", "BASE 0"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,23 @@
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "services/stages/ImplServiceMrv_Stage.h"
+#include "services/stages/ServicesStages.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_NatureSanction.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "storage/tables/courriers/GestionnaireArticlesInitiauxLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -199,6 +209,37 @@ TEST_F(ServicesCourriers, ARestoreWithoutModelOrFolderChangesNothing) {
   }
 }
 
+// What the repair of templates without their file does: the delivered model comes back.
+TEST_F(ServicesCourriers, ARestoredTemplateHasItsFileAgain) {
+  Ecrire(Racine(kGenreFichierModeleOriginal) / "RESP_Perdu.COU", "livre");
+  const uint32_t modele = Modele("RESP_Perdu.COU", "Perdu");
+  fs::remove(Racine(kGenreFichierModeleLettre) / "RESP_Perdu.COU");
+  EXPECT_ANY_THROW(Contenu(modele));
+  ASSERT_FALSE(Modeles().Donnees(modele).FichierPresent);
+  FLettres->RestaurerLettreOriginale(modele);
+  EXPECT_TRUE(Modeles().Donnees(modele).FichierPresent);
+  EXPECT_EQ(Contenu(modele), "livre");
+}
+
+// These changes test no modifiable flag: a missing template is only missing.
+TEST_F(ServicesCourriers, TheUncheckedChangesOfAMissingTemplateSayItIsMissing) {
+  const std::vector<std::function<void()>> cas = {
+      [&] { FLettres->ModifierIdentLettreTypeSuivante(9999, 0); },
+      [&] { FLettres->ModifierDelaiLettreTypeSuivante(9999, 1); },
+      [&] { FLettres->ModifierProposeeParDefaut(9999, false); },
+      [&] { FLettres->ModifierFichierPresent(9999, true); },
+  };
+  for (size_t indice = 0; indice < cas.size(); ++indice) {
+    SCOPED_TRACE(indice);
+    try {
+      cas[indice]();
+      FAIL() << "changed";
+    } catch (const Exception& erreur) {
+      EXPECT_EQ(erreur.Message(), "Article inexistant");
+    }
+  }
+}
+
 TEST_F(ServicesCourriers, ALostFileFailsTheReadAndLeavesTheFlagDownUntilNewContent) {
   const uint32_t modele = Modele("RESP_Perdu.COU", "Perdu");
   fs::remove(Racine(kGenreFichierModeleLettre) / "RESP_Perdu.COU");
@@ -223,6 +264,22 @@ TEST_F(ServicesCourriers, ARenamedTemplateMovesItsFileAndTakesTheLabel) {
   EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Nouveau.COU");
   EXPECT_FALSE(fs::exists(Racine(kGenreFichierModeleLettre) / "RESP_Ancien.COU"));
   EXPECT_EQ(Contenu(modele), "contenu");
+}
+
+// The rename is the external-file service's to refuse, out of the folder or past the longest
+// path; the label changed after it goes back too.
+TEST_F(ServicesCourriers, ARefusedRenameChangesNothing) {
+  const uint32_t modele = Modele("RESP_Garde.COU", "Garde", "contenu");
+  for (const std::string& nom :
+       {std::string("../RESP_Garde.COU"), std::string(260, 'a') + ".COU"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_ANY_THROW(FLettres->ModifierNomFichier(modele, nom, "Sortie"));
+    const TypeLettreTypeCP& ligne = Modeles().Donnees(modele);
+    EXPECT_EQ(ligne.Libelle, "Garde");
+    EXPECT_EQ(Fichiers().Donnees(ligne.NumeroFichierExterne).CheminRelatif, "RESP_Garde.COU");
+    EXPECT_EQ(Contenu(modele), "contenu");
+  }
+  EXPECT_FALSE(fs::exists(FDossier / "RESP_Garde.COU"));
 }
 
 TEST_F(ServicesCourriers, NewContentWithItsRecordIsReadBackChecked) {
@@ -262,6 +319,93 @@ TEST_F(ServicesCourriers, ADeletedTemplateLeavesItsFollowerAndTheRowsThatNamedIt
   EXPECT_EQ(FEcole.Absences().Donnees(absence).NumeroLettreTypeEntreprise, 0u);
   EXPECT_EQ(FEcole.Absences().Donnees(absence).NumeroLettreType, b) << "only the field naming A";
   EXPECT_EQ(FEcole.FEssai.Table<TXiNatureSanction>().Donnees(numeroNature).NumeroLettreType, 0u);
+}
+
+// The lateness, sanctions and both kinds of follow-ups go through their own services.
+TEST_F(ServicesCourriers, ADeletedTemplateLeavesNoLatenessSanctionOrFollowUpNamingIt) {
+  EnregistrerServicesStages();
+  TServiceInvocable::CreerService<TServiceRetard>(FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  TServiceInvocable::CreerService<TServiceSanction>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                    FEcole.Base());
+  TServiceInvocable::CreerService<TServiceSuiviStage>(FEcole.FListe, *FEcole.FImage.Ruz,
+                                                      FEcole.Base());
+  const uint32_t a = Modele("A.COU", "Rappel");
+  const uint32_t b = Modele("B.COU", "Premier envoi");
+  auto& retards = FEcole.FEssai.Table<TXiRetard>();
+  const uint32_t retard = FEcole.Retard(FLea, FEcole.Place(6, essai::Mardi, 1));
+  TypeRetard ligneRetard = retards.Donnees(retard);
+  ligneRetard.NumeroLettreType = a;
+  ligneRetard.NumeroLettreTypeEntreprise = a;
+  retards.Modifier(retard, ligneRetard);
+  const uint32_t autreRetard = FEcole.Retard(FLea, FEcole.Place(6, essai::Mercredi, 1));
+  ligneRetard = retards.Donnees(autreRetard);
+  ligneRetard.NumeroLettreType = b;
+  retards.Modifier(autreRetard, ligneRetard);
+
+  TypeObjetDossier objet;
+  objet.Libelle = "Violence";
+  const uint32_t numeroObjet = FEcole.FEssai.Table<TXiObjetDossier>().Creer(objet);
+  TypeNatureSanction nature;
+  nature.Libelle = "Avertissement";
+  TypeSanction sanction;
+  sanction.NumeroEleve = FLea;
+  sanction.NumeroNatureSanction = FEcole.FEssai.Table<TXiNatureSanction>().Creer(nature);
+  sanction.NumeroObjetDossier = numeroObjet;
+  sanction.NumeroLettreType = a;
+  const uint32_t numeroSanction = FEcole.FEssai.Table<TXiSanction>().Creer(sanction);
+
+  const uint32_t absence = FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 1),
+                                          FEcole.Place(6, essai::Lundi, 2), FEcole.FMaladie);
+  TypeSuiviAbsenceRetard suivi;
+  suivi.NumeroElement = absence;
+  suivi.GenreAbsenceRetard = GAR_Absence;
+  suivi.NumeroLettreType = a;
+  // Apart from the follow-up that the absence's creation made.
+  suivi.Commentaire = "Relance";
+  const uint32_t numeroSuivi = FEcole.Suivis().Creer(suivi);
+
+  FEcole.Stage(FLea, essai::TEcoleVieScolaireEssai::Jour(8, essai::Lundi),
+               essai::TEcoleVieScolaireEssai::Jour(8, essai::Vendredi));
+  TypeSuiviStage suiviStage;
+  suiviStage.NumeroStage = FEcole.FEssai.Table<TXiStage>().StagesDEleve(FLea).front();
+  suiviStage.NumeroObjetDossier = numeroObjet;
+  suiviStage.NumeroLettreType = a;
+  auto& suivisStage = FEcole.FEssai.Table<TXiSuiviStage>();
+  const uint32_t numeroSuiviStage = suivisStage.Creer(suiviStage);
+
+  FLettres->Supprimer(a);
+
+  EXPECT_FALSE(Modeles().ArticleExiste(a));
+  EXPECT_EQ(retards.Donnees(retard).NumeroLettreType, 0u);
+  EXPECT_EQ(retards.Donnees(retard).NumeroLettreTypeEntreprise, 0u);
+  EXPECT_EQ(retards.Donnees(autreRetard).NumeroLettreType, b) << "another template's row";
+  EXPECT_EQ(FEcole.FEssai.Table<TXiSanction>().Donnees(numeroSanction).NumeroLettreType, 0u);
+  EXPECT_EQ(FEcole.Suivis().Donnees(numeroSuivi).NumeroLettreType, 0u);
+  EXPECT_EQ(suivisStage.Donnees(numeroSuiviStage).NumeroLettreType, 0u);
+}
+
+// A row the table refuses (a number naming no row, a repeated key) is refused after the file was
+// stored: the file goes with the rolled-back creation.
+TEST_F(ServicesCourriers, ACreationNamingAMissingRowLeavesNoFileBehind) {
+  Modele("RESP_Premier.COU", "Orphelin");
+  uint32_t numero = 0;
+  EXPECT_THROW(FEnvoyees->Creer("orpheline.pdf", Octets("x"), GI_Responsable, "M. Dupont", FParent,
+                                GI_Eleve, "Léa", "6A", FLea, CM_Absence, 46000.0, "Absence", 9999,
+                                0, {}, PQS_MORVEX, numero),
+               Exception);
+  EXPECT_THROW(FLettres->Creer("RESP_Orphelin.COU", Octets("m"), OCLT_Utilisateur, "Orphelin",
+                               CM_Absence, 0, 0, 46000.0, GI_Responsable, GI_Eleve, true,
+                               TypeProduitsMessage{PQS_MORVEX}, {}, numero),
+               Exception)
+      << "the label of another template with the same recipient kind and products";
+  EXPECT_ANY_THROW(Modele("RESP_Premier.COU", "Autre", "autre")) << "the name is taken";
+  EXPECT_EQ(Envoyees().NombreArticles(), 0u);
+  EXPECT_EQ(Modeles().NombreArticles(), 1u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+  EXPECT_EQ(Lire(Racine(kGenreFichierModeleLettre) / "RESP_Premier.COU"), "modele")
+      << "another's file is never the one removed";
+  EXPECT_FALSE(fs::exists(Racine(kGenreFichierLettreEnvoyee) / "orpheline.pdf"));
+  EXPECT_FALSE(fs::exists(Racine(kGenreFichierModeleLettre) / "RESP_Orphelin.COU"));
 }
 
 TEST_F(ServicesCourriers, AnInitialTemplateIsRefusedAndNeverTriedByTheWholeDeletion) {
@@ -329,6 +473,24 @@ TEST_F(ServicesCourriers, WithTheModeOffADeletionLeavesThePhysicalFile) {
   EXPECT_FALSE(precedent);
 }
 
+TEST_F(ServicesCourriers, ADeletedLetterTakesTheJournalsCommunicationsNamingIt) {
+  TServiceInvocable::CreerService<viescolaire::TServiceCommunication>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  const uint32_t envoyee = Envoyer("convocation.pdf", 46000.0);
+  const uint32_t autre = Envoyer("autre.pdf", 46000.0);
+  auto& communications = FEcole.FEssai.Table<TXiCommunication>();
+  TypeCommunication communication;
+  communication.NumeroEleve = FLea;
+  communication.NumeroLettreEnvoyee = envoyee;
+  const uint32_t nommant = communications.Creer(communication);
+  communication.NumeroLettreEnvoyee = autre;
+  const uint32_t autreCommunication = communications.Creer(communication);
+  FEnvoyees->Supprimer(envoyee);
+  EXPECT_FALSE(Envoyees().ArticleExiste(envoyee));
+  EXPECT_FALSE(communications.ArticleExiste(nommant));
+  EXPECT_TRUE(communications.ArticleExiste(autreCommunication));
+}
+
 TEST_F(ServicesCourriers, LettersWithoutFileTakeTheFirstFreeNameOfTheirSeries) {
   const uint32_t premiere = EnvoyerSansFichier("Convocation");
   const uint32_t seconde = EnvoyerSansFichier("Convocation");
@@ -339,6 +501,22 @@ TEST_F(ServicesCourriers, LettersWithoutFileTakeTheFirstFreeNameOfTheirSeries) {
   EXPECT_ANY_THROW(FEnvoyees->RecupererStreamFichier(premiere, octets));
   FEnvoyees->Supprimer(premiere);
   EXPECT_EQ(Chemin(EnvoyerSansFichier("Convocation")), "Convocation_SansFichier_1");
+}
+
+// The label names the file row: deleting the letter would remove the file it names.
+TEST_F(ServicesCourriers, ALabelThatWouldNameAFileOutsideTheFolderMakesNoLetterWithoutFile) {
+  for (const char* libelle : {"../Convocation", "/tmp/Convocation", "a/../../Convocation"}) {
+    SCOPED_TRACE(libelle);
+    try {
+      EnvoyerSansFichier(libelle);
+      FAIL() << "accepted";
+    } catch (const EResultat& erreur) {
+      EXPECT_STREQ(erreur.what(), "Contexte d'appel incorrect");
+    }
+  }
+  EXPECT_EQ(Envoyees().NombreArticles(), 0u);
+  EXPECT_EQ(Fichiers().NombreArticles(), 0u);
+  EXPECT_EQ(Chemin(EnvoyerSansFichier("Dossier/Convocation")), "Dossier/Convocation_SansFichier_1");
 }
 
 TEST_F(ServicesCourriers, AForgottenPupilLeavesTheLettersNamesAndTheGuardian) {

@@ -125,6 +125,17 @@
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+// The letters' services.
+#include <filesystem>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
+#include "services/courriers/ImplServiceMrv_LettreType.h"
+#include "services/courriers/ImplServiceMrv_MailType.h"
+#include "services/courriers/ServicesCourriers.h"
+#include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane::fuzz {
 
@@ -900,6 +911,75 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the letter-template, sent-letter and e-mail services over the real external-file
+// service, each kind of file under its own temporary root, removed with the bench; one template
+// and one letter sent. A peer's names of files never leave their kind's root. The rows come back
+// after each call; the physical files a call rewrote or removed do not.
+struct TBancServicesCourriers {
+  TBancServicesCourriers() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesCourriers();
+    TBaseXiMrv& base = *Essai.FBase;
+    auto& fichiers = TableDeBase<TXiFichierExterne>(base);
+    for (const uint32_t genre : {uint32_t{kGenreFichierModeleLettre}, kGenreFichierLettreEnvoyee,
+                                 uint32_t{kGenreFichierModeleOriginal}})
+      fichiers.DeclarerGenre({genre, (Dossier / std::to_string(genre)).string(), ""});
+    const TRef<TProxyServiceLocal> proxy = Creer<TProxyServiceLocal>(IServiceFichierExterne::IID);
+    proxy->SetImplementation(Creer<TServiceFichierExterne>(Liste, base, fichiers, ""));
+    Liste.SetProxy(IServiceFichierExterne::IID, proxy);
+    TServiceInvocable::CreerService<TServiceLettreType>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceLettreEnvoyee>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMailType>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t eleve = Essai.NouvelEleve("Martin");
+    uint32_t lettre = 0;
+    Liste.GetProxyParInterface<IServiceLettreType>()->Creer(
+        "RESP_Absence.COU", {'m'}, OCLT_Utilisateur, "Absence", CM_Absence, 0, 0, 46000.0,
+        GI_Responsable, GI_Eleve, true, TypeProduitsMessage{PQS_MORVEX}, {}, lettre);
+    uint32_t envoyee = 0;
+    Liste.GetProxyParInterface<IServiceLettreEnvoyee>()->Creer(
+        "absence.pdf", {'l'}, GI_Responsable, "M. Martin", 0, GI_Eleve, "Martin", "6A", eleve,
+        CM_Absence, 46000.0, "Absence", lettre, 0, {}, PQS_MORVEX, envoyee);
+  }
+  ~TBancServicesCourriers() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+    std::error_code erreur;
+    std::filesystem::remove_all(Dossier, erreur);
+  }
+
+  std::filesystem::path Dossier = std::filesystem::temp_directory_path() /
+                                  ("fuzz_courriers_" + TQSFactoryGUID::CreateGUIDHexa());
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, as above: the first byte picks the interface, the second the
+// slot; the creation without file is for callers of this process only.
+void AppelsServicesCourriers(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesCourriers banc;
+  static const TGUID interfaces[] = {
+      IServiceLettreType::IID,         IServiceLettreTypeServeur::IID,
+      IServiceLettreEnvoyee::IID,      IServiceLettreEnvoyeeServeur::IID,
+      IServiceLettreEnvoyeeLocal::IID, IServiceMailType::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+  // Whatever the call named, nothing was written beside the kinds' roots.
+  std::error_code erreur;
+  for (const auto& entree : std::filesystem::directory_iterator(banc.Dossier, erreur)) {
+    const std::string nom = entree.path().filename().string();
+    if (nom != "2" && nom != "3" && nom != "11") __builtin_trap();
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -917,6 +997,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
+    {"services_appels_courriers", AppelsServicesCourriers},
 };
 
 }  // namespace
