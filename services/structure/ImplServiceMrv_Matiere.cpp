@@ -1,6 +1,7 @@
 #include "services/structure/ImplServiceMrv_Matiere.h"
 
 #include "platform/texte/Casse.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/matieres/ServiceMetaMatiere.h"
@@ -11,13 +12,14 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
-#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceDirectFacade.h"
 #include "services/structure/LibellesMetaMatieres.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -409,15 +411,35 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   TXiMatiere& matieres = Matieres(Base());
   VerifierArticleSupprimable(*this, matieres, ANumeroMatiere);
-  TParametresAnalyseSuppression analyse;
-  analyse.Ignores = kIgnoresSuppressionMatieres;
-  analyse.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-  analyse.StatutsForces = AForcerSuppressionCoursDeStatut;
-  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-      base != nullptr &&
-      AnalyserSuppressionMatieres(*base, {ANumeroMatiere}, analyse).Supprimables.empty())
-    throw EErreurSuppressionMatiereAvecNotes();
-  SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
+  TParametresAnalyseSuppression parametres;
+  parametres.Ignores = kIgnoresSuppressionMatieres;
+  parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
+  parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
+  const TResultatAnalyseSuppression analyse =
+      AnalyserSuppressionMatieres(*base, {ANumeroMatiere}, parametres);
+  if (analyse.Supprimables.empty()) throw EErreurSuppressionMatiereAvecNotes();
+  // The courses of a forced status go with the subject; the others keep their place and
+  // change subject in the cascade.
+  std::vector<uint32_t> coursSupprimes;
+  for (const TypeDonneeSuppressionRessource donnee :
+       {DSR_CoursNormauxSupprimes, DSR_CoursRemplacementSupprimes, DSR_CoursHistoriquesSupprimes})
+    coursSupprimes.insert(coursSupprimes.end(), analyse.Donnees[donnee].begin(),
+                          analyse.Donnees[donnee].end());
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (!coursSupprimes.empty()) {
+      TypeDateEffet annuel;
+      annuel.InitAnnuel(true);
+      const TypeRefusMultiple refus =
+          ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+              ->Supprimer(annuel, coursSupprimes,
+                          {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+      if (!refus.empty()) throw EOperationNonApplicable("Modification impossible");
+    }
+    SupprimerAvecEtapes(*this, matieres, ANumeroMatiere, kEtapesSuppressionMatiere);
+    return {};
+  });
 }
 
 TRef<IResultat> TServiceMatiere::SupprimerTableau(

@@ -162,6 +162,16 @@ class TAnalyse {
         .Items();
   }
 
+  // The resources still deletable, or with the complete flag every valid one: those whose
+  // deletion the later steps weigh.
+  TListe Concernes(const TListe& AValides) const {
+    if (Complete()) return AValides;
+    TListe concernes;
+    for (const uint32_t ressource : AValides)
+      if (FSupprimables.contains(ressource)) concernes.push_back(ressource);
+    return concernes;
+  }
+
   // The courses of the deletable (or, complete, valid) resources of one kind:
   // deleted when the analysed resources leave one of their weeks of the course
   // without any other resource.
@@ -239,10 +249,11 @@ void TAnalyse::AnalyserCours(TypeGenreRessource AGenre, const TListe& AValides) 
   auto& cours = Table<TXiCours>();
   auto& relations = Table<TXiRelationCoursRessource>();
   auto& conseils = Table<TXiConseilDeClasse>();
-  const TEnsembleNumeros analyses(AValides.begin(), AValides.end());
+  // A resource that stays (it holds blocking data) keeps its courses.
+  const TListe concernes = Concernes(AValides);
+  const TEnsembleNumeros analyses(concernes.begin(), concernes.end());
   TEnsembleNumeros vus;
-  TEnsembleNumeros gardesNormaux;
-  for (const uint32_t ressource : AValides) {
+  for (const uint32_t ressource : concernes) {
     if (!Complete() && !FSupprimables.contains(ressource)) continue;
     const auto domaines =
         requetes->DomainesDesCoursDeRessource(TypeDateEffet{}, AGenre, false, TypeDomaine::Plein(),
@@ -262,7 +273,7 @@ void TAnalyse::AnalyserCours(TypeGenreRessource AGenre, const TListe& AValides) 
       } else {
         // Every week the analysed resources share with the course.
         TypeDomaine leurs = semaines;
-        for (const uint32_t autre : AValides)
+        for (const uint32_t autre : concernes)
           leurs.AjouterDomaine(
               relations.DomaineCoursAvecRessource(AGenre, autre, numero, TypeDomaine::Plein()));
         supprime = CoursLaisseSansRessource(numero, AGenre, analyses, leurs);
@@ -271,7 +282,6 @@ void TAnalyse::AnalyserCours(TypeGenreRessource AGenre, const TListe& AValides) 
           (supprime ? kSupprimesParStatut : kGardesParStatut)[statut];
       const uint32_t liste = statut == ConseilDeClasse ? conseils.ConseilDeCours(numero) : numero;
       if (!Ignore(donnee)) FDonnees[donnee].insert(liste);
-      if (donnee == DSR_CoursNormauxGardes) gardesNormaux.insert(numero);
       if (AGenre == Professeur && !supprime && statut == EnseignementNormal &&
           !Bloquant(DSR_CoursNormauxGardes) && ligne.EstUnCoursDeCoEnseignement()) {
         int32_t restants = 0;
@@ -627,15 +637,16 @@ TResultatAnalyseSuppression AnalyserSuppressionClasses(
     return bloque;
   });
   // The parts of the analysed classes: one that may not go keeps its class.
+  const TListe classes = analyse.Concernes(valides);
   TListe parties;
-  for (const uint32_t classe : valides)
+  for (const uint32_t classe : classes)
     for (const uint32_t partie : analyse.Table<TXiPartieDeClasse>().NumerosPartiesDeClasse(classe))
       parties.push_back(partie);
   if (!parties.empty()) {
     TParametresAnalyseSuppression parametres = AParametres;
     parametres.Ignores |= kIgnoresPartiesDeClasses;
     TAnalyse deParties(ABase, parametres);
-    deParties.FClassesAnalysees.insert(valides.begin(), valides.end());
+    deParties.FClassesAnalysees.insert(classes.begin(), classes.end());
     deParties.AnalyserParties(parties, TypePorteeBlocagePartie::Classe);
     auto& tableParties = analyse.Table<TXiPartieDeClasse>();
     for (const uint32_t partie : parties)
@@ -668,7 +679,7 @@ TResultatAnalyseSuppression AnalyserSuppressionPartitions(
   const TListe valides =
       analyse.Valides<TXiPartition>(APartitions, [](uint32_t) { return false; });
   TListe lesParties;
-  for (const uint32_t partition : valides)
+  for (const uint32_t partition : analyse.Concernes(valides))
     for (const uint32_t partie : parties.NumerosPartiesDePartition(partition))
       lesParties.push_back(partie);
   TParametresAnalyseSuppression parametres = AParametres;
@@ -712,7 +723,17 @@ TResultatAnalyseSuppression AnalyserSuppressionMatieres(
   auto& services = analyse.Table<TXiService>();
   auto& historiques = analyse.Table<TXiHistorique>();
   auto& evaluationsHistoriques = analyse.Table<TXiEvaluationHistorique>();
-  const TListe valides = analyse.Valides<TXiMatiere>(AMatieres, [&](uint32_t AMatiere) {
+  auto& sousMatieres = analyse.Table<TXiSousMatiere>();
+  TListe existantes;
+  for (const uint32_t matiere : AMatieres) {
+    const TListe siennes = sousMatieres.SousMatieresDeMatiere(matiere);
+    if (std::all_of(siennes.begin(), siennes.end(),
+                    [&](uint32_t ASous) { return sousMatieres.ArticleExiste(ASous); }))
+      existantes.push_back(matiere);
+    else
+      analyse.FInvalides.push_back(matiere);
+  }
+  const TListe valides = analyse.Valides<TXiMatiere>(existantes, [&](uint32_t AMatiere) {
     const auto parMatiere = [&](auto& ATable) {
       TListe numeros;
       for (const uint32_t numero : ATable.ListeNumeros())
@@ -726,8 +747,7 @@ TResultatAnalyseSuppression AnalyserSuppressionMatieres(
     std::sort(eleves.begin(), eleves.end());
     eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
     TListe servicesDeMatiere = services.ListerServicesDeLaMatiere(AMatiere);
-    for (const uint32_t sousMatiere :
-         analyse.Table<TXiSousMatiere>().SousMatieresDeMatiere(AMatiere))
+    for (const uint32_t sousMatiere : sousMatieres.SousMatieresDeMatiere(AMatiere))
       for (const uint32_t service : services.ListerServicesDeLaSousMatiere(sousMatiere))
         servicesDeMatiere.push_back(service);
     bool bloque = analyse.Parcourir(

@@ -17,6 +17,8 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/structure/ImplServiceMrv_Matiere.h"
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
@@ -209,6 +211,20 @@ TEST_F(Matieres, ASubjectsQuizzesAndHistoryProtectItToo) {
   EXPECT_THROW(FMatieres->Supprimer(matiere, {FDBSR_Historiques}, {}),
                EErreurSuppressionMatiereAvecNotes);
   EXPECT_TRUE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+}
+
+TEST_F(Matieres, ACourseOfAForcedStatusGoesWithItsSubject) {
+  TServiceInvocable::CreerService<TServiceCoursDirect>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServicePlacementCoursDirect>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t matiere = Matiere("Histoire");
+  const uint32_t cours = FEssai.NouveauCours(1, TypeDomaine::Plein(), matiere);
+  FMatieres->Supprimer(matiere, {}, {EnseignementNormal});
+  EXPECT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(matiere));
+  EXPECT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_EQ(FEssai.Table<TXiMatiere>().MatiereNonDesignee(), 0u) << "no course was left to move";
 }
 
 TEST_F(Matieres, TheCoursesOfADeletedSubjectGoToTheNotDesignatedOne) {
