@@ -5,7 +5,8 @@
 // intervention, kinds of establishment, provenances of pupils, first modern languages and
 // super-subjects, the named sequences of grid places and the labels of the day's time
 // sequences, the display models of the orientation statistics, the orientations, the
-// countries, the guardians' professions and the sanctions' host structures.
+// countries, the guardians' professions, the sanctions' host structures, the guardians'
+// situations, the school's sites and the coefficient simulations.
 
 #include "services/referentiels/ImplServiceMrv_AHE.h"
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
@@ -18,6 +19,8 @@
 #include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
 #include "services/referentiels/ImplServiceMrv_Sequence.h"
 #include "services/referentiels/ImplServiceMrv_SequenceHoraire.h"
+#include "services/referentiels/ImplServiceMrv_Simulation.h"
+#include "services/referentiels/ImplServiceMrv_Situation.h"
 #include "services/referentiels/ImplServiceMrv_Statut.h"
 #include "services/referentiels/ImplServiceMrv_StatutEleve.h"
 #include "services/referentiels/ImplServiceMrv_StructureAccueil.h"
@@ -26,6 +29,7 @@
 #include "services/referentiels/ImplServiceMrv_TypeInterventionInfirmerie.h"
 #include "services/referentiels/ImplServiceMrv_Zone.h"
 #include "services/relations/ServicesLiens.h"
+#include "services/sites/ImplServiceMrv_Site.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
 
 namespace calvane {
@@ -35,7 +39,7 @@ using TServicesReferentielsMrv = TListeServicesLiens<
     TServiceTypeInterventionInfirmerie, TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
     TServiceRelationEtablissementLV1, TServiceSurMatiere, TServiceSequence, TServiceSequenceHoraire,
     TServiceAHE, TServiceModeleOrientation, TServiceOrientation, TServicePays, TServiceProfession,
-    TServiceStructureAccueil>;
+    TServiceStructureAccueil, TServiceSituation, TServiceSite, TServiceSimulation>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

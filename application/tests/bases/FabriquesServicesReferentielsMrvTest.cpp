@@ -15,13 +15,20 @@
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/referentiels/ServiceMrv_ModeleOrientation.h"
 #include "services/referentiels/ServiceMrv_Orientation.h"
 #include "services/referentiels/ServiceMrv_Pays.h"
 #include "services/referentiels/ServiceMrv_Profession.h"
+#include "services/referentiels/ServiceMrv_Simulation.h"
+#include "services/referentiels/ServiceMrv_Situation.h"
 #include "services/referentiels/ServiceMrv_StructureAccueil.h"
+#include "services/sites/ServiceMrv_Site.h"
+#include "services/sites/ServiceMrv_TrajetSite.h"
 
 namespace calvane {
 namespace {
@@ -110,6 +117,46 @@ TEST_F(FabriquesServicesReferentielsMrv, AProfessionAnOrientationAndAHostStructu
   Service<IServiceModeleOrientation>()->Creer("Par option", modele);
   Service<IServiceModeleOrientation>()->Supprimer(modele);
   EXPECT_FALSE(Table<TXiModeleOrientation>().ArticleExiste(modele));
+}
+
+TEST_F(FabriquesServicesReferentielsMrv,
+       ASitesRoomsGoToTheMainSiteAndASituationLeavesItsGuardians) {
+  auto& sites = Table<TXiSite>();
+  if (sites.SitePrincipal() == 0) {
+    TypeSite principal = sites.NouvelArticle();
+    principal.OrigineCreation = OCS_Pre_Principal;
+    principal.Nom = "Principal";
+    sites.SetSitePrincipal(sites.Creer(principal));
+  }
+  uint32_t annexe = 0;
+  Service<IServiceSite>()->Creer("Annexe", 0x00FF00, annexe);
+  Service<IServiceTrajetSite>()->CreerDuSite(annexe);
+  auto& salles = Table<TXiSalle>();
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Ident = salles.NouvelIdent();
+  salle.Nom = "A1";
+  salle.NumeroSite = annexe;
+  const uint32_t a1 = salles.TCustomXi::Creer(&salle);
+  Service<IServiceSite>()->Supprimer(annexe);
+  EXPECT_EQ(salles.Donnees(a1).NumeroSite, sites.SitePrincipal());
+  EXPECT_TRUE(Table<TXiTrajetSite>().TrajetsVersSite(annexe).empty());
+  EXPECT_FALSE(sites.ArticleExiste(annexe));
+
+  uint32_t situation = 0;
+  Service<IServiceSituation>()->Creer("Occupe un emploi", "Emploi", situation);
+  auto& responsables = Table<TXiResponsable>();
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Ident = responsables.NouvelIdent();
+  responsable.Nom = "DURAND";
+  responsable.NumeroSituation = situation;
+  const uint32_t parent = responsables.TCustomXi::Creer(&responsable);
+  Service<IServiceSituation>()->Supprimer(situation);
+  EXPECT_EQ(responsables.Donnees(parent).NumeroSituation, 0u);
+
+  uint32_t simulation = 0;
+  Service<IServiceSimulation>()->Creer(0, "Brevet", simulation);
+  Service<IServiceSimulation>()->Supprimer(simulation);
+  EXPECT_FALSE(Table<TXiSimulation>().ArticleExiste(simulation));
 }
 
 }  // namespace
