@@ -6,7 +6,7 @@
 // super-subjects, the named sequences of grid places and the labels of the day's time
 // sequences, the display models of the orientation statistics, the orientations, the
 // countries, the guardians' professions, the sanctions' host structures, the guardians'
-// situations, the school's sites and the coefficient simulations.
+// situations, the school's sites, the coefficient simulations and the activity sectors.
 
 #include "services/referentiels/ImplServiceMrv_AHE.h"
 #include "services/referentiels/ImplServiceMrv_GenreEtablissement.h"
@@ -17,6 +17,7 @@
 #include "services/referentiels/ImplServiceMrv_Profession.h"
 #include "services/referentiels/ImplServiceMrv_Provenance.h"
 #include "services/referentiels/ImplServiceMrv_RelationEtablissementLV1.h"
+#include "services/referentiels/ImplServiceMrv_SecteurDActivite.h"
 #include "services/referentiels/ImplServiceMrv_Sequence.h"
 #include "services/referentiels/ImplServiceMrv_SequenceHoraire.h"
 #include "services/referentiels/ImplServiceMrv_Simulation.h"
@@ -39,7 +40,8 @@ using TServicesReferentielsMrv = TListeServicesLiens<
     TServiceTypeInterventionInfirmerie, TServiceGenreEtablissement, TServiceProvenance, TServiceLV1,
     TServiceRelationEtablissementLV1, TServiceSurMatiere, TServiceSequence, TServiceSequenceHoraire,
     TServiceAHE, TServiceModeleOrientation, TServiceOrientation, TServicePays, TServiceProfession,
-    TServiceStructureAccueil, TServiceSituation, TServiceSite, TServiceSimulation>;
+    TServiceStructureAccueil, TServiceSituation, TServiceSite, TServiceSimulation,
+    TServiceSecteurDActivite>;
 
 // Registers the interfaces' descriptions and the descriptors; called at start-up, more than
 // once without harm.

@@ -18,6 +18,7 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
@@ -368,6 +369,32 @@ TEST_F(PaysProfessionsOrientations, AHostStructureLeavesItsSanctionsWithoutOne) 
                                    Vivant<TXiStructureAccueil>(structure)}),
             (std::vector<uint32_t>{0, 0, autre, 0}));
   EXPECT_EQ(Message([&] { FStructures->ModiferNom(structure, "X"); }), "Article inexistant");
+}
+
+TEST_F(PaysProfessionsOrientations, AnActivitySectorIsTakenOffItsSpecialitiesThenGoes) {
+  const TRef<TServiceSecteurDActivite> secteurs = Service<TServiceSecteurDActivite>();
+  uint32_t tertiaire = 0;
+  secteurs->Creer("Tertiaire", tertiaire);
+  uint32_t agricole = 0;
+  secteurs->Creer("Agricole", agricole);
+  TypeSpecialite specialite = T<TXiSpecialite>().NouvelArticle();
+  specialite.NumeroSecteurDActivite = tertiaire;
+  specialite.Libelle = "Commerce";
+  const uint32_t commerce = Ligne<TXiSpecialite>(specialite);
+  specialite.Libelle = "Gestion";
+  const uint32_t gestion = Ligne<TXiSpecialite>(specialite);
+  specialite.Libelle = "Viticulture";
+  specialite.NumeroSecteurDActivite = agricole;
+  const uint32_t vigne = Ligne<TXiSpecialite>(specialite);
+
+  secteurs->Supprimer(tertiaire);
+  EXPECT_EQ((std::vector<uint32_t>{T<TXiSpecialite>().Donnees(commerce).NumeroSecteurDActivite,
+                                   T<TXiSpecialite>().Donnees(gestion).NumeroSecteurDActivite,
+                                   T<TXiSpecialite>().Donnees(vigne).NumeroSecteurDActivite,
+                                   Vivant<TXiSecteurDActivite>(tertiaire)}),
+            (std::vector<uint32_t>{0, 0, agricole, 0}));
+  EXPECT_EQ(T<TXiSpecialite>().Donnees(gestion).Libelle, "Gestion");
+  EXPECT_EQ(Message([&] { secteurs->Supprimer(0); }), "Article inexistant");
 }
 
 }  // namespace
