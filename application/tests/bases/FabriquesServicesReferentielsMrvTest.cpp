@@ -20,6 +20,7 @@
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/referentiels/ServiceMrv_ModeleOrientation.h"
 #include "services/referentiels/ServiceMrv_Orientation.h"
 #include "services/referentiels/ServiceMrv_Pays.h"
@@ -157,6 +158,17 @@ TEST_F(FabriquesServicesReferentielsMrv,
   Service<IServiceSimulation>()->Creer(0, "Brevet", simulation);
   Service<IServiceSimulation>()->Supprimer(simulation);
   EXPECT_FALSE(Table<TXiSimulation>().ArticleExiste(simulation));
+}
+
+TEST_F(FabriquesServicesReferentielsMrv, OnlyTheSchoolSignatureServiceIsMadeAndItDeletesItsRow) {
+  const TRef<IServiceSignature> signatures = Service<IServiceSignature>();
+  EXPECT_NE(dynamic_cast<TServiceSignature*>(signatures.get()), nullptr);
+  EXPECT_FALSE(FServeur->FLocale->ProxyRecense(IServiceSignatureCP::IID));
+  uint32_t signature = 0;
+  signatures->Creer("Le proviseur", {0xFF, 0xD8}, signature);
+  EXPECT_EQ(Table<TXiSignature>().Donnees(signature).Libelle, "Le proviseur");
+  signatures->Supprimer(signature);
+  EXPECT_FALSE(Table<TXiSignature>().ArticleExiste(signature));
 }
 
 }  // namespace
