@@ -48,6 +48,7 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
+#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
@@ -70,6 +71,7 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -83,19 +85,18 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -868,13 +869,11 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -900,6 +899,43 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A demo base with the school's signature service and one signature with a picture.
+struct TBancSignatures {
+  TBancSignatures() {
+    EnregistrerServiceSignature();
+    TServiceInvocable::CreerService<TServiceSignature>(Liste, *Image.Ruz, *Essai.FBase);
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    auto& signatures = Essai.Table<TXiSignature>();
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = "Le proviseur";
+    signature.Logo = {0xFF, 0xD8, 0xFF};
+    signatures.Creer(signature);
+  }
+  ~TBancSignatures() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to the school's signature service: the first byte is the slot, the rest the
+// parameters, the picture's bytes among them.
+void AppelsSignatures(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancSignatures banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceSignature::IID, AOctets[0], nullptr, std::move(parametres),
+                                {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -917,6 +953,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
+    {"services_appels_signatures", AppelsSignatures},
 };
 
 }  // namespace
