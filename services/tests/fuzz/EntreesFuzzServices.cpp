@@ -1,3 +1,4 @@
+#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/tests/fuzz/EntreesFuzzServices.h"
 
 #include <sstream>
@@ -48,7 +49,6 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
-#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
@@ -71,7 +71,6 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -85,18 +84,19 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -869,11 +869,13 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
