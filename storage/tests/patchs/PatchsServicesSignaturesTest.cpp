@@ -10,6 +10,7 @@
 #include "platform/images/ImageBitmap.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tests/ServicesBaseEssai.h"
