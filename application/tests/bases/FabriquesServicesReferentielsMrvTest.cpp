@@ -9,7 +9,9 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "foundation/base/BaseXi.h"
+#include "schooldata/contacts/ServiceVille.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
@@ -79,6 +81,26 @@ TEST_F(FabriquesServicesReferentielsMrv, ACountryLeavesContactsMirrorsAndNationa
   EXPECT_EQ(miroirs.Donnees(eleveGEP).InfoNaissance.NumeroPaysNat, 0u);
   EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(responsableGEP).NumeroPays, 0u);
   EXPECT_FALSE(Table<TXiPays>().ArticleExiste(pays));
+}
+
+TEST_F(FabriquesServicesReferentielsMrv, ATownLeavesTheNationalMirrorsThroughTheirServices) {
+  uint32_t ville = 0;
+  Service<IServiceVille>()->Creer("Lyon", 0, ville);
+  auto& miroirs = Table<TXiEleveGEP>();
+  TypeEleveGEP miroir = miroirs.NouvelArticle();
+  miroir.Ident = miroirs.NouvelIdent();
+  miroir.Nom = "MARTIN";
+  miroir.InfoNaissance.NumeroVilleNaissance = ville;
+  const uint32_t eleveGEP = miroirs.TCustomXi::Creer(&miroir);
+  TypeResponsableGEP national = Table<TXiResponsableGEP>().NouvelArticle();
+  national.Nom = "MARTIN";
+  national.NumeroVille = ville;
+  const uint32_t responsableGEP = Table<TXiResponsableGEP>().TCustomXi::Creer(&national);
+
+  Service<IServiceVille>()->Supprimer(ville);
+  EXPECT_EQ(miroirs.Donnees(eleveGEP).InfoNaissance.NumeroVilleNaissance, 0u);
+  EXPECT_EQ(Table<TXiResponsableGEP>().Donnees(responsableGEP).NumeroVille, 0u);
+  EXPECT_FALSE(Table<TXiVille>().ArticleExiste(ville));
 }
 
 TEST_F(FabriquesServicesReferentielsMrv, AProfessionAnOrientationAndAHostStructureLeaveTheirRows) {
