@@ -5,6 +5,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/referentiels/ImplServiceMrv_Signature.h"
 
 namespace calvane {
 
@@ -21,6 +22,11 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceStructurePRV", &CreerServiceSurTableMrv<TServiceStructurePRV, TXiStructurePRV>,
       {InterfaceServiceLocalMrv<IServiceStructurePRV>("IServiceStructurePRV")});
+  // The school's signatures: only the school half of the pair is made.
+  EnregistrerServiceSignature();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSignature", &CreerServiceSurTableMrv<TServiceSignature, TXiSignature>,
+      {InterfaceServiceLocalMrv<IServiceSignature>("IServiceSignature")});
 }
 
 }  // namespace calvane

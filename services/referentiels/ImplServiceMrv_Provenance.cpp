@@ -3,6 +3,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "services/referentiels/MiroirsEleveGEP.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
@@ -22,14 +23,13 @@ const TEtapeSuppression<TServiceProvenance> kEtapesSuppressionProvenance[] = {
        VerifierResultat(ServiceDe<IServiceEleve>(AService)->ModifierProvenanceTableau(
            ALignes, 0, OOT_AnnulerSiErreur));
      }},
-    // The national mirror has no service of its own yet: its rows lose the provenance directly.
     {[](TBaseXi& ABase, uint32_t AProvenance) {
        auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(ABase);
        return miroirs ? miroirs->ElevesGEPDeProvenance(AProvenance) : std::vector<uint32_t>{};
      },
      [](const TServiceProvenance& AService, const std::vector<uint32_t>& ALignes) {
-       ModifierLignesSansService(TableDeBase<TXiEleveGEP>(AService.Base()), ALignes,
-                                 [](TypeEleveGEP& AMiroir) { AMiroir.NumeroProvenance = 0; });
+       ModifierMiroirsEleveGEP(AService, ALignes,
+                               [](TypeEleveGEP& AMiroir) { AMiroir.NumeroProvenance = 0; });
      }},
 };
 

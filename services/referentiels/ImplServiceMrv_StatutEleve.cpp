@@ -3,6 +3,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "services/referentiels/MiroirsEleveGEP.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
@@ -31,15 +32,14 @@ const TEtapeSuppression<TServiceStatutEleve> kEtapesSuppressionStatutEleve[] = {
            ServiceDe<IServiceEleve>(AService)->ModifierStatutEleveScolaritePrecedenteTableau(
                ALignes, 0, OOT_AnnulerSiErreur));
      }},
-    // The national mirror has no service of its own yet: its rows lose the status directly.
     {[](TBaseXi& ABase, uint32_t AStatut) {
        auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(ABase);
        return miroirs ? miroirs->ElevesGEPDeStatutEleve(AStatut) : std::vector<uint32_t>{};
      },
      [](const TServiceStatutEleve& AService, const std::vector<uint32_t>& ALignes) {
-       ModifierLignesSansService(
-           TableDeBase<TXiEleveGEP>(AService.Base()), ALignes,
-           [](TypeEleveGEP& AMiroir) { AMiroir.InfoAnneeEnCours.NumeroStatutEleve = 0; });
+       ModifierMiroirsEleveGEP(AService, ALignes, [](TypeEleveGEP& AMiroir) {
+         AMiroir.InfoAnneeEnCours.NumeroStatutEleve = 0;
+       });
      }},
 };
 

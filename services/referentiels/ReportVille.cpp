@@ -14,7 +14,9 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/MiroirsEleveGEP.h"
 #include "services/referentiels/SuppressionReferentiel.h"
+#include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
@@ -53,11 +55,11 @@ const TEtapeReportVille kEtapesReportVille[] = {
            ALignes, ANouvelle, OOT_AnnulerSiErreur));
      }},
     {&TableVille<TXiEleveGEP>,
-     [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
+     [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       ModifierLignesSansService(
-           static_cast<TXiEleveGEP&>(ATable), ALignes,
-           [&](TypeEleveGEP& ALigne) { ALigne.InfoNaissance.NumeroVilleNaissance = ANouvelle; });
+       ModifierMiroirsEleveGEP(AService, ALignes, [&](TypeEleveGEP& ALigne) {
+         ALigne.InfoNaissance.NumeroVilleNaissance = ANouvelle;
+       });
      }},
     {&TableVille<TXiProfesseur>,
      [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
@@ -66,11 +68,11 @@ const TEtapeReportVille kEtapesReportVille[] = {
            ALignes, ANouvelle, OOT_AnnulerSiErreur));
      }},
     {&TableVille<TXiResponsableGEP>,
-     [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
+     [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       ModifierLignesSansService(
-           static_cast<TXiResponsableGEP&>(ATable), ALignes,
-           [&](TypeResponsableGEP& ALigne) { ALigne.NumeroVille = ANouvelle; });
+       const TRef<IServiceResponsableGEP> responsables =
+           ServiceDe<IServiceResponsableGEP>(AService);
+       for (uint32_t responsable : ALignes) responsables->ModifierVille(responsable, ANouvelle);
      }},
 };
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
@@ -18,6 +19,13 @@ struct TEtapeSuppression {
   std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t ANumero);
   void (*Detacher)(const S& AService, const std::vector<uint32_t>& ALignes);
 };
+
+// The rows of table X that the question finds; none when the base has no such table.
+template <class X, class Q>
+std::vector<uint32_t> LignesDeTable(TBaseXi& ABase, Q&& AQuestion) {
+  auto* table = TableDeBaseSiPresente<X>(ABase);
+  return table ? AQuestion(*table) : std::vector<uint32_t>{};
+}
 
 // For a table whose own service does not exist yet: each row gets AChamp applied and is written
 // back directly.

@@ -1,3 +1,4 @@
+#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/tests/fuzz/EntreesFuzzServices.h"
 
 #include <sstream>
@@ -980,6 +981,43 @@ void AppelsServicesCourriers(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A demo base with the school's signature service and one signature with a picture.
+struct TBancSignatures {
+  TBancSignatures() {
+    EnregistrerServiceSignature();
+    TServiceInvocable::CreerService<TServiceSignature>(Liste, *Image.Ruz, *Essai.FBase);
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    auto& signatures = Essai.Table<TXiSignature>();
+    TypeSignatureCP signature = signatures.NouvelArticle();
+    signature.Libelle = "Le proviseur";
+    signature.Logo = {0xFF, 0xD8, 0xFF};
+    signatures.Creer(signature);
+  }
+  ~TBancSignatures() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to the school's signature service: the first byte is the slot, the rest the
+// parameters, the picture's bytes among them.
+void AppelsSignatures(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancSignatures banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceSignature::IID, AOctets[0], nullptr, std::move(parametres),
+                                {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -998,6 +1036,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
     {"services_appels_courriers", AppelsServicesCourriers},
+    {"services_appels_signatures", AppelsSignatures},
 };
 
 }  // namespace

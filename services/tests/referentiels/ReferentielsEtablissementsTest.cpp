@@ -17,6 +17,7 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 
@@ -33,6 +34,7 @@ class ReferentielsEtablissements : public essai::TServicesDecritsEssai {
     FLiensLV1 = Service<TServiceRelationEtablissementLV1>();
     Service<TServiceEtablissement>();
     Service<TServiceEleve>();
+    Service<TServiceEleveGEPDirect>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     auto& genres = FEssai.Table<TXiGenreEtablissement>();
     if (genres.GenreVide() == 0) genres.SetGenreVide(Genre("", OCGE_Vide));

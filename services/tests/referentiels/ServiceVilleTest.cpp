@@ -22,6 +22,8 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
+#include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -140,6 +142,8 @@ class ServiceVilleSuppression : public ServiceVilleTest {
  protected:
   ServiceVilleSuppression() {
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceResponsableGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
     FVille = Ville("Lyon", FRhone);
     FAutre = Ville("Vienne", 0);
     auto& coordonnees = FEssai.Table<TXiCoordonnees>();

@@ -18,6 +18,7 @@
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
@@ -36,6 +37,7 @@ class StatutsEtInfirmerie : public essai::TServicesDecritsEssai {
     FInterventions = Service<TServiceTypeInterventionInfirmerie>();
     Service<TServiceProfesseur>();
     Service<TServiceEleve>();
+    Service<TServiceEleveGEPDirect>();
     Service<TServicePassageInfirmerie>();
     Service<TServiceRelationSymptomeMedicalPassageInfirmerie>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);

@@ -14,32 +14,49 @@ constexpr TChaineRessource kSSignature2{"RuzTableMrv_Signature_SSignature2", 970
 
 }  // namespace
 
-uint32_t TServiceSignatureLocal::Creer(const std::string& ALibelle,
-                                       const std::vector<uint8_t>& ALogo) {
+void TServiceSignatureLocal::Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo,
+                                   uint32_t& ANumeroCree) {
   TypeSignatureCP signature = FSignatures.NouvelArticle();
   signature.Libelle = ALibelle;
   signature.Logo = ALogo;
-  return FSignatures.TXiMrv<TypeSignatureCP>::Creer(signature);
+  ANumeroCree = FSignatures.TXiMrv<TypeSignatureCP>::Creer(signature);
 }
 
-void TServiceSignatureLocal::ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) {
-  TypeSignatureCP signature = FSignatures.Donnees(ANumero);
+void TServiceSignatureLocal::ModifierLibelle(uint32_t ANumeroSignature,
+                                             const std::string& ALibelle) {
+  TypeSignatureCP signature = FSignatures.Donnees(ANumeroSignature);
+  signature.Libelle = ALibelle;
+  FSignatures.Modifier(ANumeroSignature, signature);
+}
+
+void TServiceSignatureLocal::ModifierLogo(uint32_t ANumeroSignature,
+                                          const std::vector<uint8_t>& ALogo) {
+  TypeSignatureCP signature = FSignatures.Donnees(ANumeroSignature);
   signature.Logo = ALogo;
-  FSignatures.Modifier(ANumero, signature);
+  FSignatures.Modifier(ANumeroSignature, signature);
+}
+
+void TServiceSignatureLocal::_Supprimer(uint32_t ANumeroSignature) {
+  FSignatures.Supprimer(ANumeroSignature);
+}
+
+void TServiceSignatureLocal::Supprimer(uint32_t ANumeroSignature) {
+  _Supprimer(ANumeroSignature);
 }
 
 void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(bool) {
   const std::string premiere = ChaineRessource(kSSignature1);
   const std::string seconde = ChaineRessource(kSSignature2);
   const uint32_t nombre = FSignatures.NombreArticles();
+  uint32_t cree = 0;
   if (nombre == 0) {
-    FService->Creer(premiere, {});
-    FService->Creer(seconde, {});
+    FService->Creer(premiere, {}, cree);
+    FService->Creer(seconde, {}, cree);
   } else if (nombre == 1) {
     if (FSignatures.NumeroDeLibelle(premiere) == 0)
-      FService->Creer(premiere, {});
+      FService->Creer(premiere, {}, cree);
     else if (FSignatures.NumeroDeLibelle(seconde) == 0)
-      FService->Creer(seconde, {});
+      FService->Creer(seconde, {}, cree);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
 #include "storage/tables/ConversionReferences.h"
+#include "storage/tables/courriers/ServiceSignature.h"
 
 namespace calvane {
 
@@ -39,22 +40,19 @@ class TRuzSignature : public TRuzSignatureCP {
   using TRuzSignatureCP::TRuzSignatureCP;
 };
 
-// What the default signatures and the repair of their pictures ask of the signature service.
-struct IServiceSignature : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{14BFDC82-D5A8-4160-B899-66FEB389E6B5}");
-  virtual uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) = 0;
-  virtual void ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) = 0;
-};
-
-// The signature service acting on the loaded table itself.
+// The signature service acting on the loaded table itself, for the default signatures.
 class TServiceSignatureLocal : public TObjetInterfacable, public virtual IServiceSignature {
   CALVANE_CLASSE(TServiceSignatureLocal, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSignature)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSignatureCP, IServiceSignature)
 
  public:
   explicit TServiceSignatureLocal(TXiSignature& ASignatures) : FSignatures(ASignatures) {}
-  uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) override;
-  void ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) override;
+  void Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo,
+             uint32_t& ANumeroCree) override;
+  void ModifierLibelle(uint32_t ANumeroSignature, const std::string& ALibelle) override;
+  void ModifierLogo(uint32_t ANumeroSignature, const std::vector<uint8_t>& ALogo) override;
+  void _Supprimer(uint32_t ANumeroSignature) override;
+  void Supprimer(uint32_t ANumeroSignature) override;
 
  private:
   TXiSignature& FSignatures;

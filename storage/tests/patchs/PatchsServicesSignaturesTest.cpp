@@ -10,6 +10,7 @@
 #include "platform/images/ImageBitmap.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -20,7 +21,7 @@ namespace {
 // Each new picture given, with the signature's number.
 class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServiceSignature {
   CALVANE_CLASSE(TServiceSignatureEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceSignature)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSignatureCP, IServiceSignature)
 
  public:
   struct TAppel {
@@ -29,10 +30,15 @@ class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServic
   };
   std::vector<TAppel> Appels;
 
-  uint32_t Creer(const std::string&, const std::vector<uint8_t>&) override { return 0; }
+  void Creer(const std::string&, const std::vector<uint8_t>&, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+  }
+  void ModifierLibelle(uint32_t, const std::string&) override {}
   void ModifierLogo(uint32_t ANumero, const std::vector<uint8_t>& ALogo) override {
     Appels.push_back({ANumero, ALogo});
   }
+  void _Supprimer(uint32_t) override {}
+  void Supprimer(uint32_t) override {}
 };
 
 // A JPEG of noise, too long to be a signature when it is large.
