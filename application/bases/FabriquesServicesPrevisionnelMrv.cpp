@@ -4,6 +4,15 @@
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 
 namespace calvane {
@@ -21,6 +30,29 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceStructurePRV", &CreerServiceSurTableMrv<TServiceStructurePRV, TXiStructurePRV>,
       {InterfaceServiceLocalMrv<IServiceStructurePRV>("IServiceStructurePRV")});
+  // The forecast services, their needs, alignments and teachers.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceStructureClassePrev",
+      &CreerServiceSurTableMrv<TServiceStructureClassePrev, TXiStructureClassePrev>,
+      {InterfaceServiceLocalMrv<IServiceStructureClassePrev>("IServiceStructureClassePrev")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceServicePrevisionnel",
+      &CreerServiceSurTableMrv<TServiceServicePrevisionnel, TXiServicePrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceServicePrevisionnel>("IServiceServicePrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAlignementPrevisionnel",
+      &CreerServiceSurTableMrv<TServiceAlignementPrevisionnel, TXiAlignementPrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceAlignementPrevisionnel>("IServiceAlignementPrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAlignementMatierePrevisionnel",
+      &CreerServiceSurTableMrv<TServiceAlignementMatierePrevisionnel,
+                               TXiAlignementMatierePrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceAlignementMatierePrevisionnel>(
+          "IServiceAlignementMatierePrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProfesseurPrevisionnel",
+      &CreerServiceSurTableMrv<TServiceProfesseurPrevisionnel, TXiProfesseurPrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceProfesseurPrevisionnel>("IServiceProfesseurPrevisionnel")});
 }
 
 }  // namespace calvane
