@@ -10,6 +10,7 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
@@ -794,14 +795,164 @@ TRef<IResultat> TServiceServicePrevisionnel::DetacherTableauDAlignement(
       [&](uint32_t AService) { DetacherDAlignement(AService, AConserverProfesseurs); }, false);
 }
 
-void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(uint32_t, uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceServicePrevisionnel.CreerSelonRelationClassePrevMEF");
+namespace {
+
+// Same subject, establishment durations in whole class and split groups, election mode,
+// weighting and discipline.
+bool RelationsEquivalentes(const TypeRelationMatiereMEF& AUne, const TypeRelationMatiereMEF& AAutre) {
+  return AUne.NumeroMatiere == AAutre.NumeroMatiere &&
+         AUne.DureeClasseEtablissement == AAutre.DureeClasseEtablissement &&
+         AUne.DureeDedoubleeEtablissement == AAutre.DureeDedoubleeEtablissement &&
+         AUne.ModaliteDElection == AAutre.ModaliteDElection &&
+         AUne.NumeroPonderation == AAutre.NumeroPonderation &&
+         AUne.NumeroDiscipline == AAutre.NumeroDiscipline;
 }
 
-void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(uint32_t, uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceServicePrevisionnel.CreerDeMEFPourClassePrev");
+bool DureesDeRelation(const TypeServicePrevisionnel& AService,
+                      const TypeRelationMatiereMEF& ARelation) {
+  return AService.DureeClasse == ARelation.DureeClasseEtablissement &&
+         AService.DureeDedoublee == ARelation.DureeDedoubleeEtablissement &&
+         AService.DureeReduite == ARelation.DureeReduiteEtablissement;
+}
+
+}  // namespace
+
+uint32_t TServiceServicePrevisionnel::PereExistant(uint32_t AClassePrev,
+                                                   const TypeRelationMatiereMEF& ARelation) {
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  std::vector<uint32_t> candidats = Services().ServicesPeresDeClassePrev(AClassePrev, false);
+  std::sort(candidats.begin(), candidats.end());
+  for (const uint32_t candidat : candidats) {
+    TypeServicePrevisionnel service;
+    if (!Services().LireArticleSiExistant(candidat, service) || !service.EstPere ||
+        service.NumeroMatiere != ARelation.NumeroMatiere ||
+        service.ModaliteDElection != ARelation.ModaliteDElection)
+      continue;
+    if (!DureesDeRelation(service, ARelation) ||
+        service.NumeroPonderation != ARelation.NumeroPonderation ||
+        service.NumeroDiscipline != ARelation.NumeroDiscipline ||
+        !Requetes().EffectifDeServiceEstCoherent(candidat))
+      continue;
+    bool duCursus = false;
+    bool dAutreCursus = false;
+    bool lieAuCursus = false;
+    for (const uint32_t numero : liens.RelationsMatiereMEFDeService(candidat)) {
+      TypeRelationMatiereMEF liee;
+      if (!relations.LireArticleSiExistant(numero, liee)) continue;
+      const bool memeCursus = liee.NumeroMEF == ARelation.NumeroMEF;
+      if (memeCursus) lieAuCursus = true;
+      if (!RelationsEquivalentes(liee, ARelation)) continue;
+      (memeCursus ? duCursus : dAutreCursus) = true;
+    }
+    // A plain father none of whose children was made by hand serves one class of the
+    // curriculum only: it is taken for another curriculum's relation.
+    const bool libre = !service.EstRegroupement && Liens().SansFilsManuel(candidat);
+    if (libre ? (dAutreCursus && !lieAuCursus) : duCursus) return candidat;
+  }
+  return 0;
+}
+
+void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(
+    uint32_t ANumeroRelationClassePrevMEF, uint32_t ANumeroRelationMatiereMEF) {
+  auto& cursusClasses = TableDeBase<TXiRelationClassePrevMEF>(Base());
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
+  cursusClasses.VerifierArticleExiste(ANumeroRelationClassePrevMEF, true);
+  relations.VerifierArticleExiste(ANumeroRelationMatiereMEF, true);
+  TypeRelationMatiereMEF relation;
+  relations.LireArticle(ANumeroRelationMatiereMEF, relation);
+  TypeRelationClassePrevMEF cursus;
+  cursusClasses.LireArticle(ANumeroRelationClassePrevMEF, cursus);
+  auto& arbre = TableDeBase<TXiRelationRelationsMatiereMEF>(Base());
+  if (relation.Desactivee || arbre.NombreDeFilles(ANumeroRelationMatiereMEF) > 0 ||
+      arbre.RelationDeFille(ANumeroRelationMatiereMEF) != 0)
+    return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    uint32_t service = PereExistant(cursus.NumeroClassePrev, relation);
+    if (service != 0) {
+      ActualisationDuree(service, relation.DureeClasseEtablissement,
+                         relation.DureeDedoubleeEtablissement, relation.DureeReduiteEtablissement);
+      if (Lire(service).ModaliteDElection != relation.ModaliteDElection)
+        ModifierModaliteDElection(service, relation.ModaliteDElection);
+      if (Lire(service).NumeroPonderation != relation.NumeroPonderation)
+        ModifierPonderation(service, relation.NumeroPonderation);
+    } else {
+      TypeServicePrevisionnel article = Services().NouvelArticle();
+      article.NumeroClassePrev = cursus.NumeroClassePrev;
+      article.NumeroMatiere = relation.NumeroMatiere;
+      article.ModaliteDElection = relation.ModaliteDElection;
+      article.NumeroPonderation = relation.NumeroPonderation;
+      article.NumeroDiscipline =
+          TableDeBase<TXiDiscipline>(Base()).ArticleExiste(relation.NumeroDiscipline)
+              ? relation.NumeroDiscipline
+              : 0;
+      article.DureeClasse = relation.DureeClasseEtablissement;
+      article.DureeDedoublee = relation.DureeDedoubleeEtablissement;
+      article.DureeReduite = relation.DureeReduiteEtablissement;
+      article.Effectif = 0;
+      article.Desactive =
+          FDesactivationForcee || !EstPositive(TXiServicePrevisionnel::DureeTotale(article));
+      service = Services().Creer(article);
+      ModifierPere(service, true, service);
+      if (EstASeparer(Lire(service))) CreerFilsDePere(service, false);
+      if (Services().EstPereActifAvecDuree(service)) DonnerBesoins(service);
+    }
+    const TypeServicePrevisionnel lu = Lire(service);
+    bool dejaServie = false;
+    for (const uint32_t autre : TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
+                                    .ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF))
+      if (Services().ArticleExiste(autre) &&
+          Services().Donnees(autre).NumeroClassePrev == cursus.NumeroClassePrev)
+        dejaServie = true;
+    if (lu.NumeroMatiere == relation.NumeroMatiere &&
+        lu.ModaliteDElection == relation.ModaliteDElection &&
+        lu.NumeroPonderation == relation.NumeroPonderation && DureesDeRelation(lu, relation) &&
+        !dejaServie) {
+      uint32_t lien = 0;
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this)->Creer(
+          service, ANumeroRelationMatiereMEF, lien);
+    }
+    ModifierEffectif(service, kEffectifACalculer);
+    if (Lire(service).NumeroDiscipline == 0) {
+      const uint32_t discipline = DisciplineVoisine(service, relation.NumeroMEF, cursus.NumeroClassePrev);
+      if (discipline != 0 && discipline != Lire(service).NumeroDiscipline)
+        ModifierDiscipline(service, discipline);
+    }
+    return {};
+  });
+}
+
+uint32_t TServiceServicePrevisionnel::DisciplineVoisine(uint32_t AService, uint32_t AMEF,
+                                                        uint32_t AClassePrev) {
+  auto& cursusClasses = TableDeBase<TXiRelationClassePrevMEF>(Base());
+  const uint32_t matiere = Lire(AService).NumeroMatiere;
+  std::vector<uint32_t> cursus{AMEF};
+  for (const uint32_t mef : cursusClasses.MEFsDeClassePrev(AClassePrev)) cursus.push_back(mef);
+  for (const uint32_t mef : cursus)
+    for (const uint32_t classe : cursusClasses.ClassesPrevDeMEF(mef)) {
+      std::vector<uint32_t> services = Services().ServicesDeClassePrev(classe);
+      for (const uint32_t numero : services) {
+        TypeServicePrevisionnel autre;
+        if (Services().LireArticleSiExistant(numero, autre) && autre.NumeroMatiere == matiere)
+          return autre.NumeroDiscipline;
+      }
+    }
+  return 0;
+}
+
+void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(uint32_t ANumeroMEF,
+                                                           uint32_t ANumeroClassePrev) {
+  TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
+  TableDeBase<TXiClassePrev>(Base()).VerifierArticleExiste(ANumeroClassePrev, true);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const uint32_t cursus = TableDeBase<TXiRelationClassePrevMEF>(Base())
+                                .RelationDeClassePrevEtMEF(ANumeroClassePrev, ANumeroMEF);
+    if (cursus == 0) return {};
+    for (const uint32_t relation :
+         TableDeBase<TXiRelationMatiereMEF>(Base()).RelationsDeMEF(ANumeroMEF))
+      CreerSelonRelationClassePrevMEF(cursus, relation);
+    return {};
+  });
 }
 
 void TServiceServicePrevisionnel::ForcerDesactivationCrees(bool ADesactivationForcee) {

@@ -10,6 +10,7 @@
 namespace calvane {
 
 class TXiRelationServicesPrevisionnels;
+struct TypeRelationMatiereMEF;
 class TRequetesPrevisionnels;
 
 class TServiceServicePrevisionnel : public TServiceMorvex,
@@ -124,6 +125,10 @@ class TServiceServicePrevisionnel : public TServiceMorvex,
   void DonnerBesoins(uint32_t AService);
   template <class F>
   void Changer(uint32_t AService, F&& AChangement);
+  // The father of the class already serving a relation equivalent to ARelation; 0 when none.
+  uint32_t PereExistant(uint32_t AClassePrev, const TypeRelationMatiereMEF& ARelation);
+  // The discipline of the subject's first service in a class sharing a curriculum.
+  uint32_t DisciplineVoisine(uint32_t AService, uint32_t AMEF, uint32_t AClassePrev);
 
   bool FDesactivationForcee = false;
 };
