@@ -13,6 +13,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
@@ -25,6 +26,8 @@ namespace calvane {
 namespace {
 
 constexpr uint32_t kMoins101 = static_cast<uint32_t>(-101);
+
+bool EstNulle(const TypeDuree& ADuree) { return ADuree.ComparerAvec(0.0) == 0; }
 
 class ServicesPrevisionnels : public essai::TPrevisionEssai {
  protected:
@@ -514,6 +517,91 @@ TEST_F(ServicesPrevisionnels, AChildLinkedUnderAFatherKeepsTheFathersOwnFather) 
   EXPECT_EQ(Lu(autreFils).NumeroServicePere, autreFils);
   EXPECT_TRUE(Lu(autreFils).EstPere);
   EXPECT_EQ(Message([&] { liens.Supprimer(lien); }), "Article inexistant");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class CursusPrevisionnels : public ServicesPrevisionnels {
+ protected:
+  uint32_t Cursus(uint32_t AClassePrev, uint32_t AMEF) {
+    return FEssai.Table<TXiRelationClassePrevMEF>().RelationDeClassePrevEtMEF(AClassePrev, AMEF);
+  }
+  std::vector<uint32_t> Peres(uint32_t AClassePrev) {
+    return FEssai.Table<TXiServicePrevisionnel>().ServicesPeresDeClassePrev(AClassePrev, true);
+  }
+};
+
+TEST_F(CursusPrevisionnels, AnEquivalentRelationOfTheClassJoinsTheFatherAlreadyServingIt) {
+  const uint32_t trente = Relation(FMEF30, 2, 0, 1);
+  const uint32_t trenteCinq = Relation(FMEF35, 2, 0, 1);
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF30), trente);
+  ASSERT_EQ(Peres(FClasseA).size(), 1u);
+  const uint32_t pere = Peres(FClasseA).front();
+  EXPECT_EQ(Lu(pere).Effectif, 28u);
+  EXPECT_EQ(Fils(pere).size(), 2u);
+  EXPECT_FALSE(Lu(pere).Desactive);
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF35), trenteCinq);
+  EXPECT_EQ(Peres(FClasseA), std::vector<uint32_t>{pere}) << "no second father";
+  EXPECT_EQ(Lu(pere).Effectif, 48u) << "the pupils of both curricula";
+  for (const uint32_t un : Fils(pere)) EXPECT_EQ(Lu(un).Effectif, 48u);
+  EXPECT_EQ(FEssai.Table<TXiRelationServicePrevisionnelMatiereMEF>()
+                .RelationsMatiereMEFDeService(pere)
+                .size(),
+            2u);
+  // A relation with other durations is another father.
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF35), Relation(FMEF35, 3, 0, 0));
+  EXPECT_EQ(Peres(FClasseA).size(), 2u);
+}
+
+TEST_F(CursusPrevisionnels, ForcedDeactivationHoldsUntilCleared) {
+  FServices->ForcerDesactivationCrees(true);
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF30), Relation(FMEF30, 2, 0, 1));
+  ASSERT_EQ(Peres(FClasseA).size(), 1u);
+  EXPECT_TRUE(Lu(Peres(FClasseA).front()).Desactive);
+  EXPECT_TRUE(Fils(Peres(FClasseA).front()).empty());
+  EXPECT_TRUE(Besoins(Peres(FClasseA).front()).empty());
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseB, FMEF30), Relation(FMEF30, 3, 0, 0));
+  EXPECT_TRUE(Lu(Peres(FClasseB).front()).Desactive) << "the flag is kept between calls";
+  FServices->ForcerDesactivationCrees(false);
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseB, FMEF30), Relation(FMEF30, 1, 0, 0));
+  for (const uint32_t pere : Peres(FClasseB))
+    if (Lu(pere).DureeClasse == TypeDuree::Heures(1)) EXPECT_FALSE(Lu(pere).Desactive);
+  // Without any duration a father is made deactivated anyway.
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseB, FMEF30), Relation(FMEF30, 0, 0, 0));
+  for (const uint32_t pere : Peres(FClasseB))
+    if (EstNulle(TXiServicePrevisionnel::DureeTotale(Lu(pere)))) EXPECT_TRUE(Lu(pere).Desactive);
+}
+
+TEST_F(CursusPrevisionnels, ADeactivatedOrGroupedRelationChangesNothing) {
+  const uint32_t desactivee = Relation(FMEF30, 2, 0, 0);
+  TypeRelationMatiereMEF lue = FEssai.Table<TXiRelationMatiereMEF>().Donnees(desactivee);
+  lue.Desactivee = true;
+  FEssai.Table<TXiRelationMatiereMEF>().Modifier(desactivee, lue);
+  const uint32_t mere = Relation(FMEF30, 2, 0, 0);
+  TypeRelationRelationsMatiereMEF groupe =
+      FEssai.Table<TXiRelationRelationsMatiereMEF>().NouvelArticle();
+  groupe.NumeroRelationMere = mere;
+  groupe.NumeroRelationFille = Relation(FMEF30, 1, 0, 0);
+  essai::CreerSansControle(FEssai.Table<TXiRelationRelationsMatiereMEF>(), groupe);
+  const std::vector<size_t> avant = Comptes();
+  for (const uint32_t relation : {desactivee, mere, groupe.NumeroRelationFille})
+    FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF30), relation);
+  EXPECT_EQ(Comptes(), avant);
+}
+
+TEST_F(CursusPrevisionnels, EveryRelationOfACurriculumTheClassHas) {
+  Relation(FMEF30, 2, 0, 0);
+  Relation(FMEF30, 1, 0, 0, Matiere("Physique"));
+  FServices->CreerDeMEFPourClassePrev(FMEF30, FClasseA);
+  EXPECT_EQ(Peres(FClasseA).size(), 2u);
+  // A curriculum the class does not have gives nothing.
+  const std::vector<size_t> avant = Comptes();
+  FServices->CreerDeMEFPourClassePrev(FMEF35, FClasseB);
+  EXPECT_EQ(Comptes(), avant);
 }
 
 }  // namespace
