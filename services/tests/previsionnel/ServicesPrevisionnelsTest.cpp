@@ -401,6 +401,30 @@ TEST_F(AlignementsPrevisionnels, GroupedNeedsAlignTheChildren) {
   EXPECT_EQ(Professeurs(FFilsA).size(), 1u) << "one vacant place, the larger of the two";
 }
 
+TEST_F(AlignementsPrevisionnels, AFatherDeletedLeavesTheGroupedNeedToTheOther) {
+  Aligner();
+  FServices->Supprimer(FPereB);
+  EXPECT_TRUE(FEssai.Table<TXiStructureClassePrev>().ArticleExiste(FBesoin));
+  EXPECT_EQ(FEssai.Table<TXiRelationStructureServiceClassePrev>().ServicesDeStructure(FBesoin),
+            std::vector<uint32_t>{FPereA});
+  EXPECT_FALSE(Existe(FFilsB));
+  EXPECT_NE(Alignement(FFilsA), 0u);
+}
+
+TEST_F(AlignementsPrevisionnels, AChangedElectionModeTakesTheFatherOutOfItsGrouping) {
+  Aligner();
+  FServices->ModifierModaliteDElection(FPereA, Facultative);
+  EXPECT_EQ(Lu(FFilsA).ModaliteDElection, Facultative);
+  const uint32_t propre = Besoin(FPereA, gdpClasse);
+  EXPECT_NE(propre, FBesoin) << "a need of its own";
+  EXPECT_EQ(FEssai.Table<TXiRelationStructureServiceClassePrev>().ServicesDeStructure(FBesoin),
+            std::vector<uint32_t>{FPereB});
+  EXPECT_EQ(FEssai.Table<TXiStructureClassePrev>().Donnees(FBesoin).NombreStructures, kMoins101);
+  // A father alone on its need stays there.
+  FServices->ModifierModaliteDElection(FPereA, Normale);
+  EXPECT_EQ(Besoin(FPereA, gdpClasse), propre);
+}
+
 TEST_F(AlignementsPrevisionnels, RemovingTheAlignmentOfOneOfTwoLeavesTheOtherAlone) {
   Aligner();
   const uint32_t alignement = Alignement(FFilsA);
