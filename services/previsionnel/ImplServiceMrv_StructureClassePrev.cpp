@@ -166,7 +166,6 @@ void TServiceStructureClassePrev::Regrouper(
     const TRef<IServiceRelationStructureServiceClassePrev> serviceLiens =
         ServiceDe<IServiceRelationStructureServiceClassePrev>(*this);
     for (const uint32_t service : services) {
-      if (liens.RelationDeStructureEtService(cible, service) != 0) continue;
       uint32_t lien = 0;
       serviceLiens->Creer(cible, service, lien);
     }
