@@ -59,6 +59,8 @@ class TPrevisionEssai : public TServicesDecritsEssai {
   }
   uint32_t Discipline(const std::string& ALibelle) {
     TypeDiscipline discipline = FEssai.Table<TXiDiscipline>().NouvelArticle();
+    // The name is the table's unique key.
+    discipline.Nom = ALibelle;
     discipline.Libelle = ALibelle;
     return CreerSansControle(FEssai.Table<TXiDiscipline>(), discipline);
   }

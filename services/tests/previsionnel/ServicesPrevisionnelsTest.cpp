@@ -308,6 +308,7 @@ TEST_F(ServicesPrevisionnels, TheDisciplineLeavesChildrenMadeByHandAlone) {
   const std::vector<uint32_t> fils = Fils(pere);
   FServices->ModifierCreationManuelle(fils[1], true);
   const uint32_t physique = Discipline("Physique");
+  ASSERT_NE(physique, 0u);
   FServices->ModifierDiscipline(pere, physique);
   EXPECT_EQ(Lu(pere).NumeroDiscipline, physique);
   EXPECT_EQ(Lu(fils[0]).NumeroDiscipline, physique);
@@ -423,6 +424,22 @@ TEST_F(AlignementsPrevisionnels, AChangedElectionModeTakesTheFatherOutOfItsGroup
   // A father alone on its need stays there.
   FServices->ModifierModaliteDElection(FPereA, Normale);
   EXPECT_EQ(Besoin(FPereA, gdpClasse), propre);
+}
+
+TEST_F(AlignementsPrevisionnels, AChildsNewDurationDetachesItFromTheSharedAlignment) {
+  Aligner();
+  const uint32_t partage = Alignement(FFilsA);
+  FServices->ActualisationDureeReduite(FFilsB, TypeDuree::Heures(3));
+  EXPECT_EQ(Lu(FFilsB).DureeReduite, TypeDuree::Heures(3));
+  EXPECT_EQ(Lu(FFilsB).DureeClasse, TypeDuree()) << "the other kinds are cleared";
+  EXPECT_NE(Alignement(FFilsB), partage);
+  EXPECT_EQ(Alignement(FFilsA), partage);
+  EXPECT_EQ(DureeCours(Cours(FFilsB)), TypeDuree::Heures(3));
+  EXPECT_EQ(DureeCours(Cours(FFilsA)), TypeDuree::Heures(2));
+  // A child made by hand keeps its duration.
+  FServices->ModifierCreationManuelle(FFilsA, true);
+  FServices->ActualisationDureeClasseEntiere(FFilsA, TypeDuree::Heures(5));
+  EXPECT_EQ(Lu(FFilsA).DureeClasse, TypeDuree::Heures(2));
 }
 
 TEST_F(AlignementsPrevisionnels, RemovingTheAlignmentOfOneOfTwoLeavesTheOtherAlone) {
@@ -579,6 +596,25 @@ TEST_F(CursusPrevisionnels, AnEquivalentRelationOfTheClassJoinsTheFatherAlreadyS
   // A relation with other durations is another father.
   FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF35), Relation(FMEF35, 3, 0, 0));
   EXPECT_EQ(Peres(FClasseA).size(), 2u);
+}
+
+TEST_F(CursusPrevisionnels, AFatherWithoutDisciplineTakesOneFromAClassSharingTheCurriculum) {
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseA, FMEF30), Relation(FMEF30, 1, 0, 0));
+  const uint32_t modele = Peres(FClasseA).front();
+  const uint32_t physique = Discipline("Physique");
+  ASSERT_NE(physique, 0u);
+  FServices->ModifierDiscipline(modele, physique);
+  const uint32_t sansDiscipline = Relation(FMEF30, 2, 0, 0);
+  TypeRelationMatiereMEF lue = FEssai.Table<TXiRelationMatiereMEF>().Donnees(sansDiscipline);
+  lue.NumeroDiscipline = 0;
+  FEssai.Table<TXiRelationMatiereMEF>().Modifier(sansDiscipline, lue);
+  // The curriculum's classes are tried in order: the first service of the subject in the
+  // first of them gives its discipline.
+  FServices->CreerSelonRelationClassePrevMEF(Cursus(FClasseB, FMEF30), sansDiscipline);
+  ASSERT_EQ(Peres(FClasseB).size(), 1u);
+  const uint32_t pere = Peres(FClasseB).front();
+  EXPECT_EQ(Lu(pere).NumeroDiscipline, physique);
+  EXPECT_EQ(Lu(Fils(pere).front()).NumeroDiscipline, physique) << "passed on to its child";
 }
 
 TEST_F(CursusPrevisionnels, ForcedDeactivationHoldsUntilCleared) {

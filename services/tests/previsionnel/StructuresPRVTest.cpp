@@ -46,6 +46,8 @@ class StructuresPRV : public essai::TServicesDecritsEssai {
 
   uint32_t Discipline(const std::string& ALibelle) {
     TypeDiscipline discipline = FEssai.Table<TXiDiscipline>().NouvelArticle();
+    // The name is the table's unique key.
+    discipline.Nom = ALibelle;
     discipline.Libelle = ALibelle;
     return essai::CreerSansControle(FEssai.Table<TXiDiscipline>(), discipline);
   }
