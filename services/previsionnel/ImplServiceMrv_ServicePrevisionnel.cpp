@@ -354,7 +354,9 @@ void TServiceServicePrevisionnel::ModifierEffectif(uint32_t ANumeroServicePrevis
             : AEffectif;
     Changer(ANumeroServicePrevisionnel,
             [&](TypeServicePrevisionnel& AService) { AService.Effectif = effectif; });
-    if (effectif != service.Effectif && service.EstPere)
+    // The value asked for, not the one computed: -101 always reaches the children, which
+    // compute their own.
+    if (AEffectif != service.Effectif && service.EstPere)
       for (const uint32_t fils : FilsDe(ANumeroServicePrevisionnel))
         ModifierEffectif(fils, AEffectif);
     return {};

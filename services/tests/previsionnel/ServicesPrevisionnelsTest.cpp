@@ -210,6 +210,10 @@ TEST_F(ServicesPrevisionnels, TheComputedHeadcountIsPassedOnToTheChildren) {
   FServices->ModifierEffectif(Fils(pere)[1], 3);
   FServices->ModifierEffectif(Fils(pere)[1], kMoins101);
   EXPECT_EQ(Lu(Fils(pere)[1]).Effectif, 28u);
+  // Asked to recompute, a father already right still has its children recompute.
+  FServices->ModifierEffectif(Fils(pere)[0], 3);
+  FServices->ModifierEffectif(pere, kMoins101);
+  EXPECT_EQ(Lu(Fils(pere)[0]).Effectif, 28u);
 }
 
 TEST_F(ServicesPrevisionnels, TheLastChildDeletedDeactivatesItsFather) {
