@@ -1,18 +1,18 @@
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
-#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 
 namespace calvane {

@@ -6,12 +6,12 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
@@ -41,10 +41,9 @@ void TServiceAlignementPrevisionnel::Creer(uint32_t ANumeroMatiere, TColor ACoul
 void TServiceAlignementPrevisionnel::ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel,
                                                      uint32_t ANumeroMatiere) {
   TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(ANumeroMatiere, false);
-  ModifierChampService(*this, Alignements(), ANumeroAlignementPrevisionnel,
-                       [&](TypeAlignementPrevisionnel& AAlignement) {
-                         AAlignement.NumeroMatiere = ANumeroMatiere;
-                       });
+  ModifierChampService(
+      *this, Alignements(), ANumeroAlignementPrevisionnel,
+      [&](TypeAlignementPrevisionnel& AAlignement) { AAlignement.NumeroMatiere = ANumeroMatiere; });
 }
 
 TRef<IResultat> TServiceAlignementPrevisionnel::ModifierMatiereTableau(
@@ -62,9 +61,9 @@ void TServiceAlignementPrevisionnel::ModifierCouleur(uint32_t ANumeroAlignementP
       [&](TypeAlignementPrevisionnel& AAlignement) { AAlignement.Couleur = ACouleur; });
 }
 
-void TServiceAlignementPrevisionnel::RegrouperAvecCible(uint32_t ANumeroAlignementPrevisionnel,
-                                                        uint32_t ANumeroAlignementsPrevisionnelCible,
-                                                        uint32_t ANumeroMatiere, TColor ACouleur) {
+void TServiceAlignementPrevisionnel::RegrouperAvecCible(
+    uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroAlignementsPrevisionnelCible,
+    uint32_t ANumeroMatiere, TColor ACouleur) {
   const uint32_t source = ANumeroAlignementPrevisionnel;
   const uint32_t cible = ANumeroAlignementsPrevisionnelCible;
   Alignements().VerifierArticleExiste(cible, true);
@@ -120,7 +119,8 @@ void TServiceAlignementPrevisionnel::RegrouperAvecCible(uint32_t ANumeroAligneme
         ServiceDe<IServiceServicePrevisionnel>(*this)->ModifierAlignementMatierePrevisionnelTableau(
             deplaces, aligneCible, OOT_AnnulerSiErreur);
     }
-    const TRef<IServiceCoursPrevisionnel> serviceCours = ServiceDe<IServiceCoursPrevisionnel>(*this);
+    const TRef<IServiceCoursPrevisionnel> serviceCours =
+        ServiceDe<IServiceCoursPrevisionnel>(*this);
     serviceCours->Supprimer(coursSource);
     Supprimer(source);
     const uint32_t niveau = TRequetesPrevisionnels::NiveauDAlignement(
@@ -152,8 +152,8 @@ void TServiceAlignementPrevisionnel::Supprimer(uint32_t ANumeroAlignementPrevisi
   Alignements().VerifierArticleExiste(ANumeroAlignementPrevisionnel, false);
   EnTransaction([&]() -> TRef<IResultat> {
     const std::vector<uint32_t> alignes =
-        TableDeBase<TXiAlignementMatierePrevisionnel>(Base())
-            .MatieresDAlignement(ANumeroAlignementPrevisionnel);
+        TableDeBase<TXiAlignementMatierePrevisionnel>(Base()).MatieresDAlignement(
+            ANumeroAlignementPrevisionnel);
     if (!alignes.empty())
       ServiceDe<IServiceAlignementMatierePrevisionnel>(*this)->SupprimerTableau(
           alignes, OOT_AnnulerSiErreur);
@@ -233,14 +233,14 @@ void TServiceAlignementMatierePrevisionnel::Supprimer(
   Alignes().VerifierArticleExiste(ANumeroAlignementMatierePrevisionnel, false);
   EnTransaction([&]() -> TRef<IResultat> {
     const std::vector<uint32_t> services =
-        TableDeBase<TXiServicePrevisionnel>(Base())
-            .ServicesDAlignementMatiere(ANumeroAlignementMatierePrevisionnel);
+        TableDeBase<TXiServicePrevisionnel>(Base()).ServicesDAlignementMatiere(
+            ANumeroAlignementMatierePrevisionnel);
     if (!services.empty())
       ServiceDe<IServiceServicePrevisionnel>(*this)->ModifierAlignementMatierePrevisionnelTableau(
           services, 0, OOT_AnnulerSiErreur);
     const std::vector<uint32_t> professeurs =
-        TableDeBase<TXiProfesseurPrevisionnel>(Base())
-            .ProfesseursPrevDAlignementMatiere(ANumeroAlignementMatierePrevisionnel);
+        TableDeBase<TXiProfesseurPrevisionnel>(Base()).ProfesseursPrevDAlignementMatiere(
+            ANumeroAlignementMatierePrevisionnel);
     if (!professeurs.empty())
       ServiceDe<IServiceProfesseurPrevisionnel>(*this)->SupprimerTableau(professeurs,
                                                                          OOT_AnnulerSiErreur);

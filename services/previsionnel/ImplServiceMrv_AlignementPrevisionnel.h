@@ -20,9 +20,9 @@ class TServiceAlignementPrevisionnel : public TServiceMorvex,
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroMatiere, TColor ACouleur, uint32_t& ANumeroCree) override;
   void ModifierMatiere(uint32_t ANumeroAlignementPrevisionnel, uint32_t ANumeroMatiere) override;
-  TRef<IResultat> ModifierMatiereTableau(const std::vector<uint32_t>& ATableauAlignementsPrevisionnel,
-                                         uint32_t ANumeroMatiere,
-                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierMatiereTableau(
+      const std::vector<uint32_t>& ATableauAlignementsPrevisionnel, uint32_t ANumeroMatiere,
+      TypeOptionOperationTableau AOption) override;
   void ModifierCouleur(uint32_t ANumeroAlignementPrevisionnel, TColor ACouleur) override;
   // The source's subject rows, teachers and services move to the target; the source and its
   // course go.
@@ -56,8 +56,9 @@ class TServiceAlignementMatierePrevisionnel : public TServiceMorvex,
                       uint32_t& ANumeroCree) override;
   void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroAlignementPrevisionnel,
              uint32_t& ANumeroCree) override;
-  void ModifierSurModele(uint32_t ANumeroAlignementMatierePrevisionnel,
-                         TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) override;
+  void ModifierSurModele(
+      uint32_t ANumeroAlignementMatierePrevisionnel,
+      TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) override;
   // Its services leave it and its forecast teachers go.
   void Supprimer(uint32_t ANumeroAlignementMatierePrevisionnel) override;
   TRef<IResultat> SupprimerTableau(

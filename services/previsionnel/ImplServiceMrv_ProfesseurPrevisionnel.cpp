@@ -72,7 +72,8 @@ void TServiceProfesseurPrevisionnel::Creer(uint32_t ANumeroAlignementMatiere,
         ServiceDe<IServiceRelationProfNiveau>(*this);
     for (const uint32_t numero : requetes.ClassesPrevDeProfesseurPrev(ANumeroCree)) {
       TypeClassePrev classe;
-      if (!classes.LireArticleSiExistant(numero, classe) || !niveaux.ArticleExiste(classe.NumeroNiveau))
+      if (!classes.LireArticleSiExistant(numero, classe) ||
+          !niveaux.ArticleExiste(classe.NumeroNiveau))
         continue;
       const uint32_t lien = liensNiveaux.ChercherRelation(ANumeroProfSouhaite, classe.NumeroNiveau);
       TypeRelationProfNiveau article;
@@ -169,8 +170,8 @@ void TServiceProfesseurPrevisionnel::ModifierProfPropose(uint32_t ANumeroProfess
     Professeurs().Modifier(ANumeroProfesseurPrevisionnel, professeur);
     if (TXiProfesseurPrevisionnel::EstSansAlignementMatiere(professeur)) {
       const std::vector<uint32_t> descendants =
-          TableDeBase<TXiRelationProfesseurPrevisionnel>(Base())
-              .Descendants(ANumeroProfesseurPrevisionnel);
+          TableDeBase<TXiRelationProfesseurPrevisionnel>(Base()).Descendants(
+              ANumeroProfesseurPrevisionnel);
       if (!descendants.empty())
         ModifierProfProposeTableau(descendants, ANumeroProfPropose, OOT_AnnulerSiErreur);
     }
@@ -377,8 +378,8 @@ void TServiceProfesseurPrevisionnel::DeclarerProxies() {
     DeclarerNumeroArticleService(description, methode, "ANumeroProfesseurPrevisionnel", RuzBase(),
                                  professeursPrev);
   for (const char* methode : {"Regroupement", "RegroupementTableau"})
-    DeclarerNumeroArticleService(description, methode, "ANumeroProfesseurPrevARegrouper",
-                                 RuzBase(), professeursPrev);
+    DeclarerNumeroArticleService(description, methode, "ANumeroProfesseurPrevARegrouper", RuzBase(),
+                                 professeursPrev);
   for (const char* methode :
        {"RegroupementTableau", "ModifierEtatServiceEtProfsTableau",
         "ModifierChangementEtatTableauProfPrevisionnel",

@@ -29,12 +29,11 @@ class TServiceProfesseurPrevisionnel : public TServiceMorvex,
                                   TypeCauseEchecRepart ACauseEchec, uint32_t ANumeroProfSouhaite,
                                   uint32_t ANumeroProfPropose) override;
   void ModifierChangementEtatProfPrevisionnel(uint32_t ANumeroProfesseurPrevisionnel,
-                                              bool AEstRattache,
-                                              TypeEtatServiceRepart AEtatService,
+                                              bool AEstRattache, TypeEtatServiceRepart AEtatService,
                                               TypeCauseEchecRepart ACauseEchec,
                                               uint32_t ANumeroProfPropose) override;
-  void ModifierChangementEtatProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel,
-                                          bool AEstRattache, TypeEtatServiceRepart AEtatService,
+  void ModifierChangementEtatProfSouhaite(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache,
+                                          TypeEtatServiceRepart AEtatService,
                                           TypeCauseEchecRepart ACauseEchec,
                                           uint32_t ANumeroProfSouhaite) override;
   void ModifierProfDeLaDiscipline(uint32_t ANumeroProfesseurPrevisionnel,

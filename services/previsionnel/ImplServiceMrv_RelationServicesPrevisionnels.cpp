@@ -55,9 +55,9 @@ uint32_t TServiceRelationServicesPrevisionnels::Lier(TypeRelationServicesPrevisi
     const TRef<IServiceServicePrevisionnel> service = ServiceDe<IServiceServicePrevisionnel>(*this);
     TypeServicePrevisionnel pere;
     services.LireArticle(ALien.NumeroServicePere, pere);
-    service->ModifierPere(ALien.NumeroServicePere, true,
-                          pere.NumeroServicePere != 0 ? pere.NumeroServicePere
-                                                      : ALien.NumeroServicePere);
+    service->ModifierPere(
+        ALien.NumeroServicePere, true,
+        pere.NumeroServicePere != 0 ? pere.NumeroServicePere : ALien.NumeroServicePere);
     TypeServicePrevisionnel fils;
     services.LireArticle(ALien.NumeroServiceFils, fils);
     service->ModifierPere(ALien.NumeroServiceFils, fils.EstPere, ALien.NumeroServicePere);

@@ -41,8 +41,12 @@ namespace {
 constexpr uint32_t kEffectifACalculer = static_cast<uint32_t>(-101);
 constexpr TypeGenreDureePrev kOrdreGenres[] = {gdpClasse, gdpDedoublee, gdpReduite};
 
-bool EstPositive(const TypeDuree& ADuree) { return ADuree.ComparerAvec(0.0) > 0; }
-bool EstNulle(const TypeDuree& ADuree) { return ADuree.ComparerAvec(0.0) == 0; }
+bool EstPositive(const TypeDuree& ADuree) {
+  return ADuree.ComparerAvec(0.0) > 0;
+}
+bool EstNulle(const TypeDuree& ADuree) {
+  return ADuree.ComparerAvec(0.0) == 0;
+}
 
 TypeDuree& DureeDeGenre(TypeServicePrevisionnel& AService, TypeGenreDureePrev AGenre) {
   switch (AGenre) {
@@ -170,8 +174,8 @@ void TServiceServicePrevisionnel::CreerFilsDePere(uint32_t ANumeroServicePrevisi
       const TypeDuree duree = DureeDeGenre(copie, genre);
       if (!EstPositive(duree)) continue;
       uint32_t cree = 0;
-      CreerFilsEnGroupe(ANumeroServicePrevisionnel, duree, pere.Effectif, genre,
-                        ACreationManuelle, cree);
+      CreerFilsEnGroupe(ANumeroServicePrevisionnel, duree, pere.Effectif, genre, ACreationManuelle,
+                        cree);
     }
     return {};
   });
@@ -296,8 +300,8 @@ TRef<IResultat> TServiceServicePrevisionnel::ModifierDesactiveTableau(
 
 void TServiceServicePrevisionnel::ModifierAlignementMatierePrevisionnel(
     uint32_t ANumeroServicePrevisionnel, uint32_t ANumeroAlignementMatiere) {
-  TableDeBase<TXiAlignementMatierePrevisionnel>(Base())
-      .VerifierArticleExiste(ANumeroAlignementMatiere, true);
+  TableDeBase<TXiAlignementMatierePrevisionnel>(Base()).VerifierArticleExiste(
+      ANumeroAlignementMatiere, true);
   Changer(ANumeroServicePrevisionnel, [&](TypeServicePrevisionnel& AService) {
     AService.NumeroAlignementMatiere = ANumeroAlignementMatiere;
   });
@@ -318,8 +322,9 @@ void TServiceServicePrevisionnel::ModifierDiscipline(uint32_t ANumeroServicePrev
                                                      uint32_t ANumeroDiscipline) {
   const TypeServicePrevisionnel service = Lire(ANumeroServicePrevisionnel);
   EnTransaction([&]() -> TRef<IResultat> {
-    Changer(ANumeroServicePrevisionnel,
-            [&](TypeServicePrevisionnel& AService) { AService.NumeroDiscipline = ANumeroDiscipline; });
+    Changer(ANumeroServicePrevisionnel, [&](TypeServicePrevisionnel& AService) {
+      AService.NumeroDiscipline = ANumeroDiscipline;
+    });
     if (service.EstPere) {
       const std::vector<uint32_t> besoins =
           TableDeBase<TXiRelationStructureServiceClassePrev>(Base())
@@ -385,8 +390,8 @@ void TServiceServicePrevisionnel::ModifierPonderation(uint32_t ANumeroServicePre
       DetacherDeSesRegroupements(ANumeroServicePrevisionnel, kTousGenresDureePrev);
     } else if (service.NumeroAlignementMatiere != 0) {
       const std::vector<uint32_t> professeurs =
-          TableDeBase<TXiProfesseurPrevisionnel>(Base())
-              .ProfesseursPrevDAlignementMatiere(service.NumeroAlignementMatiere);
+          TableDeBase<TXiProfesseurPrevisionnel>(Base()).ProfesseursPrevDAlignementMatiere(
+              service.NumeroAlignementMatiere);
       if (!professeurs.empty()) {
         TypeDuree duree;
         Requetes().DureeDeCoursPrevParNumero(
@@ -453,8 +458,9 @@ TRef<IResultat> TServiceServicePrevisionnel::ModifierMatiereTableau(
 
 void TServiceServicePrevisionnel::ModifierCreationManuelle(uint32_t ANumeroServicePrevisionnel,
                                                            bool ACreationManuelle) {
-  Changer(ANumeroServicePrevisionnel,
-          [&](TypeServicePrevisionnel& AService) { AService.CreationManuelle = ACreationManuelle; });
+  Changer(ANumeroServicePrevisionnel, [&](TypeServicePrevisionnel& AService) {
+    AService.CreationManuelle = ACreationManuelle;
+  });
 }
 
 TRef<IResultat> TServiceServicePrevisionnel::ModifierCreationManuelleTableau(
@@ -478,9 +484,8 @@ void TServiceServicePrevisionnel::DureeDUnGenre(uint32_t AService, TypeGenreDure
     const TypeDuree ancienne = DureeDeGenre(service, AGenre);
     if (service.EstRegroupement) {
       for (const uint32_t fils : FilsDe(AService)) DureeDUnGenre(fils, AGenre, ADuree);
-      Changer(AService, [&](TypeServicePrevisionnel& AArticle) {
-        DureeDeGenre(AArticle, AGenre) = ADuree;
-      });
+      Changer(AService,
+              [&](TypeServicePrevisionnel& AArticle) { DureeDeGenre(AArticle, AGenre) = ADuree; });
     } else if (!service.EstPere) {
       if (service.CreationManuelle) return {};
       if (EstNulle(ADuree)) {
@@ -509,9 +514,8 @@ void TServiceServicePrevisionnel::DureeDUnGenre(uint32_t AService, TypeGenreDure
           CreerFilsEnGroupe(AService, ecart, Lire(AService).Effectif, AGenre, false, cree);
         }
       }
-      Changer(AService, [&](TypeServicePrevisionnel& AArticle) {
-        DureeDeGenre(AArticle, AGenre) = ADuree;
-      });
+      Changer(AService,
+              [&](TypeServicePrevisionnel& AArticle) { DureeDeGenre(AArticle, AGenre) = ADuree; });
       StructuresActualisees(AService, AGenre, ADuree, ancienne);
     }
     return {};
@@ -548,8 +552,7 @@ void TServiceServicePrevisionnel::ActualisationDuree(uint32_t ANumeroServicePrev
       AService.DureeReduite = ADureeReduite;
     });
     CoursActualise(ANumeroServicePrevisionnel);
-    StructuresActualisees(ANumeroServicePrevisionnel, gdpClasse, ADureeClasse,
-                          service.DureeClasse);
+    StructuresActualisees(ANumeroServicePrevisionnel, gdpClasse, ADureeClasse, service.DureeClasse);
     StructuresActualisees(ANumeroServicePrevisionnel, gdpDedoublee, ADureeDedoublee,
                           service.DureeDedoublee);
     StructuresActualisees(ANumeroServicePrevisionnel, gdpReduite, ADureeReduite,
@@ -579,8 +582,8 @@ void TServiceServicePrevisionnel::CoursActualise(uint32_t AService) {
     if (!EstPositive(duree)) {
       serviceCours->Supprimer(cours);
       TypeAlignementMatierePrevisionnel aligne;
-      if (TableDeBase<TXiAlignementMatierePrevisionnel>(Base())
-              .LireArticleSiExistant(service.NumeroAlignementMatiere, aligne) &&
+      if (TableDeBase<TXiAlignementMatierePrevisionnel>(Base()).LireArticleSiExistant(
+              service.NumeroAlignementMatiere, aligne) &&
           TableDeBase<TXiAlignementPrevisionnel>(Base()).ArticleExiste(aligne.NumeroAlignementPrev))
         ServiceDe<IServiceAlignementPrevisionnel>(*this)->Supprimer(aligne.NumeroAlignementPrev);
       return;
@@ -701,7 +704,8 @@ void TServiceServicePrevisionnel::SupprimerAlignement(uint32_t ANumeroServicePre
       const TRef<IServiceAlignementPrevisionnel> serviceAlignements =
           ServiceDe<IServiceAlignementPrevisionnel>(*this);
       serviceAlignements->ModifierMatiere(alignement, Lire(reste).NumeroMatiere);
-      serviceAlignements->ModifierCouleur(alignement, TXiAlignementPrevisionnel::CouleurParDefaut());
+      serviceAlignements->ModifierCouleur(alignement,
+                                          TXiAlignementPrevisionnel::CouleurParDefaut());
     }
     return {};
   });
@@ -725,7 +729,8 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
     if (Services().NombreServicesDAlignement(alignement) == 1 &&
         alignements.ArticleExiste(alignement)) {
       serviceAlignements->ModifierMatiere(alignement, service.NumeroMatiere);
-      serviceAlignements->ModifierCouleur(alignement, TXiAlignementPrevisionnel::CouleurParDefaut());
+      serviceAlignements->ModifierCouleur(alignement,
+                                          TXiAlignementPrevisionnel::CouleurParDefaut());
       return {};
     }
     const std::vector<uint32_t> professeurs =
@@ -759,8 +764,10 @@ void TServiceServicePrevisionnel::DetacherDAlignement(uint32_t ANumeroServicePre
         Services().NombreServicesDAlignement(alignement) == 1) {
       const uint32_t reste = Services().ServicesDAlignement(alignement).front();
       serviceAlignements->ModifierMatiere(alignement, Lire(reste).NumeroMatiere);
-      serviceAlignements->ModifierCouleur(alignement, TXiAlignementPrevisionnel::CouleurParDefaut());
-      if (cours != 0) serviceCours->ModifierNiveau(cours, NiveauDAlignement(Requetes(), alignement));
+      serviceAlignements->ModifierCouleur(alignement,
+                                          TXiAlignementPrevisionnel::CouleurParDefaut());
+      if (cours != 0)
+        serviceCours->ModifierNiveau(cours, NiveauDAlignement(Requetes(), alignement));
     }
     const uint32_t aligneDuService =
         nouvelAligne != 0 ? nouvelAligne : service.NumeroAlignementMatiere;
@@ -801,7 +808,8 @@ namespace {
 
 // Same subject, establishment durations in whole class and split groups, election mode,
 // weighting and discipline.
-bool RelationsEquivalentes(const TypeRelationMatiereMEF& AUne, const TypeRelationMatiereMEF& AAutre) {
+bool RelationsEquivalentes(const TypeRelationMatiereMEF& AUne,
+                           const TypeRelationMatiereMEF& AAutre) {
   return AUne.NumeroMatiere == AAutre.NumeroMatiere &&
          AUne.DureeClasseEtablissement == AAutre.DureeClasseEtablissement &&
          AUne.DureeDedoubleeEtablissement == AAutre.DureeDedoubleeEtablissement &&
@@ -901,8 +909,9 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(
     }
     const TypeServicePrevisionnel lu = Lire(service);
     bool dejaServie = false;
-    for (const uint32_t autre : TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
-                                    .ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF))
+    for (const uint32_t autre :
+         TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+             ANumeroRelationMatiereMEF))
       if (Services().ArticleExiste(autre) &&
           Services().Donnees(autre).NumeroClassePrev == cursus.NumeroClassePrev)
         dejaServie = true;
@@ -916,7 +925,8 @@ void TServiceServicePrevisionnel::CreerSelonRelationClassePrevMEF(
     }
     ModifierEffectif(service, kEffectifACalculer);
     if (Lire(service).NumeroDiscipline == 0) {
-      const uint32_t discipline = DisciplineVoisine(service, relation.NumeroMEF, cursus.NumeroClassePrev);
+      const uint32_t discipline =
+          DisciplineVoisine(service, relation.NumeroMEF, cursus.NumeroClassePrev);
       if (discipline != 0 && discipline != Lire(service).NumeroDiscipline)
         ModifierDiscipline(service, discipline);
     }
@@ -947,8 +957,8 @@ void TServiceServicePrevisionnel::CreerDeMEFPourClassePrev(uint32_t ANumeroMEF,
   TableDeBase<TXiMEF>(Base()).VerifierArticleExiste(ANumeroMEF, true);
   TableDeBase<TXiClassePrev>(Base()).VerifierArticleExiste(ANumeroClassePrev, true);
   EnTransaction([&]() -> TRef<IResultat> {
-    const uint32_t cursus = TableDeBase<TXiRelationClassePrevMEF>(Base())
-                                .RelationDeClassePrevEtMEF(ANumeroClassePrev, ANumeroMEF);
+    const uint32_t cursus = TableDeBase<TXiRelationClassePrevMEF>(Base()).RelationDeClassePrevEtMEF(
+        ANumeroClassePrev, ANumeroMEF);
     if (cursus == 0) return {};
     for (const uint32_t relation :
          TableDeBase<TXiRelationMatiereMEF>(Base()).RelationsDeMEF(ANumeroMEF))
@@ -971,8 +981,8 @@ void TServiceServicePrevisionnel::Supprimer(uint32_t ANumeroServicePrevisionnel)
         ServiceDe<IServiceRelationServicesPrevisionnels>(*this);
     const auto supprimerLiensRelations = [&] {
       const std::vector<uint32_t> liens =
-          TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
-              .LiensDeService(ANumeroServicePrevisionnel);
+          TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).LiensDeService(
+              ANumeroServicePrevisionnel);
       if (!liens.empty())
         ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this)->SupprimerTableau(
             liens, OOT_AnnulerSiErreur);
@@ -1040,7 +1050,8 @@ void TServiceServicePrevisionnel::DetacherDeSesRegroupements(uint32_t ANumeroSer
       const uint32_t lien =
           liensBesoins.RelationDeStructureEtService(besoin, ANumeroServicePrevisionnel);
       if (lien != 0) ServiceDe<IServiceRelationStructureServiceClassePrev>(*this)->Supprimer(lien);
-      const TRef<IServiceStructureClassePrev> besoins = ServiceDe<IServiceStructureClassePrev>(*this);
+      const TRef<IServiceStructureClassePrev> besoins =
+          ServiceDe<IServiceStructureClassePrev>(*this);
       besoins->ModifierNombreStructures(besoin, kEffectifACalculer);
       besoins->CreerDeServicePrevPourGenresDuree(ANumeroServicePrevisionnel,
                                                  TypeGenresDureePrev{genre});
@@ -1067,14 +1078,28 @@ void TServiceServicePrevisionnel::DeclarerProxies() {
   for (const char* methode :
        {"CreerSurModele", "CreerFilsEnGroupe", "CreerSelonRelationMatiereMEFPourClassePrev"})
     DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), services);
-  for (const char* methode :
-       {"ModifierSurModele", "ModifierDesactive", "ModifierAlignementMatierePrevisionnel",
-        "ModifierDiscipline", "ModifierEffectif", "ModifierPonderation",
-        "ModifierModaliteDElection", "ModifierMatiere", "ModifierCreationManuelle",
-        "ModifierNombreDeFils", "ActualisationDureeClasseEntiere", "ActualisationDureeDedoublee",
-        "ActualisationDureeReduite", "ActualisationDuree", "ModifierPere", "CreerFilsDePere",
-        "CreerRegroupement", "CreerAlignement", "SupprimerAlignement", "DetacherDAlignement",
-        "Supprimer", "DetacherDeSesRegroupements"})
+  for (const char* methode : {"ModifierSurModele",
+                              "ModifierDesactive",
+                              "ModifierAlignementMatierePrevisionnel",
+                              "ModifierDiscipline",
+                              "ModifierEffectif",
+                              "ModifierPonderation",
+                              "ModifierModaliteDElection",
+                              "ModifierMatiere",
+                              "ModifierCreationManuelle",
+                              "ModifierNombreDeFils",
+                              "ActualisationDureeClasseEntiere",
+                              "ActualisationDureeDedoublee",
+                              "ActualisationDureeReduite",
+                              "ActualisationDuree",
+                              "ModifierPere",
+                              "CreerFilsDePere",
+                              "CreerRegroupement",
+                              "CreerAlignement",
+                              "SupprimerAlignement",
+                              "DetacherDAlignement",
+                              "Supprimer",
+                              "DetacherDeSesRegroupements"})
     DeclarerNumeroArticleService(description, methode, "ANumeroServicePrevisionnel", RuzBase(),
                                  services);
   for (const char* methode :

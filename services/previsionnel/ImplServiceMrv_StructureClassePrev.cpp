@@ -46,19 +46,17 @@ void TServiceStructureClassePrev::Creer(uint32_t ANumeroDiscipline, TypeGenreDur
 
 void TServiceStructureClassePrev::ModifierDiscipline(uint32_t ANumeroStructureClassePrev,
                                                      uint32_t ANumeroDiscipline) {
-  ModifierChampService(*this, Besoins(), ANumeroStructureClassePrev,
-                       [&](TypeStructureClassePrev& ABesoin) {
-                         ABesoin.NumeroDiscipline = ANumeroDiscipline;
-                       });
+  ModifierChampService(
+      *this, Besoins(), ANumeroStructureClassePrev,
+      [&](TypeStructureClassePrev& ABesoin) { ABesoin.NumeroDiscipline = ANumeroDiscipline; });
 }
 
 TRef<IResultat> TServiceStructureClassePrev::ModifierDisciplineTableau(
     const std::vector<uint32_t>& ATableauStructuresClassePrev, uint32_t ANumeroDiscipline,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauStructuresClassePrev, AOption, Besoins(),
-                                [&](uint32_t ABesoin) {
-                                  ModifierDiscipline(ABesoin, ANumeroDiscipline);
-                                });
+  return ModifierTableauService(
+      ATableauStructuresClassePrev, AOption, Besoins(),
+      [&](uint32_t ABesoin) { ModifierDiscipline(ABesoin, ANumeroDiscipline); });
 }
 
 void TServiceStructureClassePrev::ModifierEffectif(uint32_t ANumeroStructureClassePrev,
@@ -69,19 +67,17 @@ void TServiceStructureClassePrev::ModifierEffectif(uint32_t ANumeroStructureClas
 
 void TServiceStructureClassePrev::ModifierNombreStructures(uint32_t ANumeroStructureClassePrev,
                                                            uint32_t ANombreStructures) {
-  ModifierChampService(*this, Besoins(), ANumeroStructureClassePrev,
-                       [&](TypeStructureClassePrev& ABesoin) {
-                         ABesoin.NombreStructures = ANombreStructures;
-                       });
+  ModifierChampService(
+      *this, Besoins(), ANumeroStructureClassePrev,
+      [&](TypeStructureClassePrev& ABesoin) { ABesoin.NombreStructures = ANombreStructures; });
 }
 
 TRef<IResultat> TServiceStructureClassePrev::ModifierNombreStructuresTableau(
     const std::vector<uint32_t>& ATableauStructuresClassePrev, uint32_t ANombreStructures,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauStructuresClassePrev, AOption, Besoins(),
-                                [&](uint32_t ABesoin) {
-                                  ModifierNombreStructures(ABesoin, ANombreStructures);
-                                });
+  return ModifierTableauService(
+      ATableauStructuresClassePrev, AOption, Besoins(),
+      [&](uint32_t ABesoin) { ModifierNombreStructures(ABesoin, ANombreStructures); });
 }
 
 void TServiceStructureClassePrev::CreerDeServicePrevPourGenresDuree(
@@ -223,8 +219,8 @@ void TServiceStructureClassePrev::Supprimer(uint32_t ANumeroStructureClassePrev)
   Besoins().VerifierArticleExiste(ANumeroStructureClassePrev, false);
   EnTransaction([&]() -> TRef<IResultat> {
     const std::vector<uint32_t> liens =
-        TableDeBase<TXiRelationStructureServiceClassePrev>(Base())
-            .RelationsDeStructure(ANumeroStructureClassePrev);
+        TableDeBase<TXiRelationStructureServiceClassePrev>(Base()).RelationsDeStructure(
+            ANumeroStructureClassePrev);
     if (!liens.empty())
       ServiceDe<IServiceRelationStructureServiceClassePrev>(*this)->SupprimerTableau(
           liens, OOT_AnnulerSiErreur);
@@ -238,8 +234,7 @@ void TServiceStructureClassePrev::DeclarerProxies() {
       RecenserInterface<IServiceStructureClassePrev>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   const TXiClientServeur_* besoins = &Besoins();
-  DeclarerArticleService(description, "CreerSurModele", "AStructureClassePrev", RuzBase(),
-                         besoins);
+  DeclarerArticleService(description, "CreerSurModele", "AStructureClassePrev", RuzBase(), besoins);
   for (const char* methode : {"CreerSurModele", "Creer"})
     DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), besoins);
   for (const char* methode : {"ModifierDiscipline", "ModifierEffectif", "ModifierNombreStructures",

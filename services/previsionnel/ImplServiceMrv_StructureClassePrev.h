@@ -20,8 +20,8 @@ class TServiceStructureClassePrev : public TServiceMorvex,
   void CreerSurModele(TypeStructureClassePrev& AStructureClassePrev,
                       uint32_t& ANumeroCree) override;
   // A split need always counts two structures.
-  void Creer(uint32_t ANumeroDiscipline, TypeGenreDureePrev AGenreDuree,
-             uint32_t ANombreStructures, uint32_t& ANumeroCree) override;
+  void Creer(uint32_t ANumeroDiscipline, TypeGenreDureePrev AGenreDuree, uint32_t ANombreStructures,
+             uint32_t& ANumeroCree) override;
   void ModifierDiscipline(uint32_t ANumeroStructureClassePrev, uint32_t ANumeroDiscipline) override;
   TRef<IResultat> ModifierDisciplineTableau(
       const std::vector<uint32_t>& ATableauStructuresClassePrev, uint32_t ANumeroDiscipline,

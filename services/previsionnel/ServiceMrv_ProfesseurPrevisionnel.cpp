@@ -5,7 +5,8 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceProfesseurPrevisionnel, CALVANE_METHODES_IServiceProfesseurPrevisionnel)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceProfesseurPrevisionnel,
+                                        CALVANE_METHODES_IServiceProfesseurPrevisionnel)
 
 void EnregistrerServiceProfesseurPrevisionnel() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceProfesseurPrevisionnel::Table());

@@ -5,7 +5,8 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceServicePrevisionnel, CALVANE_METHODES_IServiceServicePrevisionnel)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceServicePrevisionnel,
+                                        CALVANE_METHODES_IServiceServicePrevisionnel)
 
 void EnregistrerServiceServicePrevisionnel() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceServicePrevisionnel::Table());

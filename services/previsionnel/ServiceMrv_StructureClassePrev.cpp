@@ -5,7 +5,8 @@
 
 namespace calvane {
 
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceStructureClassePrev, CALVANE_METHODES_IServiceStructureClassePrev)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceStructureClassePrev,
+                                        CALVANE_METHODES_IServiceStructureClassePrev)
 
 void EnregistrerServiceStructureClassePrev() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceStructureClassePrev::Table());

@@ -12,10 +12,9 @@
 
 namespace calvane {
 
-using TServicesPrevisionnelMrv = TListeServicesLiens<TServiceRelationServicePrevisionnelMatiereMEF,
-                                                     TServiceRelationStructureMatiereMEF,
-                                                     TServiceRelationStructureServiceClassePrev,
-                                                     TServiceRelationServicesPrevisionnels>;
+using TServicesPrevisionnelMrv = TListeServicesLiens<
+    TServiceRelationServicePrevisionnelMatiereMEF, TServiceRelationStructureMatiereMEF,
+    TServiceRelationStructureServiceClassePrev, TServiceRelationServicesPrevisionnels>;
 
 // Registers the interfaces' descriptions and the descriptors, with those of the forecast
 // structures', the needs', the forecast services', the alignments' and the forecast teachers'

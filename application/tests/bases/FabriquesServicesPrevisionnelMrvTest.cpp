@@ -13,17 +13,17 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
-#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
-#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
@@ -135,9 +135,10 @@ TEST(FabriquesServicesPrevisionnelMrv, AForecastFatherIsSplitThroughTheServersBa
   }
   locale.GetProxyParInterface<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
       pere, kTousGenresDureePrev);
-  EXPECT_EQ(
-      TableDeBase<TXiRelationStructureServiceClassePrev>(*serveur.FBase).StructuresDeService(pere).size(),
-      2u);
+  EXPECT_EQ(TableDeBase<TXiRelationStructureServiceClassePrev>(*serveur.FBase)
+                .StructuresDeService(pere)
+                .size(),
+            2u);
   services->Supprimer(pere);
   EXPECT_FALSE(table.ArticleExiste(fils[0]));
   for (const uint32_t alignement : alignes) EXPECT_FALSE(alignements.ArticleExiste(alignement));

@@ -9,11 +9,11 @@
 
 #include "foundation/erreurs/Resultat.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
-#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
@@ -27,7 +27,9 @@ namespace {
 
 constexpr uint32_t kMoins101 = static_cast<uint32_t>(-101);
 
-bool EstNulle(const TypeDuree& ADuree) { return ADuree.ComparerAvec(0.0) == 0; }
+bool EstNulle(const TypeDuree& ADuree) {
+  return ADuree.ComparerAvec(0.0) == 0;
+}
 
 class ServicesPrevisionnels : public essai::TPrevisionEssai {
  protected:
@@ -57,7 +59,7 @@ class ServicesPrevisionnels : public essai::TPrevisionEssai {
   }
   uint32_t Besoin(uint32_t AService, TypeGenreDureePrev AGenre) {
     return FEssai.Table<TXiRelationStructureServiceClassePrev>().StructureDeServiceEtGenre(AService,
-                                                                                          AGenre);
+                                                                                           AGenre);
   }
   TypeDuree DureeCours(uint32_t ACours) {
     TypeDuree duree;
@@ -80,47 +82,47 @@ class ServicesPrevisionnels : public essai::TPrevisionEssai {
 };
 
 TEST(ServicesPrevisionnelsEmplacements, SlotsInInterfaceOrder) {
-  essai::VerifierEmplacements(
-      IServiceServicePrevisionnel::Table(), "{76FC294B-8092-464C-A53E-8FBB0F46B77B}",
-      {"CreerSurModele",
-       "CreerFilsEnGroupe",
-       "CreerSelonRelationMatiereMEFPourClassePrev",
-       "ModifierSurModele",
-       "ModifierDesactive",
-       "ModifierDesactiveTableau",
-       "ModifierAlignementMatierePrevisionnel",
-       "ModifierAlignementMatierePrevisionnelTableau",
-       "ModifierDiscipline",
-       "ModifierDisciplineTableau",
-       "ModifierEffectif",
-       "ModifierEffectifTableau",
-       "ModifierPonderation",
-       "ModifierPonderationTableau",
-       "ModifierModaliteDElection",
-       "ModifierMatiere",
-       "ModifierMatiereTableau",
-       "ModifierCreationManuelle",
-       "ModifierCreationManuelleTableau",
-       "ModifierNombreDeFils",
-       "ActualisationDureeClasseEntiere",
-       "ActualisationDureeDedoublee",
-       "ActualisationDureeReduite",
-       "ActualisationDuree",
-       "ModifierPere",
-       "CreerFilsDePere",
-       "CreerRegroupement",
-       "CreerAlignement",
-       "SupprimerAlignement",
-       "DetacherDAlignement",
-       "ActualisationDureeTableau",
-       "DetacherTableauDAlignement",
-       "CreerSelonRelationClassePrevMEF",
-       "CreerDeMEFPourClassePrev",
-       "ForcerDesactivationCrees",
-       "Supprimer",
-       "SupprimerTableau",
-       "DetacherDeSesRegroupements",
-       "DetacherTableauDeSesRegroupements"});
+  essai::VerifierEmplacements(IServiceServicePrevisionnel::Table(),
+                              "{76FC294B-8092-464C-A53E-8FBB0F46B77B}",
+                              {"CreerSurModele",
+                               "CreerFilsEnGroupe",
+                               "CreerSelonRelationMatiereMEFPourClassePrev",
+                               "ModifierSurModele",
+                               "ModifierDesactive",
+                               "ModifierDesactiveTableau",
+                               "ModifierAlignementMatierePrevisionnel",
+                               "ModifierAlignementMatierePrevisionnelTableau",
+                               "ModifierDiscipline",
+                               "ModifierDisciplineTableau",
+                               "ModifierEffectif",
+                               "ModifierEffectifTableau",
+                               "ModifierPonderation",
+                               "ModifierPonderationTableau",
+                               "ModifierModaliteDElection",
+                               "ModifierMatiere",
+                               "ModifierMatiereTableau",
+                               "ModifierCreationManuelle",
+                               "ModifierCreationManuelleTableau",
+                               "ModifierNombreDeFils",
+                               "ActualisationDureeClasseEntiere",
+                               "ActualisationDureeDedoublee",
+                               "ActualisationDureeReduite",
+                               "ActualisationDuree",
+                               "ModifierPere",
+                               "CreerFilsDePere",
+                               "CreerRegroupement",
+                               "CreerAlignement",
+                               "SupprimerAlignement",
+                               "DetacherDAlignement",
+                               "ActualisationDureeTableau",
+                               "DetacherTableauDAlignement",
+                               "CreerSelonRelationClassePrevMEF",
+                               "CreerDeMEFPourClassePrev",
+                               "ForcerDesactivationCrees",
+                               "Supprimer",
+                               "SupprimerTableau",
+                               "DetacherDeSesRegroupements",
+                               "DetacherTableauDeSesRegroupements"});
   essai::VerifierEmplacements(
       IServiceStructureClassePrev::Table(), "{3889E2EA-50CF-4D4D-95D8-29986C72F204}",
       {"CreerSurModele", "Creer", "ModifierDiscipline", "ModifierDisciplineTableau",
@@ -134,33 +136,33 @@ TEST(ServicesPrevisionnelsEmplacements, SlotsInInterfaceOrder) {
   essai::VerifierEmplacements(
       IServiceAlignementMatierePrevisionnel::Table(), "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}",
       {"CreerSurModele", "Creer", "ModifierSurModele", "Supprimer", "SupprimerTableau"});
-  essai::VerifierEmplacements(
-      IServiceProfesseurPrevisionnel::Table(), "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}",
-      {"CreerSurModele",
-       "Creer",
-       "ModifierSurModele",
-       "ModifierEtatServiceEtProfs",
-       "ModifierChangementEtatProfPrevisionnel",
-       "ModifierChangementEtatProfSouhaite",
-       "ModifierProfDeLaDiscipline",
-       "ModifierDiscipline",
-       "ModifierProfPropose",
-       "ModifierProfSouhaite",
-       "ModifierDuree",
-       "InitialiserDuree",
-       "ModifierEstRattache",
-       "Regroupement",
-       "RegroupementTableau",
-       "ModifierEtatServiceEtProfsTableau",
-       "ModifierChangementEtatTableauProfPrevisionnel",
-       "ModifierChangementEtatTableauProfSouhaite",
-       "ModifierDisciplineTableau",
-       "ModifierProfProposeTableau",
-       "ModifierProfSouhaiteTableau",
-       "InitialiserDureeTableau",
-       "ModifierEstRattacheTableau",
-       "Supprimer",
-       "SupprimerTableau"});
+  essai::VerifierEmplacements(IServiceProfesseurPrevisionnel::Table(),
+                              "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}",
+                              {"CreerSurModele",
+                               "Creer",
+                               "ModifierSurModele",
+                               "ModifierEtatServiceEtProfs",
+                               "ModifierChangementEtatProfPrevisionnel",
+                               "ModifierChangementEtatProfSouhaite",
+                               "ModifierProfDeLaDiscipline",
+                               "ModifierDiscipline",
+                               "ModifierProfPropose",
+                               "ModifierProfSouhaite",
+                               "ModifierDuree",
+                               "InitialiserDuree",
+                               "ModifierEstRattache",
+                               "Regroupement",
+                               "RegroupementTableau",
+                               "ModifierEtatServiceEtProfsTableau",
+                               "ModifierChangementEtatTableauProfPrevisionnel",
+                               "ModifierChangementEtatTableauProfSouhaite",
+                               "ModifierDisciplineTableau",
+                               "ModifierProfProposeTableau",
+                               "ModifierProfSouhaiteTableau",
+                               "InitialiserDureeTableau",
+                               "ModifierEstRattacheTableau",
+                               "Supprimer",
+                               "SupprimerTableau"});
 }
 
 TEST_F(ServicesPrevisionnels, AFatherSplitsIntoWholeClassThenReducedWithTheComputedHeadcount) {
@@ -276,9 +278,9 @@ TEST_F(ServicesPrevisionnels, AGroupingHoldsOneNewFatherSplitInTurn) {
 TEST_F(ServicesPrevisionnels, ChildrenAreMadeOnlyUnderAPlainFather) {
   const uint32_t pere = Pere(Relation(FMEF30, 2, 0, 0), FClasseA);
   uint32_t cree = 0;
-  EXPECT_THROW(FServices->CreerFilsEnGroupe(Fils(pere)[0], TypeDuree::Heures(1), 3, gdpClasse,
-                                            false, cree),
-               EResultat);
+  EXPECT_THROW(
+      FServices->CreerFilsEnGroupe(Fils(pere)[0], TypeDuree::Heures(1), 3, gdpClasse, false, cree),
+      EResultat);
   FServices->CreerRegroupement(pere);
   const std::vector<size_t> avant = Comptes();
   EXPECT_THROW(FServices->CreerFilsDePere(pere, false), EResultat);
@@ -510,8 +512,7 @@ TEST_F(AlignementsPrevisionnels, NeedsThatCannotBeGroupedChangeNothing) {
   EXPECT_EQ(Message([&] { FBesoins->Regrouper({Besoin(pereA, gdpClasse)}, cible); }),
             "Ces besoins ne sont pas regroupables");
   // Children without alignment: the grouping is undone whole.
-  for (const uint32_t pere : {pereA, pereB})
-    FServices->ModifierDesactive(Fils(pere).front(), true);
+  for (const uint32_t pere : {pereA, pereB}) FServices->ModifierDesactive(Fils(pere).front(), true);
   const std::vector<size_t> avant = Comptes();
   EXPECT_EQ(Message([&] {
               FBesoins->Regrouper({Besoin(pereA, gdpClasse), Besoin(pereB, gdpClasse)}, cible);
@@ -528,9 +529,9 @@ TEST_F(ServicesPrevisionnels, ANeedOfSplitGroupsCountsTwoStructures) {
   FBesoins->Creer(FDiscipline, gdpClasse, 5, besoin);
   EXPECT_EQ(FEssai.Table<TXiStructureClassePrev>().Donnees(besoin).NombreStructures, 5u);
   const uint32_t pere = Pere(Relation(FMEF30, 0, 1, 0), FClasseA);
-  EXPECT_EQ(FEssai.Table<TXiStructureClassePrev>().Donnees(Besoin(pere, gdpDedoublee))
-                .NombreStructures,
-            2u);
+  EXPECT_EQ(
+      FEssai.Table<TXiStructureClassePrev>().Donnees(Besoin(pere, gdpDedoublee)).NombreStructures,
+      2u);
 }
 
 TEST_F(ServicesPrevisionnels, AChildLinkedUnderAFatherKeepsTheFathersOwnFather) {
