@@ -17,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ServiceMrv_RelationProfesseurPrevisionnel.h"
 #include "services/relations/ServiceMrv_RelationProfMatiere.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -220,9 +221,86 @@ void TServiceProfesseurPrevisionnel::ModifierEstRattache(uint32_t ANumeroProfess
           [&](TypeProfesseurPrevisionnel& AArticle) { AArticle.EstRattache = AEstRattache; });
 }
 
-void TServiceProfesseurPrevisionnel::Regroupement(uint32_t, uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceProfesseurPrevisionnel.Regroupement");
+void TServiceProfesseurPrevisionnel::Regroupement(uint32_t ANumeroProfesseurPrevisionnel,
+                                                  uint32_t ANumeroProfesseurPrevARegrouper) {
+  Professeurs().VerifierArticleExiste(ANumeroProfesseurPrevARegrouper, true);
+  TypeProfesseurPrevisionnel premier;
+  Professeurs().LireArticle(ANumeroProfesseurPrevisionnel, premier);
+  TypeProfesseurPrevisionnel second;
+  Professeurs().LireArticle(ANumeroProfesseurPrevARegrouper, second);
+  auto& groupes = TableDeBase<TXiRelationProfesseurPrevisionnel>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    // A group is dissolved and each of its former rows is grouped with the other one.
+    const auto dissoudre = [&](uint32_t AGroupe, uint32_t AAutre) {
+      const std::vector<uint32_t> membres = groupes.Descendants(AGroupe);
+      Supprimer(AGroupe);
+      if (!membres.empty()) RegroupementTableau(membres, AAutre, OOT_AnnulerSiErreur);
+    };
+    if (TXiProfesseurPrevisionnel::EstSansAlignementMatiere(premier)) {
+      dissoudre(ANumeroProfesseurPrevisionnel, ANumeroProfesseurPrevARegrouper);
+      return {};
+    }
+    if (TXiProfesseurPrevisionnel::EstSansAlignementMatiere(second)) {
+      dissoudre(ANumeroProfesseurPrevARegrouper, ANumeroProfesseurPrevisionnel);
+      return {};
+    }
+    const TRef<IServiceRelationProfesseurPrevisionnel> liens =
+        ServiceDe<IServiceRelationProfesseurPrevisionnel>(*this);
+    const uint32_t lienPremier = groupes.LienDeFils(ANumeroProfesseurPrevisionnel);
+    const uint32_t lienSecond = groupes.LienDeFils(ANumeroProfesseurPrevARegrouper);
+    const uint32_t groupePremier = lienPremier != 0 ? groupes.Donnees(lienPremier).NumeroPere : 0;
+    const uint32_t groupeSecond = lienSecond != 0 ? groupes.Donnees(lienSecond).NumeroPere : 0;
+    const bool premierGroupe = Professeurs().ArticleExiste(groupePremier);
+    const bool secondGroupe = Professeurs().ArticleExiste(groupeSecond);
+    if (premierGroupe && groupePremier == groupeSecond) return {};
+    // One row joins the other's group, which carries its duration too.
+    const auto rejoindre = [&](uint32_t AGroupe, uint32_t ANouveau,
+                               const TypeProfesseurPrevisionnel& ALigne) {
+      uint32_t cree = 0;
+      liens->Creer(AGroupe, ANouveau, cree);
+      ModifierDuree(AGroupe, ALigne.Duree);
+      const uint32_t propose =
+          LuPropose(AGroupe) == ALigne.NumeroProfPropose ? ALigne.NumeroProfPropose : 0;
+      ModifierChangementEtatProfPrevisionnel(AGroupe, false, NonAttribue, ceInconnu, propose);
+    };
+    if (premierGroupe && !secondGroupe) {
+      rejoindre(groupePremier, ANumeroProfesseurPrevARegrouper, second);
+      return {};
+    }
+    if (secondGroupe && !premierGroupe) {
+      rejoindre(groupeSecond, ANumeroProfesseurPrevisionnel, premier);
+      return {};
+    }
+    if (premierGroupe && secondGroupe) {
+      liens->Supprimer(lienPremier, true);
+      liens->Supprimer(lienSecond, true);
+    }
+    TypeProfesseurPrevisionnel groupe = Professeurs().NouvelArticle();
+    groupe.NumeroAlignementMatiere = 0;
+    groupe.Duree = premier.Duree + second.Duree;
+    groupe.NumeroProfSouhaite =
+        premier.NumeroProfSouhaite == second.NumeroProfSouhaite ? premier.NumeroProfSouhaite : 0;
+    groupe.NumeroProfPropose =
+        premier.NumeroProfPropose == second.NumeroProfPropose ? premier.NumeroProfPropose : 0;
+    groupe.NumeroDiscipline =
+        premier.NumeroDiscipline == second.NumeroDiscipline ? premier.NumeroDiscipline : 0;
+    groupe.ProfDeLaDiscipline = groupe.NumeroDiscipline != 0;
+    uint32_t nouveau = 0;
+    CreerSurModele(groupe, nouveau);
+    uint32_t cree = 0;
+    liens->Creer(nouveau, ANumeroProfesseurPrevisionnel, cree);
+    liens->Creer(nouveau, ANumeroProfesseurPrevARegrouper, cree);
+    for (const uint32_t ligne : {ANumeroProfesseurPrevisionnel, ANumeroProfesseurPrevARegrouper})
+      ModifierChangementEtatProfPrevisionnel(ligne, false, NonAttribue, ceInconnu,
+                                             LuPropose(ligne));
+    return {};
+  });
+}
+
+uint32_t TServiceProfesseurPrevisionnel::LuPropose(uint32_t ANumero) const {
+  TypeProfesseurPrevisionnel professeur;
+  Professeurs().LireArticle(ANumero, professeur);
+  return professeur.NumeroProfPropose;
 }
 
 TRef<IResultat> TServiceProfesseurPrevisionnel::RegroupementTableau(
@@ -317,17 +395,22 @@ void TServiceProfesseurPrevisionnel::Supprimer(uint32_t ANumeroProfesseurPrevisi
   TypeProfesseurPrevisionnel professeur;
   Professeurs().LireArticle(ANumeroProfesseurPrevisionnel, professeur);
   auto& groupes = TableDeBase<TXiRelationProfesseurPrevisionnel>(Base());
-  // The group links go through a service this base does not run yet.
-  if (groupes.LienDeFils(ANumeroProfesseurPrevisionnel) != 0 ||
-      !groupes.LiensDePere(ANumeroProfesseurPrevisionnel).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceProfesseurPrevisionnel.Supprimer d'un groupe");
   auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());
   const uint32_t souhaite = professeur.NumeroProfSouhaite;
   const bool professeurVivant = TableDeBase<TXiProfesseur>(Base()).ArticleExiste(souhaite);
   EnTransaction([&]() -> TRef<IResultat> {
+    // A group's rows stay, as plain rows; a plain row leaves its group.
+    std::vector<uint32_t> liens;
+    if (TXiProfesseurPrevisionnel::EstSansAlignementMatiere(professeur)) {
+      liens = groupes.LiensDescendants(ANumeroProfesseurPrevisionnel).Items();
+    } else if (const uint32_t lien = groupes.LienDeFils(ANumeroProfesseurPrevisionnel); lien != 0) {
+      liens.push_back(lien);
+    }
+    if (!liens.empty())
+      ServiceDe<IServiceRelationProfesseurPrevisionnel>(*this)->SupprimerTableau(
+          liens, false, OOT_AnnulerSiErreur);
     std::set<uint32_t> niveaux;
-    if (professeurVivant)
+    if (professeurVivant && !TXiProfesseurPrevisionnel::EstSansAlignementMatiere(professeur))
       for (const uint32_t niveau : requetes.NiveauxDeProfesseurPrev(ANumeroProfesseurPrevisionnel))
         niveaux.insert(niveau);
     Professeurs().Supprimer(ANumeroProfesseurPrevisionnel);

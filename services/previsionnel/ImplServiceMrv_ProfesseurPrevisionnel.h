@@ -49,6 +49,8 @@ class TServiceProfesseurPrevisionnel : public TServiceMorvex,
   void ModifierDuree(uint32_t ANumeroProfesseurPrevisionnel, const TypeDuree& ADuree) override;
   void InitialiserDuree(uint32_t ANumeroProfesseurPrevisionnel, const TypeDuree& ADuree) override;
   void ModifierEstRattache(uint32_t ANumeroProfesseurPrevisionnel, bool AEstRattache) override;
+  // Two rows in one group: a group is dissolved into the other row's, a row joins the other's
+  // group, or a new group is made over both.
   void Regroupement(uint32_t ANumeroProfesseurPrevisionnel,
                     uint32_t ANumeroProfesseurPrevARegrouper) override;
   TRef<IResultat> RegroupementTableau(const std::vector<uint32_t>& ATableauArticles,
@@ -83,6 +85,8 @@ class TServiceProfesseurPrevisionnel : public TServiceMorvex,
   TRef<IResultat> ModifierEstRattacheTableau(const std::vector<uint32_t>& ATableauArticles,
                                              bool AEstRattache,
                                              TypeOptionOperationTableau AOption) override;
+  // A group's rows stay as plain rows; a wished teacher no longer wished at a level gets its
+  // ordinary order back there.
   void Supprimer(uint32_t ANumeroProfesseurPrevisionnel) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauArticles,
                                    TypeOptionOperationTableau AOption) override;
@@ -93,6 +97,7 @@ class TServiceProfesseurPrevisionnel : public TServiceMorvex,
  private:
   TXiProfesseurPrevisionnel& Professeurs() const;
   void VerifierProfesseur(uint32_t AProfesseur) const;
+  uint32_t LuPropose(uint32_t ANumero) const;
   template <class F>
   void Changer(uint32_t ANumero, F&& AChangement);
 };

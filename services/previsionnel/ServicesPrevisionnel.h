@@ -5,6 +5,7 @@
 
 #include "services/internet/ServicesInternet.h"
 #include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
@@ -14,7 +15,8 @@ namespace calvane {
 
 using TServicesPrevisionnelMrv = TListeServicesLiens<
     TServiceRelationServicePrevisionnelMatiereMEF, TServiceRelationStructureMatiereMEF,
-    TServiceRelationStructureServiceClassePrev, TServiceRelationServicesPrevisionnels>;
+    TServiceRelationStructureServiceClassePrev, TServiceRelationServicesPrevisionnels,
+    TServiceRelationProfesseurPrevisionnel>;
 
 // Registers the interfaces' descriptions and the descriptors, with those of the forecast
 // structures', the needs', the forecast services', the alignments' and the forecast teachers'

@@ -94,7 +94,8 @@ TEST(FabriquesServicesPrevisionnelMrv, AForecastFatherIsSplitThroughTheServersBa
   for (const TGUID& guid :
        {IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
         IServiceAlignementPrevisionnel::IID, IServiceAlignementMatierePrevisionnel::IID,
-        IServiceProfesseurPrevisionnel::IID, IServiceRelationServicesPrevisionnels::IID})
+        IServiceProfesseurPrevisionnel::IID, IServiceRelationServicesPrevisionnels::IID,
+        IServiceRelationProfesseurPrevisionnel::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   TSetupBaseXi::SetServices(*serveur.FBase, &locale);
   const TRef<IServiceServicePrevisionnel> services =

@@ -14,6 +14,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/tests/previsionnel/PrevisionEssai.h"
@@ -25,6 +26,7 @@ class ProfesseursPrevisionnels : public essai::TPrevisionEssai {
  protected:
   ProfesseursPrevisionnels() {
     FProfesseurs = Service<TServiceProfesseurPrevisionnel>();
+    FGroupes = Service<TServiceRelationProfesseurPrevisionnel>();
     Service<TServiceRelationProfNiveau>();
     Service<TServiceRelationProfMatiere>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
@@ -69,6 +71,7 @@ class ProfesseursPrevisionnels : public essai::TPrevisionEssai {
   }
 
   TRef<TServiceProfesseurPrevisionnel> FProfesseurs;
+  TRef<TServiceRelationProfesseurPrevisionnel> FGroupes;
   uint32_t FAligne = 0;
   uint32_t FCours = 0;
 };
@@ -140,9 +143,73 @@ TEST_F(ProfesseursPrevisionnels, ALockedRowKeepsItsStateWhenItsDurationChanges) 
   // A group's proposed teacher reaches its members.
   FProfesseurs->ModifierProfPropose(groupe, dupont);
   EXPECT_EQ(LuProf(verrouille).NumeroProfPropose, dupont);
-  // Group rows are refused by name until their links have a service.
-  EXPECT_EQ(Message([&] { FProfesseurs->Supprimer(groupe); }),
-            "Opération non applicable : IServiceProfesseurPrevisionnel.Supprimer d'un groupe");
+}
+
+TEST_F(ProfesseursPrevisionnels, TwoRowsGroupedShareANewGroupThatOthersJoin) {
+  const uint32_t dupont = Professeur("DUPONT");
+  const uint32_t premier = Ligne(2, false, Attribue, dupont);
+  const uint32_t second = Ligne(1, false, Attribue, dupont);
+  FProfesseurs->Regroupement(premier, second);
+  auto& groupes = FEssai.Table<TXiRelationProfesseurPrevisionnel>();
+  const uint32_t groupe = groupes.Donnees(groupes.LienDeFils(premier)).NumeroPere;
+  EXPECT_EQ(groupes.Donnees(groupes.LienDeFils(second)).NumeroPere, groupe);
+  EXPECT_EQ(LuProf(groupe).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(LuProf(groupe).Duree, TypeDuree::Heures(3));
+  EXPECT_EQ(LuProf(groupe).NumeroProfPropose, dupont) << "the proposed teacher both had";
+  for (const uint32_t un : {premier, second}) {
+    EXPECT_EQ(LuProf(un).EtatService, NonAttribue);
+    EXPECT_EQ(LuProf(un).NumeroProfPropose, dupont);
+  }
+  // A third row joins the group, which carries its duration.
+  const uint32_t troisieme = Ligne(4, false, NonAttribue, 0);
+  FProfesseurs->Regroupement(troisieme, second);
+  EXPECT_EQ(groupes.Donnees(groupes.LienDeFils(troisieme)).NumeroPere, groupe);
+  EXPECT_EQ(LuProf(groupe).Duree, TypeDuree::Heures(7));
+  EXPECT_EQ(LuProf(groupe).NumeroProfPropose, 0u) << "the proposed teachers differ";
+  // Two rows of one group again: nothing changes.
+  FProfesseurs->Regroupement(premier, troisieme);
+  EXPECT_EQ(groupes.Descendants(groupe).size(), 3u);
+}
+
+TEST_F(ProfesseursPrevisionnels, ASplitTakenOutLeavesTheGroupTheOthersDurations) {
+  const uint32_t dupont = Professeur("DUPONT");
+  const uint32_t groupe = Ligne(6, true, Attribue, dupont);
+  std::vector<uint32_t> membres;
+  for (const double heures : {1.0, 2.0, 3.0}) {
+    membres.push_back(Ligne(heures, false, Attribue, dupont));
+    Grouper(groupe, membres.back());
+  }
+  auto& groupes = FEssai.Table<TXiRelationProfesseurPrevisionnel>();
+  auto& liens = *FGroupes;
+  liens.Supprimer(groupes.LienDeFils(membres[0]), false);
+  EXPECT_EQ(LuProf(groupe).Duree, TypeDuree::Heures(5));
+  EXPECT_EQ(LuProf(groupe).EtatService, NonAttribue);
+  EXPECT_EQ(LuProf(groupe).NumeroProfPropose, 0u);
+  liens.Supprimer(groupes.LienDeFils(membres[1]), false);
+  liens.Supprimer(groupes.LienDeFils(membres[2]), false);
+  EXPECT_TRUE(FEssai.Table<TXiProfesseurPrevisionnel>().ArticleExiste(groupe))
+      << "the last split taken out without the flag leaves the group";
+  Grouper(groupe, membres[0]);
+  liens.Supprimer(groupes.LienDeFils(membres[0]), true);
+  EXPECT_FALSE(FEssai.Table<TXiProfesseurPrevisionnel>().ArticleExiste(groupe));
+  EXPECT_EQ(Message([&] { liens.Supprimer(0, true); }), "Article inexistant");
+}
+
+TEST_F(ProfesseursPrevisionnels, ADeletedGroupLeavesItsRowsPlain) {
+  const uint32_t groupe = Ligne(3, true, NonAttribue, 0);
+  const uint32_t membre = Ligne(3, false, NonAttribue, 0);
+  Grouper(groupe, membre);
+  FProfesseurs->Supprimer(groupe);
+  EXPECT_FALSE(FEssai.Table<TXiProfesseurPrevisionnel>().ArticleExiste(groupe));
+  EXPECT_TRUE(FEssai.Table<TXiProfesseurPrevisionnel>().ArticleExiste(membre));
+  EXPECT_EQ(FEssai.Table<TXiRelationProfesseurPrevisionnel>().LienDeFils(membre), 0u);
+  // A row deleted leaves its group, which keeps the others' duration.
+  const uint32_t autreGroupe = Ligne(5, true, NonAttribue, 0);
+  const uint32_t reste = Ligne(2, false, NonAttribue, 0);
+  Grouper(autreGroupe, membre);
+  Grouper(autreGroupe, reste);
+  FProfesseurs->Supprimer(membre);
+  EXPECT_EQ(LuProf(autreGroupe).Duree, TypeDuree::Heures(2));
 }
 
 }  // namespace
