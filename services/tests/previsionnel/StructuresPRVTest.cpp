@@ -222,9 +222,9 @@ TEST_F(StructuresPRV, DetachingTheOnlyRelationDeletesTheStructure) {
   FService->ModifierNombreClasses(seule, 1, true);
   const uint32_t lienSeul =
       FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(seule).front();
-  const uint32_t double_ = Structure(gdpClasse, {Relation(20, 30, 0), Relation(10, 30, 0)});
+  const uint32_t deuxLiens = Structure(gdpClasse, {Relation(20, 30, 0), Relation(10, 30, 0)});
   const std::vector<uint32_t> liensDouble =
-      FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(double_);
+      FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(deuxLiens);
 
   FLiens->DetacherStructure(lienSeul);
   EXPECT_FALSE(FEssai.Table<TXiStructurePRV>().ArticleExiste(seule));
@@ -233,8 +233,8 @@ TEST_F(StructuresPRV, DetachingTheOnlyRelationDeletesTheStructure) {
       << "its discipline links go with it";
 
   FLiens->DetacherStructure(liensDouble[0]);
-  EXPECT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(double_));
-  EXPECT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(double_),
+  EXPECT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(deuxLiens));
+  EXPECT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(deuxLiens),
             std::vector<uint32_t>{liensDouble[1]});
   EXPECT_EQ(Message([&] { FLiens->DetacherStructure(lienSeul); }), "Article inexistant");
 }
