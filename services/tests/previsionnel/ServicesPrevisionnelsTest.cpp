@@ -309,6 +309,29 @@ TEST_F(ServicesPrevisionnels, ADeactivatedFatherGetsNoChildNorNeed) {
   EXPECT_EQ(NombreLignes<TXiAlignementPrevisionnel>(), 0u);
 }
 
+TEST_F(ServicesPrevisionnels, AReactivatedChildIsAlignedOnTheCourseItKept) {
+  const uint32_t pere = Pere(Relation(FMEF30, 2, 0, 0), FClasseA);
+  const uint32_t fils = Fils(pere).front();
+  FServices->ModifierDesactive(fils, true);
+  EXPECT_EQ(Lu(fils).NumeroAlignementMatiere, 0u);
+  const uint32_t cours = Cours(fils);
+  ASSERT_NE(cours, 0u) << "the course is the service's again";
+  EXPECT_EQ(NombreLignes<TXiProfesseurPrevisionnel>(), 0u);
+  FServices->ModifierDesactive(fils, false);
+  EXPECT_NE(Lu(fils).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(Cours(fils), cours) << "the same course, now the alignment's";
+  EXPECT_EQ(FEssai.Table<TXiCoursPrevisionnel>().Donnees(cours).NumeroServicePrev, 0u);
+  EXPECT_EQ(NombreLignes<TXiCoursPrevisionnel>(), 1u);
+  EXPECT_EQ(Professeurs(fils).size(), 1u);
+  // Another subject: the child is aligned again, on that subject.
+  const uint32_t physique = Matiere("Physique");
+  FServices->ModifierMatiere(fils, physique);
+  EXPECT_EQ(FEssai.Table<TXiAlignementPrevisionnel>().Donnees(Alignement(fils)).NumeroMatiere,
+            physique);
+  EXPECT_EQ(NombreLignes<TXiAlignementPrevisionnel>(), 1u);
+  EXPECT_EQ(Message([&] { FServices->ModifierMatiere(fils, 0); }), "Article inexistant");
+}
+
 TEST_F(ServicesPrevisionnels, TheDisciplineLeavesChildrenMadeByHandAlone) {
   const uint32_t pere = Pere(Relation(FMEF30, 2, 0, 1), FClasseA);
   const std::vector<uint32_t> fils = Fils(pere);
