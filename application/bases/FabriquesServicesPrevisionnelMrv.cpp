@@ -1,8 +1,17 @@
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Signature.h"
@@ -27,6 +36,29 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceSignature", &CreerServiceSurTableMrv<TServiceSignature, TXiSignature>,
       {InterfaceServiceLocalMrv<IServiceSignature>("IServiceSignature")});
+  // The forecast services, their needs, alignments and teachers.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceStructureClassePrev",
+      &CreerServiceSurTableMrv<TServiceStructureClassePrev, TXiStructureClassePrev>,
+      {InterfaceServiceLocalMrv<IServiceStructureClassePrev>("IServiceStructureClassePrev")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceServicePrevisionnel",
+      &CreerServiceSurTableMrv<TServiceServicePrevisionnel, TXiServicePrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceServicePrevisionnel>("IServiceServicePrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAlignementPrevisionnel",
+      &CreerServiceSurTableMrv<TServiceAlignementPrevisionnel, TXiAlignementPrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceAlignementPrevisionnel>("IServiceAlignementPrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceAlignementMatierePrevisionnel",
+      &CreerServiceSurTableMrv<TServiceAlignementMatierePrevisionnel,
+                               TXiAlignementMatierePrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceAlignementMatierePrevisionnel>(
+          "IServiceAlignementMatierePrevisionnel")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProfesseurPrevisionnel",
+      &CreerServiceSurTableMrv<TServiceProfesseurPrevisionnel, TXiProfesseurPrevisionnel>,
+      {InterfaceServiceLocalMrv<IServiceProfesseurPrevisionnel>("IServiceProfesseurPrevisionnel")});
 }
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/temps/Duree.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/XiMrv.h"
@@ -23,6 +24,8 @@ class TXiPonderation;
 
 enum TypeGenreDureePrev : uint8_t { gdpClasse, gdpDedoublee, gdpReduite };
 BOOST_DESCRIBE_ENUM(TypeGenreDureePrev, gdpClasse, gdpDedoublee, gdpReduite)
+using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev, gdpClasse, gdpReduite>;
+inline constexpr TypeGenresDureePrev kTousGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite};
 
 struct TypeServicePrevisionnel {
   uint32_t Ident = 0;

@@ -1,5 +1,9 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 
+#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ServiceMrv_StructurePRV.h"
 
 namespace calvane {
@@ -8,6 +12,10 @@ void EnregistrerServicesPrevisionnel() {
   EnregistrerServicesReferentiels();
   EnregistrerServicesDeListe<TServicesPrevisionnelMrv>();
   EnregistrerServiceStructurePRV();
+  EnregistrerServiceStructureClassePrev();
+  EnregistrerServiceServicePrevisionnel();
+  EnregistrerServicesAlignementPrevisionnel();
+  EnregistrerServiceProfesseurPrevisionnel();
 }
 
 }  // namespace calvane

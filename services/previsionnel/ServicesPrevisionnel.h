@@ -5,18 +5,22 @@
 
 #include "services/internet/ServicesInternet.h"
 #include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
 #include "services/sites/ServicesReferentiels.h"
 
 namespace calvane {
 
-using TServicesPrevisionnelMrv = TListeServicesLiens<TServiceRelationServicePrevisionnelMatiereMEF,
-                                                     TServiceRelationStructureMatiereMEF,
-                                                     TServiceRelationStructureServiceClassePrev>;
+using TServicesPrevisionnelMrv = TListeServicesLiens<
+    TServiceRelationServicePrevisionnelMatiereMEF, TServiceRelationStructureMatiereMEF,
+    TServiceRelationStructureServiceClassePrev, TServiceRelationServicesPrevisionnels,
+    TServiceRelationProfesseurPrevisionnel>;
 
 // Registers the interfaces' descriptions and the descriptors, with those of the forecast
-// structures' own service and of the sites' referentials; called at start-up, more than once
+// structures', the needs', the forecast services', the alignments' and the forecast teachers'
+// own services and of the sites' referentials; called at start-up, more than once
 // without harm.
 void EnregistrerServicesPrevisionnel();
 

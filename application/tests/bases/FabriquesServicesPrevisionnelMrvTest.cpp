@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -12,10 +13,20 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
+#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/sites/ServicesReferentiels.h"
@@ -72,6 +83,67 @@ TEST(FabriquesServicesPrevisionnelMrv, EachBaseGetsTheForecastStructuresAndLinks
     ASSERT_NE(numero, nullptr) << attendu.Methode << " " << attendu.Parametre;
     EXPECT_EQ(numero->Table(), attendu.Table) << attendu.Methode;
   }
+}
+
+// The forecast services run in the server's base: a father split through the local proxy
+// reaches the needs, the alignments, the courses and the forecast teachers of that base.
+TEST(FabriquesServicesPrevisionnelMrv, AForecastFatherIsSplitThroughTheServersBase) {
+  EnregistrerUnitesServeur();
+  essai::TBaseServeurEssai serveur;
+  TProxiesServicesLocauxMrv& locale = *serveur.FLocale;
+  for (const TGUID& guid :
+       {IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
+        IServiceAlignementPrevisionnel::IID, IServiceAlignementMatierePrevisionnel::IID,
+        IServiceProfesseurPrevisionnel::IID, IServiceRelationServicesPrevisionnels::IID,
+        IServiceRelationProfesseurPrevisionnel::IID})
+    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+  TSetupBaseXi::SetServices(*serveur.FBase, &locale);
+  const TRef<IServiceServicePrevisionnel> services =
+      locale.GetProxyParInterface<IServiceServicePrevisionnel>();
+  ASSERT_NE(dynamic_cast<TServiceServicePrevisionnel*>(services.get()), nullptr);
+  uint32_t matiere = 0;
+  locale.GetProxyParInterface<IServiceMatiere>()->Creer("Mathématiques", "MATHS", 0, 0, false,
+                                                        false, matiere);
+  auto& classes = TableDeBase<TXiClassePrev>(*serveur.FBase);
+  TypeClassePrev classe = classes.NouvelArticle();
+  classe.Nom = "2A";
+  const uint32_t classePrev = classes.Creer(classe);
+  auto& table = TableDeBase<TXiServicePrevisionnel>(*serveur.FBase);
+  TypeServicePrevisionnel modele = table.NouvelArticle();
+  modele.NumeroClassePrev = classePrev;
+  modele.NumeroMatiere = matiere;
+  modele.DureeClasse = TypeDuree::Heures(2);
+  modele.DureeReduite = TypeDuree::Heures(1);
+  uint32_t pere = 0;
+  services->CreerSurModele(modele, pere);
+  services->ModifierPere(pere, true, pere);
+  services->CreerFilsDePere(pere, false);
+  const std::vector<uint32_t> fils =
+      TableDeBase<TXiRelationServicesPrevisionnels>(*serveur.FBase).Fils(pere, false).Items();
+  ASSERT_EQ(fils.size(), 2u);
+  EXPECT_EQ(table.Donnees(fils[0]).DureeClasse, TypeDuree::Heures(2));
+  EXPECT_EQ(table.Donnees(fils[1]).DureeReduite, TypeDuree::Heures(1));
+  auto& alignements = TableDeBase<TXiAlignementPrevisionnel>(*serveur.FBase);
+  std::vector<uint32_t> alignes;
+  for (const uint32_t un : fils) {
+    const uint32_t alignement = table.AlignementDeService(un);
+    EXPECT_TRUE(alignements.ArticleExiste(alignement));
+    alignes.push_back(alignement);
+    EXPECT_EQ(TableDeBase<TXiProfesseurPrevisionnel>(*serveur.FBase)
+                  .ProfesseursPrevDAlignementMatiere(table.Donnees(un).NumeroAlignementMatiere)
+                  .size(),
+              1u);
+  }
+  locale.GetProxyParInterface<IServiceStructureClassePrev>()->CreerDeServicePrevPourGenresDuree(
+      pere, kTousGenresDureePrev);
+  EXPECT_EQ(TableDeBase<TXiRelationStructureServiceClassePrev>(*serveur.FBase)
+                .StructuresDeService(pere)
+                .size(),
+            2u);
+  services->Supprimer(pere);
+  EXPECT_FALSE(table.ArticleExiste(fils[0]));
+  for (const uint32_t alignement : alignes) EXPECT_FALSE(alignements.ArticleExiste(alignement));
+  TSetupBaseXi::SetServices(*serveur.FBase, nullptr);
 }
 
 }  // namespace

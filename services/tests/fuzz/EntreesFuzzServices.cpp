@@ -47,6 +47,15 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+// The forecast services' calls.
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/tests/base/CreerSansControle.h"
+#include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
+#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -1018,6 +1027,62 @@ void AppelsSignatures(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// The forecast services over a demo base with a forecast class and a relation, a peer's call
+// in a trial transaction always rolled back: the first byte picks the service, the second the
+// slot.
+struct TBancPrevisionnel {
+  TBancPrevisionnel() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+    EnregistrerServicesLiens();
+    EnregistrerServicesPrevisionnel();
+    EnregistrerServiceCoursPrevisionnel();
+    const auto creer = [&]<class S, class I>() {
+      TServiceInvocable::CreerService<S>(Liste, *Image.Ruz, *Essai.FBase);
+      Interfaces.push_back(I::IID);
+    };
+    creer.operator()<TServiceServicePrevisionnel, IServiceServicePrevisionnel>();
+    creer.operator()<TServiceStructureClassePrev, IServiceStructureClassePrev>();
+    creer.operator()<TServiceAlignementPrevisionnel, IServiceAlignementPrevisionnel>();
+    creer.operator()<TServiceAlignementMatierePrevisionnel,
+                     IServiceAlignementMatierePrevisionnel>();
+    creer.operator()<TServiceProfesseurPrevisionnel, IServiceProfesseurPrevisionnel>();
+    creer.operator()<TServiceCoursPrevisionnel, IServiceCoursPrevisionnel>();
+    TServicesPrevisionnelMrv::PourChaque(
+        [&]<class S>() { creer.operator()<S, typename S::TypeInterface>(); });
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    TypeClassePrev classe = Essai.Table<TXiClassePrev>().NouvelArticle();
+    classe.Nom = "2A";
+    essai::CreerSansControle(Essai.Table<TXiClassePrev>(), classe);
+    TypeRelationMatiereMEF relation = Essai.Table<TXiRelationMatiereMEF>().NouvelArticle();
+    relation.NumeroMatiere = Essai.NouvelleMatiere("Anglais");
+    relation.DureeClasseEtablissement = TypeDuree::Heures(2);
+    essai::CreerSansControle(Essai.Table<TXiRelationMatiereMEF>(), relation);
+  }
+  ~TBancPrevisionnel() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+  std::vector<TGUID> Interfaces;
+};
+
+void AppelsPrevisionnel(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancPrevisionnel banc;
+  const TGUID& interface = banc.Interfaces[AOctets[0] % banc.Interfaces.size()];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1037,6 +1102,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_historique_cours", AppelsHistoriqueCours},
     {"services_appels_courriers", AppelsServicesCourriers},
     {"services_appels_signatures", AppelsSignatures},
+    {"services_appels_previsionnel", AppelsPrevisionnel},
 };
 
 }  // namespace

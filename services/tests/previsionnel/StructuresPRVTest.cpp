@@ -46,6 +46,8 @@ class StructuresPRV : public essai::TServicesDecritsEssai {
 
   uint32_t Discipline(const std::string& ALibelle) {
     TypeDiscipline discipline = FEssai.Table<TXiDiscipline>().NouvelArticle();
+    // The name is the table's unique key.
+    discipline.Nom = ALibelle;
     discipline.Libelle = ALibelle;
     return essai::CreerSansControle(FEssai.Table<TXiDiscipline>(), discipline);
   }
@@ -220,9 +222,9 @@ TEST_F(StructuresPRV, DetachingTheOnlyRelationDeletesTheStructure) {
   FService->ModifierNombreClasses(seule, 1, true);
   const uint32_t lienSeul =
       FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(seule).front();
-  const uint32_t double_ = Structure(gdpClasse, {Relation(20, 30, 0), Relation(10, 30, 0)});
+  const uint32_t deuxLiens = Structure(gdpClasse, {Relation(20, 30, 0), Relation(10, 30, 0)});
   const std::vector<uint32_t> liensDouble =
-      FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(double_);
+      FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(deuxLiens);
 
   FLiens->DetacherStructure(lienSeul);
   EXPECT_FALSE(FEssai.Table<TXiStructurePRV>().ArticleExiste(seule));
@@ -231,8 +233,8 @@ TEST_F(StructuresPRV, DetachingTheOnlyRelationDeletesTheStructure) {
       << "its discipline links go with it";
 
   FLiens->DetacherStructure(liensDouble[0]);
-  EXPECT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(double_));
-  EXPECT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(double_),
+  EXPECT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(deuxLiens));
+  EXPECT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(deuxLiens),
             std::vector<uint32_t>{liensDouble[1]});
   EXPECT_EQ(Message([&] { FLiens->DetacherStructure(lienSeul); }), "Article inexistant");
 }

@@ -1,0 +1,10 @@
+#include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationServicesPrevisionnels,
+                                        CALVANE_METHODES_IServiceRelationServicesPrevisionnels)
+
+}  // namespace calvane

@@ -1,0 +1,15 @@
+#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceStructureClassePrev,
+                                        CALVANE_METHODES_IServiceStructureClassePrev)
+
+void EnregistrerServiceStructureClassePrev() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceStructureClassePrev::Table());
+}
+
+}  // namespace calvane
