@@ -766,6 +766,58 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
 
+    # The teacher's report-card appraisal of Léa in his maths service of the tab's first term.
+    def SaisirAppreciationBulletin(self, texte):
+        self.Onglet(25)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = self.navigateur.find_elements(By.ID, "id_service_appreciations")
+        self.assertTrue(services, self.Diagnostic())
+        services = Select(services[0])
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        champ = self.navigateur.find_element(By.CSS_SELECTOR, "textarea[aria-label='Appréciation : PETIT Léa']")
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    def test_une_appreciation_saisie_par_le_professeur_apparait_au_bulletin_du_parent(self):
+        self.Connecter(self.http, "professeur")
+        # Markup typed by the teacher is text for the family.
+        texte = "Un trimestre <b>solide</b>"
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationsBulletin")
+        avant = self.SaisirAppreciationBulletin(texte)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in
+                  ("SaisieAppreciations", "PageAppreciationsBulletin")]
+        self.assertIn("SaisieAppreciations", [a["nom"] for a in appels], self.Diagnostic())
+        self.assertTrue(all(a["onglet"] == 25 for a in appels), appels)
+        self.assertGreater([a["nom"] for a in appels].count("PageAppreciationsBulletin"), lectures + 1)
+        # The page read again holds it, as text.
+        champ = self.navigateur.find_element(By.CSS_SELECTOR, "textarea[aria-label='Appréciation : PETIT Léa']")
+        self.assertEqual(champ.get_attribute("value"), texte)
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "App. A : Appréciations"], entetes)
+        self.Capture("professeur-saisie-appreciations.png")
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(13)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.Lignes("#id_bulletin .ServiceBulletin")
+            self.assertIn(["MATHEMATIQUES", "DUPONT J.", texte], [[l[0], l[1], l[-1]] for l in lignes], self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("parent-bulletin-appreciation-saisie.png")
+        finally:
+            # The card's other case reads the demonstration's appraisal.
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciationBulletin(avant), texte)
+
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):
             with self.subTest(page=page):

@@ -1092,3 +1092,92 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
   });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));
 };
+
+// The teacher's appraisal entry of a service: his services, then a line per pupil with his
+// average and one column per appraisal the page shows (its rank in "G"); an appraisal he may
+// write is a text box, any other its text. AActions.Service(index) changes the service;
+// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank.
+ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, aIndexService, aReponse, aActions) {
+  this.Vider();
+  var zone = this.zone;
+  zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var choixService = GElement("select", {
+    id: "id_service_appreciations",
+    "aria-label": "Service",
+    onchange: function () {
+      aActions.Service(parseInt(choixService.value, 10));
+    }
+  }, aServices.map(function (aService, aIndex) {
+    return GElement("option", { value: String(aIndex), texte: aService.libelle });
+  }));
+  choixService.value = String(aIndexService);
+  zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
+
+  var racine = GRacineXmlReponse(aReponse);
+  var rang = function (aNoeud) {
+    return parseInt(aNoeud.getAttribute("G") || "0", 10) || 0;
+  };
+  var colonnes = GFilsXml(racine, "IntituleAppreciation").map(function (aIntitule) {
+    return { rang: rang(aIntitule), libelle: aIntitule.getAttribute("L") || "Appréciation" };
+  });
+  var eleves = GFilsXml(racine, "Eleve");
+  if (eleves.length === 0 || colonnes.length === 0) {
+    zone.appendChild(GMessage(eleves.length === 0 ? "Aucun élève" : "Aucune appréciation à saisir", "", "information"));
+    return;
+  }
+  var saisies = [];
+  var lignes = eleves.map(function (aEleve) {
+    var nom = aEleve.getAttribute("L") || "";
+    var modifiable = GValeurFilsXml(aEleve, "Editable") === "oui" && GValeurFilsXml(aEleve, "Cloture") !== "oui";
+    var appreciations = GFilsXml(aEleve, "Appreciation");
+    return GElement("tr", { class: "LigneDonnees SaisieAppreciation" }, [
+      GElement("th", { texte: nom }),
+      GElement("td", { texte: GValeurFilsXml(aEleve, "MoyenneEleve") })
+    ].concat(colonnes.map(function (aColonne) {
+      var appreciation = appreciations.filter(function (aAppreciation) {
+        return rang(aAppreciation) === aColonne.rang;
+      })[0];
+      var avant = appreciation ? appreciation.getAttribute("L") || GTextePropreXml(appreciation) : "";
+      if (!modifiable) return GElement("td", { texte: avant });
+      var champ = GElement("textarea", {
+        class: "AppreciationEleve", rows: "2", cols: "40", maxlength: "10000",
+        "aria-label": "Appréciation : " + nom + (colonnes.length > 1 ? " (" + aColonne.libelle + ")" : "")
+      });
+      champ.value = avant;
+      saisies.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10),
+                     rang: aColonne.rang, avant: avant, champ: champ });
+      return GElement("td", {}, [champ]);
+    })));
+  });
+  zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_saisie_appreciations" }, [
+    GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Moyenne" })]
+      .concat(colonnes.map(function (aColonne) {
+        return GElement("th", { texte: aColonne.libelle });
+      })))]),
+    GElement("tbody", {}, lignes)
+  ]));
+  if (!saisies.length) return;
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_appreciations" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_appreciations",
+    texte: "Enregistrer les appréciations",
+    onclick: function () {
+      erreur.textContent = "";
+      var liste = saisies.filter(function (aSaisie) {
+        return aSaisie.champ.value.trim() !== aSaisie.avant;
+      }).map(function (aSaisie) {
+        var ligne = { N: aSaisie.N, G: aSaisie.G, Appreciation: aSaisie.champ.value.trim() };
+        if (aSaisie.rang > 0) ligne.Rang = aSaisie.rang;
+        return ligne;
+      });
+      if (liste.length === 0) {
+        erreur.textContent = "Aucune appréciation n'a changé.";
+        return;
+      }
+      bouton.disabled = true;
+      aActions.Enregistrer(liste);
+    }
+  });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));
+};

@@ -66,13 +66,16 @@ var GRequetesOnglets = {
 var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
-  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
+  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 30: "Appréciations du relevé",
+  34: "Fiche brevet",
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
+var GOngletSaisieAppreciationsBulletin = 25;
+var GOngletSaisieAppreciationsReleve = 30;
 var GOngletGraphique = 38;
 var GOngletLivret = 83;
 var GOngletAgenda = 9;
@@ -470,6 +473,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
+      if (aOnglet === GOngletSaisieAppreciationsBulletin || aOnglet === GOngletSaisieAppreciationsReleve)
+        return moi.SaisieAppreciations(signature, titre);
       if (aOnglet === GOngletGraphique) {
         moi.liste.AfficherTitre(titre);
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
@@ -713,6 +718,37 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   });
 };
 
+// The graded services are those of the lessons of the teacher's week (their unlabelled
+// element), named by the lesson's subject and class, each with the lesson's class or group.
+var GGenreRessourceClasse = 1;
+var GGenreRessourceGroupe = 2;
+TEspace.prototype.ServicesDeLaSemaine = function (aSignature) {
+  return this.dialogue
+    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: this.NumeroSemaine() } })
+    .then(function (aEmploi) {
+      var services = [];
+      var connus = {};
+      (GDonneesReponse(aEmploi).ListeCours || []).forEach(function (aCours) {
+        var contenus = aCours.Contenus || [];
+        var libelles = contenus.filter(function (aContenu) {
+          return aContenu.L;
+        }).map(function (aContenu) {
+          return aContenu.L;
+        });
+        var ressource = contenus.filter(function (aContenu) {
+          return (aContenu.G === GGenreRessourceClasse || aContenu.G === GGenreRessourceGroupe) && aContenu.N;
+        })[0];
+        contenus.forEach(function (aContenu) {
+          if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
+          connus[aContenu.N] = true;
+          services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - "),
+                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null });
+        });
+      });
+      return services;
+    });
+};
+
 // The grade sheet: the chosen service's sheet over the first grading period; the entry goes as one write and the sheet is read again on the
 // same service. AChoix keeps the service's index and the assessment's row over a reading.
 TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
@@ -729,27 +765,10 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
     return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
-  // The graded services are those of the lessons of his week (their unlabelled element), named
-  // by the lesson's subject and class.
   var services = [];
-  var lireServices = this.dialogue
-    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: this.NumeroSemaine() } })
-    .then(function (aEmploi) {
-      var connus = {};
-      (GDonneesReponse(aEmploi).ListeCours || []).forEach(function (aCours) {
-        var contenus = aCours.Contenus || [];
-        var libelles = contenus.filter(function (aContenu) {
-          return aContenu.L;
-        }).map(function (aContenu) {
-          return aContenu.L;
-        });
-        contenus.forEach(function (aContenu) {
-          if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
-          connus[aContenu.N] = true;
-          services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - ") });
-        });
-      });
-    });
+  var lireServices = this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    services = aServices;
+  });
   return lireServices.then(function () {
     if (moi.ongletCourant !== onglet) return;
     if (!services.length) {
@@ -790,6 +809,68 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
               return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, devoir: choix.devoir });
             });
+          }
+        });
+      });
+  });
+};
+
+// The report-card or transcript appraisals of the chosen service of the teacher's week over
+// the tab's first term; the changed appraisals go as one write and the page is read again on
+// the same service. AChoix keeps the service's index over a reading.
+TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var releve = onglet === GOngletSaisieAppreciationsReleve;
+  var requete = releve ? "PageAppreciationsReleve" : "PageAppreciationsBulletin";
+  var choix = aChoix || {};
+  var trimestre = this.PremierTrimestre(onglet);
+  if (!trimestre) {
+    this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var element = function (aNom, aRessource, aGenre) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
+      GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
+  };
+  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    if (moi.ongletCourant !== onglet) return;
+    var services = aServices.filter(function (aService) {
+      return aService.ressource;
+    });
+    if (!services.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
+      return;
+    }
+    var index = choix.service >= 0 && choix.service < services.length ? choix.service : 0;
+    var service = services[index];
+    var xml = "<" + requete + ">" + element("Ressource", service.ressource) + element("Service", service) +
+      element("Periode", trimestre, GGenrePeriodeNotation) + "</" + requete + ">";
+    return moi.dialogue.Appeler(requete, { _Signature_: aSignature, donnees: {}, xml: xml })
+      .then(function (aReponse) {
+        if (moi.ongletCourant !== onglet) return;
+        var erreur = GErreurReponse(aReponse);
+        if (erreur) {
+          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          return;
+        }
+        moi.liste.AfficherSaisieAppreciations(aTitre, services, index, aReponse, {
+          Service: function (aIndex) {
+            moi.page.setAttribute("data-etat", "attente");
+            var fin = function () {
+              if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+            };
+            moi.SaisieAppreciations(aSignature, aTitre, { service: aIndex }).catch(function (aErreur) {
+              moi.AfficherErreur(aErreur, moi.page);
+            }).then(fin, fin);
+          },
+          Enregistrer: function (aEleves) {
+            var donnees = { Service: { N: service.N, G: service.G }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
+            moi.EnregistrerSaisie(aSignature, aTitre, releve ? "SaisieAppreciationReleve" : "SaisieAppreciations", donnees,
+              function (aSignatureRelue, aTitreRelu) {
+                return moi.SaisieAppreciations(aSignatureRelue, aTitreRelu, { service: index });
+              });
           }
         });
       });
