@@ -27,10 +27,8 @@ struct TAppreciationSaisie {
   std::string Texte;
 };
 
-}  // namespace
-
-std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
-    const boost::json::object& ARacine) {
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciations(
+    const boost::json::object& ARacine, bool AReleve) {
   TBaseXiMrv* base = BaseDemoGardee();
   if (!base) return std::nullopt;
   const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
@@ -53,12 +51,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     TAppreciationSaisie saisie;
     saisie.Eleve = LigneDeSaisieEssai(element, eleves, cryptage->get());
-    int64_t rang = 1;
+    int64_t rang = AReleve ? 0 : 1;
     if (saisie.Eleve == 0 ||
         !TJSONUtilitaire::GetString(element, "Appreciation", KLongueurMaxAppreciationDemo,
                                     saisie.Texte) ||
-        (element->contains("Rang") && !TJSONUtilitaire::GetInteger(element, "Rang", rang)) ||
-        rang < 1 || rang > KRangMaxAppreciationDemo)
+        (element->contains("Rang") &&
+         (AReleve || !TJSONUtilitaire::GetInteger(element, "Rang", rang))) ||
+        (!AReleve && (rang < 1 || rang > KRangMaxAppreciationDemo)))
       return std::nullopt;
     saisie.Rang = static_cast<uint32_t>(rang);
     saisies.push_back(std::move(saisie));
@@ -86,6 +85,18 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
     }
   });
   return changements.Commandes();
+}
+
+}  // namespace
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
+    const boost::json::object& ARacine) {
+  return AppliquerAppreciations(ARacine, false);
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsReleveDemo(
+    const boost::json::object& ARacine) {
+  return AppliquerAppreciations(ARacine, true);
 }
 
 }  // namespace calvane

@@ -5,7 +5,9 @@
 // entry's root holds "InfosSaisie" (with the session's "Cryptage" when rows travel ciphered)
 // and "donnees": "Service" and "Periode" (rows) and "ListeEleves", each pupil a row with
 // "Appreciation" (plain text; empty removes it) and "Rang" (the report card's appraisal column,
-// 1 when absent). The appraisal is the pupil's in the service's class.
+// 1 when absent). The appraisal is the pupil's in the service's class. A transcript entry has the
+// same form without "Rang": its appraisal is the transcript's own (rank 0), and a "Rang" is
+// refused, so that the transcript's tab cannot write a report card's appraisal.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -24,6 +26,8 @@ constexpr int64_t KRangMaxAppreciationDemo = 8;
 // entry does not read, names a row the base lacks, or the service refuses it (and then nothing
 // changed).
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
+    const boost::json::object& ARacine);
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsReleveDemo(
     const boost::json::object& ARacine);
 
 }  // namespace calvane

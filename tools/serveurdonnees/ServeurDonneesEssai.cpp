@@ -217,6 +217,7 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
                                         {1, "NOTES", AppliquerNotesDemo},
                                         {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
+                                        {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
                                         {11, "INFORMATIONS", AppliquerInformationsDemo},
                                         {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo}};
 

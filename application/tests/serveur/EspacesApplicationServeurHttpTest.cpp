@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -79,6 +80,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -3732,6 +3734,62 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextR
   EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS 1"));
   const std::string xml = XmlDeReponse(bulletin);
   EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
+}
+
+// The teacher writes Léa's first-term maths transcript appraisal on the transcript's tab: the
+// data server changes the transcript's own appraisal and her next transcript shows it; an entry of
+// that tab naming a report card's appraisal column is refused and changes nothing.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, ATranscriptAppraisalShowsOnThePupilsTranscript) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty() || demo.Service.empty());
+  auto donnees = [&](const std::string& ATexte, std::optional<int64_t> ARang) {
+    boost::json::object eleve{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                              {"Appreciation", ATexte}};
+    if (ARang) eleve["Rang"] = *ARang;
+    return boost::json::object{{"Service", boost::json::object{{"N", demo.Service}}},
+                               {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+                               {"ListeEleves", boost::json::array{eleve}}};
+  };
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object refus, rapport, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    refus = SaisirNotes(professeur, donnees("Colonne du bulletin", 1), "SaisieAppreciationReleve",
+                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve);
+    rapport = SaisirNotes(professeur, donnees("Des efforts à poursuivre", std::nullopt),
+                          "SaisieAppreciationReleve",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  ASSERT_TRUE(refus.contains("RapportSaisie")) << boost::json::serialize(refus);
+  EXPECT_TRUE(refus.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(refus);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS RELEVE REFUSE"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS RELEVE 1"));
+  // The demonstration's "Résultats solides" is the one changed.
+  EXPECT_EQ(appreciations.NombreArticles(), avant);
+  std::vector<uint32_t> rangs;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Des efforts à poursuivre")
+      rangs.push_back(appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(rangs, std::vector<uint32_t>{0});
+  const std::string xml = XmlDeReponse(releve);
+  EXPECT_NE(xml.find("Des efforts à poursuivre"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Résultats solides"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Colonne du bulletin"), std::string::npos) << xml;
 }
 
 // The teacher gives a new e-mail address in his own details and lets parents write to him: the

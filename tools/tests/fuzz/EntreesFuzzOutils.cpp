@@ -71,6 +71,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
     {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},
     {"tools_saisie_infos_medicales", &Saisie<&AppliquerInfosMedicalesDemo>},
+    {"tools_saisie_appreciations_releve", &Saisie<&AppliquerAppreciationsReleveDemo>},
 };
 
 }  // namespace
