@@ -766,9 +766,10 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
 
-    # The teacher's report-card appraisal of Léa in his maths service of the tab's first term.
-    def SaisirAppreciationBulletin(self, texte):
-        self.Onglet(25)
+    # The teacher's appraisal of Léa in his maths service of the tab's first term, on the
+    # report-card (25) or transcript (30) appraisals tab; the text it replaces.
+    def SaisirAppreciation(self, texte, onglet=25):
+        self.Onglet(onglet)
         self.assertEqual(self.ErreursScripts(), [])
         services = self.navigateur.find_elements(By.ID, "id_service_appreciations")
         self.assertTrue(services, self.Diagnostic())
@@ -793,7 +794,7 @@ class NavigateurTest(unittest.TestCase):
         # Markup typed by the teacher is text for the family.
         texte = "Un trimestre <b>solide</b>"
         lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationsBulletin")
-        avant = self.SaisirAppreciationBulletin(texte)
+        avant = self.SaisirAppreciation(texte)
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in
                   ("SaisieAppreciations", "PageAppreciationsBulletin")]
         self.assertIn("SaisieAppreciations", [a["nom"] for a in appels], self.Diagnostic())
@@ -816,7 +817,28 @@ class NavigateurTest(unittest.TestCase):
         finally:
             # The card's other case reads the demonstration's appraisal.
             self.Connecter(self.http, "professeur")
-            self.assertEqual(self.SaisirAppreciationBulletin(avant), texte)
+            self.assertEqual(self.SaisirAppreciation(avant), texte)
+
+    def test_une_appreciation_du_releve_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Des efforts <i>à poursuivre</i>"
+        avant = self.SaisirAppreciation(texte, 30)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieAppreciationReleve"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {30})
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "Appréciation du relevé de notes"], entetes)
+        try:
+            self.Connecter(self.http, "eleve")
+            self.Onglet(12)
+            self.assertEqual(self.ErreursScripts(), [])
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            self.assertIn(["Appreciation", texte], vue["lignes"], vue)
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
 
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):
