@@ -1,16 +1,20 @@
 #include "web/notation/RequeteHttpNotes.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -26,7 +30,10 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/documents/UtilitaireHttpFichiersExternes.h"
 #include "web/utilitaires/LectureParametresHttp.h"
+#include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/PeriodeNotationParDefaut.h"
 
 namespace calvane {
 
@@ -88,6 +95,7 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
   auto& relationsClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
   const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitairePeriode(
       periodes, xml);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
   const TNoeudXml listeClasses = N::CreerNoeud(reponse, "ListeClasses");
   for (const uint32_t part : servicesDeClasse) {
     const uint32_t classe = services.Donnees(part).NumeroClasse;
@@ -111,12 +119,20 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
         noeud.SetAttribut("A", "1");
       creerNote(noeud, "CoefficientClasse", static_cast<TypeNote>(ligne.Coefficient));
     }
+    // The period the sheet opens on for the class's grading kind, by today's date.
+    const uint32_t parDefaut = periodes.GetPeriodePredefinie(
+        GenrePeriodeNotationParDefaut(annee, Maintenant(), genre));
+    if (periodes.ArticleExiste(parDefaut))
+      N::CreerNoeudArticle(utilitairePeriode, noeudClasse, "PeriodeParDefaut", parDefaut);
   }
 
   // 3. The pupils, class by class, with their bonus or malus of each period.
   auto& eleves = TableDeBase<TXiEleve>(base);
   auto& relationsServices = TableDeBase<TXiRelationPeriodeNotationService>(base);
   auto& bonus = TableDeBase<TXiRelationEleveService>(base);
+  TRequetesEleve* requetesEleve = base.RequetesEleve();
+  const TDateTime premiereDate = annee.GetPremiereDate();
+  const TDateTime derniereDate = annee.GetDerniereDate();
   const TNoeudXml listeEleves = N::CreerNoeud(reponse, "ListeEleves");
   for (const uint32_t part : servicesDeClasse) {
     for (const uint32_t eleve : servicesNotation->ListerElevesDuService(part, debut, fin).Items()) {
@@ -135,6 +151,24 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
               valeur = static_cast<TypeNote>(bonus.Donnees(ligne).Bonus);
         creerNote(noeud, "BonusMalus", valeur);
       }
+      // When the pupil belongs to the share's class and group over the year.
+      const TypeService& laPart = services.Donnees(part);
+      auto appartenances = [&](const char* ANom, const TXmlUtilitaireXi* AUtilitaire,
+                               uint32_t ARessource, bool AGroupe) {
+        if (ARessource == 0 || !AUtilitaire || !requetesEleve) return;
+        const TNoeudXml noeud = N::CreerNoeudArticle(*AUtilitaire, noeudEleve, ANom, ARessource);
+        const TTableauIntervalDateTime intervalles =
+            AGroupe ? requetesEleve->IntervallesDEleveDansGroupe(eleve, ARessource, true,
+                                                                 premiereDate, derniereDate)
+                    : requetesEleve->IntervallesDEleveDansClasse(eleve, ARessource, true,
+                                                                 premiereDate, derniereDate);
+        for (const TypeIntervalDateTime& intervalle : intervalles) {
+          N::CreerDateTime(noeud, "DateDebut", intervalle.DateDebut);
+          N::CreerDateTime(noeud, "DateFin", intervalle.DateFin);
+        }
+      };
+      appartenances("Classe", xml.FClasse, laPart.NumeroClasse, false);
+      appartenances("Groupe", xml.FGroupe, laPart.NumeroGroupe, true);
     }
   }
 
@@ -146,6 +180,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
   utilitaireDevoir.SetXmlDonnee(&xml);
   const TNoeudXml listeDevoirs = N::CreerNoeud(reponse, "ListeDevoirs");
   std::set<uint32_t> ecrits;
+  std::map<uint32_t, TNoeudXml> noeudsDevoirs;
+  auto& masques = TableDeBase<TXiMasqueNote>(base);
   for (const uint32_t lien : liens.ListerRelationsDuService(service)) {
     const TypeRelationDevoirService& relation = liens.Donnees(lien);
     const uint32_t devoir = relation.NumeroDevoir;
@@ -157,6 +193,7 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
     const TypeDevoir& ligne = devoirs.Donnees(devoir);
     const TNoeudXml noeud = N::CreerNoeudArticle(utilitaireDevoir, listeDevoirs, "Devoir", devoir,
                                                  -1, {}, KPositionIndex);
+    noeudsDevoirs.emplace(devoir, noeud);
     N::CreerNoeudArticle(utilitaireService, noeud, "Service", ligne.NumeroService);
     N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
     N::CreerBoolean(noeud, "Verrouille", ligne.Verrouille);
@@ -182,8 +219,37 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
         creerNote(noeudEleve, "Note", notes.Donnees(note).Note);
       else
         N::CreerVariable(noeudEleve, "Note", TypeHttpVariable::TypeHttpNote, KSansNote);
+      if (const uint32_t masque = note != 0 ? masques.MasqueDeNote(note) : 0; masque != 0)
+        creerNote(noeudEleve, "Masque", masques.ValeurMasque(masque));
     }
   }
+  // The parent service's assessments that the sheet lists: the class of each of their services,
+  // with its periods.
+  const uint32_t pere = services.GetServicePere(service);
+  if (pere != 0 && pere != service) {
+    for (const uint32_t lien : liens.ListerRelationsDuService(pere)) {
+      const TypeRelationDevoirService& relation = liens.Donnees(lien);
+      const auto ecrit = noeudsDevoirs.find(relation.NumeroDevoir);
+      if (ecrit == noeudsDevoirs.end() || !devoirs.ArticleExiste(relation.NumeroDevoir)) continue;
+      TNoeudXml classesDevoir = ecrit->second.SelectionnerNoeud("ListeClasses");
+      if (!classesDevoir) classesDevoir = N::CreerNoeud(ecrit->second, "ListeClasses");
+      const uint32_t serviceDevoir = devoirs.Donnees(relation.NumeroDevoir).NumeroService;
+      const TNoeudXml noeud =
+          N::CreerNoeudArticle(*xml.FClasse, classesDevoir, "Classe",
+                               services.ArticleExiste(serviceDevoir)
+                                   ? services.Donnees(serviceDevoir).NumeroClasse
+                                   : 0);
+      N::CreerNoeudArticle(utilitaireService, noeud, "Service", serviceDevoir);
+      N::CreerNoeudArticle(utilitairePeriode, noeud, "Periode",
+                           relation.NumeroPeriodeNotationPrincipale);
+      N::CreerNoeudArticle(utilitairePeriode, noeud, "Periode",
+                           relation.NumeroPeriodeNotationSecondaire);
+    }
+  }
+
+  // The correction files of the service and period, and the largest document accepted.
+  Utilitaires().FichiersExternes().AjouterListeCorriges(reponse, service, periode);
+  Utilitaires().FichiersExternes().AjouterTailleMaxDocJoint(reponse);
 
   // 5. The whole service.
   N::CreerNoeudArticle(utilitaireService, reponse, "ServiceEntier", principal);

@@ -6,10 +6,12 @@ namespace calvane {
 
 // "PageNotes": a teacher's grade sheet of one service for a period: his two rights on
 // coefficients and service settings, the classes of the service with their grading periods
-// (inactive when the grades are closed or the service is not graded there), the pupils with
-// their bonus or malus per period, the assessments of the period with every pupil's grade (-2
-// without one) and the whole service. No reply without a known service. No state; main thread
-// only.
+// (inactive when the grades are closed or the service is not graded there) and the period each
+// opens on today, the pupils with their bonus or malus per period and when they belong to the
+// share's class and group over the year, the assessments of the period with every pupil's grade
+// (-2 without one) and its mask, the classes and periods of the parent service's assessments, the
+// correction files, the largest attached document and the whole service. No reply without a
+// known service. No state; main thread only.
 class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {
   CALVANE_CLASSE(TRequeteHttpNotes, TUtilitaireHttpGlobalesCalvane)
 
