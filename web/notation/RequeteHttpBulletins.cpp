@@ -12,6 +12,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -113,7 +114,17 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerString(noeud, "Intitule", intitule.IntituleBulletin);
   }
 
+  // The mentions a council may give, in the reply's data.
+  Utilitaires().Divers().AjouterMentions(AParametres.FJSONReponse);
   if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
+  TypeAbsencesPied pied;
+  pied.Absences = bulletin.AfficherAbsences_Pied;
+  pied.AbsencesInjustifiees = bulletin.AfficherAbsencesInjustifiees_Pied;
+  pied.CoursManques = bulletin.AfficherHCoursManquees_Pied;
+  pied.Retards = bulletin.AfficherRetards_Pied;
+  pied.Punitions = bulletin.ParamAffPunitions.AfficherTotal;
+  pied.Sanctions = bulletin.ParamAffSanctions.AfficherTotal;
+  AjouterAbsences(reponse, eleve, pied);
   AjouterGeneral(reponse, eleve, affichage, 0, numeroBulletin, classe);
   Utilitaires().Bulletin().AjouterListeStages(reponse, eleve, bulletin.AfficherAppreciationsMDS,
                                               bulletin.AfficherAppreciationsProfReferents,

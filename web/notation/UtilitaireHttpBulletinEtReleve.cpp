@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "foundation/texte/Format.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
@@ -38,6 +42,9 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/RequetesVisu_Places.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -793,6 +800,60 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
     if (EstNoteNumerique(moyenne)) return classe;
   }
   return 0;
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
+                                                      const TypeAbsencesPied& APied) const {
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  const TDateTime debut = calcul.DateDebutNotation;
+  const TDateTime fin = calcul.DateFinNotation;
+  if (debut == 0 || fin == 0) return;
+  if (!APied.Absences && !APied.AbsencesInjustifiees && !APied.CoursManques && !APied.Retards &&
+      !APied.Punitions && !APied.Sanctions)
+    return;
+  TBaseXiMrv& base = BaseXi();
+  auto* places = base.Requetes<TRequetesPlaces>();
+  auto* absences = base.Requetes<TRequetesAbsenceEleve>();
+  auto* retards = base.Requetes<TRequetesRetard>();
+  const TRequetesVisuPlaces* visuPlaces = base.Requetes<TRequetesVisuPlaces>();
+  if (!places) return;
+  // From the first place of the first day to the last place of the last day.
+  const int64_t premiere = std::max(places->PremierePlaceDeDate(debut), 0);
+  const int64_t derniere =
+      std::max<int64_t>(int64_t{places->PremierePlaceDeDate(fin)} +
+                            ParametresDeBase<TParametresGrille>(base).GetPlacesParJourMoins1(),
+                        0);
+  const auto f = static_cast<uint32_t>(premiere);
+  const auto l = static_cast<uint32_t>(derniere);
+  constexpr uint8_t KTous = 3;
+  constexpr uint8_t KMotifNonRecevable = 1;
+  const TNoeudXml liste = N::CreerNoeud(ANoeud, "ListeAbsences");
+  auto nombre = [](int32_t AValeur) { return static_cast<uint32_t>(std::max(AValeur, 0)); };
+  if (APied.Absences && absences)
+    N::CreerCardinal(liste, "NombreAbsences",
+                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true, KTous, KTous)));
+  if (APied.AbsencesInjustifiees && absences)
+    N::CreerCardinal(liste, "NombreAbsencesInjustifiees",
+                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true,
+                                                               KMotifNonRecevable, KTous)));
+  if (APied.CoursManques && absences) {
+    const uint32_t manquees = nombre(absences->PlacesManqueesDEleveSurPlaces(AEleve, f, l, true));
+    N::CreerString(liste, "DureeCoursManques",
+                   visuPlaces ? visuPlaces->TexteDureeDePlaces(manquees)
+                              : std::to_string(manquees));
+  }
+  if (APied.Retards && retards)
+    N::CreerCardinal(liste, "NombreRetards",
+                     nombre(retards->NombreRetardsDEleveFiltres(AEleve, f, {}, KTous, KTous, true,
+                                                                l)));
+  if (APied.Punitions)
+    N::CreerCardinal(
+        liste, "NombrePunitions",
+        nombre(TableDeBase<TXiPunition>(base).NombrePunitionsDEleveEntreDates(AEleve, debut, fin)));
+  if (APied.Sanctions)
+    N::CreerCardinal(
+        liste, "NombreSanctions",
+        nombre(TableDeBase<TXiSanction>(base).NombreSanctionsDEleveEntreDates(AEleve, debut, fin)));
 }
 
 void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(
