@@ -737,6 +737,9 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin"), [
                     ["MATHEMATIQUES", "DUPONT J.", "15,00", "15,00", "Très bon trimestre"],
                     ["Français", "DUPONT J.", "12,50", "12,50", "Des progrès en rédaction"]], self.Diagnostic())
+                # The footer the template shows: she missed nothing in the first term.
+                self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                                 [["Demi-journées d'absence", "0"], ["Retards", "0"]], self.Diagnostic())
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageBulletins"]
                 self.assertEqual([a["onglet"] for a in appels], [13])
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
@@ -756,15 +759,26 @@ class NavigateurTest(unittest.TestCase):
               "</ParametresAffichage><ListeServices>" +
               "<Service><Matiere>EPS</Matiere><MoyenneEleve>Abs</MoyenneEleve><MoyenneClasse>11</MoyenneClasse>" +
               "</Service></ListeServices></PageBulletins>"});
-            var entetes = Array.prototype.map.call(zone.querySelectorAll("th"), function (c) { return c.textContent; });
-            var ligne = Array.prototype.map.call(zone.querySelectorAll("td"), function (c) { return c.textContent; });
+            var entetes = Array.prototype.map.call(zone.querySelectorAll("#id_bulletin th"), function (c) { return c.textContent; });
+            var ligne = Array.prototype.map.call(zone.querySelectorAll("#id_bulletin td"), function (c) { return c.textContent; });
+            var sansPied = zone.querySelectorAll("#id_absences_bulletin").length;
+            // A footer shows the figures it holds, in the footer's own order.
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ListeServices/><ListeAbsences>" +
+              "<NombreAbsencesInjustifiees T='1'>1</NombreAbsencesInjustifiees><NombreAbsences T='1'>3</NombreAbsences>" +
+              "<DureeCoursManques>5h00</DureeCoursManques><NombreSanctions T='1'>0</NombreSanctions>" +
+              "</ListeAbsences></PageBulletins>"});
+            var pied = Array.prototype.map.call(zone.querySelectorAll("#id_absences_bulletin tbody tr"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
             zone.remove();
-            return {message: message, tables: tables, entetes: entetes, ligne: ligne};
+            return {message: message, tables: tables, entetes: entetes, ligne: ligne, sansPied: sansPied, pied: pied};
         """)
         self.assertEqual(vue["message"], "BulletinLe bulletin sera publié à partir du 05/01/27.")
         self.assertEqual(vue["tables"], 0)
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+        self.assertEqual(vue["sansPied"], 0)
+        self.assertEqual(vue["pied"], [["Demi-journées d'absence", "3"], ["Dont non justifiées", "1"],
+                                       ["Cours manqués", "5h00"], ["Sanctions", "0"]])
 
     # The teacher's appraisal of Léa in his maths service of the tab's first term, on the
     # report-card (25) or transcript (30) appraisals tab; the text it replaces.

@@ -718,7 +718,26 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
     this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Appréciations générales" }));
     this.zone.appendChild(GTableColonnes("id_appreciations_bulletin", ["", "Appréciation"], generales, "AppreciationBulletin"));
   }
+  // The footer's figures, those the card's template shows.
+  var absences = GFilsXml(racine, "ListeAbsences")[0];
+  var pied = GLibellesPiedBulletin.filter(function (aLibelle) {
+    return GFilsXml(absences, aLibelle[0]).length > 0;
+  }).map(function (aLibelle) {
+    return [aLibelle[1], GValeurFilsXml(absences, aLibelle[0])];
+  });
+  if (pied.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Absences et retards" }));
+    this.zone.appendChild(GTableColonnes("id_absences_bulletin", ["", "Nombre"], pied, "AbsenceBulletin"));
+  }
 };
+var GLibellesPiedBulletin = [
+  ["NombreAbsences", "Demi-journées d'absence"],
+  ["NombreAbsencesInjustifiees", "Dont non justifiées"],
+  ["DureeCoursManques", "Cours manqués"],
+  ["NombreRetards", "Retards"],
+  ["NombrePunitions", "Punitions"],
+  ["NombreSanctions", "Sanctions"]
+];
 
 // The week's menus: a line per meal served (its day, its name, its dishes in the order the
 // server gives them).
