@@ -854,6 +854,28 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(self.http, "professeur")
             self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
 
+    def test_fiche_brevet_de_l_eleve_et_du_professeur(self):
+        # 4A is not a final-year class: the server's message, for the pupil and for her teacher.
+        message = ["Message", "Seuls les élèves de troisième ont une fiche brevet"]
+        self.Connecter(self.http, "eleve")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(message, vue["lignes"], vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageFicheBrevet"]
+        self.assertEqual([a["onglet"] for a in appels], [34])
+        self.Connecter(self.http, "professeur")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_fiche_brevet"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+                        .endswith(" - PETIT Léa"))
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(message, vue["lignes"], vue)
+
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):
             with self.subTest(page=page):

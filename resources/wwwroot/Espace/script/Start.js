@@ -27,6 +27,7 @@ var GRequetesOnglets = {
   22: ["PageCompteEleve", "Compte de l'élève"],
   28: ["PageSaisieCahierDeTextes", "Saisie du cahier de textes"],
   29: ["PageSaisieAbsences_General", "Saisie des absences"],
+  34: ["PageFicheBrevet", "Fiche brevet"],
   35: ["PageCompteGadgets", "Gadgets"],
   36: ["PageInfoMedicales", "Informations médicales"],
   37: ["PageEquipePedagogique", "Équipe pédagogique"],
@@ -67,7 +68,6 @@ var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
   11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 30: "Appréciations du relevé",
-  34: "Fiche brevet",
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
@@ -482,6 +482,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
+      if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
+        return moi.FicheBrevetProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -546,7 +548,8 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 37, 45];
+var GOngletsDeLEleve = [12, 13, 34, 37, 45];
+var GOngletFicheBrevet = 34;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -578,6 +581,9 @@ var GXmlOnglets = {
     };
     return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
       date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+  },
+  34: function (aRequete) {
+    return this.XmlEleve(aRequete);
   },
   37: function (aRequete) {
     return this.XmlEleve(aRequete);
@@ -1079,6 +1085,24 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The national exam sheet of a pupil of the teacher's first class, in the XML view.
+TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageFicheBrevet><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageFicheBrevet>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageFicheBrevet", xml, function (aReponse) {
+      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_fiche_brevet", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
     });
