@@ -1,17 +1,23 @@
 #include "web/notation/RequeteHttpNotes.h"
 
+#include <boost/describe/enum_to_string.hpp>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Service.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
@@ -24,6 +30,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/notes/HttpChaineNote.h"
@@ -46,6 +53,8 @@ constexpr int64_t KGenrePeriodePredefinie = 2;
 constexpr int64_t KGenreAutrePeriode = 4;
 // A pupil without a grade in the assessment.
 constexpr const char* KSansNote = "-2";
+// Deeper than any subject, sub-subject and attachment chain.
+constexpr int KProfondeurMaxArbreServices = 16;
 
 }  // namespace
 
@@ -253,6 +262,135 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
 
   // 5. The whole service.
   N::CreerNoeudArticle(utilitaireService, reponse, "ServiceEntier", principal);
+
+  // 6. The service tree, from its top.
+  AjouterArbreServices(reponse, service, periode, membre);
+}
+
+void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t AService,
+                                             uint32_t APeriode, uint32_t AMembre) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& relationsServices = TableDeBase<TXiRelationPeriodeNotationService>(base);
+  const auto* visu = base.Requetes<TRequetesVisuCalculMoyenne>();
+  TRequetesServiceNotation* servicesNotation = base.Requetes<TRequetesServiceNotation>();
+  TRequetesCoefficient* coefficients = base.Requetes<TRequetesCoefficient>();
+  TRequetesAutorisation* droits = base.Requetes<TRequetesAutorisation>();
+  if (!visu || !servicesNotation || !services.ArticleExiste(AService)) return;
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  const TXmlUtilitaireLibelle<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitairePeriode(
+      periodes, xml);
+  const bool saisieNotes = droits && droits->ProfSaisieNotes(AMembre);
+  auto creerNote = [&](const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) {
+    N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpNote,
+                     THttpChaineNote::TypeNoteToString(*visu, ANote));
+  };
+  auto creerArrondi = [&](const TNoeudXml& ANoeud, const char* ANom, TypeArrondiNote AArrondi) {
+    const char* nom = boost::describe::enum_to_string(AArrondi, "PasDArrondi");
+    N::CreerVariable(ANoeud, ANom, TypeHttpVariable::TypeHttpArrondi, nom);
+  };
+
+  // A subject service stands under the one it is attached to; a class-and-group share's
+  // sub-service under the subject service of its class; any other sub-service under its parent.
+  uint32_t sommet = AService;
+  const TypeService& demande = services.Donnees(AService);
+  if (demande.GenreService == GS_Matiere) {
+    if (demande.IdentServiceRattachement != 0)
+      if (const uint32_t rattachement = services.GetServiceRattachement(AService); rattachement)
+        sommet = rattachement;
+  } else {
+    uint32_t pere = services.GetServicePere(AService);
+    if (TXiService::AClasseEtGroupe(demande) && services.EstUnServiceDeGroupe(pere))
+      pere = services.ServiceDeMatiereDansClasse(pere, demande.NumeroClasse);
+    if (services.ArticleExiste(pere)) sommet = pere;
+  }
+
+  // The periods a node lists: the context's, or the entry without period then the six
+  // predefined ones.
+  std::vector<uint32_t> periodesListees;
+  if (APeriode != 0) {
+    periodesListees.push_back(APeriode);
+  } else {
+    periodesListees.push_back(0);
+    for (const TypePeriodeNotationOfficielle officielle :
+         {PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre,
+          PeriodeContinue})
+      if (const uint32_t predefinie = periodes.GetPeriodePredefinie(officielle); predefinie != 0)
+        periodesListees.push_back(predefinie);
+  }
+
+  TGardeLignesCourantes garde(services);
+  // Services already written: links that loop, or a service reached twice, write it once.
+  std::set<uint32_t> ecrits;
+  std::function<void(const TNoeudXml&, uint32_t, int)> noeudService;
+  noeudService = [&](const TNoeudXml& AParent, uint32_t ANumero, int AProfondeur) {
+    if (AProfondeur > KProfondeurMaxArbreServices || !services.ArticleExiste(ANumero) ||
+        !ecrits.insert(ANumero).second)
+      return;
+    TGardeLignesCourantes gardeService(services);
+    services.Courant().Acceder(ANumero);
+    const TypeService& ligne = services.Donnees(ANumero);
+    const bool matiere = ligne.GenreService == GS_Matiere;
+    TNoeudXml noeud = N::CreerNoeudArticle(utilitaireService, AParent, "Service", ANumero);
+    if (!saisieNotes || !TService::EstEnseigneParProfesseur(base, AMembre))
+      noeud.SetAttribut("A", "1");
+    bool unique = true;
+    if (coefficients && coefficients->ChercherCoefficientGeneral(ANumero, 0, unique, APeriode, 0))
+      creerNote(noeud, "CoefficientGeneral",
+                static_cast<TypeNote>(coefficients->CoefficientDuService(ANumero, 0, APeriode, 0)));
+    N::CreerBoolean(noeud, "EstUnService", matiere && ligne.IdentServiceRattachement == 0);
+    N::CreerBoolean(noeud, "Facultatif", ligne.Facultatif);
+    if (xml.FClasse && ligne.NumeroClasse != 0)
+      N::CreerNoeudArticle(*xml.FClasse, noeud, "Classe", ligne.NumeroClasse);
+    if (xml.FGroupe && ligne.NumeroGroupe != 0)
+      N::CreerNoeudArticle(*xml.FGroupe, noeud, "Groupe", ligne.NumeroGroupe);
+    if (xml.FProfesseur && ligne.NumeroProfesseur != 0)
+      N::CreerNoeudArticle(*xml.FProfesseur, noeud, "Professeur", ligne.NumeroProfesseur);
+    if (xml.FMatiere && ligne.NumeroMatiere != 0) {
+      const TNoeudXml noeudMatiere = N::CreerNoeudArticle(*xml.FMatiere, noeud, "Matiere",
+                                                          ligne.NumeroMatiere, -1, {},
+                                                          KPositionIndex);
+      N::CreerVariable(noeudMatiere, "Couleur", TypeHttpVariable::TypeHttpColor,
+                       THttpChaine::TColorToString(
+                           static_cast<int32_t>(servicesNotation->CouleurDuService(ANumero))));
+    }
+    // The settings of each period the service is linked to; a sub-service's entry without
+    // period is its parent's.
+    const TNoeudXml listePeriodes = N::CreerNoeud(noeud, "ListePeriodes");
+    const uint32_t pere = services.GetServicePere(ANumero);
+    for (const uint32_t laPeriode : periodesListees) {
+      const uint32_t porteur = laPeriode == 0 && !matiere && pere != 0 ? pere : ANumero;
+      const uint32_t relation = relationsServices.ChercherParPeriodeEtService(laPeriode, porteur);
+      if (relation == 0) continue;
+      const TypeRelationPeriodeNotationService& reglage = relationsServices.Donnees(relation);
+      const TNoeudXml noeudPeriode =
+          laPeriode != 0
+              ? N::CreerNoeudArticle(utilitairePeriode, listePeriodes, "Periode", laPeriode)
+              : N::CreerNoeud(listePeriodes, "Periode");
+      creerNote(noeudPeriode, "Coefficient", static_cast<TypeNote>(reglage.CoefficientService));
+      N::CreerBoolean(noeudPeriode, "MoyenneParSousMatiere", reglage.MoyenneParSousMatiere);
+      N::CreerBoolean(noeudPeriode, "MoyenneBulletinSurClasse", reglage.RefBulletinSurLaClasse);
+      N::CreerBoolean(noeudPeriode, "AvecBonusMalus", reglage.AvecBonus);
+      N::CreerBoolean(noeudPeriode, "AvecDevoirSupMoy", reglage.UniquementNotesSupA10);
+      creerNote(noeudPeriode, "PonderationNotePlusHaute",
+                static_cast<TypeNote>(reglage.CoefficientNoteHaute));
+      creerNote(noeudPeriode, "PonderationNotePlusBasse",
+                static_cast<TypeNote>(reglage.CoefficientNoteBasse));
+      creerArrondi(noeudPeriode, "ArrondiEleve", reglage.Arrondi);
+      creerArrondi(noeudPeriode, "ArrondiClasse", reglage.ArrondiMoyClasseGroupe);
+    }
+    if (matiere)
+      for (const uint32_t sousService : services.ListerServicesDeSousMatiere(ANumero))
+        if (sousService != ANumero &&
+            (APeriode == 0 || servicesNotation->EstServiceActifSurPeriode(APeriode, sousService)))
+          noeudService(noeud, sousService, AProfondeur + 1);
+    for (const uint32_t rattache : services.ListerServicesRattachesA(ANumero))
+      noeudService(noeud, rattache, AProfondeur + 1);
+  };
+  noeudService(AReponse, sommet, 0);
 }
 
 }  // namespace calvane

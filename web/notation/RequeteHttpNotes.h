@@ -10,8 +10,8 @@ namespace calvane {
 // opens on today, the pupils with their bonus or malus per period and when they belong to the
 // share's class and group over the year, the assessments of the period with every pupil's grade
 // (-2 without one) and its mask, the classes and periods of the parent service's assessments, the
-// correction files, the largest attached document and the whole service. No reply without a
-// known service. No state; main thread only.
+// correction files, the largest attached document, the whole service and the tree of services
+// it belongs to. No reply without a known service. No state; main thread only.
 class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {
   CALVANE_CLASSE(TRequeteHttpNotes, TUtilitaireHttpGlobalesCalvane)
 
@@ -19,6 +19,16 @@ class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {
   using TUtilitaireHttpGlobalesCalvane::TUtilitaireHttpGlobalesCalvane;
 
   void Traiter(TParametresHttpConsultation& AParametres) override;
+
+ private:
+  // One "Service" per service of the tree above and below AService, from its top: the subject
+  // service it is attached to, the subject service of a sub-service's class share, a
+  // sub-service's parent; each with its general coefficient, kind, resources, teacher, subject
+  // with its colour and its settings of the period (every period without one), then its
+  // sub-services graded in the period and the services attached to it. Inactive where the member
+  // may not enter its grades.
+  void AjouterArbreServices(const TNoeudXml& AReponse, uint32_t AService, uint32_t APeriode,
+                            uint32_t AMembre) const;
 };
 
 }  // namespace calvane

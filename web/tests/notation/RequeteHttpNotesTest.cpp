@@ -205,6 +205,45 @@ TEST_F(RequeteHttpNotesTest, AParentServicesAssessmentNamesItsClassAndPeriods) {
                                          "']/ListeClasses"));
 }
 
+// The algebra sub-service's sheet for the first term: the tree starts at maths, its subject
+// service, with the first term's settings, and lists algebra, graded in that term, not geometry.
+// The titular teacher enters maths grades; algebra is his colleague's.
+TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSubServices) {
+  Reglages(FServiceT, T(kIndiceTrimestre1), true, true, 512);
+  Reglages(FServiceA, T(kIndiceTrimestre1), true);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FServiceA);
+  ASSERT_TRUE(feuille);
+  const std::vector<TNoeudXml> sommets = feuille.SelectionnerNoeuds("Service");
+  ASSERT_EQ(Numeros(sommets), std::vector<std::string>{std::to_string(FServiceT)})
+      << FDocument.EnTexte();
+  const TNoeudXml maths = sommets[0];
+  EXPECT_FALSE(maths.AttributPresent("A"));
+  EXPECT_EQ(maths.SelectionnerNoeud("EstUnService").Texte(), "true");
+  EXPECT_EQ(maths.SelectionnerNoeud("Classe").Attribut("N"), std::to_string(F3A));
+  EXPECT_EQ(maths.SelectionnerNoeud("Professeur").Attribut("N"), std::to_string(FTitulaire));
+  EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("N"), std::to_string(FMaths));
+  EXPECT_TRUE(maths.SelectionnerNoeud("Matiere/Couleur"));
+  const TNoeudXml reglage = maths.SelectionnerNoeud("ListePeriodes/Periode");
+  ASSERT_TRUE(reglage);
+  EXPECT_EQ(reglage.Attribut("N"), std::to_string(T(kIndiceTrimestre1)));
+  EXPECT_EQ(reglage.SelectionnerNoeud("Coefficient").Texte(), "2,00");
+  EXPECT_EQ(reglage.SelectionnerNoeud("AvecBonusMalus").Texte(), "true");
+  EXPECT_EQ(reglage.SelectionnerNoeud("ArrondiEleve").Texte(), "PasDArrondi");
+  const std::vector<TNoeudXml> sousServices = maths.SelectionnerNoeuds("Service");
+  ASSERT_EQ(Numeros(sousServices), std::vector<std::string>{std::to_string(FServiceA)});
+  EXPECT_EQ(sousServices[0].Attribut("A"), "1");
+  EXPECT_EQ(sousServices[0].SelectionnerNoeud("EstUnService").Texte(), "false");
+  // Without a period, every sub-service and the settings of each period linked.
+  feuille = Feuille(0, FServiceA);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("Service/Service")),
+            (std::vector<std::string>{std::to_string(FServiceA), std::to_string(FServiceB)}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("Service/ListePeriodes/Periode")),
+            (std::vector<std::string>{std::to_string(T(kIndiceTrimestre1)),
+                                      std::to_string(T(kIndiceTrimestre1 + 1))}));
+}
+
 TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
   // The group is made of both classes: each share's pupils are those of its class.
   Composante(FGroupe, TypeGenreRessource::Classe, F3A);
