@@ -218,6 +218,7 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {1, "NOTES", AppliquerNotesDemo},
                                         {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
                                         {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
+                                        {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
                                         {11, "INFORMATIONS", AppliquerInformationsDemo},
                                         {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo}};
 

@@ -3792,6 +3792,62 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, ATranscriptAppraisalShowsOnThePup
   EXPECT_EQ(xml.find("Colonne du bulletin"), std::string::npos) << xml;
 }
 
+// 4A's principal teacher writes Léa's first-term overall appraisal (slot 3): the data server
+// makes the class's appraisal without service and her father's next report card shows it; an
+// entry for the period record's slot 8 is refused and changes nothing.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParentsReportCard) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Trimestre.empty());
+  auto donnees = [&](const std::string& ATexte, int64_t ARang) {
+    return boost::json::object{
+        {"Classe", boost::json::object{{"N", demo.Classe}}},
+        {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+        {"ListeEleves",
+         boost::json::array{boost::json::object{
+             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+             {"Appreciation", ATexte},
+             {"Rang", ARang}}}}};
+  };
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object refus, rapport, bulletin;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
+                        "SaisieAppreciationsGenerales",
+                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
+                          "SaisieAppreciationsGenerales",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Bulletin);
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + demo.Trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(parent, "PageBulletins", appel);
+  });
+  ASSERT_TRUE(refus.contains("RapportSaisie")) << boost::json::serialize(refus);
+  EXPECT_TRUE(refus.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(refus);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS GENERALES REFUSE"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  ASSERT_EQ(appreciations.NombreArticles(), avant + 1);
+  std::vector<std::pair<uint32_t, uint32_t>> creees;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Un bel ensemble")
+      creees.emplace_back(appreciations.Donnees(numero).NumeroService,
+                          appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(creees, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("Un bel ensemble"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Fiche de la période"), std::string::npos) << xml;
+}
+
 // The teacher gives a new e-mail address in his own details and lets parents write to him: the
 // data server changes them through its teachers' service, the rows come back to the loaded base,
 // and Léa's father's next teaching-team page shows the address, which it did not before.

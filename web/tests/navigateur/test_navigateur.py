@@ -833,6 +833,46 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(self.http, "professeur")
             self.assertEqual(self.SaisirAppreciation(avant), texte)
 
+    # The principal teacher's general appraisal of Léa in the council heading of 4A's first
+    # term; the text it replaces.
+    def SaisirAppreciationGenerale(self, texte):
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        champs = self.navigateur.find_elements(By.CSS_SELECTOR, "textarea[aria-label^='Appréciation : PETIT Léa']")
+        self.assertTrue(champs, self.Diagnostic())
+        champ = champs[0]
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    def test_une_appreciation_generale_saisie_par_le_professeur_apparait_au_bulletin_du_parent(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Trimestre <u>encourageant</u>"
+        avant = self.SaisirAppreciationGenerale(texte)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieAppreciationsGenerales"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {27})
+        champ = self.navigateur.find_elements(By.CSS_SELECTOR, "textarea[aria-label^='Appréciation : PETIT Léa']")[0]
+        self.assertEqual(champ.get_attribute("value"), texte)
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "Appréciation globale"], entetes)
+        self.Capture("professeur-appreciations-generales.png")
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(13)
+            self.assertEqual(self.ErreursScripts(), [])
+            generales = self.Lignes("#id_appreciations_bulletin .AppreciationBulletin")
+            self.assertIn(texte, [l[1] for l in generales], (entetes, generales, self.Diagnostic()))
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page u"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciationGenerale(avant), texte)
+
     def test_une_appreciation_du_releve_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
         self.Connecter(self.http, "professeur")
         texte = "Des efforts <i>à poursuivre</i>"

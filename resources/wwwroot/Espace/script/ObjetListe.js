@@ -1115,11 +1115,21 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
 // The teacher's appraisal entry of a service: his services, then a line per pupil with his
 // average and one column per appraisal the page shows (its rank in "G"); an appraisal he may
 // write is a text box, any other its text. AActions.Service(index) changes the service;
-// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank.
+// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank. Without
+// services, the class's general appraisals: a column per slot of the heading, open while the
+// council's appraisals are not closed, the period record's slot shown only.
+var GCreneauFichePeriode = 8;
 ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, aIndexService, aReponse, aActions) {
   this.Vider();
   var zone = this.zone;
   zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var generales = !aServices;
+  if (!generales) this.AjouterChoixService(aServices, aIndexService, aActions);
+  this.AjouterTableAppreciations(racine, generales, aActions);
+};
+ObjetListe.prototype.AjouterChoixService = function (aServices, aIndexService, aActions) {
+  var zone = this.zone;
   var choixService = GElement("select", {
     id: "id_service_appreciations",
     "aria-label": "Service",
@@ -1131,15 +1141,17 @@ ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, 
   }));
   choixService.value = String(aIndexService);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
-
-  var racine = GRacineXmlReponse(aReponse);
+};
+ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, aActions) {
+  var zone = this.zone;
   var rang = function (aNoeud) {
     return parseInt(aNoeud.getAttribute("G") || "0", 10) || 0;
   };
-  var colonnes = GFilsXml(racine, "IntituleAppreciation").map(function (aIntitule) {
+  var colonnes = GFilsXml(aRacine, aGenerales ? "LibelleAppreciation" : "IntituleAppreciation").map(function (aIntitule) {
     return { rang: rang(aIntitule), libelle: aIntitule.getAttribute("L") || "Appréciation" };
   });
-  var eleves = GFilsXml(racine, "Eleve");
+  var cloture = aGenerales && GValeurFilsXml(aRacine, "Cloture") === "oui";
+  var eleves = GFilsXml(aRacine, "Eleve");
   if (eleves.length === 0 || colonnes.length === 0) {
     zone.appendChild(GMessage(eleves.length === 0 ? "Aucun élève" : "Aucune appréciation à saisir", "", "information"));
     return;
@@ -1147,7 +1159,8 @@ ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, 
   var saisies = [];
   var lignes = eleves.map(function (aEleve) {
     var nom = aEleve.getAttribute("L") || "";
-    var modifiable = GValeurFilsXml(aEleve, "Editable") === "oui" && GValeurFilsXml(aEleve, "Cloture") !== "oui";
+    var modifiable = aGenerales ? !cloture :
+      GValeurFilsXml(aEleve, "Editable") === "oui" && GValeurFilsXml(aEleve, "Cloture") !== "oui";
     var appreciations = GFilsXml(aEleve, "Appreciation");
     return GElement("tr", { class: "LigneDonnees SaisieAppreciation" }, [
       GElement("th", { texte: nom }),
@@ -1157,7 +1170,7 @@ ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, 
         return rang(aAppreciation) === aColonne.rang;
       })[0];
       var avant = appreciation ? appreciation.getAttribute("L") || GTextePropreXml(appreciation) : "";
-      if (!modifiable) return GElement("td", { texte: avant });
+      if (!modifiable || (aGenerales && aColonne.rang === GCreneauFichePeriode)) return GElement("td", { texte: avant });
       var champ = GElement("textarea", {
         class: "AppreciationEleve", rows: "2", cols: "40", maxlength: "10000",
         "aria-label": "Appréciation : " + nom + (colonnes.length > 1 ? " (" + aColonne.libelle + ")" : "")

@@ -76,6 +76,7 @@ var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
 var GOngletSaisieAppreciationsBulletin = 25;
 var GOngletSaisieAppreciationsReleve = 30;
+var GOngletSaisieAppreciationsGenerales = 27;
 var GOngletGraphique = 38;
 var GOngletLivret = 83;
 var GOngletAgenda = 9;
@@ -475,6 +476,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
       if (aOnglet === GOngletSaisieAppreciationsBulletin || aOnglet === GOngletSaisieAppreciationsReleve)
         return moi.SaisieAppreciations(signature, titre);
+      if (aOnglet === GOngletSaisieAppreciationsGenerales) return moi.SaisieAppreciationsGenerales(signature, titre);
       if (aOnglet === GOngletGraphique) {
         moi.liste.AfficherTitre(titre);
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
@@ -881,6 +883,40 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
         });
       });
   });
+};
+
+// The general appraisals of the council heading of the tab's first class over its first
+// term; the changed ones go as one entry and the page is read again.
+var GRubriqueConseilDeClasse = 1;
+TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var classe = this.ClassesDeLOnglet(onglet)[0];
+  var trimestre = this.PremierTrimestre(onglet);
+  if (!classe || !trimestre) {
+    this.liste.AfficherMessage(aTitre, "Aucune classe à afficher.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var xml = "<PageAppreciationsGenerales><Classe N=" + q + GXmlAttribut(classe.N) + q + "/><Periode N=" + q +
+    GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/><Appreciation G=" + q +
+    GRubriqueConseilDeClasse + q + "/><EstUneRubrique T=" + q + "2" + q + ">true</EstUneRubrique></PageAppreciationsGenerales>";
+  return this.dialogue.Appeler("PageAppreciationsGenerales", { _Signature_: aSignature, donnees: {}, xml: xml })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      var titre = aTitre + (classe.L ? " - " + classe.L : "");
+      moi.liste.AfficherSaisieAppreciations(titre, null, 0, aReponse, {
+        Enregistrer: function (aEleves) {
+          var donnees = { Classe: { N: classe.N }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
+        }
+      });
+    });
 };
 
 // Where the lesson could go in the week shown, asked on the timetable's own tab; the server
