@@ -2,7 +2,9 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <functional>
+#include <boost/json/serialize.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/documents/UtilitaireHttpFichiersExternes.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/PeriodeNotationParDefaut.h"
@@ -190,6 +193,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
   const TNoeudXml listeDevoirs = N::CreerNoeud(reponse, "ListeDevoirs");
   std::set<uint32_t> ecrits;
   std::map<uint32_t, TNoeudXml> noeudsDevoirs;
+  // A service whose assessments may be the national exam's sports assessments.
+  const bool sportExamen = servicesNotation->EstServiceAPSABrevet(service);
   auto& masques = TableDeBase<TXiMasqueNote>(base);
   for (const uint32_t lien : liens.ListerRelationsDuService(service)) {
     const TypeRelationDevoirService& relation = liens.Donnees(lien);
@@ -203,6 +208,11 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
     const TNoeudXml noeud = N::CreerNoeudArticle(utilitaireDevoir, listeDevoirs, "Devoir", devoir,
                                                  -1, {}, KPositionIndex);
     noeudsDevoirs.emplace(devoir, noeud);
+    // The quiz run the assessment is graded by, as its teacher sees it.
+    if (const std::optional<boost::json::object> execution =
+            Utilitaires().QCM().ExecutionDeDevoirToJSON(devoir, 0))
+      N::CreerVariable(noeud, "ExcecutionQCM", TypeHttpVariable::TypeHttpJSON,
+                       boost::json::serialize(*execution));
     N::CreerNoeudArticle(utilitaireService, noeud, "Service", ligne.NumeroService);
     N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
     N::CreerBoolean(noeud, "Verrouille", ligne.Verrouille);
@@ -216,6 +226,7 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerBoolean(noeud, "CommeUneNote", ligne.Facultatif && !ligne.Bonus);
     N::CreerBoolean(noeud, "RamenerSur20", ligne.RamenerSur20);
     N::CreerDateTime(noeud, "DatePublication", ligne.DatePublication);
+    if (sportExamen) N::CreerBoolean(noeud, "EstUneAPSA", ligne.APSABrevet);
     if (!ligne.LibelleCorrige.empty() || ligne.NumeroFichierExterneCorrige != 0)
       N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
     const TNoeudXml notesDevoir = N::CreerNoeud(noeud, "ListeEleves");
@@ -357,6 +368,7 @@ void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t
                        THttpChaine::TColorToString(
                            static_cast<int32_t>(servicesNotation->CouleurDuService(ANumero))));
     }
+    N::CreerBoolean(noeud, "EstCompatibleAPSA", servicesNotation->EstServiceAPSABrevet(ANumero));
     // The settings of each period the service is linked to; a sub-service's entry without
     // period is its parent's.
     const TNoeudXml listePeriodes = N::CreerNoeud(noeud, "ListePeriodes");

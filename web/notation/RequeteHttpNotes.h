@@ -9,7 +9,8 @@ namespace calvane {
 // (inactive when the grades are closed or the service is not graded there) and the period each
 // opens on today, the pupils with their bonus or malus per period and when they belong to the
 // share's class and group over the year, the assessments of the period with every pupil's grade
-// (-2 without one) and its mask, the classes and periods of the parent service's assessments, the
+// (-2 without one) and its mask, their quiz run and, for a sports exam service, whether each is
+// a sports exam assessment, the classes and periods of the parent service's assessments, the
 // correction files, the largest attached document, the whole service and the tree of services
 // it belongs to. No reply without a known service. No state; main thread only.
 class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {

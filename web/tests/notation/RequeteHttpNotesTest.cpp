@@ -9,11 +9,14 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -242,6 +245,34 @@ TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSub
   EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("Service/ListePeriodes/Periode")),
             (std::vector<std::string>{std::to_string(T(kIndiceTrimestre1)),
                                       std::to_string(T(kIndiceTrimestre1 + 1))}));
+}
+
+// The assessment without grades is a quiz's run: it carries the run as its teacher sees it;
+// maths is no sports exam service, so no assessment says whether it is a sports one.
+TEST_F(RequeteHttpNotesTest, AnAssessmentGradedByAQuizCarriesItsRun) {
+  TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+  qcm.Libelle = "Les fractions";
+  qcm.NombreQuestionsTotal = 1;
+  qcm.NombreQuestionsSoumises = 1;
+  // The quiz's owner and content are not under test: written without its checks.
+  qcm.Ident = Table<TXiQCM>().NouvelIdent();
+  TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = Table<TXiQCM>().TCustomXi::Creer(&qcm);
+  execution.NumeroDevoir = FSansNote;
+  execution.NombreQuestionsSoumises = 1;
+  Table<TXiExecutionQCM>().Creer(execution);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  auto devoir = [&](uint32_t ADevoir) {
+    return feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(ADevoir) + "']");
+  };
+  const TNoeudXml run = devoir(FSansNote).SelectionnerNoeud("ExcecutionQCM");
+  ASSERT_TRUE(run) << FDocument.EnTexte();
+  EXPECT_EQ(run.Attribut("T"), std::to_string(static_cast<int>(TypeHttpVariable::TypeHttpJSON)));
+  EXPECT_TRUE(boost::json::parse(run.Texte()).is_object()) << run.Texte();
+  EXPECT_FALSE(devoir(FDeuxPeriodes).SelectionnerNoeud("ExcecutionQCM"));
+  EXPECT_FALSE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir/EstUneAPSA"));
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/EstCompatibleAPSA").Texte(), "false");
 }
 
 TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
