@@ -1,10 +1,12 @@
 #include "web/notation/UtilitaireHttpBulletinEtReleve.h"
 
 #include <algorithm>
+#include <boost/json/serialize.hpp>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -50,6 +53,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/impression/CvlAffBulletin.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
@@ -340,6 +344,7 @@ struct TPageLignes {
   const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& Affichage;
   std::vector<uint32_t> PeriodesRappelees;
   std::map<uint32_t, TLigne> Lignes;
+  const TUtilitaireHttpQCM* QCM = nullptr;
 
   std::string Note(TypeNote ANote) const { return THttpChaineNote::TypeNoteToString(Visu, ANote); }
   void CreerNote(const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) const {
@@ -425,12 +430,14 @@ TOptionsLigneService OptionsDeReleve(const TypeService& AService,
   return options;
 }
 
-// The line's assessments that count for the pupil and in which he has a grade row; outside
-// the teachers' space, none published after today.
+// The line's assessments that count for the pupil and in which he has a grade row, each with
+// its mask, its quiz run as the pupil sees it and its correction file; outside the teachers'
+// space, none published after today.
 void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AService) {
   TBaseXiMrv& base = APage.Base;
   auto& devoirs = TableDeBase<TXiDevoir>(base);
   auto& notes = TableDeBase<TXiNoteDEleve>(base);
+  auto& masques = TableDeBase<TXiMasqueNote>(base);
   TXmlUtilitaireXi utilitaire(devoirs, nullptr);
   utilitaire.SetXmlDonnee(&APage.Xml);
   TGardeLignesCourantes garde(devoirs);
@@ -455,6 +462,18 @@ void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AServi
     APage.CreerNote(noeud, "Note", notes.Donnees(note).Note);
     N::CreerBoolean(noeud, "EstBonus", ligne.Facultatif && ligne.Bonus);
     N::CreerBoolean(noeud, "EstFacultatif", ligne.Facultatif && !ligne.Bonus);
+    // A masked grade shows its mask, starred.
+    if (const uint32_t masque = masques.MasqueDeNote(note); masque != 0) {
+      N::CreerString(noeud, "NoteAffichee", APage.Note(masques.NoteAffichee(note)) + "*");
+      APage.CreerNote(noeud, "Masque", masques.ValeurMasque(masque));
+    }
+    if (APage.QCM)
+      if (const std::optional<boost::json::object> execution =
+              APage.QCM->ExecutionDeDevoirToJSON(devoir, APage.Eleve))
+        N::CreerVariable(noeud, "ExcecutionQCM", TypeHttpVariable::TypeHttpJSON,
+                         boost::json::serialize(*execution));
+    if (ligne.NumeroFichierExterneCorrige != 0)
+      N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
   }
 }
 
@@ -505,6 +524,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                    AAffichage,
                    PeriodesARappeler(AClasse),
                    {}};
+  page.QCM = &Utilitaires().QCM();
   const TContexteNotation& contexte = TContexteNotation::Instance();
   const TypePeriodeNotationCalcul& calcul = contexte.PeriodeNotationCalcul;
   auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
