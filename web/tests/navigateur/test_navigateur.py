@@ -820,6 +820,29 @@ class NavigateurTest(unittest.TestCase):
         entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
         self.assertEqual(entetes[:3], ["Élève", "Moyenne", "App. A : Appréciations"], entetes)
         self.Capture("professeur-saisie-appreciations.png")
+        # A group's page lists each pupil under his class's share: each changed line names its
+        # own service, a closed or another teacher's line is text.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var recu = null;
+            new ObjetListe(zone).AfficherSaisieAppreciations("Appréciations", [{libelle: "Anglais - G"}], 0, {xml:
+              "<PageAppreciationsBulletin><Eleve N='1' L='A'><Service N='31'/><Appreciation G='1'/>" +
+              "<Editable T='2'>true</Editable></Eleve><Eleve N='2' L='B'><Service N='32'/>" +
+              "<Appreciation G='1' N='9' L='Bien'/><Editable T='2'>true</Editable></Eleve>" +
+              "<Eleve N='3' L='C'><Service N='32'/><Editable T='2'>true</Editable><Cloture T='2'>true</Cloture></Eleve>" +
+              "<IntituleAppreciation G='1' L='App. A : Appréciations'/></PageAppreciationsBulletin>"},
+              {Service: function () {}, Enregistrer: function (aEleves, aServices) { recu = [aEleves, aServices]; }});
+            var champs = zone.querySelectorAll("textarea");
+            champs[0].value = "Un";
+            champs[1].value = "Deux";
+            zone.querySelector("#id_enregistrer_appreciations").click();
+            zone.remove();
+            return {champs: champs.length, recu: recu};
+        """)
+        self.assertEqual(vue["champs"], 2)
+        self.assertEqual(vue["recu"], [[{"N": "1", "G": 4, "Appreciation": "Un", "Rang": 1},
+                                        {"N": "2", "G": 4, "Appreciation": "Deux", "Rang": 1}], ["31", "32"]])
         try:
             self.Connecter(self.http, "parent")
             self.Onglet(13)

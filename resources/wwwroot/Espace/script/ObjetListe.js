@@ -1115,7 +1115,8 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
 // The teacher's appraisal entry of a service: his services, then a line per pupil with his
 // average and one column per appraisal the page shows (its rank in "G"); an appraisal he may
 // write is a text box, any other its text. AActions.Service(index) changes the service;
-// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank. Without
+// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank, and the
+// service of each one's line. Without
 // services, the class's general appraisals: a column per slot of the heading, open while the
 // council's appraisals are not closed, the period record's slot shown only.
 var GCreneauFichePeriode = 8;
@@ -1176,8 +1177,10 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
         "aria-label": "Appréciation : " + nom + (colonnes.length > 1 ? " (" + aColonne.libelle + ")" : "")
       });
       champ.value = avant;
+      var serviceLigne = GFilsXml(aEleve, "Service")[0];
       saisies.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10),
-                     rang: aColonne.rang, avant: avant, champ: champ });
+                     rang: aColonne.rang, avant: avant, champ: champ,
+                     service: serviceLigne ? serviceLigne.getAttribute("N") : null });
       return GElement("td", {}, [champ]);
     })));
   });
@@ -1196,9 +1199,10 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
     texte: "Enregistrer les appréciations",
     onclick: function () {
       erreur.textContent = "";
-      var liste = saisies.filter(function (aSaisie) {
+      var changees = saisies.filter(function (aSaisie) {
         return aSaisie.champ.value.trim() !== aSaisie.avant;
-      }).map(function (aSaisie) {
+      });
+      var liste = changees.map(function (aSaisie) {
         var ligne = { N: aSaisie.N, G: aSaisie.G, Appreciation: aSaisie.champ.value.trim() };
         if (aSaisie.rang > 0) ligne.Rang = aSaisie.rang;
         return ligne;
@@ -1208,7 +1212,10 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
         return;
       }
       bouton.disabled = true;
-      aActions.Enregistrer(liste);
+      // Each line's own service: a group's pupils are listed under their class's share.
+      aActions.Enregistrer(liste, changees.map(function (aSaisie) {
+        return aSaisie.service;
+      }));
     }
   });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));

@@ -873,12 +873,29 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
               moi.AfficherErreur(aErreur, moi.page);
             }).then(fin, fin);
           },
-          Enregistrer: function (aEleves) {
-            var donnees = { Service: { N: service.N, G: service.G }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
-            moi.EnregistrerSaisie(aSignature, aTitre, releve ? "SaisieAppreciationReleve" : "SaisieAppreciations", donnees,
-              function (aSignatureRelue, aTitreRelu) {
-                return moi.SaisieAppreciations(aSignatureRelue, aTitreRelu, { service: index });
-              });
+          Enregistrer: function (aEleves, aServicesLignes) {
+            // One entry per service of the lines (a group's class shares), one after the other;
+            // the page is read again after the last.
+            var parService = {};
+            var ordre = [];
+            aEleves.forEach(function (aEleve, aIndex) {
+              var numero = (aServicesLignes && aServicesLignes[aIndex]) || service.N;
+              if (!parService[numero]) {
+                parService[numero] = [];
+                ordre.push(numero);
+              }
+              parService[numero].push(aEleve);
+            });
+            var enregistrer = function (aPosition) {
+              var numero = ordre[aPosition];
+              var donnees = { Service: { N: numero, G: service.G }, Periode: { N: trimestre.N }, ListeEleves: parService[numero] };
+              return moi.EnregistrerSaisie(aSignature, aTitre, releve ? "SaisieAppreciationReleve" : "SaisieAppreciations",
+                donnees, function (aSignatureRelue, aTitreRelu) {
+                  if (aPosition + 1 < ordre.length) return enregistrer(aPosition + 1);
+                  return moi.SaisieAppreciations(aSignatureRelue, aTitreRelu, { service: index });
+                });
+            };
+            enregistrer(0);
           }
         });
       });
