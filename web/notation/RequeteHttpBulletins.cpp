@@ -1,5 +1,7 @@
 #include "web/notation/RequeteHttpBulletins.h"
 
+#include <string>
+
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -8,6 +10,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
@@ -116,6 +119,18 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
 
   // The mentions a council may give, in the reply's data.
   Utilitaires().Divers().AjouterMentions(AParametres.FJSONReponse);
+  // The attestations the template shows, under its titles: road safety, then first aid.
+  if (const auto* visuEleve = base.Requetes<TRequetesVisuEleve>()) {
+    TNoeudXml attestations;
+    auto attestation = [&](const TypeIntituleBulletin& AIntitule, const std::string& ATexte) {
+      if (!attestations) attestations = N::CreerNoeud(reponse, "ListeAttestations");
+      TNoeudXml noeud = N::CreerNoeud(attestations, "Attestation");
+      noeud.SetAttribut("L", AIntitule.IntituleBulletin);
+      N::CreerString(noeud, "Intitule", ATexte);
+    };
+    if (bulletin.ASSR.Affiche) attestation(bulletin.ASSR, visuEleve->AttestationsASSR(eleve));
+    if (bulletin.AFPS.Affiche) attestation(bulletin.AFPS, visuEleve->AttestationPSC1(eleve));
+  }
   if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
   TypeAbsencesPied pied;
   pied.Absences = bulletin.AfficherAbsences_Pied;

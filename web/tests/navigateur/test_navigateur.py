@@ -763,14 +763,20 @@ class NavigateurTest(unittest.TestCase):
             var ligne = Array.prototype.map.call(zone.querySelectorAll("#id_bulletin td"), function (c) { return c.textContent; });
             var sansPied = zone.querySelectorAll("#id_absences_bulletin").length;
             // A footer shows the figures it holds, in the footer's own order.
-            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ListeServices/><ListeAbsences>" +
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ListeServices/>" +
+              "<ListeAttestations><Attestation L='Sécurité routière'><Intitule>de l'ASSR 1 &lt;b&gt;</Intitule>" +
+              "</Attestation></ListeAttestations><ListeAbsences>" +
               "<NombreAbsencesInjustifiees T='1'>1</NombreAbsencesInjustifiees><NombreAbsences T='1'>3</NombreAbsences>" +
               "<DureeCoursManques>5h00</DureeCoursManques><NombreSanctions T='1'>0</NombreSanctions>" +
               "</ListeAbsences></PageBulletins>"});
             var pied = Array.prototype.map.call(zone.querySelectorAll("#id_absences_bulletin tbody tr"), function (l) {
               return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            var attestations = Array.prototype.map.call(zone.querySelectorAll("#id_attestations_bulletin tbody tr"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            var gras = zone.querySelectorAll("b").length;
             zone.remove();
-            return {message: message, tables: tables, entetes: entetes, ligne: ligne, sansPied: sansPied, pied: pied};
+            return {message: message, tables: tables, entetes: entetes, ligne: ligne, sansPied: sansPied, pied: pied,
+                    attestations: attestations, gras: gras};
         """)
         self.assertEqual(vue["message"], "BulletinLe bulletin sera publié à partir du 05/01/27.")
         self.assertEqual(vue["tables"], 0)
@@ -779,6 +785,8 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["sansPied"], 0)
         self.assertEqual(vue["pied"], [["Demi-journées d'absence", "3"], ["Dont non justifiées", "1"],
                                        ["Cours manqués", "5h00"], ["Sanctions", "0"]])
+        self.assertEqual(vue["attestations"], [["Sécurité routière", "de l'ASSR 1 <b>"]])
+        self.assertEqual(vue["gras"], 0)
 
     # The teacher's appraisal of Léa in his maths service of the tab's first term, on the
     # report-card (25) or transcript (30) appraisals tab; the text it replaces.

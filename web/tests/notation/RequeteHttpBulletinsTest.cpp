@@ -12,6 +12,7 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -194,6 +195,36 @@ TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
   const TNoeudXml sansPied = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(sansPied);
   EXPECT_FALSE(sansPied.SelectionnerNoeud("ListeAbsences")) << FDocument.EnTexte();
+}
+
+// The template shows the road-safety and first-aid attestations under its titles: Martin holds
+// the first road-safety certificate; without them shown there is no list.
+TEST_F(RequeteHttpBulletinsTest, TheShownAttestationsFollowTheGeneralAppraisals) {
+  TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+  martin.ASSR1 = TE_Oui;
+  Table<TXiEleve>().Modifier(FEleve3A, martin);
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.ASSR = {"Sécurité routière", true};
+    ABulletin.AFPS = {"Premiers secours", true};
+  });
+  const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(reponse);
+  std::vector<std::string> lignes;
+  for (const TNoeudXml& attestation : reponse.SelectionnerNoeuds("ListeAttestations/Attestation"))
+    lignes.push_back(attestation.Attribut("L") + " : " +
+                     attestation.SelectionnerNoeud("Intitule").Texte());
+  ASSERT_EQ(lignes.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(lignes[0], "Sécurité routière : de l'ASSR 1");
+  EXPECT_EQ(lignes[1].rfind("Premiers secours : ", 0), 0u) << lignes[1];
+  const std::vector<std::string> noms = Noms(reponse);
+  const auto position = [&](const std::string& ANom) {
+    return std::find(noms.begin(), noms.end(), ANom) - noms.begin();
+  };
+  EXPECT_EQ(position("ListeAttestations"), position("ListeAppreciations") + 1);
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
+  const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(sans);
+  EXPECT_FALSE(sans.SelectionnerNoeud("ListeAttestations"));
 }
 
 // The mentions a council may give come with the card's data, "Aucune" first.

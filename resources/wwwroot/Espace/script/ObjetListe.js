@@ -718,6 +718,14 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
     this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Appréciations générales" }));
     this.zone.appendChild(GTableColonnes("id_appreciations_bulletin", ["", "Appréciation"], generales, "AppreciationBulletin"));
   }
+  // The attestations the template shows, under its titles.
+  var attestations = GFilsXml(GFilsXml(racine, "ListeAttestations")[0], "Attestation").map(function (aAttestation) {
+    return [aAttestation.getAttribute("L") || "", GValeurFilsXml(aAttestation, "Intitule")];
+  });
+  if (attestations.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Attestations" }));
+    this.zone.appendChild(GTableColonnes("id_attestations_bulletin", ["", "Attestation"], attestations, "AttestationBulletin"));
+  }
   // The footer's figures, those the card's template shows.
   var absences = GFilsXml(racine, "ListeAbsences")[0];
   var pied = GLibellesPiedBulletin.filter(function (aLibelle) {
