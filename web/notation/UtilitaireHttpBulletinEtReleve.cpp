@@ -55,6 +55,7 @@
 #include "web/impression/CvlAffBulletin.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
+#include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
 
