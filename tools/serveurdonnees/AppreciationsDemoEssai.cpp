@@ -41,7 +41,18 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciations(
   if (!cryptage) return std::nullopt;
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   const boost::json::array* liste = TJSONUtilitaire::GetTableau(donnees, "ListeEleves");
-  if (!liste || liste->empty() || liste->size() > KMaxElevesAppreciationsDemo) return std::nullopt;
+  // The report card's entry may carry the class's appraisal of the service instead of, or
+  // beside, its pupils'.
+  const bool avecClasse = AGenre == TypeSaisieAppreciations::Bulletin && donnees &&
+                          donnees->contains("AppreciationClasse");
+  std::string texteClasse;
+  if (avecClasse && !TJSONUtilitaire::GetString(donnees, "AppreciationClasse",
+                                                KLongueurMaxAppreciationDemo, texteClasse))
+    return std::nullopt;
+  const boost::json::array vide;
+  if (!liste && avecClasse) liste = &vide;
+  if (!liste || (liste->empty() && !avecClasse) || liste->size() > KMaxElevesAppreciationsDemo)
+    return std::nullopt;
   auto& services = TableDeBase<TXiService>(*base);
   const uint32_t periode =
       LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Periode"),
@@ -80,6 +91,12 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciations(
     saisies.push_back(std::move(saisie));
   }
   if (saisies.size() != liste->size()) return std::nullopt;
+  if (avecClasse) {
+    TAppreciationSaisie saisie;
+    saisie.Rang = KRangAppreciationClasseDemo;
+    saisie.Texte = std::move(texteClasse);
+    saisies.push_back(std::move(saisie));
+  }
 
   auto& appreciations = TableDeBase<TXiAppreciation>(*base);
   TChangementsLignesDemo changements({&appreciations});

@@ -9,7 +9,9 @@
 // same form without "Rang": its appraisal is the transcript's own (rank 0), and a "Rang" is
 // refused, so that the transcript's tab cannot write a report card's appraisal. A general
 // appraisals entry names "Classe" instead of "Service": each "Rang" is the slot of the class's
-// general appraisal (1 to 7; the period record's slot 8 is not written here).
+// general appraisal (1 to 7; the period record's slot 8 is not written here). A report card's
+// entry may also hold "AppreciationClasse", the class's appraisal of the service (rank 9, no
+// pupil), with or without pupils.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -24,6 +26,7 @@ constexpr size_t KMaxElevesAppreciationsDemo = 500;
 constexpr int64_t KLongueurMaxAppreciationDemo = 10000;
 constexpr int64_t KRangMaxAppreciationDemo = 8;
 constexpr int64_t KRangMaxAppreciationGeneraleDemo = 7;
+constexpr uint32_t KRangAppreciationClasseDemo = 9;
 
 // The command packets that tell the clients the rows made, changed or removed; nothing when the
 // entry does not read, names a row the base lacks, or the service refuses it (and then nothing

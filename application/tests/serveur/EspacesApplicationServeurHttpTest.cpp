@@ -3792,6 +3792,46 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, ATranscriptAppraisalShowsOnThePup
   EXPECT_EQ(xml.find("Colonne du bulletin"), std::string::npos) << xml;
 }
 
+// The teacher writes his maths class's appraisal alone on the report-card appraisals tab: the
+// data server makes the class's appraisal of the service, without pupil, and his page read again
+// shows it under the class's block.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AClassAppraisalOfTheServiceIsReadBack) {
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Trimestre.empty() || demo.Service.empty());
+  const boost::json::object donnees{{"Service", boost::json::object{{"N", demo.Service}}},
+                                    {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+                                    {"AppreciationClasse", "Une classe attentive"}};
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object rapport, page;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees, "SaisieAppreciations",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin);
+    boost::json::object appel = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin, boost::json::object());
+    appel["xml"] = "<PageAppreciationsBulletin><Ressource N=\"" + demo.Classe +
+                   "\" G=\"1\"/><Service N=\"" + demo.Service + "\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageAppreciationsBulletin>";
+    page = AppelerRacine(professeur, "PageAppreciationsBulletin", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  ASSERT_EQ(appreciations.NombreArticles(), avant + 1);
+  std::vector<std::pair<uint32_t, uint32_t>> creees;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Une classe attentive")
+      creees.emplace_back(appreciations.Donnees(numero).NumeroEleve,
+                          appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(creees, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 9}}));
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Appreciation T=\"3\">Une classe attentive</Appreciation>"),
+            std::string::npos)
+      << xml;
+}
+
 // 4A's principal teacher writes Léa's first-term overall appraisal (slot 3): the data server
 // makes the class's appraisal without service and her father's next report card shows it; an
 // entry for the period record's slot 8 is refused and changes nothing.

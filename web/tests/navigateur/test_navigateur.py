@@ -881,6 +881,44 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
         return avant
 
+    # The class's appraisal of the teacher's maths service of the first term; the text it
+    # replaces.
+    def SaisirAppreciationClasse(self, texte):
+        self.Onglet(25)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = Select(self.navigateur.find_element(By.ID, "id_service_appreciations"))
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        champ = self.navigateur.find_element(By.ID, "id_appreciation_classe")
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    def test_l_appreciation_de_la_classe_saisie_par_le_professeur_est_relue(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Classe <i>attentive</i>"
+        avant = self.SaisirAppreciationClasse(texte)
+        try:
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertIn("SaisieAppreciations", appels, self.Diagnostic())
+            # Read again, in a new session: the text, never markup.
+            self.Connecter(self.http, "professeur")
+            self.Onglet(25)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_classe").get_attribute("value"),
+                             texte, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciationClasse(avant), texte)
+
     def test_une_appreciation_generale_saisie_par_le_professeur_apparait_au_bulletin_du_parent(self):
         self.Connecter(self.http, "professeur")
         texte = "Trimestre <u>encourageant</u>"

@@ -1123,8 +1123,8 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
 // The teacher's appraisal entry of a service: his services, then a line per pupil with his
 // average and one column per appraisal the page shows (its rank in "G"); an appraisal he may
 // write is a text box, any other its text. AActions.Service(index) changes the service;
-// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank, and the
-// service of each one's line. Without
+// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank, the
+// service of each one's line and the class's appraisal when it changed (else null). Without
 // services, the class's general appraisals: a column per slot of the heading, open while the
 // council's appraisals are not closed, the period record's slot shown only.
 var GCreneauFichePeriode = 8;
@@ -1199,7 +1199,20 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
       })))]),
     GElement("tbody", {}, lignes)
   ]));
-  if (!saisies.length) return;
+  // The class's appraisal of the service, under the pupils.
+  var blocClasse = GFilsXml(aRacine, "AppreciationClasse")[0];
+  var classe = null;
+  if (blocClasse) {
+    var texteClasse = GValeurFilsXml(blocClasse, "Appreciation");
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: GValeurFilsXml(blocClasse, "Titre") || "Appréciation de la classe" }));
+    if (GValeurFilsXml(blocClasse, "Editable") === "oui" && GValeurFilsXml(blocClasse, "Cloture") !== "oui") {
+      classe = { avant: texteClasse, champ: GElement("textarea", { id: "id_appreciation_classe", rows: "2", cols: "60",
+        maxlength: "10000", "aria-label": "Appréciation de la classe" }) };
+      classe.champ.value = texteClasse;
+      zone.appendChild(GElement("div", { class: "Section" }, [classe.champ]));
+    } else zone.appendChild(GElement("div", { class: "Section", id: "id_appreciation_classe", texte: texteClasse }));
+  }
+  if (!saisies.length && !classe) return;
   var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_appreciations" });
   var bouton = GElement("button", {
     type: "button",
@@ -1215,7 +1228,8 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
         if (aSaisie.rang > 0) ligne.Rang = aSaisie.rang;
         return ligne;
       });
-      if (liste.length === 0) {
+      var texteClasse = classe && classe.champ.value.trim() !== classe.avant ? classe.champ.value.trim() : null;
+      if (liste.length === 0 && texteClasse === null) {
         erreur.textContent = "Aucune appréciation n'a changé.";
         return;
       }
@@ -1223,7 +1237,7 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
       // Each line's own service: a group's pupils are listed under their class's share.
       aActions.Enregistrer(liste, changees.map(function (aSaisie) {
         return aSaisie.service;
-      }));
+      }), texteClasse);
     }
   });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));

@@ -873,11 +873,15 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
               moi.AfficherErreur(aErreur, moi.page);
             }).then(fin, fin);
           },
-          Enregistrer: function (aEleves, aServicesLignes) {
-            // One entry per service of the lines (a group's class shares), one after the other;
-            // the page is read again after the last.
+          Enregistrer: function (aEleves, aServicesLignes, aAppreciationClasse) {
+            // One entry per service of the lines (a group's class shares), one after the other,
+            // the class's appraisal with the page's service; the page is read again after the last.
             var parService = {};
             var ordre = [];
+            if (aAppreciationClasse !== null && aAppreciationClasse !== undefined) {
+              parService[service.N] = [];
+              ordre.push(service.N);
+            }
             aEleves.forEach(function (aEleve, aIndex) {
               var numero = (aServicesLignes && aServicesLignes[aIndex]) || service.N;
               if (!parService[numero]) {
@@ -889,6 +893,8 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
             var enregistrer = function (aPosition) {
               var numero = ordre[aPosition];
               var donnees = { Service: { N: numero, G: service.G }, Periode: { N: trimestre.N }, ListeEleves: parService[numero] };
+              if (numero === service.N && aAppreciationClasse !== null && aAppreciationClasse !== undefined)
+                donnees.AppreciationClasse = aAppreciationClasse;
               return moi.EnregistrerSaisie(aSignature, aTitre, releve ? "SaisieAppreciationReleve" : "SaisieAppreciations",
                 donnees, function (aSignatureRelue, aTitreRelu) {
                   if (aPosition + 1 < ordre.length) return enregistrer(aPosition + 1);
