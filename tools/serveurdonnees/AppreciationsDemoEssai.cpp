@@ -4,6 +4,7 @@
 
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -27,25 +28,50 @@ struct TAppreciationSaisie {
   std::string Texte;
 };
 
-}  // namespace
+// The appraisals an entry writes: a service's on the report card or the transcript, or the
+// class's general ones.
+enum class TypeSaisieAppreciations { Bulletin, Releve, Generales };
 
-std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
-    const boost::json::object& ARacine) {
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciations(
+    const boost::json::object& ARacine, TypeSaisieAppreciations AGenre) {
+  const bool releve = AGenre == TypeSaisieAppreciations::Releve;
   TBaseXiMrv* base = BaseDemoGardee();
   if (!base) return std::nullopt;
   const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
   if (!cryptage) return std::nullopt;
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   const boost::json::array* liste = TJSONUtilitaire::GetTableau(donnees, "ListeEleves");
-  if (!liste || liste->empty() || liste->size() > KMaxElevesAppreciationsDemo) return std::nullopt;
+  // The report card's entry may carry the class's appraisal of the service instead of, or
+  // beside, its pupils'.
+  const bool avecClasse = AGenre == TypeSaisieAppreciations::Bulletin && donnees &&
+                          donnees->contains("AppreciationClasse");
+  std::string texteClasse;
+  if (avecClasse && !TJSONUtilitaire::GetString(donnees, "AppreciationClasse",
+                                                KLongueurMaxAppreciationDemo, texteClasse))
+    return std::nullopt;
+  const boost::json::array vide;
+  if (!liste && avecClasse) liste = &vide;
+  if (!liste || (liste->empty() && !avecClasse) || liste->size() > KMaxElevesAppreciationsDemo)
+    return std::nullopt;
   auto& services = TableDeBase<TXiService>(*base);
-  const uint32_t service =
-      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Service"), services, cryptage->get());
   const uint32_t periode =
       LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Periode"),
                          TableDeBase<TXiPeriodeNotation>(*base), cryptage->get());
-  const uint32_t classe = services.GetClasse(service);
-  if (service == 0 || periode == 0 || classe == 0) return std::nullopt;
+  uint32_t service = 0;
+  uint32_t classe = 0;
+  if (AGenre == TypeSaisieAppreciations::Generales) {
+    classe = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Classe"),
+                                TableDeBase<TXiClasse>(*base), cryptage->get());
+  } else {
+    service = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Service"), services,
+                                 cryptage->get());
+    classe = services.GetClasse(service);
+    if (service == 0) return std::nullopt;
+  }
+  if (periode == 0 || classe == 0) return std::nullopt;
+  const int64_t rangMax = AGenre == TypeSaisieAppreciations::Generales
+                              ? KRangMaxAppreciationGeneraleDemo
+                              : KRangMaxAppreciationDemo;
 
   // Every appraisal is read before anything changes.
   auto& eleves = TableDeBase<TXiEleve>(*base);
@@ -53,17 +79,24 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     TAppreciationSaisie saisie;
     saisie.Eleve = LigneDeSaisieEssai(element, eleves, cryptage->get());
-    int64_t rang = 1;
+    int64_t rang = releve ? 0 : 1;
     if (saisie.Eleve == 0 ||
         !TJSONUtilitaire::GetString(element, "Appreciation", KLongueurMaxAppreciationDemo,
                                     saisie.Texte) ||
-        (element->contains("Rang") && !TJSONUtilitaire::GetInteger(element, "Rang", rang)) ||
-        rang < 1 || rang > KRangMaxAppreciationDemo)
+        (element->contains("Rang") &&
+         (releve || !TJSONUtilitaire::GetInteger(element, "Rang", rang))) ||
+        (!releve && (rang < 1 || rang > rangMax)))
       return std::nullopt;
     saisie.Rang = static_cast<uint32_t>(rang);
     saisies.push_back(std::move(saisie));
   }
   if (saisies.size() != liste->size()) return std::nullopt;
+  if (avecClasse) {
+    TAppreciationSaisie saisie;
+    saisie.Rang = KRangAppreciationClasseDemo;
+    saisie.Texte = std::move(texteClasse);
+    saisies.push_back(std::move(saisie));
+  }
 
   auto& appreciations = TableDeBase<TXiAppreciation>(*base);
   TChangementsLignesDemo changements({&appreciations});
@@ -86,6 +119,23 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
     }
   });
   return changements.Commandes();
+}
+
+}  // namespace
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsDemo(
+    const boost::json::object& ARacine) {
+  return AppliquerAppreciations(ARacine, TypeSaisieAppreciations::Bulletin);
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsReleveDemo(
+    const boost::json::object& ARacine) {
+  return AppliquerAppreciations(ARacine, TypeSaisieAppreciations::Releve);
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsGeneralesDemo(
+    const boost::json::object& ARacine) {
+  return AppliquerAppreciations(ARacine, TypeSaisieAppreciations::Generales);
 }
 
 }  // namespace calvane

@@ -629,6 +629,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   modeleBulletin.AfficherMoyenneEleve = true;
   modeleBulletin.AfficherMoyenneClasse = true;
   modeleBulletin.AfficherMoyenneGenerale = true;
+  // Its footer counts the term's half-days of absence and lateness.
+  modeleBulletin.AfficherAbsences_Pied = true;
+  modeleBulletin.AfficherRetards_Pied = true;
   const uint32_t bulletinStandard = bulletins.Creer(modeleBulletin);
   bulletins.AjouterBulletinFixe(bulletinStandard);
   bulletins.SetBulletinStandard(bulletinStandard);

@@ -76,10 +76,12 @@
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
-// by "SAISIE GENRE" and its write genre. A roll call (genre 6) and a lesson's homework (genre 5)
-// are carried out on the demonstration base: their changes are pushed before their answer and
-// journalled "APPEL" or "CAHIER DE TEXTES" and their count, or that word and "REFUSE" when the
-// entry does not read.
+// by "SAISIE GENRE" and its write genre. A roll call (genre 6), a lesson's homework (genre 5),
+// grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11) and
+// a medical entry (13) are carried out on the demonstration base: their changes are pushed
+// before their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
+// "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ...) and their count, or
+// that word and "REFUSE" when the entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -221,6 +223,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
                                         {1, "NOTES", AppliquerNotesDemo},
                                         {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
+                                        {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
+                                        {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
                                         {11, "INFORMATIONS", AppliquerInformationsDemo},
                                         {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo}};
 

@@ -106,12 +106,23 @@ void TUtilitaireHttpFichiersExternes::AjouterListeDocumentsEleve(
   }
 }
 
-void TUtilitaireHttpFichiersExternes::AjouterTailleMaxDocJoint(boost::json::object& AParent) const {
-  const TParametresConfiguration* configuration = FBaseXi.Blocs().Configuration;
+namespace {
+
+uint32_t TailleMaxDocJoint(TBaseXiMrv& ABaseXi) {
+  const TParametresConfiguration* configuration = ABaseXi.Blocs().Configuration;
   const int64_t taille = configuration ? configuration->GetTailleMaxDocJointEtablissement() : 0;
   // Computed wide so that a large setting cannot wrap round.
-  const int64_t octets = std::clamp<int64_t>(taille * 1000, 0, UINT32_MAX);
-  TXmlUtilitaireProduit::CreerCardinal(AParent, "TailleMaxDocJoint", static_cast<uint32_t>(octets));
+  return static_cast<uint32_t>(std::clamp<int64_t>(taille * 1000, 0, UINT32_MAX));
+}
+
+}  // namespace
+
+void TUtilitaireHttpFichiersExternes::AjouterTailleMaxDocJoint(boost::json::object& AParent) const {
+  TXmlUtilitaireProduit::CreerCardinal(AParent, "TailleMaxDocJoint", TailleMaxDocJoint(FBaseXi));
+}
+
+void TUtilitaireHttpFichiersExternes::AjouterTailleMaxDocJoint(const TNoeudXml& AParent) const {
+  TNoeuds::CreerCardinal(AParent, "TailleMaxDocJoint", TailleMaxDocJoint(FBaseXi));
 }
 
 void TUtilitaireHttpFichiersExternes::AjouterListeCorriges(const TNoeudXml& AParent,

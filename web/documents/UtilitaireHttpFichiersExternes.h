@@ -29,6 +29,8 @@ class TUtilitaireHttpFichiersExternes : public TConteneurHttp {
   // The Cardinal value "TailleMaxDocJoint": the school's largest attached document × 1000,
   // truncated toward zero (never negative).
   void AjouterTailleMaxDocJoint(boost::json::object& AParent) const;
+  // The same as a Cardinal value child of an XML page.
+  void AjouterTailleMaxDocJoint(const TNoeudXml& AParent) const;
 
   // "ListeCorriges": each assignment of the service or of its sub-services (of the grading
   // period, as principal or secondary period, when one is given) that has a correction file,

@@ -24,6 +24,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/utilitaires/PeriodeNotationParDefaut.h"
 
 namespace calvane {
 
@@ -134,17 +135,8 @@ std::string TUtilitaireHttpListePeriodesNotation::LibelleAnnee(uint16_t AFlags) 
 
 TypePeriodeNotationOfficielle TUtilitaireHttpListePeriodesNotation::GenrePeriodeParDefaut(
     bool ATrimestre, bool ASemestre) const {
-  const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
-  const TDateTime maintenant = FHorloge.Maintenant();
-  if (ATrimestre) {
-    if (maintenant <= annee.GetDateFinPeriodeNotation(PremierTrimestre)) return PremierTrimestre;
-    if (maintenant <= annee.GetDateFinPeriodeNotation(SecondTrimestre)) return SecondTrimestre;
-    return TroisiemeTrimestre;
-  }
-  if (ASemestre)
-    return maintenant <= annee.GetDateFinPeriodeNotation(PremierSemestre) ? PremierSemestre
-                                                                          : SecondSemestre;
-  return PeriodeContinue;
+  return GenrePeriodeNotationParDefaut(ParametresDeBase<TParametresAnnee>(FBaseXi),
+                                       FHorloge.Maintenant(), ATrimestre, ASemestre);
 }
 
 void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesDates(boost::json::object& AParent,

@@ -1,5 +1,7 @@
 #include "web/notation/RequeteHttpBulletins.h"
 
+#include <string>
+
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -8,10 +10,12 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -113,7 +117,29 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
     N::CreerString(noeud, "Intitule", intitule.IntituleBulletin);
   }
 
+  // The mentions a council may give, in the reply's data.
+  Utilitaires().Divers().AjouterMentions(AParametres.FJSONReponse);
+  // The attestations the template shows, under its titles: road safety, then first aid.
+  if (const auto* visuEleve = base.Requetes<TRequetesVisuEleve>()) {
+    TNoeudXml attestations;
+    auto attestation = [&](const TypeIntituleBulletin& AIntitule, const std::string& ATexte) {
+      if (!attestations) attestations = N::CreerNoeud(reponse, "ListeAttestations");
+      TNoeudXml noeud = N::CreerNoeud(attestations, "Attestation");
+      noeud.SetAttribut("L", AIntitule.IntituleBulletin);
+      N::CreerString(noeud, "Intitule", ATexte);
+    };
+    if (bulletin.ASSR.Affiche) attestation(bulletin.ASSR, visuEleve->AttestationsASSR(eleve));
+    if (bulletin.AFPS.Affiche) attestation(bulletin.AFPS, visuEleve->AttestationPSC1(eleve));
+  }
   if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
+  TypeAbsencesPied pied;
+  pied.Absences = bulletin.AfficherAbsences_Pied;
+  pied.AbsencesInjustifiees = bulletin.AfficherAbsencesInjustifiees_Pied;
+  pied.CoursManques = bulletin.AfficherHCoursManquees_Pied;
+  pied.Retards = bulletin.AfficherRetards_Pied;
+  pied.Punitions = bulletin.ParamAffPunitions.AfficherTotal;
+  pied.Sanctions = bulletin.ParamAffSanctions.AfficherTotal;
+  AjouterAbsences(reponse, eleve, pied);
   AjouterGeneral(reponse, eleve, affichage, 0, numeroBulletin, classe);
   Utilitaires().Bulletin().AjouterListeStages(reponse, eleve, bulletin.AfficherAppreciationsMDS,
                                               bulletin.AfficherAppreciationsProfReferents,

@@ -1,18 +1,24 @@
 #include "web/notation/UtilitaireHttpBulletinEtReleve.h"
 
 #include <algorithm>
+#include <boost/json/serialize.hpp>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/texte/Format.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
@@ -28,6 +34,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -38,12 +45,17 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/RequetesVisu_Places.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/impression/CvlAffBulletin.h"
+#include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
+#include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
 
@@ -333,6 +345,7 @@ struct TPageLignes {
   const TUtilitaireHttpBulletinEtReleve::TypeParametresAffichageMaquette& Affichage;
   std::vector<uint32_t> PeriodesRappelees;
   std::map<uint32_t, TLigne> Lignes;
+  const TUtilitaireHttpQCM* QCM = nullptr;
 
   std::string Note(TypeNote ANote) const { return THttpChaineNote::TypeNoteToString(Visu, ANote); }
   void CreerNote(const TNoeudXml& ANoeud, const char* ANom, TypeNote ANote) const {
@@ -418,12 +431,14 @@ TOptionsLigneService OptionsDeReleve(const TypeService& AService,
   return options;
 }
 
-// The line's assessments that count for the pupil and in which he has a grade row; outside
-// the teachers' space, none published after today.
+// The line's assessments that count for the pupil and in which he has a grade row, each with
+// its mask, its quiz run as the pupil sees it and its correction file; outside the teachers'
+// space, none published after today.
 void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AService) {
   TBaseXiMrv& base = APage.Base;
   auto& devoirs = TableDeBase<TXiDevoir>(base);
   auto& notes = TableDeBase<TXiNoteDEleve>(base);
+  auto& masques = TableDeBase<TXiMasqueNote>(base);
   TXmlUtilitaireXi utilitaire(devoirs, nullptr);
   utilitaire.SetXmlDonnee(&APage.Xml);
   TGardeLignesCourantes garde(devoirs);
@@ -448,6 +463,18 @@ void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AServi
     APage.CreerNote(noeud, "Note", notes.Donnees(note).Note);
     N::CreerBoolean(noeud, "EstBonus", ligne.Facultatif && ligne.Bonus);
     N::CreerBoolean(noeud, "EstFacultatif", ligne.Facultatif && !ligne.Bonus);
+    // A masked grade shows its mask, starred.
+    if (const uint32_t masque = masques.MasqueDeNote(note); masque != 0) {
+      N::CreerString(noeud, "NoteAffichee", APage.Note(masques.NoteAffichee(note)) + "*");
+      APage.CreerNote(noeud, "Masque", masques.ValeurMasque(masque));
+    }
+    if (APage.QCM)
+      if (const std::optional<boost::json::object> execution =
+              APage.QCM->ExecutionDeDevoirToJSON(devoir, APage.Eleve))
+        N::CreerVariable(noeud, "ExcecutionQCM", TypeHttpVariable::TypeHttpJSON,
+                         boost::json::serialize(*execution));
+    if (ligne.NumeroFichierExterneCorrige != 0)
+      N::CreerString(noeud, "LibelleCorrige", ligne.LibelleCorrige);
   }
 }
 
@@ -498,6 +525,7 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
                    AAffichage,
                    PeriodesARappeler(AClasse),
                    {}};
+  page.QCM = &Utilitaires().QCM();
   const TContexteNotation& contexte = TContexteNotation::Instance();
   const TypePeriodeNotationCalcul& calcul = contexte.PeriodeNotationCalcul;
   auto& maquettes = TableDeBase<TXiMaquetteReleve>(base);
@@ -793,6 +821,60 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
     if (EstNoteNumerique(moyenne)) return classe;
   }
   return 0;
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
+                                                      const TypeAbsencesPied& APied) const {
+  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  const TDateTime debut = calcul.DateDebutNotation;
+  const TDateTime fin = calcul.DateFinNotation;
+  if (debut == 0 || fin == 0) return;
+  if (!APied.Absences && !APied.AbsencesInjustifiees && !APied.CoursManques && !APied.Retards &&
+      !APied.Punitions && !APied.Sanctions)
+    return;
+  TBaseXiMrv& base = BaseXi();
+  auto* places = base.Requetes<TRequetesPlaces>();
+  auto* absences = base.Requetes<TRequetesAbsenceEleve>();
+  auto* retards = base.Requetes<TRequetesRetard>();
+  const TRequetesVisuPlaces* visuPlaces = base.Requetes<TRequetesVisuPlaces>();
+  if (!places) return;
+  // From the first place of the first day to the last place of the last day.
+  const int64_t premiere = std::max(places->PremierePlaceDeDate(debut), 0);
+  const int64_t derniere =
+      std::max<int64_t>(int64_t{places->PremierePlaceDeDate(fin)} +
+                            ParametresDeBase<TParametresGrille>(base).GetPlacesParJourMoins1(),
+                        0);
+  const auto f = static_cast<uint32_t>(premiere);
+  const auto l = static_cast<uint32_t>(derniere);
+  constexpr uint8_t KTous = 3;
+  constexpr uint8_t KMotifNonRecevable = 1;
+  const TNoeudXml liste = N::CreerNoeud(ANoeud, "ListeAbsences");
+  auto nombre = [](int32_t AValeur) { return static_cast<uint32_t>(std::max(AValeur, 0)); };
+  if (APied.Absences && absences)
+    N::CreerCardinal(liste, "NombreAbsences",
+                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true, KTous, KTous)));
+  if (APied.AbsencesInjustifiees && absences)
+    N::CreerCardinal(liste, "NombreAbsencesInjustifiees",
+                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true,
+                                                               KMotifNonRecevable, KTous)));
+  if (APied.CoursManques && absences) {
+    const uint32_t manquees = nombre(absences->PlacesManqueesDEleveSurPlaces(AEleve, f, l, true));
+    N::CreerString(liste, "DureeCoursManques",
+                   visuPlaces ? visuPlaces->TexteDureeDePlaces(manquees)
+                              : std::to_string(manquees));
+  }
+  if (APied.Retards && retards)
+    N::CreerCardinal(liste, "NombreRetards",
+                     nombre(retards->NombreRetardsDEleveFiltres(AEleve, f, {}, KTous, KTous, true,
+                                                                l)));
+  if (APied.Punitions)
+    N::CreerCardinal(
+        liste, "NombrePunitions",
+        nombre(TableDeBase<TXiPunition>(base).NombrePunitionsDEleveEntreDates(AEleve, debut, fin)));
+  if (APied.Sanctions)
+    N::CreerCardinal(
+        liste, "NombreSanctions",
+        nombre(TableDeBase<TXiSanction>(base).NombreSanctionsDEleveEntreDates(AEleve, debut, fin)));
 }
 
 void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(

@@ -120,6 +120,21 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
                        const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,
                        TypeGenreEspace AEspace, uint32_t APeriode, uint32_t AUtilisateur,
                        uint32_t ABulletin, uint32_t AClasse, uint32_t AMaquetteReleve = 0) const;
+  // The figures of the absences footer that a template shows.
+  struct TypeAbsencesPied {
+    bool Absences = false;
+    bool AbsencesInjustifiees = false;
+    bool CoursManques = false;
+    bool Retards = false;
+    bool Punitions = false;
+    bool Sanctions = false;
+  };
+  // "ListeAbsences": the pupil's half-days of absence (all, then those without an acceptable
+  // reason), missed lesson time, lateness, punishments and sanctions, each under its switch,
+  // over the grading context's dates (the class's period once the context is set), absences for
+  // an exemption left out. Nothing when a date is 0 or no switch is on.
+  void AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
+                       const TypeAbsencesPied& APied) const;
   // "General": the pupil's and the class's general averages with the figures the switches ask.
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,

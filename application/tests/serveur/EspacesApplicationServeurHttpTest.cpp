@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -79,6 +80,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -3732,6 +3734,158 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AnAppraisalShowsOnTheParentsNextR
   EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS 1"));
   const std::string xml = XmlDeReponse(bulletin);
   EXPECT_NE(xml.find("Un trimestre solide"), std::string::npos) << xml;
+}
+
+// The teacher writes Léa's first-term maths transcript appraisal on the transcript's tab: the
+// data server changes the transcript's own appraisal and her next transcript shows it; an entry of
+// that tab naming a report card's appraisal column is refused and changes nothing.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, ATranscriptAppraisalShowsOnThePupilsTranscript) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Trimestre.empty() || demo.Service.empty());
+  auto donnees = [&](const std::string& ATexte, std::optional<int64_t> ARang) {
+    boost::json::object eleve{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                              {"Appreciation", ATexte}};
+    if (ARang) eleve["Rang"] = *ARang;
+    return boost::json::object{{"Service", boost::json::object{{"N", demo.Service}}},
+                               {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+                               {"ListeEleves", boost::json::array{eleve}}};
+  };
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object refus, rapport, releve;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    refus = SaisirNotes(professeur, donnees("Colonne du bulletin", 1), "SaisieAppreciationReleve",
+                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve);
+    rapport = SaisirNotes(professeur, donnees("Des efforts à poursuivre", std::nullopt),
+                          "SaisieAppreciationReleve",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Releve, boost::json::object());
+    appel["xml"] = "<PageReleve><Eleve N=\"" + std::to_string(lea) + "\" G=\"4\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageReleve>";
+    releve = AppelerRacine(eleve, "PageReleve", appel);
+  });
+  ASSERT_TRUE(refus.contains("RapportSaisie")) << boost::json::serialize(refus);
+  EXPECT_TRUE(refus.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(refus);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS RELEVE REFUSE"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS RELEVE 1"));
+  // The demonstration's "Résultats solides" is the one changed.
+  EXPECT_EQ(appreciations.NombreArticles(), avant);
+  std::vector<uint32_t> rangs;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Des efforts à poursuivre")
+      rangs.push_back(appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(rangs, std::vector<uint32_t>{0});
+  const std::string xml = XmlDeReponse(releve);
+  EXPECT_NE(xml.find("Des efforts à poursuivre"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Résultats solides"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Colonne du bulletin"), std::string::npos) << xml;
+}
+
+// The teacher writes his maths class's appraisal alone on the report-card appraisals tab: the
+// data server makes the class's appraisal of the service, without pupil, and his page read again
+// shows it under the class's block.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AClassAppraisalOfTheServiceIsReadBack) {
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Trimestre.empty() || demo.Service.empty());
+  const boost::json::object donnees{{"Service", boost::json::object{{"N", demo.Service}}},
+                                    {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+                                    {"AppreciationClasse", "Une classe attentive"}};
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object rapport, page;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    rapport = SaisirNotes(professeur, donnees, "SaisieAppreciations",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin);
+    boost::json::object appel = SigneeEleve(
+        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin, boost::json::object());
+    appel["xml"] = "<PageAppreciationsBulletin><Ressource N=\"" + demo.Classe +
+                   "\" G=\"1\"/><Service N=\"" + demo.Service + "\"/><Periode N=\"" +
+                   demo.Trimestre + "\" G=\"2\"/></PageAppreciationsBulletin>";
+    page = AppelerRacine(professeur, "PageAppreciationsBulletin", appel);
+  });
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  ASSERT_EQ(appreciations.NombreArticles(), avant + 1);
+  std::vector<std::pair<uint32_t, uint32_t>> creees;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Une classe attentive")
+      creees.emplace_back(appreciations.Donnees(numero).NumeroEleve,
+                          appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(creees, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 9}}));
+  const std::string xml = XmlDeReponse(page);
+  EXPECT_NE(xml.find("<Appreciation T=\"3\">Une classe attentive</Appreciation>"),
+            std::string::npos)
+      << xml;
+}
+
+// 4A's principal teacher writes Léa's first-term overall appraisal (slot 3): the data server
+// makes the class's appraisal without service and her father's next report card shows it; an
+// entry for the period record's slot 8 is refused and changes nothing.
+TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParentsReportCard) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Trimestre.empty());
+  auto donnees = [&](const std::string& ATexte, int64_t ARang) {
+    return boost::json::object{
+        {"Classe", boost::json::object{{"N", demo.Classe}}},
+        {"Periode", boost::json::object{{"N", demo.Trimestre}}},
+        {"ListeEleves",
+         boost::json::array{boost::json::object{
+             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+             {"Appreciation", ATexte},
+             {"Rang", ARang}}}}};
+  };
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  const size_t avant = appreciations.NombreArticles();
+  boost::json::object refus, rapport, bulletin;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
+                        "SaisieAppreciationsGenerales",
+                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
+                          "SaisieAppreciationsGenerales",
+                          TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    TClientEssai parent;
+    SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
+    boost::json::object appel = SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Bulletin);
+    appel["xml"] = "<PageBulletins><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Periode N=\"" + demo.Trimestre + "\" G=\"2\"/></PageBulletins>";
+    bulletin = AppelerRacine(parent, "PageBulletins", appel);
+  });
+  ASSERT_TRUE(refus.contains("RapportSaisie")) << boost::json::serialize(refus);
+  EXPECT_TRUE(refus.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(refus);
+  EXPECT_TRUE(JournalDonneesContient("APPRECIATIONS GENERALES REFUSE"));
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  ASSERT_EQ(appreciations.NombreArticles(), avant + 1);
+  std::vector<std::pair<uint32_t, uint32_t>> creees;
+  for (const uint32_t numero : appreciations)
+    if (appreciations.Donnees(numero).Intitule == "Un bel ensemble")
+      creees.emplace_back(appreciations.Donnees(numero).NumeroService,
+                          appreciations.Donnees(numero).Rang);
+  EXPECT_EQ(creees, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}));
+  const std::string xml = XmlDeReponse(bulletin);
+  EXPECT_NE(xml.find("Un bel ensemble"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Fiche de la période"), std::string::npos) << xml;
 }
 
 // The teacher gives a new e-mail address in his own details and lets parents write to him: the

@@ -71,6 +71,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
     {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},
     {"tools_saisie_infos_medicales", &Saisie<&AppliquerInfosMedicalesDemo>},
+    {"tools_saisie_appreciations_releve", &Saisie<&AppliquerAppreciationsReleveDemo>},
+    {"tools_saisie_appreciations_generales", &Saisie<&AppliquerAppreciationsGeneralesDemo>},
 };
 
 }  // namespace

@@ -737,6 +737,9 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin"), [
                     ["MATHEMATIQUES", "DUPONT J.", "15,00", "15,00", "Très bon trimestre"],
                     ["Français", "DUPONT J.", "12,50", "12,50", "Des progrès en rédaction"]], self.Diagnostic())
+                # The footer the template shows: she missed nothing in the first term.
+                self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                                 [["Demi-journées d'absence", "0"], ["Retards", "0"]], self.Diagnostic())
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageBulletins"]
                 self.assertEqual([a["onglet"] for a in appels], [13])
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
@@ -756,15 +759,231 @@ class NavigateurTest(unittest.TestCase):
               "</ParametresAffichage><ListeServices>" +
               "<Service><Matiere>EPS</Matiere><MoyenneEleve>Abs</MoyenneEleve><MoyenneClasse>11</MoyenneClasse>" +
               "</Service></ListeServices></PageBulletins>"});
-            var entetes = Array.prototype.map.call(zone.querySelectorAll("th"), function (c) { return c.textContent; });
-            var ligne = Array.prototype.map.call(zone.querySelectorAll("td"), function (c) { return c.textContent; });
+            var entetes = Array.prototype.map.call(zone.querySelectorAll("#id_bulletin th"), function (c) { return c.textContent; });
+            var ligne = Array.prototype.map.call(zone.querySelectorAll("#id_bulletin td"), function (c) { return c.textContent; });
+            var sansPied = zone.querySelectorAll("#id_absences_bulletin").length;
+            // A footer shows the figures it holds, in the footer's own order.
+            liste.AfficherBulletin("Bulletin", {xml: "<PageBulletins><ListeServices/>" +
+              "<ListeAttestations><Attestation L='Sécurité routière'><Intitule>de l'ASSR 1 &lt;b&gt;</Intitule>" +
+              "</Attestation></ListeAttestations><ListeAbsences>" +
+              "<NombreAbsencesInjustifiees T='1'>1</NombreAbsencesInjustifiees><NombreAbsences T='1'>3</NombreAbsences>" +
+              "<DureeCoursManques>5h00</DureeCoursManques><NombreSanctions T='1'>0</NombreSanctions>" +
+              "</ListeAbsences></PageBulletins>"});
+            var pied = Array.prototype.map.call(zone.querySelectorAll("#id_absences_bulletin tbody tr"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            var attestations = Array.prototype.map.call(zone.querySelectorAll("#id_attestations_bulletin tbody tr"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); });
+            var gras = zone.querySelectorAll("b").length;
             zone.remove();
-            return {message: message, tables: tables, entetes: entetes, ligne: ligne};
+            return {message: message, tables: tables, entetes: entetes, ligne: ligne, sansPied: sansPied, pied: pied,
+                    attestations: attestations, gras: gras};
         """)
         self.assertEqual(vue["message"], "BulletinLe bulletin sera publié à partir du 05/01/27.")
         self.assertEqual(vue["tables"], 0)
         self.assertEqual(vue["entetes"], ["Matière", "Professeur", "Moyenne de l'élève", "Appréciation"])
         self.assertEqual(vue["ligne"], ["EPS", "", "Abs", ""])
+        self.assertEqual(vue["sansPied"], 0)
+        self.assertEqual(vue["pied"], [["Demi-journées d'absence", "3"], ["Dont non justifiées", "1"],
+                                       ["Cours manqués", "5h00"], ["Sanctions", "0"]])
+        self.assertEqual(vue["attestations"], [["Sécurité routière", "de l'ASSR 1 <b>"]])
+        self.assertEqual(vue["gras"], 0)
+
+    # The teacher's appraisal of Léa in his maths service of the tab's first term, on the
+    # report-card (25) or transcript (30) appraisals tab; the text it replaces.
+    def SaisirAppreciation(self, texte, onglet=25):
+        self.Onglet(onglet)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = self.navigateur.find_elements(By.ID, "id_service_appreciations")
+        self.assertTrue(services, self.Diagnostic())
+        services = Select(services[0])
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        champ = self.navigateur.find_element(By.CSS_SELECTOR, "textarea[aria-label='Appréciation : PETIT Léa']")
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    def test_une_appreciation_saisie_par_le_professeur_apparait_au_bulletin_du_parent(self):
+        self.Connecter(self.http, "professeur")
+        # Markup typed by the teacher is text for the family.
+        texte = "Un trimestre <b>solide</b>"
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationsBulletin")
+        avant = self.SaisirAppreciation(texte)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in
+                  ("SaisieAppreciations", "PageAppreciationsBulletin")]
+        self.assertIn("SaisieAppreciations", [a["nom"] for a in appels], self.Diagnostic())
+        self.assertTrue(all(a["onglet"] == 25 for a in appels), appels)
+        self.assertGreater([a["nom"] for a in appels].count("PageAppreciationsBulletin"), lectures + 1)
+        # The page read again holds it, as text.
+        champ = self.navigateur.find_element(By.CSS_SELECTOR, "textarea[aria-label='Appréciation : PETIT Léa']")
+        self.assertEqual(champ.get_attribute("value"), texte)
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "App. A : Appréciations"], entetes)
+        self.Capture("professeur-saisie-appreciations.png")
+        # A group's page lists each pupil under his class's share: each changed line names its
+        # own service, a closed or another teacher's line is text.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            var recu = null;
+            new ObjetListe(zone).AfficherSaisieAppreciations("Appréciations", [{libelle: "Anglais - G"}], 0, {xml:
+              "<PageAppreciationsBulletin><Eleve N='1' L='A'><Service N='31'/><Appreciation G='1'/>" +
+              "<Editable T='2'>true</Editable></Eleve><Eleve N='2' L='B'><Service N='32'/>" +
+              "<Appreciation G='1' N='9' L='Bien'/><Editable T='2'>true</Editable></Eleve>" +
+              "<Eleve N='3' L='C'><Service N='32'/><Editable T='2'>true</Editable><Cloture T='2'>true</Cloture></Eleve>" +
+              "<IntituleAppreciation G='1' L='App. A : Appréciations'/></PageAppreciationsBulletin>"},
+              {Service: function () {}, Enregistrer: function (aEleves, aServices) { recu = [aEleves, aServices]; }});
+            var champs = zone.querySelectorAll("textarea");
+            champs[0].value = "Un";
+            champs[1].value = "Deux";
+            zone.querySelector("#id_enregistrer_appreciations").click();
+            zone.remove();
+            return {champs: champs.length, recu: recu};
+        """)
+        self.assertEqual(vue["champs"], 2)
+        self.assertEqual(vue["recu"], [[{"N": "1", "G": 4, "Appreciation": "Un", "Rang": 1},
+                                        {"N": "2", "G": 4, "Appreciation": "Deux", "Rang": 1}], ["31", "32"]])
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(13)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.Lignes("#id_bulletin .ServiceBulletin")
+            self.assertIn(["MATHEMATIQUES", "DUPONT J.", texte], [[l[0], l[1], l[-1]] for l in lignes], self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("parent-bulletin-appreciation-saisie.png")
+        finally:
+            # The card's other case reads the demonstration's appraisal.
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciation(avant), texte)
+
+    # The principal teacher's general appraisal of Léa in the council heading of 4A's first
+    # term; the text it replaces.
+    def SaisirAppreciationGenerale(self, texte):
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        champs = self.navigateur.find_elements(By.CSS_SELECTOR, "textarea[aria-label^='Appréciation : PETIT Léa']")
+        self.assertTrue(champs, self.Diagnostic())
+        champ = champs[0]
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    # The class's appraisal of the teacher's maths service of the first term; the text it
+    # replaces.
+    def SaisirAppreciationClasse(self, texte):
+        self.Onglet(25)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = Select(self.navigateur.find_element(By.ID, "id_service_appreciations"))
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        champ = self.navigateur.find_element(By.ID, "id_appreciation_classe")
+        avant = champ.get_attribute("value")
+        champ.clear()
+        champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        return avant
+
+    def test_l_appreciation_de_la_classe_saisie_par_le_professeur_est_relue(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Classe <i>attentive</i>"
+        avant = self.SaisirAppreciationClasse(texte)
+        try:
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertIn("SaisieAppreciations", appels, self.Diagnostic())
+            # Read again, in a new session: the text, never markup.
+            self.Connecter(self.http, "professeur")
+            self.Onglet(25)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_classe").get_attribute("value"),
+                             texte, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciationClasse(avant), texte)
+
+    def test_une_appreciation_generale_saisie_par_le_professeur_apparait_au_bulletin_du_parent(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Trimestre <u>encourageant</u>"
+        avant = self.SaisirAppreciationGenerale(texte)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieAppreciationsGenerales"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {27})
+        champ = self.navigateur.find_elements(By.CSS_SELECTOR, "textarea[aria-label^='Appréciation : PETIT Léa']")[0]
+        self.assertEqual(champ.get_attribute("value"), texte)
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "Appréciation globale"], entetes)
+        self.Capture("professeur-appreciations-generales.png")
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(13)
+            self.assertEqual(self.ErreursScripts(), [])
+            generales = self.Lignes("#id_appreciations_bulletin .AppreciationBulletin")
+            self.assertIn(texte, [l[1] for l in generales], (entetes, generales, self.Diagnostic()))
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page u"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciationGenerale(avant), texte)
+
+    def test_une_appreciation_du_releve_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        texte = "Des efforts <i>à poursuivre</i>"
+        avant = self.SaisirAppreciation(texte, 30)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieAppreciationReleve"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {30})
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations th")]
+        self.assertEqual(entetes[:3], ["Élève", "Moyenne", "Appréciation du relevé de notes"], entetes)
+        try:
+            self.Connecter(self.http, "eleve")
+            self.Onglet(12)
+            self.assertEqual(self.ErreursScripts(), [])
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            self.assertIn(["Appreciation", texte], vue["lignes"], vue)
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page i"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.assertEqual(self.SaisirAppreciation(avant, 30), texte)
+
+    def test_fiche_brevet_de_l_eleve_et_du_professeur(self):
+        # 4A is not a final-year class: the server's message, for the pupil and for her teacher.
+        message = ["Message", "Seuls les élèves de troisième ont une fiche brevet"]
+        self.Connecter(self.http, "eleve")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(message, vue["lignes"], vue)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageFicheBrevet"]
+        self.assertEqual([a["onglet"] for a in appels], [34])
+        self.Connecter(self.http, "professeur")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_fiche_brevet"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+                        .endswith(" - PETIT Léa"))
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(message, vue["lignes"], vue)
 
     def test_menus_de_la_semaine(self):
         for page in ("eleve", "parent"):

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresImpression.h"
@@ -70,6 +76,7 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
                      std::to_string(AGenre) + "\"/></PageBulletins>";
     const auto appel = FRegistre.AppelWeb(*session, "PageBulletins", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    FReponse = appel.Reponse;
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     if (!xml) return {};
     FDocument = TDocumentXml::Charger(std::string(xml->at("V").as_string()));
@@ -89,6 +96,7 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge, true};
   TDocumentXml FDocument;
+  boost::json::object FReponse;
   uint32_t FRelations[3] = {};
 };
 
@@ -97,7 +105,7 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   ASSERT_TRUE(reponse);
   EXPECT_EQ(Noms(reponse),
             (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage", "ListeServices",
-                                      "ListeAppreciations", "General"}));
+                                      "ListeAppreciations", "ListeAbsences", "General"}));
   EXPECT_EQ(reponse.SelectionnerNoeud("Editable").Texte(), "true");
   const TNoeudXml maths = LigneDe(reponse, FServiceT);
   ASSERT_TRUE(maths) << FDocument.EnTexte();
@@ -127,6 +135,112 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
   // A term without period to recall: no "Periode" under the display parameters.
   EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+// The template shows the absences and the unjustified ones under the card: Martin missed a
+// Monday morning for illness (an acceptable reason) and a Tuesday morning without one in the
+// first term, and a morning in January; the absences for an exemption do not count.
+TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AfficherAbsences_Pied = true;
+    ABulletin.AfficherAbsencesInjustifiees_Pied = true;
+    ABulletin.AfficherRetards_Pied = false;
+    ABulletin.AfficherHCoursManquees_Pied = false;
+    ABulletin.ParamAffPunitions.AfficherTotal = false;
+    ABulletin.ParamAffSanctions.AfficherTotal = false;
+  });
+  auto motif = [&](const std::string& ALibelle, bool ADispense) {
+    TypeMotifAbsenceEleve ligne = Table<TXiMotifAbsenceEleve>().NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.Dispense = ADispense;
+    return Table<TXiMotifAbsenceEleve>().Creer(ligne);
+  };
+  const uint32_t maladie = motif("Maladie", false);
+  const uint32_t dispense = motif("Dispense de sport", true);
+  uint32_t ident = 0;
+  auto absence = [&](TDateTime AJour, uint32_t AMotif, bool ARecevable) {
+    const auto place =
+        static_cast<uint32_t>(FBase->Requetes<TRequetesPlaces>()->PremierePlaceDeDate(AJour));
+    TypeAbsenceEleve ligne;
+    ligne.Ident = ++ident;
+    ligne.NumeroEleve = FEleve3A;
+    ligne.PlaceDebut = ligne.PlaceFin = place;
+    ligne.NumeroMotif = AMotif;
+    ligne.DemiJourneesBulletin = 100;
+    ligne.MotifRecevable = ARecevable;
+    Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne);
+  };
+  absence(EncoderDate(2025, 9, 29), maladie, true);
+  absence(EncoderDate(2025, 9, 30), maladie, false);
+  absence(EncoderDate(2025, 10, 2), dispense, false);
+  absence(EncoderDate(2026, 1, 12), maladie, false);
+  const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(reponse);
+  const TNoeudXml pied = reponse.SelectionnerNoeud("ListeAbsences");
+  ASSERT_TRUE(pied) << FDocument.EnTexte();
+  EXPECT_EQ(Noms(pied), (std::vector<std::string>{"NombreAbsences", "NombreAbsencesInjustifiees"}));
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsences").Texte(), "2") << FDocument.EnTexte();
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsencesInjustifiees").Texte(), "1");
+  // The footer comes after the general appraisals, before the general line.
+  const std::vector<std::string> noms = Noms(reponse);
+  const auto position = [&](const std::string& ANom) {
+    return std::find(noms.begin(), noms.end(), ANom) - noms.begin();
+  };
+  EXPECT_LT(position("ListeAppreciations"), position("ListeAbsences"));
+  EXPECT_LT(position("ListeAbsences"), position("General"));
+  // With every figure off there is no footer.
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AfficherAbsences_Pied = ABulletin.AfficherAbsencesInjustifiees_Pied = false;
+  });
+  const TNoeudXml sansPied = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(sansPied);
+  EXPECT_FALSE(sansPied.SelectionnerNoeud("ListeAbsences")) << FDocument.EnTexte();
+}
+
+// The template shows the road-safety and first-aid attestations under its titles: Martin holds
+// the first road-safety certificate; without them shown there is no list.
+TEST_F(RequeteHttpBulletinsTest, TheShownAttestationsFollowTheGeneralAppraisals) {
+  TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+  martin.ASSR1 = TE_Oui;
+  Table<TXiEleve>().Modifier(FEleve3A, martin);
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.ASSR = {"Sécurité routière", true};
+    ABulletin.AFPS = {"Premiers secours", true};
+  });
+  const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(reponse);
+  std::vector<std::string> lignes;
+  for (const TNoeudXml& attestation : reponse.SelectionnerNoeuds("ListeAttestations/Attestation"))
+    lignes.push_back(attestation.Attribut("L") + " : " +
+                     attestation.SelectionnerNoeud("Intitule").Texte());
+  ASSERT_EQ(lignes.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(lignes[0], "Sécurité routière : de l'ASSR 1");
+  EXPECT_EQ(lignes[1].rfind("Premiers secours : ", 0), 0u) << lignes[1];
+  const std::vector<std::string> noms = Noms(reponse);
+  const auto position = [&](const std::string& ANom) {
+    return std::find(noms.begin(), noms.end(), ANom) - noms.begin();
+  };
+  EXPECT_EQ(position("ListeAttestations"), position("ListeAppreciations") + 1);
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.ASSR.Affiche = ABulletin.AFPS.Affiche = false; });
+  const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(sans);
+  EXPECT_FALSE(sans.SelectionnerNoeud("ListeAttestations"));
+}
+
+// The mentions a council may give come with the card's data, "Aucune" first.
+TEST_F(RequeteHttpBulletinsTest, TheCardListsTheMentionsAfterNone) {
+  TypeMention mention = Table<TXiMention>().NouvelArticle();
+  mention.Libelle = "Félicitations";
+  Table<TXiMention>().Creer(mention);
+  ASSERT_TRUE(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)));
+  const boost::json::value* donnees = FReponse.if_contains("donnees");
+  const boost::json::value* mentions =
+      donnees && donnees->is_object() ? donnees->as_object().if_contains("Mentions") : nullptr;
+  ASSERT_TRUE(mentions && mentions->is_array()) << boost::json::serialize(FReponse);
+  std::vector<std::string> libelles;
+  for (const boost::json::value& element : mentions->as_array())
+    libelles.emplace_back(element.as_object().at("L").as_string());
+  EXPECT_EQ(libelles, (std::vector<std::string>{"Aucune", "Félicitations"}));
 }
 
 TEST_F(RequeteHttpBulletinsTest, BeforeItsPublicationAFamilyGetsOnlyItsDate) {

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -115,6 +121,158 @@ TEST_F(RequeteHttpNotesTest, AClosedPeriodOrOneWithoutGradingIsListedInactive) {
   EXPECT_EQ(
       Numeros(feuille.SelectionnerNoeuds("ListeDevoirs/Devoir")),
       (std::vector<std::string>{std::to_string(FDeuxPeriodes), std::to_string(FSecondTerme)}));
+}
+
+// The clock stands on 9 December 2025; 3A's first term ended on 1 December, its second ends on
+// 9 March.
+TEST_F(RequeteHttpNotesTest, EachClassOpensOnTheTermTodayFallsIn) {
+  const struct {
+    double Jours;
+    int32_t Indice;
+  } cas[] = {{-10, kIndiceTrimestre1}, {0, kIndiceTrimestre1 + 1}, {100, kIndiceTrimestre1 + 2}};
+  double avance = 0;
+  for (const auto& c : cas) {
+    FHorloge.Avancer((c.Jours - avance) * 86400);
+    avance = c.Jours;
+    TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+    ASSERT_TRUE(feuille);
+    const std::vector<TNoeudXml> parDefaut =
+        feuille.SelectionnerNoeuds("ListeClasses/Classe/PeriodeParDefaut");
+    ASSERT_EQ(parDefaut.size(), 1u) << c.Jours << FDocument.EnTexte();
+    EXPECT_EQ(parDefaut[0].Attribut("N"), std::to_string(T(c.Indice))) << c.Jours;
+  }
+}
+
+// A pupil who left 3A in October and came back in November; Martin's 12 carries an absence
+// mask; the page ends with the correction files and the largest attached document.
+TEST_F(RequeteHttpNotesTest, PupilsCarryTheirMembershipIntervalsAndGradesTheirMask) {
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  annee.SetPremiereDate(EncoderDate(2025, 9, 1));
+  annee.SetDerniereDate(EncoderDate(2026, 7, 3));
+  const uint32_t revenu = NouvelEleve("BERNARD");
+  MembreEntre(revenu, TypeGenreRessource::Classe, F3A, EncoderDate(2025, 9, 1),
+              EncoderDate(2025, 10, 15));
+  MembreEntre(revenu, TypeGenreRessource::Classe, F3A, EncoderDate(2025, 11, 3),
+              EncoderDate(2026, 7, 3));
+  const uint32_t note = Table<TXiNoteDEleve>().ChercherNote(FDeuxPeriodes, FEleve3A);
+  ASSERT_NE(note, 0u);
+  Table<TXiMasqueNote>().Creer(TypeMasqueNote{0, note, KNoteAbsent});
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  auto dates = [&](uint32_t AEleve) {
+    std::vector<std::string> textes;
+    for (const TNoeudXml& date : feuille.SelectionnerNoeuds(
+             "ListeEleves/Eleve[@N='" + std::to_string(AEleve) + "']/Classe[@N='" +
+             std::to_string(F3A) + "']/*"))
+      textes.push_back(date.NomLocal() + " " + date.Texte().substr(0, 10));
+    return textes;
+  };
+  EXPECT_EQ(dates(revenu), (std::vector<std::string>{"DateDebut 01/09/2025", "DateFin 15/10/2025",
+                                                     "DateDebut 03/11/2025", "DateFin 03/07/2026"}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(dates(FEleve3A),
+            (std::vector<std::string>{"DateDebut 01/09/2025", "DateFin 03/07/2026"}));
+  // A maths share of a class has no group.
+  EXPECT_FALSE(feuille.SelectionnerNoeud("ListeEleves/Eleve/Groupe"));
+  const std::string martin = "ListeDevoirs/Devoir[@N='" + std::to_string(FDeuxPeriodes) +
+                             "']/ListeEleves/Eleve[@N='" + std::to_string(FEleve3A) + "']";
+  EXPECT_EQ(feuille.SelectionnerNoeud(martin + "/Note").Texte(), "12,00");
+  EXPECT_EQ(feuille.SelectionnerNoeud(martin + "/Masque").Texte(), "Abs") << FDocument.EnTexte();
+  EXPECT_FALSE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(FSansNote) +
+                                         "']/ListeEleves/Eleve/Masque"));
+  EXPECT_TRUE(feuille.SelectionnerNoeud("ListeCorriges")) << FDocument.EnTexte();
+  EXPECT_TRUE(feuille.SelectionnerNoeud("TailleMaxDocJoint")) << FDocument.EnTexte();
+}
+
+// An assessment of 3A's French share that its reading sub-service shares: the sub-service's
+// sheet names, under it, the class and periods of the parent share's link; its own assessment,
+// which the parent does not share, names none.
+TEST_F(RequeteHttpNotesTest, AParentServicesAssessmentNamesItsClassAndPeriods) {
+  const uint32_t commun = Devoir(FPart3A, {.Principale = T(kIndiceTrimestre1),
+                                           .Secondaire = T(kIndiceTrimestre1 + 1)});
+  Lien(commun, FLecturePart3A, T(kIndiceTrimestre1), 0);
+  const uint32_t propre = Devoir(FLecturePart3A, {.Principale = T(kIndiceTrimestre1)});
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FLecturePart3A);
+  ASSERT_TRUE(feuille);
+  const std::string devoir = "ListeDevoirs/Devoir[@N='" + std::to_string(commun) + "']";
+  const std::vector<TNoeudXml> classes =
+      feuille.SelectionnerNoeuds(devoir + "/ListeClasses/Classe");
+  ASSERT_EQ(Numeros(classes), std::vector<std::string>{std::to_string(F3A)})
+      << FDocument.EnTexte();
+  EXPECT_EQ(classes[0].SelectionnerNoeud("Service").Attribut("N"), std::to_string(FPart3A));
+  EXPECT_EQ(Numeros(classes[0].SelectionnerNoeuds("Periode")),
+            (std::vector<std::string>{std::to_string(T(kIndiceTrimestre1)),
+                                      std::to_string(T(kIndiceTrimestre1 + 1))}));
+  EXPECT_TRUE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(propre) + "']"));
+  EXPECT_FALSE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(propre) +
+                                         "']/ListeClasses"));
+}
+
+// The algebra sub-service's sheet for the first term: the tree starts at maths, its subject
+// service, with the first term's settings, and lists algebra, graded in that term, not geometry.
+// The titular teacher enters maths grades; algebra is his colleague's.
+TEST_F(RequeteHttpNotesTest, TheTreeStartsAtTheSubjectServiceAndKeepsTheTermsSubServices) {
+  Reglages(FServiceT, T(kIndiceTrimestre1), true, true, 512);
+  Reglages(FServiceA, T(kIndiceTrimestre1), true);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FServiceA);
+  ASSERT_TRUE(feuille);
+  const std::vector<TNoeudXml> sommets = feuille.SelectionnerNoeuds("Service");
+  ASSERT_EQ(Numeros(sommets), std::vector<std::string>{std::to_string(FServiceT)})
+      << FDocument.EnTexte();
+  const TNoeudXml maths = sommets[0];
+  EXPECT_FALSE(maths.AttributPresent("A"));
+  EXPECT_EQ(maths.SelectionnerNoeud("EstUnService").Texte(), "true");
+  EXPECT_EQ(maths.SelectionnerNoeud("Classe").Attribut("N"), std::to_string(F3A));
+  EXPECT_EQ(maths.SelectionnerNoeud("Professeur").Attribut("N"), std::to_string(FTitulaire));
+  EXPECT_EQ(maths.SelectionnerNoeud("Matiere").Attribut("N"), std::to_string(FMaths));
+  EXPECT_TRUE(maths.SelectionnerNoeud("Matiere/Couleur"));
+  const TNoeudXml reglage = maths.SelectionnerNoeud("ListePeriodes/Periode");
+  ASSERT_TRUE(reglage);
+  EXPECT_EQ(reglage.Attribut("N"), std::to_string(T(kIndiceTrimestre1)));
+  EXPECT_EQ(reglage.SelectionnerNoeud("Coefficient").Texte(), "2,00");
+  EXPECT_EQ(reglage.SelectionnerNoeud("AvecBonusMalus").Texte(), "true");
+  EXPECT_EQ(reglage.SelectionnerNoeud("ArrondiEleve").Texte(), "PasDArrondi");
+  const std::vector<TNoeudXml> sousServices = maths.SelectionnerNoeuds("Service");
+  ASSERT_EQ(Numeros(sousServices), std::vector<std::string>{std::to_string(FServiceA)});
+  EXPECT_EQ(sousServices[0].Attribut("A"), "1");
+  EXPECT_EQ(sousServices[0].SelectionnerNoeud("EstUnService").Texte(), "false");
+  // Without a period, every sub-service and the settings of each period linked.
+  feuille = Feuille(0, FServiceA);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("Service/Service")),
+            (std::vector<std::string>{std::to_string(FServiceA), std::to_string(FServiceB)}))
+      << FDocument.EnTexte();
+  EXPECT_EQ(Numeros(feuille.SelectionnerNoeuds("Service/ListePeriodes/Periode")),
+            (std::vector<std::string>{std::to_string(T(kIndiceTrimestre1)),
+                                      std::to_string(T(kIndiceTrimestre1 + 1))}));
+}
+
+// The assessment without grades is a quiz's run: it carries the run as its teacher sees it;
+// maths is no sports exam service, so no assessment says whether it is a sports one.
+TEST_F(RequeteHttpNotesTest, AnAssessmentGradedByAQuizCarriesItsRun) {
+  TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+  qcm.Libelle = "Les fractions";
+  qcm.NombreQuestionsTotal = 1;
+  qcm.NombreQuestionsSoumises = 1;
+  // The quiz's owner and content are not under test: written without its checks.
+  qcm.Ident = Table<TXiQCM>().NouvelIdent();
+  TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = Table<TXiQCM>().TCustomXi::Creer(&qcm);
+  execution.NumeroDevoir = FSansNote;
+  execution.NombreQuestionsSoumises = 1;
+  Table<TXiExecutionQCM>().Creer(execution);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  auto devoir = [&](uint32_t ADevoir) {
+    return feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(ADevoir) + "']");
+  };
+  const TNoeudXml run = devoir(FSansNote).SelectionnerNoeud("ExcecutionQCM");
+  ASSERT_TRUE(run) << FDocument.EnTexte();
+  EXPECT_EQ(run.Attribut("T"), std::to_string(static_cast<int>(TypeHttpVariable::TypeHttpJSON)));
+  EXPECT_TRUE(boost::json::parse(run.Texte()).is_object()) << run.Texte();
+  EXPECT_FALSE(devoir(FDeuxPeriodes).SelectionnerNoeud("ExcecutionQCM"));
+  EXPECT_FALSE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir/EstUneAPSA"));
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/EstCompatibleAPSA").Texte(), "false");
 }
 
 TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {

@@ -9,6 +9,10 @@
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -126,6 +130,44 @@ TEST_F(RequeteHttpReleveTest, APupilsTranscriptStopsAtTodayATeachersDoesNot) {
   const std::vector<TNoeudXml> devoirs = professeur.SelectionnerNoeuds("Devoir");
   ASSERT_EQ(devoirs.size(), 2u) << FDocument.EnTexte();
   EXPECT_EQ(devoirs[1].SelectionnerNoeud("Note").Texte(), "14,00");
+}
+
+// Martin's 8 of a November quiz is masked as absent; the quiz's run and its correction file
+// come with it; his other grades carry neither mask nor run.
+TEST_F(RequeteHttpReleveTest, AnAssessmentShowsItsMaskItsQuizRunAndItsCorrection) {
+  const uint32_t quiz =
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 17), .Principale = T(kIndiceTrimestre1)});
+  const uint32_t note = Note(quiz, FEleve3A, N(8));
+  Table<TXiMasqueNote>().Creer(TypeMasqueNote{0, note, KNoteAbsent});
+  TypeDevoir corrige = Table<TXiDevoir>().Donnees(quiz);
+  corrige.LibelleCorrige = "Corrigé du quiz";
+  corrige.NumeroFichierExterneCorrige = 1;
+  Table<TXiDevoir>().TCustomXi::Modifier(quiz, &corrige);
+  TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+  qcm.Libelle = "Les fractions";
+  qcm.NombreQuestionsTotal = qcm.NombreQuestionsSoumises = 1;
+  // The quiz's owner and content are not under test: written without its checks.
+  qcm.Ident = Table<TXiQCM>().NouvelIdent();
+  TypeExecutionQCM execution = Table<TXiExecutionQCM>().NouvelArticle();
+  execution.NumeroQCM = Table<TXiQCM>().TCustomXi::Creer(&qcm);
+  execution.NumeroDevoir = quiz;
+  execution.NombreQuestionsSoumises = 1;
+  Table<TXiExecutionQCM>().Creer(execution);
+  const TNoeudXml maths = Maths(Releve(Espace_Eleve, T(kIndiceTrimestre1)));
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  const TNoeudXml devoir = maths.SelectionnerNoeud("Devoir[@N='" + std::to_string(quiz) + "']");
+  ASSERT_TRUE(devoir) << FDocument.EnTexte();
+  EXPECT_EQ(devoir.SelectionnerNoeud("Note").Texte(), "8,00");
+  EXPECT_EQ(devoir.SelectionnerNoeud("NoteAffichee").Texte(), "Abs*") << FDocument.EnTexte();
+  EXPECT_EQ(devoir.SelectionnerNoeud("Masque").Texte(), "Abs");
+  EXPECT_EQ(devoir.SelectionnerNoeud("LibelleCorrige").Texte(), "Corrigé du quiz");
+  const TNoeudXml run = devoir.SelectionnerNoeud("ExcecutionQCM");
+  ASSERT_TRUE(run) << FDocument.EnTexte();
+  EXPECT_TRUE(boost::json::parse(run.Texte()).is_object()) << run.Texte();
+  const std::vector<TNoeudXml> devoirs = maths.SelectionnerNoeuds("Devoir");
+  ASSERT_EQ(devoirs.size(), 2u);
+  for (const char* absent : {"NoteAffichee", "Masque", "ExcecutionQCM", "LibelleCorrige"})
+    EXPECT_FALSE(devoirs[0].SelectionnerNoeud(absent)) << absent;
 }
 
 TEST_F(RequeteHttpReleveTest, OnlyATeacherMayAskAllAssessmentsOrTheYear) {

@@ -718,7 +718,34 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
     this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Appréciations générales" }));
     this.zone.appendChild(GTableColonnes("id_appreciations_bulletin", ["", "Appréciation"], generales, "AppreciationBulletin"));
   }
+  // The attestations the template shows, under its titles.
+  var attestations = GFilsXml(GFilsXml(racine, "ListeAttestations")[0], "Attestation").map(function (aAttestation) {
+    return [aAttestation.getAttribute("L") || "", GValeurFilsXml(aAttestation, "Intitule")];
+  });
+  if (attestations.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Attestations" }));
+    this.zone.appendChild(GTableColonnes("id_attestations_bulletin", ["", "Attestation"], attestations, "AttestationBulletin"));
+  }
+  // The footer's figures, those the card's template shows.
+  var absences = GFilsXml(racine, "ListeAbsences")[0];
+  var pied = GLibellesPiedBulletin.filter(function (aLibelle) {
+    return GFilsXml(absences, aLibelle[0]).length > 0;
+  }).map(function (aLibelle) {
+    return [aLibelle[1], GValeurFilsXml(absences, aLibelle[0])];
+  });
+  if (pied.length > 0) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Absences et retards" }));
+    this.zone.appendChild(GTableColonnes("id_absences_bulletin", ["", "Nombre"], pied, "AbsenceBulletin"));
+  }
 };
+var GLibellesPiedBulletin = [
+  ["NombreAbsences", "Demi-journées d'absence"],
+  ["NombreAbsencesInjustifiees", "Dont non justifiées"],
+  ["DureeCoursManques", "Cours manqués"],
+  ["NombreRetards", "Retards"],
+  ["NombrePunitions", "Punitions"],
+  ["NombreSanctions", "Sanctions"]
+];
 
 // The week's menus: a line per meal served (its day, its name, its dishes in the order the
 // server gives them).
@@ -1088,6 +1115,129 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
       donnees.ListeEleves = liste;
       bouton.disabled = true;
       aActions.Enregistrer(donnees);
+    }
+  });
+  zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));
+};
+
+// The teacher's appraisal entry of a service: his services, then a line per pupil with his
+// average and one column per appraisal the page shows (its rank in "G"); an appraisal he may
+// write is a text box, any other its text. AActions.Service(index) changes the service;
+// AActions.Enregistrer receives the pupils whose appraisal changed, with its rank, the
+// service of each one's line and the class's appraisal when it changed (else null). Without
+// services, the class's general appraisals: a column per slot of the heading, open while the
+// council's appraisals are not closed, the period record's slot shown only.
+var GCreneauFichePeriode = 8;
+ObjetListe.prototype.AfficherSaisieAppreciations = function (aTitre, aServices, aIndexService, aReponse, aActions) {
+  this.Vider();
+  var zone = this.zone;
+  zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var generales = !aServices;
+  if (!generales) this.AjouterChoixService(aServices, aIndexService, aActions);
+  this.AjouterTableAppreciations(racine, generales, aActions);
+};
+ObjetListe.prototype.AjouterChoixService = function (aServices, aIndexService, aActions) {
+  var zone = this.zone;
+  var choixService = GElement("select", {
+    id: "id_service_appreciations",
+    "aria-label": "Service",
+    onchange: function () {
+      aActions.Service(parseInt(choixService.value, 10));
+    }
+  }, aServices.map(function (aService, aIndex) {
+    return GElement("option", { value: String(aIndex), texte: aService.libelle });
+  }));
+  choixService.value = String(aIndexService);
+  zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
+};
+ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, aActions) {
+  var zone = this.zone;
+  var rang = function (aNoeud) {
+    return parseInt(aNoeud.getAttribute("G") || "0", 10) || 0;
+  };
+  var colonnes = GFilsXml(aRacine, aGenerales ? "LibelleAppreciation" : "IntituleAppreciation").map(function (aIntitule) {
+    return { rang: rang(aIntitule), libelle: aIntitule.getAttribute("L") || "Appréciation" };
+  });
+  var cloture = aGenerales && GValeurFilsXml(aRacine, "Cloture") === "oui";
+  var eleves = GFilsXml(aRacine, "Eleve");
+  if (eleves.length === 0 || colonnes.length === 0) {
+    zone.appendChild(GMessage(eleves.length === 0 ? "Aucun élève" : "Aucune appréciation à saisir", "", "information"));
+    return;
+  }
+  var saisies = [];
+  var lignes = eleves.map(function (aEleve) {
+    var nom = aEleve.getAttribute("L") || "";
+    var modifiable = aGenerales ? !cloture :
+      GValeurFilsXml(aEleve, "Editable") === "oui" && GValeurFilsXml(aEleve, "Cloture") !== "oui";
+    var appreciations = GFilsXml(aEleve, "Appreciation");
+    return GElement("tr", { class: "LigneDonnees SaisieAppreciation" }, [
+      GElement("th", { texte: nom }),
+      GElement("td", { texte: GValeurFilsXml(aEleve, "MoyenneEleve") })
+    ].concat(colonnes.map(function (aColonne) {
+      var appreciation = appreciations.filter(function (aAppreciation) {
+        return rang(aAppreciation) === aColonne.rang;
+      })[0];
+      var avant = appreciation ? appreciation.getAttribute("L") || GTextePropreXml(appreciation) : "";
+      if (!modifiable || (aGenerales && aColonne.rang === GCreneauFichePeriode)) return GElement("td", { texte: avant });
+      var champ = GElement("textarea", {
+        class: "AppreciationEleve", rows: "2", cols: "40", maxlength: "10000",
+        "aria-label": "Appréciation : " + nom + (colonnes.length > 1 ? " (" + aColonne.libelle + ")" : "")
+      });
+      champ.value = avant;
+      var serviceLigne = GFilsXml(aEleve, "Service")[0];
+      saisies.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10),
+                     rang: aColonne.rang, avant: avant, champ: champ,
+                     service: serviceLigne ? serviceLigne.getAttribute("N") : null });
+      return GElement("td", {}, [champ]);
+    })));
+  });
+  zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_saisie_appreciations" }, [
+    GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Moyenne" })]
+      .concat(colonnes.map(function (aColonne) {
+        return GElement("th", { texte: aColonne.libelle });
+      })))]),
+    GElement("tbody", {}, lignes)
+  ]));
+  // The class's appraisal of the service, under the pupils.
+  var blocClasse = GFilsXml(aRacine, "AppreciationClasse")[0];
+  var classe = null;
+  if (blocClasse) {
+    var texteClasse = GValeurFilsXml(blocClasse, "Appreciation");
+    zone.appendChild(GElement("h3", { class: "TitreSection", texte: GValeurFilsXml(blocClasse, "Titre") || "Appréciation de la classe" }));
+    if (GValeurFilsXml(blocClasse, "Editable") === "oui" && GValeurFilsXml(blocClasse, "Cloture") !== "oui") {
+      classe = { avant: texteClasse, champ: GElement("textarea", { id: "id_appreciation_classe", rows: "2", cols: "60",
+        maxlength: "10000", "aria-label": "Appréciation de la classe" }) };
+      classe.champ.value = texteClasse;
+      zone.appendChild(GElement("div", { class: "Section" }, [classe.champ]));
+    } else zone.appendChild(GElement("div", { class: "Section", id: "id_appreciation_classe", texte: texteClasse }));
+  }
+  if (!saisies.length && !classe) return;
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_appreciations" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_appreciations",
+    texte: "Enregistrer les appréciations",
+    onclick: function () {
+      erreur.textContent = "";
+      var changees = saisies.filter(function (aSaisie) {
+        return aSaisie.champ.value.trim() !== aSaisie.avant;
+      });
+      var liste = changees.map(function (aSaisie) {
+        var ligne = { N: aSaisie.N, G: aSaisie.G, Appreciation: aSaisie.champ.value.trim() };
+        if (aSaisie.rang > 0) ligne.Rang = aSaisie.rang;
+        return ligne;
+      });
+      var texteClasse = classe && classe.champ.value.trim() !== classe.avant ? classe.champ.value.trim() : null;
+      if (liste.length === 0 && texteClasse === null) {
+        erreur.textContent = "Aucune appréciation n'a changé.";
+        return;
+      }
+      bouton.disabled = true;
+      // Each line's own service: a group's pupils are listed under their class's share.
+      aActions.Enregistrer(liste, changees.map(function (aSaisie) {
+        return aSaisie.service;
+      }), texteClasse);
     }
   });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));

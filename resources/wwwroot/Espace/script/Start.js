@@ -27,6 +27,7 @@ var GRequetesOnglets = {
   22: ["PageCompteEleve", "Compte de l'élève"],
   28: ["PageSaisieCahierDeTextes", "Saisie du cahier de textes"],
   29: ["PageSaisieAbsences_General", "Saisie des absences"],
+  34: ["PageFicheBrevet", "Fiche brevet"],
   35: ["PageCompteGadgets", "Gadgets"],
   36: ["PageInfoMedicales", "Informations médicales"],
   37: ["PageEquipePedagogique", "Équipe pédagogique"],
@@ -66,13 +67,16 @@ var GRequetesOnglets = {
 var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
-  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 34: "Fiche brevet",
+  11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 30: "Appréciations du relevé",
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
+var GOngletSaisieAppreciationsBulletin = 25;
+var GOngletSaisieAppreciationsReleve = 30;
+var GOngletSaisieAppreciationsGenerales = 27;
 var GOngletGraphique = 38;
 var GOngletLivret = 83;
 var GOngletAgenda = 9;
@@ -470,6 +474,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
+      if (aOnglet === GOngletSaisieAppreciationsBulletin || aOnglet === GOngletSaisieAppreciationsReleve)
+        return moi.SaisieAppreciations(signature, titre);
+      if (aOnglet === GOngletSaisieAppreciationsGenerales) return moi.SaisieAppreciationsGenerales(signature, titre);
       if (aOnglet === GOngletGraphique) {
         moi.liste.AfficherTitre(titre);
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
@@ -477,6 +484,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
+      if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
+        return moi.FicheBrevetProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -541,7 +550,8 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 37, 45];
+var GOngletsDeLEleve = [12, 13, 34, 37, 45];
+var GOngletFicheBrevet = 34;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -573,6 +583,9 @@ var GXmlOnglets = {
     };
     return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
       date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+  },
+  34: function (aRequete) {
+    return this.XmlEleve(aRequete);
   },
   37: function (aRequete) {
     return this.XmlEleve(aRequete);
@@ -713,6 +726,37 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   });
 };
 
+// The graded services are those of the lessons of the teacher's week (their unlabelled
+// element), named by the lesson's subject and class, each with the lesson's class or group.
+var GGenreRessourceClasse = 1;
+var GGenreRessourceGroupe = 2;
+TEspace.prototype.ServicesDeLaSemaine = function (aSignature) {
+  return this.dialogue
+    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: this.NumeroSemaine() } })
+    .then(function (aEmploi) {
+      var services = [];
+      var connus = {};
+      (GDonneesReponse(aEmploi).ListeCours || []).forEach(function (aCours) {
+        var contenus = aCours.Contenus || [];
+        var libelles = contenus.filter(function (aContenu) {
+          return aContenu.L;
+        }).map(function (aContenu) {
+          return aContenu.L;
+        });
+        var ressource = contenus.filter(function (aContenu) {
+          return (aContenu.G === GGenreRessourceClasse || aContenu.G === GGenreRessourceGroupe) && aContenu.N;
+        })[0];
+        contenus.forEach(function (aContenu) {
+          if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
+          connus[aContenu.N] = true;
+          services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - "),
+                          ressource: ressource ? { N: ressource.N, G: ressource.G } : null });
+        });
+      });
+      return services;
+    });
+};
+
 // The grade sheet: the chosen service's sheet over the first grading period; the entry goes as one write and the sheet is read again on the
 // same service. AChoix keeps the service's index and the assessment's row over a reading.
 TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
@@ -729,27 +773,10 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
     return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
-  // The graded services are those of the lessons of his week (their unlabelled element), named
-  // by the lesson's subject and class.
   var services = [];
-  var lireServices = this.dialogue
-    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: this.NumeroSemaine() } })
-    .then(function (aEmploi) {
-      var connus = {};
-      (GDonneesReponse(aEmploi).ListeCours || []).forEach(function (aCours) {
-        var contenus = aCours.Contenus || [];
-        var libelles = contenus.filter(function (aContenu) {
-          return aContenu.L;
-        }).map(function (aContenu) {
-          return aContenu.L;
-        });
-        contenus.forEach(function (aContenu) {
-          if (aContenu.G !== GGenreServiceNotation || !aContenu.N || connus[aContenu.N]) return;
-          connus[aContenu.N] = true;
-          services.push({ N: aContenu.N, G: aContenu.G, libelle: libelles.join(" - ") });
-        });
-      });
-    });
+  var lireServices = this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    services = aServices;
+  });
   return lireServices.then(function () {
     if (moi.ongletCourant !== onglet) return;
     if (!services.length) {
@@ -794,6 +821,125 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
         });
       });
   });
+};
+
+// The report-card or transcript appraisals of the chosen service of the teacher's week over
+// the tab's first term; the changed appraisals go as one write and the page is read again on
+// the same service. AChoix keeps the service's index over a reading.
+TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var releve = onglet === GOngletSaisieAppreciationsReleve;
+  var requete = releve ? "PageAppreciationsReleve" : "PageAppreciationsBulletin";
+  var choix = aChoix || {};
+  var trimestre = this.PremierTrimestre(onglet);
+  if (!trimestre) {
+    this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var element = function (aNom, aRessource, aGenre) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
+      GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
+  };
+  return this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+    if (moi.ongletCourant !== onglet) return;
+    var services = aServices.filter(function (aService) {
+      return aService.ressource;
+    });
+    if (!services.length) {
+      moi.liste.AfficherMessage(aTitre, "Aucun service noté.", "information");
+      return;
+    }
+    var index = choix.service >= 0 && choix.service < services.length ? choix.service : 0;
+    var service = services[index];
+    var xml = "<" + requete + ">" + element("Ressource", service.ressource) + element("Service", service) +
+      element("Periode", trimestre, GGenrePeriodeNotation) + "</" + requete + ">";
+    return moi.dialogue.Appeler(requete, { _Signature_: aSignature, donnees: {}, xml: xml })
+      .then(function (aReponse) {
+        if (moi.ongletCourant !== onglet) return;
+        var erreur = GErreurReponse(aReponse);
+        if (erreur) {
+          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          return;
+        }
+        moi.liste.AfficherSaisieAppreciations(aTitre, services, index, aReponse, {
+          Service: function (aIndex) {
+            moi.page.setAttribute("data-etat", "attente");
+            var fin = function () {
+              if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+            };
+            moi.SaisieAppreciations(aSignature, aTitre, { service: aIndex }).catch(function (aErreur) {
+              moi.AfficherErreur(aErreur, moi.page);
+            }).then(fin, fin);
+          },
+          Enregistrer: function (aEleves, aServicesLignes, aAppreciationClasse) {
+            // One entry per service of the lines (a group's class shares), one after the other,
+            // the class's appraisal with the page's service; the page is read again after the last.
+            var parService = {};
+            var ordre = [];
+            if (aAppreciationClasse !== null && aAppreciationClasse !== undefined) {
+              parService[service.N] = [];
+              ordre.push(service.N);
+            }
+            aEleves.forEach(function (aEleve, aIndex) {
+              var numero = (aServicesLignes && aServicesLignes[aIndex]) || service.N;
+              if (!parService[numero]) {
+                parService[numero] = [];
+                ordre.push(numero);
+              }
+              parService[numero].push(aEleve);
+            });
+            var enregistrer = function (aPosition) {
+              var numero = ordre[aPosition];
+              var donnees = { Service: { N: numero, G: service.G }, Periode: { N: trimestre.N }, ListeEleves: parService[numero] };
+              if (numero === service.N && aAppreciationClasse !== null && aAppreciationClasse !== undefined)
+                donnees.AppreciationClasse = aAppreciationClasse;
+              return moi.EnregistrerSaisie(aSignature, aTitre, releve ? "SaisieAppreciationReleve" : "SaisieAppreciations",
+                donnees, function (aSignatureRelue, aTitreRelu) {
+                  if (aPosition + 1 < ordre.length) return enregistrer(aPosition + 1);
+                  return moi.SaisieAppreciations(aSignatureRelue, aTitreRelu, { service: index });
+                });
+            };
+            enregistrer(0);
+          }
+        });
+      });
+  });
+};
+
+// The general appraisals of the council heading of the tab's first class over its first
+// term; the changed ones go as one entry and the page is read again.
+var GRubriqueConseilDeClasse = 1;
+TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var classe = this.ClassesDeLOnglet(onglet)[0];
+  var trimestre = this.PremierTrimestre(onglet);
+  if (!classe || !trimestre) {
+    this.liste.AfficherMessage(aTitre, "Aucune classe à afficher.", "information");
+    return Promise.resolve();
+  }
+  var q = GGuillemet;
+  var xml = "<PageAppreciationsGenerales><Classe N=" + q + GXmlAttribut(classe.N) + q + "/><Periode N=" + q +
+    GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/><Appreciation G=" + q +
+    GRubriqueConseilDeClasse + q + "/><EstUneRubrique T=" + q + "2" + q + ">true</EstUneRubrique></PageAppreciationsGenerales>";
+  return this.dialogue.Appeler("PageAppreciationsGenerales", { _Signature_: aSignature, donnees: {}, xml: xml })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      var titre = aTitre + (classe.L ? " - " + classe.L : "");
+      moi.liste.AfficherSaisieAppreciations(titre, null, 0, aReponse, {
+        Enregistrer: function (aEleves) {
+          var donnees = { Classe: { N: classe.N }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
+        }
+      });
+    });
 };
 
 // Where the lesson could go in the week shown, asked on the timetable's own tab; the server
@@ -998,6 +1144,24 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The national exam sheet of a pupil of the teacher's first class, in the XML view.
+TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageFicheBrevet><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageFicheBrevet>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageFicheBrevet", xml, function (aReponse) {
+      moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_fiche_brevet", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
     });
