@@ -724,16 +724,7 @@ TResultatAnalyseSuppression AnalyserSuppressionMatieres(
   auto& historiques = analyse.Table<TXiHistorique>();
   auto& evaluationsHistoriques = analyse.Table<TXiEvaluationHistorique>();
   auto& sousMatieres = analyse.Table<TXiSousMatiere>();
-  TListe existantes;
-  for (const uint32_t matiere : AMatieres) {
-    const TListe siennes = sousMatieres.SousMatieresDeMatiere(matiere);
-    if (std::all_of(siennes.begin(), siennes.end(),
-                    [&](uint32_t ASous) { return sousMatieres.ArticleExiste(ASous); }))
-      existantes.push_back(matiere);
-    else
-      analyse.FInvalides.push_back(matiere);
-  }
-  const TListe valides = analyse.Valides<TXiMatiere>(existantes, [&](uint32_t AMatiere) {
+  const TListe valides = analyse.Valides<TXiMatiere>(AMatieres, [&](uint32_t AMatiere) {
     const auto parMatiere = [&](auto& ATable) {
       TListe numeros;
       for (const uint32_t numero : ATable.ListeNumeros())

@@ -259,6 +259,17 @@ TEST_F(SuppressionRessource, ASharedServiceCountsOnlyWhenAllItsTeachersGo) {
               IsEmpty());
 }
 
+TEST_F(SuppressionRessource, ATeacherWhoStaysKeepsTheCourseHeSharesWithOneWhoGoes) {
+  // The first teacher's grades keep him; the course the two share keeps him too.
+  Devoir(Service(FProfesseur, Classe, FClasse));
+  const uint32_t cours = Cours({{Professeur, FProfesseur}, {Professeur, FAutreProfesseur}});
+  const auto resultat = AnalyserSuppressionProfesseurs(*FBase, {FProfesseur, FAutreProfesseur},
+                                                       Parametres(0));
+  EXPECT_THAT(resultat.Supprimables, ElementsAre(FAutreProfesseur));
+  EXPECT_THAT(resultat.Donnees[DSR_CoursNormauxSupprimes], IsEmpty());
+  EXPECT_THAT(resultat.Donnees[DSR_CoursNormauxGardes], ElementsAre(cours));
+}
+
 TEST_F(SuppressionRessource, ASubjectWithHistoryIsKeptUnlessItsHistoryMayGo) {
   auto& historiques = Table<TXiHistorique>();
   TypeHistorique historique = historiques.NouvelArticle();
