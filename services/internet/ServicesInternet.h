@@ -17,7 +17,8 @@ using TServicesInternetMrv =
     TListeServicesLiens<TServiceStatsPageInternet, TServiceStatsUtilisateurInternet,
                         TServicePublication, TServicePublicationSurInternet, TServiceMedia>;
 
-// Registers the interfaces' descriptions and the descriptors; called at start-up, more than
+// Registers the interfaces' descriptions and the descriptors, with those of the textbooks',
+// identity-service accounts' and right precisions' services; called at start-up, more than
 // once without harm.
 void EnregistrerServicesInternet();
 
