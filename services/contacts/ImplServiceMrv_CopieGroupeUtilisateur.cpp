@@ -5,6 +5,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
@@ -31,11 +32,13 @@ void TServiceCopieGroupeUtilisateur::Supprimer(uint32_t ANumeroCopieGroupeUtilis
           ServiceDe<IServiceCopieUtilisateur>(*this);
       for (uint32_t membre : membres) utilisateurs->AffecterCopieGroupeParDefautANumero(membre);
     }
-    // The rights precisions have no service of their own yet: they go in their table.
-    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-      for (uint32_t precision : precisions->PrecisionsDuBeneficiaire(ANumeroCopieGroupeUtilisateur,
-                                                                     GPDP_GroupeUtilisateur))
-        precisions->Supprimer(precision);
+    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base())) {
+      const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
+          ANumeroCopieGroupeUtilisateur, GPDP_GroupeUtilisateur);
+      if (!aSupprimer.empty())
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer,
+                                                                   OOT_AnnulerSiErreur);
+    }
   });
 }
 

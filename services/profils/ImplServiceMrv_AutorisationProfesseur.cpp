@@ -3,6 +3,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -95,10 +96,13 @@ void TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutorisationProfe
         }
       }
     }
-    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-      for (const uint32_t precision : precisions->PrecisionsDuBeneficiaire(
-               ANumeroAutorisationProfesseur, GPDP_ProfilProfesseur))
-        precisions->Supprimer(precision);
+    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base())) {
+      const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
+          ANumeroAutorisationProfesseur, GPDP_ProfilProfesseur);
+      if (!aSupprimer.empty())
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer,
+                                                                   OOT_AnnulerSiErreur);
+    }
   });
 }
 

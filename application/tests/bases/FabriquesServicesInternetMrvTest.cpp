@@ -14,7 +14,11 @@
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
 #include "services/internet/ServiceMrv_Publication.h"
@@ -22,6 +26,7 @@
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"
 #include "storage/tables/publication/ServicePublicationSurInternet.h"
+#include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 
 namespace calvane {
 namespace {
@@ -99,6 +104,39 @@ TEST_F(FabriquesServicesInternetMrv, ASettingAndAMediumThroughTheirProxies) {
   EXPECT_EQ(TableDeBase<TXiMedia>(*FBase).Donnees(media).Libelle, "Pigeon voyageur");
   medias->Supprimer(media);
   EXPECT_FALSE(TableDeBase<TXiMedia>(*FBase).ArticleExiste(media));
+}
+
+// A user's precisions handed to another and deleted with the user, through the precisions'
+// service of the base.
+TEST_F(FabriquesServicesInternetMrv, AUsersPrecisionsGoThroughThePrecisionsService) {
+  auto& copies = TableDeBase<TXiCopieUtilisateur>(*FBase);
+  TypeCopieUtilisateur copie = copies.NouvelArticle();
+  copie.Nom = "Durand";
+  const uint32_t ancien = copies.Creer(copie);
+  copie.Nom = "Martin";
+  const uint32_t nouveau = copies.Creer(copie);
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "B12";
+  salle.NombreDOccurences = 1;
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const uint32_t b12 = salles.Creer(salle);
+  const TRef<IServicePrecisionDroit> precisions =
+      FLocale->GetProxyParInterface<IServicePrecisionDroit>();
+  ASSERT_TRUE(precisions);
+  uint32_t precision = 0;
+  precisions->Creer(GPD_ReservationSalleHebdo, {GPDP_Utilisateur, ancien}, {GPDS_Salle, b12},
+                    precision);
+
+  const TRef<IServiceCopieUtilisateur> utilisateurs =
+      FLocale->GetProxyParInterface<IServiceCopieUtilisateur>();
+  ASSERT_TRUE(utilisateurs);
+  utilisateurs->TransfererA(ancien, nouveau);
+  auto& table = TableDeBase<TXiPrecisionDroit>(*FBase);
+  EXPECT_EQ(table.Donnees(precision).Pour.NumeroPour, nouveau);
+  utilisateurs->Supprimer(nouveau);
+  EXPECT_FALSE(table.ArticleExiste(precision));
+  EXPECT_FALSE(copies.ArticleExiste(nouveau));
 }
 
 }  // namespace
