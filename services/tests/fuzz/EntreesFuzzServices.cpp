@@ -125,6 +125,10 @@
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+#include "services/internet/ImplServiceMrv_IManuel.h"
+#include "services/tests/cours/ProfesseurEssai.h"
+#include "services/internet/ImplServiceMrv_LiveEduUtilisateur.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 
 namespace calvane::fuzz {
 
@@ -900,6 +904,47 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A demo base with the textbooks', right precisions', identity-service accounts' and sign-on
+// services, one teacher with one textbook and one pupil.
+struct TBancServicesManuels {
+  TBancServicesManuels() {
+    EnregistrerServicesInternet();
+    TServiceInvocable::CreerService<TServiceIManuel>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePrecisionDroit>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceLiveEduUtilisateur>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIManuelSSO>(Liste, *Image.Ruz, *Essai.FBase);
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    uint32_t manuel = 0;
+    Liste.GetProxyParInterface<IServiceIManuel>()->Creer(
+        essai::NouveauProfesseurCours(Essai, "Martin"), "CLE-1", manuel);
+    Essai.NouvelEleve("Martin");
+  }
+  ~TBancServicesManuels() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to those services: the first byte picks the service, the second the slot.
+void AppelsServicesManuels(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesManuels banc;
+  static const TGUID interfaces[] = {IServiceIManuel::IID, IServicePrecisionDroit::IID,
+                                     IServiceLiveEduUtilisateur::IID, IServiceIManuelSSO::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -917,6 +962,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
+    {"services_appels_manuels", AppelsServicesManuels},
 };
 
 }  // namespace
