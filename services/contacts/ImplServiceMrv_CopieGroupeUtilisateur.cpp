@@ -5,12 +5,12 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 
@@ -36,8 +36,7 @@ void TServiceCopieGroupeUtilisateur::Supprimer(uint32_t ANumeroCopieGroupeUtilis
       const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
           ANumeroCopieGroupeUtilisateur, GPDP_GroupeUtilisateur);
       if (!aSupprimer.empty())
-        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer,
-                                                                   OOT_AnnulerSiErreur);
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
     }
   });
 }

@@ -5,12 +5,12 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 

@@ -26,8 +26,7 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceIManuel() {
       {"GererStructureEleves", "ANumeroIManuel", "IManuel"},
       {"GererStructureEleves", "ANumeroRessource", "TypeGenreRessource", "AGenreRessource"},
       {"GererStructureElevesTableau", "ATableauIManuels.Elements", "IManuel"},
-      {"GererStructureElevesTableau", "ANumeroRessource", "TypeGenreRessource",
-       "AGenreRessource"},
+      {"GererStructureElevesTableau", "ANumeroRessource", "TypeGenreRessource", "AGenreRessource"},
       {"GererCleActivation", "ANumeroIManuel", "IManuel"},
       {"GererCleActivation", "ANumeroProprietaire", "TypeGenreProprietaireIManuel",
        "AGenreProprietaire"}};
@@ -36,7 +35,9 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceIManuel() {
 
 }  // namespace
 
-TXiIManuel& TServiceIManuel::Manuels() const { return TableDeBase<TXiIManuel>(Base()); }
+TXiIManuel& TServiceIManuel::Manuels() const {
+  return TableDeBase<TXiIManuel>(Base());
+}
 TXiRelationIManuelProprietaire& TServiceIManuel::Proprietaires() const {
   return TableDeBase<TXiRelationIManuelProprietaire>(Base());
 }
@@ -78,8 +79,7 @@ void TServiceIManuel::ModifierInfos(uint32_t ANumeroIManuel, const std::string& 
       true);
 }
 
-void TServiceIManuel::ModifierEtat(uint32_t ANumeroIManuel, TDateTime ADateEnvoi,
-                                   int32_t AStatut) {
+void TServiceIManuel::ModifierEtat(uint32_t ANumeroIManuel, TDateTime ADateEnvoi, int32_t AStatut) {
   ModifierChampService(
       *this, Manuels(), ANumeroIManuel,
       [&](TypeIManuel& AManuel) {
@@ -93,8 +93,7 @@ void TServiceIManuel::Supprimer(uint32_t ANumeroIManuel) {
   SupprimerArticleService(*this, Manuels(), ANumeroIManuel, [&] {
     for (uint32_t lien : Proprietaires().NumerosDIManuel(ANumeroIManuel))
       Proprietaires().Supprimer(lien);
-    for (uint32_t lien : Ressources().NumerosDIManuel(ANumeroIManuel))
-      Ressources().Supprimer(lien);
+    for (uint32_t lien : Ressources().NumerosDIManuel(ANumeroIManuel)) Ressources().Supprimer(lien);
   });
 }
 
@@ -187,9 +186,9 @@ void TServiceIManuel::ChangerCle(uint32_t ANumeroIManuel,
 void TServiceIManuel::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<IServiceIManuel>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
-  DeclarerNumerosArticles(description, NumerosArticlesServiceIManuel(), RuzBase(),
-                          {{"IManuel", &Manuels()},
-                           {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())}});
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServiceIManuel(), RuzBase(),
+      {{"IManuel", &Manuels()}, {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())}});
   DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceIManuel(), RuzBase(),
                                     "TypeGenreRessource",
                                     TablesDuGenre<TypeGenreRessource>(Base()));

@@ -22,8 +22,7 @@ class TServiceIManuel : public TServiceMorvex, public virtual IServiceIManuel {
   CALVANE_METHODES_IServiceIManuel(CALVANE_PP_DECLARER_OPERATION_IMANUEL)
 #undef CALVANE_PP_DECLARER_OPERATION_IMANUEL
 
- protected:
-  void DeclarerProxies() override;
+      protected : void DeclarerProxies() override;
 
  private:
   TXiIManuel& Manuels() const;
@@ -32,7 +31,9 @@ class TServiceIManuel : public TServiceMorvex, public virtual IServiceIManuel {
   // The key's way from one owner to another, or out, inside the caller's transaction.
   void ChangerCle(uint32_t ANumeroIManuel, TypeGenreProprietaireIManuel AGenreProprietaire,
                   uint32_t ANumeroProprietaire, const std::string& ACleActivation);
-  void ReinitialiserEtat(uint32_t ANumeroIManuel) { ModifierEtat(ANumeroIManuel, 0, 0); }
+  void ReinitialiserEtat(uint32_t ANumeroIManuel) {
+    ModifierEtat(ANumeroIManuel, 0, 0);
+  }
 };
 
 }  // namespace calvane

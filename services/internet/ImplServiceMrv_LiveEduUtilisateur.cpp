@@ -46,15 +46,14 @@ void TServiceLiveEduUtilisateur::CreerLiveEduProfesseur(uint32_t ANumeroProfesse
   CreerPour<TXiProfesseur>(ANumeroProfesseur, AEmail, AMotDePasse);
 }
 
-void TServiceLiveEduUtilisateur::CreerLiveEduEleve(uint32_t ANumeroEleve,
-                                                   const std::string& AEmail,
+void TServiceLiveEduUtilisateur::CreerLiveEduEleve(uint32_t ANumeroEleve, const std::string& AEmail,
                                                    const TypeMotDePasseChiffre& AMotDePasse) {
   CreerPour<TXiEleve>(ANumeroEleve, AEmail, AMotDePasse);
 }
 
-void TServiceLiveEduUtilisateur::CreerLiveEduResponsable(
-    uint32_t ANumeroResponsable, const std::string& AEmail,
-    const TypeMotDePasseChiffre& AMotDePasse) {
+void TServiceLiveEduUtilisateur::CreerLiveEduResponsable(uint32_t ANumeroResponsable,
+                                                         const std::string& AEmail,
+                                                         const TypeMotDePasseChiffre& AMotDePasse) {
   CreerPour<TXiResponsable>(ANumeroResponsable, AEmail, AMotDePasse);
 }
 
@@ -75,6 +74,8 @@ void TServiceLiveEduUtilisateur::DeclarerProxies() {
                            {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())}});
 }
 
-void TServiceIManuelSSO::DeclarerProxies() { RecenserInterface<IServiceIManuelSSO>(false, 10); }
+void TServiceIManuelSSO::DeclarerProxies() {
+  RecenserInterface<IServiceIManuelSSO>(false, 10);
+}
 
 }  // namespace calvane

@@ -72,11 +72,11 @@ void TServicePrecisionDroit::DeclarerProxies() {
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   DeclarerNumerosArticles(description, NumerosArticlesServicePrecisionDroit(), RuzBase(),
                           {{"PrecisionDroit", &Precisions()}});
-  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServicePrecisionDroit(),
-                                    RuzBase(), "TypeGenrePrecisionDroitPour",
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServicePrecisionDroit(), RuzBase(),
+                                    "TypeGenrePrecisionDroitPour",
                                     TablesDuGenre<TypeGenrePrecisionDroitPour>(Base()));
-  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServicePrecisionDroit(),
-                                    RuzBase(), "TypeGenrePrecisionDroitSur",
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServicePrecisionDroit(), RuzBase(),
+                                    "TypeGenrePrecisionDroitSur",
                                     TablesDuGenre<TypeGenrePrecisionDroitSur>(Base()));
 }
 

@@ -20,8 +20,7 @@ class TServicePrecisionDroit : public TServiceMorvex, public virtual IServicePre
   CALVANE_METHODES_IServicePrecisionDroit(CALVANE_PP_DECLARER_OPERATION_PRECISION_DROIT)
 #undef CALVANE_PP_DECLARER_OPERATION_PRECISION_DROIT
 
- protected:
-  void DeclarerProxies() override;
+      protected : void DeclarerProxies() override;
 
  private:
   TXiPrecisionDroit& Precisions() const;

@@ -94,15 +94,14 @@ void TServicePublication::Creer(TypeGenreRessourceEx AGenreRessourceEx, uint32_t
 
 void TServicePublication::ModifierDates(uint32_t ANumeroPublication, TDateTime ADate,
                                         const TypeDomaine& ADomaine) {
-  ModifierChampService(*this, TableDeBase<TXiPublication>(Base()), ANumeroPublication,
-                       [&](TypePublication& APublication) {
-                         FixerDates(APublication, ADate, ADomaine);
-                       });
+  ModifierChampService(
+      *this, TableDeBase<TXiPublication>(Base()), ANumeroPublication,
+      [&](TypePublication& APublication) { FixerDates(APublication, ADate, ADomaine); });
 }
 
 TRef<IResultat> TServicePublication::ModifierDatesTableau(
-    const std::vector<uint32_t>& ATableauPublications, TDateTime ADate,
-    const TypeDomaine& ADomaine, TypeOptionOperationTableau AOption) {
+    const std::vector<uint32_t>& ATableauPublications, TDateTime ADate, const TypeDomaine& ADomaine,
+    TypeOptionOperationTableau AOption) {
   return TFormesPublication(*this, Descripteur())
       .Tableau("ModifierDatesTableau", ATableauPublications, AOption,
                [&](uint32_t APublication) { ModifierDates(APublication, ADate, ADomaine); });

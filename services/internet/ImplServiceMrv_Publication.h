@@ -31,8 +31,7 @@ class TServicePublication : public TServiceLienPublication, public virtual IServ
   CALVANE_METHODES_IServicePublication(CALVANE_PP_DECLARER_OPERATION_PUBLICATION)
 #undef CALVANE_PP_DECLARER_OPERATION_PUBLICATION
 
- private:
-  TDateTime DateExecution(TDateTime ADate) const;
+      private : TDateTime DateExecution(TDateTime ADate) const;
   // Each week of ADomaine takes the execution date of ADate.
   void FixerDates(TypePublication& APublication, TDateTime ADate,
                   const TypeDomaine& ADomaine) const;

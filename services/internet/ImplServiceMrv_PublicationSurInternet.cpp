@@ -23,7 +23,12 @@ const TDescripteurServiceLien& TServicePublicationSurInternet::DescripteurStatiq
        {"Modifier",
         F::ModificationArticle,
         "ANumeroPublicationSurInternet",
-        {{"APublicationSurInternet", "", &TableLien<TXiPublicationSurInternet>, false, false, {},
+        {{"APublicationSurInternet",
+          "",
+          &TableLien<TXiPublicationSurInternet>,
+          false,
+          false,
+          {},
           true}},
         T::Modifiable},
        {"ModifierValeur", F::Propre, "ANumeroPublicationSurInternet", {}, T::Modifiable},
@@ -69,8 +74,8 @@ void TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::strin
   ANumeroCree = reglages.Creer(reglage);
 }
 
-void TServicePublicationSurInternet::Modifier(
-    uint32_t ANumeroPublicationSurInternet, TypePublicationSurInternet& APublicationSurInternet) {
+void TServicePublicationSurInternet::Modifier(uint32_t ANumeroPublicationSurInternet,
+                                              TypePublicationSurInternet& APublicationSurInternet) {
   TFormesPublicationSurInternet(*this, Descripteur())
       .Modifier("Modifier", ANumeroPublicationSurInternet, APublicationSurInternet);
 }

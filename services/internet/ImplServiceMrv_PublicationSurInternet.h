@@ -28,10 +28,10 @@ class TServicePublicationSurInternet : public TServiceLienPublicationSurInternet
       CALVANE_PP_DECLARER_OPERATION_PUBLICATION_INTERNET)
 #undef CALVANE_PP_DECLARER_OPERATION_PUBLICATION_INTERNET
 
- private:
-  // The modifiable test, then AChangement on the row, stored only when it answers true.
-  template <class F>
-  void ChangerAvecDefaut(uint32_t ANumero, F&& AChangement);
+      private :
+      // The modifiable test, then AChangement on the row, stored only when it answers true.
+      template <class F>
+      void ChangerAvecDefaut(uint32_t ANumero, F&& AChangement);
 };
 
 }  // namespace calvane

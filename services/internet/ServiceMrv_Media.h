@@ -18,6 +18,7 @@ namespace calvane {
   M(void, ModifierCode, (uint32_t, ANumeroMedia), (const std::string&, ACode))                \
   M(void, Supprimer, (uint32_t, ANumeroMedia))
 CALVANE_INTERFACE_INVOCABLE(IServiceMedia, ::calvane::IInterface,
-                            "{712E6046-F998-4D8E-B44C-B38D1FE54AAF}", CALVANE_METHODES_IServiceMedia);
+                            "{712E6046-F998-4D8E-B44C-B38D1FE54AAF}",
+                            CALVANE_METHODES_IServiceMedia);
 
 }  // namespace calvane

@@ -3,12 +3,12 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 
@@ -100,8 +100,7 @@ void TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutorisationProfe
       const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
           ANumeroAutorisationProfesseur, GPDP_ProfilProfesseur);
       if (!aSupprimer.empty())
-        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer,
-                                                                   OOT_AnnulerSiErreur);
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
     }
   });
 }

@@ -127,10 +127,9 @@ void TServiceRelationPersonnelRessource::ModifierGroupeTableau(
     TypeOptionOperationTableau AOption) {
   // The operation has no result: the failures the options let through are not told.
   EnTransactionSiAnnulation(*this, AOption, [&] {
-    return ModifierTableauService(
-        ATableauRelationsPersonnelRessource, AOption,
-        TableDeBase<TXiRelationPersonnelRessource>(Base()),
-        [&](uint32_t ALien) { ModifierGroupe(ALien, ANumeroGroupe); });
+    return ModifierTableauService(ATableauRelationsPersonnelRessource, AOption,
+                                  TableDeBase<TXiRelationPersonnelRessource>(Base()),
+                                  [&](uint32_t ALien) { ModifierGroupe(ALien, ANumeroGroupe); });
   });
 }
 

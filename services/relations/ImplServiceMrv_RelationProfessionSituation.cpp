@@ -43,8 +43,7 @@ const TDescripteurServiceLien& TServiceRelationProfessionSituation::DescripteurS
 }
 
 void TServiceRelationProfessionSituation::Creer(uint32_t ANumeroSituation,
-                                                uint32_t ANumeroProfession,
-                                                uint32_t& ANumeroCree) {
+                                                uint32_t ANumeroProfession, uint32_t& ANumeroCree) {
   ANumeroCree = TFormesRelationProfessionSituation(*this, Descripteur())
                     .Creer("Creer", ANumeroSituation, ANumeroProfession);
 }

@@ -21,8 +21,7 @@ class TServiceRelationProfessionSituation : public TServiceLienRelationProfessio
   static const TDescripteurServiceLien& DescripteurStatique();
   const TDescripteurServiceLien& Descripteur() const override { return DescripteurStatique(); }
 
-  void Creer(uint32_t ANumeroSituation, uint32_t ANumeroProfession,
-             uint32_t& ANumeroCree) override;
+  void Creer(uint32_t ANumeroSituation, uint32_t ANumeroProfession, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationProfessionSituation) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauRelations,
                                    TypeOptionOperationTableau AOption) override;

@@ -13,17 +13,17 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceRelationObservationIndividu(M)                                 \
-  M(void, CreerSurModele, (TypeRelationObservationIndividu&, ARelationObservationIndividu),     \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, Creer, (TypeGenreIndividuAuteur, AGenreIndividu), (uint32_t, ANumeroIndividu),        \
-    (uint32_t, ANumeroObservation), (TSortie<uint32_t>, ANumeroCree))                           \
-  M(TRef<IResultat>, CreerTableau, (TypeGenreIndividuAuteur, AGenreIndividu),                   \
-    (uint32_t, ANumeroIndividu), (const std::vector<uint32_t>&, AObservations),                 \
-    (TypeOptionOperationTableau, AOption))                                                      \
-  M(TRef<IResultat>, SupprimerTableau,                                                          \
-    (const std::vector<uint32_t>&, ATableauRelationObservationIndividu),                        \
-    (TypeOptionOperationTableau, AOption))                                                      \
+#define CALVANE_METHODES_IServiceRelationObservationIndividu(M)                             \
+  M(void, CreerSurModele, (TypeRelationObservationIndividu&, ARelationObservationIndividu), \
+    (TSortie<uint32_t>, ANumeroCree))                                                       \
+  M(void, Creer, (TypeGenreIndividuAuteur, AGenreIndividu), (uint32_t, ANumeroIndividu),    \
+    (uint32_t, ANumeroObservation), (TSortie<uint32_t>, ANumeroCree))                       \
+  M(TRef<IResultat>, CreerTableau, (TypeGenreIndividuAuteur, AGenreIndividu),               \
+    (uint32_t, ANumeroIndividu), (const std::vector<uint32_t>&, AObservations),             \
+    (TypeOptionOperationTableau, AOption))                                                  \
+  M(TRef<IResultat>, SupprimerTableau,                                                      \
+    (const std::vector<uint32_t>&, ATableauRelationObservationIndividu),                    \
+    (TypeOptionOperationTableau, AOption))                                                  \
   M(void, Supprimer, (uint32_t, ANumeroRelationObservationIndividu))
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationObservationIndividu, ::calvane::IInterface,
                             "{24702DCC-B9FF-42D1-BA72-39D8FE127DDD}",

@@ -7,14 +7,12 @@
 
 #include <cstdio>
 #include <fstream>
-
 #include <vector>
 
 #include "foundation/xi/CustomXi.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
-#include "storage/tables/competences/ImportCompetences.h"
 #include "services/competences/ImplServiceMrv_Competence.h"
 #include "services/competences/ImplServiceMrv_ElementPilierDeCompetence.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
@@ -25,6 +23,7 @@
 #include "services/competences/ImplServiceMrv_SousItem.h"
 #include "services/tests/competences/BaseCompetencesElevesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ImportCompetences.h"
 
 namespace calvane {
 namespace {
@@ -281,9 +280,9 @@ TEST_F(ArbreCompetencesTest, TheReloadReadsTheInfcomPillarFromTheReferenceList) 
   std::ofstream(fichier)
       << R"(<r><PilierDeCompetence Code="INFCOM" Libelle="Informatique 2" LibelleCourt="Info"
          Ordre="5"/></r>)";
-  ASSERT_NE(TImportateurCompetenceFactrory::GetImportateurCompetence(*FEssai.FBase, false, true,
-                                                                     fichier),
-            nullptr);
+  ASSERT_NE(
+      TImportateurCompetenceFactrory::GetImportateurCompetence(*FEssai.FBase, false, true, fichier),
+      nullptr);
   service->RechargerSousItemsDepuisXML();
   TImportateurCompetenceFactrory::Liberer();
   std::remove(fichier.c_str());

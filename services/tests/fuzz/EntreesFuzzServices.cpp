@@ -35,6 +35,9 @@
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/internet/ImplServiceMrv_IManuel.h"
+#include "services/internet/ImplServiceMrv_LiveEduUtilisateur.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/LivretsXml.h"
@@ -107,6 +110,7 @@
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
@@ -125,10 +129,6 @@
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
-#include "services/internet/ImplServiceMrv_IManuel.h"
-#include "services/tests/cours/ProfesseurEssai.h"
-#include "services/internet/ImplServiceMrv_LiveEduUtilisateur.h"
-#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 
 namespace calvane::fuzz {
 

@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Publications, TheSettingsServiceMakesRowsWithTheirDefaultsAndRefusesMissingOnes) {
   const TRef<TServicePublicationSurInternet> reglages = Service<TServicePublicationSurInternet>();
   uint32_t numero = 0;
-  reglages->Creer(0, "Divers", 0, TXiPublicationSurInternet::KTypeCardinal, "12", 3, true,
-                  numero);
-  const TypePublicationSurInternet& cree = FEssai.Table<TXiPublicationSurInternet>().Donnees(numero);
+  reglages->Creer(0, "Divers", 0, TXiPublicationSurInternet::KTypeCardinal, "12", 3, true, numero);
+  const TypePublicationSurInternet& cree =
+      FEssai.Table<TXiPublicationSurInternet>().Donnees(numero);
   EXPECT_EQ(cree.ValeurParDefaut, "12");
   EXPECT_EQ(cree.RangParDefaut, 3u);
   EXPECT_TRUE(cree.PublieParDefaut);

@@ -110,8 +110,9 @@ TEST_F(ServiceAutorisationProfesseur, APresetIsReplacedWholeButNeitherRenamedNor
   EXPECT_EQ(Profil(FPreset).Libelle, "Enseignants");
   FService->ModifierLibelle(FProfil, "CDI");
   EXPECT_EQ(Profil(FProfil).Libelle, "CDI");
-  EXPECT_EQ(MessageProfesseur([&] { FService->ModifierOptionsDeconnexionAutomatique(9999, true, 5); }),
-            "Article inexistant");
+  EXPECT_EQ(
+      MessageProfesseur([&] { FService->ModifierOptionsDeconnexionAutomatique(9999, true, 5); }),
+      "Article inexistant");
 }
 
 TEST_F(ServiceAutorisationProfesseur, DeletingMovesTheTeachersAndDropsTheProfilesPrecisions) {

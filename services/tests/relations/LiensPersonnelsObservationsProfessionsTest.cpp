@@ -76,8 +76,8 @@ TEST_F(LiensPersonnel, TheStaffMembersRoomsBecomeTheGivenList) {
   ASSERT_NE(Partiel(resultat), nullptr);
   EXPECT_EQ(Partiel(resultat)->NombreSucces(), 2);
   EXPECT_EQ(Partiel(resultat)->Table(), &Liens());
-  EXPECT_FALSE(FService->AffecterLesResourcesAuPersonnel({}, Salle, FPersonnel,
-                                                         OOT_ContinuerSiErreur))
+  EXPECT_FALSE(
+      FService->AffecterLesResourcesAuPersonnel({}, Salle, FPersonnel, OOT_ContinuerSiErreur))
       << "no result under the other options";
   EXPECT_TRUE(SallesLiees().empty());
   EXPECT_TRUE(Liens().ArticleExiste(classe));
@@ -138,9 +138,9 @@ class LiensObservations : public essai::TServicesDecritsEssai {
 
 TEST_F(LiensObservations, AFailingObservationIsReportedAndTheOthersLinked) {
   const uint32_t manquante = FObservations[2] + 40;
-  const TRef<IResultat> resultat =
-      FService->CreerTableau(GIA_Personnel, FPersonnel, {FObservations[0], manquante, FObservations[1]},
-                             OOT_ContinuerSiErreurRetourSucces);
+  const TRef<IResultat> resultat = FService->CreerTableau(
+      GIA_Personnel, FPersonnel, {FObservations[0], manquante, FObservations[1]},
+      OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(NombreLignes<TXiRelationObservationIndividu>(), 2u);
   ASSERT_NE(Partiel(resultat), nullptr);
   EXPECT_EQ(Partiel(resultat)->NombreSucces(), 2);
@@ -149,9 +149,8 @@ TEST_F(LiensObservations, AFailingObservationIsReportedAndTheOthersLinked) {
 }
 
 TEST_F(LiensObservations, UnderCancellationNothingRemains) {
-  EXPECT_ANY_THROW(FService->CreerTableau(GIA_Personnel, FPersonnel,
-                                          {FObservations[0], FObservations[1], 0},
-                                          OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(FService->CreerTableau(
+      GIA_Personnel, FPersonnel, {FObservations[0], FObservations[1], 0}, OOT_AnnulerSiErreur));
   EXPECT_EQ(NombreLignes<TXiRelationObservationIndividu>(), 0u);
 }
 
@@ -171,8 +170,7 @@ class LiensProfessions : public essai::TServicesDecritsEssai {
   LiensProfessions() {
     FService = Service<TServiceRelationProfessionSituation>();
     FSituation = FEssai.Table<TXiSituation>().Creer(TypeSituation{0, "Salarié", "SAL", "10"});
-    FProfession =
-        FEssai.Table<TXiProfession>().Creer(TypeProfession{0, "Enseignant", "ENS", "42"});
+    FProfession = FEssai.Table<TXiProfession>().Creer(TypeProfession{0, "Enseignant", "ENS", "42"});
   }
 
   TRef<TServiceRelationProfessionSituation> FService;

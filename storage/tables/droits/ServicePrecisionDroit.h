@@ -14,14 +14,14 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServicePrecisionDroit(M)                                           \
-  M(void, Creer, (TypeGenrePrecisionDroit, AGenre), (const TypePrecisionDroitPour&, APour),  \
-    (const TypePrecisionDroitSur&, ASur), (TSortie<uint32_t>, ANumeroCree))                  \
+#define CALVANE_METHODES_IServicePrecisionDroit(M)                                                 \
+  M(void, Creer, (TypeGenrePrecisionDroit, AGenre), (const TypePrecisionDroitPour&, APour),        \
+    (const TypePrecisionDroitSur&, ASur), (TSortie<uint32_t>, ANumeroCree))                        \
   M(void, ModifierPour, (uint32_t, ANumeroPrecisionDroit), (const TypePrecisionDroitPour&, APour)) \
-  M(TRef<IResultat>, ModifierTableauPour, (const std::vector<uint32_t>&, ATableauArticles),  \
-    (const TypePrecisionDroitPour&, APour), (TypeOptionOperationTableau, AOption))           \
-  M(TRef<IResultat>, Supprimer, (uint32_t, ANumeroPrecisionDroit))                           \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauArticles),     \
+  M(TRef<IResultat>, ModifierTableauPour, (const std::vector<uint32_t>&, ATableauArticles),        \
+    (const TypePrecisionDroitPour&, APour), (TypeOptionOperationTableau, AOption))                 \
+  M(TRef<IResultat>, Supprimer, (uint32_t, ANumeroPrecisionDroit))                                 \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauArticles),           \
     (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServicePrecisionDroit, ::calvane::IInterface,
                             "{6DF05687-ED38-4C2C-A9A2-C4500193D075}",

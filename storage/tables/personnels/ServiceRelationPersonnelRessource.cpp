@@ -11,11 +11,11 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationPersonnelRessource,
 #define CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_RESSOURCE(donnee, parametre) \
   CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_RESSOURCE_I parametre
 #define CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_RESSOURCE_I(type, nom) ::calvane::TTypeDeclare<type>
-#define CALVANE_PP_REFUSER_PERSONNEL_RESSOURCE(Resultat, Nom, ...)                     \
-  Resultat TServiceRelationPersonnelRessourceNonApplicable::Nom(                       \
+#define CALVANE_PP_REFUSER_PERSONNEL_RESSOURCE(Resultat, Nom, ...)                       \
+  Resultat TServiceRelationPersonnelRessourceNonApplicable::Nom(                         \
       CALVANE_PP_LISTE(CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_RESSOURCE, _, __VA_ARGS__)) { \
-    throw EOperationNonApplicable(                                                     \
-        "Opération non applicable : IServiceRelationPersonnelRessource." #Nom);        \
+    throw EOperationNonApplicable(                                                       \
+        "Opération non applicable : IServiceRelationPersonnelRessource." #Nom);          \
   }
 
 CALVANE_METHODES_IServiceRelationPersonnelRessource(CALVANE_PP_REFUSER_PERSONNEL_RESSOURCE)

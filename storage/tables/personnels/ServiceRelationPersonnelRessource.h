@@ -14,19 +14,20 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceRelationPersonnelRessource(M)                                  \
-  M(void, Creer, (uint32_t, ANumeroPersonnel), (TypeGenreRessource, AGenreRessource),           \
-    (uint32_t, ANumeroRessource), (TSortie<uint32_t>, ANumeroCree))                             \
-  M(TRef<IResultat>, AffecterLesResourcesAuPersonnel,                                           \
-    (const std::vector<uint32_t>&, ATableauRessources), (TypeGenreRessource, AGenreRessource),  \
-    (uint32_t, ANumeroPersonnel), (TypeOptionOperationTableau, AOption))                        \
-  M(void, ModifierGroupe, (uint32_t, ANumeroRelationPersonnelRessource), (uint32_t, ANumeroGroupe)) \
-  M(void, ModifierGroupeTableau,                                                                \
-    (const std::vector<uint32_t>&, ATableauRelationsPersonnelRessource),                        \
-    (uint32_t, ANumeroGroupe), (TypeOptionOperationTableau, AOption))                           \
-  M(void, Supprimer, (uint32_t, ANumeroRelationPersonnelRessource))                             \
-  M(TRef<IResultat>, SupprimerTableau,                                                          \
-    (const std::vector<uint32_t>&, ATableauRelationsPersonnelRessource),                        \
+#define CALVANE_METHODES_IServiceRelationPersonnelRessource(M)                                 \
+  M(void, Creer, (uint32_t, ANumeroPersonnel), (TypeGenreRessource, AGenreRessource),          \
+    (uint32_t, ANumeroRessource), (TSortie<uint32_t>, ANumeroCree))                            \
+  M(TRef<IResultat>, AffecterLesResourcesAuPersonnel,                                          \
+    (const std::vector<uint32_t>&, ATableauRessources), (TypeGenreRessource, AGenreRessource), \
+    (uint32_t, ANumeroPersonnel), (TypeOptionOperationTableau, AOption))                       \
+  M(void, ModifierGroupe, (uint32_t, ANumeroRelationPersonnelRessource),                       \
+    (uint32_t, ANumeroGroupe))                                                                 \
+  M(void, ModifierGroupeTableau,                                                               \
+    (const std::vector<uint32_t>&, ATableauRelationsPersonnelRessource),                       \
+    (uint32_t, ANumeroGroupe), (TypeOptionOperationTableau, AOption))                          \
+  M(void, Supprimer, (uint32_t, ANumeroRelationPersonnelRessource))                            \
+  M(TRef<IResultat>, SupprimerTableau,                                                         \
+    (const std::vector<uint32_t>&, ATableauRelationsPersonnelRessource),                       \
     (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationPersonnelRessource, ::calvane::IInterface,
                             "{F1919D81-985C-439A-A33A-72255477B5F0}",

@@ -66,8 +66,8 @@ void TServicePublicationSurInternetLocal::ModifierRang(uint32_t ANumeroPublicati
                                                        uint32_t ARangPublication,
                                                        bool ARangModifie) {
   Changer(ANumeroPublicationSurInternet, "Rang", [&](TypePublicationSurInternet& ANoeud) {
-    return FixerAvecDefaut(ANoeud.Rang, ANoeud.RangParDefaut, ANoeud.RangModifie,
-                           ARangPublication, ARangModifie);
+    return FixerAvecDefaut(ANoeud.Rang, ANoeud.RangParDefaut, ANoeud.RangModifie, ARangPublication,
+                           ARangModifie);
   });
 }
 

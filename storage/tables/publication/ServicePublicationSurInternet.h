@@ -14,21 +14,21 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServicePublicationSurInternet(M)                                    \
-  M(void, CreerSurModele, (TypePublicationSurInternet&, APublicationSurInternet),             \
-    (TSortie<uint32_t>, ANumeroCree))                                                         \
-  M(void, Creer, (uint32_t, AIdentPere), (const std::string&, ANom), (uint32_t, AIndice),     \
-    (uint8_t, ATypeVariable), (const std::string&, AValeur), (uint32_t, ARangPublication),    \
-    (bool, APublie), (TSortie<uint32_t>, ANumeroCree))                                        \
-  M(void, Modifier, (uint32_t, ANumeroPublicationSurInternet),                                \
-    (TypePublicationSurInternet&, APublicationSurInternet))                                   \
-  M(void, ModifierValeur, (uint32_t, ANumeroPublicationSurInternet),                          \
-    (const std::string&, AValeur), (bool, AValeurModifie))                                    \
+#define CALVANE_METHODES_IServicePublicationSurInternet(M)                                       \
+  M(void, CreerSurModele, (TypePublicationSurInternet&, APublicationSurInternet),                \
+    (TSortie<uint32_t>, ANumeroCree))                                                            \
+  M(void, Creer, (uint32_t, AIdentPere), (const std::string&, ANom), (uint32_t, AIndice),        \
+    (uint8_t, ATypeVariable), (const std::string&, AValeur), (uint32_t, ARangPublication),       \
+    (bool, APublie), (TSortie<uint32_t>, ANumeroCree))                                           \
+  M(void, Modifier, (uint32_t, ANumeroPublicationSurInternet),                                   \
+    (TypePublicationSurInternet&, APublicationSurInternet))                                      \
+  M(void, ModifierValeur, (uint32_t, ANumeroPublicationSurInternet),                             \
+    (const std::string&, AValeur), (bool, AValeurModifie))                                       \
   M(void, ModifierRang, (uint32_t, ANumeroPublicationSurInternet), (uint32_t, ARangPublication), \
-    (bool, ARangModifie))                                                                     \
-  M(void, ModifierIndice, (uint32_t, ANumeroPublicationSurInternet), (uint32_t, AIndice))     \
-  M(void, ModifierPublie, (uint32_t, ANumeroPublicationSurInternet), (bool, APublie),         \
-    (bool, APublieModifie))                                                                   \
+    (bool, ARangModifie))                                                                        \
+  M(void, ModifierIndice, (uint32_t, ANumeroPublicationSurInternet), (uint32_t, AIndice))        \
+  M(void, ModifierPublie, (uint32_t, ANumeroPublicationSurInternet), (bool, APublie),            \
+    (bool, APublieModifie))                                                                      \
   M(void, Supprimer, (uint32_t, ANumeroPublicationSurInternet))
 CALVANE_INTERFACE_INVOCABLE(IServicePublicationSurInternet, ::calvane::IInterface,
                             "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}",
@@ -61,9 +61,11 @@ class TServicePublicationSurInternetLocal : public TObjetInterfacable,
   CALVANE_METHODES_IServicePublicationSurInternet(CALVANE_PP_DECLARER_OPERATION_PUBLICATION_LOCALE)
 #undef CALVANE_PP_DECLARER_OPERATION_PUBLICATION_LOCALE
 
-  // One line per change: "Creer n", "Valeur n", "Rang n", "Indice n", "Publie n", "Modifier n",
-  // "Supprimer n".
-  const std::vector<std::string>& Journal() const { return FJournal; }
+      // One line per change: "Creer n", "Valeur n", "Rang n", "Indice n", "Publie n", "Modifier n",
+      // "Supprimer n".
+      const std::vector<std::string>& Journal() const {
+    return FJournal;
+  }
 
  private:
   template <class F>

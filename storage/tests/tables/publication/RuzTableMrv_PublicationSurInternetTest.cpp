@@ -29,8 +29,8 @@ class TServicePublicationRefusant : public TServicePublicationSurInternetLocal {
  public:
   TServicePublicationRefusant(TXiPublicationSurInternet& ATable, std::string ANomRefuse)
       : TServicePublicationSurInternetLocal(ATable), FNomRefuse(std::move(ANomRefuse)) {}
-  void Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
-             uint8_t ATypeVariable, const std::string& AValeur, uint32_t ARang, bool APublie,
+  void Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice, uint8_t ATypeVariable,
+             const std::string& AValeur, uint32_t ARang, bool APublie,
              uint32_t& ANumeroCree) override {
     if (ANom == FNomRefuse) throw Exception("refusé");
     TServicePublicationSurInternetLocal::Creer(AIdentPere, ANom, AIndice, ATypeVariable, AValeur,
