@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/temps/CustomTime.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
@@ -22,6 +24,8 @@
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
 #include "services/internet/ServiceMrv_Publication.h"
+#include "services/internet/ServiceMrv_StatsPageInternet.h"
+#include "services/internet/ServiceMrv_StatsUtilisateurInternet.h"
 #include "services/responsables/ServiceMrv_Responsable.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"
@@ -60,6 +64,34 @@ TEST_F(FabriquesServicesInternetMrv, EachBaseListsTheServices) {
   EXPECT_TRUE(FLocale->ProxyRecense(IServiceIManuelSSO::IID));
   EXPECT_TRUE(FLocale->ProxyRecense(IServiceLiveEduUtilisateur::IID));
   EXPECT_TRUE(FLocale->ProxyRecense(IServicePrecisionDroit::IID));
+  // The web-space statistics made from descriptors had no factory.
+  EXPECT_TRUE(FLocale->ProxyRecense(IServiceStatsPageInternet::IID));
+  EXPECT_TRUE(FLocale->ProxyRecense(IServiceStatsUtilisateurInternet::IID));
+}
+
+TEST_F(FabriquesServicesInternetMrv, AnInfiniteDateThroughTheProxyIsTheMomentOfTheCall) {
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "B12";
+  salle.NombreDOccurences = 1;
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const uint32_t b12 = salles.Creer(salle);
+  const TRef<IServicePublication> publications =
+      FLocale->GetProxyParInterface<IServicePublication>();
+  ASSERT_TRUE(publications);
+  TypeDomaine semaines;
+  semaines.AjouterSemaine(3);
+  const TDateTime avant = TUtilitaireDateTime::Maintenant();
+  uint32_t publication = 0;
+  publications->Creer(SalleEx, b12, gpZavActualiseHTML, std::numeric_limits<double>::infinity(),
+                      semaines, 0, publication);
+  const TDateTime apres = TUtilitaireDateTime::Maintenant();
+  const TypeDatesParSemaine& dates =
+      TableDeBase<TXiPublication>(*FBase).Donnees(publication).DatesPublication;
+  EXPECT_GE(dates[2], avant);
+  EXPECT_LE(dates[2], apres);
+  EXPECT_EQ(dates[1], 0.0);
+  EXPECT_EQ(dates[3], 0.0);
 }
 
 TEST_F(FabriquesServicesInternetMrv, AGuardiansNewAccountComesFromTheBasesAccountsService) {
