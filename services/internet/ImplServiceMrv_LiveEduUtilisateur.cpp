@@ -5,6 +5,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ServiceCP_LiveEdu.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/VerbesServiceMrv.h"
