@@ -6,6 +6,7 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/internet/ImplServiceMrv_IManuel.h"
+#include "services/internet/ImplServiceMrv_IManuelSSO.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"

@@ -75,8 +75,4 @@ void TServiceLiveEduUtilisateur::DeclarerProxies() {
                            {"Personnel", TableDeBaseSiPresente<TXiPersonnel>(Base())}});
 }
 
-void TServiceIManuelSSO::DeclarerProxies() {
-  RecenserInterface<IServiceIManuelSSO>(false, 10);
-}
-
 }  // namespace calvane

@@ -36,17 +36,4 @@ class TServiceLiveEduUtilisateur : public TServiceMorvex,
                  const TypeMotDePasseChiffre& AMotDePasse);
 };
 
-class TServiceIManuelSSO : public TServiceMorvex, public virtual IServiceIManuelSSO {
-  CALVANE_CLASSE(TServiceIManuelSSO, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceIManuelSSO)
-
- public:
-  using TServiceMorvex::TServiceMorvex;
-
-  void DemanderURLConnexionUtilisateurConnecte() override {}
-
- protected:
-  void DeclarerProxies() override;
-};
-
 }  // namespace calvane

@@ -24,10 +24,4 @@ CALVANE_INTERFACE_INVOCABLE(IServiceLiveEduUtilisateur, ::calvane::IInterface,
                             "{A5E06334-A99D-44DD-B877-5A71E7A376F9}",
                             CALVANE_METHODES_IServiceLiveEduUtilisateur);
 
-// The publisher's sign-on: nothing to do in this program.
-#define CALVANE_METHODES_IServiceIManuelSSO(M) M(void, DemanderURLConnexionUtilisateurConnecte)
-CALVANE_INTERFACE_INVOCABLE(IServiceIManuelSSO, ::calvane::IInterface,
-                            "{2C25FF07-E67B-4C56-C964-2F43F28333B6}",
-                            CALVANE_METHODES_IServiceIManuelSSO);
-
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "services/internet/ServicesInternet.h"
 
+#include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"

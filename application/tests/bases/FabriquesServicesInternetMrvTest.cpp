@@ -21,6 +21,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
 #include "services/internet/ServiceMrv_Publication.h"

@@ -36,6 +36,7 @@
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/internet/ImplServiceMrv_IManuel.h"
+#include "services/internet/ImplServiceMrv_IManuelSSO.h"
 #include "services/internet/ImplServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
