@@ -105,6 +105,24 @@ TEST_F(ArbrePublication, NouvelleBaseRecoitLArbre) {
   EXPECT_EQ(Service->Journal().size(), changements);
 }
 
+// The local form keeps a value's default as the service does: the current value marked as the
+// user's own stores nothing, a user's change keeps the default, a new default moves both.
+TEST_F(ArbrePublication, LeServiceLocalGardeLesDefautsCommeLeService) {
+  uint32_t numero = 0;
+  Service->Creer(0, "Essai", 0, TXiPublicationSurInternet::KTypeChaine, "rouge", 1, true, numero);
+  const size_t changements = Service->Journal().size();
+  Service->ModifierValeur(numero, "rouge", true);
+  EXPECT_EQ(Service->Journal().size(), changements);
+  EXPECT_FALSE(Table.Donnees(numero).ValeurModifie);
+  Service->ModifierValeur(numero, "vert", true);
+  EXPECT_EQ(Table.Donnees(numero).Valeur, "vert");
+  EXPECT_EQ(Table.Donnees(numero).ValeurParDefaut, "rouge");
+  EXPECT_TRUE(Table.Donnees(numero).ValeurModifie);
+  Service->ModifierValeur(numero, "bleu", false);
+  EXPECT_EQ(Table.Donnees(numero).ValeurParDefaut, "bleu");
+  EXPECT_FALSE(Table.Donnees(numero).ValeurModifie);
+}
+
 TEST_F(ArbrePublication, JoursActifsDeLaGrille) {
   const bool ouverts[] = {true, true, false, true, true, false, false};
   for (int32_t jour = 0; jour < 7; ++jour) Grille.SetJoursOuvres(jour, ouverts[jour]);
