@@ -31,6 +31,9 @@ void EnregistrerFabriquesServicesRelationsMrv() {
                                TXiRelationProfesseurGEPDisciplineGEP>,
       {{"IServiceRelationProfesseurGEPDisciplineGEP",
         IServiceRelationProfesseurGEPDisciplineGEP::IID}});
+  // The web-space services made from a descriptor.
+  EnregistrerServicesInternet();
+  TServicesInternetMrv::PourChaque(enregistrer);
 }
 
 }  // namespace calvane

@@ -12,6 +12,7 @@
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/structure/TableStockeeService.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ImportCompetences.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 
 namespace calvane {
@@ -93,9 +94,13 @@ void TServiceRelationPalierPilierDeCompetence::EchangerOrdreDansPalier(uint32_t 
 }
 
 void TServiceRelationPalierPilierDeCompetence::RechargerSousItemsDepuisXML() {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceRelationPalierPilierDeCompetence."
-      "RechargerSousItemsDepuisXML");
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(Base());
+  TypePilierDeCompetence pilier;
+  piliers.LireArticle(piliers.PilierINFCOM(), pilier);
+  // Without a readable reference list there is nothing to reload from, as at a load.
+  if (TImportateurCompetences* importateur =
+          TImportateurCompetenceFactrory::GetImportateurCompetence(Base(), false, true))
+    importateur->ImporterPilier(pilier.Code, 3);
 }
 
 void TServiceRelationPalierPilierDeCompetence::Supprimer(

@@ -10,6 +10,7 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 
@@ -31,11 +32,12 @@ void TServiceCopieGroupeUtilisateur::Supprimer(uint32_t ANumeroCopieGroupeUtilis
           ServiceDe<IServiceCopieUtilisateur>(*this);
       for (uint32_t membre : membres) utilisateurs->AffecterCopieGroupeParDefautANumero(membre);
     }
-    // The rights precisions have no service of their own yet: they go in their table.
-    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-      for (uint32_t precision : precisions->PrecisionsDuBeneficiaire(ANumeroCopieGroupeUtilisateur,
-                                                                     GPDP_GroupeUtilisateur))
-        precisions->Supprimer(precision);
+    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base())) {
+      const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
+          ANumeroCopieGroupeUtilisateur, GPDP_GroupeUtilisateur);
+      if (!aSupprimer.empty())
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 
@@ -32,13 +33,13 @@ void TServiceCopieUtilisateur::TransfererA(uint32_t ANumeroCopieUtilisateur,
   copies.VerifierArticleExiste(ANumeroRemplacant, false);
   auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base());
   if (!precisions) return;
+  const std::vector<uint32_t> aTransferer =
+      precisions->PrecisionsDuBeneficiaire(ANumeroCopieUtilisateur, GPDP_Utilisateur);
+  if (aTransferer.empty()) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    for (uint32_t precision :
-         precisions->PrecisionsDuBeneficiaire(ANumeroCopieUtilisateur, GPDP_Utilisateur)) {
-      TypePrecisionDroit ligne = precisions->Donnees(precision);
-      ligne.Pour.NumeroPour = ANumeroRemplacant;
-      precisions->Modifier(precision, ligne);
-    }
+    ServiceDe<IServicePrecisionDroit>(*this)->ModifierTableauPour(
+        aTransferer, TypePrecisionDroitPour{GPDP_Utilisateur, ANumeroRemplacant},
+        OOT_AnnulerSiErreur);
     return {};
   });
 }
@@ -53,10 +54,13 @@ void TServiceCopieUtilisateur::AffecterCopieGroupeParDefautANumero(
 void TServiceCopieUtilisateur::Supprimer(uint32_t ANumeroCopieUtilisateur) {
   SupprimerArticleService(
       *this, TableDeBase<TXiCopieUtilisateur>(Base()), ANumeroCopieUtilisateur, [&] {
-        if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-          for (uint32_t precision :
-               precisions->PrecisionsDuBeneficiaire(ANumeroCopieUtilisateur, GPDP_Utilisateur))
-            precisions->Supprimer(precision);
+        if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base())) {
+          const std::vector<uint32_t> aSupprimer =
+              precisions->PrecisionsDuBeneficiaire(ANumeroCopieUtilisateur, GPDP_Utilisateur);
+          if (!aSupprimer.empty())
+            ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer,
+                                                                       OOT_AnnulerSiErreur);
+        }
       });
 }
 

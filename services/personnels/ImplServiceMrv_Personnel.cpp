@@ -83,8 +83,7 @@ TRef<IResultat> TServicePersonnel::CreerPersonnel(TypePersonnel& APersonnel,
     std::vector<uint32_t> aLier;
     for (uint32_t classe : classes)
       if (classe != classes.ClasseBidon()) aLier.push_back(classe);
-    TServicesRelationPersonnelRessourceLocaux liens(
-        TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()));
+    TServicesRelationPersonnelRessourceLocaux liens(Base());
     if (!aLier.empty())
       liens.AffecterLesResourcesAuPersonnel(aLier, TypeGenreRessource::Classe, ANumeroCree,
                                             OOT_AnnulerSiErreur);

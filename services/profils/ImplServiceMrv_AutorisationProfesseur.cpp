@@ -8,6 +8,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 
 namespace calvane {
 
@@ -95,10 +96,12 @@ void TServiceAutorisationProfesseur::Supprimer(uint32_t ANumeroAutorisationProfe
         }
       }
     }
-    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-      for (const uint32_t precision : precisions->PrecisionsDuBeneficiaire(
-               ANumeroAutorisationProfesseur, GPDP_ProfilProfesseur))
-        precisions->Supprimer(precision);
+    if (auto* precisions = TableDeBaseSiPresente<TXiPrecisionDroit>(Base())) {
+      const std::vector<uint32_t> aSupprimer = precisions->PrecisionsDuBeneficiaire(
+          ANumeroAutorisationProfesseur, GPDP_ProfilProfesseur);
+      if (!aSupprimer.empty())
+        ServiceDe<IServicePrecisionDroit>(*this)->SupprimerTableau(aSupprimer, OOT_AnnulerSiErreur);
+    }
   });
 }
 

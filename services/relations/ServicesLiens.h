@@ -27,6 +27,9 @@
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 #include "services/relations/ImplServiceMrv_Specialite.h"
+#include "services/relations/ImplServiceMrv_RelationObservationIndividu.h"
+#include "services/relations/ImplServiceMrv_RelationPersonnelRessource.h"
+#include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
 
 namespace calvane {
 
@@ -51,7 +54,9 @@ using TServicesLiensMrv =
                         TServiceRelationProfPoleDisciplinaire, TServiceRelationProfsIncompatibles,
                         TServiceRelationRemplacantMatiere, TServiceRelationProfMatiere,
                         TServiceSpecialite, TServiceRelationSpecialiteEtablissement,
-                        TServiceRelationSpecialiteOption, TServiceRelationAbsenceRessourceProf>;
+                        TServiceRelationSpecialiteOption, TServiceRelationAbsenceRessourceProf,
+                        TServiceRelationObservationIndividu, TServiceRelationPersonnelRessource,
+                        TServiceRelationProfessionSituation>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "foundation/xi/CustomXi.h"
@@ -21,6 +23,7 @@
 #include "services/competences/ImplServiceMrv_SousItem.h"
 #include "services/tests/competences/BaseCompetencesElevesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ImportCompetences.h"
 
 namespace calvane {
 namespace {
@@ -260,6 +263,30 @@ TEST_F(ArbreCompetencesTest, AClassPillarGivesItsPupilsTheirRelationsAndTakesThe
     uint32_t numero = 0;
     classes->Creer(FClasse, FLVE, 9999, numero);
   }));
+}
+
+// The reload takes the pillar coded "INFCOM" from the reference list the process holds for the
+// base; without that pillar the call is refused before anything is read.
+TEST_F(ArbreCompetencesTest, TheReloadReadsTheInfcomPillarFromTheReferenceList) {
+  const auto service = Service<IServiceRelationPalierPilierDeCompetence>();
+  EXPECT_THROW(service->RechargerSousItemsDepuisXML(), EExceptionArticleInexistant);
+  auto& piliers = Table<TXiPilierDeCompetence>();
+  TypePilierDeCompetence infcom = piliers.NouvelArticle();
+  infcom.Code = "INFCOM";
+  infcom.Libelle = "Informatique";
+  infcom.OrigineCreation = OCPIL_Utilisateur;
+  const uint32_t pilier = piliers.Creer(infcom);
+  const std::string fichier = testing::TempDir() + "/competences_rechargement.xml";
+  std::ofstream(fichier)
+      << R"(<r><PilierDeCompetence Code="INFCOM" Libelle="Informatique 2" LibelleCourt="Info"
+         Ordre="5"/></r>)";
+  ASSERT_NE(
+      TImportateurCompetenceFactrory::GetImportateurCompetence(*FEssai.FBase, false, true, fichier),
+      nullptr);
+  service->RechargerSousItemsDepuisXML();
+  TImportateurCompetenceFactrory::Liberer();
+  std::remove(fichier.c_str());
+  EXPECT_EQ(piliers.Donnees(pilier).Libelle, "Informatique 2");
 }
 
 }  // namespace

@@ -36,6 +36,10 @@
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/internet/ImplServiceMrv_IManuel.h"
+#include "services/internet/ImplServiceMrv_IManuelSSO.h"
+#include "services/internet/ImplServiceMrv_LiveEduUtilisateur.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/LivretsXml.h"
@@ -117,6 +121,7 @@
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/enseignement/ServicesEnseignementEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeurDossier.h"
@@ -1083,6 +1088,47 @@ void AppelsPrevisionnel(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A demo base with the textbooks', right precisions', identity-service accounts' and sign-on
+// services, one teacher with one textbook and one pupil.
+struct TBancServicesManuels {
+  TBancServicesManuels() {
+    EnregistrerServicesInternet();
+    TServiceInvocable::CreerService<TServiceIManuel>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServicePrecisionDroit>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceLiveEduUtilisateur>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceIManuelSSO>(Liste, *Image.Ruz, *Essai.FBase);
+    TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
+    uint32_t manuel = 0;
+    Liste.GetProxyParInterface<IServiceIManuel>()->Creer(
+        essai::NouveauProfesseurCours(Essai, "Martin"), "CLE-1", manuel);
+    Essai.NouvelEleve("Martin");
+  }
+  ~TBancServicesManuels() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to those services: the first byte picks the service, the second the slot.
+void AppelsServicesManuels(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesManuels banc;
+  static const TGUID interfaces[] = {IServiceIManuel::IID, IServicePrecisionDroit::IID,
+                                     IServiceLiveEduUtilisateur::IID, IServiceIManuelSSO::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1103,6 +1149,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_courriers", AppelsServicesCourriers},
     {"services_appels_signatures", AppelsSignatures},
     {"services_appels_previsionnel", AppelsPrevisionnel},
+    {"services_appels_manuels", AppelsServicesManuels},
 };
 
 }  // namespace

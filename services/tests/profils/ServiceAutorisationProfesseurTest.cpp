@@ -8,6 +8,8 @@
 
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
+#include "services/internet/ServicesInternet.h"
 #include "services/profils/ImplServiceMrv_AutorisationProfesseur.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -27,6 +29,10 @@ std::string MessageProfesseur(const std::function<void()>& AAppel) {
 class ServiceAutorisationProfesseur : public testing::Test {
  protected:
   ServiceAutorisationProfesseur() {
+    // The profile's precisions go through their own service.
+    EnregistrerServicesInternet();
+    TServiceInvocable::CreerService<TServicePrecisionDroit>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     FService = TServiceInvocable::CreerService<TServiceAutorisationProfesseur>(FListe, *FImage.Ruz,
                                                                                *FEssai.FBase);
     FPreset = Profils().Profil1();
@@ -35,7 +41,10 @@ class ServiceAutorisationProfesseur : public testing::Test {
     FService->CreerSurModele(profil, FProfil);
     FSalle = FEssai.NouvelleSalle("CDI");
   }
-  ~ServiceAutorisationProfesseur() override { FListe.Vider(); }
+  ~ServiceAutorisationProfesseur() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
 
   TXiAutorisationProfesseur& Profils() { return FEssai.Table<TXiAutorisationProfesseur>(); }
   TypeAutorisationProfesseur Profil(uint32_t ANumero) { return Profils().Donnees(ANumero); }
@@ -101,8 +110,9 @@ TEST_F(ServiceAutorisationProfesseur, APresetIsReplacedWholeButNeitherRenamedNor
   EXPECT_EQ(Profil(FPreset).Libelle, "Enseignants");
   FService->ModifierLibelle(FProfil, "CDI");
   EXPECT_EQ(Profil(FProfil).Libelle, "CDI");
-  EXPECT_EQ(MessageProfesseur([&] { FService->ModifierOptionsDeconnexionAutomatique(9999, true, 5); }),
-            "Article inexistant");
+  EXPECT_EQ(
+      MessageProfesseur([&] { FService->ModifierOptionsDeconnexionAutomatique(9999, true, 5); }),
+      "Article inexistant");
 }
 
 TEST_F(ServiceAutorisationProfesseur, DeletingMovesTheTeachersAndDropsTheProfilesPrecisions) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 
 namespace calvane {
 
@@ -59,12 +61,20 @@ void TServicesRelationPersonnelRessourceLocaux::AffecterLesResourcesAuPersonnel(
   for (size_t rang = 0; rang < ANumerosRessources.size(); ++rang)
     ligne += (rang ? "," : "") + std::to_string(ANumerosRessources[rang]);
   FJournal.push_back(ligne);
-  if (!FRelations) return;
+  TListeProxiesServicesInvocables* services = FBase.Services();
+  if (services && services->ProxyRecense(IServiceRelationPersonnelRessource::IID)) {
+    services->GetProxyParInterface<IServiceRelationPersonnelRessource>()
+        ->AffecterLesResourcesAuPersonnel(ANumerosRessources, AGenre, ANumeroPersonnel, AOption);
+    return;
+  }
+  auto* relations = dynamic_cast<TXiRelationPersonnelRessource*>(
+      FBase.GetTableFromType(TXiRelationPersonnelRessource::ClasseStatique()));
+  if (!relations) return;
   for (uint32_t ressource : ANumerosRessources) {
     try {
-      if (FRelations->RelationDePersonnelEtRessource(ANumeroPersonnel, AGenre, ressource) != 0)
+      if (relations->RelationDePersonnelEtRessource(ANumeroPersonnel, AGenre, ressource) != 0)
         continue;
-      FRelations->Creer(TypeRelationPersonnelRessource{0, ANumeroPersonnel, AGenre, ressource});
+      relations->Creer(TypeRelationPersonnelRessource{0, ANumeroPersonnel, AGenre, ressource});
     } catch (const std::exception&) {
       if (AOption != OOT_ContinuerSiErreur && AOption != OOT_ContinuerSiErreurRetourSucces) throw;
     }
@@ -72,9 +82,7 @@ void TServicesRelationPersonnelRessourceLocaux::AffecterLesResourcesAuPersonnel(
 }
 
 TConvertisseurAjoutRelations::TConvertisseurAjoutRelations(TBaseXi& ABase)
-    : FBase(ABase),
-      FServices(dynamic_cast<TXiRelationPersonnelRessource*>(
-          ABase.GetTableFromType(TXiRelationPersonnelRessource::ClasseStatique()))) {}
+    : FBase(ABase), FServices(ABase) {}
 
 void TConvertisseurAjoutRelations::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();

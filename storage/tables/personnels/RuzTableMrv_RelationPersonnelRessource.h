@@ -47,13 +47,12 @@ class TRuzRelationPersonnelRessource
                       TRef<IErreur>& AErreur) override;
 };
 
-// What the converter asks of the staff-resource service, done on the loaded
-// link table itself: the service is not in this program yet. The links that
-// already exist are kept; each call is recorded.
+// What the converter and the staff service ask of the staff-resource service: the service the
+// base lists when there is one, else the same set done on the loaded link table itself (a base
+// being loaded has no services yet), the links that already exist kept. Each call is recorded.
 class TServicesRelationPersonnelRessourceLocaux {
  public:
-  explicit TServicesRelationPersonnelRessourceLocaux(TXiRelationPersonnelRessource* ARelations)
-      : FRelations(ARelations) {}
+  explicit TServicesRelationPersonnelRessourceLocaux(TBaseXi& ABase) : FBase(ABase) {}
 
   void AffecterLesResourcesAuPersonnel(const std::vector<uint32_t>& ANumerosRessources,
                                        TypeGenreRessource AGenre, uint32_t ANumeroPersonnel,
@@ -63,7 +62,7 @@ class TServicesRelationPersonnelRessourceLocaux {
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
-  TXiRelationPersonnelRessource* FRelations;
+  TBaseXi& FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -288,8 +288,8 @@ uint32_t TGestionnaireArticlesInitiauxPublicationSurInternet::Assurer(
     }
   }
   try {
-    const uint32_t cree =
-        FService.Creer(AIdentPere, ANom, AIndice, ATypeVariable, AValeur, ARang, APublie);
+    uint32_t cree = 0;
+    FService.Creer(AIdentPere, ANom, AIndice, ATypeVariable, AValeur, ARang, APublie, cree);
     if (!FTable.ArticleExiste(cree)) return 0;
     FAssures.insert(cree);
     return FTable.Donnees(cree).Ident;

@@ -1,11 +1,33 @@
 #include "storage/tables/publication/ServicePublicationSurInternet.h"
 
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
 namespace calvane {
 
-uint32_t TServicePublicationSurInternetLocal::Creer(uint32_t AIdentPere, const std::string& ANom,
-                                                    uint32_t AIndice, uint8_t ATypeVariable,
-                                                    const std::string& AValeur,
-                                                    uint32_t ARangPublication, bool APublie) {
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePublicationSurInternet,
+                                        CALVANE_METHODES_IServicePublicationSurInternet)
+
+template <class F>
+void TServicePublicationSurInternetLocal::Changer(uint32_t ANumero, const char* ATrace,
+                                                  F&& AChangement) {
+  TypePublicationSurInternet noeud;
+  FTable.LireArticle(ANumero, noeud);
+  if (!AChangement(noeud)) return;
+  FTable.Modifier(ANumero, noeud);
+  FJournal.push_back(std::string(ATrace) + " " + std::to_string(ANumero));
+}
+
+void TServicePublicationSurInternetLocal::CreerSurModele(
+    TypePublicationSurInternet& APublicationSurInternet, uint32_t& ANumeroCree) {
+  ANumeroCree = FTable.Creer(APublicationSurInternet);
+  FJournal.push_back("Creer " + std::to_string(ANumeroCree));
+}
+
+void TServicePublicationSurInternetLocal::Creer(uint32_t AIdentPere, const std::string& ANom,
+                                                uint32_t AIndice, uint8_t ATypeVariable,
+                                                const std::string& AValeur,
+                                                uint32_t ARangPublication, bool APublie,
+                                                uint32_t& ANumeroCree) {
   TypePublicationSurInternet noeud = FTable.NouvelArticle();
   noeud.IdentPere = AIdentPere;
   noeud.Nom = ANom;
@@ -17,56 +39,58 @@ uint32_t TServicePublicationSurInternetLocal::Creer(uint32_t AIdentPere, const s
   noeud.RangParDefaut = ARangPublication;
   noeud.Publie = APublie;
   noeud.PublieParDefaut = APublie;
-  const uint32_t numero = FTable.Creer(noeud);
-  FJournal.push_back("Creer " + std::to_string(numero));
-  return numero;
+  ANumeroCree = FTable.Creer(noeud);
+  FJournal.push_back("Creer " + std::to_string(ANumeroCree));
 }
 
-void TServicePublicationSurInternetLocal::ModifierValeur(uint32_t ANumero,
+void TServicePublicationSurInternetLocal::Modifier(
+    uint32_t ANumeroPublicationSurInternet, TypePublicationSurInternet& APublicationSurInternet) {
+  Changer(ANumeroPublicationSurInternet, "Modifier", [&](TypePublicationSurInternet& ANoeud) {
+    const uint32_t ident = ANoeud.Ident;
+    ANoeud = APublicationSurInternet;
+    ANoeud.Ident = ident;
+    return true;
+  });
+}
+
+void TServicePublicationSurInternetLocal::ModifierValeur(uint32_t ANumeroPublicationSurInternet,
                                                          const std::string& AValeur,
                                                          bool AValeurModifie) {
-  TypePublicationSurInternet noeud;
-  FTable.LireArticle(ANumero, noeud);
-  if (noeud.Valeur == AValeur && noeud.ValeurParDefaut == AValeur &&
-      noeud.ValeurModifie == AValeurModifie)
-    return;
-  noeud.Valeur = AValeur;
-  noeud.ValeurParDefaut = AValeur;
-  noeud.ValeurModifie = AValeurModifie;
-  FTable.Modifier(ANumero, noeud);
-  FJournal.push_back("Valeur " + std::to_string(ANumero));
+  Changer(ANumeroPublicationSurInternet, "Valeur", [&](TypePublicationSurInternet& ANoeud) {
+    return FixerAvecDefaut(ANoeud.Valeur, ANoeud.ValeurParDefaut, ANoeud.ValeurModifie, AValeur,
+                           AValeurModifie);
+  });
 }
 
-void TServicePublicationSurInternetLocal::ModifierRang(uint32_t ANumero, uint32_t ARangPublication,
+void TServicePublicationSurInternetLocal::ModifierRang(uint32_t ANumeroPublicationSurInternet,
+                                                       uint32_t ARangPublication,
                                                        bool ARangModifie) {
-  TypePublicationSurInternet noeud;
-  FTable.LireArticle(ANumero, noeud);
-  if (noeud.Rang == ARangPublication && noeud.RangParDefaut == ARangPublication &&
-      noeud.RangModifie == ARangModifie)
-    return;
-  noeud.Rang = ARangPublication;
-  noeud.RangParDefaut = ARangPublication;
-  noeud.RangModifie = ARangModifie;
-  FTable.Modifier(ANumero, noeud);
-  FJournal.push_back("Rang " + std::to_string(ANumero));
+  Changer(ANumeroPublicationSurInternet, "Rang", [&](TypePublicationSurInternet& ANoeud) {
+    return FixerAvecDefaut(ANoeud.Rang, ANoeud.RangParDefaut, ANoeud.RangModifie, ARangPublication,
+                           ARangModifie);
+  });
 }
 
-void TServicePublicationSurInternetLocal::ModifierPublie(uint32_t ANumero, bool APublie,
-                                                         bool APublieModifie) {
-  TypePublicationSurInternet noeud;
-  FTable.LireArticle(ANumero, noeud);
-  if (noeud.Publie == APublie && noeud.PublieParDefaut == APublie &&
-      noeud.PublieModifie == APublieModifie)
-    return;
-  noeud.Publie = APublie;
-  noeud.PublieParDefaut = APublie;
-  noeud.PublieModifie = APublieModifie;
-  FTable.Modifier(ANumero, noeud);
-  FJournal.push_back("Publie " + std::to_string(ANumero));
+void TServicePublicationSurInternetLocal::ModifierIndice(uint32_t ANumeroPublicationSurInternet,
+                                                         uint32_t AIndice) {
+  Changer(ANumeroPublicationSurInternet, "Indice", [&](TypePublicationSurInternet& ANoeud) {
+    if (ANoeud.Indice == AIndice) return false;
+    ANoeud.Indice = AIndice;
+    return true;
+  });
 }
 
-void TServicePublicationSurInternetLocal::Supprimer(uint32_t ANumero) {
-  if (FTable.Supprimer(ANumero)) FJournal.push_back("Supprimer " + std::to_string(ANumero));
+void TServicePublicationSurInternetLocal::ModifierPublie(uint32_t ANumeroPublicationSurInternet,
+                                                         bool APublie, bool APublieModifie) {
+  Changer(ANumeroPublicationSurInternet, "Publie", [&](TypePublicationSurInternet& ANoeud) {
+    return FixerAvecDefaut(ANoeud.Publie, ANoeud.PublieParDefaut, ANoeud.PublieModifie, APublie,
+                           APublieModifie);
+  });
+}
+
+void TServicePublicationSurInternetLocal::Supprimer(uint32_t ANumeroPublicationSurInternet) {
+  if (FTable.Supprimer(ANumeroPublicationSurInternet))
+    FJournal.push_back("Supprimer " + std::to_string(ANumeroPublicationSurInternet));
 }
 
 }  // namespace calvane

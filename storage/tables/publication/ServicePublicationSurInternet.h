@@ -1,34 +1,51 @@
 #pragma once
 
-// What the default tree of the publication options asks of the base's
-// publication-options service, and a local form of it that changes the
-// loaded table itself when the base has no such service.
+// The service of the web publication settings, which the default tree of the settings asks on
+// every load; the slot numbers travel on the wire. Its local form changes the loaded table
+// itself when the base lists no such service.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "foundation/objet/Interface.h"
+#include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 
 namespace calvane {
 
-struct IServicePublicationSurInternet : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}");
-  // A node whose value, rank and publication are also its defaults, none of
-  // them flagged as changed.
-  virtual uint32_t Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
-                         uint8_t ATypeVariable, const std::string& AValeur,
-                         uint32_t ARangPublication, bool APublie) = 0;
-  // Each sets the current value and its default, and the flag; a row whose
-  // value and default already equal the new one with the same flag is left.
-  virtual void ModifierValeur(uint32_t ANumero, const std::string& AValeur,
-                              bool AValeurModifie) = 0;
-  virtual void ModifierRang(uint32_t ANumero, uint32_t ARangPublication, bool ARangModifie) = 0;
-  virtual void ModifierPublie(uint32_t ANumero, bool APublie, bool APublieModifie) = 0;
-  virtual void Supprimer(uint32_t ANumero) = 0;
-};
+#define CALVANE_METHODES_IServicePublicationSurInternet(M)                                       \
+  M(void, CreerSurModele, (TypePublicationSurInternet&, APublicationSurInternet),                \
+    (TSortie<uint32_t>, ANumeroCree))                                                            \
+  M(void, Creer, (uint32_t, AIdentPere), (const std::string&, ANom), (uint32_t, AIndice),        \
+    (uint8_t, ATypeVariable), (const std::string&, AValeur), (uint32_t, ARangPublication),       \
+    (bool, APublie), (TSortie<uint32_t>, ANumeroCree))                                           \
+  M(void, Modifier, (uint32_t, ANumeroPublicationSurInternet),                                   \
+    (TypePublicationSurInternet&, APublicationSurInternet))                                      \
+  M(void, ModifierValeur, (uint32_t, ANumeroPublicationSurInternet),                             \
+    (const std::string&, AValeur), (bool, AValeurModifie))                                       \
+  M(void, ModifierRang, (uint32_t, ANumeroPublicationSurInternet), (uint32_t, ARangPublication), \
+    (bool, ARangModifie))                                                                        \
+  M(void, ModifierIndice, (uint32_t, ANumeroPublicationSurInternet), (uint32_t, AIndice))        \
+  M(void, ModifierPublie, (uint32_t, ANumeroPublicationSurInternet), (bool, APublie),            \
+    (bool, APublieModifie))                                                                      \
+  M(void, Supprimer, (uint32_t, ANumeroPublicationSurInternet))
+CALVANE_INTERFACE_INVOCABLE(IServicePublicationSurInternet, ::calvane::IInterface,
+                            "{31A1F17D-0981-4547-8E5A-BDBE8DB05EAA}",
+                            CALVANE_METHODES_IServicePublicationSurInternet);
+
+// The setter of a value that keeps a product default beside it: AValeur on AChamp, and on
+// ADefaut too when AModifie is false (a new default); AMarque takes AModifie. False, with
+// nothing changed, when the field already holds the value and either the user changed it or
+// the default agrees.
+template <class V>
+bool FixerAvecDefaut(V& AChamp, V& ADefaut, bool& AMarque, const V& AValeur, bool AModifie) {
+  if (AChamp == AValeur && (AModifie || ADefaut == AValeur)) return false;
+  AChamp = AValeur;
+  if (!AModifie) ADefaut = AValeur;
+  AMarque = AModifie;
+  return true;
+}
 
 class TServicePublicationSurInternetLocal : public TObjetInterfacable,
                                             public virtual IServicePublicationSurInternet {
@@ -39,18 +56,21 @@ class TServicePublicationSurInternetLocal : public TObjetInterfacable,
   explicit TServicePublicationSurInternetLocal(TXiPublicationSurInternet& ATable)
       : FTable(ATable) {}
 
-  uint32_t Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
-                 uint8_t ATypeVariable, const std::string& AValeur, uint32_t ARangPublication,
-                 bool APublie) override;
-  void ModifierValeur(uint32_t ANumero, const std::string& AValeur, bool AValeurModifie) override;
-  void ModifierRang(uint32_t ANumero, uint32_t ARangPublication, bool ARangModifie) override;
-  void ModifierPublie(uint32_t ANumero, bool APublie, bool APublieModifie) override;
-  void Supprimer(uint32_t ANumero) override;
+#define CALVANE_PP_DECLARER_OPERATION_PUBLICATION_LOCALE(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServicePublicationSurInternet(CALVANE_PP_DECLARER_OPERATION_PUBLICATION_LOCALE)
+#undef CALVANE_PP_DECLARER_OPERATION_PUBLICATION_LOCALE
 
-  // One line per change: "Creer n", "Valeur n", "Rang n", "Publie n", "Supprimer n".
-  const std::vector<std::string>& Journal() const { return FJournal; }
+      // One line per change: "Creer n", "Valeur n", "Rang n", "Indice n", "Publie n", "Modifier n",
+      // "Supprimer n".
+      const std::vector<std::string>& Journal() const {
+    return FJournal;
+  }
 
  private:
+  template <class F>
+  void Changer(uint32_t ANumero, const char* ATrace, F&& AChangement);
+
   TXiPublicationSurInternet& FTable;
   std::vector<std::string> FJournal;
 };

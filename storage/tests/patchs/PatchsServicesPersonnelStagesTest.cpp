@@ -38,7 +38,7 @@ struct TJournalPersonnelStagesEssai {
 };
 
 class TServicePersonnelRessourceEssai : public TObjetInterfacable,
-                                        public virtual IServiceRelationPersonnelRessource {
+                                        public TServiceRelationPersonnelRessourceNonApplicable {
   CALVANE_CLASSE(TServicePersonnelRessourceEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationPersonnelRessource)
 

@@ -29,12 +29,12 @@ class TServicePublicationRefusant : public TServicePublicationSurInternetLocal {
  public:
   TServicePublicationRefusant(TXiPublicationSurInternet& ATable, std::string ANomRefuse)
       : TServicePublicationSurInternetLocal(ATable), FNomRefuse(std::move(ANomRefuse)) {}
-  uint32_t Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
-                 uint8_t ATypeVariable, const std::string& AValeur, uint32_t ARang,
-                 bool APublie) override {
+  void Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice, uint8_t ATypeVariable,
+             const std::string& AValeur, uint32_t ARang, bool APublie,
+             uint32_t& ANumeroCree) override {
     if (ANom == FNomRefuse) throw Exception("refusé");
-    return TServicePublicationSurInternetLocal::Creer(AIdentPere, ANom, AIndice, ATypeVariable,
-                                                      AValeur, ARang, APublie);
+    TServicePublicationSurInternetLocal::Creer(AIdentPere, ANom, AIndice, ATypeVariable, AValeur,
+                                               ARang, APublie, ANumeroCree);
   }
 
  private:
@@ -105,6 +105,24 @@ TEST_F(ArbrePublication, NouvelleBaseRecoitLArbre) {
   EXPECT_EQ(Service->Journal().size(), changements);
 }
 
+// The local form keeps a value's default as the service does: the current value marked as the
+// user's own stores nothing, a user's change keeps the default, a new default moves both.
+TEST_F(ArbrePublication, LeServiceLocalGardeLesDefautsCommeLeService) {
+  uint32_t numero = 0;
+  Service->Creer(0, "Essai", 0, TXiPublicationSurInternet::KTypeChaine, "rouge", 1, true, numero);
+  const size_t changements = Service->Journal().size();
+  Service->ModifierValeur(numero, "rouge", true);
+  EXPECT_EQ(Service->Journal().size(), changements);
+  EXPECT_FALSE(Table.Donnees(numero).ValeurModifie);
+  Service->ModifierValeur(numero, "vert", true);
+  EXPECT_EQ(Table.Donnees(numero).Valeur, "vert");
+  EXPECT_EQ(Table.Donnees(numero).ValeurParDefaut, "rouge");
+  EXPECT_TRUE(Table.Donnees(numero).ValeurModifie);
+  Service->ModifierValeur(numero, "bleu", false);
+  EXPECT_EQ(Table.Donnees(numero).ValeurParDefaut, "bleu");
+  EXPECT_FALSE(Table.Donnees(numero).ValeurModifie);
+}
+
 TEST_F(ArbrePublication, JoursActifsDeLaGrille) {
   const bool ouverts[] = {true, true, false, true, true, false, false};
   for (int32_t jour = 0; jour < 7; ++jour) Grille.SetJoursOuvres(jour, ouverts[jour]);
@@ -140,7 +158,9 @@ TEST_F(ArbrePublication, NoeudsEtrangersRemplacesOuSupprimes) {
   const uint32_t port = Ident(Noeud(divers, "PortTCP", 0));
   Changer(Table.NumeroDIdent(port),
           [](TypePublicationSurInternet& ANoeud) { ANoeud.TypeVariable = 2; });
-  const uint32_t ancien = Ident(Service->Creer(divers, "AncienneOption", 0, 2, "true", 0, true));
+  uint32_t ancienNumero = 0;
+  Service->Creer(divers, "AncienneOption", 0, 2, "true", 0, true, ancienNumero);
+  const uint32_t ancien = Ident(ancienNumero);
   const uint32_t nombre = Table.NombreArticles();
   Executer();
   EXPECT_EQ(Table.NombreArticles(), nombre - 1);
@@ -162,7 +182,8 @@ TEST_F(ArbrePublication, PublicationRemonteAuParent) {
   });
   ASSERT_TRUE(Table.Donnees(Onglet(3, 39, 38)).Publie);
   const uint32_t options = Onglet(2, 32);
-  Service->Creer(Ident(options), "Onglet", 99, 0, "", 0, true);
+  uint32_t etranger = 0;
+  Service->Creer(Ident(options), "Onglet", 99, 0, "", 0, true, etranger);
   Executer();
   EXPECT_TRUE(Table.Donnees(resultats).Publie);
   EXPECT_FALSE(Table.Donnees(resultats).PublieModifie);

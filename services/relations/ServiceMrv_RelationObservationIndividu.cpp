@@ -1,0 +1,10 @@
+#include "services/relations/ServiceMrv_RelationObservationIndividu.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationObservationIndividu,
+                                        CALVANE_METHODES_IServiceRelationObservationIndividu)
+
+}  // namespace calvane
