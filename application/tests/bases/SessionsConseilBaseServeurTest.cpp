@@ -1,0 +1,165 @@
+// In a base the server makes, class-council sessions are checked, moved and resized through
+// the service the base lists: the unavailabilities follow the start, the councils' courses
+// follow the new day length, and a year change that leaves nothing of a session deletes it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/tests/bases/LignesChargeesEssai.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/conseils/ImplServiceMrv_SessionConseil.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+// Monday 2 March 2026, in a year from 1 September 2025 to 3 July 2026.
+const TDateTime kLundi = EncoderDate(2026, 3, 2);
+
+class SessionsConseilBaseServeur : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+  SessionsConseilBaseServeur() {
+    TypeGrilleParDefaut grille;
+    grille.SequencesParJour = 10;
+    grille.PlacesParSequence = 1;
+    grille.JoursOuvres = {true, true, true, true, true, false, false};
+    ParametresDeBase<TParametresGrille>(Base()).InitialiserDepuis(grille);
+    ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    FPeriode = essai::LigneChargee<TXiPeriodeNotation>(Base(), FIdent++, TypePeriodeNotation{});
+    FService = FServeur.FLocale->GetProxyParInterface<IServiceSessionConseil>();
+  }
+  TBaseXi& Base() { return *FServeur.FBase; }
+  TXiSessionConseil& Sessions() { return TableDeBase<TXiSessionConseil>(Base()); }
+  // Three working days of four places, from kLundi.
+  uint32_t Session(uint32_t APlacesParSequence = 2) {
+    TypeSessionConseil session;
+    session.Libelle = "Trimestre 2";
+    session.NumeroPeriodeNotation = FPeriode;
+    session.DateDebut = kLundi;
+    session.DateFin = kLundi + 2;
+    session.PlacesParSequence = APlacesParSequence;
+    session.DureeParJour = 4;
+    session.JoursDansSession = 3;
+    session.PlacesDansSession = 12;
+    return essai::LigneChargee<TXiSessionConseil>(Base(), FIdent++, session);
+  }
+  uint32_t Indisponibilite(uint32_t ASession, uint32_t ADebut, uint32_t AFin) {
+    TypeIndisponibiliteParticipantConseil ligne;
+    ligne.NumeroSession = ASession;
+    ligne.PlaceDebut = ADebut;
+    ligne.PlaceFin = AFin;
+    return essai::LigneChargee<TXiIndisponibiliteParticipantConseil>(Base(), FIdent++, ligne);
+  }
+  // A council of the session whose course is placed at APlace for ADuree places.
+  uint32_t CoursDeConseil(uint32_t ASession, uint32_t APlace, uint32_t ADuree) {
+    TypeCours cours;
+    cours.StatutCours = ConseilDeClasse;
+    cours.Etat = Pose;
+    cours.Place = APlace;
+    cours.Duree = ADuree;
+    const uint32_t numero = essai::LigneChargee<TXiCours>(Base(), FIdent++, cours);
+    TypeConseilDeClasse conseil;
+    conseil.NumeroSession = ASession;
+    conseil.NumeroCours = numero;
+    essai::LigneChargee<TXiConseilDeClasse>(Base(), FIdent++, conseil);
+    return numero;
+  }
+  std::string Refus(TypeSessionConseil ASession) {
+    uint32_t cree = 0;
+    try {
+      FService->CreerSurModele(ASession, cree);
+    } catch (const EArgumentInvalide& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  essai::TBaseRouteeEssai FServeur;
+  TRef<IServiceSessionConseil> FService;
+  uint32_t FIdent = essai::KIdentsCharges + 700;
+  uint32_t FPeriode = 0;
+};
+
+TEST_F(SessionsConseilBaseServeur, ANullDayLengthIsToldBeforeReversedDates) {
+  ASSERT_NE(dynamic_cast<TServiceSessionConseil*>(FService.get()), nullptr);
+  TypeSessionConseil session;
+  session.NumeroPeriodeNotation = FPeriode;
+  session.DateDebut = kLundi + 1;
+  session.DateFin = kLundi;
+  EXPECT_EQ(Refus(session), "La durée par jour ne peut être nulle.");
+  session.DureeParJour = 1;
+  EXPECT_EQ(Refus(session), "La date de fin ne peut être anterieure à la date de début");
+  session.DateFin = session.DateDebut;
+  EXPECT_EQ(Refus(session), "");
+  EXPECT_EQ(Sessions().NombreArticles(), 1u);
+}
+
+TEST_F(SessionsConseilBaseServeur, StartingAWorkingDayLaterShiftsTheUnavailabilities) {
+  const uint32_t session = Session();
+  const uint32_t longue = Indisponibilite(session, 4, 9);
+  const uint32_t premierJour = Indisponibilite(session, 0, 3);
+  FService->TraiterSurModificationPlageDates(session, kLundi + 1, kLundi + 3, false);
+  auto& indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(Base());
+  ASSERT_TRUE(indisponibilites.ArticleExiste(longue));
+  EXPECT_EQ(indisponibilites.Donnees(longue).PlaceDebut, 0u);
+  EXPECT_EQ(indisponibilites.Donnees(longue).PlaceFin, 5u);
+  EXPECT_FALSE(indisponibilites.ArticleExiste(premierJour));
+  EXPECT_EQ(Sessions().Donnees(session).DateDebut, kLundi + 1);
+  EXPECT_EQ(Sessions().Donnees(session).JoursDansSession, 3u);
+  EXPECT_EQ(Sessions().Donnees(session).PlacesDansSession, 12u);
+}
+
+TEST_F(SessionsConseilBaseServeur, HalvingThePlacesOfASequenceHalvesTheCouncilsAndPutsBackOverflows) {
+  const uint32_t grille = ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSequence();
+  ASSERT_GT(grille, 0u);
+  const uint32_t session = Session(2);
+  const uint32_t tient = CoursDeConseil(session, 6, 2);
+  const uint32_t deborde = CoursDeConseil(session, 7, 2);
+  FService->TraiterSurModificationPlageHoraire(session, 0, 2, 1);
+  auto& cours = TableDeBase<TXiCours>(Base());
+  EXPECT_EQ(cours.Donnees(tient).Place, 3u) << "day 1, place 1";
+  EXPECT_EQ(cours.Donnees(tient).Duree, 1u);
+  EXPECT_EQ(cours.Donnees(tient).Etat, Pose);
+  EXPECT_EQ(cours.Donnees(deborde).Etat, APoser);
+  EXPECT_EQ(cours.Donnees(deborde).Place, TServiceSessionConseil::kSansPlace);
+}
+
+TEST_F(SessionsConseilBaseServeur, AYearChangePastTheEndDeletesTheSessionAndItsCouncils) {
+  const uint32_t session = Session();
+  const uint32_t cours = CoursDeConseil(session, 1, 1);
+  Indisponibilite(session, 0, 3);
+  // The new year starts a year later; its last date comes before the shifted start.
+  ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(
+      EncoderDate(2026, 9, 1), EncoderDate(2027, 1, 15), true);
+  FService->TraiterSurChangementAnneeScolaire(session, true, false, EncoderDate(2025, 9, 1));
+  EXPECT_FALSE(Sessions().ArticleExiste(session));
+  EXPECT_TRUE(TableDeBase<TXiConseilDeClasse>(Base()).ConseilsDeSession(session).empty());
+  EXPECT_TRUE(
+      TableDeBase<TXiIndisponibiliteParticipantConseil>(Base()).IndisponibilitesDeSession(session).empty());
+  EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(cours)) << "the council's course";
+}
+
+TEST_F(SessionsConseilBaseServeur, AYearChangeKeepsASessionThatStillFits) {
+  const uint32_t session = Session();
+  FService->TraiterSurChangementAnneeScolaire(session, true, false, EncoderDate(2025, 9, 1));
+  ASSERT_TRUE(Sessions().ArticleExiste(session));
+  EXPECT_EQ(Sessions().Donnees(session).DateDebut, kLundi);
+  FService->TraiterSurChangementAnneeScolaire(session, false, false, EncoderDate(2025, 9, 1));
+  EXPECT_FALSE(Sessions().ArticleExiste(session));
+}
+
+}  // namespace
+}  // namespace calvane
