@@ -123,6 +123,12 @@
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/salles/ImplServiceMrv_RelationSalles.h"
+#include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
+#include "services/salles/ImplServiceMrv_Salle.h"
+#include "services/salles/ImplServiceMrv_Violation.h"
+#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
@@ -900,6 +906,58 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// The room services over a group of two rooms with a placed course.
+struct TBancSalles {
+  TBancSalles() {
+    TBaseXi& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceSalle>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSalles>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSessionRencontreProfSalle>(Liste, *Image.Ruz,
+                                                                               base);
+    TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
+                                                                            base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t groupe = Essai.NouvelleSalle("Labos");
+    TypeSalle ligne = TableDeBase<TXiSalle>(base).Donnees(groupe);
+    ligne.NombreDOccurences = 3;
+    TableDeBase<TXiSalle>(base).Modifier(groupe, ligne);
+    uint32_t lien = 0;
+    for (const char* nom : {"Labo 1", "Labo 2"})
+      Liste.GetProxyParInterface<IServiceRelationSalles>()->Creer(groupe, Essai.NouvelleSalle(nom),
+                                                                  1, lien);
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    Essai.Lien(Essai.NouveauCours(2, semaines), Salle, groupe);
+  }
+  ~TBancSalles() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them: the first byte picks the interface, the second the slot.
+void AppelsSalles(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancSalles banc;
+  static const TGUID interfaces[] = {IServiceSalle::IID, IServiceRelationSalles::IID,
+                                     IServiceRelationSessionRencontreProfSalle::IID,
+                                     IServiceViolation::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -917,6 +975,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
+    {"services_appels_salles", AppelsSalles},
 };
 
 }  // namespace
