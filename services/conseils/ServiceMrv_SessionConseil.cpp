@@ -1,12 +1,6 @@
 #include "services/conseils/ServiceMrv_SessionConseil.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceSessionConseil,
-                                        CALVANE_METHODES_IServiceSessionConseil)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceSessionConseil() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -37,10 +31,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceSessionConseil
       {"ModifierNbMaxConseilParProfesseur", "ANumeroSessionConseil", "SessionConseil"},
   };
   return numeros;
-}
-
-void EnregistrerServiceSessionConseil() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceSessionConseil::Table());
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
@@ -159,6 +160,19 @@ TEST_F(SessionsConseilBaseServeur, AYearChangeKeepsASessionThatStillFits) {
   EXPECT_EQ(Sessions().Donnees(session).DateDebut, kLundi);
   FService->TraiterSurChangementAnneeScolaire(session, false, false, EncoderDate(2025, 9, 1));
   EXPECT_FALSE(Sessions().ArticleExiste(session));
+}
+
+TEST_F(SessionsConseilBaseServeur, ADeletedPeriodHandsItsSessionsToTheAnnualPeriod) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(Base());
+  TypePeriodeNotation ligne;
+  ligne.Libelle = "Année";
+  const uint32_t annuelle = essai::LigneChargee<TXiPeriodeNotation>(Base(), FIdent++, ligne);
+  periodes.DefinirPeriodePredefinie(annuelle, PeriodeContinue);
+  const uint32_t session = Session();
+  FServeur.FLocale->GetProxyParInterface<IServicePeriodeNotation>()->Supprimer(FPeriode);
+  EXPECT_FALSE(periodes.ArticleExiste(FPeriode));
+  ASSERT_TRUE(Sessions().ArticleExiste(session));
+  EXPECT_EQ(Sessions().Donnees(session).NumeroPeriodeNotation, annuelle);
 }
 
 }  // namespace
