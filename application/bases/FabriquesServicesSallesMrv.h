@@ -3,8 +3,8 @@
 namespace calvane {
 
 // Registers, among the factories of the local services of a school base, the room, room-group
-// link, teacher meeting-room and timetable-violation services, with the descriptions of their
-// interfaces. Called once at start-up.
+// link, meeting links (subjects, guardians, teachers' rooms) and timetable-violation services,
+// with the descriptions of their interfaces. Called once at start-up.
 void EnregistrerFabriquesServicesSallesMrv();
 
 }  // namespace calvane

@@ -1,4 +1,4 @@
-// The slots of the room, room-group link, meeting-room, violation and council-session
+// The slots of the room, room-group link, meeting-link, violation and council-session
 // services, which travel on the wire, against the committed list.
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <string>
 
 #include "services/conseils/ServiceMrv_SessionConseil.h"
+#include "services/rencontres/ServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ServiceMrv_RelationRencontreResponsable.h"
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ServiceMrv_Salle.h"
@@ -20,7 +22,8 @@ TEST(InterfacesSalles, SlotsMatchTheCommittedList) {
   const std::string lu = essai::DecrireSlots(
       {&IServiceSalle::Table(), &IServiceRelationSalles::Table(),
        &IServiceRelationSessionRencontreProfSalle::Table(), &IServiceViolation::Table(),
-       &IServiceSessionConseil::Table()});
+       &IServiceSessionConseil::Table(), &IServiceRelationRencontreMatiere::Table(),
+       &IServiceRelationRencontreResponsable::Table()});
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
   EXPECT_EQ(lu, attendu);
 }
