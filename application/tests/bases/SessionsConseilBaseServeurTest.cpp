@@ -15,10 +15,14 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/annee/RedatageAnneeScolaire.h"
 #include "services/conseils/ImplServiceMrv_SessionConseil.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -40,17 +44,18 @@ class SessionsConseilBaseServeur : public testing::Test {
     ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(
         EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
     FPeriode = essai::LigneChargee<TXiPeriodeNotation>(Base(), FIdent++, TypePeriodeNotation{});
+    FProfesseur = essai::LigneChargee<TXiProfesseur>(Base(), FIdent++, TypeProfesseur{});
     FService = FServeur.FLocale->GetProxyParInterface<IServiceSessionConseil>();
   }
   TBaseXi& Base() { return *FServeur.FBase; }
   TXiSessionConseil& Sessions() { return TableDeBase<TXiSessionConseil>(Base()); }
   // Three working days of four places, from kLundi.
-  uint32_t Session(uint32_t APlacesParSequence = 2) {
+  uint32_t Session(uint32_t APlacesParSequence = 2, TDateTime ADebut = kLundi) {
     TypeSessionConseil session;
-    session.Libelle = "Trimestre 2";
+    session.Libelle = "Session " + std::to_string(FIdent);
     session.NumeroPeriodeNotation = FPeriode;
-    session.DateDebut = kLundi;
-    session.DateFin = kLundi + 2;
+    session.DateDebut = ADebut;
+    session.DateFin = ADebut + 2;
     session.PlacesParSequence = APlacesParSequence;
     session.DureeParJour = 4;
     session.JoursDansSession = 3;
@@ -62,6 +67,8 @@ class SessionsConseilBaseServeur : public testing::Test {
     ligne.NumeroSession = ASession;
     ligne.PlaceDebut = ADebut;
     ligne.PlaceFin = AFin;
+    ligne.GenreParticipant = PC_Professeur;
+    ligne.NumeroParticipant = FProfesseur;
     return essai::LigneChargee<TXiIndisponibiliteParticipantConseil>(Base(), FIdent++, ligne);
   }
   // A council of the session whose course is placed at APlace for ADuree places.
@@ -92,6 +99,7 @@ class SessionsConseilBaseServeur : public testing::Test {
   TRef<IServiceSessionConseil> FService;
   uint32_t FIdent = essai::KIdentsCharges + 700;
   uint32_t FPeriode = 0;
+  uint32_t FProfesseur = 0;
 };
 
 TEST_F(SessionsConseilBaseServeur, ANullDayLengthIsToldBeforeReversedDates) {
@@ -173,6 +181,77 @@ TEST_F(SessionsConseilBaseServeur, ADeletedPeriodHandsItsSessionsToTheAnnualPeri
   EXPECT_FALSE(periodes.ArticleExiste(FPeriode));
   ASSERT_TRUE(Sessions().ArticleExiste(session));
   EXPECT_EQ(Sessions().Donnees(session).NumeroPeriodeNotation, annuelle);
+}
+
+TEST_F(SessionsConseilBaseServeur, ADeletedSessionTakesEverythingThatHangsOnIt) {
+  const uint32_t session = Session();
+  CoursDeConseil(session, 1, 1);
+  const uint32_t cours = essai::LigneChargee<TXiCours>(Base(), FIdent++, TypeCours{});
+  const uint32_t genant = essai::LigneChargee<TXiCoursGenantSession>(
+      Base(), FIdent++, TypeCoursGenantSession{0, session, cours, pcgObligatoire});
+  TypeHoraireSession horaire;
+  horaire.NumeroSession = session;
+  const uint32_t ligneHoraire = essai::LigneChargee<TXiHoraireSession>(Base(), FIdent++, horaire);
+  const uint32_t indispo = Indisponibilite(session, 0, 3);
+  FService->Supprimer(session);
+  EXPECT_FALSE(Sessions().ArticleExiste(session));
+  EXPECT_TRUE(TableDeBase<TXiConseilDeClasse>(Base()).ConseilsDeSession(session).empty());
+  EXPECT_FALSE(TableDeBase<TXiCoursGenantSession>(Base()).ArticleExiste(genant));
+  EXPECT_FALSE(TableDeBase<TXiHoraireSession>(Base()).ArticleExiste(ligneHoraire));
+  EXPECT_FALSE(TableDeBase<TXiIndisponibiliteParticipantConseil>(Base()).ArticleExiste(indispo));
+  EXPECT_THROW(FService->Supprimer(session), EExceptionArticleInexistant);
+}
+
+TEST_F(SessionsConseilBaseServeur, ACopyOnAnotherWeekdayNeverTakesTheUnavailabilities) {
+  const uint32_t session = Session();
+  Indisponibilite(session, 4, 9);
+  TypeCours gene;
+  gene.DomaineCours.AjouterIntervalle(1, 10);
+  const uint32_t cours = essai::LigneChargee<TXiCours>(Base(), FIdent++, gene);
+  essai::LigneChargee<TXiCoursGenantSession>(
+      Base(), FIdent++, TypeCoursGenantSession{0, session, cours, pcgNonObligatoire});
+  auto& indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(Base());
+  auto& genants = TableDeBase<TXiCoursGenantSession>(Base());
+  struct Cas {
+    TDateTime Date;
+    bool SupprimerIndispos;
+    size_t Indisponibilites;
+  };
+  for (const Cas& cas : {Cas{kLundi + 7, false, 1}, Cas{kLundi + 7, true, 0},
+                         Cas{kLundi + 8, false, 0}}) {
+    uint32_t copie = 0;
+    const std::string libelle = "Copie " + std::to_string(Sessions().NombreArticles());
+    FService->Dupliquer(session, libelle, cas.Date, cas.SupprimerIndispos, false, copie);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(Sessions().Donnees(copie).Libelle, libelle);
+    EXPECT_EQ(Sessions().Donnees(copie).DateFin, cas.Date + 2) << "three working days";
+    EXPECT_EQ(indisponibilites.IndisponibilitesDeSession(copie).size(), cas.Indisponibilites)
+        << cas.Date << " " << cas.SupprimerIndispos;
+    ASSERT_EQ(genants.CoursGenantsDeSession(copie).size(), 1u);
+    EXPECT_EQ(genants.Donnees(genants.CoursGenantsDeSession(copie).front()).Priorite,
+              pcgNonObligatoire);
+  }
+}
+
+TEST_F(SessionsConseilBaseServeur, AMovedYearCutsTheSessionsToItsDates) {
+  const uint32_t dedans = Session();
+  const uint32_t apres = Session(2, EncoderDate(2026, 8, 3));
+  const uint32_t aCheval = Session(2, EncoderDate(2026, 7, 2));
+  RedaterSessionsConseilHorsAnnee(Base());
+  EXPECT_FALSE(Sessions().ArticleExiste(apres));
+  ASSERT_TRUE(Sessions().ArticleExiste(aCheval));
+  EXPECT_EQ(Sessions().Donnees(aCheval).DateFin, EncoderDate(2026, 7, 3));
+  EXPECT_EQ(Sessions().Donnees(aCheval).JoursDansSession, 2u) << "Thursday and Friday";
+  EXPECT_EQ(Sessions().Donnees(dedans).DateFin, kLundi + 2);
+}
+
+TEST_F(SessionsConseilBaseServeur, NoHinderingCourseKeepsNothing) {
+  const uint32_t session = Session();
+  std::vector<uint32_t> maintenus{42};
+  FService->MaintenirCoursAnnulesPartiels(false, session, 1, maintenus);
+  EXPECT_TRUE(maintenus.empty());
+  EXPECT_THROW(FService->MaintenirCoursAnnulesPartiels(false, 4242, 1, maintenus),
+               EExceptionArticleInexistant);
 }
 
 }  // namespace
