@@ -52,8 +52,7 @@ void EnregistrerFabriquesServicesConseilsMrv() {
       {InterfaceServiceLocalMrv<IServiceCommentaireOrientation>("IServiceCommentaireOrientation")});
   EnregistrerServiceSessionConseil();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceSessionConseil",
-      &CreerServiceSurTableMrv<TServiceSessionConseil, TXiSessionConseil>,
+      "TServiceSessionConseil", &CreerServiceSurTableMrv<TServiceSessionConseil, TXiSessionConseil>,
       {InterfaceServiceLocalMrv<IServiceSessionConseil>("IServiceSessionConseil")});
 }
 

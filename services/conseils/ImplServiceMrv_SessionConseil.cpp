@@ -34,7 +34,9 @@ namespace calvane {
 
 namespace {
 
-TXiSessionConseil& TableSessions(TBaseXi& ABase) { return TableDeBase<TXiSessionConseil>(ABase); }
+TXiSessionConseil& TableSessions(TBaseXi& ABase) {
+  return TableDeBase<TXiSessionConseil>(ABase);
+}
 
 TRequetesSessionsConseil* RequetesSessions(TBaseXi& ABase) {
   auto* mrv = dynamic_cast<TBaseXiMrv*>(&ABase);
@@ -55,7 +57,9 @@ TypeDomaineHebdomadaire EnDomaineHebdomadaire(const TypeDomaine& ADomaine) {
 }
 
 // To the nearest, halves to the even neighbour.
-int32_t Arrondi(double AValeur) { return static_cast<int32_t>(std::nearbyint(AValeur)); }
+int32_t Arrondi(double AValeur) {
+  return static_cast<int32_t>(std::nearbyint(AValeur));
+}
 
 struct TMorceau {
   uint32_t Debut;
@@ -71,19 +75,19 @@ std::vector<TMorceau> MorceauxDeJours(int32_t APremiere, int32_t ADerniere, int3
   if (f <= 0) return morceaux;
   for (int32_t jour = APremiere / f; jour <= ADerniere / f; ++jour) {
     const bool premier = jour == APremiere / f, dernier = jour == ADerniere / f;
-    int32_t debut = premier ? static_cast<int32_t>(std::floor((APremiere % f) * ARatio)) - ADecalage
-                            : 0;
-    int32_t fin = dernier && ADerniere % f < f - 1
-                      ? std::max(0, static_cast<int32_t>(std::floor(((ADerniere % f) + 1) * ARatio)) -
-                                        1) -
-                            ADecalage
-                      : n - 1;
+    int32_t debut =
+        premier ? static_cast<int32_t>(std::floor((APremiere % f) * ARatio)) - ADecalage : 0;
+    int32_t fin =
+        dernier && ADerniere % f < f - 1
+            ? std::max(0, static_cast<int32_t>(std::floor(((ADerniere % f) + 1) * ARatio)) - 1) -
+                  ADecalage
+            : n - 1;
     if ((debut < 0 && fin >= 0) || (debut >= 0 && debut < n && APremiere % f == 0)) debut = 0;
     if ((fin >= n && debut >= 0) || (fin >= 0 && fin < n && ADerniere % f == f - 1)) fin = n - 1;
     if (debut > fin) fin = debut;
     if (debut >= 0 && debut < n && fin >= 0 && fin < n)
-      morceaux.push_back({static_cast<uint32_t>(jour * n + debut),
-                          static_cast<uint32_t>(jour * n + fin)});
+      morceaux.push_back(
+          {static_cast<uint32_t>(jour * n + debut), static_cast<uint32_t>(jour * n + fin)});
   }
   return morceaux;
 }
@@ -91,8 +95,7 @@ std::vector<TMorceau> MorceauxDeJours(int32_t APremiere, int32_t ADerniere, int3
 }  // namespace
 
 void TServiceSessionConseil::Valider(const TypeSessionConseil& ASession) {
-  if (ASession.DureeParJour == 0)
-    throw EArgumentInvalide("La durée par jour ne peut être nulle.");
+  if (ASession.DureeParJour == 0) throw EArgumentInvalide("La durée par jour ne peut être nulle.");
   if (ASession.DateDebut > ASession.DateFin)
     throw EArgumentInvalide("La date de fin ne peut être anterieure à la date de début");
 }
@@ -125,8 +128,7 @@ void TServiceSessionConseil::Creer(const std::string& ALibelle, TDateTime ADateD
 }
 
 template <class F>
-void TServiceSessionConseil::ModifierAvecSemaines(uint32_t ANumeroSessionConseil,
-                                                  F&& AChangement) {
+void TServiceSessionConseil::ModifierAvecSemaines(uint32_t ANumeroSessionConseil, F&& AChangement) {
   TXiSessionConseil& sessions = TableSessions(Base());
   EnTransaction([&]() -> TRef<IResultat> {
     TypeSessionConseil session;
@@ -195,8 +197,7 @@ TRef<IResultat> TServiceSessionConseil::ModifierPeriodeNotationTableau(
     TypeOptionOperationTableau AOption) {
   return ModifierTableauService(
       ATableauSessionsConseil, AOption, TableSessions(Base()),
-      [&](uint32_t ASession) { ModifierPeriodeNotation(ASession, ANumeroPeriodeNotation); },
-      false);
+      [&](uint32_t ASession) { ModifierPeriodeNotation(ASession, ANumeroPeriodeNotation); }, false);
 }
 
 void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSessionConseil,
@@ -225,8 +226,10 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(uint32_t ANumeroSe
     const auto decalage = [&](TDateTime AAncienne, TDateTime ANouvelle, bool ADebut) {
       if (std::trunc(AAncienne) == std::trunc(ANouvelle)) return 0;
       if (ANouvelle > AAncienne)
-        return ADebut ? JoursOuvres(AAncienne, ANouvelle - 1) : JoursOuvres(AAncienne + 1, ANouvelle);
-      return ADebut ? -JoursOuvres(ANouvelle, AAncienne - 1) : -JoursOuvres(ANouvelle + 1, AAncienne);
+        return ADebut ? JoursOuvres(AAncienne, ANouvelle - 1)
+                      : JoursOuvres(AAncienne + 1, ANouvelle);
+      return ADebut ? -JoursOuvres(ANouvelle, AAncienne - 1)
+                    : -JoursOuvres(ANouvelle + 1, AAncienne);
     };
     const int32_t decalageDebut = decalage(ancienne.DateDebut, ADateDebut, true);
     const int32_t decalageFin = decalage(ancienne.DateFin, ADateFin, false);
@@ -278,7 +281,8 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(
     const int32_t ancienDebut =
         g > 0 && p >= g && p % g == 0 ? (p / g) * relative : (g > 0 ? p * (relative / g) : 0);
     const int32_t decalage = static_cast<int32_t>(ANouvellePlaceDebut) - ancienDebut;
-    const int32_t n = static_cast<int32_t>(ANouvellePlaceFin) - static_cast<int32_t>(ANouvellePlaceDebut);
+    const int32_t n =
+        static_cast<int32_t>(ANouvellePlaceFin) - static_cast<int32_t>(ANouvellePlaceDebut);
     const double ratio =
         session.PlacesParSequence != 0 ? static_cast<double>(p) / session.PlacesParSequence : 1.0;
     const int32_t f = static_cast<int32_t>(session.DureeParJour);
@@ -321,10 +325,10 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(
       for (const uint32_t indispo : indisposParticipants) {
         const TypeIndisponibiliteParticipantConseil ligne = participants.Donnees(indispo);
         const std::vector<TMorceau> morceaux =
-            recouvrement ? MorceauxDeJours(static_cast<int32_t>(ligne.PlaceDebut),
-                                           static_cast<int32_t>(ligne.PlaceFin), f, n, ratio,
-                                           decalage)
-                         : std::vector<TMorceau>{};
+            recouvrement
+                ? MorceauxDeJours(static_cast<int32_t>(ligne.PlaceDebut),
+                                  static_cast<int32_t>(ligne.PlaceFin), f, n, ratio, decalage)
+                : std::vector<TMorceau>{};
         service->Supprimer(indispo);
         for (const TMorceau& morceau : morceaux) {
           uint32_t cree = 0;
@@ -342,10 +346,10 @@ void TServiceSessionConseil::TraiterSurModificationPlageHoraire(
       for (const uint32_t indispo : indisposConseils) {
         const TypeIndisponibiliteConseil ligne = desConseils.Donnees(indispo);
         const std::vector<TMorceau> morceaux =
-            recouvrement ? MorceauxDeJours(static_cast<int32_t>(ligne.PlaceDebut),
-                                           static_cast<int32_t>(ligne.PlaceFin), f, n, ratio,
-                                           decalage)
-                         : std::vector<TMorceau>{};
+            recouvrement
+                ? MorceauxDeJours(static_cast<int32_t>(ligne.PlaceDebut),
+                                  static_cast<int32_t>(ligne.PlaceFin), f, n, ratio, decalage)
+                : std::vector<TMorceau>{};
         service->Supprimer(indispo);
         for (const TMorceau& morceau : morceaux) {
           TypeIndisponibiliteConseil copie = ligne;
@@ -470,12 +474,13 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil,
     copie.Ident = 0;
     copie.Libelle = ANouveauLibelle;
     copie.DateDebut = ANouvelleDate;
-    copie.DateFin = grille.AjouterJoursOuvres(
-        static_cast<int32_t>(copie.JoursDansSession) - 1, ANouvelleDate);
+    copie.DateFin =
+        grille.AjouterJoursOuvres(static_cast<int32_t>(copie.JoursDansSession) - 1, ANouvelleDate);
     ServiceDe<IServiceSessionConseil>(*this)->CreerSurModele(copie, creee);
 
     auto& genants = TableDeBase<TXiCoursGenantSession>(Base());
-    const std::vector<uint32_t> lignesGenants = genants.CoursGenantsDeSession(ANumeroSessionConseil);
+    const std::vector<uint32_t> lignesGenants =
+        genants.CoursGenantsDeSession(ANumeroSessionConseil);
     if (!lignesGenants.empty()) {
       const TRef<IServiceCoursGenantSession> service = ServiceDe<IServiceCoursGenantSession>(*this);
       for (const uint32_t genant : lignesGenants) {
@@ -575,7 +580,8 @@ void TServiceSessionConseil::MaintenirCoursAnnulesPartiels(bool ASupprimerMainti
           TableDeBase<TXiConseilDeClasse>(Base()).ConseilsDeSession(ANumeroSessionConseil);
       if (!duConseil.empty()) {
         const TRef<IServiceConseilDeClasse> service = ServiceDe<IServiceConseilDeClasse>(*this);
-        for (const uint32_t conseil : duConseil) service->SupprimerMaintiensDeCoursSousConseil(conseil);
+        for (const uint32_t conseil : duConseil)
+          service->SupprimerMaintiensDeCoursSousConseil(conseil);
       }
     }
     const std::vector<uint32_t> genants =
@@ -599,8 +605,8 @@ void TServiceSessionConseil::MaintenirCoursAnnulesPartiels(bool ASupprimerMainti
   ACoursMaintenus = std::move(maintenus);
 }
 
-void TServiceSessionConseil::ModifierNbMaxConseilParProfesseur(uint32_t ANumeroSessionConseil,
-                                                               uint32_t ANbMaxConseilParProfesseur) {
+void TServiceSessionConseil::ModifierNbMaxConseilParProfesseur(
+    uint32_t ANumeroSessionConseil, uint32_t ANbMaxConseilParProfesseur) {
   ModifierChampService(*this, TableSessions(Base()), ANumeroSessionConseil,
                        [&](TypeSessionConseil& ASession) {
                          ASession.NbMaxConseilParProfesseur = ANbMaxConseilParProfesseur;

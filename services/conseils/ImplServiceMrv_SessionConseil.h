@@ -45,8 +45,7 @@ class TServiceSessionConseil : public TServiceMorvex, public virtual IServiceSes
       const std::vector<uint32_t>& ATableauSessionConseil, uint32_t ANouvellePlaceDebut,
       uint32_t ANouvellePlaceFin, uint32_t ANouvellePlaceParSequence,
       TypeOptionOperationTableau AOption) override;
-  void TraiterSurChangementAnneeScolaire(uint32_t ANumeroSessionConseil,
-                                         bool AConserverLesConseils,
+  void TraiterSurChangementAnneeScolaire(uint32_t ANumeroSessionConseil, bool AConserverLesConseils,
                                          bool ADepositionnerLesConseils,
                                          TDateTime AAnciennePremiereDate) override;
   TRef<IResultat> TraiterTableauSurChangementAnneeScolaire(

@@ -69,10 +69,9 @@ void TServiceRelationRencontreMatiere::ModifierMatiereUtilisateur(
 TRef<IResultat> TServiceRelationRencontreMatiere::ModifierMatiereUtilisateurTableau(
     const std::vector<uint32_t>& ATableauRelationsRencontreMatiere,
     uint32_t ANumeroMatiereUtilisateur, TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauRelationsRencontreMatiere, AOption, LiensMatieres(Base()),
-                                [&](uint32_t ALien) {
-                                  ModifierMatiereUtilisateur(ALien, ANumeroMatiereUtilisateur);
-                                });
+  return ModifierTableauService(
+      ATableauRelationsRencontreMatiere, AOption, LiensMatieres(Base()),
+      [&](uint32_t ALien) { ModifierMatiereUtilisateur(ALien, ANumeroMatiereUtilisateur); });
 }
 
 void TServiceRelationRencontreMatiere::Supprimer(uint32_t ANumeroRelationRencontreMatiere) {

@@ -35,8 +35,7 @@ void TServiceRelationRencontreResponsable::ModifierResponsable(
                        });
 }
 
-void TServiceRelationRencontreResponsable::Supprimer(
-    uint32_t ANumeroRelationRencontreResponsable) {
+void TServiceRelationRencontreResponsable::Supprimer(uint32_t ANumeroRelationRencontreResponsable) {
   TXiRelationRencontreResponsable& liens = LiensResponsables(Base());
   liens.VerifierArticleExiste(ANumeroRelationRencontreResponsable, false);
   liens.Supprimer(ANumeroRelationRencontreResponsable);

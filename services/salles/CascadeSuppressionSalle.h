@@ -19,8 +19,7 @@ struct TEtapeSuppressionSalle {
   std::string_view Service;
   std::function<std::vector<uint32_t>(TBaseXi& ABase, uint32_t ASalle)> Lignes;
   // Deletes them all or raises.
-  std::function<void(const TServiceBase& AService, const std::vector<uint32_t>& ALignes)>
-      Supprimer;
+  std::function<void(const TServiceBase& AService, const std::vector<uint32_t>& ALignes)> Supprimer;
 };
 
 const std::vector<TEtapeSuppressionSalle>& EtapesSuppressionSalle();

@@ -11,7 +11,9 @@ namespace calvane {
 
 namespace {
 
-TXiRelationSalles& LiensSalles(TBaseXi& ABase) { return TableDeBase<TXiRelationSalles>(ABase); }
+TXiRelationSalles& LiensSalles(TBaseXi& ABase) {
+  return TableDeBase<TXiRelationSalles>(ABase);
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ TRef<IResultat> TServiceRelationSalles::MiseAJourPrioriteTableau(
                                 [&](uint32_t ALien) {
                                   TypeRelationSalles lien;
                                   LiensSalles(Base()).LireArticle(ALien, lien);
-                                  if (lien.PrioriteSalle != rang) ModifierPrioriteSalle(ALien, rang);
+                                  if (lien.PrioriteSalle != rang)
+                                    ModifierPrioriteSalle(ALien, rang);
                                   ++rang;
                                 });
 }
@@ -79,7 +82,7 @@ void TServiceRelationSalles::Supprimer(uint32_t ANumeroRelationSalles) {
   EnTransaction([&]() -> TRef<IResultat> {
     // What the room held through its group stays with it; the copy's failures are its own.
     ServiceDe<IServiceDisponibilite>(*this)->CopierArticle(GA_Salle, lien.NumeroGroupe,
-                                                          lien.NumeroSalle, OOT_ContinuerSiErreur);
+                                                           lien.NumeroSalle, OOT_ContinuerSiErreur);
     liens.Supprimer(ANumeroRelationSalles);
     return {};
   });

@@ -47,10 +47,9 @@ void TServiceRelationSessionRencontreProfSalle::
 void TServiceRelationSessionRencontreProfSalle::ModifierSalle(
     uint32_t ANumeroRelationSessionRencontreProfSalle, uint32_t ANumeroSalle) {
   TableDeBase<TXiSalle>(Base()).VerifierArticleExiste(ANumeroSalle, false);
-  ModifierChampService(*this, LiensProfSalle(Base()), ANumeroRelationSessionRencontreProfSalle,
-                       [&](TypeRelationSessionRencontreProfSalle& ALien) {
-                         ALien.NumeroSalle = ANumeroSalle;
-                       });
+  ModifierChampService(
+      *this, LiensProfSalle(Base()), ANumeroRelationSessionRencontreProfSalle,
+      [&](TypeRelationSessionRencontreProfSalle& ALien) { ALien.NumeroSalle = ANumeroSalle; });
 }
 
 void TServiceRelationSessionRencontreProfSalle::Supprimer(
@@ -63,18 +62,20 @@ void TServiceRelationSessionRencontreProfSalle::Supprimer(
 TRef<IResultat> TServiceRelationSessionRencontreProfSalle::SupprimerTableau(
     const std::vector<uint32_t>& ATableauMachs, TypeOptionOperationTableau AOption) {
   return SupprimerTableauService(
-      ATableauMachs, AOption, LiensProfSalle(Base()), [this](uint32_t ALien) { Supprimer(ALien); }, false);
+      ATableauMachs, AOption, LiensProfSalle(Base()), [this](uint32_t ALien) { Supprimer(ALien); },
+      false);
 }
 
 void TServiceRelationSessionRencontreProfSalle::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceRelationSessionRencontreProfSalle>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServiceRelationSessionRencontreProfSalle(), RuzBase(),
-                          {{"RelationSessionRencontreProfSalle", &LiensProfSalle(Base())},
-                           {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())},
-                           {"Salle", TableDeBaseSiPresente<TXiSalle>(Base())},
-                           {"SessionRencontre", TableDeBaseSiPresente<TXiSessionRencontre>(Base())}});
+  DeclarerNumerosArticles(
+      *proxy->GetInfoServiceInvocable(), NumerosArticlesServiceRelationSessionRencontreProfSalle(),
+      RuzBase(),
+      {{"RelationSessionRencontreProfSalle", &LiensProfSalle(Base())},
+       {"Professeur", TableDeBaseSiPresente<TXiProfesseur>(Base())},
+       {"Salle", TableDeBaseSiPresente<TXiSalle>(Base())},
+       {"SessionRencontre", TableDeBaseSiPresente<TXiSessionRencontre>(Base())}});
 }
 
 }  // namespace calvane

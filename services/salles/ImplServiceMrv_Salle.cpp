@@ -4,11 +4,12 @@
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/ResultatBase.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
-#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
@@ -22,7 +23,6 @@
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "foundation/stockage/ResultatBase.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {
@@ -31,8 +31,12 @@ namespace {
 
 constexpr int32_t kOccurencesMax = 100;
 
-TXiSalle& TableSalles(TBaseXi& ABase) { return TableDeBase<TXiSalle>(ABase); }
-TXiRelationSalles& LiensDeSalles(TBaseXi& ABase) { return TableDeBase<TXiRelationSalles>(ABase); }
+TXiSalle& TableSalles(TBaseXi& ABase) {
+  return TableDeBase<TXiSalle>(ABase);
+}
+TXiRelationSalles& LiensDeSalles(TBaseXi& ABase) {
+  return TableDeBase<TXiRelationSalles>(ABase);
+}
 
 [[noreturn]] void ModificationImpossible() {
   throw EResultat(TRef<IResultat>(Creer<TResultatBaseModificationElementImpossible>()));
@@ -40,18 +44,19 @@ TXiRelationSalles& LiensDeSalles(TBaseXi& ABase) { return TableDeBase<TXiRelatio
 
 // The holders of right ADroit of kind APour held on the room itself.
 std::set<uint32_t> DetenteursSur(TXiPrecisionDroit& APrecisions, uint32_t ASalle,
-                                 TypeGenrePrecisionDroit ADroit, TypeGenrePrecisionDroitPour APour) {
+                                 TypeGenrePrecisionDroit ADroit,
+                                 TypeGenrePrecisionDroitPour APour) {
   std::set<uint32_t> detenteurs;
-  for (const uint32_t numero : APrecisions.PrecisionsDeLObjetPourDroit(ADroit, GPDS_Salle, ASalle)) {
+  for (const uint32_t numero :
+       APrecisions.PrecisionsDeLObjetPourDroit(ADroit, GPDS_Salle, ASalle)) {
     const TypePrecisionDroit& precision = APrecisions.Donnees(numero);
     if (precision.Pour.Genre == APour) detenteurs.insert(precision.Pour.NumeroPour);
   }
   return detenteurs;
 }
 
-void CreerPrecision(TXiPrecisionDroit& APrecisions, uint32_t ASalle,
-                    TypeGenrePrecisionDroit ADroit, TypeGenrePrecisionDroitPour APour,
-                    uint32_t ADetenteur) {
+void CreerPrecision(TXiPrecisionDroit& APrecisions, uint32_t ASalle, TypeGenrePrecisionDroit ADroit,
+                    TypeGenrePrecisionDroitPour APour, uint32_t ADetenteur) {
   if (APrecisions.PrecisionDroit(GPDS_Salle, ASalle, APour, ADetenteur, ADroit) != 0) return;
   TypePrecisionDroit precision = APrecisions.NouvelArticle();
   precision.Genre = ADroit;
@@ -67,8 +72,7 @@ std::vector<uint32_t> TServiceSalle::Descendantes(uint32_t ASalle) {
   std::vector<uint32_t> salles{ASalle};
   for (size_t suivante = 0; suivante < salles.size(); ++suivante)
     for (const uint32_t membre : liens.SallesMembres(salles[suivante]))
-      if (std::find(salles.begin(), salles.end(), membre) == salles.end())
-        salles.push_back(membre);
+      if (std::find(salles.begin(), salles.end(), membre) == salles.end()) salles.push_back(membre);
   salles.erase(salles.begin());
   return salles;
 }
@@ -98,7 +102,8 @@ void TServiceSalle::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
 
 void TServiceSalle::ModifierNom(uint32_t ANumeroSalle, const std::string& ANom) {
   ModifierChampService(
-      *this, TableSalles(Base()), ANumeroSalle, [&](TypeSalle& ASalle) { ASalle.Nom = ANom; }, true);
+      *this, TableSalles(Base()), ANumeroSalle, [&](TypeSalle& ASalle) { ASalle.Nom = ANom; },
+      true);
 }
 
 void TServiceSalle::ModifierNombreDOccurences(uint32_t ANumeroSalle, int32_t ANombreDOccurences) {
@@ -165,8 +170,7 @@ void TServiceSalle::ModifierCapacite(uint32_t ANumeroSalle, uint32_t ACapacite) 
     for (const uint32_t ancetre : Ancetres(ANumeroSalle))
       if (capacite(ancetre) != 0 && capacite(ancetre) > ACapacite) ModificationImpossible();
     for (const uint32_t descendante : Descendantes(ANumeroSalle))
-      if (capacite(descendante) != 0 && capacite(descendante) < ACapacite)
-        ModificationImpossible();
+      if (capacite(descendante) != 0 && capacite(descendante) < ACapacite) ModificationImpossible();
   }
   salle.Capacite = ACapacite;
   salles.Modifier(ANumeroSalle, salle);
@@ -283,10 +287,11 @@ TRef<IResultat> TServiceSalle::ChangerPrecisionsDroitsTableau(
     TypeGenrePrecisionDroitPour AGenrePour, const std::vector<uint32_t>& ATableauPourChoisis,
     const std::vector<uint32_t>& ATableauPourInchanges, TypeOptionOperationTableau AOption) {
   return EnTransactionSiAnnulation(*this, AOption, [&] {
-    return ModifierTableauService(ATableauSalles, AOption, TableSalles(Base()), [&](uint32_t ASalle) {
-      ChangerPrecisionsDroits(ASalle, AGenre, AGenrePour, ATableauPourChoisis,
-                              ATableauPourInchanges);
-    });
+    return ModifierTableauService(
+        ATableauSalles, AOption, TableSalles(Base()), [&](uint32_t ASalle) {
+          ChangerPrecisionsDroits(ASalle, AGenre, AGenrePour, ATableauPourChoisis,
+                                  ATableauPourInchanges);
+        });
   });
 }
 
@@ -342,16 +347,15 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   TXiSalle& salles = TableSalles(Base());
   salles.VerifierArticleExiste(ANumeroSalle, false);
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
-  const TAnalyseSuppressionSalle analyse =
-      AnalyserSuppressionSalle(Base(), ANumeroSalle,
-                               DonneesBloquantesAControler(ADonneesBloquantesAForcer),
-                               AForcerSuppressionCoursDeStatut);
+  const TAnalyseSuppressionSalle analyse = AnalyserSuppressionSalle(
+      Base(), ANumeroSalle, DonneesBloquantesAControler(ADonneesBloquantesAForcer),
+      AForcerSuppressionCoursDeStatut);
   if (analyse.SallesSupprimables.empty()) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
     DetacherDesGroupes(ANumeroSalle);
     if (!analyse.SessionsConseilASupprimer.empty())
-      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(
-          analyse.SessionsConseilASupprimer, OOT_AnnulerSiErreur);
+      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(analyse.SessionsConseilASupprimer,
+                                                                  OOT_AnnulerSiErreur);
     RetirerDesCours(ANumeroSalle, analyse.CoursASupprimer, analyse.SubstitutsAReduire,
                     analyse.HistoriquesASupprimer);
     ServiceDe<IServiceCahierDeTexte>(*this)->MAJDetachementSurSuppressionRessource(
@@ -363,8 +367,8 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
       if (professeurs.Donnees(professeur).NumeroSallePreferentielle == ANumeroSalle)
         preferant.push_back(professeur);
     if (!preferant.empty())
-      ServiceDe<IServiceProfesseur>(*this)->ModifierSallePreferentielleTableau(
-          preferant, 0, OOT_AnnulerSiErreur);
+      ServiceDe<IServiceProfesseur>(*this)->ModifierSallePreferentielleTableau(preferant, 0,
+                                                                               OOT_AnnulerSiErreur);
     salles.Supprimer(ANumeroSalle);
     return {};
   });
@@ -378,9 +382,10 @@ TRef<IResultat> TServiceSalle::SupprimerTableau(
   substituts->VerrouillerMajAnnulationsPourFairePlace();
   TRef<IResultat> resultat;
   try {
-    resultat = SupprimerTableauService(ATableauSalles, AOption, TableSalles(Base()), [&](uint32_t ASalle) {
-      Supprimer(ASalle, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
-    });
+    resultat =
+        SupprimerTableauService(ATableauSalles, AOption, TableSalles(Base()), [&](uint32_t ASalle) {
+          Supprimer(ASalle, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+        });
   } catch (...) {
     substituts->DeverrouillerMajAnnulationsPourFairePlace();
     throw;
@@ -399,15 +404,15 @@ TRef<IResultat> TServiceSalle::SupprimerToutes(
 void TServiceSalle::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<IServiceSalle>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
-  DeclarerNumerosArticles(description, NumerosArticlesServiceSalle(), RuzBase(),
-                          {{"Salle", &TableSalles(Base())},
-                           {"Site", TableDeBaseSiPresente<TXiSite>(Base())}});
-  DeclarerNumerosArticlesSelonGenre(
-      description, NumerosArticlesServiceSalle(), RuzBase(), "TypeGenrePrecisionDroitPour",
-      {TableDeBaseSiPresente<TXiCopieGroupeUtilisateur>(Base()),
-       TableDeBaseSiPresente<TXiCopieUtilisateur>(Base()),
-       TableDeBaseSiPresente<TXiAutorisationProfesseur>(Base()),
-       TableDeBaseSiPresente<TXiProfesseur>(Base())});
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServiceSalle(), RuzBase(),
+      {{"Salle", &TableSalles(Base())}, {"Site", TableDeBaseSiPresente<TXiSite>(Base())}});
+  DeclarerNumerosArticlesSelonGenre(description, NumerosArticlesServiceSalle(), RuzBase(),
+                                    "TypeGenrePrecisionDroitPour",
+                                    {TableDeBaseSiPresente<TXiCopieGroupeUtilisateur>(Base()),
+                                     TableDeBaseSiPresente<TXiCopieUtilisateur>(Base()),
+                                     TableDeBaseSiPresente<TXiAutorisationProfesseur>(Base()),
+                                     TableDeBaseSiPresente<TXiProfesseur>(Base())});
   DeclarerArticleService(description, "CreerSurModele", "ASalle", RuzBase(), &TableSalles(Base()));
 }
 

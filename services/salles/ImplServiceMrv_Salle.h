@@ -46,11 +46,12 @@ class TServiceSalle : public TServiceMorvex, public virtual IServiceSalle {
                                TypeGenrePrecisionDroitPour AGenrePour,
                                const std::vector<uint32_t>& ATableauPourChoisis,
                                const std::vector<uint32_t>& ATableauPourInchanges) override;
-  TRef<IResultat> ChangerPrecisionsDroitsTableau(
-      const std::vector<uint32_t>& ATableauSalles, TypeGenrePrecisionDroit AGenre,
-      TypeGenrePrecisionDroitPour AGenrePour, const std::vector<uint32_t>& ATableauPourChoisis,
-      const std::vector<uint32_t>& ATableauPourInchanges,
-      TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ChangerPrecisionsDroitsTableau(const std::vector<uint32_t>& ATableauSalles,
+                                                 TypeGenrePrecisionDroit AGenre,
+                                                 TypeGenrePrecisionDroitPour AGenrePour,
+                                                 const std::vector<uint32_t>& ATableauPourChoisis,
+                                                 const std::vector<uint32_t>& ATableauPourInchanges,
+                                                 TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroSalle, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
                  TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauSalles,

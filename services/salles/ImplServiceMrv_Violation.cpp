@@ -10,7 +10,9 @@ namespace calvane {
 
 namespace {
 
-TXiViolation& TableViolations(TBaseXi& ABase) { return TableDeBase<TXiViolation>(ABase); }
+TXiViolation& TableViolations(TBaseXi& ABase) {
+  return TableDeBase<TXiViolation>(ABase);
+}
 TXiRelationViolationCours& LiensViolation(TBaseXi& ABase) {
   return TableDeBase<TXiRelationViolationCours>(ABase);
 }
@@ -72,9 +74,8 @@ void TServiceViolation::Supprimer(uint32_t ANumeroViolation) {
 
 void TServiceViolation::ToutSupprimer() {
   EnTransaction([&]() -> TRef<IResultat> {
-    for (TXiClientServeur_* table :
-         {static_cast<TXiClientServeur_*>(&LiensViolation(Base())),
-          static_cast<TXiClientServeur_*>(&TableViolations(Base()))}) {
+    for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(&LiensViolation(Base())),
+                                     static_cast<TXiClientServeur_*>(&TableViolations(Base()))}) {
       const TypeListeCardinal numeros = table->ListeNumeros();
       for (const uint32_t numero : numeros) table->Supprimer(numero);
     }

@@ -17,9 +17,11 @@ namespace calvane {
 
 namespace {
 
-constexpr TypeCausesAnnulationCours kToutesCauses{
-    cacAbsence,         cacManuelle,  cacPourFairePlace, cacTemporaire, cacSubstitut,
-    cacSessionConseil,  cacConseilDeClasse, cacJourFerie, cacHistorique, cacCalvaneSuperposition};
+constexpr TypeCausesAnnulationCours kToutesCauses{cacAbsence,         cacManuelle,
+                                                  cacPourFairePlace,  cacTemporaire,
+                                                  cacSubstitut,       cacSessionConseil,
+                                                  cacConseilDeClasse, cacJourFerie,
+                                                  cacHistorique,      cacCalvaneSuperposition};
 
 // For every place of the week, how many courses use it in each week (index = week).
 class TOccupation {
@@ -59,8 +61,7 @@ std::vector<uint32_t> SalleEtDescendantes(TXiRelationSalles& ALiens, uint32_t AS
   std::vector<uint32_t> salles{ASalle};
   for (size_t suivante = 0; suivante < salles.size(); ++suivante)
     for (const uint32_t membre : ALiens.SallesMembres(salles[suivante]))
-      if (std::find(salles.begin(), salles.end(), membre) == salles.end())
-        salles.push_back(membre);
+      if (std::find(salles.begin(), salles.end(), membre) == salles.end()) salles.push_back(membre);
   return salles;
 }
 

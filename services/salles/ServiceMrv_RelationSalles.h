@@ -15,18 +15,19 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceRelationSalles(M)                                              \
-  M(void, CreerSurModele, (TypeRelationSalles&, ARelationSalles), (TSortie<uint32_t>, ANumeroCree)) \
-  M(void, Creer, (uint32_t, ANumeroGroupe), (uint32_t, ANumeroSalle), (uint32_t, APriorite),    \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, ModifierPrioriteSalle, (uint32_t, ANumeroRelationSalles), (uint32_t, APriorite))      \
-  M(TRef<IResultat>, MiseAJourPrioriteTableau,                                                  \
+#define CALVANE_METHODES_IServiceRelationSalles(M)                                                 \
+  M(void, CreerSurModele, (TypeRelationSalles&, ARelationSalles),                                  \
+    (TSortie<uint32_t>, ANumeroCree))                                                              \
+  M(void, Creer, (uint32_t, ANumeroGroupe), (uint32_t, ANumeroSalle), (uint32_t, APriorite),       \
+    (TSortie<uint32_t>, ANumeroCree))                                                              \
+  M(void, ModifierPrioriteSalle, (uint32_t, ANumeroRelationSalles), (uint32_t, APriorite))         \
+  M(TRef<IResultat>, MiseAJourPrioriteTableau,                                                     \
     (const std::vector<uint32_t>&, ATableauRelationSalles), (TypeOptionOperationTableau, AOption)) \
-  M(TRef<IResultat>, RaccrochementGroupeTableau,                                                \
-    (const std::vector<uint32_t>&, ATableauRelationSalles), (uint32_t, ANumeroGroupe),          \
-    (uint32_t, APrioriteMax), (TypeOptionOperationTableau, AOption))                            \
-  M(void, Supprimer, (uint32_t, ANumeroRelationSalles))                                         \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauRelationsSalles),  \
+  M(TRef<IResultat>, RaccrochementGroupeTableau,                                                   \
+    (const std::vector<uint32_t>&, ATableauRelationSalles), (uint32_t, ANumeroGroupe),             \
+    (uint32_t, APrioriteMax), (TypeOptionOperationTableau, AOption))                               \
+  M(void, Supprimer, (uint32_t, ANumeroRelationSalles))                                            \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauRelationsSalles),    \
     (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationSalles, ::calvane::IInterface,
                             "{60117620-A6D4-4D8E-A37C-32E2F894FBD8}",

@@ -12,8 +12,7 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceViolation() {
       {"CreerSurModele", "ANumeroCree", "Violation"},
       {"CreerRelationCoursSurModele", "ANumeroCree", "RelationViolationCours"},
       {"ModifierSurModele", "ANumeroViolation", "Violation"},
-      {"ModifierRelationCoursSurModele", "ANumeroRelationViolationCours",
-       "RelationViolationCours"},
+      {"ModifierRelationCoursSurModele", "ANumeroRelationViolationCours", "RelationViolationCours"},
       {"SupprimerRelationCours", "ANumeroRelationViolationCours", "RelationViolationCours"},
       {"Supprimer", "ANumeroViolation", "Violation"},
   };

@@ -19,23 +19,23 @@ namespace calvane {
 template <>
 inline const TTypeParametre& TypeParametre<TypeQuantiteViolation>() {
   static const TTypeParametre type = [] {
-    TTypeParametre t = detail::Valeur<TypeQuantiteViolation>(TypeGenreParametre::RecordBrut,
-                                                              "record", 0, 1);
+    TTypeParametre t =
+        detail::Valeur<TypeQuantiteViolation>(TypeGenreParametre::RecordBrut, "record", 0, 1);
     t.Taille = TypeQuantiteViolation::kTaille;
     return t;
   }();
   return type;
 }
 
-#define CALVANE_METHODES_IServiceViolation(M)                                                   \
-  M(void, CreerSurModele, (TypeViolation&, AViolation), (TSortie<uint32_t>, ANumeroCree))       \
-  M(void, CreerRelationCoursSurModele, (TypeRelationViolationCours&, ARelation),                \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, ModifierSurModele, (uint32_t, ANumeroViolation), (TypeViolation&, AViolation))        \
-  M(void, ModifierRelationCoursSurModele, (uint32_t, ANumeroRelationViolationCours),            \
-    (TypeRelationViolationCours&, ARelation))                                                   \
-  M(void, SupprimerRelationCours, (uint32_t, ANumeroRelationViolationCours))                    \
-  M(void, Supprimer, (uint32_t, ANumeroViolation))                                              \
+#define CALVANE_METHODES_IServiceViolation(M)                                             \
+  M(void, CreerSurModele, (TypeViolation&, AViolation), (TSortie<uint32_t>, ANumeroCree)) \
+  M(void, CreerRelationCoursSurModele, (TypeRelationViolationCours&, ARelation),          \
+    (TSortie<uint32_t>, ANumeroCree))                                                     \
+  M(void, ModifierSurModele, (uint32_t, ANumeroViolation), (TypeViolation&, AViolation))  \
+  M(void, ModifierRelationCoursSurModele, (uint32_t, ANumeroRelationViolationCours),      \
+    (TypeRelationViolationCours&, ARelation))                                             \
+  M(void, SupprimerRelationCours, (uint32_t, ANumeroRelationViolationCours))              \
+  M(void, Supprimer, (uint32_t, ANumeroViolation))                                        \
   M(void, ToutSupprimer)
 CALVANE_INTERFACE_INVOCABLE(IServiceViolation, ::calvane::IInterface,
                             "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}",

@@ -80,8 +80,7 @@ const std::vector<TEtapeCascade>& EtapesSuppressionPeriode() {
       {LignesDuChamp<TXiSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation>,
        [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
          const uint32_t annuelle =
-             TableDeBase<TXiPeriodeNotation>(AService.Base()).GetPeriodePredefinie(
-                 PeriodeContinue);
+             TableDeBase<TXiPeriodeNotation>(AService.Base()).GetPeriodePredefinie(PeriodeContinue);
          ServiceDe<IServiceSessionConseil>(AService)->ModifierPeriodeNotationTableau(
              ALignes, annuelle, OOT_AnnulerSiErreur);
        }},

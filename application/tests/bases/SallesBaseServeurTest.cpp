@@ -47,8 +47,8 @@ class SallesBaseServeur : public testing::Test {
     return numero;
   }
   uint32_t Membre(uint32_t AGroupe, uint32_t ASalle, uint32_t APriorite) {
-    return essai::LigneChargee<TXiRelationSalles>(Base(), FIdent++,
-                                                  TypeRelationSalles{0, AGroupe, ASalle, APriorite});
+    return essai::LigneChargee<TXiRelationSalles>(
+        Base(), FIdent++, TypeRelationSalles{0, AGroupe, ASalle, APriorite});
   }
   uint32_t Cours(const std::vector<std::pair<TypeGenreRessource, uint32_t>>& ARessources) {
     TypeCours cours;
@@ -92,7 +92,8 @@ TEST_F(SallesBaseServeur, ADeletedGroupHandsItsMembersToTheOuterGroupAndTakesWha
   Membre(groupe, a, 1);
   Membre(groupe, b, 2);
   const uint32_t classe = essai::NouvelleClasse(Base(), "6A", FIdent++);
-  const uint32_t cours = Cours({{TypeGenreRessource::Salle, groupe}, {TypeGenreRessource::Classe, classe}});
+  const uint32_t cours =
+      Cours({{TypeGenreRessource::Salle, groupe}, {TypeGenreRessource::Classe, classe}});
 
   TypeProfesseur professeur;
   professeur.NumeroSallePreferentielle = groupe;
@@ -130,8 +131,10 @@ TEST_F(SallesBaseServeur, ADeletedGroupHandsItsMembersToTheOuterGroupAndTakesWha
   EXPECT_TRUE(TableDeBase<TXiCours>(Base()).ArticleExiste(cours)) << "it keeps its class";
   EXPECT_EQ(TableDeBase<TXiProfesseur>(Base()).Donnees(morel).NumeroSallePreferentielle, 0u);
   EXPECT_FALSE(TableDeBase<TXiPrecisionDroit>(Base()).ArticleExiste(precision));
-  EXPECT_TRUE(TableDeBase<TXiDisponibilite>(Base()).DisponibilitesDArticle(GA_Salle, groupe).empty());
-  EXPECT_TRUE(TableDeBase<TXiRelationSessionRencontreProfSalle>(Base()).NumerosDeSalle(groupe).empty());
+  EXPECT_TRUE(
+      TableDeBase<TXiDisponibilite>(Base()).DisponibilitesDArticle(GA_Salle, groupe).empty());
+  EXPECT_TRUE(
+      TableDeBase<TXiRelationSessionRencontreProfSalle>(Base()).NumerosDeSalle(groupe).empty());
   EXPECT_FALSE(TableDeBase<TXiViolation>(Base()).ArticleExiste(violee));
   EXPECT_EQ(Verrou(), FVerrou);
 }

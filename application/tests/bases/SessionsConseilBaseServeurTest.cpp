@@ -9,17 +9,17 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/LignesChargeesEssai.h"
-#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
-#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/annee/RedatageAnneeScolaire.h"
@@ -131,7 +131,8 @@ TEST_F(SessionsConseilBaseServeur, StartingAWorkingDayLaterShiftsTheUnavailabili
   EXPECT_EQ(Sessions().Donnees(session).PlacesDansSession, 12u);
 }
 
-TEST_F(SessionsConseilBaseServeur, HalvingThePlacesOfASequenceHalvesTheCouncilsAndPutsBackOverflows) {
+TEST_F(SessionsConseilBaseServeur,
+       HalvingThePlacesOfASequenceHalvesTheCouncilsAndPutsBackOverflows) {
   const uint32_t grille = ParametresDeBase<TParametresGrille>(Base()).GetPlacesParSequence();
   ASSERT_GT(grille, 0u);
   const uint32_t session = Session(2);
@@ -151,13 +152,14 @@ TEST_F(SessionsConseilBaseServeur, AYearChangePastTheEndDeletesTheSessionAndItsC
   const uint32_t cours = CoursDeConseil(session, 1, 1);
   Indisponibilite(session, 0, 3);
   // The new year starts a year later; its last date comes before the shifted start.
-  ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(
-      EncoderDate(2026, 9, 1), EncoderDate(2027, 1, 15), true);
+  ParametresDeBase<TParametresAnnee>(Base()).InitialiserDepuisDates(EncoderDate(2026, 9, 1),
+                                                                    EncoderDate(2027, 1, 15), true);
   FService->TraiterSurChangementAnneeScolaire(session, true, false, EncoderDate(2025, 9, 1));
   EXPECT_FALSE(Sessions().ArticleExiste(session));
   EXPECT_TRUE(TableDeBase<TXiConseilDeClasse>(Base()).ConseilsDeSession(session).empty());
-  EXPECT_TRUE(
-      TableDeBase<TXiIndisponibiliteParticipantConseil>(Base()).IndisponibilitesDeSession(session).empty());
+  EXPECT_TRUE(TableDeBase<TXiIndisponibiliteParticipantConseil>(Base())
+                  .IndisponibilitesDeSession(session)
+                  .empty());
   EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(cours)) << "the council's course";
 }
 
@@ -217,8 +219,8 @@ TEST_F(SessionsConseilBaseServeur, ACopyOnAnotherWeekdayNeverTakesTheUnavailabil
     bool SupprimerIndispos;
     size_t Indisponibilites;
   };
-  for (const Cas& cas : {Cas{kLundi + 7, false, 1}, Cas{kLundi + 7, true, 0},
-                         Cas{kLundi + 8, false, 0}}) {
+  for (const Cas& cas :
+       {Cas{kLundi + 7, false, 1}, Cas{kLundi + 7, true, 0}, Cas{kLundi + 8, false, 0}}) {
     uint32_t copie = 0;
     const std::string libelle = "Copie " + std::to_string(Sessions().NombreArticles());
     FService->Dupliquer(session, libelle, cas.Date, cas.SupprimerIndispos, false, copie);

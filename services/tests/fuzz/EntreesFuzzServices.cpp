@@ -49,6 +49,7 @@
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -60,6 +61,10 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/salles/ImplServiceMrv_RelationSalles.h"
+#include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
+#include "services/salles/ImplServiceMrv_Salle.h"
+#include "services/salles/ImplServiceMrv_Violation.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
@@ -70,6 +75,7 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -83,19 +89,18 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -123,12 +128,6 @@
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
-#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
-#include "services/salles/ImplServiceMrv_RelationSalles.h"
-#include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
-#include "services/salles/ImplServiceMrv_Salle.h"
-#include "services/salles/ImplServiceMrv_Violation.h"
-#include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
@@ -874,13 +873,11 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -917,7 +914,7 @@ struct TBancSalles {
     TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
-                                                                            base);
+                                                                             base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t groupe = Essai.NouvelleSalle("Labos");
     TypeSalle ligne = TableDeBase<TXiSalle>(base).Donnees(groupe);

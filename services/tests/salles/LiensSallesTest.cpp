@@ -37,7 +37,8 @@ class LiensSalles : public essai::TSallesEssai {
     return debuts;
   }
   uint32_t Priorite(uint32_t AGroupe, uint32_t ASalle) {
-    for (const uint32_t lien : Liens().RelationsDeGroupe(AGroupe, TXiRelationSalles::kSallesSimples))
+    for (const uint32_t lien :
+         Liens().RelationsDeGroupe(AGroupe, TXiRelationSalles::kSallesSimples))
       if (Liens().Donnees(lien).NumeroSalle == ASalle) return Liens().Donnees(lien).PrioriteSalle;
     return 0;
   }
@@ -91,10 +92,10 @@ TEST_F(LiensSalles, ATeacherKeepsOneRoomPerMeetingSession) {
   const uint32_t professeur = Professeur("Morel");
   const uint32_t premiere = Salle("B12"), seconde = Salle("B14");
   uint32_t lien = 0, encore = 0;
-  service->AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(professeur, session,
-                                                                     premiere, lien);
-  service->AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(professeur, session,
-                                                                     seconde, encore);
+  service->AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(professeur, session, premiere,
+                                                                     lien);
+  service->AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero(professeur, session, seconde,
+                                                                     encore);
   EXPECT_EQ(encore, lien);
   auto& liens = FEssai.Table<TXiRelationSessionRencontreProfSalle>();
   ASSERT_EQ(liens.NumerosDeProfesseurEtSession(professeur, session), std::vector<uint32_t>{lien});
@@ -105,7 +106,8 @@ TEST_F(LiensSalles, ATeacherKeepsOneRoomPerMeetingSession) {
 class Violations : public essai::TSallesEssai {
  protected:
   Violations() {
-    FService = TServiceInvocable::CreerService<TServiceViolation>(FListe, *FImage.Ruz, *FEssai.FBase);
+    FService =
+        TServiceInvocable::CreerService<TServiceViolation>(FListe, *FImage.Ruz, *FEssai.FBase);
     FPere = FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
     FFils = FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
     TypeCours fils = FEssai.Table<TXiCours>().Donnees(FFils);

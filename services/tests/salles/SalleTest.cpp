@@ -57,7 +57,8 @@ TEST_F(SalleService, OnlyARoomOutsideAnyGroupBecomesAGroupAndGetsItsPriorities) 
   EXPECT_TRUE(ModificationImpossible([&] { FSalles->ModifierNombreDOccurences(dedans, 2); }));
 
   const uint32_t seule = Salle("Gymnase");
-  const uint32_t cours = FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
+  const uint32_t cours =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 40));
   FEssai.Lien(cours, TypeGenreRessource::Salle, seule);
   FEssai.Lien(cours, TypeGenreRessource::Classe, FEssai.NouvelleClasse("6A"));
   FSalles->ModifierNombreDOccurences(seule, 3);

@@ -31,7 +31,7 @@ class TSallesEssai : public testing::Test {
     FDisponibilites =
         TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(FListe, *FImage.Ruz,
-                                                                            *FEssai.FBase);
+                                                                             *FEssai.FBase);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~TSallesEssai() override {

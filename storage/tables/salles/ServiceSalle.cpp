@@ -19,7 +19,7 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceSalle, CALVANE_METHODES_IService
 
 CALVANE_METHODES_IServiceSalle(CALVANE_PP_REFUSER_SALLE)
 
-void EnregistrerServiceSalle() {
+    void EnregistrerServiceSalle() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceSalle::Table());
 }
 

@@ -21,45 +21,46 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceSalle(M)                                                        \
-  M(void, CreerSurModele, (TypeSalle&, ASalle), (TSortie<uint32_t>, ANumeroCree))                \
-  M(void, Creer, (const std::string&, ANom), (TSortie<uint32_t>, ANumeroCree))                   \
-  M(void, ModifierNom, (uint32_t, ANumeroSalle), (const std::string&, ANom))                     \
-  M(void, ModifierNombreDOccurences, (uint32_t, ANumeroSalle), (int32_t, ANombreDOccurences))    \
-  M(TRef<IResultat>, ModifierNombreDOccurencesTableau,                                           \
-    (const std::vector<uint32_t>&, ATableauSalles), (int32_t, ANombreDOccurences),               \
-    (TypeOptionOperationTableau, AOption))                                                       \
-  M(void, ModifierCapacite, (uint32_t, ANumeroSalle), (uint32_t, ACapacite))                     \
-  M(TRef<IResultat>, ModifierCapaciteTableau, (const std::vector<uint32_t>&, ATableauSalles),    \
-    (uint32_t, ACapacite), (TypeOptionOperationTableau, AOption))                                \
-  M(void, ModifierSite, (uint32_t, ANumeroSalle), (uint32_t, ANumeroSite))                       \
-  M(TRef<IResultat>, ModifierSiteTableau, (const std::vector<uint32_t>&, ATableauSalles),        \
-    (uint32_t, ANumeroSite), (TypeOptionOperationTableau, AOption))                              \
-  M(void, ModifierInfos, (uint32_t, ANumeroSalle), (const std::string&, AInfos))                 \
-  M(TRef<IResultat>, ModifierInfosTableau, (const std::vector<uint32_t>&, ATableauSalles),       \
-    (const std::string&, AInfos), (TypeOptionOperationTableau, AOption))                         \
-  M(void, ModifierEmailResponsable, (uint32_t, ANumeroSalle),                                    \
-    (const std::string&, AEmailResponsable))                                                     \
-  M(void, ChangerPrecisionsDroits, (uint32_t, ANumeroSalle), (TypeGenrePrecisionDroit, AGenre),  \
-    (TypeGenrePrecisionDroitPour, AGenrePour),                                                   \
-    (const std::vector<uint32_t>&, ATableauPourChoisis),                                         \
-    (const std::vector<uint32_t>&, ATableauPourInchanges))                                       \
-  M(TRef<IResultat>, ChangerPrecisionsDroitsTableau,                                             \
-    (const std::vector<uint32_t>&, ATableauSalles), (TypeGenrePrecisionDroit, AGenre),           \
-    (TypeGenrePrecisionDroitPour, AGenrePour),                                                   \
-    (const std::vector<uint32_t>&, ATableauPourChoisis),                                         \
+#define CALVANE_METHODES_IServiceSalle(M)                                                         \
+  M(void, CreerSurModele, (TypeSalle&, ASalle), (TSortie<uint32_t>, ANumeroCree))                 \
+  M(void, Creer, (const std::string&, ANom), (TSortie<uint32_t>, ANumeroCree))                    \
+  M(void, ModifierNom, (uint32_t, ANumeroSalle), (const std::string&, ANom))                      \
+  M(void, ModifierNombreDOccurences, (uint32_t, ANumeroSalle), (int32_t, ANombreDOccurences))     \
+  M(TRef<IResultat>, ModifierNombreDOccurencesTableau,                                            \
+    (const std::vector<uint32_t>&, ATableauSalles), (int32_t, ANombreDOccurences),                \
+    (TypeOptionOperationTableau, AOption))                                                        \
+  M(void, ModifierCapacite, (uint32_t, ANumeroSalle), (uint32_t, ACapacite))                      \
+  M(TRef<IResultat>, ModifierCapaciteTableau, (const std::vector<uint32_t>&, ATableauSalles),     \
+    (uint32_t, ACapacite), (TypeOptionOperationTableau, AOption))                                 \
+  M(void, ModifierSite, (uint32_t, ANumeroSalle), (uint32_t, ANumeroSite))                        \
+  M(TRef<IResultat>, ModifierSiteTableau, (const std::vector<uint32_t>&, ATableauSalles),         \
+    (uint32_t, ANumeroSite), (TypeOptionOperationTableau, AOption))                               \
+  M(void, ModifierInfos, (uint32_t, ANumeroSalle), (const std::string&, AInfos))                  \
+  M(TRef<IResultat>, ModifierInfosTableau, (const std::vector<uint32_t>&, ATableauSalles),        \
+    (const std::string&, AInfos), (TypeOptionOperationTableau, AOption))                          \
+  M(void, ModifierEmailResponsable, (uint32_t, ANumeroSalle),                                     \
+    (const std::string&, AEmailResponsable))                                                      \
+  M(void, ChangerPrecisionsDroits, (uint32_t, ANumeroSalle), (TypeGenrePrecisionDroit, AGenre),   \
+    (TypeGenrePrecisionDroitPour, AGenrePour),                                                    \
+    (const std::vector<uint32_t>&, ATableauPourChoisis),                                          \
+    (const std::vector<uint32_t>&, ATableauPourInchanges))                                        \
+  M(TRef<IResultat>, ChangerPrecisionsDroitsTableau,                                              \
+    (const std::vector<uint32_t>&, ATableauSalles), (TypeGenrePrecisionDroit, AGenre),            \
+    (TypeGenrePrecisionDroitPour, AGenrePour),                                                    \
+    (const std::vector<uint32_t>&, ATableauPourChoisis),                                          \
     (const std::vector<uint32_t>&, ATableauPourInchanges), (TypeOptionOperationTableau, AOption)) \
-  M(void, Supprimer, (uint32_t, ANumeroSalle),                                                   \
-    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                \
-    (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut))                                       \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauSalles),           \
-    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                \
+  M(void, Supprimer, (uint32_t, ANumeroSalle),                                                    \
+    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                 \
+    (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut))                                        \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauSalles),            \
+    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                 \
     (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut), (TypeOptionOperationTableau, AOption)) \
-  M(TRef<IResultat>, SupprimerToutes,                                                            \
-    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                \
+  M(TRef<IResultat>, SupprimerToutes,                                                             \
+    (TypesForcageDonneesBloquantesSR, ADonneesBloquantesAForcer),                                 \
     (TypeEnsembleStatut, AForcerSuppressionCoursDeStatut), (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceSalle, ::calvane::IInterface,
-                            "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", CALVANE_METHODES_IServiceSalle);
+                            "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}",
+                            CALVANE_METHODES_IServiceSalle);
 
 #define CALVANE_PP_DECLARER_SURCHARGE_SALLE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
