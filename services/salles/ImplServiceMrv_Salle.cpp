@@ -9,6 +9,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
