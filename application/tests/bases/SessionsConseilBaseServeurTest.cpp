@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/programme/EnregistrementsDemarrage.h"
@@ -145,6 +147,20 @@ TEST_F(SessionsConseilBaseServeur,
   EXPECT_EQ(cours.Donnees(tient).Etat, Pose);
   EXPECT_EQ(cours.Donnees(deborde).Etat, APoser);
   EXPECT_EQ(cours.Donnees(deborde).Place, TServiceSessionConseil::kSansPlace);
+}
+
+TEST_F(SessionsConseilBaseServeur, HalvedDaysCutTheUnavailabilitiesIntoDayPieces) {
+  const uint32_t session = Session(2);
+  Indisponibilite(session, 4, 7);
+  Indisponibilite(session, 1, 2);
+  FService->TraiterSurModificationPlageHoraire(session, 0, 2, 1);
+  auto& indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(Base());
+  std::vector<std::pair<uint32_t, uint32_t>> places;
+  for (const uint32_t indispo : indisponibilites.IndisponibilitesDeSession(session))
+    places.emplace_back(indisponibilites.Donnees(indispo).PlaceDebut,
+                        indisponibilites.Donnees(indispo).PlaceFin);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {2, 3}}));
 }
 
 TEST_F(SessionsConseilBaseServeur, AYearChangePastTheEndDeletesTheSessionAndItsCouncils) {
