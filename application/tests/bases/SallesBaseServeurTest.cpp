@@ -23,6 +23,7 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
 
 namespace calvane {
@@ -160,6 +161,18 @@ TEST_F(SallesBaseServeur, AFailedWithdrawalLeavesTheRoomAndTheLockedWeeks) {
   EXPECT_TRUE(TableDeBase<TXiSalle>(Base()).ArticleExiste(groupe));
   EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).GroupeDeSalle(a), groupe);
   EXPECT_EQ(CoursDeSalle(groupe), std::vector<uint32_t>{seul});
+  EXPECT_EQ(Verrou(), FVerrou);
+}
+
+TEST_F(SallesBaseServeur, AnArrayDeletionGoesOnPastAMissingRoom) {
+  const uint32_t a = Salle(1), b = Salle(1);
+  const TRef<IResultat> resultat =
+      FService->SupprimerTableau({a, 4242, b}, {}, {}, OOT_ContinuerSiErreur);
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->ArticlesEnErreur(), std::vector<uint32_t>{4242});
+  EXPECT_FALSE(TableDeBase<TXiSalle>(Base()).ArticleExiste(a));
+  EXPECT_FALSE(TableDeBase<TXiSalle>(Base()).ArticleExiste(b));
   EXPECT_EQ(Verrou(), FVerrou);
 }
 

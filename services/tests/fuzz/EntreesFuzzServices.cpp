@@ -61,6 +61,8 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/salles/ImplServiceMrv_RelationSalles.h"
 #include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
@@ -912,6 +914,8 @@ struct TBancSalles {
     TServiceInvocable::CreerService<TServiceRelationSessionRencontreProfSalle>(Liste, *Image.Ruz,
                                                                                base);
     TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreMatiere>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreResponsable>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
                                                                              base);
@@ -944,7 +948,9 @@ void AppelsSalles(std::span<const uint8_t> AOctets) {
   static TBancSalles banc;
   static const TGUID interfaces[] = {IServiceSalle::IID, IServiceRelationSalles::IID,
                                      IServiceRelationSessionRencontreProfSalle::IID,
-                                     IServiceViolation::IID};
+                                     IServiceViolation::IID,
+                                     IServiceRelationRencontreMatiere::IID,
+                                     IServiceRelationRencontreResponsable::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
