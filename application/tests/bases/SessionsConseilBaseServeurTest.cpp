@@ -149,6 +149,21 @@ TEST_F(SessionsConseilBaseServeur,
   EXPECT_EQ(cours.Donnees(deborde).Place, TServiceSessionConseil::kSansPlace);
 }
 
+TEST_F(SessionsConseilBaseServeur, ACouncilOnADayLeftOutIsUnplacedUnlessImposed) {
+  const uint32_t session = Session();
+  const uint32_t lundi = CoursDeConseil(session, 1, 1);
+  const uint32_t impose = CoursDeConseil(session, 2, 1);
+  const uint32_t mardi = CoursDeConseil(session, 5, 1);
+  auto& cours = TableDeBase<TXiCours>(Base());
+  TypeCours ligne = cours.Donnees(impose);
+  ligne.Etat = Impose;
+  cours.Modifier(impose, ligne);
+  FService->TraiterSurModificationPlageDates(session, kLundi + 1, kLundi + 3, false);
+  EXPECT_NE(cours.Donnees(lundi).Etat, Pose) << "Monday is no longer in the session";
+  EXPECT_EQ(cours.Donnees(impose).Etat, Impose);
+  EXPECT_EQ(cours.Donnees(mardi).Etat, Pose);
+}
+
 TEST_F(SessionsConseilBaseServeur, HalvedDaysCutTheUnavailabilitiesIntoDayPieces) {
   const uint32_t session = Session(2);
   Indisponibilite(session, 4, 7);

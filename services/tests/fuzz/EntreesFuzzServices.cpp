@@ -946,7 +946,8 @@ struct TBancSalles {
 void AppelsSalles(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancSalles banc;
-  static const TGUID interfaces[] = {IServiceSalle::IID, IServiceRelationSalles::IID,
+  static const TGUID interfaces[] = {IServiceSalle::IID,
+                                     IServiceRelationSalles::IID,
                                      IServiceRelationSessionRencontreProfSalle::IID,
                                      IServiceViolation::IID,
                                      IServiceRelationRencontreMatiere::IID,
