@@ -22,6 +22,7 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/annee/RedatageAnneeScolaire.h"
@@ -168,6 +169,11 @@ TEST_F(SessionsConseilBaseServeur, HalvedDaysCutTheUnavailabilitiesIntoDayPieces
   const uint32_t session = Session(2);
   Indisponibilite(session, 4, 7);
   Indisponibilite(session, 1, 2);
+  CoursDeConseil(session, 0, 1);
+  const uint32_t conseil =
+      TableDeBase<TXiConseilDeClasse>(Base()).ConseilsDeSession(session).front();
+  essai::LigneChargee<TXiIndisponibiliteConseil>(Base(), FIdent++,
+                                                 TypeIndisponibiliteConseil{0, conseil, 5, 6});
   FService->TraiterSurModificationPlageHoraire(session, 0, 2, 1);
   auto& indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(Base());
   std::vector<std::pair<uint32_t, uint32_t>> places;
@@ -176,6 +182,36 @@ TEST_F(SessionsConseilBaseServeur, HalvedDaysCutTheUnavailabilitiesIntoDayPieces
                         indisponibilites.Donnees(indispo).PlaceFin);
   std::sort(places.begin(), places.end());
   EXPECT_EQ(places, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {2, 3}}));
+  // [5, 6] is the middle of day 1: halved, place 2 of the new day 1.
+  auto& duConseil = TableDeBase<TXiIndisponibiliteConseil>(Base());
+  const std::vector<uint32_t> restes = duConseil.NumerosDeSessionConseil(session);
+  ASSERT_EQ(restes.size(), 1u);
+  EXPECT_EQ(duConseil.Donnees(restes.front()).NumeroConseil, conseil);
+  EXPECT_EQ(duConseil.Donnees(restes.front()).PlaceDebut, 2u);
+  EXPECT_EQ(duConseil.Donnees(restes.front()).PlaceFin, 2u);
+}
+
+TEST_F(SessionsConseilBaseServeur, AWholeChangeMovesTheDatesThenWritesTheNewRow) {
+  const uint32_t session = Session();
+  Indisponibilite(session, 4, 9);
+  TypeSessionConseil nouvelle = Sessions().Donnees(session);
+  nouvelle.Libelle = "Trimestre 2 bis";
+  nouvelle.DateDebut = kLundi + 1;
+  nouvelle.DateFin = kLundi + 3;
+  FService->TraiterSurModification(session, nouvelle, 0, 4);
+  EXPECT_EQ(Sessions().Donnees(session).Libelle, "Trimestre 2 bis");
+  EXPECT_EQ(Sessions().Donnees(session).DateDebut, kLundi + 1);
+  auto& indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(Base());
+  // Shifted to [0, 5] by the new start, then cut into day pieces by the day-range step.
+  std::vector<std::pair<uint32_t, uint32_t>> places;
+  for (const uint32_t indispo : indisponibilites.IndisponibilitesDeSession(session))
+    places.emplace_back(indisponibilites.Donnees(indispo).PlaceDebut,
+                        indisponibilites.Donnees(indispo).PlaceFin);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}, {4, 5}}));
+  nouvelle.DureeParJour = 0;
+  EXPECT_THROW(FService->TraiterSurModification(session, nouvelle, 0, 4), EArgumentInvalide);
+  EXPECT_EQ(Sessions().Donnees(session).DureeParJour, 4u) << "nothing written";
 }
 
 TEST_F(SessionsConseilBaseServeur, AYearChangePastTheEndDeletesTheSessionAndItsCouncils) {
