@@ -9,12 +9,14 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ImplServiceMrv_AvisChefDEtablissement.h"
 #include "services/conseils/ImplServiceMrv_AvisOrientation.h"
 #include "services/conseils/ImplServiceMrv_CommentaireOrientation.h"
 #include "services/conseils/ImplServiceMrv_ConseilDeClasse.h"
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/conseils/ImplServiceMrv_Observation.h"
+#include "services/conseils/ImplServiceMrv_SessionConseil.h"
 
 namespace calvane {
 
@@ -48,6 +50,10 @@ void EnregistrerFabriquesServicesConseilsMrv() {
       "TServiceCommentaireOrientation",
       &CreerServiceSurTableMrv<TServiceCommentaireOrientation, TXiCommentaireOrientation>,
       {InterfaceServiceLocalMrv<IServiceCommentaireOrientation>("IServiceCommentaireOrientation")});
+  EnregistrerServiceSessionConseil();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceSessionConseil", &CreerServiceSurTableMrv<TServiceSessionConseil, TXiSessionConseil>,
+      {InterfaceServiceLocalMrv<IServiceSessionConseil>("IServiceSessionConseil")});
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesQCMMrv.h"
@@ -163,6 +164,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerFabriquesServicesMessagesMrv();
   EnregistrerFabriquesServicesInternetMrv();
   EnregistrerFabriquesServicesPrevisionnelMrv();
+  EnregistrerFabriquesServicesSallesMrv();
   EnregistrerOptionsCahierDeTexteServeur();
   // The download of the external files from the data server.
   EnregistrerOrdreTelechargementFichierExterne();

@@ -243,6 +243,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   AElevesEnErreur.clear();
   TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+  const TDateTime anciennePremiere = annee.GetPremiereDate();
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
   SupprimerServicesClasseEtGroupe();
@@ -282,6 +283,9 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
       serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
 
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
+    TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
+                                             AParametres.DepositionnerLesConseils,
+                                             anciennePremiere);
     SupprimerSessionsRencontreHorsAnnee(Base());
     SupprimerSubstitutsEtAnnulations(Base());
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);

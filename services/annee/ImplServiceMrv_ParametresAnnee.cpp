@@ -441,6 +441,7 @@ void TServiceParametresAnnee::AffecterPremiereDateEtDerniere(
       RedaterLignesDateesSurModificationAnnee(Base(), disjoint, ancienDebut);
     }
     if (datesChangees) {
+      RedaterSessionsConseilHorsAnnee(Base());
       SupprimerSessionsRencontreHorsAnnee(Base());
       RedaterDispensesHorsAnnee(Base());
       SupprimerTravauxHorsAnnee(Base());

@@ -18,7 +18,9 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/competences/ServiceMrv_Evaluation.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
@@ -187,6 +189,40 @@ void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase) {
         return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
       });
   if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
+}
+
+void RedaterSessionsConseilHorsAnnee(TBaseXi& ABase) {
+  auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(ABase);
+  const TRef<IServiceSessionConseil> service = ServiceDeBase<IServiceSessionConseil>(&ABase);
+  if (!sessions || !service) return;
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime premiere = std::floor(annee.GetPremiereDate());
+  const TDateTime derniere = std::floor(annee.GetDerniereDate());
+  const TypeListeCardinal numeros = sessions->ListeNumeros();
+  for (const uint32_t numero : numeros) {
+    if (!sessions->ArticleExiste(numero)) continue;
+    const TypeSessionConseil session = sessions->Donnees(numero);
+    if (std::floor(session.DateFin) < premiere || std::floor(session.DateDebut) > derniere)
+      service->Supprimer(numero);
+    else if (std::floor(session.DateDebut) < premiere)
+      service->TraiterSurModificationPlageDates(numero, premiere, session.DateFin, true);
+    else if (std::floor(session.DateFin) > derniere)
+      service->TraiterSurModificationPlageDates(numero, session.DateDebut, derniere, true);
+  }
+}
+
+void TraiterSessionsConseilSurChangementAnnee(TBaseXi& ABase, bool AConserverLesConseils,
+                                              bool ADepositionnerLesConseils,
+                                              TDateTime AAnciennePremiereDate) {
+  auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(ABase);
+  const TRef<IServiceSessionConseil> service = ServiceDeBase<IServiceSessionConseil>(&ABase);
+  if (!sessions || !service) return;
+  const TypeListeCardinal numeros = sessions->ListeNumeros();
+  const std::vector<uint32_t> toutes(numeros.begin(), numeros.end());
+  if (!toutes.empty())
+    service->TraiterTableauSurChangementAnneeScolaire(toutes, AConserverLesConseils,
+                                                      ADepositionnerLesConseils,
+                                                      AAnciennePremiereDate, OOT_AnnulerSiErreur);
 }
 
 void SupprimerTravauxHorsAnnee(TBaseXi& ABase) {

@@ -20,6 +20,16 @@ void RedaterLignesDateesSurModificationAnnee(TBaseXi& ABase, bool ADisjoint,
 // clipping makes the double of another of the same pupil and subject goes.
 void RedaterDispensesHorsAnnee(TBaseXi& ABase);
 
+// Council sessions wholly outside the year's dates go; one that starts before the first date
+// or ends after the last is cut to them, locked councils included; through their service.
+void RedaterSessionsConseilHorsAnnee(TBaseXi& ABase);
+
+// Every council session rolls over to the new year (kept, moved by the shift of the first
+// date, or deleted), through their service.
+void TraiterSessionsConseilSurChangementAnnee(TBaseXi& ABase, bool AConserverLesConseils,
+                                              bool ADepositionnerLesConseils,
+                                              TDateTime AAnciennePremiereDate);
+
 // Meeting sessions on a day outside the year's dates go, through their service.
 void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase);
 

@@ -17,6 +17,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
@@ -75,8 +76,14 @@ const std::vector<TEtapeCascade>& EtapesSuppressionPeriode() {
       {LignesDuChamp<TXiRelationPeriodeNotationEleve,
                      &TypeRelationPeriodeNotationEleve::NumeroPeriodeNotation>,
        SupprimerEnTableau<IServiceRelationPeriodeNotationEleve>},
-      // Sessions would move to the annual period through the sessions' service.
-      {LignesDuChamp<TXiSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation>, nullptr},
+      // The sessions move to the annual period.
+      {LignesDuChamp<TXiSessionConseil, &TypeSessionConseil::NumeroPeriodeNotation>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         const uint32_t annuelle =
+             TableDeBase<TXiPeriodeNotation>(AService.Base()).GetPeriodePredefinie(PeriodeContinue);
+         ServiceDe<IServiceSessionConseil>(AService)->ModifierPeriodeNotationTableau(
+             ALignes, annuelle, OOT_AnnulerSiErreur);
+       }},
       {LignesDuChamp<TXiRelationStagePeriodeNotation,
                      &TypeRelationStagePeriodeNotation::NumeroPeriodeNotation>,
        nullptr},

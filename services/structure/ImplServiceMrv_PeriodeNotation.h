@@ -2,9 +2,10 @@
 
 // The grading periods' service of a school base: a new period is attached to every teaching
 // service and every class, the setters keep a period's end after its start, and a deleted
-// period takes with it, through their services, the rows that name it. A period named by rows
-// whose service this one cannot reach (council sessions, internships) is refused deletion as
-// not applicable, before anything changes. Main thread only.
+// period takes with it, through their services, the rows that name it; its council sessions
+// move to the annual period. A period named by rows whose service this one cannot reach
+// (internships) is refused deletion as not applicable, before anything changes. Main thread
+// only.
 
 #include <vector>
 

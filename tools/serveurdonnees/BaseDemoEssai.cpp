@@ -9,6 +9,7 @@
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
@@ -1155,6 +1156,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesMessagesMrv();
     EnregistrerFabriquesServicesInternetMrv();
     EnregistrerFabriquesServicesPrevisionnelMrv();
+    EnregistrerFabriquesServicesSallesMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     // The quizzes keep their contents as the base's external files.

@@ -63,6 +63,7 @@
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -74,6 +75,12 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
+#include "services/salles/ImplServiceMrv_RelationSalles.h"
+#include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
+#include "services/salles/ImplServiceMrv_Salle.h"
+#include "services/salles/ImplServiceMrv_Violation.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
@@ -84,6 +91,7 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -97,19 +105,18 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -894,13 +901,11 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -926,6 +931,7 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+<<<<<<< HEAD
 // A base with the letter-template, sent-letter and e-mail services over the real external-file
 // service, each kind of file under its own temporary root, removed with the bench; one template
 // and one letter sent. A peer's names of files never leave their kind's root. The rows come back
@@ -965,11 +971,46 @@ struct TBancServicesCourriers {
 
   std::filesystem::path Dossier = std::filesystem::temp_directory_path() /
                                   ("fuzz_courriers_" + TQSFactoryGUID::CreateGUIDHexa());
+=======
+// The room services over a group of two rooms with a placed course.
+struct TBancSalles {
+  TBancSalles() {
+    TBaseXi& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceSalle>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSalles>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSessionRencontreProfSalle>(Liste, *Image.Ruz,
+                                                                               base);
+    TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreMatiere>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
+                                                                             base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t groupe = Essai.NouvelleSalle("Labos");
+    TypeSalle ligne = TableDeBase<TXiSalle>(base).Donnees(groupe);
+    ligne.NombreDOccurences = 3;
+    TableDeBase<TXiSalle>(base).Modifier(groupe, ligne);
+    uint32_t lien = 0;
+    for (const char* nom : {"Labo 1", "Labo 2"})
+      Liste.GetProxyParInterface<IServiceRelationSalles>()->Creer(groupe, Essai.NouvelleSalle(nom),
+                                                                  1, lien);
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    Essai.Lien(Essai.NouveauCours(2, semaines), Salle, groupe);
+  }
+  ~TBancSalles() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+>>>>>>> hsal
   essai::TBaseXiMrvEssai Essai;
   essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables Liste;
 };
 
+<<<<<<< HEAD
 // A peer's call to one of them, as above: the first byte picks the interface, the second the
 // slot; the creation without file is for callers of this process only.
 void AppelsServicesCourriers(std::span<const uint8_t> AOctets) {
@@ -1119,6 +1160,18 @@ void AppelsServicesManuels(std::span<const uint8_t> AOctets) {
   static TBancServicesManuels banc;
   static const TGUID interfaces[] = {IServiceIManuel::IID, IServicePrecisionDroit::IID,
                                      IServiceLiveEduUtilisateur::IID, IServiceIManuelSSO::IID};
+=======
+// A peer's call to one of them: the first byte picks the interface, the second the slot.
+void AppelsSalles(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancSalles banc;
+  static const TGUID interfaces[] = {IServiceSalle::IID,
+                                     IServiceRelationSalles::IID,
+                                     IServiceRelationSessionRencontreProfSalle::IID,
+                                     IServiceViolation::IID,
+                                     IServiceRelationRencontreMatiere::IID,
+                                     IServiceRelationRencontreResponsable::IID};
+>>>>>>> hsal
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
@@ -1146,10 +1199,14 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
+<<<<<<< HEAD
     {"services_appels_courriers", AppelsServicesCourriers},
     {"services_appels_signatures", AppelsSignatures},
     {"services_appels_previsionnel", AppelsPrevisionnel},
     {"services_appels_manuels", AppelsServicesManuels},
+=======
+    {"services_appels_salles", AppelsSalles},
+>>>>>>> hsal
 };
 
 }  // namespace

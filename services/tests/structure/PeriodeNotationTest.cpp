@@ -10,7 +10,8 @@
 
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
-#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -167,15 +168,16 @@ TEST_F(PeriodesNotation, ARefusedLinkDeletionKeepsThePeriodWhole) {
 
 TEST_F(PeriodesNotation, APeriodNamedByRowsOutOfReachIsRefusedBeforeAnythingGoes) {
   const uint32_t periode = Periode("Brevet blanc");
-  auto& sessions = FEssai.Table<TXiSessionConseil>();
-  TypeSessionConseil session = sessions.NouvelArticle();
-  session.NumeroPeriodeNotation = periode;
-  const uint32_t numeroSession = sessions.Creer(session);
+  auto& stages = FEssai.Table<TXiRelationStagePeriodeNotation>();
+  TypeRelationStagePeriodeNotation stage;
+  stage.NumeroStage = 1;
+  stage.NumeroPeriodeNotation = periode;
+  const uint32_t numeroStage = essai::CreerSansControle(stages, stage);
   EXPECT_THROW(FPeriodes->Supprimer(periode), EOperationNonApplicable);
   EXPECT_TRUE(FLiens->Suppressions.empty());
   EXPECT_TRUE(Periodes().ArticleExiste(periode));
   // Once nothing out of reach names it, it goes.
-  sessions.Supprimer(numeroSession);
+  stages.Supprimer(numeroStage);
   FPeriodes->Supprimer(periode);
   EXPECT_FALSE(Periodes().ArticleExiste(periode));
 }

@@ -31,7 +31,7 @@ using AppelsPatchsParametres = std::vector<std::string>;
 // The four services, each call noted; the rooms of SallesRefusees are
 // refused.
 class TServicesPatchsParametresEssai : public TObjetInterfacable,
-                                       public virtual IServiceSalle,
+                                       public TServiceSalleNonApplicable,
                                        public TServiceAutorisationProfesseurNonApplicable,
                                        public TServiceParametresConfigurationSansEffet,
                                        public TServiceParametresGrilleNonApplicable {

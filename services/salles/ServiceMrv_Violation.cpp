@@ -1,0 +1,26 @@
+#include "services/salles/ServiceMrv_Violation.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceViolation, CALVANE_METHODES_IServiceViolation)
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceViolation() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "Violation"},
+      {"CreerRelationCoursSurModele", "ANumeroCree", "RelationViolationCours"},
+      {"ModifierSurModele", "ANumeroViolation", "Violation"},
+      {"ModifierRelationCoursSurModele", "ANumeroRelationViolationCours", "RelationViolationCours"},
+      {"SupprimerRelationCours", "ANumeroRelationViolationCours", "RelationViolationCours"},
+      {"Supprimer", "ANumeroViolation", "Violation"},
+  };
+  return numeros;
+}
+
+void EnregistrerServiceViolation() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceViolation::Table());
+}
+
+}  // namespace calvane
