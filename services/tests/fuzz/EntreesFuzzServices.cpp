@@ -91,7 +91,6 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -105,18 +104,19 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -901,11 +901,13 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -931,7 +933,6 @@ void AppelsHistoriqueCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
-<<<<<<< HEAD
 // A base with the letter-template, sent-letter and e-mail services over the real external-file
 // service, each kind of file under its own temporary root, removed with the bench; one template
 // and one letter sent. A peer's names of files never leave their kind's root. The rows come back
@@ -971,46 +972,11 @@ struct TBancServicesCourriers {
 
   std::filesystem::path Dossier = std::filesystem::temp_directory_path() /
                                   ("fuzz_courriers_" + TQSFactoryGUID::CreateGUIDHexa());
-=======
-// The room services over a group of two rooms with a placed course.
-struct TBancSalles {
-  TBancSalles() {
-    TBaseXi& base = *Essai.FBase;
-    TServiceInvocable::CreerService<TServiceSalle>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServiceRelationSalles>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServiceRelationSessionRencontreProfSalle>(Liste, *Image.Ruz,
-                                                                               base);
-    TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServiceRelationRencontreMatiere>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServiceRelationRencontreResponsable>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
-    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
-                                                                             base);
-    TSetupBaseXi::SetServices(base, &Liste);
-    const uint32_t groupe = Essai.NouvelleSalle("Labos");
-    TypeSalle ligne = TableDeBase<TXiSalle>(base).Donnees(groupe);
-    ligne.NombreDOccurences = 3;
-    TableDeBase<TXiSalle>(base).Modifier(groupe, ligne);
-    uint32_t lien = 0;
-    for (const char* nom : {"Labo 1", "Labo 2"})
-      Liste.GetProxyParInterface<IServiceRelationSalles>()->Creer(groupe, Essai.NouvelleSalle(nom),
-                                                                  1, lien);
-    TypeDomaine semaines;
-    semaines.AjouterIntervalle(1, 30);
-    Essai.Lien(Essai.NouveauCours(2, semaines), Salle, groupe);
-  }
-  ~TBancSalles() {
-    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
-    Liste.Vider();
-  }
-
->>>>>>> hsal
   essai::TBaseXiMrvEssai Essai;
   essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
   TListeProxiesServicesInvocables Liste;
 };
 
-<<<<<<< HEAD
 // A peer's call to one of them, as above: the first byte picks the interface, the second the
 // slot; the creation without file is for callers of this process only.
 void AppelsServicesCourriers(std::span<const uint8_t> AOctets) {
@@ -1160,7 +1126,53 @@ void AppelsServicesManuels(std::span<const uint8_t> AOctets) {
   static TBancServicesManuels banc;
   static const TGUID interfaces[] = {IServiceIManuel::IID, IServicePrecisionDroit::IID,
                                      IServiceLiveEduUtilisateur::IID, IServiceIManuelSSO::IID};
-=======
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
+// The room services over a group of two rooms with a placed course.
+struct TBancSalles {
+  TBancSalles() {
+    TBaseXi& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceSalle>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSalles>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationSessionRencontreProfSalle>(Liste, *Image.Ruz,
+                                                                               base);
+    TServiceInvocable::CreerService<TServiceViolation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreMatiere>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationRencontreResponsable>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceDisponibilite>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(Liste, *Image.Ruz,
+                                                                             base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t groupe = Essai.NouvelleSalle("Labos");
+    TypeSalle ligne = TableDeBase<TXiSalle>(base).Donnees(groupe);
+    ligne.NombreDOccurences = 3;
+    TableDeBase<TXiSalle>(base).Modifier(groupe, ligne);
+    uint32_t lien = 0;
+    for (const char* nom : {"Labo 1", "Labo 2"})
+      Liste.GetProxyParInterface<IServiceRelationSalles>()->Creer(groupe, Essai.NouvelleSalle(nom),
+                                                                  1, lien);
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 30);
+    Essai.Lien(Essai.NouveauCours(2, semaines), Salle, groupe);
+  }
+  ~TBancSalles() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
 // A peer's call to one of them: the first byte picks the interface, the second the slot.
 void AppelsSalles(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
@@ -1171,7 +1183,6 @@ void AppelsSalles(std::span<const uint8_t> AOctets) {
                                      IServiceViolation::IID,
                                      IServiceRelationRencontreMatiere::IID,
                                      IServiceRelationRencontreResponsable::IID};
->>>>>>> hsal
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
@@ -1199,14 +1210,11 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_personnes", AppelsServicesPersonnes},
     {"services_appels_conversion", AppelsConversion},
     {"services_appels_historique_cours", AppelsHistoriqueCours},
-<<<<<<< HEAD
     {"services_appels_courriers", AppelsServicesCourriers},
     {"services_appels_signatures", AppelsSignatures},
     {"services_appels_previsionnel", AppelsPrevisionnel},
     {"services_appels_manuels", AppelsServicesManuels},
-=======
     {"services_appels_salles", AppelsSalles},
->>>>>>> hsal
 };
 
 }  // namespace
