@@ -3,6 +3,7 @@
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "services/referentiels/LiensProfessionSituation.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
@@ -17,15 +18,11 @@ using TFormesProfession = TFormesStandardLien<TXiProfession>;
 using F = TypeFormeStandard;
 
 const TEtapeSuppression<TServiceProfession> kEtapesSuppressionProfession[] = {
-    // The profession-situation links have no service of their own yet: they go directly.
     {[](TBaseXi& ABase, uint32_t AProfession) {
        auto* liens = TableDeBaseSiPresente<TXiRelationProfessionSituation>(ABase);
        return liens ? liens->NumerosDeProfession(AProfession) : std::vector<uint32_t>{};
      },
-     [](const TServiceProfession& AService, const std::vector<uint32_t>& ALignes) {
-       auto& liens = TableDeBase<TXiRelationProfessionSituation>(AService.Base());
-       for (uint32_t lien : ALignes) liens.Supprimer(lien);
-     }},
+     &SupprimerLiensProfessionSituation<TServiceProfession>},
     {[](TBaseXi& ABase, uint32_t AProfession) {
        auto* responsables = TableDeBaseSiPresente<TXiResponsable>(ABase);
        return responsables ? responsables->ResponsablesDeProfession(AProfession)

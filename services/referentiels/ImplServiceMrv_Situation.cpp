@@ -3,6 +3,7 @@
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "services/referentiels/LiensProfessionSituation.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
@@ -17,16 +18,12 @@ using TFormesSituation = TFormesStandardLien<TXiSituation>;
 using F = TypeFormeStandard;
 
 const TEtapeSuppression<TServiceSituation> kEtapesSuppressionSituation[] = {
-    // The profession-situation links have no service of their own yet: they go directly.
     {[](TBaseXi& ABase, uint32_t ASituation) {
        return LignesDeTable<TXiRelationProfessionSituation>(
            ABase,
            [&](TXiRelationProfessionSituation& AT) { return AT.NumerosDeSituation(ASituation); });
      },
-     [](const TServiceSituation& AService, const std::vector<uint32_t>& ALignes) {
-       auto& liens = TableDeBase<TXiRelationProfessionSituation>(AService.Base());
-       for (uint32_t lien : ALignes) liens.Supprimer(lien);
-     }},
+     &SupprimerLiensProfessionSituation<TServiceSituation>},
     {[](TBaseXi& ABase, uint32_t ASituation) {
        return LignesDeTable<TXiResponsable>(
            ABase, [&](TXiResponsable& AT) { return AT.ResponsablesDeSituation(ASituation); });

@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
@@ -17,7 +18,6 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
-#include "services/salles/AnalyseSuppressionSalle.h"
 #include "services/salles/CascadeSuppressionSalle.h"
 #include "services/salles/OccupationSalle.h"
 #include "services/salles/ServiceMrv_RelationSalles.h"
@@ -25,6 +25,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
 
@@ -348,17 +349,22 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   TXiSalle& salles = TableSalles(Base());
   salles.VerifierArticleExiste(ANumeroSalle, false);
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
-  const TAnalyseSuppressionSalle analyse = AnalyserSuppressionSalle(
-      Base(), ANumeroSalle, DonneesBloquantesAControler(ADonneesBloquantesAForcer),
-      AForcerSuppressionCoursDeStatut);
-  if (analyse.SallesSupprimables.empty()) ModificationImpossible();
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
+  TParametresAnalyseSuppression parametres;
+  parametres.Ignores = kIgnoresSuppressionStandard;
+  parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
+  parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
+  const TResultatAnalyseSuppression analyse =
+      AnalyserSuppressionSalles(*base, {ANumeroSalle}, parametres);
+  if (analyse.Supprimables.empty()) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
     DetacherDesGroupes(ANumeroSalle);
-    if (!analyse.SessionsConseilASupprimer.empty())
-      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(analyse.SessionsConseilASupprimer,
-                                                                  OOT_AnnulerSiErreur);
-    RetirerDesCours(ANumeroSalle, analyse.CoursASupprimer, analyse.SubstitutsAReduire,
-                    analyse.HistoriquesASupprimer);
+    if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())
+      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(conseils, OOT_AnnulerSiErreur);
+    RetirerDesCours(ANumeroSalle, analyse.Donnees[DSR_CoursNormauxSupprimes],
+                    analyse.Donnees[DSR_CoursRemplacementSupprimes],
+                    analyse.Donnees[DSR_CoursHistoriquesSupprimes]);
     ServiceDe<IServiceCahierDeTexte>(*this)->MAJDetachementSurSuppressionRessource(
         TypeGenreRessource::Salle, ANumeroSalle);
     SupprimerCeQuiNommeLaSalle(*this, ANumeroSalle);

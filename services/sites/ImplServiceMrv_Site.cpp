@@ -8,7 +8,9 @@
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/sites/ServiceMrv_TrajetSite.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/salles/ServiceSalle.h"
 
 namespace calvane {
 
@@ -32,15 +34,13 @@ const TEtapeSuppression<TServiceSite> kEtapesSuppressionSite[] = {
        throw EOperationNonApplicable(
            "Opération non applicable : IServiceSite.Supprimer d'un site de cours");
      }},
-    // The rooms go to the main site through their table: the room service offers no change of
-    // site yet.
+    // The rooms go to the main site.
     {[](TBaseXi& ABase, uint32_t ASite) {
        return LignesDeTable<TXiSalle>(ABase, [&](TXiSalle& AT) { return AT.SallesDeSite(ASite); });
      },
      [](const TServiceSite& AService, const std::vector<uint32_t>& ALignes) {
-       const uint32_t principal = TableDeBase<TXiSite>(AService.Base()).SitePrincipal();
-       ModifierLignesSansService(TableDeBase<TXiSalle>(AService.Base()), ALignes,
-                                 [&](TypeSalle& ASalle) { ASalle.NumeroSite = principal; });
+       VerifierResultat(ServiceDe<IServiceSalle>(AService)->ModifierSiteTableau(
+           ALignes, TableDeBase<TXiSite>(AService.Base()).SitePrincipal(), OOT_AnnulerSiErreur));
      }},
     {[](TBaseXi& ABase, uint32_t ASite) {
        return LignesDeTable<TXiTrajetSite>(

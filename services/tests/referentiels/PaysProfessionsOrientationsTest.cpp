@@ -36,6 +36,7 @@
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
+#include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -71,6 +72,7 @@ class PaysProfessionsOrientations : public essai::TServicesDecritsEssai {
     Service<TServiceSpecialite>();
     Service<TServiceRelationOrientationEtablissement>();
     Service<TServiceSanction>();
+    Service<TServiceRelationProfessionSituation>();
   }
   template <class X>
   X& T() {

@@ -9,7 +9,6 @@
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
-#include "services/salles/AnalyseSuppressionSalle.h"
 #include "services/tests/salles/SallesEssai.h"
 
 namespace calvane {
@@ -185,18 +184,6 @@ TEST_F(DroitsSalle, UnchangedHoldersKeepTheirRightAndEqualSetsChangeNothing) {
   EXPECT_TRUE(ADroit(FA, FBlanc));
   Changer(FA, {FBlanc});
   EXPECT_FALSE(ADroit(FA, FMorel));
-}
-
-TEST(DonneesBloquantesSalle, EachForcedKindTakesItsBlockingKindsOut) {
-  struct Cas {
-    TypesForcageDonneesBloquantesSR Forcages;
-    uint16_t AControler;
-  };
-  for (const Cas& cas : {Cas{{}, 0x1FF}, Cas{{FDBSR_Notes}, 0x1FE},
-                         Cas{{FDBSR_Appreciations}, 0x1E3}, Cas{{FDBSR_Evaluations}, 0x1FD},
-                         Cas{{FDBSR_Historiques, FDBSR_EvaluationsHistoriques}, 0x19F},
-                         Cas{{FDBSR_Exercices, FDBSR_PartitionSystem}, 0x07F}})
-    EXPECT_EQ(DonneesBloquantesAControler(cas.Forcages), cas.AControler);
 }
 
 }  // namespace

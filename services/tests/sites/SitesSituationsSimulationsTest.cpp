@@ -27,6 +27,8 @@
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
+#include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
+#include "services/salles/ImplServiceMrv_Salle.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
@@ -48,6 +50,8 @@ class SitesSituationsSimulations : public essai::TServicesDecritsEssai {
     Service<TServiceResponsableGEP>();
     Service<TServiceCoefficientGeneral>();
     Service<TServiceRelationClasseSimulation>();
+    Service<TServiceRelationProfessionSituation>();
+    Service<TServiceSalle>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~SitesSituationsSimulations() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }

@@ -4,6 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -22,26 +23,22 @@ void TServiceSignatureLocal::Creer(const std::string& ALibelle, const std::vecto
   ANumeroCree = FSignatures.TXiMrv<TypeSignatureCP>::Creer(signature);
 }
 
-void TServiceSignatureLocal::ModifierLibelle(uint32_t ANumeroSignature,
-                                             const std::string& ALibelle) {
-  TypeSignatureCP signature = FSignatures.Donnees(ANumeroSignature);
-  signature.Libelle = ALibelle;
-  FSignatures.Modifier(ANumeroSignature, signature);
+// Only the missing signatures are made here: changes and deletions go through the school's
+// service, which protects the predefined rows.
+void TServiceSignatureLocal::ModifierLibelle(uint32_t, const std::string&) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceSignature.ModifierLibelle");
 }
 
-void TServiceSignatureLocal::ModifierLogo(uint32_t ANumeroSignature,
-                                          const std::vector<uint8_t>& ALogo) {
-  TypeSignatureCP signature = FSignatures.Donnees(ANumeroSignature);
-  signature.Logo = ALogo;
-  FSignatures.Modifier(ANumeroSignature, signature);
+void TServiceSignatureLocal::ModifierLogo(uint32_t, const std::vector<uint8_t>&) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceSignature.ModifierLogo");
 }
 
-void TServiceSignatureLocal::_Supprimer(uint32_t ANumeroSignature) {
-  FSignatures.Supprimer(ANumeroSignature);
+void TServiceSignatureLocal::_Supprimer(uint32_t) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceSignature._Supprimer");
 }
 
-void TServiceSignatureLocal::Supprimer(uint32_t ANumeroSignature) {
-  _Supprimer(ANumeroSignature);
+void TServiceSignatureLocal::Supprimer(uint32_t) {
+  throw EOperationNonApplicable("Opération non applicable : IServiceSignature.Supprimer");
 }
 
 void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(bool) {

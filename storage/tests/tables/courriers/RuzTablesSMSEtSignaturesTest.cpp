@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
 #include "storage/tables/courriers/RuzTableMrv_Signature.h"
@@ -198,6 +199,20 @@ TEST(SignaturesStockees, CompleteesADeuxSignatures) {
       apres.push_back(signatures.Donnees(numero).Libelle);
     EXPECT_EQ(apres, un.Apres);
   }
+}
+
+// The local form only completes the table: a predefined signature is changed or deleted by
+// the school's service alone.
+TEST(SignaturesStockees, LaFormeLocaleNeModifieNiNeSupprime) {
+  auto base = CreerBaseXi<essai::TBaseMrvEssai>();
+  auto& signatures = base->Table<TXiSignature>();
+  const TRef<TServiceSignatureLocal> locale = Creer<TServiceSignatureLocal>(signatures);
+  uint32_t numero = 0;
+  locale->Creer("Signature 1", {}, numero);
+  EXPECT_THROW(locale->Supprimer(numero), EOperationNonApplicable);
+  EXPECT_THROW(locale->ModifierLibelle(numero, "Autre"), EOperationNonApplicable);
+  EXPECT_TRUE(signatures.ArticleExiste(numero));
+  EXPECT_EQ(signatures.Donnees(numero).Libelle, "Signature 1");
 }
 
 // People of the kinds that designate a table are mapped; another kind keeps
