@@ -40,7 +40,7 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"

@@ -20,7 +20,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"

@@ -16,7 +16,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "services/competences/ServicesElevePilier.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

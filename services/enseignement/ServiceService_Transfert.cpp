@@ -19,7 +19,7 @@
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"

@@ -3,7 +3,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 

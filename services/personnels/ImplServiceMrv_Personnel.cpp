@@ -18,7 +18,7 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"

@@ -7,7 +7,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/structure/TableStockeeService.h"

@@ -17,7 +17,7 @@
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/familles/ServiceMrv_Famille.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"

@@ -6,7 +6,7 @@
 
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_FamilleGenerique.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 
