@@ -3,8 +3,8 @@
 // The group service of a school base: groups made by name or by duplicating a family of
 // sibling groups, their two names kept consistent, their fields and contracts, and their
 // deletions. What still waits for other services (groups made from national groups, merging,
-// the deletion of an old group's name past the check that it is one) refuses as not
-// applicable. Main thread only.
+// the deletion of an old group's name when a current group would take its services) refuses
+// as not applicable. Main thread only.
 
 #include <map>
 #include <string>
@@ -82,6 +82,10 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
                                 TypeOptionOperationTableau AOption) override;
   void SupprimerLeNomDeLAncienGroupe(
       uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) override;
+  TRef<IResultat> SupprimerLeNomDeLAncienGroupeTableau(
+      const std::vector<uint32_t>& ATableauGroupes,
+      TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+      TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierCreeDansZAVTableau(const std::vector<uint32_t>& ATableauGroupes,
                                              bool ACreeDansZAV,
                                              TypeOptionOperationTableau AOption) override;
@@ -103,6 +107,9 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   // only), what refers to it, then its row, in one transaction.
   void SupprimerGroupe(uint32_t AGroupe, bool ANomSeulement,
                        const TResultatAnalyseSuppression& AAnalyse);
+  // The current group of an old one: the group named as it is without its ending "_" and a
+  // date, by its timetable name, else (its two names differing) by its own; 0 when none.
+  uint32_t GroupeCourant(uint32_t AGroupe) const;
   // Its courses are historical courses or substitutes of historical courses.
   bool EstGroupeAncien(uint32_t AGroupe) const;
   // Duplicates one group of a family: the partitions already copied for the family are in

@@ -3,6 +3,7 @@
 // keep its components) and what refers to it goes, before its row.
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -135,7 +136,33 @@ const TEtapeCascade kEtapesSuppressionGroupe[] = {
      }},
 };
 
+// The name without an ending made of "_" and a valid date dd/mm/yyyy; empty when it has none.
+std::string NomSansDate(const std::string& ANom) {
+  constexpr size_t kLongueurFin = 11;
+  if (ANom.size() <= kLongueurFin) return {};
+  const std::string fin = ANom.substr(ANom.size() - kLongueurFin);
+  if (fin[0] != '_' || fin[3] != '/' || fin[6] != '/') return {};
+  for (const size_t position : {1, 2, 4, 5, 7, 8, 9, 10})
+    if (fin[position] < '0' || fin[position] > '9') return {};
+  const int32_t jour = std::stoi(fin.substr(1, 2)), mois = std::stoi(fin.substr(4, 2)),
+                annee = std::stoi(fin.substr(7, 4));
+  if (annee < 1 || mois < 1 || mois > 12 || jour < 1) return {};
+  const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+  constexpr int32_t kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (jour > kJours[mois - 1] + (mois == 2 && bissextile ? 1 : 0)) return {};
+  return ANom.substr(0, ANom.size() - kLongueurFin);
+}
+
 }  // namespace
+
+uint32_t TServiceGroupe::GroupeCourant(uint32_t AGroupe) const {
+  const TypeGroupe& groupe = Groupes().Donnees(AGroupe);
+  if (const std::string nom = NomSansDate(groupe.NomZAV); !nom.empty())
+    if (const uint32_t courant = Groupes().GroupeDeNomZav(nom); courant != 0) return courant;
+  if (groupe.NomZAV == groupe.NomCALVANE) return 0;
+  const std::string nom = NomSansDate(groupe.NomCALVANE);
+  return nom.empty() ? 0 : Groupes().GroupeDeNomCalvane(nom);
+}
 
 TResultatAnalyseSuppression TServiceGroupe::VerifierDonneesBloquantes(
     uint32_t AGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
@@ -232,6 +259,32 @@ TRef<IResultat> TServiceGroupe::SupprimerLeNomDuGroupeTableau(
   const TVerrouFairePlace fairePlace(Base());
   return SupprimerTableauService(ATableauGroupes, AOption, Groupes(), [&](uint32_t AGroupe) {
     SupprimerLeNomDuGroupe(AGroupe, ADonneesBloquantesAForcer);
+  });
+}
+
+}  // namespace calvane
+
+namespace calvane {
+
+void TServiceGroupe::SupprimerLeNomDeLAncienGroupe(
+    uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
+  Groupes().VerifierArticleExiste(ANumeroGroupe, false);
+  if (!EstGroupeAncien(ANumeroGroupe)) throw EErreurSuppressionGroupeNonAncien();
+  VerifierDonneesBloquantes(ANumeroGroupe, ADonneesBloquantesAForcer, {}, false);
+  // Handing the old group's services and evaluations over to the current group is not served.
+  if (GroupeCourant(ANumeroGroupe) != 0)
+    throw EOperationNonApplicable(
+        "Opération non applicable : IServiceGroupe.SupprimerLeNomDeLAncienGroupe");
+  SupprimerGroupe(ANumeroGroupe, true, {});
+}
+
+TRef<IResultat> TServiceGroupe::SupprimerLeNomDeLAncienGroupeTableau(
+    const std::vector<uint32_t>& ATableauGroupes,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeOptionOperationTableau AOption) {
+  const TVerrouFairePlace fairePlace(Base());
+  return SupprimerTableauService(ATableauGroupes, AOption, Groupes(), [&](uint32_t AGroupe) {
+    SupprimerLeNomDeLAncienGroupe(AGroupe, ADonneesBloquantesAForcer);
   });
 }
 

@@ -120,6 +120,29 @@ TEST_F(SuppressionGroupesBase, ADeletionOfTheNameOnlyKeepsTheComponentsInTheCour
   EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, FClasse), 0u);
 }
 
+TEST_F(SuppressionGroupesBase, AnOldGroupGoesByNameOnlyWhenNoCurrentGroupWouldTakeItsServices) {
+  const uint32_t ancien = Groupe("Grec_31/08/2025");
+  const uint32_t historique = Cours(
+      {{TypeGenreRessource::Groupe, ancien}, {TypeGenreRessource::Classe, FAutreClasse}},
+      EnseignementHistorique);
+  const uint32_t courant = Groupe("Latin");
+  Cours({{TypeGenreRessource::Groupe, courant}});
+  const uint32_t autreAncien = Groupe("Latin_29/02/2024");
+  Cours({{TypeGenreRessource::Groupe, autreAncien}, {TypeGenreRessource::Classe, FAutreClasse}},
+        EnseignementHistorique);
+  EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(courant, {}),
+               EErreurSuppressionGroupeNonAncien)
+      << "a group with normal courses is no old group";
+  EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(autreAncien, {}), EOperationNonApplicable)
+      << "Latin would take its services";
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(autreAncien));
+
+  FGroupes->SupprimerLeNomDeLAncienGroupe(ancien, {});
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(ancien));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(historique));
+  EXPECT_EQ(Relation(historique, TypeGenreRessource::Groupe, ancien), 0u);
+}
+
 TEST_F(SuppressionGroupesBase, TheArrayFormsCountEachGroupDeleted) {
   const uint32_t latin = Groupe("Latin"), grec = Groupe("Grec");
   Devoir(grec);
