@@ -109,8 +109,9 @@ const TEtapeCascade kEtapesSuppressionGroupe[] = {
      nullptr},
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        const uint32_t ident = TableDeBase<TXiGroupe>(ABase).Donnees(AGroupe).Ident;
-       return LignesSi<TXiCorrespondance>(
-           ABase, [&](auto& ATable) { return ATable.CorrespondancesDeRessource(GroupeZav, ident); });
+       return LignesSi<TXiCorrespondance>(ABase, [&](auto& ATable) {
+         return ATable.CorrespondancesDeRessource(GroupeZav, ident);
+       });
      },
      SupprimerEnTableau<IServiceCorrespondance>},
     {[](TBaseXi& ABase, uint32_t AGroupe) {
@@ -185,9 +186,9 @@ TResultatAnalyseSuppression TServiceGroupe::VerifierDonneesBloquantes(
 void TServiceGroupe::SupprimerGroupe(uint32_t AGroupe, bool ANomSeulement,
                                      const TResultatAnalyseSuppression& AAnalyse) {
   VerifierArticleSupprimable(*this, Groupes(), AGroupe);
-  VerifierCascadeAtteignable(kEtapesSuppressionGroupe, Base(), AGroupe,
-                             ANomSeulement ? "IServiceGroupe.SupprimerLeNomDuGroupe"
-                                           : "IServiceGroupe.Supprimer");
+  VerifierCascadeAtteignable(
+      kEtapesSuppressionGroupe, Base(), AGroupe,
+      ANomSeulement ? "IServiceGroupe.SupprimerLeNomDuGroupe" : "IServiceGroupe.Supprimer");
   EnTransaction([&]() -> TRef<IResultat> {
     {
       const TLeveeVerrouSemaines semaines(Base());
@@ -254,8 +255,7 @@ void TServiceGroupe::SupprimerLeNomDuGroupe(
 
 TRef<IResultat> TServiceGroupe::SupprimerLeNomDuGroupeTableau(
     const std::vector<uint32_t>& ATableauGroupes,
-    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
-    TypeOptionOperationTableau AOption) {
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer, TypeOptionOperationTableau AOption) {
   const TVerrouFairePlace fairePlace(Base());
   return SupprimerTableauService(ATableauGroupes, AOption, Groupes(), [&](uint32_t AGroupe) {
     SupprimerLeNomDuGroupe(AGroupe, ADonneesBloquantesAForcer);
@@ -280,8 +280,7 @@ void TServiceGroupe::SupprimerLeNomDeLAncienGroupe(
 
 TRef<IResultat> TServiceGroupe::SupprimerLeNomDeLAncienGroupeTableau(
     const std::vector<uint32_t>& ATableauGroupes,
-    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
-    TypeOptionOperationTableau AOption) {
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer, TypeOptionOperationTableau AOption) {
   const TVerrouFairePlace fairePlace(Base());
   return SupprimerTableauService(ATableauGroupes, AOption, Groupes(), [&](uint32_t AGroupe) {
     SupprimerLeNomDeLAncienGroupe(AGroupe, ADonneesBloquantesAForcer);

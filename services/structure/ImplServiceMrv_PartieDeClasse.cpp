@@ -267,8 +267,9 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
 
   EnTransaction([&]() -> TRef<IResultat> {
     if (EstGenereeParLeProduit(partie.GenerationAutomatique))
-      ModifierChampService(*this, Parties(), ANumeroPartieDeClasse,
-                           [](TypePartieDeClasse& ALigne) { ALigne.GenerationAutomatique = GAPAucun; });
+      ModifierChampService(*this, Parties(), ANumeroPartieDeClasse, [](TypePartieDeClasse& ALigne) {
+        ALigne.GenerationAutomatique = GAPAucun;
+      });
 
     if (auto* eleves = base ? base->Requetes<TRequetesEleve>() : nullptr) {
       const std::vector<uint32_t> dansPartie =

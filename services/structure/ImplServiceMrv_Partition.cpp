@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -131,8 +131,7 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
     parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
     const std::vector<uint32_t> supprimables =
         AnalyserSuppressionPartitions(*base, {ANumeroPartition}, parametres).Supprimables;
-    if (std::find(supprimables.begin(), supprimables.end(), ANumeroPartition) ==
-        supprimables.end())
+    if (std::find(supprimables.begin(), supprimables.end(), ANumeroPartition) == supprimables.end())
       throw EErreurSuppressionPartitionAvecNotes(
           "Suppression d'une partition avec des notes, appréciations ou évaluations");
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/erreurs/Resultat.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/ServiceGroupe.h"
@@ -122,9 +123,9 @@ TEST_F(SuppressionGroupesBase, ADeletionOfTheNameOnlyKeepsTheComponentsInTheCour
 
 TEST_F(SuppressionGroupesBase, AnOldGroupGoesByNameOnlyWhenNoCurrentGroupWouldTakeItsServices) {
   const uint32_t ancien = Groupe("Grec_31/08/2025");
-  const uint32_t historique = Cours(
-      {{TypeGenreRessource::Groupe, ancien}, {TypeGenreRessource::Classe, FAutreClasse}},
-      EnseignementHistorique);
+  const uint32_t historique =
+      Cours({{TypeGenreRessource::Groupe, ancien}, {TypeGenreRessource::Classe, FAutreClasse}},
+            EnseignementHistorique);
   const uint32_t courant = Groupe("Latin");
   Cours({{TypeGenreRessource::Groupe, courant}});
   const uint32_t autreAncien = Groupe("Latin_29/02/2024");
@@ -141,6 +142,25 @@ TEST_F(SuppressionGroupesBase, AnOldGroupGoesByNameOnlyWhenNoCurrentGroupWouldTa
   EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(ancien));
   ASSERT_TRUE(Table<TXiCours>().ArticleExiste(historique));
   EXPECT_EQ(Relation(historique, TypeGenreRessource::Groupe, ancien), 0u);
+}
+
+// Its name alone going, a course it is the only resource of cannot lose it: the whole deletion
+// is rolled back.
+TEST_F(SuppressionGroupesBase, AFailureOnTheWayRollsTheDeletionBack) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latin}});
+  const uint32_t partage =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FAutreClasse}});
+  const uint32_t marque = Marque(latin);
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+  EXPECT_THROW(FGroupes->SupprimerLeNomDuGroupe(latin, {}), EResultat);
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Groupe, latin), 0u);
+  EXPECT_NE(Relation(partage, TypeGenreRessource::Groupe, latin), 0u) << "rolled back";
+  EXPECT_FALSE(Table<TXiRelationGroupeComposante>().RelationsDeGroupe(latin).empty());
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
 }
 
 TEST_F(SuppressionGroupesBase, TheArrayFormsCountEachGroupDeleted) {

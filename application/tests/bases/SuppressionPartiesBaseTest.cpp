@@ -50,15 +50,15 @@ TEST_F(SuppressionPartiesBase, APartGoesWithItsPupilsLinksCoursesAndMarks) {
   EXPECT_EQ(Table<TXiRelationRessourceEleve>().Donnees(rangees[0]).NumeroRessource, anglais);
   EXPECT_FALSE(Table<TXiCours>().ArticleExiste(seul)) << "a course left with no resource goes";
   ASSERT_TRUE(Table<TXiCours>().ArticleExiste(partage));
-  EXPECT_EQ(Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(partage, PartieDivision,
-                                                                           a),
-            0u);
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(partage, PartieDivision, a),
+      0u);
   EXPECT_NE(Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
                 partage, TypeGenreRessource::Classe, FAutreClasse),
             0u);
-  EXPECT_EQ(Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(substitut,
-                                                                           PartieDivision, a),
-            0u)
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(substitut, PartieDivision, a),
+      0u)
       << "a substitute in locked weeks loses the part too";
   EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
   TypeDomaine verrou;
