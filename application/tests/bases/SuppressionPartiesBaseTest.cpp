@@ -12,6 +12,7 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
@@ -115,6 +116,15 @@ TEST_F(SuppressionPartiesBase, APartitionGoesWithItsPartsAndCountsNoSuccess) {
   const uint32_t restante = Partie("X", autre);
   const uint32_t eleve = NouvelEleve();
   Membre(eleve, TypeGenreRessource::PartieDivision, premiere);
+  const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
+  TypeSaisiePrecision precision = Table<TXiSaisiePrecision>().NouvelArticle();
+  precision.Ident = ++FIdent;
+  precision.NumeroRelationCoursRessource =
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
+          cours, TypeGenreRessource::Classe, FClasse);
+  precision.NumeroPartitionImposee = dedoublement;
+  precision.NumeroPonderationPrecisee = FPonderation;
+  const uint32_t imposee = Table<TXiSaisiePrecision>().TCustomXi::Creer(&precision);
 
   const TRef<IResultat> resultat =
       FPartitions->SupprimerTableau({dedoublement, 4242}, {}, {}, OOT_ContinuerSiErreur);
@@ -123,6 +133,9 @@ TEST_F(SuppressionPartiesBase, APartitionGoesWithItsPartsAndCountsNoSuccess) {
   EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(premiere));
   EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(seconde));
   EXPECT_TRUE(PartiesDEleve(eleve).empty());
+  ASSERT_TRUE(Table<TXiSaisiePrecision>().ArticleExiste(imposee));
+  EXPECT_EQ(Table<TXiSaisiePrecision>().Donnees(imposee).NumeroPartitionImposee, 0u)
+      << "the precision loses its imposed partition";
   EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(restante));
   EXPECT_TRUE(Table<TXiRelationPartiesDeClasse>().LiensDePartie(restante).empty());
   auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
