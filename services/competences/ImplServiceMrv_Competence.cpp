@@ -7,9 +7,9 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/structure/TableStockeeService.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

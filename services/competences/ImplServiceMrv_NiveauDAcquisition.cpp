@@ -6,12 +6,12 @@
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 
 namespace calvane {
 

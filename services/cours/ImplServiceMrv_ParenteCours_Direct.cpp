@@ -1,6 +1,7 @@
 #include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/base/ServiceDeBase.h"
@@ -16,6 +17,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -41,19 +43,11 @@ class TVerrousPeresEnSimples {
   TVerrousPeresEnSimples(const TListeProxiesServicesInvocables& AListe, TBaseXi& ABase)
       : FCoursDirect(ServiceDirectDeFacade<IServiceCoursDirect>(AListe)) {
     FCoursDirect->VerrouillerCompactage(1, {}, 0);
-    FConfiguration = ServiceDeBase<IServiceParametresConfiguration>(&ABase);
-    if (!FConfiguration) return;
-    if (const auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(ABase))
-      FVerrou = parametres->GetDomaineVerrouSemaines();
-    FConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
+    FSemaines.emplace(ABase);
   }
   ~TVerrousPeresEnSimples() {
     try {
       FCoursDirect->VerrouillerCompactage(-1, {}, 0);
-    } catch (...) {
-    }
-    try {
-      if (FConfiguration) FConfiguration->ModifierDomaineVerrouillageSemaines(FVerrou);
     } catch (...) {
     }
   }
@@ -62,8 +56,7 @@ class TVerrousPeresEnSimples {
 
  private:
   TRef<IServiceCoursDirect> FCoursDirect;
-  TRef<IServiceParametresConfiguration> FConfiguration;
-  TypeDomaine FVerrou;
+  std::optional<TLeveeVerrouSemaines> FSemaines;
 };
 
 }  // namespace

@@ -18,17 +18,17 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
-#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
-#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {
 

@@ -19,14 +19,14 @@
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
-#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {
 

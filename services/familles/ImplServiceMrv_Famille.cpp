@@ -6,10 +6,10 @@
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 
 namespace calvane {
 

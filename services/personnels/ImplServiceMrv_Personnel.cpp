@@ -18,7 +18,6 @@
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
-#include "services/competences/ServiceMrv_Evaluation.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
@@ -28,6 +27,7 @@
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 

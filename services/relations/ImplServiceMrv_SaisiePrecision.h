@@ -4,7 +4,7 @@
 // the table's reference checks guard the rows they name. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_SaisiePrecision.h"
+#include "storage/tables/cours/ServiceSaisiePrecision.h"
 
 namespace calvane {
 

@@ -18,6 +18,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
@@ -98,26 +99,11 @@ bool MemesElements(const std::vector<uint32_t>& AListe, const TypeEnsembleCardin
 // the object.
 class TLeveeVerrousGeneration {
  public:
-  explicit TLeveeVerrousGeneration(TBaseXi& ABase)
-      : FVerrou(ABase), FConfiguration(ServiceDeBase<IServiceParametresConfiguration>(&ABase)) {
-    if (!FConfiguration) return;
-    if (const auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(ABase))
-      FSemaines = parametres->GetDomaineVerrouSemaines();
-    FConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
-  }
-  ~TLeveeVerrousGeneration() {
-    try {
-      if (FConfiguration) FConfiguration->ModifierDomaineVerrouillageSemaines(FSemaines);
-    } catch (...) {
-    }
-  }
-  TLeveeVerrousGeneration(const TLeveeVerrousGeneration&) = delete;
-  TLeveeVerrousGeneration& operator=(const TLeveeVerrousGeneration&) = delete;
+  explicit TLeveeVerrousGeneration(TBaseXi& ABase) : FVerrou(ABase), FSemaines(ABase) {}
 
  private:
   TVerrouAnnulations FVerrou;
-  TRef<IServiceParametresConfiguration> FConfiguration;
-  TypeDomaine FSemaines;
+  TLeveeVerrouSemaines FSemaines;
 };
 
 // Whether the course already has exactly one group whose components hold all its classes and

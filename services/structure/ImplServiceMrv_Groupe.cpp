@@ -463,15 +463,6 @@ bool TServiceGroupe::EstGroupeAncien(uint32_t AGroupe) const {
   return true;
 }
 
-void TServiceGroupe::SupprimerLeNomDeLAncienGroupe(uint32_t ANumeroGroupe,
-                                                   TypesForcageDonneesBloquantesSR) {
-  Groupes().VerifierArticleExiste(ANumeroGroupe, false);
-  if (!EstGroupeAncien(ANumeroGroupe)) throw EErreurSuppressionGroupeNonAncien();
-  // The blocking-data analysis and the removal from the courses are not served yet.
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceGroupe.SupprimerLeNomDeLAncienGroupe");
-}
-
 void TServiceGroupe::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy = RecenserInterface<IServiceGroupe>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();

@@ -1,9 +1,10 @@
 #pragma once
 
 // The group service of a school base: groups made by name or by duplicating a family of
-// sibling groups, their two names kept consistent, their fields and contracts. What still
-// waits for other services (groups made from national groups, merging, deletions past the
-// check that a group is an old one) refuses as not applicable. Main thread only.
+// sibling groups, their two names kept consistent, their fields and contracts, and their
+// deletions. What still waits for other services (groups made from national groups, merging,
+// the deletion of an old group's name when a current group would take its services) refuses
+// as not applicable. Main thread only.
 
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -63,8 +65,27 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
   TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
   void ModifierCreeDansZAV(uint32_t ANumeroGroupe, bool ACreeDansZAV) override;
+  void SupprimerLeNomDuGroupe(uint32_t ANumeroGroupe,
+                              TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) override;
+  TRef<IResultat> SupprimerLeNomDuGroupeTableau(
+      const std::vector<uint32_t>& ATableauGroupes,
+      TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+      TypeOptionOperationTableau AOption) override;
+  void Supprimer(uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauGroupes,
+                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerTous(TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                TypeOptionOperationTableau AOption) override;
   void SupprimerLeNomDeLAncienGroupe(
       uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) override;
+  TRef<IResultat> SupprimerLeNomDeLAncienGroupeTableau(
+      const std::vector<uint32_t>& ATableauGroupes,
+      TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+      TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierCreeDansZAVTableau(const std::vector<uint32_t>& ATableauGroupes,
                                              bool ACreeDansZAV,
                                              TypeOptionOperationTableau AOption) override;
@@ -77,6 +98,18 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   // The contracts of groups follow their classes only in a private school built from the
   // teachers' national files.
   bool ContratsSuiventLesClasses() const;
+  // The analysis of the group's deletion; EErreurSuppressionGroupeAvecNotes when its data
+  // block it. Without the courses, no course list.
+  TResultatAnalyseSuppression VerifierDonneesBloquantes(
+      uint32_t AGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+      TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAvecCours) const;
+  // The group out of its courses (keeping its components there for a deletion of its name
+  // only), what refers to it, then its row, in one transaction.
+  void SupprimerGroupe(uint32_t AGroupe, bool ANomSeulement,
+                       const TResultatAnalyseSuppression& AAnalyse);
+  // The current group of an old one: the group named as it is without its ending "_" and a
+  // date, by its timetable name, else (its two names differing) by its own; 0 when none.
+  uint32_t GroupeCourant(uint32_t AGroupe) const;
   // Its courses are historical courses or substitutes of historical courses.
   bool EstGroupeAncien(uint32_t AGroupe) const;
   // Duplicates one group of a family: the partitions already copied for the family are in

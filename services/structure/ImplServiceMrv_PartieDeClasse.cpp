@@ -1,16 +1,37 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 
+#include <algorithm>
+
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/AuxServiceMrv_RessourceCours.h"
+#include "services/cours/LeveeVerrouSemaines.h"
+#include "services/structure/CascadeSuppression.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
+#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
 
@@ -19,6 +40,55 @@ namespace {
 bool EstGenereeParLeProduit(TypeGenreGenerationAutomatiquePartie AGenre) {
   return AGenre == GAPCalvaneNonGAEV || AGenre == GACalvaneGAEV;
 }
+
+// A pupil leaves a part over every date, from the open start to the open end.
+constexpr TDateTime kDatePlusGrande = 9223372036854775808.0;
+
+template <class T>
+T* Table(TBaseXi& ABase) {
+  return TableDeBaseSiPresente<T>(ABase);
+}
+
+// What points to a deleted part once it is out of its courses, in this order, before its row
+// goes. Violations, publications and staff links have no service yet: while a part has such
+// rows, its deletion is refused whole.
+const TEtapeCascade kEtapesSuppressionPartie[] = {
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* liens = Table<TXiRelationPartiesDeClasse>(ABase);
+       return liens ? liens->LiensDePartie(APartie) : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceRelationPartiesDeClasse>},
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* violations = Table<TXiViolation>(ABase);
+       return violations ? violations->ViolationsDeRessource(APartie, PartieDivision)
+                         : std::vector<uint32_t>{};
+     },
+     nullptr},
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* modifications = Table<TXiModificationRessource>(ABase);
+       return modifications ? modifications->ModificationsDeRessource(APartie, PartieEx)
+                            : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceModificationRessource>},
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* publications = Table<TXiPublication>(ABase);
+       return publications ? publications->PublicationsDeRessource(APartie, PartieEx)
+                           : std::vector<uint32_t>{};
+     },
+     nullptr},
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* absences = Table<TXiAbsenceRessource>(ABase);
+       return absences ? absences->AbsencesDeRessource(PartieDivision, APartie)
+                       : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceAbsenceRessource>},
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* personnels = Table<TXiRelationPersonnelRessource>(ABase);
+       return personnels ? personnels->RelationsDeRessource(APartie, PartieDivision)
+                         : std::vector<uint32_t>{};
+     },
+     nullptr},
+};
 
 }  // namespace
 
@@ -170,17 +240,90 @@ void TServicePartieDeClasse::ModifierNomDivisionGEP(uint32_t ANumeroPartieDeClas
       [&](TypePartieDeClasse& APartie) { APartie.NomDivisionGEP = ANomDivisionGEP; }, true);
 }
 
-void TServicePartieDeClasse::Supprimer(uint32_t, TypesForcageDonneesBloquantesSR,
-                                       TypeEnsembleStatut) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePartieDeClasse.Supprimer");
+void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
+                                       TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                       TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
+  VerifierArticleSupprimable(*this, Parties(), ANumeroPartieDeClasse);
+  const TypePartieDeClasse partie = Parties().Donnees(ANumeroPartieDeClasse);
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  TResultatAnalyseSuppression analyse;
+  if (base != nullptr) {
+    TParametresAnalyseSuppression parametres;
+    parametres.Ignores = kIgnoresSuppressionStandard;
+    parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
+    parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
+    analyse = AnalyserSuppressionPartiesDeClasse(*base, {ANumeroPartieDeClasse}, parametres);
+    if (std::find(analyse.Supprimables.begin(), analyse.Supprimables.end(),
+                  ANumeroPartieDeClasse) == analyse.Supprimables.end()) {
+      if (!analyse.Donnees[DSR_PartitionsSysteme].empty())
+        throw EErreurSuppressionPartiesSystem(
+            "Suppression d'une partie d'une partition non modifiable");
+      throw EErreurSuppressionPartiesAvecNotes(
+          "Suppression d'une partie de classe avec des notes, appréciations ou évaluations");
+    }
+  }
+  VerifierCascadeAtteignable(kEtapesSuppressionPartie, Base(), ANumeroPartieDeClasse,
+                             "IServicePartieDeClasse.Supprimer");
+
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (EstGenereeParLeProduit(partie.GenerationAutomatique))
+      ModifierChampService(*this, Parties(), ANumeroPartieDeClasse, [](TypePartieDeClasse& ALigne) {
+        ALigne.GenerationAutomatique = GAPAucun;
+      });
+
+    if (auto* eleves = base ? base->Requetes<TRequetesEleve>() : nullptr) {
+      const std::vector<uint32_t> dansPartie =
+          eleves->ElevesDeRessource(PartieDivision, ANumeroPartieDeClasse, 0, kDatePlusGrande, 0)
+              .Items();
+      if (!dansPartie.empty()) {
+        const TRef<IServiceGestionRessourcesDeleve> ressources =
+            ServiceDe<IServiceGestionRessourcesDeleve>(*this);
+        for (const uint32_t eleve : dansPartie)
+          ressources->EnleverLEleveDeLaPartieEntreLesDates(eleve, ANumeroPartieDeClasse, 0,
+                                                           kDatePlusGrande, false, true);
+      }
+    }
+
+    {
+      const TLeveeVerrouSemaines semaines(Base());
+      const TVerrouFairePlace fairePlace(Base());
+      RetirerRessourceDeSesCours(ListeProxies(), Base(), PartieDivision, ANumeroPartieDeClasse,
+                                 analyse.Donnees[DSR_CoursNormauxSupprimes],
+                                 analyse.Donnees[DSR_CoursRemplacementSupprimes],
+                                 analyse.Donnees[DSR_CoursHistoriquesSupprimes],
+                                 {cAussiDomaineCloture}, {});
+    }
+
+    if (const auto cahiers = ServiceDeBase<IServiceCahierDeTexte>(&Base()))
+      cahiers->MAJDetachementSurSuppressionRessource(PartieDivision, ANumeroPartieDeClasse);
+    for (const TEtapeCascade& etape : kEtapesSuppressionPartie) {
+      const std::vector<uint32_t> lignes = etape.Lignes(Base(), ANumeroPartieDeClasse);
+      if (!lignes.empty() && etape.Traiter) etape.Traiter(*this, lignes);
+    }
+    Parties().Supprimer(ANumeroPartieDeClasse);
+
+    if (Partitions().ArticleExiste(partie.NumeroPartition) &&
+        Parties().NumerosPartiesDePartition(partie.NumeroPartition).empty()) {
+      const TRef<IServicePartition> partitions = ServiceDe<IServicePartition>(*this);
+      partitions->MettreAJourCouleurDeClasse(partie.NumeroClasse);
+      partitions->Supprimer(partie.NumeroPartition, ADonneesBloquantesAForcer,
+                            AForcerSuppressionCoursDeStatut);
+    }
+    return {};
+  });
 }
 
-TRef<IResultat> TServicePartieDeClasse::SupprimerTableau(const std::vector<uint32_t>&,
-                                                         TypesForcageDonneesBloquantesSR,
-                                                         TypeEnsembleStatut,
-                                                         TypeOptionOperationTableau) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServicePartieDeClasse.SupprimerTableau");
+TRef<IResultat> TServicePartieDeClasse::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauPartiesDeClasse,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  const TVerrouFairePlace fairePlace(Base());
+  return SupprimerTableauService(
+      ATableauPartiesDeClasse, AOption, Parties(),
+      [&](uint32_t APartie) {
+        Supprimer(APartie, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      },
+      false);
 }
 
 void TServicePartieDeClasse::DeclarerProxies() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The service of the parts of classes. A new part is linked to the parts of the class's other
-// partitions, and the first part of a partition colours the class's partitions again.
-// Deletions wait for the blocking-data analysis of resources and the removal of a resource
-// from its courses: until then they refuse as not applicable. Main thread only.
+// partitions, and the first part of a partition colours the class's partitions again. A part
+// whose data block is refused before anything changes; otherwise its pupils leave it, it leaves
+// its courses and what refers to it goes, all in one transaction, and the last part of a
+// partition takes the partition with it. Main thread only.
 
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "transport/services/ServiceBase.h"

@@ -1,12 +1,20 @@
 #include "services/structure/ImplServiceMrv_Partition.h"
 
+#include <algorithm>
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceSaisiePrecision.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
 namespace calvane {
 
@@ -112,15 +120,51 @@ void TServicePartition::MettreAJourCouleurDeClasse(uint32_t ANumeroClasse) {
   });
 }
 
-void TServicePartition::Supprimer(uint32_t, TypesForcageDonneesBloquantesSR, TypeEnsembleStatut) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePartition.Supprimer");
+void TServicePartition::Supprimer(uint32_t ANumeroPartition,
+                                  TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                  TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
+  Partitions().VerifierArticleExiste(ANumeroPartition, false);
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) {
+    TParametresAnalyseSuppression parametres;
+    parametres.Ignores = kIgnoresSuppressionStandard;
+    parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
+    parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
+    const std::vector<uint32_t> supprimables =
+        AnalyserSuppressionPartitions(*base, {ANumeroPartition}, parametres).Supprimables;
+    if (std::find(supprimables.begin(), supprimables.end(), ANumeroPartition) == supprimables.end())
+      throw EErreurSuppressionPartitionAvecNotes(
+          "Suppression d'une partition avec des notes, appréciations ou évaluations");
+  }
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> parties = Parties().NumerosPartiesDePartition(ANumeroPartition);
+    if (!parties.empty()) {
+      TypesForcageDonneesBloquantesSR forcages = ADonneesBloquantesAForcer;
+      forcages.Inclure(FDBSR_PartitionSystem);
+      ServiceDe<IServicePartieDeClasse>(*this)->SupprimerTableau(
+          parties, forcages, AForcerSuppressionCoursDeStatut, OOT_AnnulerSiErreur);
+    }
+    if (auto* precisions = TableDeBaseSiPresente<TXiSaisiePrecision>(Base())) {
+      const std::vector<uint32_t> imposees = precisions->NumerosDePartition(ANumeroPartition);
+      if (!imposees.empty())
+        ServiceDe<IServiceSaisiePrecision>(*this)->ModifierPartitionTableau(imposees, 0,
+                                                                            OOT_AnnulerSiErreur);
+    }
+    // Its last part going may have taken it already.
+    if (Partitions().ArticleExiste(ANumeroPartition)) Partitions().Supprimer(ANumeroPartition);
+    return {};
+  });
 }
 
-TRef<IResultat> TServicePartition::SupprimerTableau(const std::vector<uint32_t>&,
-                                                    TypesForcageDonneesBloquantesSR,
-                                                    TypeEnsembleStatut,
-                                                    TypeOptionOperationTableau) {
-  throw EOperationNonApplicable("Opération non applicable : IServicePartition.SupprimerTableau");
+TRef<IResultat> TServicePartition::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauPartitions,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauService(
+      ATableauPartitions, AOption, Partitions(),
+      [&](uint32_t APartition) {
+        Supprimer(APartition, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      },
+      false);
 }
 
 void TServicePartition::DeclarerProxies() {

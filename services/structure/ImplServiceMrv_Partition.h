@@ -1,8 +1,8 @@
 #pragma once
 
 // The service of the partitions of classes. A halving is only answered for a class that has
-// one already, and deletions wait for the blocking-data analysis of resources: until then
-// both refuse as not applicable. Main thread only.
+// one already: otherwise it refuses as not applicable. A partition whose parts hold blocking
+// data is not deleted; otherwise its parts go first. Main thread only.
 
 #include "services/structure/ServiceMrv_Partition.h"
 #include "transport/services/ServiceBase.h"

@@ -26,6 +26,7 @@ void EnregistrerErreursServicesStructure() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurNote>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionPartiesAvecNotes>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionPartiesSystem>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionPartitionAvecNotes>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurCoursHistorique>();
 }
 

@@ -9,6 +9,8 @@
 #include "foundation/erreurs/ExceptionSerialisable.h"
 // The refusals of a group's deletion are the group service's own.
 #include "schooldata/groupes/ServiceGroupe.h"
+// So are those of pupils' memberships, declared with their service.
+#include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
 namespace calvane {
 
@@ -33,16 +35,11 @@ CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteSubstituts, EErreurCompo
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteNotes, EErreurComposanteGroupe)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteEvaluations, EErreurComposanteGroupe)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurGroupeComposanteStages, EErreurComposanteGroupe)
-// Pupils' memberships.
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurDatesIncoherentes, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSansClasse, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurClasse, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurCoursAnnulablesBloquants, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurCoursSubstitutsBloquants, EExceptionSerialisable)
-CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurNote, EExceptionSerialisable)
 // Deleting a class part.
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSuppressionPartiesAvecNotes, EExceptionSerialisable)
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSuppressionPartiesSystem, EExceptionSerialisable)
+// Deleting a partition.
+CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurSuppressionPartitionAvecNotes, EExceptionSerialisable)
 // Declared so that one arriving is rebuilt; this program raises none.
 CALVANE_ERREUR_SERVICE_STRUCTURE(EErreurCoursHistorique, EExceptionSerialisable)
 #undef CALVANE_ERREUR_SERVICE_STRUCTURE

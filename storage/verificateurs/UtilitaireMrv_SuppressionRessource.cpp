@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -255,9 +256,20 @@ void TAnalyse::AnalyserCours(TypeGenreRessource AGenre, const TListe& AValides) 
   TEnsembleNumeros vus;
   for (const uint32_t ressource : concernes) {
     if (!Complete() && !FSupprimables.contains(ressource)) continue;
-    const auto domaines =
-        requetes->DomainesDesCoursDeRessource(TypeDateEffet{}, AGenre, false, TypeDomaine::Plein(),
-                                              TousStatuts(), ressource);
+    std::unique_ptr<TDomainePar<uint32_t>> domaines;
+    if (AGenre == TypeGenreRessource::Groupe) {
+      // The query of a resource and its linked ones answers a group's components, not the
+      // group: its own relations are the courses it leaves.
+      domaines = std::make_unique<TDomainePar<uint32_t>>();
+      for (const uint32_t relation : relations.ListeCoursDeRessource(
+               AGenre, ressource, TousStatuts(), TypeDomaine::Plein(), false)) {
+        const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+        domaines->AddDomaine(lien.NumeroCours, lien.DomaineRelation);
+      }
+    } else {
+      domaines = requetes->DomainesDesCoursDeRessource(
+          TypeDateEffet{}, AGenre, false, TypeDomaine::Plein(), TousStatuts(), ressource);
+    }
     for (const auto& [numero, semaines] : *domaines) {
       if (!vus.insert(numero).second || !cours.ArticleExiste(numero)) continue;
       const TypeCours& ligne = cours.Donnees(numero);

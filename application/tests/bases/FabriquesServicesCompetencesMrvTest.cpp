@@ -17,18 +17,18 @@
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/familles/ServiceMrv_Famille.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
-#include "storage/tables/notation/ServiceJeuCoefficient.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceSousItem.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
+#include "storage/tables/notation/ServiceJeuCoefficient.h"
 
 namespace calvane {
 namespace {

@@ -8,16 +8,23 @@
 #include "application/bases/CacheFichiersExternesServeur.h"
 #include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesAdministrationMrv.h"
+#include "application/bases/FabriquesServicesAnneeMrv.h"
+#include "application/bases/FabriquesServicesCahierDeTexteMrv.h"
 #include "application/bases/FabriquesServicesCompetencesMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
+#include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesFamillesMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
-#include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/FabriquesServicesPartenairesMrv.h"
 #include "application/bases/FabriquesServicesPersonnelsMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
+#include "application/bases/FabriquesServicesProfilsMrv.h"
+#include "application/bases/FabriquesServicesQCMMrv.h"
+#include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
 #include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
@@ -204,7 +211,8 @@ class ServicesLocauxMrv : public ::testing::Test {
     for (const TDescriptionServiceLocalMrv& description : TableServicesLocauxMrv())
       TFabriquesServicesLocauxMrv::Retirer(description.Classe);
     TFabriquesServicesLocauxMrv::Retirer("TServiceFichierExterne");
-    // The program's own factories stand again for the cases that follow.
+    // The program's own factories stand again for the cases that follow, all of them: a
+    // server-made base of a later case lists every service of the program.
     EnregistrerFabriquesServicesParametresMrv();
     EnregistrerFabriquesFacadesCoursMrv();
     EnregistrerFabriqueServiceFichierExterne();
@@ -216,12 +224,19 @@ class ServicesLocauxMrv : public ::testing::Test {
     EnregistrerFabriquesServicesCompetencesMrv();
     EnregistrerFabriquesServicesFamillesMrv();
     EnregistrerFabriquesServicesVieScolaireMrv();
+    EnregistrerFabriquesServicesCahierDeTexteMrv();
+    EnregistrerFabriquesServicesRelationsMrv();
+    EnregistrerFabriquesServicesEnseignementMrv();
+    EnregistrerFabriquesServicesAnneeMrv();
     EnregistrerFabriquesServicesRencontresMrv();
     EnregistrerFabriquesServicesConseilsMrv();
     EnregistrerFabriquesServicesResponsablesMrv();
     EnregistrerFabriquesServicesPersonnelsMrv();
+    EnregistrerFabriquesServicesProfilsMrv();
+    EnregistrerFabriquesServicesPartenairesMrv();
     EnregistrerFabriquesServicesMessagesMrv();
     EnregistrerFabriquesServicesInternetMrv();
+    EnregistrerFabriquesServicesPrevisionnelMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,24 @@ TEST_F(SuppressionRessource, AGroupWithGradesGoesOnlyWhenTheGradesMayGoToo) {
       *FBase, {groupe}, Parametres(kIgnoresSuppressionGroupes, {FDBSR_Notes}));
   EXPECT_THAT(force.Supprimables, ElementsAre(groupe));
   EXPECT_THAT(force.Donnees[DSR_Notes], ElementsAre(devoir));
+}
+
+// The courses are the group's own, not those of its components.
+TEST_F(SuppressionRessource, AGroupsOwnCoursesAreDeletedOrKept) {
+  const uint32_t groupe = NouveauGroupe("Latin");
+  Composante(groupe, Classe, FClasse);
+  const uint32_t seul = Cours({{Groupe, groupe}});
+  const uint32_t partage = Cours({{Groupe, groupe}, {Salle, FSalle}});
+  const uint32_t deLaComposante = Cours({{Classe, FClasse}});
+  const auto resultat =
+      AnalyserSuppressionGroupes(*FBase, {groupe}, Parametres(kIgnoresSuppressionGroupes));
+  EXPECT_THAT(resultat.Supprimables, ElementsAre(groupe));
+  EXPECT_THAT(resultat.Donnees[DSR_CoursNormauxSupprimes], ElementsAre(seul));
+  EXPECT_THAT(resultat.Donnees[DSR_CoursNormauxGardes], IsEmpty()) << "kind 10 is ignored";
+  const auto complet = AnalyserSuppressionGroupes(*FBase, {groupe}, Parametres(0));
+  EXPECT_THAT(complet.Donnees[DSR_CoursNormauxGardes], ElementsAre(partage));
+  EXPECT_FALSE(std::count(complet.Donnees[DSR_CoursNormauxGardes].begin(),
+                          complet.Donnees[DSR_CoursNormauxGardes].end(), deLaComposante));
 }
 
 TEST_F(SuppressionRessource, APartOfAGeneratedHalvingIsASystemPart) {

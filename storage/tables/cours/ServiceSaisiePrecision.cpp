@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_SaisiePrecision.h"
+#include "storage/tables/cours/ServiceSaisiePrecision.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/competences/ServiceMrv_Evaluation.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

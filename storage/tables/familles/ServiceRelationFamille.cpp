@@ -1,4 +1,4 @@
-#include "services/familles/ServiceMrv_RelationFamille.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,0 +1,180 @@
+// Deleting groups on a server-made base, through the group service the base lists: grades
+// refuse unless forced and a refusal changes nothing; a deletion takes the group out of its
+// courses, deletes the courses left without a resource, and removes its components, its
+// teaching services and its marks; a deletion of the name only keeps its components there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/erreurs/Resultat.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class SuppressionGroupesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  SuppressionGroupesBase() { FGroupes = FLocale->GetProxyParInterface<IServiceGroupe>(); }
+
+  uint32_t Groupe(const std::string& ANom) {
+    uint32_t groupe = 0;
+    FGroupes->Creer(ANom, false, false, groupe);
+    TypeRelationGroupeComposante composante{0, groupe, FClasse, TypeGenreRessource::Classe};
+    Table<TXiRelationGroupeComposante>().Creer(composante);
+    return groupe;
+  }
+  uint32_t Devoir(uint32_t AGroupe) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DUPONT";
+    TypeService service = Table<TXiService>().NouvelArticle();
+    service.Ident = ++FIdent;
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    service.NumeroGroupe = AGroupe;
+    TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+    devoir.Ident = ++FIdent;
+    devoir.NumeroService = Table<TXiService>().TCustomXi::Creer(&service);
+    devoir.DateDevoir = FPremiere + 21;
+    devoir.Coefficient = 1;
+    return Table<TXiDevoir>().TCustomXi::Creer(&devoir);
+  }
+  uint32_t Marque(uint32_t AGroupe) {
+    TypeModificationRessource modification = Table<TXiModificationRessource>().NouvelArticle();
+    modification.GenreRessourceEx = GroupeEx;
+    modification.NumeroRessource = AGroupe;
+    return Table<TXiModificationRessource>().Creer(modification);
+  }
+  uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(ACours, AGenre,
+                                                                         ARessource);
+  }
+
+  TRef<IServiceGroupe> FGroupes;
+};
+
+TEST_F(SuppressionGroupesBase, AGroupGoesWithItsCoursesComponentsAndMarks) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t seul = Cours({{TypeGenreRessource::Groupe, latin}});
+  const uint32_t partage =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FAutreClasse}});
+  const uint32_t marque = Marque(latin);
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+
+  FGroupes->Supprimer(latin, {}, {});
+
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_TRUE(Table<TXiRelationGroupeComposante>().RelationsDeGroupe(latin).empty());
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(seul)) << "a course left with no resource goes";
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(partage));
+  EXPECT_EQ(Relation(partage, TypeGenreRessource::Groupe, latin), 0u);
+  EXPECT_NE(Relation(partage, TypeGenreRessource::Classe, FAutreClasse), 0u);
+  EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+TEST_F(SuppressionGroupesBase, AGroupWithGradesIsRefusedUnlessForced) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t devoir = Devoir(latin);
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latin}});
+  const uint32_t marque = Marque(latin);
+  try {
+    FGroupes->Supprimer(latin, {}, {});
+    FAIL() << "a group with grades went";
+  } catch (const EErreurSuppressionGroupeAvecNotes& e) {
+    EXPECT_STREQ(e.what(), "Suppression d'un groupe avec des notes, appréciations ou évaluations");
+  }
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(latin)) << "a refusal changes nothing";
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_FALSE(Table<TXiRelationGroupeComposante>().RelationsDeGroupe(latin).empty());
+  EXPECT_THROW(FGroupes->SupprimerLeNomDuGroupe(latin, {}), EErreurSuppressionGroupeAvecNotes);
+
+  FGroupes->Supprimer(latin, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {});
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir)) << "its teaching service went with it";
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
+}
+
+TEST_F(SuppressionGroupesBase, ADeletionOfTheNameOnlyKeepsTheComponentsInTheCourses) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t cours =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FClasse}});
+  FGroupes->SupprimerLeNomDuGroupe(latin, {});
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(latin));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_EQ(Relation(cours, TypeGenreRessource::Groupe, latin), 0u);
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Classe, FClasse), 0u);
+}
+
+TEST_F(SuppressionGroupesBase, AnOldGroupGoesByNameOnlyWhenNoCurrentGroupWouldTakeItsServices) {
+  const uint32_t ancien = Groupe("Grec_31/08/2025");
+  const uint32_t historique =
+      Cours({{TypeGenreRessource::Groupe, ancien}, {TypeGenreRessource::Classe, FAutreClasse}},
+            EnseignementHistorique);
+  const uint32_t courant = Groupe("Latin");
+  Cours({{TypeGenreRessource::Groupe, courant}});
+  const uint32_t autreAncien = Groupe("Latin_29/02/2024");
+  Cours({{TypeGenreRessource::Groupe, autreAncien}, {TypeGenreRessource::Classe, FAutreClasse}},
+        EnseignementHistorique);
+  EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(courant, {}),
+               EErreurSuppressionGroupeNonAncien)
+      << "a group with normal courses is no old group";
+  EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(autreAncien, {}), EOperationNonApplicable)
+      << "Latin would take its services";
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(autreAncien));
+
+  FGroupes->SupprimerLeNomDeLAncienGroupe(ancien, {});
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(ancien));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(historique));
+  EXPECT_EQ(Relation(historique, TypeGenreRessource::Groupe, ancien), 0u);
+}
+
+// Its name alone going, a course it is the only resource of cannot lose it: the whole deletion
+// is rolled back.
+TEST_F(SuppressionGroupesBase, AFailureOnTheWayRollsTheDeletionBack) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latin}});
+  const uint32_t partage =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FAutreClasse}});
+  const uint32_t marque = Marque(latin);
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+  EXPECT_THROW(FGroupes->SupprimerLeNomDuGroupe(latin, {}), EResultat);
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_NE(Relation(cours, TypeGenreRessource::Groupe, latin), 0u);
+  EXPECT_NE(Relation(partage, TypeGenreRessource::Groupe, latin), 0u) << "rolled back";
+  EXPECT_FALSE(Table<TXiRelationGroupeComposante>().RelationsDeGroupe(latin).empty());
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+TEST_F(SuppressionGroupesBase, TheArrayFormsCountEachGroupDeleted) {
+  const uint32_t latin = Groupe("Latin"), grec = Groupe("Grec");
+  Devoir(grec);
+  const TRef<IResultat> resultat =
+      FGroupes->SupprimerTableau({latin, grec}, {}, {}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(grec));
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->NombreSucces(), 1);
+  EXPECT_EQ(partiel->ArticlesEnErreur(), std::vector<uint32_t>{grec});
+}
+
+}  // namespace
+}  // namespace calvane
