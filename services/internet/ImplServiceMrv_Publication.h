@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "services/internet/ServiceMrv_Publication.h"
+#include "storage/tables/ressources/ServicePublication.h"
 #include "services/relations/ServiceLienMrv.h"
 
 namespace calvane {

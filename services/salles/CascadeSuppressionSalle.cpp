@@ -12,14 +12,14 @@
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/familles/ServiceMrv_RelationFamille.h"
+#include "services/cours/ServiceMrv_Violation.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
-#include "services/salles/ServiceMrv_Violation.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // courses of a link are filled in here, and the whole store can be emptied at once. Main
 // thread only.
 
-#include "services/salles/ServiceMrv_Violation.h"
+#include "services/cours/ServiceMrv_Violation.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

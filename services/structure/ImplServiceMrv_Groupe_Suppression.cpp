@@ -35,6 +35,8 @@
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/ressources/ServicePublication.h"
 #include "storage/tables/viescolaire/ServiceCorrespondance.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -54,8 +56,8 @@ std::vector<uint32_t> LignesSi(TBaseXi& ABase, F&& ALignes) {
 }
 
 // What points to a deleted group once it is out of its courses, in this order, before its row
-// goes. Publications, staff links and internship-session links have no service yet: while a
-// group has such rows, its deletion is refused whole.
+// goes. Internship-session links have no service yet: while a group has such rows, its
+// deletion is refused whole.
 const TEtapeCascade kEtapesSuppressionGroupe[] = {
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        return LignesSi<TXiRelationGroupeComposante>(
@@ -71,7 +73,7 @@ const TEtapeCascade kEtapesSuppressionGroupe[] = {
        return LignesSi<TXiPublication>(
            ABase, [&](auto& ATable) { return ATable.PublicationsDeRessource(AGroupe, GroupeEx); });
      },
-     nullptr},
+     SupprimerEnTableau<IServicePublication>},
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        return LignesSi<TXiInternetRelationActualitePublic>(ABase, [&](auto& ATable) {
          return ATable.RelationsDePublic(AGroupe, InternetPublic_Groupe);
@@ -106,7 +108,7 @@ const TEtapeCascade kEtapesSuppressionGroupe[] = {
          return ATable.RelationsDeRessource(AGroupe, TypeGenreRessource::Groupe);
        });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationPersonnelRessource>},
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        const uint32_t ident = TableDeBase<TXiGroupe>(ABase).Donnees(AGroupe).Ident;
        return LignesSi<TXiCorrespondance>(ABase, [&](auto& ATable) {

@@ -20,6 +20,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
+#include "services/cours/ServiceMrv_Violation.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
@@ -30,6 +31,8 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/ressources/ServicePublication.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -50,8 +53,7 @@ T* Table(TBaseXi& ABase) {
 }
 
 // What points to a deleted part once it is out of its courses, in this order, before its row
-// goes. Violations, publications and staff links have no service yet: while a part has such
-// rows, its deletion is refused whole.
+// goes.
 const TEtapeCascade kEtapesSuppressionPartie[] = {
     {[](TBaseXi& ABase, uint32_t APartie) {
        auto* liens = Table<TXiRelationPartiesDeClasse>(ABase);
@@ -63,7 +65,7 @@ const TEtapeCascade kEtapesSuppressionPartie[] = {
        return violations ? violations->ViolationsDeRessource(APartie, PartieDivision)
                          : std::vector<uint32_t>{};
      },
-     nullptr},
+     SupprimerUnParUn<IServiceViolation>},
     {[](TBaseXi& ABase, uint32_t APartie) {
        auto* modifications = Table<TXiModificationRessource>(ABase);
        return modifications ? modifications->ModificationsDeRessource(APartie, PartieEx)
@@ -75,7 +77,7 @@ const TEtapeCascade kEtapesSuppressionPartie[] = {
        return publications ? publications->PublicationsDeRessource(APartie, PartieEx)
                            : std::vector<uint32_t>{};
      },
-     nullptr},
+     SupprimerEnTableau<IServicePublication>},
     {[](TBaseXi& ABase, uint32_t APartie) {
        auto* absences = Table<TXiAbsenceRessource>(ABase);
        return absences ? absences->AbsencesDeRessource(PartieDivision, APartie)
@@ -87,7 +89,7 @@ const TEtapeCascade kEtapesSuppressionPartie[] = {
        return personnels ? personnels->RelationsDeRessource(APartie, PartieDivision)
                          : std::vector<uint32_t>{};
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationPersonnelRessource>},
 };
 
 }  // namespace

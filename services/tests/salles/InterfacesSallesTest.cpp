@@ -11,7 +11,7 @@
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ServiceMrv_Salle.h"
-#include "services/salles/ServiceMrv_Violation.h"
+#include "services/cours/ServiceMrv_Violation.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 
 namespace calvane {

@@ -1,4 +1,4 @@
-#include "services/salles/ServiceMrv_Violation.h"
+#include "services/cours/ServiceMrv_Violation.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/internet/ServiceMrv_Publication.h"
+#include "storage/tables/ressources/ServicePublication.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 
