@@ -32,11 +32,13 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -178,6 +180,15 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiSessionDeStage>(*FBase)},
       {IServiceSuiviStage::IID, "SupprimerTableau", "ATableauSuiviStage.Elements",
        TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
+      {IServiceRelationStageMaitreDeStage::IID, "Creer", "ANumeroStage",
+       TableDeBaseSiPresente<TXiStage>(*FBase)},
+      {IServiceRelationStagePeriodeNotation::IID, "CreerTableau",
+       "ATableauPeriodesNotation.Elements", TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServiceRelationSessionDeStageRessource::IID, "Supprimer",
+       "ANumeroRelationSessionDeStageRessource",
+       TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(*FBase)},
+      {IServiceSujetDeStage::IID, "SupprimerTableau", "ATableauSujetsDeStage.Elements",
+       TableDeBaseSiPresente<TXiSujetDeStage>(*FBase)},
       {IServiceSanction::IID, "ModifierSursis", "ANumeroSanction",
        TableDeBaseSiPresente<TXiSanction>(*FBase)},
       {IServiceRetard::IID, "SupprimerTableau", "ATableauRetards.Elements",
