@@ -5,6 +5,7 @@
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 
 namespace calvane {
 
@@ -31,6 +32,9 @@ void EnregistrerFabriquesServicesRelationsMrv() {
                                TXiRelationProfesseurGEPDisciplineGEP>,
       {{"IServiceRelationProfesseurGEPDisciplineGEP",
         IServiceRelationProfesseurGEPDisciplineGEP::IID}});
+  // The companies' people.
+  EnregistrerServicesMaitresDeStage();
+  TServicesMaitresDeStageMrv::PourChaque(enregistrer);
 }
 
 }  // namespace calvane

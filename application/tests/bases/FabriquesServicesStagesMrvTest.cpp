@@ -1,5 +1,6 @@
-// Every school base the server makes lists the internship services, and their cascades reach
-// one another through the base's list: a session deleted there takes its class links.
+// Every school base the server makes lists the internship and tutor services, and their
+// cascades reach one another through the base's list: a session deleted there takes its class
+// links, a tutor made there gets its accounts from the accounts' queries.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 #include "services/stages/ServicesStages.h"
 
 namespace calvane {
@@ -75,6 +80,25 @@ TEST_F(FabriquesServicesStagesMrv, ASessionDeletedThroughTheServerBaseTakesItsCl
   Service<IServiceSessionDeStage>()->Supprimer(session);
   EXPECT_FALSE(Table<TXiSessionDeStage>().ArticleExiste(session));
   EXPECT_FALSE(Table<TXiRelationSessionDeStageRessource>().ArticleExiste(lien));
+}
+
+TEST_F(FabriquesServicesStagesMrv, ATutorMadeThroughTheServerBaseHasItsTwoAccounts) {
+  ASSERT_TRUE(FServeur->FLocale->ProxyRecense(IServiceMaitreDeStage::IID));
+  auto& entreprises = Table<TXiEntreprise>();
+  TypeEntreprise entreprise = entreprises.NouvelArticle();
+  entreprise.Ident = entreprises.NouvelIdent();
+  entreprise.RaisonSociale = "Garage";
+  const uint32_t garage = entreprises.TCustomXi::Creer(&entreprise);
+  ASSERT_NE(garage, 0u);
+  uint32_t tuteur = 0;
+  Service<IServiceMaitreDeStage>()->Creer(garage, "Bernard", "Paul", tuteur);
+  const TypeMaitreDeStage ligne = Table<TXiMaitreDeStage>().Donnees(tuteur);
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(ligne.NumeroAuthentifiant));
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(ligne.NumeroAuthentifiantENT));
+  EXPECT_EQ(ligne.NumeroAuthentifiantCAS, 0u);
+  Service<IServiceMaitreDeStage>()->Supprimer(tuteur);
+  EXPECT_FALSE(Table<TXiMaitreDeStage>().ArticleExiste(tuteur));
+  EXPECT_FALSE(Table<TXiAuthentifiant>().ArticleExiste(ligne.NumeroAuthentifiantENT));
 }
 
 }  // namespace
