@@ -5,10 +5,10 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "services/entreprises/CoordonneesPersonne.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ComptesServicePersonne.h"
-#include "services/responsables/CoordonneesPersonne.h"
 #include "services/responsables/SuppressionsPersonnes.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/stages/ServiceRelationStageMaitreDeStage.h"
@@ -190,16 +190,8 @@ void TServiceMaitreDeStage::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroMai
                                                              TypeMaitreDeStage& AMaitreDeStage,
                                                              TypeCoordonnees& ACoordonnees) {
   EnTransaction([&]() -> TRef<IResultat> {
-    TypeMaitreDeStage maitre;
-    Maitres(Base()).LireArticle(ANumeroMaitreDeStage, maitre);
-    const TRef<IServiceCoordonnees> contacts = ServiceDe<IServiceCoordonnees>(*this);
-    if (maitre.NumeroCoordonnees != 0 &&
-        TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(maitre.NumeroCoordonnees)) {
-      contacts->ModifierSurModele(maitre.NumeroCoordonnees, ACoordonnees);
-      AMaitreDeStage.NumeroCoordonnees = maitre.NumeroCoordonnees;
-    } else {
-      contacts->CreerSurModele(ACoordonnees, AMaitreDeStage.NumeroCoordonnees);
-    }
+    AMaitreDeStage.NumeroCoordonnees =
+        ModifierOuCreerCoordonneesDe(*this, Maitres(Base()), ANumeroMaitreDeStage, ACoordonnees);
     TComptesMaitre(*this, Maitres(Base()), GConnex_MaitresStages)
         .ModifierSurModele(
             ANumeroMaitreDeStage, AMaitreDeStage,

@@ -1,8 +1,8 @@
 #pragma once
 
-// The change of one contact field of a person (tutor, responsible, head office) through the
-// contacts' service: on the person's live contact row, or on a new row made for the person when
-// he has none yet. Main thread only.
+// The contact details of a person (tutor, responsible, head office) changed through the
+// contacts' service: one field, or the whole row, on the person's live contact row, or on a new
+// row made for the person when he has none yet. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +43,24 @@ void ModifierCoordonneeDe(const TServiceMorvex& AService, TTable& APersonnes, ui
     if (AChangement.ApresCreation) AChangement.Changement(*contacts, ligne.NumeroCoordonnees);
     return {};
   });
+}
+
+// The whole row: written in place when live, else made from the record and named by the person;
+// answers the number. Runs inside the caller's transaction.
+template <class TTable>
+uint32_t ModifierOuCreerCoordonneesDe(const TServiceMorvex& AService, TTable& APersonnes,
+                                      uint32_t APersonne, TypeCoordonnees& ACoordonnees) {
+  typename TTable::TypeArticle ligne;
+  APersonnes.LireArticle(APersonne, ligne);
+  const TRef<IServiceCoordonnees> contacts = ServiceDe<IServiceCoordonnees>(AService);
+  if (ligne.NumeroCoordonnees != 0 &&
+      TableDeBase<TXiCoordonnees>(AService.Base()).ArticleExiste(ligne.NumeroCoordonnees)) {
+    contacts->ModifierSurModele(ligne.NumeroCoordonnees, ACoordonnees);
+    return ligne.NumeroCoordonnees;
+  }
+  contacts->CreerSurModele(ACoordonnees, ligne.NumeroCoordonnees);
+  APersonnes.Modifier(APersonne, ligne);
+  return ligne.NumeroCoordonnees;
 }
 
 }  // namespace calvane
