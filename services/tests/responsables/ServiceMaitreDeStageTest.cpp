@@ -17,6 +17,7 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
@@ -243,6 +244,48 @@ TEST_F(ServiceMaitreDeStage, AWholeRowChangeWritesTheContactRowInPlaceAndKeepsTh
   EXPECT_EQ(Ligne(tuteur).NumeroCoordonnees, avant.NumeroCoordonnees);
   EXPECT_EQ(Contacts().Donnees(avant.NumeroCoordonnees).Email, "p@garage.fr");
   EXPECT_EQ(Ligne(tuteur).NumeroAuthentifiantCAS, avant.NumeroAuthentifiantCAS);
+}
+
+TEST_F(ServiceMaitreDeStage, BothCompanySettersAgreeAndTheTableRefusesNoCompany) {
+  const uint32_t tuteur = Tuteur();
+  TypeEntreprise entreprise = FEssai.Table<TXiEntreprise>().NouvelArticle();
+  entreprise.RaisonSociale = "Carrosserie";
+  const uint32_t carrosserie = FEssai.Table<TXiEntreprise>().Creer(entreprise);
+  FMaitres->ModifierEntreprise(tuteur, carrosserie);
+  EXPECT_EQ(Ligne(tuteur).NumeroEntreprise, carrosserie);
+  FMaitres->ModifierNumeroEntreprise(tuteur, FGarage);
+  EXPECT_EQ(Ligne(tuteur).NumeroEntreprise, FGarage);
+  EXPECT_ANY_THROW(FMaitres->ModifierEntreprise(tuteur, 0));
+  EXPECT_ANY_THROW(FMaitres->ModifierNumeroEntreprise(tuteur, 999));
+  EXPECT_EQ(Ligne(tuteur).NumeroEntreprise, FGarage);
+}
+
+TEST_F(ServiceMaitreDeStage, DrawnENTLoginsCountNoSuccessAndDropTheCASAccount) {
+  const uint32_t tuteur = Tuteur();
+  FMaitres->ModifierLoginCAS(tuteur, Login("cas.paul"));
+  const TypeLoginChiffre avant = Comptes().Donnees(Ligne(tuteur).NumeroAuthentifiantENT).Login;
+  const TRef<IResultat> resultat =
+      FMaitres->ModifierLoginENTTableau({tuteur}, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Ligne(tuteur).NumeroAuthentifiantCAS, 0u);
+  const TypeLoginChiffre apres = Comptes().Donnees(Ligne(tuteur).NumeroAuthentifiantENT).Login;
+  EXPECT_FALSE(apres.MemeValeurQue(avant));
+  EXPECT_EQ(apres.EnClair().size(), 16u);
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->NombreSucces(), 0);
+}
+
+TEST_F(ServiceMaitreDeStage, ContactFlagsGoToTheContactRow) {
+  const uint32_t tuteur = Tuteur();
+  FMaitres->ModifierSMSAutorise(tuteur, true);
+  FMaitres->ModifierDestMail(tuteur, true);
+  const TypeCoordonnees& contact = Contacts().Donnees(Ligne(tuteur).NumeroCoordonnees);
+  EXPECT_TRUE(contact.SMSAutorise);
+  EXPECT_TRUE(contact.EmailAutorise);
+  FMaitres->ModifierEstMaitreDeStage(tuteur, true);
+  FMaitres->ModifierEstResponsableEntreprise(tuteur, true);
+  EXPECT_TRUE(Ligne(tuteur).EstMaitreDeStage);
+  EXPECT_TRUE(Ligne(tuteur).EstResponsableEntreprise);
 }
 
 TEST(InterfaceMaitreDeStage, SlotsAndRowsMatchTheCommittedList) {
