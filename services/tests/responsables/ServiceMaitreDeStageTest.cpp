@@ -25,6 +25,7 @@
 #include "services/stages/ServicesStages.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/client/AccesseursServices.h"
 
 namespace calvane {
 namespace {
