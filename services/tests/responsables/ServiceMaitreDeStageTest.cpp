@@ -289,6 +289,25 @@ TEST_F(ServiceMaitreDeStage, ContactFlagsGoToTheContactRow) {
   EXPECT_TRUE(Ligne(tuteur).EstResponsableEntreprise);
 }
 
+TEST_F(ServiceMaitreDeStage, AWholeRowWithAnAccountWritesTheLiveWebSpaceAccountInPlace) {
+  const uint32_t tuteur = Tuteur();
+  const TypeMaitreDeStage avant = Ligne(tuteur);
+  TypeMaitreDeStage modele = avant;
+  modele.Prenoms = "Paul-Henri";
+  TypeCoordonnees contact = Contacts().NouvelArticle();
+  contact.TelephoneFixe = "0102030405";
+  TypeAuthentifiant compte = Comptes().Donnees(avant.NumeroAuthentifiant);
+  compte.Login = Login("paul.henri");
+  FMaitres->ModifierSurModeleAvecCoordonneesEtAuthentifiant(tuteur, modele, contact, compte, false);
+  EXPECT_EQ(Ligne(tuteur).Prenoms, "Paul-Henri");
+  EXPECT_EQ(Ligne(tuteur).NumeroAuthentifiant, avant.NumeroAuthentifiant);
+  EXPECT_TRUE(Comptes().Donnees(avant.NumeroAuthentifiant).Login.MemeValeurQue("paul.henri"));
+  ASSERT_TRUE(Contacts().ArticleExiste(Ligne(tuteur).NumeroCoordonnees));
+  EXPECT_EQ(Contacts().Donnees(Ligne(tuteur).NumeroCoordonnees).TelephoneFixe, "0102030405");
+  EXPECT_THROW(FMaitres->ModifierSurModeleAvecCoordonnees(999, modele, contact),
+               EExceptionArticleInexistant);
+}
+
 TEST(InterfaceMaitreDeStage, SlotsAndRowsMatchTheCommittedList) {
   TRegistreInterfacesInvocables::Enregistrer(IServiceMaitreDeStage::Table());
   essai::TBaseXiMrvEssai base;
