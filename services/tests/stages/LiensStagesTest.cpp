@@ -291,6 +291,29 @@ TEST_F(LiensStages, OnlyAGroupLinkTakesAnotherGroupAndTheSameValueWritesNothing)
             latin);
 }
 
+TEST_F(LiensStages, AnAllOrNothingGroupArrayUndoesWhatItChangedAtTheFirstRefusal) {
+  auto groupe = [this](const std::string& ANom) {
+    TypeGroupe ligne = FEssai.Table<TXiGroupe>().NouvelArticle();
+    ligne.NomZAV = ligne.NomCALVANE = ANom;
+    return FEssai.Table<TXiGroupe>().Creer(ligne);
+  };
+  const uint32_t option = groupe("Option"), latin = groupe("Latin"), grec = groupe("Grec");
+  // The class link must be asked for a group that is not its own number.
+  ASSERT_NE(latin, F2A);
+  ASSERT_NE(grec, F2A);
+  uint32_t lienGroupe = 0;
+  FRessources->Creer(FSession, Groupe, option, lienGroupe);
+  const uint32_t lienClasse = LienClasse(F2A);
+  auto& liens = FEssai.Table<TXiRelationSessionDeStageRessource>();
+  EXPECT_ANY_THROW(
+      FRessources->ModifierGroupeTableau({lienGroupe, lienClasse}, latin, OOT_AnnulerSiErreur));
+  EXPECT_EQ(liens.Donnees(lienGroupe).NumeroRessource, option);
+  // Going on past failures, the group link changes and nothing is reported.
+  FRessources->ModifierGroupeTableau({lienClasse, lienGroupe}, grec, OOT_ContinuerSiErreur);
+  EXPECT_EQ(liens.Donnees(lienGroupe).NumeroRessource, grec);
+  EXPECT_EQ(liens.Donnees(lienClasse).NumeroRessource, F2A);
+}
+
 TEST_F(LiensStages, ASessionChangeLinksThePupilsClassesOnlyWhenAsked) {
   auto& liens = FEssai.Table<TXiRelationSessionDeStageRessource>();
   FStages->ModifierNumeroSessionDeStage(FStage, FSession, false);
