@@ -1,4 +1,5 @@
 #include "application/bases/FabriquesServicesRelationsMrv.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "foundation/invocation/TableServiceInvocable.h"
@@ -34,6 +35,9 @@ void EnregistrerFabriquesServicesRelationsMrv() {
   // The web-space services made from a descriptor.
   EnregistrerServicesInternet();
   TServicesInternetMrv::PourChaque(enregistrer);
+  // The companies' people.
+  EnregistrerServicesMaitresDeStage();
+  TServicesMaitresDeStageMrv::PourChaque(enregistrer);
 }
 
 }  // namespace calvane

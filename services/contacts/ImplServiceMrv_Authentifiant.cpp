@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
@@ -130,8 +131,8 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
                                                     AffecterPar<IServiceEleve>(*this));
     DetacherTitulaires<TRequetesAuthentifiantInspecteur>(
         *base, ANumeroAuthentifiant, communs, AffecterPar<IServiceInspecteurPedagogique>(*this));
-    DetacherTitulaires<TRequetesAuthentifiantMaitreDeStage>(*base, ANumeroAuthentifiant, communs,
-                                                            {});
+    DetacherTitulaires<TRequetesAuthentifiantMaitreDeStage>(
+        *base, ANumeroAuthentifiant, communs, AffecterPar<IServiceMaitreDeStage>(*this));
   });
 }
 

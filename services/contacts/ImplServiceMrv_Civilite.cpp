@@ -3,6 +3,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
@@ -33,14 +34,6 @@ std::vector<uint32_t> Titulaires(TBaseXi& ABase, TXiCivilite& ACivilites, uint32
 
 void VerifierResultat(const TRef<IResultat>& AResultat) {
   if (AResultat && AResultat->EstErreur()) throw EResultat(AResultat);
-}
-
-// Persons whose service is not built yet keep the civility from going while they hold it.
-template <class X>
-void RefuserSiTitulaires(TBaseXi& ABase, TXiCivilite& ACivilites, uint32_t ACivilite) {
-  if (!Titulaires<X>(ABase, ACivilites, ACivilite).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceCivilite.Supprimer d'une civilité portée");
 }
 
 // The holders of table X lose the civility in one array call of their service S.
@@ -90,7 +83,7 @@ void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
     RetirerCivilite<TXiPersonnel, IServicePersonnel>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiProfesseur, IServiceProfesseur>(*this, civilites, ANumeroCivilite);
     RetirerCivilite<TXiResponsableGEP, IServiceResponsableGEP>(*this, civilites, ANumeroCivilite);
-    RefuserSiTitulaires<TXiMaitreDeStage>(base, civilites, ANumeroCivilite);
+    RetirerCivilite<TXiMaitreDeStage, IServiceMaitreDeStage>(*this, civilites, ANumeroCivilite);
   });
 }
 

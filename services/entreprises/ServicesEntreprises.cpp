@@ -10,6 +10,7 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceFonctionEntreprise,
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceMetier, CALVANE_METHODES_IServiceMetier)
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationEntrepriseMetier,
                                         CALVANE_METHODES_IServiceRelationEntrepriseMetier)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceSiegeSocial, CALVANE_METHODES_IServiceSiegeSocial)
 
 void EnregistrerServicesEntreprises() {
   EnregistrerServicesDeListe<TServicesEntreprisesMrv>();

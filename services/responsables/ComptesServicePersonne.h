@@ -50,7 +50,9 @@ class TComptesServicePersonne {
       case GAut_CAS:
         return &TLigne::NumeroAuthentifiantCAS;
       case GAut_ImportENT:
-        return &TLigne::NumeroAuthentifiantImportENT;
+        if constexpr (requires { &TLigne::NumeroAuthentifiantImportENT; })
+          return &TLigne::NumeroAuthentifiantImportENT;
+        return nullptr;
       default:
         return nullptr;
     }
@@ -165,8 +167,8 @@ class TComptesServicePersonne {
   }
 
   // The initial account of the kind, made through the accounts' service with the login and
-  // password the queries give, enciphered; none for CAS (the reference goes to 0); an account
-  // of a kind the row holds none of is made and deleted again. The replaced account stays.
+  // password the queries give, enciphered; none for CAS (the reference goes to 0), and none of
+  // a kind the row holds none of, since nothing would name it. The replaced account stays.
   void AffecterAuthentifiantInitialDeGenre(uint32_t APersonne, TypeGenreAuthentifiant AGenre) {
     TLigne ligne;
     FPersonnes.LireArticle(APersonne, ligne);
@@ -176,15 +178,11 @@ class TComptesServicePersonne {
         FPersonnes.Modifier(APersonne, ligne);
         return {};
       }
-      const TRef<IServiceAuthentifiant> comptes = Comptes();
+      const TypeChamp champ = AGenre == GAut_Morvex || AGenre == GAut_ENT ? Champ(AGenre) : nullptr;
+      if (champ == nullptr) return {};
       TypeAuthentifiant compte = CompteInitial(APersonne, AGenre);
       uint32_t cree = 0;
-      comptes->Creer(compte, cree);
-      const TypeChamp champ = AGenre == GAut_Morvex || AGenre == GAut_ENT ? Champ(AGenre) : nullptr;
-      if (champ == nullptr) {
-        comptes->Supprimer(cree);
-        return {};
-      }
+      Comptes()->Creer(compte, cree);
       ligne.*champ = cree;
       FPersonnes.Modifier(APersonne, ligne);
       return {};

@@ -25,6 +25,7 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
+#include "services/entreprises/CoordonneesPersonne.h"
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
@@ -169,87 +170,101 @@ CALVANE_PP_CHAMP_RESPONSABLE(ModifierDestinataireInfosGenerales, bool, ADestinat
 
 #undef CALVANE_PP_CHAMP_RESPONSABLE
 
-void TServiceResponsable::ModifierCoordonneesDe(
-    uint32_t ANumeroResponsable, const std::function<void(TypeCoordonnees&)>& AChangement) {
-  TypeResponsable responsable;
-  Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
-  EnTransaction([&]() -> TRef<IResultat> {
-    auto& coordonnees = TableDeBase<TXiCoordonnees>(Base());
-    if (coordonnees.ArticleExiste(responsable.NumeroCoordonnees)) {
-      ModifierChampService(*this, coordonnees, responsable.NumeroCoordonnees, AChangement);
-    } else {
-      TypeCoordonnees nouvelles = coordonnees.NouvelArticle();
-      AChangement(nouvelles);
-      responsable.NumeroCoordonnees = coordonnees.Creer(nouvelles);
-      Responsables(Base()).Modifier(ANumeroResponsable, responsable);
-    }
-    return {};
-  });
-}
-
 void TServiceResponsable::ModifierAdresse1(uint32_t ANumeroResponsable,
                                            const std::string& AAdresse1) {
   TypeResponsable responsable;
   Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
   VerifierIdentite(responsable, AAdresse1, ANumeroResponsable);
-  ModifierCoordonneesDe(ANumeroResponsable,
-                        [&](TypeCoordonnees& ACoordonnees) { ACoordonnees.Adresse1 = AAdresse1; });
+  ModifierCoordonneeDe(*this, Responsables(Base()), ANumeroResponsable,
+                       {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+                          AContacts.ModifierAdresse1(ANumero, AAdresse1);
+                        },
+                        [&](TypeCoordonnees& ANouvelle) { ANouvelle.Adresse1 = AAdresse1; }});
 }
 
-#define CALVANE_PP_COORDONNEE_RESPONSABLE(Nom, Type, Parametre, Changement, Avant)                 \
-  void TServiceResponsable::Nom(uint32_t ANumeroResponsable, Type Parametre) {                     \
-    Avant;                                                                                         \
-    ModifierCoordonneesDe(ANumeroResponsable, [&](TypeCoordonnees& ACoordonnees) { Changement; }); \
+// Through the contacts' service on the live row; a new row made with the field set otherwise.
+#define CALVANE_PP_COORDONNEE_RESPONSABLE(Nom, Type, Parametre, Appel, Champ, Avant)          \
+  void TServiceResponsable::Nom(uint32_t ANumeroResponsable, Type Parametre) {                \
+    Avant;                                                                                    \
+    ModifierCoordonneeDe(*this, Responsables(Base()), ANumeroResponsable,                     \
+                         {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {             \
+                            AContacts.Appel(ANumero, Parametre);                              \
+                          },                                                                  \
+                          [&](TypeCoordonnees& ANouvelle) { ANouvelle.Champ = Parametre; }}); \
   }
 
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse2, const std::string&, AAdresse2,
-                                  ACoordonnees.Adresse2 = AAdresse2, (void)0)
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse3, const std::string&, AAdresse3,
-                                  ACoordonnees.Adresse3 = AAdresse3, (void)0)
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse4, const std::string&, AAdresse4,
-                                  ACoordonnees.Adresse4 = AAdresse4, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse2, const std::string&, AAdresse2, ModifierAdresse2,
+                                  Adresse2, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse3, const std::string&, AAdresse3, ModifierAdresse3,
+                                  Adresse3, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdresse4, const std::string&, AAdresse4, ModifierAdresse4,
+                                  Adresse4, (void)0)
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierCodePostal, const std::string&, ACodePostal,
-                                  ACoordonnees.CodePostal = ACodePostal, (void)0)
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierVille, uint32_t, ANumeroVille,
-                                  ACoordonnees.NumeroVille = ANumeroVille,
-                                  VerifierReference<TXiVille>(Base(), ANumeroVille))
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierPays, uint32_t, ANumeroPays,
-                                  ACoordonnees.NumeroPays = ANumeroPays,
-                                  VerifierReference<TXiPays>(Base(), ANumeroPays))
+                                  ModifierCodePostal, CodePostal, (void)0)
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierVille, uint32_t, ANumeroVille, ModifierNumeroVille,
+                                  NumeroVille, VerifierReference<TXiVille>(Base(), ANumeroVille))
+CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierPays, uint32_t, ANumeroPays, ModifierNumeroPays,
+                                  NumeroPays, VerifierReference<TXiPays>(Base(), ANumeroPays))
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAdressePrivee, bool, AAdressePrivee,
-                                  ACoordonnees.AdressePrivee = AAdressePrivee, (void)0)
+                                  ModifierAdressePrivee, AdressePrivee, (void)0)
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephoneFixe, const std::string&, ATelephoneFixe,
-                                  ACoordonnees.TelephoneFixe = ATelephoneFixe, (void)0)
+                                  ModifierTelephoneFixe, TelephoneFixe, (void)0)
+// The office telephone is the contact row's other telephone.
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephoneBureau, const std::string&, ATelephoneBureau,
-                                  ACoordonnees.AutreTelephone = ATelephoneBureau, (void)0)
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierTelephonePortable, const std::string&, ATelephonePortable,
-                                  ACoordonnees.TelephonePortable.Numero = ATelephonePortable,
-                                  (void)0)
-CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierIndicatif, const std::string&, AAIndicatif,
-                                  ACoordonnees.TelephonePortable.Indicatif = AAIndicatif, (void)0)
+                                  ModifierAutreTelephone, AutreTelephone, (void)0)
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationEmail, bool, AAutorisationEmail,
-                                  ACoordonnees.EmailAutorise = AAutorisationEmail, (void)0)
+                                  ModifierEmailAutorise, EmailAutorise, (void)0)
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationSMS, bool, AAutorisationSMS,
-                                  ACoordonnees.SMSAutorise = AAutorisationSMS, (void)0)
+                                  ModifierSMSAutorise, SMSAutorise, (void)0)
 CALVANE_PP_COORDONNEE_RESPONSABLE(ModifierAutorisationCourrierPapier, bool,
-                                  AAutorisationCourrierPapier,
-                                  ACoordonnees.CourrierPapierAutorise = AAutorisationCourrierPapier,
-                                  (void)0)
+                                  AAutorisationCourrierPapier, ModifierCourrierPapierAutorise,
+                                  CourrierPapierAutorise, (void)0)
 
 #undef CALVANE_PP_COORDONNEE_RESPONSABLE
 
+// The stored dialling code stays with a new number, and the other way round.
+void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
+                                                    const std::string& ATelephonePortable) {
+  ModifierCoordonneeDe(
+      *this, Responsables(Base()), ANumeroResponsable,
+      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+         TypeTelephonePortable portable =
+             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
+         portable.Numero = ATelephonePortable;
+         AContacts.ModifierTelephonePortable(ANumero, portable);
+       },
+       [&](TypeCoordonnees& ANouvelle) {
+         ANouvelle.TelephonePortable.Numero = ATelephonePortable;
+       }});
+}
+
+void TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable,
+                                            const std::string& AAIndicatif) {
+  ModifierCoordonneeDe(
+      *this, Responsables(Base()), ANumeroResponsable,
+      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+         TypeTelephonePortable portable =
+             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
+         portable.Indicatif = AAIndicatif;
+         AContacts.ModifierTelephonePortable(ANumero, portable);
+       },
+       [&](TypeCoordonnees& ANouvelle) { ANouvelle.TelephonePortable.Indicatif = AAIndicatif; }});
+}
+
+// A stored address follows the consent rule always; a first one, as the caller asks.
 void TServiceResponsable::ModifierEmail(uint32_t ANumeroResponsable, const std::string& AEmail,
                                         bool ACorrDefautEmailAutorise) {
   TypeResponsable responsable;
   Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
-  // A stored address follows the consent rule always; a first one, as the caller asks.
   const bool corriger =
       TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(responsable.NumeroCoordonnees) ||
       ACorrDefautEmailAutorise;
-  ModifierCoordonneesDe(ANumeroResponsable, [&](TypeCoordonnees& ACoordonnees) {
-    ACoordonnees.Email = AEmail;
-    if (corriger) ACoordonnees.EmailAutorise = !AEmail.empty();
-  });
+  ModifierCoordonneeDe(*this, Responsables(Base()), ANumeroResponsable,
+                       {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+                          AContacts.ModifierEmail(ANumero, AEmail, corriger);
+                        },
+                        {},
+                        true});
 }
 
 #define CALVANE_PP_TABLEAU_RESPONSABLE(Nom, Type, Parametre)                                     \

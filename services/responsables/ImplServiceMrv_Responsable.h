@@ -173,9 +173,6 @@ class TServiceResponsable : public TServiceMorvex, public TServiceResponsableNon
                         uint32_t AExclu);
   void CreerComptesManquants(TypeResponsable& AResponsable);
   uint32_t CreerLigne(TypeResponsable& AResponsable);
-  // Changes the contact row of the responsible, made with that change alone when he has none.
-  void ModifierCoordonneesDe(uint32_t ANumeroResponsable,
-                             const std::function<void(TypeCoordonnees&)>& AChangement);
   void ReinitialiserSMS(const std::vector<uint32_t>* ARestriction);
   // His availabilities for parent-teacher meetings, then the meetings he takes part in.
   void SupprimerRencontres(uint32_t ANumeroResponsable);

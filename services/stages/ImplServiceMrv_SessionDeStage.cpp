@@ -3,7 +3,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/stages/ImplServiceMrv_Stage.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
 
 namespace calvane {
 
@@ -104,10 +104,12 @@ void TServiceSessionDeStage::Supprimer(uint32_t ANumeroSessionDeStage) {
             TableDeBase<TXiStage>(base).StagesDeSession(ANumeroSessionDeStage);
         !stages.empty())
       ServiceDe<IServiceStage>(*this)->EnleverSessionDeTableauStages(stages, OOT_AnnulerSiErreur);
-    ExigerServiceRecense(!TableDeBase<TXiRelationSessionDeStageRessource>(base)
-                              .RelationsDeSession(ANumeroSessionDeStage)
-                              .empty(),
-                         kGuidServiceRelationSessionDeStageRessource);
+    if (const std::vector<uint32_t> liens =
+            TableDeBase<TXiRelationSessionDeStageRessource>(base).RelationsDeSession(
+                ANumeroSessionDeStage);
+        !liens.empty())
+      ServiceDe<IServiceRelationSessionDeStageRessource>(*this)->SupprimerTableau(
+          liens, OOT_AnnulerSiErreur);
     sessions.Supprimer(ANumeroSessionDeStage);
     return {};
   });

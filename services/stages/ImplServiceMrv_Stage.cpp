@@ -27,9 +27,12 @@
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
+#include "storage/tables/stages/ServiceRelationStageMaitreDeStage.h"
+#include "storage/tables/stages/ServiceRelationStagePeriodeNotation.h"
+#include "storage/tables/stages/ServiceRelationStageProfesseur.h"
 
 namespace calvane {
 
@@ -39,18 +42,12 @@ using F = TypeFormeStandard;
 using TFormesStage = TFormesStandardLien<TXiStage>;
 using TFormesSuiviStage = TFormesStandardLien<TXiSuiviStage>;
 
-// The link services of an internship's tutors, teachers and grading periods, and of a session's
-// classes, are not built yet: a change that needs one is refused whole.
-constexpr char kGuidLienMaitreDeStage[] = "{247A61B5-D8A9-457A-9987-D7EDF60144E8}";
-constexpr char kGuidLienProfesseur[] = "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}";
-constexpr char kGuidLienPeriodeNotation[] = "{67F2D5A0-6B8D-4867-83B6-889D7176BA1D}";
-
-// Whether rows of Xi name the internship; their references are declared, so the index answers.
+// The rows of Xi that name the internship; their references are declared, so the index answers.
 template <class Xi>
-bool ALignesDeStage(TBaseXi& ABase, uint32_t AStage) {
+std::vector<uint32_t> LignesDeStage(TBaseXi& ABase, uint32_t AStage) {
   auto* table = TableDeBaseSiPresente<Xi>(ABase);
-  return table &&
-         !TableDeBase<TXiStage>(ABase).ArticlesReferencantDepuisTable(AStage, table).empty();
+  if (!table) return {};
+  return TableDeBase<TXiStage>(ABase).ArticlesReferencantDepuisTable(AStage, table);
 }
 
 TParametreLigneLien Ligne(std::string_view AParametre, std::string_view AChamp,
@@ -259,8 +256,11 @@ void TServiceStage::LierSessionAuxClasses(uint32_t AStage, uint32_t ASession) {
   const TypeEnsembleCardinal classes = RequetesExigeesDeBaseMrv<TRequetesEleve>(base).ClassesDEleve(
       stages.Donnees(AStage).NumeroEleve, annee.GetPremiereDate(), annee.GetDerniereDate());
   for (const uint32_t classe : classes)
-    ExigerServiceRecense(liens.RelationSessionRessource(ASession, ::calvane::Classe, classe) == 0,
-                         kGuidServiceRelationSessionDeStageRessource);
+    if (liens.RelationSessionRessource(ASession, ::calvane::Classe, classe) == 0) {
+      uint32_t cree = 0;
+      ServiceDe<IServiceRelationSessionDeStageRessource>(*this)->Creer(ASession, ::calvane::Classe,
+                                                                       classe, cree);
+    }
 }
 
 void TServiceStage::ModifierSujetDetaille(uint32_t ANumeroStage, const std::string& AValeur) {
@@ -442,15 +442,20 @@ void TServiceStage::SupprimerStage(uint32_t AStage) {
   EnTransaction([&]() -> TRef<IResultat> {
     TXiDatesStage& periodes = TableDeBase<TXiDatesStage>(base);
     for (const uint32_t periode : periodes.DatesDeStage(AStage)) periodes.Supprimer(periode);
-    ExigerServiceRecense(ALignesDeStage<TXiRelationStageMaitreDeStage>(base, AStage),
-                         kGuidLienMaitreDeStage);
-    ExigerServiceRecense(ALignesDeStage<TXiRelationStageProfesseur>(base, AStage),
-                         kGuidLienProfesseur);
+    if (const auto liens = LignesDeStage<TXiRelationStageMaitreDeStage>(base, AStage);
+        !liens.empty())
+      ServiceDe<IServiceRelationStageMaitreDeStage>(*this)->SupprimerTableau(liens,
+                                                                             OOT_AnnulerSiErreur);
+    if (const auto liens = LignesDeStage<TXiRelationStageProfesseur>(base, AStage); !liens.empty())
+      ServiceDe<IServiceRelationStageProfesseur>(*this)->SupprimerTableau(liens,
+                                                                          OOT_AnnulerSiErreur);
     if (auto* suivis = TableDeBaseSiPresente<TXiSuiviStage>(base))
       if (const std::vector<uint32_t> liste = suivis->SuivisDeStage(AStage); !liste.empty())
         ServiceDe<IServiceSuiviStage>(*this)->SupprimerTableau(liste, OOT_AnnulerSiErreur);
-    ExigerServiceRecense(ALignesDeStage<TXiRelationStagePeriodeNotation>(base, AStage),
-                         kGuidLienPeriodeNotation);
+    if (const auto liens = LignesDeStage<TXiRelationStagePeriodeNotation>(base, AStage);
+        !liens.empty())
+      ServiceDe<IServiceRelationStagePeriodeNotation>(*this)->SupprimerTableau(liens,
+                                                                               OOT_AnnulerSiErreur);
     AvantSuppressionEvenementVS(*this, GEVS_Stage, AStage);
     stages.Supprimer(AStage);
     return {};

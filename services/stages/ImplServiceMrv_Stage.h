@@ -8,11 +8,6 @@
 
 namespace calvane {
 
-// The service of the links between sessions and classes or groups is not built yet: a change
-// that would make or drop such a link is refused whole.
-inline constexpr char kGuidServiceRelationSessionDeStageRessource[] =
-    "{B39B54F8-9420-4375-98F2-F6719B12E2B6}";
-
 using TServiceLienStage = TServiceLienMrv<IServiceStage, TXiStage>;
 
 class TServiceStage : public TServiceLienStage, public virtual IServiceStage {

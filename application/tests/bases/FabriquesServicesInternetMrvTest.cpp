@@ -24,7 +24,7 @@
 #include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
-#include "services/internet/ServiceMrv_Publication.h"
+#include "storage/tables/ressources/ServicePublication.h"
 #include "services/internet/ServiceMrv_StatsPageInternet.h"
 #include "services/internet/ServiceMrv_StatsUtilisateurInternet.h"
 #include "services/responsables/ServiceMrv_Responsable.h"

@@ -35,11 +35,13 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -217,6 +219,15 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        "ATableauCoursDomaine.Cours.Elements", TableDeBaseSiPresente<TXiCours>(*FBase)},
       {IServiceVisaCahierDeTexte::IID, "ModifierDateVisaTableau",
        "ATableauVisasCahierDeTexte.Elements", TableDeBaseSiPresente<TXiVisaCahierDeTexte>(*FBase)},
+      {IServiceRelationStageMaitreDeStage::IID, "Creer", "ANumeroStage",
+       TableDeBaseSiPresente<TXiStage>(*FBase)},
+      {IServiceRelationStagePeriodeNotation::IID, "CreerTableau",
+       "ATableauPeriodesNotation.Elements", TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServiceRelationSessionDeStageRessource::IID, "Supprimer",
+       "ANumeroRelationSessionDeStageRessource",
+       TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(*FBase)},
+      {IServiceSujetDeStage::IID, "SupprimerTableau", "ATableauSujetsDeStage.Elements",
+       TableDeBaseSiPresente<TXiSujetDeStage>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -11,6 +11,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -18,10 +19,12 @@
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
+#include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -95,12 +98,28 @@ TEST_F(ServiceCiviliteTest, ACivilityGoesOnceEveryKindOfHolderHasLostIt) {
 }
 
 TEST_F(ServiceCiviliteTest, AHolderThatCannotLoseItKeepsTheCivilityOnEveryone) {
-  // Internship tutors have no service to take it off them yet.
+  // The base lists no tutors' service to take it off them.
   const uint32_t tuteur = Porteur<TXiMaitreDeStage>();
   EXPECT_THROW(FCivilites->Supprimer(FCivilite), std::exception);
   EXPECT_TRUE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
   EXPECT_EQ(Civilites(), (std::vector<uint32_t>{FCivilite, FCivilite, FCivilite, FCivilite}));
   EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
+}
+
+TEST_F(ServiceCiviliteTest, ATutorLosesTheCivilityThroughItsService) {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceMaitreDeStage::Table());
+  TServiceInvocable::CreerService<TServiceMaitreDeStage>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceAuthentifiant>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TypeEntreprise entreprise = FEssai.Table<TXiEntreprise>().NouvelArticle();
+  entreprise.RaisonSociale = "Garage";
+  const uint32_t garage = FEssai.Table<TXiEntreprise>().Creer(entreprise);
+  uint32_t tuteur = 0;
+  FListe.GetProxyParInterface<IServiceMaitreDeStage>()->Creer(garage, "DURAND", "Luc", tuteur);
+  FListe.GetProxyParInterface<IServiceMaitreDeStage>()->ModifierCivilite(tuteur, FCivilite);
+  ASSERT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), FCivilite);
+  FCivilites->Supprimer(FCivilite);
+  EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(FCivilite));
+  EXPECT_EQ(CiviliteDe<TXiMaitreDeStage>(tuteur), 0u);
 }
 
 TEST_F(ServiceCiviliteTest, ANationalDatabaseGuardianLosesTheCivilityThroughItsService) {

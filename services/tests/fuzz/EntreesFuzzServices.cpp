@@ -1,5 +1,9 @@
 #include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/tests/fuzz/EntreesFuzzServices.h"
+// The companies' people.
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
+#include "services/stages/ServicesStages.h"
 
 #include <sstream>
 
@@ -1193,6 +1197,50 @@ void AppelsSalles(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the tutors', contact details', accounts' and internship tutor links' services, over
+// one company and one tutor.
+struct TBancServicesMaitresDeStage {
+  TBancServicesMaitresDeStage() {
+    EnregistrerClassesExceptionSerialisable();
+    TRegistreInterfacesInvocables::Enregistrer(IServiceMaitreDeStage::Table());
+    EnregistrerServicesStages();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceMaitreDeStage>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationStageMaitreDeStage>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceAuthentifiant>(Liste, *Image.Ruz, base)
+        ->SetMaintenant([] { return 46000.5; });
+    TSetupBaseXi::SetServices(base, &Liste);
+    TypeEntreprise entreprise = Essai.Table<TXiEntreprise>().NouvelArticle();
+    entreprise.RaisonSociale = "Garage";
+    const uint32_t garage = Essai.Table<TXiEntreprise>().Creer(entreprise);
+    uint32_t numero = 0;
+    Liste.GetProxyParInterface<IServiceMaitreDeStage>()->Creer(garage, "BERNARD", "Paul", numero);
+  }
+  ~TBancServicesMaitresDeStage() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to the tutors' service: the first byte is ignored, the second is the slot.
+void AppelsServicesMaitresDeStage(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesMaitresDeStage banc;
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceMaitreDeStage::IID, AOctets[1], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1215,6 +1263,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_previsionnel", AppelsPrevisionnel},
     {"services_appels_manuels", AppelsServicesManuels},
     {"services_appels_salles", AppelsSalles},
+    {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
 };
 
 }  // namespace

@@ -15,9 +15,11 @@ uint32_t TServicesMaitreDeStageLocaux::CreerAvecInfosCompletAuthDefaut(
     bool ADestinataireLettre, bool AEstMaitreDeStage, bool AEstResponsableEntreprise,
     const TypeCoordonnees& ACoordonnees) {
   if (const TRef<IServiceMaitreDeStage> service = ServiceDeBase<IServiceMaitreDeStage>(FBase)) {
-    const uint32_t numero = service->CreerAvecInfosCompletAuthDefaut(
+    TypeCoordonnees coordonnees = ACoordonnees;
+    uint32_t numero = 0;
+    service->CreerAvecInfosCompletAuthDefaut(
         ANom, APrenoms, ANumeroCivilite, ANumeroFonction, ANumeroEntreprise, ADestinataireBulletin,
-        ADestinataireLettre, AEstMaitreDeStage, AEstResponsableEntreprise, ACoordonnees);
+        ADestinataireLettre, AEstMaitreDeStage, AEstResponsableEntreprise, coordonnees, numero);
     FJournal.push_back("CreerMaitreDeStage " + std::to_string(numero));
     if (!FMaitres.ArticleExiste(numero)) throw Exception("Article inexistant");
     return numero;

@@ -60,8 +60,20 @@ class TServiceStagePeriodeNotationEssai : public TObjetInterfacable,
   explicit TServiceStagePeriodeNotationEssai(TJournalPersonnelStagesEssai& AJournal)
       : FJournal(AJournal) {}
   void Supprimer(uint32_t ALien) override { FJournal.Noter("Stage", ALien); }
+  // The patch only deletes.
+  void CreerSurModele(TypeRelationStagePeriodeNotation&, uint32_t&) override { Refuser(); }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { Refuser(); }
+  void CreerTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&, bool,
+                    TypeOptionOperationTableau) override {
+    Refuser();
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    Refuser();
+  }
 
  private:
+  [[noreturn]] void Refuser() { throw std::runtime_error("non attendu"); }
   TJournalPersonnelStagesEssai& FJournal;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
@@ -280,21 +282,35 @@ TEST(EntreprisesStockees, MaitreCreeAvecSesComptes) {
   EXPECT_EQ(maitre.NumeroAuthentifiantCAS, 0u);
 }
 
+#define CALVANE_PARAMETRE_MAITRE_ESSAI(donnee, parametre) CALVANE_PARAMETRE_MAITRE_ESSAI_I parametre
+#define CALVANE_PARAMETRE_MAITRE_ESSAI_I(type, nom) \
+  [[maybe_unused]] ::calvane::TTypeDeclare<type> nom
+#define CALVANE_METHODE_MAITRE_REFUSEE(Resultat, Nom, ...)                                  \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PARAMETRE_MAITRE_ESSAI, _, __VA_ARGS__)) override { \
+    throw std::logic_error(#Nom);                                                           \
+  }
+// A tutor service that the conversion must not call but for what the test below records.
+class TServiceMaitreDeStageRefusEssai : public virtual IServiceMaitreDeStage {
+ public:
+  CALVANE_METHODES_IServiceMaitreDeStage(CALVANE_METHODE_MAITRE_REFUSEE)
+};
+
 // Tutor and contact-details services that record their calls; a created
 // tutor is made in the table, changes are only recorded.
 class TServicesMaitreDeStageEssai : public TObjetInterfacable,
-                                    public virtual IServiceMaitreDeStage,
+                                    public TServiceMaitreDeStageRefusEssai,
                                     public essai::TServiceCoordonneesNeutre {
   CALVANE_CLASSE(TServicesMaitreDeStageEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceMaitreDeStage, IServiceCoordonnees)
 
  public:
   explicit TServicesMaitreDeStageEssai(TXiMaitreDeStage& AMaitres) : FMaitres(AMaitres) {}
-  uint32_t CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
-                                           uint32_t, uint32_t, uint32_t ANumeroEntreprise,
-                                           bool ADestinataireBulletin, bool ADestinataireLettre,
-                                           bool AEstMaitreDeStage, bool AEstResponsableEntreprise,
-                                           const TypeCoordonnees& ACoordonnees) override {
+  void CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
+                                       uint32_t, uint32_t, uint32_t ANumeroEntreprise,
+                                       bool ADestinataireBulletin, bool ADestinataireLettre,
+                                       bool AEstMaitreDeStage, bool AEstResponsableEntreprise,
+                                       TypeCoordonnees& ACoordonnees,
+                                       uint32_t& ANumeroCree) override {
     Appels.push_back("Creer " + ANom + "|" + APrenoms + " " + std::to_string(ANumeroEntreprise) +
                      " " + std::to_string(ADestinataireBulletin) +
                      std::to_string(ADestinataireLettre) + std::to_string(AEstMaitreDeStage) +
@@ -302,7 +318,7 @@ class TServicesMaitreDeStageEssai : public TObjetInterfacable,
     TypeMaitreDeStage maitre = FMaitres.NouvelArticle();
     maitre.Nom = ANom;
     maitre.NumeroEntreprise = ANumeroEntreprise;
-    return FMaitres.Creer(maitre);
+    ANumeroCree = FMaitres.Creer(maitre);
   }
   void ModifierEstMaitreDeStage(uint32_t ANumeroMaitre, bool AValeur) override {
     Appels.push_back("EstMaitre " + std::to_string(ANumeroMaitre) + " " + std::to_string(AValeur));
