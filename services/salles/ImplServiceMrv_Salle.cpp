@@ -18,12 +18,14 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
+#include "services/cours/LeveeVerrouSemaines.h"
 #include "services/salles/CascadeSuppressionSalle.h"
 #include "services/salles/OccupationSalle.h"
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -317,30 +319,11 @@ void TServiceSalle::DetacherDesGroupes(uint32_t ASalle) {
 void TServiceSalle::RetirerDesCours(uint32_t ASalle, const std::vector<uint32_t>& ACoursASupprimer,
                                     const std::vector<uint32_t>& ASubstituts,
                                     const std::vector<uint32_t>& AHistoriques) {
-  TParametresConfiguration* configuration =
-      ParametresDeBaseSiPresent<TParametresConfiguration>(Base());
-  const TypeDomaine verrouillees =
-      configuration ? configuration->GetDomaineVerrouSemaines() : TypeDomaine::Vide();
-  const TRef<IServiceParametresConfiguration> parametres =
-      ServiceDe<IServiceParametresConfiguration>(*this);
-  parametres->ModifierDomaineVerrouillageSemaines(TypeDomaine::Vide());
-  try {
-    const TRef<IServiceSubstitut> substituts = ServiceDe<IServiceSubstitut>(*this);
-    substituts->VerrouillerMajAnnulationsPourFairePlace();
-    try {
-      RetirerRessourceDeSesCours(*Base().Services(), Base(), TypeGenreRessource::Salle, ASalle,
-                                 ACoursASupprimer, ASubstituts, AHistoriques,
-                                 {cAussiDomaineCloture}, {});
-    } catch (...) {
-      substituts->DeverrouillerMajAnnulationsPourFairePlace();
-      throw;
-    }
-    substituts->DeverrouillerMajAnnulationsPourFairePlace();
-  } catch (...) {
-    parametres->ModifierDomaineVerrouillageSemaines(verrouillees);
-    throw;
-  }
-  parametres->ModifierDomaineVerrouillageSemaines(verrouillees);
+  const TLeveeVerrouSemaines semaines(Base());
+  const TVerrouFairePlace fairePlace(Base());
+  RetirerRessourceDeSesCours(*Base().Services(), Base(), TypeGenreRessource::Salle, ASalle,
+                             ACoursASupprimer, ASubstituts, AHistoriques, {cAussiDomaineCloture},
+                             {});
 }
 
 void TServiceSalle::Supprimer(uint32_t ANumeroSalle,

@@ -148,19 +148,14 @@ TEST_F(SallesBaseServeur, AGroupOutsideAnyGroupTakesItsMemberLinks) {
   EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).NombreArticles(), 0u);
 }
 
-TEST_F(SallesBaseServeur, AFailedWithdrawalLeavesTheRoomAndTheLockedWeeks) {
+TEST_F(SallesBaseServeur, ACourseHeldByTheRoomAloneGoesWithItAndTheLockedWeeksStay) {
   const uint32_t groupe = Salle(2), a = Salle(1);
   Membre(groupe, a, 1);
   const uint32_t seul = Cours({{TypeGenreRessource::Salle, groupe}});
-  try {
-    FService->Supprimer(groupe, {}, {});
-    ADD_FAILURE() << "a course left without resources";
-  } catch (const EResultat& e) {
-    EXPECT_STREQ(e.what(), "Modification impossible");
-  }
-  EXPECT_TRUE(TableDeBase<TXiSalle>(Base()).ArticleExiste(groupe));
-  EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).GroupeDeSalle(a), groupe);
-  EXPECT_EQ(CoursDeSalle(groupe), std::vector<uint32_t>{seul});
+  FService->Supprimer(groupe, {}, {});
+  EXPECT_FALSE(TableDeBase<TXiSalle>(Base()).ArticleExiste(groupe));
+  EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(seul));
+  EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).GroupeDeSalle(a), 0u);
   EXPECT_EQ(Verrou(), FVerrou);
 }
 
