@@ -37,6 +37,7 @@
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 #include "storage/tables/ressources/ServicePublication.h"
+#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
 #include "storage/tables/viescolaire/ServiceCorrespondance.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -56,8 +57,7 @@ std::vector<uint32_t> LignesSi(TBaseXi& ABase, F&& ALignes) {
 }
 
 // What points to a deleted group once it is out of its courses, in this order, before its row
-// goes. Internship-session links have no service yet: while a group has such rows, its
-// deletion is refused whole.
+// goes.
 const TEtapeCascade kEtapesSuppressionGroupe[] = {
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        return LignesSi<TXiRelationGroupeComposante>(
@@ -121,7 +121,7 @@ const TEtapeCascade kEtapesSuppressionGroupe[] = {
          return ATable.RelationsDeRessource(TypeGenreRessource::Groupe, AGroupe);
        });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationSessionDeStageRessource>},
     {[](TBaseXi& ABase, uint32_t AGroupe) {
        return LignesSi<TXiModificationRessource>(
            ABase, [&](auto& ATable) { return ATable.ModificationsDeRessource(AGroupe, GroupeEx); });

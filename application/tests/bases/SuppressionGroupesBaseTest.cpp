@@ -17,8 +17,11 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -85,6 +88,28 @@ TEST_F(SuppressionGroupesBase, AGroupGoesWithItsCoursesComponentsAndMarks) {
   EXPECT_NE(Relation(partage, TypeGenreRessource::Classe, FAutreClasse), 0u);
   EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
   EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+TEST_F(SuppressionGroupesBase, AGroupTakesItsPublicationsAndStaffLinksThroughTheirServices) {
+  const uint32_t latin = Groupe("Latin");
+  TypePublication publication = Table<TXiPublication>().NouvelArticle();
+  publication.Ident = ++FIdent;
+  publication.GenreRessourceEx = GroupeEx;
+  publication.NumeroRessource = latin;
+  const uint32_t publiee = Table<TXiPublication>().TCustomXi::Creer(&publication);
+  TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+  personnel.Ident = ++FIdent;
+  personnel.Nom = "SURVEILLANT";
+  TypeRelationPersonnelRessource lien{++FIdent,
+                                      Table<TXiPersonnel>().TCustomXi::Creer(&personnel),
+                                      TypeGenreRessource::Groupe, latin};
+  const uint32_t lie = Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
+
+  FGroupes->Supprimer(latin, {}, {});
+
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_FALSE(Table<TXiPublication>().ArticleExiste(publiee));
+  EXPECT_FALSE(Table<TXiRelationPersonnelRessource>().ArticleExiste(lie));
 }
 
 TEST_F(SuppressionGroupesBase, AGroupWithGradesIsRefusedUnlessForced) {
