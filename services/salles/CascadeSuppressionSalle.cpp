@@ -19,8 +19,10 @@
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/ressources/ServicePublication.h"
 
 namespace calvane {
 
@@ -29,14 +31,6 @@ namespace {
 template <class I>
 void ParTableau(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
   ServiceDe<I>(AService)->SupprimerTableau(ALignes, OOT_AnnulerSiErreur);
-}
-
-// A step whose service this server does not serve yet.
-std::function<void(const TServiceBase&, const std::vector<uint32_t>&)> NonServi(
-    std::string_view AOperation) {
-  return [AOperation](const TServiceBase&, const std::vector<uint32_t>&) {
-    throw EOperationNonApplicable("Opération non applicable : " + std::string(AOperation));
-  };
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ const std::vector<TEtapeSuppressionSalle>& EtapesSuppressionSalle() {
        [](TBaseXi& ABase, uint32_t ASalle) {
          return TableDeBase<TXiPublication>(ABase).PublicationsDeRessource(ASalle, SalleEx);
        },
-       NonServi("IServicePublication.SupprimerTableau")},
+       &ParTableau<IServicePublication>},
       {"IServicePrioriteRessourceGroupeDeSalles",
        [](TBaseXi& ABase, uint32_t ASalle) {
          return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(ABase).PrioritesDeGroupe(ASalle);
@@ -88,20 +82,12 @@ const std::vector<TEtapeSuppressionSalle>& EtapesSuppressionSalle() {
          return TableDeBase<TXiRelationPersonnelRessource>(ABase).RelationsDeRessource(
              ASalle, TypeGenreRessource::Salle);
        },
-       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
-         const TRef<IServiceRelationPersonnelRessource> liens =
-             ServiceDe<IServiceRelationPersonnelRessource>(AService);
-         for (const uint32_t lien : ALignes) liens->Supprimer(lien);
-       }},
+       &ParTableau<IServiceRelationPersonnelRessource>},
       {"IServicePrecisionDroit",
        [](TBaseXi& ABase, uint32_t ASalle) {
          return TableDeBase<TXiPrecisionDroit>(ABase).PrecisionsDeLObjet(ASalle, GPDS_Salle);
        },
-       // The right precisions are plain rows without cascades of their own.
-       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
-         TXiPrecisionDroit& precisions = TableDeBase<TXiPrecisionDroit>(AService.Base());
-         for (const uint32_t precision : ALignes) precisions.Supprimer(precision);
-       }},
+       &ParTableau<IServicePrecisionDroit>},
   };
   return etapes;
 }

@@ -332,15 +332,10 @@ void TServiceSalle::Supprimer(uint32_t ANumeroSalle,
   TXiSalle& salles = TableSalles(Base());
   salles.VerifierArticleExiste(ANumeroSalle, false);
   VerifierArticleSupprimable(*this, salles, ANumeroSalle);
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
-  TParametresAnalyseSuppression parametres;
-  parametres.Ignores = kIgnoresSuppressionStandard;
-  parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-  parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
-  const TResultatAnalyseSuppression analyse =
-      AnalyserSuppressionSalles(*base, {ANumeroSalle}, parametres);
-  if (analyse.Supprimables.empty()) ModificationImpossible();
+  const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
+      Base(), &AnalyserSuppressionSalles, ANumeroSalle, kIgnoresSuppressionStandard,
+      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+  if (!EstSupprimable(analyse, ANumeroSalle)) ModificationImpossible();
   EnTransaction([&]() -> TRef<IResultat> {
     DetacherDesGroupes(ANumeroSalle);
     if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())

@@ -170,18 +170,11 @@ uint32_t TServiceGroupe::GroupeCourant(uint32_t AGroupe) const {
 TResultatAnalyseSuppression TServiceGroupe::VerifierDonneesBloquantes(
     uint32_t AGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
     TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAvecCours) const {
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  if (base == nullptr) return {};
-  TParametresAnalyseSuppression parametres;
-  parametres.Ignores = kIgnoresSuppressionGroupes;
-  parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-  parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
-  TResultatAnalyseSuppression analyse =
-      AAvecCours ? AnalyserSuppressionGroupes(*base, {AGroupe}, parametres)
-                 : AnalyserSuppressionGroupesSansCours(*base, {AGroupe}, parametres);
-  if (std::find(analyse.Supprimables.begin(), analyse.Supprimables.end(), AGroupe) ==
-      analyse.Supprimables.end())
-    throw EErreurSuppressionGroupeAvecNotes();
+  TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
+      Base(), AAvecCours ? &AnalyserSuppressionGroupes : &AnalyserSuppressionGroupesSansCours,
+      AGroupe, kIgnoresSuppressionGroupes, ADonneesBloquantesAForcer,
+      AForcerSuppressionCoursDeStatut);
+  if (!EstSupprimable(analyse, AGroupe)) throw EErreurSuppressionGroupeAvecNotes();
   return analyse;
 }
 

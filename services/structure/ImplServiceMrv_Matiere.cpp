@@ -411,15 +411,10 @@ void TServiceMatiere::Supprimer(uint32_t ANumeroMatiere,
                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   TXiMatiere& matieres = Matieres(Base());
   VerifierArticleSupprimable(*this, matieres, ANumeroMatiere);
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
-  TParametresAnalyseSuppression parametres;
-  parametres.Ignores = kIgnoresSuppressionMatieres;
-  parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-  parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
-  const TResultatAnalyseSuppression analyse =
-      AnalyserSuppressionMatieres(*base, {ANumeroMatiere}, parametres);
-  if (analyse.Supprimables.empty()) throw EErreurSuppressionMatiereAvecNotes();
+  const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
+      Base(), &AnalyserSuppressionMatieres, ANumeroMatiere, kIgnoresSuppressionMatieres,
+      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+  if (!EstSupprimable(analyse, ANumeroMatiere)) throw EErreurSuppressionMatiereAvecNotes();
   // The courses of a forced status go with the subject; the others keep their place and
   // change subject in the cascade.
   std::vector<uint32_t> coursSupprimes;

@@ -247,22 +247,15 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
                                        TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   VerifierArticleSupprimable(*this, Parties(), ANumeroPartieDeClasse);
   const TypePartieDeClasse partie = Parties().Donnees(ANumeroPartieDeClasse);
-  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-  TResultatAnalyseSuppression analyse;
-  if (base != nullptr) {
-    TParametresAnalyseSuppression parametres;
-    parametres.Ignores = kIgnoresSuppressionStandard;
-    parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-    parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
-    analyse = AnalyserSuppressionPartiesDeClasse(*base, {ANumeroPartieDeClasse}, parametres);
-    if (std::find(analyse.Supprimables.begin(), analyse.Supprimables.end(),
-                  ANumeroPartieDeClasse) == analyse.Supprimables.end()) {
-      if (!analyse.Donnees[DSR_PartitionsSysteme].empty())
-        throw EErreurSuppressionPartiesSystem(
-            "Suppression d'une partie d'une partition non modifiable");
-      throw EErreurSuppressionPartiesAvecNotes(
-          "Suppression d'une partie de classe avec des notes, appréciations ou évaluations");
-    }
+  const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
+      Base(), &AnalyserSuppressionPartiesDeClasse, ANumeroPartieDeClasse,
+      kIgnoresSuppressionStandard, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+  if (!EstSupprimable(analyse, ANumeroPartieDeClasse)) {
+    if (!analyse.Donnees[DSR_PartitionsSysteme].empty())
+      throw EErreurSuppressionPartiesSystem(
+          "Suppression d'une partie d'une partition non modifiable");
+    throw EErreurSuppressionPartiesAvecNotes(
+        "Suppression d'une partie de classe avec des notes, appréciations ou évaluations");
   }
   VerifierCascadeAtteignable(kEtapesSuppressionPartie, Base(), ANumeroPartieDeClasse,
                              "IServicePartieDeClasse.Supprimer");
@@ -273,7 +266,7 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
         ALigne.GenerationAutomatique = GAPAucun;
       });
 
-    if (auto* eleves = base ? base->Requetes<TRequetesEleve>() : nullptr) {
+    if (auto* eleves = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesEleve>()) {
       const std::vector<uint32_t> dansPartie =
           eleves->ElevesDeRessource(PartieDivision, ANumeroPartieDeClasse, 0, kDatePlusGrande, 0)
               .Items();

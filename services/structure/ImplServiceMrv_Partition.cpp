@@ -124,17 +124,13 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition,
                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
   Partitions().VerifierArticleExiste(ANumeroPartition, false);
-  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) {
-    TParametresAnalyseSuppression parametres;
-    parametres.Ignores = kIgnoresSuppressionStandard;
-    parametres.Bloquants = MasqueBloquantSelonForcages(ADonneesBloquantesAForcer);
-    parametres.StatutsForces = AForcerSuppressionCoursDeStatut;
-    const std::vector<uint32_t> supprimables =
-        AnalyserSuppressionPartitions(*base, {ANumeroPartition}, parametres).Supprimables;
-    if (std::find(supprimables.begin(), supprimables.end(), ANumeroPartition) == supprimables.end())
-      throw EErreurSuppressionPartitionAvecNotes(
-          "Suppression d'une partition avec des notes, appréciations ou évaluations");
-  }
+  if (!EstSupprimable(AnalyserSuppressionPourService(
+                          Base(), &AnalyserSuppressionPartitions, ANumeroPartition,
+                          kIgnoresSuppressionStandard, ADonneesBloquantesAForcer,
+                          AForcerSuppressionCoursDeStatut),
+                      ANumeroPartition))
+    throw EErreurSuppressionPartitionAvecNotes(
+        "Suppression d'une partition avec des notes, appréciations ou évaluations");
   EnTransaction([&]() -> TRef<IResultat> {
     const std::vector<uint32_t> parties = Parties().NumerosPartiesDePartition(ANumeroPartition);
     if (!parties.empty()) {

@@ -35,6 +35,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -818,6 +819,23 @@ TListe AnalyserSuppressionPartitionsSelonDonnees(TBaseXiMrv& ABase, const TListe
 TListe AnalyserSuppressionGroupesSelonDonnees(TBaseXiMrv& ABase, const TListe& AGroupes,
                                               uint32_t AConsideres) {
   return AnalyserSuppressionGroupes(ABase, AGroupes, SelonDonnees(AConsideres)).Supprimables;
+}
+
+TResultatAnalyseSuppression AnalyserSuppressionPourService(
+    TBaseXi& ABase, TAnalyseurSuppression AAnalyseur, uint32_t ARessource, uint32_t AIgnores,
+    TypesForcageDonneesBloquantesSR AForcages, TypeEnsembleStatut AStatutsForces) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+  if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
+  TParametresAnalyseSuppression parametres;
+  parametres.Ignores = AIgnores;
+  parametres.Bloquants = MasqueBloquantSelonForcages(AForcages);
+  parametres.StatutsForces = AStatutsForces;
+  return AAnalyseur(*base, {ARessource}, parametres);
+}
+
+bool EstSupprimable(const TResultatAnalyseSuppression& AAnalyse, uint32_t ARessource) {
+  return std::find(AAnalyse.Supprimables.begin(), AAnalyse.Supprimables.end(), ARessource) !=
+         AAnalyse.Supprimables.end();
 }
 
 }  // namespace calvane

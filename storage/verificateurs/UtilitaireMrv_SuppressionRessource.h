@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TBaseXiMrv;
 
 // The kinds of data a deletion can meet; a mask holds bit k for kind k.
@@ -104,5 +105,18 @@ std::vector<uint32_t> AnalyserSuppressionPartitionsSelonDonnees(
     TBaseXiMrv& ABase, const std::vector<uint32_t>& APartitions, uint32_t AConsideres);
 std::vector<uint32_t> AnalyserSuppressionGroupesSelonDonnees(
     TBaseXiMrv& ABase, const std::vector<uint32_t>& AGroupes, uint32_t AConsideres);
+
+using TAnalyseurSuppression = TResultatAnalyseSuppression (*)(TBaseXiMrv&,
+                                                              const std::vector<uint32_t>&,
+                                                              const TParametresAnalyseSuppression&);
+
+// What a deleting service asks of one resource: AAnalyseur (one of the operations above) with
+// the service's ignored kinds, the blocking kinds its caller does not agree to lose and the
+// statuses it forces, stopping at the first blocking datum. A base that is no school base is
+// refused ("Base scolaire attendue"): nothing could tell what the deletion takes.
+TResultatAnalyseSuppression AnalyserSuppressionPourService(
+    TBaseXi& ABase, TAnalyseurSuppression AAnalyseur, uint32_t ARessource, uint32_t AIgnores,
+    TypesForcageDonneesBloquantesSR AForcages, TypeEnsembleStatut AStatutsForces);
+bool EstSupprimable(const TResultatAnalyseSuppression& AAnalyse, uint32_t ARessource);
 
 }  // namespace calvane

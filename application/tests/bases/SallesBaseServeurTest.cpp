@@ -19,6 +19,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -157,6 +158,18 @@ TEST_F(SallesBaseServeur, ACourseHeldByTheRoomAloneGoesWithItAndTheLockedWeeksSt
   EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(seul));
   EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).GroupeDeSalle(a), 0u);
   EXPECT_EQ(Verrou(), FVerrou);
+}
+
+TEST_F(SallesBaseServeur, ARoomTakesItsPublicationsThroughTheirService) {
+  const uint32_t salle = Salle(1);
+  TypePublication publication = TableDeBase<TXiPublication>(Base()).NouvelArticle();
+  publication.Ident = FIdent++;
+  publication.GenreRessourceEx = SalleEx;
+  publication.NumeroRessource = salle;
+  const uint32_t publiee = TableDeBase<TXiPublication>(Base()).TCustomXi::Creer(&publication);
+  FService->Supprimer(salle, {}, {});
+  EXPECT_FALSE(TableDeBase<TXiSalle>(Base()).ArticleExiste(salle));
+  EXPECT_FALSE(TableDeBase<TXiPublication>(Base()).ArticleExiste(publiee));
 }
 
 TEST_F(SallesBaseServeur, AnArrayDeletionGoesOnPastAMissingRoom) {
