@@ -23,6 +23,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
@@ -97,6 +98,30 @@ TEST_F(FabriquesServicesPartenairesMrv, ACivilityLeavesGuardiansAndStaffThroughT
   EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(civilite));
   EXPECT_EQ(Table<TXiResponsable>().Donnees(responsable).NumeroCivilite, 0u);
   EXPECT_EQ(Table<TXiPersonnel>().Donnees(personnel).NumeroCivilite, 0u);
+}
+
+// The national database's guardians lose the civility through their own service of the base.
+TEST_F(FabriquesServicesPartenairesMrv, ACivilityLeavesTheNationalDatabasesGuardiansToo) {
+  const TRef<IServiceCivilite> civilites =
+      FServeur->FLocale->GetProxyParInterface<IServiceCivilite>();
+  uint32_t civilite = 0;
+  civilites->Creer("Maître", civilite);
+  uint32_t autre = 0;
+  civilites->Creer("Professeur", autre);
+  auto& gardiens = Table<TXiResponsableGEP>();
+  TypeResponsableGEP gardien = gardiens.NouvelArticle();
+  gardien.Nom = "BERNARD";
+  gardien.NumeroCivilite = civilite;
+  const uint32_t porteur = gardiens.Creer(gardien);
+  gardien.Nom = "THOMAS";
+  gardien.NumeroCivilite = autre;
+  const uint32_t autrePorteur = gardiens.Creer(gardien);
+  const uint32_t responsable = Ligne<TXiResponsable>(civilite);
+  civilites->Supprimer(civilite);
+  EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(civilite));
+  EXPECT_EQ(gardiens.Donnees(porteur).NumeroCivilite, 0u);
+  EXPECT_EQ(gardiens.Donnees(autrePorteur).NumeroCivilite, autre) << "another civility's holder";
+  EXPECT_EQ(Table<TXiResponsable>().Donnees(responsable).NumeroCivilite, 0u);
 }
 
 TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesAGroupToTheDefaultContract) {
