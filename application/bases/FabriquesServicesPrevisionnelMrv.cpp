@@ -1,6 +1,7 @@
 #include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
@@ -10,6 +11,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
@@ -59,6 +61,11 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
       "TServiceProfesseurPrevisionnel",
       &CreerServiceSurTableMrv<TServiceProfesseurPrevisionnel, TXiProfesseurPrevisionnel>,
       {InterfaceServiceLocalMrv<IServiceProfesseurPrevisionnel>("IServiceProfesseurPrevisionnel")});
+  // The subject–curriculum relations, whose mother the relations' links set.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereMEF",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereMEF, TXiRelationMatiereMEF>,
+      {InterfaceServiceLocalMrv<IServiceRelationMatiereMEF>("IServiceRelationMatiereMEF")});
 }
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ServiceMrv_StructurePRV.h"
@@ -16,6 +17,7 @@ void EnregistrerServicesPrevisionnel() {
   EnregistrerServiceServicePrevisionnel();
   EnregistrerServicesAlignementPrevisionnel();
   EnregistrerServiceProfesseurPrevisionnel();
+  EnregistrerServiceRelationMatiereMEF();
 }
 
 }  // namespace calvane

@@ -4,8 +4,9 @@
 // service so made.
 
 #include "services/internet/ServicesInternet.h"
-#include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
@@ -16,7 +17,7 @@ namespace calvane {
 using TServicesPrevisionnelMrv = TListeServicesLiens<
     TServiceRelationServicePrevisionnelMatiereMEF, TServiceRelationStructureMatiereMEF,
     TServiceRelationStructureServiceClassePrev, TServiceRelationServicesPrevisionnels,
-    TServiceRelationProfesseurPrevisionnel>;
+    TServiceRelationProfesseurPrevisionnel, TServiceRelationRelationsMatiereMEF>;
 
 // Registers the interfaces' descriptions and the descriptors, with those of the forecast
 // structures', the needs', the forecast services', the alignments' and the forecast teachers'

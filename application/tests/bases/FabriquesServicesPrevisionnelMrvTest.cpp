@@ -13,8 +13,12 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
@@ -22,6 +26,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
@@ -30,6 +35,7 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/sites/ServicesReferentiels.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -143,6 +149,77 @@ TEST(FabriquesServicesPrevisionnelMrv, AForecastFatherIsSplitThroughTheServersBa
   services->Supprimer(pere);
   EXPECT_FALSE(table.ArticleExiste(fils[0]));
   for (const uint32_t alignement : alignes) EXPECT_FALSE(alignements.ArticleExiste(alignement));
+  TSetupBaseXi::SetServices(*serveur.FBase, nullptr);
+}
+
+// A daughter linked under a mother through the server's base names it as her mother, and the
+// mother names herself; unlinked, each is her own mother again.
+TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsItsOwnMother) {
+  EnregistrerUnitesServeur();
+  essai::TBaseServeurEssai serveur;
+  TProxiesServicesLocauxMrv& locale = *serveur.FLocale;
+  for (const TGUID& guid :
+       {IServiceRelationMatiereMEF::IID, IServiceRelationRelationsMatiereMEF::IID})
+    EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
+  TSetupBaseXi::SetServices(*serveur.FBase, &locale);
+  const TRef<IServiceRelationMatiereMEF> service =
+      locale.GetProxyParInterface<IServiceRelationMatiereMEF>();
+  ASSERT_NE(dynamic_cast<TServiceRelationMatiereMEF*>(service.get()), nullptr);
+  uint32_t matiere = 0;
+  locale.GetProxyParInterface<IServiceMatiere>()->Creer("Mathématiques", "MATHS", 0, 0, false,
+                                                        false, matiere);
+  auto& niveaux = TableDeBase<TXiNiveau>(*serveur.FBase);
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "2nde";
+  auto& mefs = TableDeBase<TXiMEF>(*serveur.FBase);
+  TypeMEF mef = mefs.NouvelArticle();
+  mef.Code = "20010018110";
+  mef.NumeroNiveau = niveaux.Creer(niveau);
+  const uint32_t numeroMEF = mefs.Creer(mef);
+  auto& ponderations = TableDeBase<TXiPonderation>(*serveur.FBase);
+  const uint32_t ponderation = ponderations.Creer(TypePonderation{0, 3, 7, false});
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(*serveur.FBase);
+  const auto relation = [&] {
+    TypeRelationMatiereMEF ligne = relations.NouvelArticle();
+    ligne.NumeroMatiere = matiere;
+    ligne.NumeroMEF = numeroMEF;
+    ligne.NumeroPonderation = ponderation;
+    return relations.Creer(ligne);
+  };
+  const uint32_t mere = relation();
+  const uint32_t fille = relation();
+  const auto mereDe = [&](uint32_t ARelation) {
+    return relations.Donnees(ARelation).NumeroRelationMere;
+  };
+
+  const TRef<IServiceRelationRelationsMatiereMEF> liens =
+      locale.GetProxyParInterface<IServiceRelationRelationsMatiereMEF>();
+  uint32_t lien = 0;
+  liens->Creer(mere, fille, lien);
+  auto& familles = TableDeBase<TXiRelationRelationsMatiereMEF>(*serveur.FBase);
+  ASSERT_TRUE(familles.ArticleExiste(lien));
+  EXPECT_EQ(familles.Donnees(lien).NumeroRelationFille, fille);
+  EXPECT_EQ(mereDe(mere), mere);
+  EXPECT_EQ(mereDe(fille), mere);
+
+  liens->Supprimer(lien);
+  EXPECT_FALSE(familles.ArticleExiste(lien));
+  EXPECT_EQ(mereDe(mere), mere);
+  EXPECT_EQ(mereDe(fille), fille);
+
+  // A link naming no relation is refused with nothing written.
+  const uint32_t liensAvant = familles.NombreArticles();
+  EXPECT_ANY_THROW(liens->Creer(mere, fille + 100, lien));
+  EXPECT_EQ(familles.NombreArticles(), liensAvant);
+  EXPECT_EQ(mereDe(mere), mere);
+  // The mother is a live relation or none.
+  EXPECT_ANY_THROW(service->ModifierRelationMere(fille, fille + 100));
+  EXPECT_EQ(mereDe(fille), fille);
+  service->ModifierRelationMere(fille, 0);
+  EXPECT_EQ(mereDe(fille), 0u);
+  // The cascades into the forecast are not built: refused by name, the row unchanged.
+  EXPECT_THROW(service->ModifierEffectif(fille, 30), EOperationNonApplicable);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 0u);
   TSetupBaseXi::SetServices(*serveur.FBase, nullptr);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// The subjects of a curriculum. Only the mother of a relation is set here for now: the
+// operations that keep the forecast structures and services in step with a relation are
+// refused by name. Main thread only.
+
+#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TServiceRelationMatiereMEF : public TServiceMorvex,
+                                   public virtual IServiceRelationMatiereMEF {
+  CALVANE_CLASSE(TServiceRelationMatiereMEF, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceRelationMatiereMEF)
+
+ public:
+  using TServiceMorvex::TServiceMorvex;
+
+#define CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF(Resultat, Nom, ...) \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+  CALVANE_METHODES_IServiceRelationMatiereMEF(CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF)
+#undef CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF
+
+      protected : void DeclarerProxies() override;
+};
+
+}  // namespace calvane

@@ -1,0 +1,10 @@
+#include "services/previsionnel/ServiceMrv_RelationRelationsMatiereMEF.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationRelationsMatiereMEF,
+                                        CALVANE_METHODES_IServiceRelationRelationsMatiereMEF)
+
+}  // namespace calvane
