@@ -1,6 +1,11 @@
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -17,18 +22,22 @@ namespace {
 
 }  // namespace
 
+TXiRelationMatiereMEF& TServiceRelationMatiereMEF::Relations() const {
+  return TableDeBase<TXiRelationMatiereMEF>(Base());
+}
+
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF,
                                                       uint32_t ANumeroRelationMere) {
-  auto& relations = TableDeBase<TXiRelationMatiereMEF>(Base());
-  relations.VerifierArticleExiste(ANumeroRelationMere, true);
-  ModifierChampService(*this, relations, ANumeroRelationMatiereMEF,
+  Relations().VerifierArticleExiste(ANumeroRelationMere, true);
+  ModifierChampService(*this, Relations(), ANumeroRelationMatiereMEF,
                        [&](TypeRelationMatiereMEF& ARelation) {
                          ARelation.NumeroRelationMere = ANumeroRelationMere;
                        });
 }
 
-void TServiceRelationMatiereMEF::CreerSurModele(TypeRelationMatiereMEF&, uint32_t&) {
-  RefuserNonConstruite("CreerSurModele");
+void TServiceRelationMatiereMEF::CreerSurModele(TypeRelationMatiereMEF& ARelationMatiereMEF,
+                                                uint32_t& ANumeroCree) {
+  ANumeroCree = Relations().Creer(ARelationMatiereMEF);
 }
 void TServiceRelationMatiereMEF::Creer(uint32_t, uint32_t, uint32_t, bool, uint32_t, uint32_t&) {
   RefuserNonConstruite("Creer");
@@ -36,8 +45,9 @@ void TServiceRelationMatiereMEF::Creer(uint32_t, uint32_t, uint32_t, bool, uint3
 void TServiceRelationMatiereMEF::CreerUnSousService(uint32_t, uint32_t&) {
   RefuserNonConstruite("CreerUnSousService");
 }
-void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t, TypeRelationMatiereMEF&) {
-  RefuserNonConstruite("ModifierSurModele");
+void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatiereMEF,
+                                                   TypeRelationMatiereMEF& ARelationMatiereMEF) {
+  ModifierArticleService(*this, Relations(), ANumeroRelationMatiereMEF, ARelationMatiereMEF, false);
 }
 void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t, uint32_t) {
   RefuserNonConstruite("ModifierMatiere");
@@ -76,14 +86,23 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(
     const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) {
   RefuserNonConstruite("ModifierEffectifParGroupeTableau");
 }
-void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeMinimum");
+void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF,
+                                                      const TypeDuree& ADureeMinimum) {
+  ModifierChampService(
+      *this, Relations(), ANumeroRelationMatiereMEF,
+      [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeMinimum = ADureeMinimum; });
 }
-void TServiceRelationMatiereMEF::ModifierDureeMaximum(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeMaximum");
+void TServiceRelationMatiereMEF::ModifierDureeMaximum(uint32_t ANumeroRelationMatiereMEF,
+                                                      const TypeDuree& ADureeMaximum) {
+  ModifierChampService(
+      *this, Relations(), ANumeroRelationMatiereMEF,
+      [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeMaximum = ADureeMaximum; });
 }
-void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeDedoublee");
+void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t ANumeroRelationMatiereMEF,
+                                                        const TypeDuree& ADureeDedoublee) {
+  ModifierChampService(
+      *this, Relations(), ANumeroRelationMatiereMEF,
+      [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeDedoublee = ADureeDedoublee; });
 }
 void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t, const TypeDuree&) {
   RefuserNonConstruite("ModifierDureeClasseEtablissement");
@@ -131,11 +150,57 @@ void TServiceRelationMatiereMEF::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceRelationMatiereMEF>(false, 10);
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
-  const TXiClientServeur_* relations = &TableDeBase<TXiRelationMatiereMEF>(Base());
-  DeclarerNumeroArticleService(description, "ModifierRelationMere", "ANumeroRelationMatiereMEF",
-                               RuzBase(), relations);
-  DeclarerNumeroArticleService(description, "ModifierRelationMere", "ANumeroRelationMere",
-                               RuzBase(), relations);
+  TBaseXi& base = Base();
+  const TXiClientServeur_* relations = &Relations();
+  for (const char* methode : {"CreerSurModele", "ModifierSurModele"})
+    DeclarerArticleService(description, methode, "ARelationMatiereMEF", RuzBase(), relations);
+  for (const char* methode : {"CreerSurModele", "Creer", "CreerUnSousService"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroCree", RuzBase(), relations);
+  for (const char* methode : {"Creer", "CreerUnSousService", "ModifierRelationMere"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroRelationMere", RuzBase(), relations);
+  for (const char* methode : {"ModifierSurModele",
+                              "ModifierMatiere",
+                              "ModifierPonderation",
+                              "ModifierDiscipline",
+                              "ModifierModaliteDElection",
+                              "ModifierEffectif",
+                              "ModifierEffectifParGroupe",
+                              "ModifierDureeMinimum",
+                              "ModifierDureeMaximum",
+                              "ModifierDureeDedoublee",
+                              "ModifierDureeClasseEtablissement",
+                              "ModifierDureeDedoubleeEtablissement",
+                              "ModifierDureeReduiteEtablissement",
+                              "CreerSiNecessaireStructurePRVPourDureesDuGenre",
+                              "CreerStructurePRVEtServicesPrevisionnels",
+                              "ModifierRelationMere",
+                              "ActualiserDureeDesStructuresPRV",
+                              "GererActivation",
+                              "Supprimer",
+                              "SupprimerServicesPrevisionnel"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroRelationMatiereMEF", RuzBase(),
+                                 relations);
+  for (const char* methode :
+       {"ModifierPonderationTableau", "ModifierDisciplineTableau", "ModifierEffectifTableau",
+        "ModifierEffectifParGroupeTableau", "GererActivationTableau", "SupprimerTableau"})
+    DeclarerNumeroArticleService(description, methode, "ATableauRelations.Elements", RuzBase(),
+                                 relations);
+  const TXiClientServeur_* matieres = &TableDeBase<TXiMatiere>(base);
+  for (const char* methode : {"Creer", "ModifierMatiere", "CreerManuelle"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroMatiere", RuzBase(), matieres);
+  const TXiClientServeur_* mefs = &TableDeBase<TXiMEF>(base);
+  DeclarerNumeroArticleService(description, "Creer", "ANumeroMEF", RuzBase(), mefs);
+  DeclarerNumeroArticleService(description, "CreerManuelle", "ATableauMEF.Elements", RuzBase(),
+                               mefs);
+  DeclarerNumeroArticleService(description, "Creer", "ANumeroEtablissement", RuzBase(),
+                               &TableDeBase<TXiEtablissementBase>(base));
+  const TXiClientServeur_* ponderations = &TableDeBase<TXiPonderation>(base);
+  for (const char* methode : {"ModifierPonderation", "ModifierPonderationTableau"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroPonderation", RuzBase(),
+                                 ponderations);
+  const TXiClientServeur_* disciplines = &TableDeBase<TXiDiscipline>(base);
+  for (const char* methode : {"ModifierDiscipline", "ModifierDisciplineTableau"})
+    DeclarerNumeroArticleService(description, methode, "ANumeroDiscipline", RuzBase(), disciplines);
 }
 
 }  // namespace calvane

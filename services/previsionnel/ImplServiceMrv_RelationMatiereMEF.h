@@ -1,8 +1,8 @@
 #pragma once
 
-// The subjects of a curriculum. Only the mother of a relation is set here for now: the
-// operations that keep the forecast structures and services in step with a relation are
-// refused by name. Main thread only.
+// The subjects of a curriculum. The whole-row creation and change, the mother and the durations
+// the forecast does not carry are set here for now: the operations that keep the forecast
+// structures and services in step with a relation are refused by name. Main thread only.
 
 #include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
 #include "transport/services/ServiceBase.h"
@@ -17,12 +17,18 @@ class TServiceRelationMatiereMEF : public TServiceMorvex,
  public:
   using TServiceMorvex::TServiceMorvex;
 
+// clang-format off
 #define CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
   CALVANE_METHODES_IServiceRelationMatiereMEF(CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF)
 #undef CALVANE_PP_DECLARER_SURCHARGE_RELATION_MATIERE_MEF
 
-      protected : void DeclarerProxies() override;
+ protected:
+  void DeclarerProxies() override;
+  // clang-format on
+
+ private:
+  TXiRelationMatiereMEF& Relations() const;
 };
 
 }  // namespace calvane

@@ -217,9 +217,51 @@ TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsIts
   EXPECT_EQ(mereDe(fille), fille);
   service->ModifierRelationMere(fille, 0);
   EXPECT_EQ(mereDe(fille), 0u);
+  // The durations the forecast does not carry are set alone; a whole row keeps its identifier.
+  service->ModifierDureeMinimum(fille, TypeDuree::Heures(1));
+  service->ModifierDureeMaximum(fille, TypeDuree::Heures(3));
+  service->ModifierDureeDedoublee(fille, TypeDuree::Heures(2));
+  EXPECT_EQ(relations.Donnees(fille).DureeMinimum, TypeDuree::Heures(1));
+  EXPECT_EQ(relations.Donnees(fille).DureeMaximum, TypeDuree::Heures(3));
+  EXPECT_EQ(relations.Donnees(fille).DureeDedoublee, TypeDuree::Heures(2));
+  EXPECT_EQ(relations.Donnees(mere).DureeMaximum, TypeDuree{});
+  EXPECT_ANY_THROW(service->ModifierDureeMinimum(fille + 100, TypeDuree::Heures(1)));
+  const uint32_t ident = relations.Donnees(fille).Ident;
+  TypeRelationMatiereMEF modele = relations.Donnees(mere);
+  modele.Effectif = 24;
+  service->ModifierSurModele(fille, modele);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 24u);
+  EXPECT_EQ(relations.Donnees(fille).Ident, ident);
+  uint32_t copie = 0;
+  service->CreerSurModele(modele, copie);
+  EXPECT_TRUE(relations.ArticleExiste(copie));
+  EXPECT_EQ(relations.Donnees(copie).Effectif, 24u);
   // The cascades into the forecast are not built: refused by name, the row unchanged.
   EXPECT_THROW(service->ModifierEffectif(fille, 30), EOperationNonApplicable);
-  EXPECT_EQ(relations.Donnees(fille).Effectif, 0u);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 24u);
+
+  // The proxy carries the relations' numbers as rows of their tables.
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      locale.GetProxy(IServiceRelationMatiereMEF::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const struct {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } numeros[] = {{"ModifierRelationMere", "ANumeroRelationMere", &relations},
+                 {"ModifierRelationMere", "ANumeroRelationMatiereMEF", &relations},
+                 {"SupprimerTableau", "ATableauRelations.Elements", &relations},
+                 {"CreerManuelle", "ATableauMEF.Elements", &mefs},
+                 {"ModifierPonderation", "ANumeroPonderation", &ponderations}};
+  for (const auto& attendu : numeros) {
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        proxy->GetInfoServiceInvocable()
+            ->GetInfoMethodeDeNom(attendu.Methode)
+            ->GetSerialisateurParametre(attendu.Parametre)
+            .get());
+    ASSERT_NE(numero, nullptr) << attendu.Methode << '.' << attendu.Parametre;
+    EXPECT_EQ(numero->Table(), attendu.Table) << attendu.Methode << '.' << attendu.Parametre;
+  }
   TSetupBaseXi::SetServices(*serveur.FBase, nullptr);
 }
 
