@@ -61,6 +61,7 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
@@ -1066,6 +1067,7 @@ struct TBancPrevisionnel {
     creer.operator()<TServiceCoursPrevisionnel, IServiceCoursPrevisionnel>();
     TServicesPrevisionnelMrv::PourChaque(
         [&]<class S>() { creer.operator()<S, typename S::TypeInterface>(); });
+    creer.operator()<TServiceRelationMatiereMEF, IServiceRelationMatiereMEF>();
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     TypeClassePrev classe = Essai.Table<TXiClassePrev>().NouvelArticle();
     classe.Nom = "2A";
