@@ -5,10 +5,12 @@
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -69,6 +71,15 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciations(
     if (service == 0) return std::nullopt;
   }
   if (periode == 0 || classe == 0) return std::nullopt;
+  // As the data server does, the entry is the connected teacher's own: a service he teaches,
+  // the general appraisals of a class he is principal teacher of.
+  const uint32_t professeur = UtilisateurDeSaisieEssai(
+      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
+  if (professeur == 0 ||
+      (AGenre == TypeSaisieAppreciations::Generales
+           ? !TableDeBase<TXiRelationClassePP>(*base).EstProfesseurPrincipal(professeur, classe)
+           : !services.EstProfesseurDuService(service, professeur)))
+    return std::nullopt;
   const int64_t rangMax = AGenre == TypeSaisieAppreciations::Generales
                               ? KRangMaxAppreciationGeneraleDemo
                               : KRangMaxAppreciationDemo;

@@ -22,9 +22,6 @@ namespace calvane {
 
 namespace {
 
-// The genre of a teacher among the web's members.
-constexpr int64_t KGenreEnseignant = 3;
-
 using TChangementProfesseur = std::function<void(IServiceProfesseur&, uint32_t)>;
 
 // A text member of the entry; false when it is no text or longer than a contact row holds.

@@ -22,6 +22,9 @@ std::optional<TRef<TCryptageXml>> CryptageDeSaisieEssai(const boost::json::objec
 uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeur_& ATable,
                             TCryptageXml* ACryptage);
 
+// The web members' genre of a teacher.
+inline constexpr int64_t KGenreEnseignant = 3;
+
 // The row of ATable of the entry's connected user ("InfosSaisie"'s "Utilisateur") when the user
 // is of genre AGenre among the web's members; 0 otherwise.
 uint32_t UtilisateurDeSaisieEssai(const boost::json::object& ARacine, int64_t AGenre,
