@@ -52,6 +52,7 @@ class TVerrousPeresEnSimples {
     }
   }
   TVerrousPeresEnSimples(const TVerrousPeresEnSimples&) = delete;
+  void Restaurer() { FSemaines->Restaurer(); }
   TVerrousPeresEnSimples& operator=(const TVerrousPeresEnSimples&) = delete;
 
  private:
@@ -135,10 +136,11 @@ TypeRefusMultiple TServiceParenteCoursDirect::CoursPeresEnSimples(
     const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCoursPeres,
     bool AAutoriserDepose, const TypeDomaine& ADomaine) {
   TypeRefusMultiple refus;
-  const TVerrousPeresEnSimples verrous(ListeProxies(), Base());
+  TVerrousPeresEnSimples verrous(ListeProxies(), Base());
   for (size_t i = 0; i < AListeCoursPeres.size(); ++i)
     PereEnSimple(ADateEffet, AListeCoursPeres[i], static_cast<int32_t>(i), AAutoriserDepose,
                  ADomaine, refus);
+  verrous.Restaurer();
   return refus;
 }
 

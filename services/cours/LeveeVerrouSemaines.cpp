@@ -1,5 +1,8 @@
 #include "services/cours/LeveeVerrouSemaines.h"
 
+#include <cassert>
+#include <exception>
+
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
@@ -8,17 +11,27 @@
 namespace calvane {
 
 TLeveeVerrouSemaines::TLeveeVerrouSemaines(TBaseXi& ABase)
-    : FConfiguration(ServiceDeBase<IServiceParametresConfiguration>(&ABase)) {
+    : FConfiguration(ServiceDeBase<IServiceParametresConfiguration>(&ABase)),
+      FExceptionsEnCours(std::uncaught_exceptions()) {
   if (!FConfiguration) return;
   if (const auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(ABase))
     FSemaines = parametres->GetDomaineVerrouSemaines();
   FConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
 }
 
+void TLeveeVerrouSemaines::Restaurer() {
+  if (FRestaure) return;
+  if (FConfiguration) FConfiguration->ModifierDomaineVerrouillageSemaines(FSemaines);
+  FRestaure = true;
+}
+
 TLeveeVerrouSemaines::~TLeveeVerrouSemaines() {
+  if (FRestaure) return;
+  // Left normally without `Restaurer`: the change would commit with the weeks lifted.
+  assert(std::uncaught_exceptions() > FExceptionsEnCours);
   try {
     if (FConfiguration) FConfiguration->ModifierDomaineVerrouillageSemaines(FSemaines);
-  } catch (...) {  // NOLINT(bugprone-empty-catch): a release never raises out of a scope
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the transaction being unwound rolls it back
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The configuration's locked weeks lifted for the life of a scope and put back, whatever way
-// the scope is left: a resource taken out of its courses, or courses rebuilt, must reach every
-// week. Without a configuration service there is nothing to lift. Main thread only.
+// The configuration's locked weeks lifted for the life of a scope. The user puts them back with
+// `Restaurer` at the end of its scope, inside its transaction, so that a refused restore fails
+// the whole change; the destructor puts them back, silently, only when the scope is left by an
+// exception. Without a configuration service there is nothing to lift. Main thread only.
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
@@ -19,9 +20,14 @@ class TLeveeVerrouSemaines {
   TLeveeVerrouSemaines(const TLeveeVerrouSemaines&) = delete;
   TLeveeVerrouSemaines& operator=(const TLeveeVerrouSemaines&) = delete;
 
+  // Puts the weeks back; what the configuration raises goes to the caller. Once only.
+  void Restaurer();
+
  private:
   TRef<IServiceParametresConfiguration> FConfiguration;
   TypeDomaine FSemaines;
+  int FExceptionsEnCours;
+  bool FRestaure = false;
 };
 
 }  // namespace calvane

@@ -100,6 +100,7 @@ bool MemesElements(const std::vector<uint32_t>& AListe, const TypeEnsembleCardin
 class TLeveeVerrousGeneration {
  public:
   explicit TLeveeVerrousGeneration(TBaseXi& ABase) : FVerrou(ABase), FSemaines(ABase) {}
+  void Restaurer() { FSemaines.Restaurer(); }
 
  private:
   TVerrouAnnulations FVerrou;
@@ -471,7 +472,7 @@ void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours
                              std::vector<uint32_t>& AGroupes) {
   AGroupes.clear();
   auto& table = TableDeBase<TXiCours>(ABase);
-  const TLeveeVerrousGeneration verrous(ABase);
+  TLeveeVerrousGeneration verrous(ABase);
   auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
   for (const uint32_t cours : ACours) {
     if (!table.ArticleExiste(cours)) continue;
@@ -501,6 +502,7 @@ void GenererGroupesManquants(TBaseXi& ABase, const std::vector<uint32_t>& ACours
     if (!MettreGroupeDansCours(ABase, cours, groupe, semaines))
       RemettreLiens(ABase, cours, retires);
   }
+  verrous.Restaurer();
 }
 
 }  // namespace calvane

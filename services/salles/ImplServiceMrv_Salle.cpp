@@ -319,11 +319,12 @@ void TServiceSalle::DetacherDesGroupes(uint32_t ASalle) {
 void TServiceSalle::RetirerDesCours(uint32_t ASalle, const std::vector<uint32_t>& ACoursASupprimer,
                                     const std::vector<uint32_t>& ASubstituts,
                                     const std::vector<uint32_t>& AHistoriques) {
-  const TLeveeVerrouSemaines semaines(Base());
+  TLeveeVerrouSemaines semaines(Base());
   const TVerrouFairePlace fairePlace(Base());
   RetirerRessourceDeSesCours(*Base().Services(), Base(), TypeGenreRessource::Salle, ASalle,
                              ACoursASupprimer, ASubstituts, AHistoriques, {cAussiDomaineCloture},
                              {});
+  semaines.Restaurer();
 }
 
 void TServiceSalle::Supprimer(uint32_t ANumeroSalle,

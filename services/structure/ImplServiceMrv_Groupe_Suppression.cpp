@@ -186,7 +186,7 @@ void TServiceGroupe::SupprimerGroupe(uint32_t AGroupe, bool ANomSeulement,
       ANomSeulement ? "IServiceGroupe.SupprimerLeNomDuGroupe" : "IServiceGroupe.Supprimer");
   EnTransaction([&]() -> TRef<IResultat> {
     {
-      const TLeveeVerrouSemaines semaines(Base());
+      TLeveeVerrouSemaines semaines(Base());
       const TVerrouFairePlace fairePlace(Base());
       // A deletion of the name only leaves the group's components in its courses.
       TypeOptionsModifRessource options{cAussiDomaineCloture};
@@ -200,6 +200,7 @@ void TServiceGroupe::SupprimerGroupe(uint32_t AGroupe, bool ANomSeulement,
                                  AAnalyse.Donnees[DSR_CoursRemplacementSupprimes],
                                  AAnalyse.Donnees[DSR_CoursHistoriquesSupprimes], options,
                                  optionsSubstitut);
+      semaines.Restaurer();
     }
     if (const auto cahiers = ServiceDeBase<IServiceCahierDeTexte>(&Base()))
       cahiers->MAJDetachementSurSuppressionRessource(TypeGenreRessource::Groupe, AGroupe);

@@ -280,13 +280,14 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse,
     }
 
     {
-      const TLeveeVerrouSemaines semaines(Base());
+      TLeveeVerrouSemaines semaines(Base());
       const TVerrouFairePlace fairePlace(Base());
       RetirerRessourceDeSesCours(ListeProxies(), Base(), PartieDivision, ANumeroPartieDeClasse,
                                  analyse.Donnees[DSR_CoursNormauxSupprimes],
                                  analyse.Donnees[DSR_CoursRemplacementSupprimes],
                                  analyse.Donnees[DSR_CoursHistoriquesSupprimes],
                                  {cAussiDomaineCloture}, {});
+      semaines.Restaurer();
     }
 
     if (const auto cahiers = ServiceDeBase<IServiceCahierDeTexte>(&Base()))

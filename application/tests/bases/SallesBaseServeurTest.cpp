@@ -26,6 +26,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -158,6 +160,20 @@ TEST_F(SallesBaseServeur, ACourseHeldByTheRoomAloneGoesWithItAndTheLockedWeeksSt
   EXPECT_FALSE(TableDeBase<TXiCours>(Base()).ArticleExiste(seul));
   EXPECT_EQ(TableDeBase<TXiRelationSalles>(Base()).GroupeDeSalle(a), 0u);
   EXPECT_EQ(Verrou(), FVerrou);
+}
+
+TEST_F(SallesBaseServeur, ARefusedReturnOfTheLockedWeeksFailsTheDeletionAndRollsItBack) {
+  const uint32_t salle = Salle(1), autre = Salle(1);
+  const uint32_t seul = Cours({{TypeGenreRessource::Salle, salle}});
+  Cours({{TypeGenreRessource::Salle, salle}, {TypeGenreRessource::Salle, autre}});
+  const auto configuration = essai::ConfigurationRefusantLeRetour(*FServeur.FLocale, Base());
+
+  EXPECT_THROW(FService->Supprimer(salle, {}, {}), EOperationNonApplicable);
+
+  ASSERT_FALSE(configuration->Ecrits.empty()) << "the weeks were lifted";
+  EXPECT_TRUE(TableDeBase<TXiSalle>(Base()).ArticleExiste(salle));
+  EXPECT_TRUE(TableDeBase<TXiCours>(Base()).ArticleExiste(seul));
+  EXPECT_EQ(CoursDeSalle(salle).size(), 2u) << "rolled back";
 }
 
 TEST_F(SallesBaseServeur, ARoomTakesItsPublicationsThroughTheirService) {

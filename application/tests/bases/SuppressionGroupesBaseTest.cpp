@@ -22,6 +22,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -186,6 +187,22 @@ TEST_F(SuppressionGroupesBase, AFailureOnTheWayRollsTheDeletionBack) {
   EXPECT_FALSE(Table<TXiRelationGroupeComposante>().RelationsDeGroupe(latin).empty());
   EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
   EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+TEST_F(SuppressionGroupesBase, ARefusedReturnOfTheLockedWeeksFailsTheDeletionAndRollsItBack) {
+  const uint32_t latin = Groupe("Latin");
+  const uint32_t seul = Cours({{TypeGenreRessource::Groupe, latin}});
+  const uint32_t partage =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FAutreClasse}});
+  VerrouillerSemaines(3, 5);
+  const auto configuration = essai::ConfigurationRefusantLeRetour(*FLocale, *FBase);
+
+  EXPECT_THROW(FGroupes->Supprimer(latin, {}, {}), EOperationNonApplicable);
+
+  ASSERT_FALSE(configuration->Ecrits.empty()) << "the weeks were lifted";
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(latin));
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(seul));
+  EXPECT_NE(Relation(partage, TypeGenreRessource::Groupe, latin), 0u);
 }
 
 TEST_F(SuppressionGroupesBase, TheArrayFormsCountEachGroupDeleted) {

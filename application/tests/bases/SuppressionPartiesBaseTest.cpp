@@ -17,6 +17,7 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/LeveeVerrouSemaines.h"
+#include "services/tests/cours/VerrousCoursEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verificateurs/ErreursServicesStructure.h"
 
@@ -155,6 +156,37 @@ TEST_F(SuppressionPartiesBase, TheLockedWeeksAreLiftedForAScopeAndComeBackWhatev
   } catch (const EArgumentInvalide&) {
   }
   EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+TEST_F(SuppressionPartiesBase, ARefusedReturnOfTheLockedWeeksFailsTheDeletionAndRollsItBack) {
+  const uint32_t groupes = Partition("Groupes");
+  const uint32_t a = Partie("A", groupes);
+  Partie("B", groupes);
+  const uint32_t seul = Cours({{PartieDivision, a}});
+  const uint32_t partage = Cours({{PartieDivision, a}, {TypeGenreRessource::Classe, FAutreClasse}});
+  VerrouillerSemaines(3, 5);
+  const auto configuration = essai::ConfigurationRefusantLeRetour(*FLocale, *FBase);
+
+  EXPECT_THROW(FParties->Supprimer(a, {}, {}), EOperationNonApplicable);
+
+  ASSERT_FALSE(configuration->Ecrits.empty()) << "the weeks were lifted";
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(a));
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(seul));
+  EXPECT_NE(
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(partage, PartieDivision, a),
+      0u);
+}
+
+TEST_F(SuppressionPartiesBase, ALiftOfTheWeeksLeftNormallyPutsThemBackOnlyThroughItsRestore) {
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+  TLeveeVerrouSemaines levee(*FBase);
+  EXPECT_TRUE(SemainesVerrouillees().EstVide());
+  levee.Restaurer();
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
+  const auto configuration = essai::ConfigurationRefusantLeRetour(*FLocale, *FBase);
+  levee.Restaurer();
+  EXPECT_TRUE(configuration->Ecrits.empty()) << "a second restore writes nothing";
 }
 
 TEST_F(SuppressionPartiesBase, AnUnknownPartOrPartitionIsRefused) {

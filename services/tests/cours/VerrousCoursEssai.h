@@ -11,7 +11,9 @@
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane::essai {
 
@@ -42,10 +44,14 @@ class TConfigurationEssai : public TObjetInterfacable,
  public:
   explicit TConfigurationEssai(TBaseXi& ABase) : FBase(ABase) {}
   std::vector<TypeDomaine> Ecrits;
+  // Refuses to lock any week again, as a configuration that fails at the restore.
+  bool RefuserVerrou = false;
 
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
+    if (RefuserVerrou && !ADomaine.EstVide())
+      throw EOperationNonApplicable("Verrouillage des semaines refusé");
     Ecrits.push_back(ADomaine);
     if (auto* parametres = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase))
       parametres->SetDomaineVerrouSemaines(ADomaine);
@@ -54,5 +60,18 @@ class TConfigurationEssai : public TObjetInterfacable,
  private:
   TBaseXi& FBase;
 };
+
+// A configuration that lifts the weeks but refuses to lock them again, put in the list in place
+// of the one it has.
+inline TRef<TConfigurationEssai> ConfigurationRefusantLeRetour(
+    TListeProxiesServicesInvocables& AListe, TBaseXi& ABase) {
+  TRef<TConfigurationEssai> configuration = Creer<TConfigurationEssai>(ABase);
+  configuration->RefuserVerrou = true;
+  TRef<IProxyServiceInvocable> proxy =
+      Creer<TProxyServiceLocal>(IServiceParametresConfiguration::IID);
+  proxy->SetImplementation(configuration);
+  AListe.SetProxy(IServiceParametresConfiguration::IID, proxy);
+  return configuration;
+}
 
 }  // namespace calvane::essai
