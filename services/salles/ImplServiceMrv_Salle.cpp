@@ -20,12 +20,14 @@
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/salles/CascadeSuppressionSalle.h"
+#include "services/salles/DescendantesSalle.h"
 #include "services/salles/OccupationSalle.h"
 #include "services/salles/ServiceMrv_RelationSalles.h"
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -59,26 +61,18 @@ std::set<uint32_t> DetenteursSur(TXiPrecisionDroit& APrecisions, uint32_t ASalle
   return detenteurs;
 }
 
-void CreerPrecision(TXiPrecisionDroit& APrecisions, uint32_t ASalle, TypeGenrePrecisionDroit ADroit,
+void CreerPrecision(IServicePrecisionDroit& AService, TXiPrecisionDroit& APrecisions,
+                    uint32_t ASalle, TypeGenrePrecisionDroit ADroit,
                     TypeGenrePrecisionDroitPour APour, uint32_t ADetenteur) {
   if (APrecisions.PrecisionDroit(GPDS_Salle, ASalle, APour, ADetenteur, ADroit) != 0) return;
-  TypePrecisionDroit precision = APrecisions.NouvelArticle();
-  precision.Genre = ADroit;
-  precision.Pour = {APour, ADetenteur};
-  precision.Sur = {GPDS_Salle, ASalle};
-  APrecisions.Creer(precision);
+  uint32_t creee = 0;
+  AService.Creer(ADroit, {APour, ADetenteur}, {GPDS_Salle, ASalle}, creee);
 }
 
 }  // namespace
 
 std::vector<uint32_t> TServiceSalle::Descendantes(uint32_t ASalle) {
-  TXiRelationSalles& liens = LiensDeSalles(Base());
-  std::vector<uint32_t> salles{ASalle};
-  for (size_t suivante = 0; suivante < salles.size(); ++suivante)
-    for (const uint32_t membre : liens.SallesMembres(salles[suivante]))
-      if (std::find(salles.begin(), salles.end(), membre) == salles.end()) salles.push_back(membre);
-  salles.erase(salles.begin());
-  return salles;
+  return DescendantesSalle(LiensDeSalles(Base()), ASalle);
 }
 
 std::vector<uint32_t> TServiceSalle::Ancetres(uint32_t ASalle) {
@@ -235,8 +229,9 @@ void TServiceSalle::ChangerPrecisionsDroits(uint32_t ANumeroSalle, TypeGenrePrec
                                             const std::vector<uint32_t>& ATableauPourInchanges) {
   TXiPrecisionDroit& precisions = TableDeBase<TXiPrecisionDroit>(Base());
   const std::vector<uint32_t> ancetres = Ancetres(ANumeroSalle);
-  // A holder has the right on the room when it holds it there or on one of its groups: the
-  // client shows the inherited rights too and may take them away.
+  // A holder counts as holding the right on the room when it holds it there or on one of the
+  // room's groups: the client shows the inherited rights too, so a holder it leaves out loses
+  // an inherited right as well as its own.
   std::set<uint32_t> actuels = DetenteursSur(precisions, ANumeroSalle, AGenre, AGenrePour);
   for (const uint32_t ancetre : ancetres)
     actuels.merge(DetenteursSur(precisions, ancetre, AGenre, AGenrePour));
@@ -248,12 +243,13 @@ void TServiceSalle::ChangerPrecisionsDroits(uint32_t ANumeroSalle, TypeGenrePrec
   if (nouveaux == actuels) return;
 
   const std::vector<uint32_t> descendantes = Descendantes(ANumeroSalle);
+  const TRef<IServicePrecisionDroit> service = ServiceDe<IServicePrecisionDroit>(*this);
   EnTransaction([&]() -> TRef<IResultat> {
     for (const uint32_t detenteur : actuels) {
       if (nouveaux.contains(detenteur)) continue;
       if (const uint32_t propre =
               precisions.PrecisionDroit(GPDS_Salle, ANumeroSalle, AGenrePour, detenteur, AGenre)) {
-        precisions.Supprimer(propre);
+        service->Supprimer(propre);
         continue;
       }
       // Held by a group: the group's right goes, its other rooms keep theirs.
@@ -268,19 +264,21 @@ void TServiceSalle::ChangerPrecisionsDroits(uint32_t ANumeroSalle, TypeGenrePrec
         }
         for (const uint32_t salle : Descendantes(ancetre))
           if (!exclues.contains(salle))
-            CreerPrecision(precisions, salle, AGenre, AGenrePour, detenteur);
-        precisions.Supprimer(herite);
+            CreerPrecision(*service, precisions, salle, AGenre, AGenrePour, detenteur);
+        service->Supprimer(herite);
         break;
       }
     }
     for (const uint32_t detenteur : nouveaux) {
       if (actuels.contains(detenteur)) continue;
       // The room's right covers its rooms.
+      std::vector<uint32_t> couvertes;
       for (const uint32_t salle : descendantes)
         if (const uint32_t couverte =
                 precisions.PrecisionDroit(GPDS_Salle, salle, AGenrePour, detenteur, AGenre))
-          precisions.Supprimer(couverte);
-      CreerPrecision(precisions, ANumeroSalle, AGenre, AGenrePour, detenteur);
+          couvertes.push_back(couverte);
+      if (!couvertes.empty()) service->SupprimerTableau(couvertes, OOT_ContinuerSiErreur);
+      CreerPrecision(*service, precisions, ANumeroSalle, AGenre, AGenrePour, detenteur);
     }
     return {};
   });

@@ -12,6 +12,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/salles/DescendantesSalle.h"
 
 namespace calvane {
 
@@ -56,15 +57,6 @@ class TOccupation {
   std::vector<std::array<int32_t, 53>> FCompteurs;
 };
 
-// The room and every room it holds, each once even when the links loop.
-std::vector<uint32_t> SalleEtDescendantes(TXiRelationSalles& ALiens, uint32_t ASalle) {
-  std::vector<uint32_t> salles{ASalle};
-  for (size_t suivante = 0; suivante < salles.size(); ++suivante)
-    for (const uint32_t membre : ALiens.SallesMembres(salles[suivante]))
-      if (std::find(salles.begin(), salles.end(), membre) == salles.end()) salles.push_back(membre);
-  return salles;
-}
-
 }  // namespace
 
 int32_t PicOccupationSalle(TBaseXi& ABase, uint32_t ASalle, const TypeDomaine& ASemaines) {
@@ -73,8 +65,8 @@ int32_t PicOccupationSalle(TBaseXi& ABase, uint32_t ASalle, const TypeDomaine& A
   const uint32_t places = ParametresDeBase<TParametresGrille>(ABase).GetPlacesParSemaine();
   auto* mrv = dynamic_cast<TBaseXiMrv*>(&ABase);
   auto* emploiDuTemps = mrv ? mrv->Requetes<TRequetesEmploiDuTemps>() : nullptr;
-  const std::vector<uint32_t> salles =
-      SalleEtDescendantes(TableDeBase<TXiRelationSalles>(ABase), ASalle);
+  std::vector<uint32_t> salles = DescendantesSalle(TableDeBase<TXiRelationSalles>(ABase), ASalle);
+  salles.insert(salles.begin(), ASalle);
 
   struct TLien {
     uint32_t Cours;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A school base with the room, room-group link, priority and availability services reaching
-// each other through the base, and helpers that lay out groups, courses and rights as rows.
+// A school base with the room, room-group link, priority, availability and right precision
+// services reaching each other through the base, and helpers that lay out groups, courses and rights as rows.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/base/CreerSansControle.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/salles/ImplServiceMrv_RelationSalles.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
@@ -32,6 +33,7 @@ class TSallesEssai : public testing::Test {
         TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServicePrioriteRessourceGroupeDeSalles>(FListe, *FImage.Ruz,
                                                                              *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePrecisionDroit>(FListe, *FImage.Ruz, *FEssai.FBase);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~TSallesEssai() override {
