@@ -176,6 +176,31 @@ TEST_F(SallesBaseServeur, ARefusedReturnOfTheLockedWeeksFailsTheDeletionAndRolls
   EXPECT_EQ(CoursDeSalle(salle).size(), 2u) << "rolled back";
 }
 
+TEST_F(SallesBaseServeur, AnInheritedRightRemovedFromARoomGoesToTheGroupsOtherRooms) {
+  const uint32_t groupe = Salle(2), a = Salle(1), b = Salle(1);
+  Membre(groupe, a, 1);
+  Membre(groupe, b, 2);
+  TypeProfesseur professeur;
+  professeur.Nom = "MOREL";
+  const uint32_t morel = essai::LigneChargee<TXiProfesseur>(Base(), FIdent++, professeur);
+  TypePrecisionDroit droit;
+  droit.Genre = GPD_ReservationSalleHebdo;
+  droit.Pour = {GPDP_Professeur, morel};
+  droit.Sur = {GPDS_Salle, groupe};
+  essai::LigneChargee<TXiPrecisionDroit>(Base(), FIdent++, droit);
+  auto& precisions = TableDeBase<TXiPrecisionDroit>(Base());
+  const auto aLeDroit = [&](uint32_t ASalle) {
+    return precisions.PrecisionDroit(GPDS_Salle, ASalle, GPDP_Professeur, morel,
+                                     GPD_ReservationSalleHebdo) != 0;
+  };
+
+  FService->ChangerPrecisionsDroits(a, GPD_ReservationSalleHebdo, GPDP_Professeur, {}, {});
+
+  EXPECT_FALSE(aLeDroit(groupe));
+  EXPECT_FALSE(aLeDroit(a));
+  EXPECT_TRUE(aLeDroit(b));
+}
+
 TEST_F(SallesBaseServeur, ARoomTakesItsPublicationsThroughTheirService) {
   const uint32_t salle = Salle(1);
   TypePublication publication = TableDeBase<TXiPublication>(Base()).NouvelArticle();

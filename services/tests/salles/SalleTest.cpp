@@ -10,6 +10,9 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/tests/salles/SallesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -173,6 +176,53 @@ TEST_F(DroitsSalle, ARightOnTheGroupCoversItsRoomsAndTheOtherKindStays) {
   EXPECT_TRUE(ADroit(FGroupe, FMorel));
   EXPECT_FALSE(ADroit(FA, FMorel)) << "covered by the group's";
   EXPECT_TRUE(ADroit(FA, FMorel, GPD_SuppressionCours));
+}
+
+// Deletes as asked and refuses every creation, as a precision service rejecting the holder.
+class TPrecisionsSansCreation final : public TObjetInterfacable,
+                                      public virtual IServicePrecisionDroit {
+  CALVANE_CLASSE(TPrecisionsSansCreation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePrecisionDroit)
+
+ public:
+  explicit TPrecisionsSansCreation(TXiPrecisionDroit& APrecisions) : FPrecisions(APrecisions) {}
+  void Creer(TypeGenrePrecisionDroit, const TypePrecisionDroitPour&, const TypePrecisionDroitSur&,
+             uint32_t&) override {
+    throw EOperationNonApplicable("Précision refusée");
+  }
+  void ModifierPour(uint32_t, const TypePrecisionDroitPour&) override {}
+  TRef<IResultat> ModifierTableauPour(const std::vector<uint32_t>&, const TypePrecisionDroitPour&,
+                                      TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> Supprimer(uint32_t APrecision) override {
+    Supprimees.push_back(APrecision);
+    FPrecisions.Supprimer(APrecision);
+    return {};
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APrecisions,
+                                   TypeOptionOperationTableau) override {
+    for (const uint32_t precision : APrecisions) Supprimer(precision);
+    return {};
+  }
+  std::vector<uint32_t> Supprimees;
+
+ private:
+  TXiPrecisionDroit& FPrecisions;
+};
+
+TEST_F(DroitsSalle, ARefusalOfThePrecisionServiceFailsTheChangeAndRollsItBack) {
+  const auto precisions = Creer<TPrecisionsSansCreation>(Precisions());
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServicePrecisionDroit::IID);
+  proxy->SetImplementation(precisions);
+  FListe.SetProxy(IServicePrecisionDroit::IID, proxy);
+  const uint32_t blanc = Droit(FA, FBlanc);
+
+  EXPECT_THROW(Changer(FA, {FMorel}), EOperationNonApplicable);
+
+  EXPECT_EQ(precisions->Supprimees, std::vector<uint32_t>{blanc}) << "deleted by the service";
+  EXPECT_TRUE(Precisions().ArticleExiste(blanc)) << "rolled back";
+  EXPECT_FALSE(ADroit(FA, FMorel));
 }
 
 TEST_F(DroitsSalle, UnchangedHoldersKeepTheirRightAndEqualSetsChangeNothing) {
