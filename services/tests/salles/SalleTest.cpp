@@ -9,6 +9,7 @@
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/salles/DescendantesSalle.h"
 #include "services/tests/salles/SallesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
@@ -141,6 +142,22 @@ TEST_F(SalleService, ASiteSpreadsDownAGroupButNotUpward) {
   EXPECT_EQ(Salles().Donnees(groupe).NumeroSite, FEssai.FSite);
   EXPECT_THROW(FSalles->ModifierSite(groupe, 4242), EExceptionArticleInexistant);
   EXPECT_EQ(Salles().Donnees(groupe).NumeroSite, FEssai.FSite);
+}
+
+TEST_F(SalleService, TheDescendantsOfAGroupComeNearestFirstOnceAndWithoutItEvenWhenLinksLoop) {
+  const uint32_t groupe = Salle("Ateliers", 4), sousGroupe = Salle("Ateliers bois", 2);
+  const uint32_t atelier = Salle("Atelier 1"), autre = Salle("Atelier 2");
+  Membre(groupe, sousGroupe);
+  Membre(groupe, autre);
+  Membre(sousGroupe, atelier);
+  EXPECT_EQ(DescendantesSalle(Liens(), groupe),
+            (std::vector<uint32_t>{sousGroupe, autre, atelier}));
+  EXPECT_TRUE(DescendantesSalle(Liens(), atelier).empty());
+  Membre(atelier, groupe);
+  Membre(atelier, sousGroupe);
+  EXPECT_EQ(DescendantesSalle(Liens(), groupe),
+            (std::vector<uint32_t>{sousGroupe, autre, atelier}))
+      << "a link back to the group or to a room already met is not taken";
 }
 
 class DroitsSalle : public essai::TSallesEssai {
