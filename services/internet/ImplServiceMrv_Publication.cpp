@@ -2,22 +2,16 @@
 
 #include <cmath>
 
-#include "foundation/base/BaseXi.h"
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "services/relations/FormesStandardLien.h"
+#include "services/relations/TablesDuGenre.h"
 
 namespace calvane {
 
 namespace {
 
 using TFormesPublication = TFormesStandardLien<TXiPublication>;
-
-// The table of each kind of resource, by the kind's ordinal.
-std::vector<TXiClientServeur_*> TablesDesRessources(TBaseXi& ABase) {
-  return ABase.AssocParGenre().Tables(&InfoType<TypeGenreRessourceEx>());
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ const TDescripteurServiceLien& TServicePublication::DescripteurStatique() {
         "Supprimer",
         TypeVerbeTableau::Suppression,
         false}},
-      &TablesDesRessources};
+      &TablesDuGenre<TypeGenreRessourceEx, TXiClientServeur_>};
   return descripteur;
 }
 

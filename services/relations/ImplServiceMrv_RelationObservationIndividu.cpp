@@ -1,20 +1,14 @@
 #include "services/relations/ImplServiceMrv_RelationObservationIndividu.h"
 
-#include "foundation/base/BaseXi.h"
-#include "foundation/serialisation/InfoType.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "services/relations/FormesStandardLien.h"
+#include "services/relations/TablesDuGenre.h"
 
 namespace calvane {
 
 namespace {
 
 using TFormesRelationObservationIndividu = TFormesStandardLien<TXiRelationObservationIndividu>;
-
-// The table of each kind of individual; none for the administration.
-std::vector<TXiClientServeur_*> TablesDesIndividus(TBaseXi& ABase) {
-  return ABase.AssocParGenre().Tables(&InfoType<TypeGenreIndividuAuteur>());
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ const TDescripteurServiceLien& TServiceRelationObservationIndividu::DescripteurS
         true,
         TypeTransactionTableau::Toujours},
        {"Supprimer", F::Suppression, "ANumeroRelationObservationIndividu", {}, T::Supprimable}},
-      &TablesDesIndividus};
+      &TablesDuGenre<TypeGenreIndividuAuteur, TXiClientServeur_>};
   return descripteur;
 }
 

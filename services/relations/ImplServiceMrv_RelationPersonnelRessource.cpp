@@ -4,11 +4,10 @@
 #include <iterator>
 #include <set>
 
-#include "foundation/base/BaseXi.h"
-#include "foundation/serialisation/InfoType.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "services/relations/FormesStandardLien.h"
+#include "services/relations/TablesDuGenre.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -19,10 +18,6 @@ using TFormesRelationPersonnelRessource = TFormesStandardLien<TXiRelationPersonn
 
 constexpr std::string_view kLienPersonnelRessource = "ANumeroRelationPersonnelRessource";
 constexpr std::string_view kLiensPersonnelRessource = "ATableauRelationsPersonnelRessource";
-
-std::vector<TXiClientServeur_*> TablesDesRessources(TBaseXi& ABase) {
-  return ABase.AssocParGenre().Tables(&InfoType<TypeGenreRessource>());
-}
 
 }  // namespace
 
@@ -65,7 +60,7 @@ const TDescripteurServiceLien& TServiceRelationPersonnelRessource::DescripteurSt
         {},
         "Supprimer",
         TypeVerbeTableau::Suppression}},
-      &TablesDesRessources};
+      &TablesDuGenre<TypeGenreRessource, TXiClientServeur_>};
   return descripteur;
 }
 
