@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -21,6 +22,22 @@ struct TChangementCoordonnee {
   std::function<void(TypeCoordonnees&)> NouvelleLigne;
   bool ApresCreation = false;
 };
+
+// One half of the mobile phone (the number or the dialling code) set, the other half kept as
+// the live row holds it; a new row starts with that half alone.
+inline TChangementCoordonnee ChangementTelephonePortable(
+    const TServiceMorvex& AService, std::string TypeTelephonePortable::*AMoitie,
+    std::string AValeur) {
+  return {[&AService, AMoitie, AValeur](IServiceCoordonnees& AContacts, uint32_t ANumero) {
+            TypeTelephonePortable portable =
+                TableDeBase<TXiCoordonnees>(AService.Base()).Donnees(ANumero).TelephonePortable;
+            portable.*AMoitie = AValeur;
+            AContacts.ModifierTelephonePortable(ANumero, portable);
+          },
+          [AMoitie, AValeur](TypeCoordonnees& ANouvelle) {
+            ANouvelle.TelephonePortable.*AMoitie = AValeur;
+          }};
+}
 
 // A missing person raises "Article inexistant" before anything changes; the whole runs in one
 // service transaction.

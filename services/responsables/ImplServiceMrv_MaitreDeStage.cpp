@@ -264,26 +264,14 @@ void TServiceMaitreDeStage::ModifierTelPort(uint32_t ANumeroMaitreDeStage,
                                             const std::string& ATelPort) {
   ModifierCoordonneeDe(
       *this, Maitres(Base()), ANumeroMaitreDeStage,
-      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
-         TypeTelephonePortable portable =
-             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
-         portable.Numero = ATelPort;
-         AContacts.ModifierTelephonePortable(ANumero, portable);
-       },
-       [&](TypeCoordonnees& ANouvelle) { ANouvelle.TelephonePortable.Numero = ATelPort; }});
+      ChangementTelephonePortable(*this, &TypeTelephonePortable::Numero, ATelPort));
 }
 
 void TServiceMaitreDeStage::ModifierIndicatif(uint32_t ANumeroMaitreDeStage,
                                               const std::string& AIndicatif) {
   ModifierCoordonneeDe(
       *this, Maitres(Base()), ANumeroMaitreDeStage,
-      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
-         TypeTelephonePortable portable =
-             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
-         portable.Indicatif = AIndicatif;
-         AContacts.ModifierTelephonePortable(ANumero, portable);
-       },
-       [&](TypeCoordonnees& ANouvelle) { ANouvelle.TelephonePortable.Indicatif = AIndicatif; }});
+      ChangementTelephonePortable(*this, &TypeTelephonePortable::Indicatif, AIndicatif));
 }
 
 // The fax number is kept as the contact row's other telephone.

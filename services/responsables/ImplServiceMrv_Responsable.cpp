@@ -227,28 +227,14 @@ void TServiceResponsable::ModifierTelephonePortable(uint32_t ANumeroResponsable,
                                                     const std::string& ATelephonePortable) {
   ModifierCoordonneeDe(
       *this, Responsables(Base()), ANumeroResponsable,
-      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
-         TypeTelephonePortable portable =
-             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
-         portable.Numero = ATelephonePortable;
-         AContacts.ModifierTelephonePortable(ANumero, portable);
-       },
-       [&](TypeCoordonnees& ANouvelle) {
-         ANouvelle.TelephonePortable.Numero = ATelephonePortable;
-       }});
+      ChangementTelephonePortable(*this, &TypeTelephonePortable::Numero, ATelephonePortable));
 }
 
 void TServiceResponsable::ModifierIndicatif(uint32_t ANumeroResponsable,
                                             const std::string& AAIndicatif) {
   ModifierCoordonneeDe(
       *this, Responsables(Base()), ANumeroResponsable,
-      {[&](IServiceCoordonnees& AContacts, uint32_t ANumero) {
-         TypeTelephonePortable portable =
-             TableDeBase<TXiCoordonnees>(Base()).Donnees(ANumero).TelephonePortable;
-         portable.Indicatif = AAIndicatif;
-         AContacts.ModifierTelephonePortable(ANumero, portable);
-       },
-       [&](TypeCoordonnees& ANouvelle) { ANouvelle.TelephonePortable.Indicatif = AAIndicatif; }});
+      ChangementTelephonePortable(*this, &TypeTelephonePortable::Indicatif, AAIndicatif));
 }
 
 // A stored address follows the consent rule always; a first one, as the caller asks.
