@@ -21,6 +21,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "services/internet/ImplServiceMrv_Publication.h"
 #include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
@@ -82,15 +83,17 @@ TEST_F(FabriquesServicesInternetMrv, AnInfiniteDateThroughTheProxyIsTheMomentOfT
   ASSERT_TRUE(publications);
   TypeDomaine semaines;
   semaines.AjouterSemaine(3);
-  const TDateTime avant = TUtilitaireDateTime::Maintenant();
+  // The proxy is the service itself: its clock is the one the call reads.
+  auto* service = dynamic_cast<TServicePublication*>(publications.get());
+  ASSERT_NE(service, nullptr);
+  constexpr TDateTime kInstant = 46000.375;
+  service->DefinirHorloge([] { return kInstant; });
   uint32_t publication = 0;
   publications->Creer(SalleEx, b12, gpZavActualiseHTML, std::numeric_limits<double>::infinity(),
                       semaines, 0, publication);
-  const TDateTime apres = TUtilitaireDateTime::Maintenant();
   const TypeDatesParSemaine& dates =
       TableDeBase<TXiPublication>(*FBase).Donnees(publication).DatesPublication;
-  EXPECT_GE(dates[2], avant);
-  EXPECT_LE(dates[2], apres);
+  EXPECT_EQ(dates[2], kInstant);
   EXPECT_EQ(dates[1], 0.0);
   EXPECT_EQ(dates[3], 0.0);
 }
