@@ -171,7 +171,7 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   pied.Retards = bulletin.AfficherRetards_Pied;
   pied.Punitions = bulletin.ParamAffPunitions.AfficherTotal;
   pied.Sanctions = bulletin.ParamAffSanctions.AfficherTotal;
-  AjouterAbsences(reponse, eleve, pied);
+  AjouterAbsences(reponse, eleve, pied, classe);
   AjouterGeneral(reponse, eleve, affichage, 0, numeroBulletin, classe);
   Utilitaires().Bulletin().AjouterListeStages(reponse, eleve, bulletin.AfficherAppreciationsMDS,
                                               bulletin.AfficherAppreciationsProfReferents,

@@ -178,6 +178,14 @@ TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
   absence(EncoderDate(2025, 9, 30), maladie, false);
   absence(EncoderDate(2025, 10, 2), dispense, false);
   absence(EncoderDate(2026, 1, 12), maladie, false);
+  // The class's term ends with its school-life closing date.
+  auto clotureVS = [&](TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse ligne =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(FRelations[0]);
+    ligne.DateClotureVS = ADate;
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(FRelations[0], ligne);
+  };
+  clotureVS(EncoderDate(2025, 11, 30));
   const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(reponse);
   const TNoeudXml pied = reponse.SelectionnerNoeud("ListeAbsences");
@@ -192,6 +200,14 @@ TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
   };
   EXPECT_LT(position("ListeAppreciations"), position("ListeAbsences"));
   EXPECT_LT(position("ListeAbsences"), position("General"));
+  // Closed in January, the class's term holds the absence of 12 January, although the term's
+  // grades stop at the end of November.
+  clotureVS(EncoderDate(2026, 1, 15));
+  const TNoeudXml prolonge = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(prolonge);
+  EXPECT_EQ(prolonge.SelectionnerNoeud("ListeAbsences/NombreAbsences").Texte(), "3")
+      << FDocument.EnTexte();
+  EXPECT_EQ(prolonge.SelectionnerNoeud("ListeAbsences/NombreAbsencesInjustifiees").Texte(), "2");
   // With every figure off there is no footer.
   Maquette([](TypeBulletin& ABulletin) {
     ABulletin.AfficherAbsences_Pied = ABulletin.AfficherAbsencesInjustifiees_Pied = false;
