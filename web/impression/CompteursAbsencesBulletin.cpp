@@ -156,6 +156,17 @@ float TCompteursAbsencesBulletin::DemiJourneesJustifieesEleve(uint32_t AEleve, T
   return DemiJourneesAbsenceEleve(AEleve, justification, reglee, ADebut, AFin);
 }
 
+int32_t TCompteursAbsencesBulletin::NombreDemiJourneesEleve(uint32_t AEleve,
+                                                            uint8_t AFiltreJustification,
+                                                            TDateTime ADebut, TDateTime AFin) {
+  uint32_t premiere = 0;
+  uint32_t derniere = 0;
+  if (!PlacesDesDates(ADebut, AFin, premiere, derniere)) return 0;
+  constexpr uint8_t KToutes = 3;
+  return std::max(0, RequetesAbsences(FBase).NombreDemiJourneesDEleve(
+                         AEleve, premiere, derniere, true, AFiltreJustification, KToutes));
+}
+
 float TCompteursAbsencesBulletin::DemiJourneesAbsenceClasse(uint32_t AClasse, bool AJustifiees,
                                                             TDateTime ADebut, TDateTime AFin) {
   uint32_t premiere = 0;

@@ -20,6 +20,10 @@ class TCompteursAbsencesBulletin {
                                  uint8_t AFiltreReglee, TDateTime ADebut, TDateTime AFin);
   // Justified (or regularised, as the absence parameters measure absenteeism) only.
   float DemiJourneesJustifieesEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
+  // The whole half-days of the pupil's absences that pass the acceptable-reason filter,
+  // settled or not, absences for an exemption left out.
+  int32_t NombreDemiJourneesEleve(uint32_t AEleve, uint8_t AFiltreJustification,
+                                  TDateTime ADebut, TDateTime AFin);
   // Justified only counts as the absence parameters measure absenteeism.
   float DemiJourneesAbsenceClasse(uint32_t AClasse, bool AJustifiees, TDateTime ADebut,
                                   TDateTime AFin);

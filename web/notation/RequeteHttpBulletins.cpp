@@ -3,6 +3,11 @@
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -27,6 +32,31 @@ using N = TXmlNoeudsReponse;
 constexpr const char* KBulletinPasEncorePublie = "Le bulletin sera publié à partir du %0:s.";
 
 }  // namespace
+
+std::string TRequeteHttpBulletins::TexteB2I(uint32_t AEleve, uint32_t AClasse) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& paliers = TableDeBase<TXiPalier>(base);
+  auto& classesPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(base);
+  auto& elevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
+  const uint32_t pilier = TableDeBase<TXiPilierDeCompetence>(base).PilierINFCOM();
+  std::string texte;
+  // Each level the class works on, with what the pupil reached there in computer skills.
+  for (const uint32_t palier : paliers.ListerPaliersParOrdre()) {
+    if (classesPiliers.ListerRelationsDeLaClasseAuPalier(AClasse, palier).empty()) continue;
+    std::string acquisition;
+    if (pilier != 0)
+      for (const uint32_t resultat :
+           elevesPiliers.ListerRelationsDeLEleveDuPilierAuPalier(AEleve, pilier, palier))
+        if (const uint32_t niveau = elevesPiliers.GetNiveauDAcquisition(resultat);
+            niveaux.ArticleExiste(niveau)) {
+          acquisition = niveaux.Donnees(niveau).Libelle;
+          break;
+        }
+    texte += acquisition + " (" + paliers.Donnees(palier).Libelle + ") ";
+  }
+  return texte;
+}
 
 void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   TPageBulletin page;
@@ -119,7 +149,8 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
 
   // The mentions a council may give, in the reply's data.
   Utilitaires().Divers().AjouterMentions(AParametres.FJSONReponse);
-  // The attestations the template shows, under its titles: road safety, then first aid.
+  // The attestations the template shows, under its titles: computer skills, road safety, then
+  // first aid.
   if (const auto* visuEleve = base.Requetes<TRequetesVisuEleve>()) {
     TNoeudXml attestations;
     auto attestation = [&](const TypeIntituleBulletin& AIntitule, const std::string& ATexte) {
@@ -128,6 +159,7 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
       noeud.SetAttribut("L", AIntitule.IntituleBulletin);
       N::CreerString(noeud, "Intitule", ATexte);
     };
+    if (bulletin.B2I.Affiche) attestation(bulletin.B2I, TexteB2I(eleve, classe));
     if (bulletin.ASSR.Affiche) attestation(bulletin.ASSR, visuEleve->AttestationsASSR(eleve));
     if (bulletin.AFPS.Affiche) attestation(bulletin.AFPS, visuEleve->AttestationPSC1(eleve));
   }
@@ -139,7 +171,7 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   pied.Retards = bulletin.AfficherRetards_Pied;
   pied.Punitions = bulletin.ParamAffPunitions.AfficherTotal;
   pied.Sanctions = bulletin.ParamAffSanctions.AfficherTotal;
-  AjouterAbsences(reponse, eleve, pied);
+  AjouterAbsences(reponse, eleve, pied, classe);
   AjouterGeneral(reponse, eleve, affichage, 0, numeroBulletin, classe);
   Utilitaires().Bulletin().AjouterListeStages(reponse, eleve, bulletin.AfficherAppreciationsMDS,
                                               bulletin.AfficherAppreciationsProfReferents,

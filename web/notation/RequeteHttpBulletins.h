@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "web/notation/UtilitaireHttpBulletinEtReleve.h"
 
 namespace calvane {
@@ -18,6 +21,11 @@ class TRequeteHttpBulletins : public TUtilitaireHttpBulletinEtReleve {
   using TUtilitaireHttpBulletinEtReleve::TUtilitaireHttpBulletinEtReleve;
 
   void Traiter(TParametresHttpConsultation& AParametres) override;
+
+ private:
+  // The computer-skills attestation: for each level the class works on, in level order, the
+  // pupil's acquisition there followed by the level's label in brackets.
+  std::string TexteB2I(uint32_t AEleve, uint32_t AClasse) const;
 };
 
 }  // namespace calvane

@@ -22,6 +22,7 @@
 #include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -278,6 +279,23 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
   AjouterArbreServices(reponse, service, periode, membre);
 }
 
+bool TRequeteHttpNotes::SansJeuDeCoefficients(uint32_t AService, uint32_t APeriode) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& services = TableDeBase<TXiService>(base);
+  auto& jeux = TableDeBase<TXiJeuCoefficient>(base);
+  // A group service's coefficients follow the sets of the classes it is split into.
+  std::vector<uint32_t> classes;
+  if (const uint32_t classe = services.GetClasse(AService); classe != 0)
+    classes.push_back(classe);
+  else
+    for (const uint32_t part : services.ListerSousServices(AService))
+      if (const uint32_t classePart = services.GetClasse(part); classePart != 0)
+        classes.push_back(classePart);
+  for (const uint32_t classe : classes)
+    if (!jeux.ListerJeuxDeLaClasseEtPeriode(classe, APeriode).empty()) return false;
+  return true;
+}
+
 void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t AService,
                                              uint32_t APeriode, uint32_t AMembre) const {
   TBaseXiMrv& base = BaseXi();
@@ -352,8 +370,12 @@ void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t
     if (coefficients && coefficients->ChercherCoefficientGeneral(ANumero, 0, unique, APeriode, 0))
       creerNote(noeud, "CoefficientGeneral",
                 static_cast<TypeNote>(coefficients->CoefficientDuService(ANumero, 0, APeriode, 0)));
+    N::CreerBoolean(noeud, "AfficherCoefficientGeneral", SansJeuDeCoefficients(ANumero, APeriode));
     N::CreerBoolean(noeud, "EstUnService", matiere && ligne.IdentServiceRattachement == 0);
     N::CreerBoolean(noeud, "Facultatif", ligne.Facultatif);
+    uint32_t rattachement = 0;
+    TService::IdentServiceDeMatiere(base, rattachement);
+    N::CreerCardinal(noeud, "NumeroRattachement", rattachement);
     if (xml.FClasse && ligne.NumeroClasse != 0)
       N::CreerNoeudArticle(*xml.FClasse, noeud, "Classe", ligne.NumeroClasse);
     if (xml.FGroupe && ligne.NumeroGroupe != 0)

@@ -30,6 +30,9 @@ class TRequeteHttpNotes : public TUtilitaireHttpGlobalesCalvane {
   // may not enter its grades.
   void AjouterArbreServices(const TNoeudXml& AReponse, uint32_t AService, uint32_t APeriode,
                             uint32_t AMembre) const;
+  // True when no class of the service (a group service: of its class shares) has a coefficient
+  // set for the period, so that the one general coefficient is the one that applies.
+  bool SansJeuDeCoefficients(uint32_t AService, uint32_t APeriode) const;
 };
 
 }  // namespace calvane

@@ -12,12 +12,10 @@
 
 #include "foundation/texte/Format.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
-#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -52,6 +50,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/impression/CompteursAbsencesBulletin.h"
 #include "web/impression/CvlAffBulletin.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/LectureParametresHttp.h"
@@ -824,49 +823,40 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
 }
 
 void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
-                                                      const TypeAbsencesPied& APied) const {
-  const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
-  const TDateTime debut = calcul.DateDebutNotation;
-  const TDateTime fin = calcul.DateFinNotation;
+                                                      const TypeAbsencesPied& APied,
+                                                      uint32_t AClasse) const {
+  TBaseXiMrv& base = BaseXi();
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  TDateTime debut = contexte.PeriodeNotationCalcul.DateDebutNotation;
+  TDateTime fin = contexte.PeriodeNotationCalcul.DateFinNotation;
+  if (const uint32_t periode = contexte.PeriodeNotationCalcul.NumeroPeriodeNotation; periode != 0)
+    DatesPeriodePourClasse(base, periode, AClasse, debut, fin);
   if (debut == 0 || fin == 0) return;
   if (!APied.Absences && !APied.AbsencesInjustifiees && !APied.CoursManques && !APied.Retards &&
       !APied.Punitions && !APied.Sanctions)
     return;
-  TBaseXiMrv& base = BaseXi();
-  auto* places = base.Requetes<TRequetesPlaces>();
-  auto* absences = base.Requetes<TRequetesAbsenceEleve>();
-  auto* retards = base.Requetes<TRequetesRetard>();
   const TRequetesVisuPlaces* visuPlaces = base.Requetes<TRequetesVisuPlaces>();
-  if (!places) return;
-  // From the first place of the first day to the last place of the last day.
-  const int64_t premiere = std::max(places->PremierePlaceDeDate(debut), 0);
-  const int64_t derniere =
-      std::max<int64_t>(int64_t{places->PremierePlaceDeDate(fin)} +
-                            ParametresDeBase<TParametresGrille>(base).GetPlacesParJourMoins1(),
-                        0);
-  const auto f = static_cast<uint32_t>(premiere);
-  const auto l = static_cast<uint32_t>(derniere);
+  if (!base.Requetes<TRequetesPlaces>() || !base.Requetes<TRequetesAbsenceEleve>()) return;
+  TCompteursAbsencesBulletin compteurs(base);
   constexpr uint8_t KTous = 3;
   constexpr uint8_t KMotifNonRecevable = 1;
   const TNoeudXml liste = N::CreerNoeud(ANoeud, "ListeAbsences");
   auto nombre = [](int32_t AValeur) { return static_cast<uint32_t>(std::max(AValeur, 0)); };
-  if (APied.Absences && absences)
+  if (APied.Absences)
     N::CreerCardinal(liste, "NombreAbsences",
-                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true, KTous, KTous)));
-  if (APied.AbsencesInjustifiees && absences)
-    N::CreerCardinal(liste, "NombreAbsencesInjustifiees",
-                     nombre(absences->NombreDemiJourneesDEleve(AEleve, f, l, true,
-                                                               KMotifNonRecevable, KTous)));
-  if (APied.CoursManques && absences) {
-    const uint32_t manquees = nombre(absences->PlacesManqueesDEleveSurPlaces(AEleve, f, l, true));
+                     nombre(compteurs.NombreDemiJourneesEleve(AEleve, KTous, debut, fin)));
+  if (APied.AbsencesInjustifiees)
+    N::CreerCardinal(
+        liste, "NombreAbsencesInjustifiees",
+        nombre(compteurs.NombreDemiJourneesEleve(AEleve, KMotifNonRecevable, debut, fin)));
+  // A duration, never a bare count of places.
+  if (APied.CoursManques && visuPlaces)
     N::CreerString(liste, "DureeCoursManques",
-                   visuPlaces ? visuPlaces->TexteDureeDePlaces(manquees)
-                              : std::to_string(manquees));
-  }
-  if (APied.Retards && retards)
+                   visuPlaces->TexteDureeDePlaces(
+                       nombre(compteurs.CoursManquesEleve(AEleve, debut, fin))));
+  if (APied.Retards)
     N::CreerCardinal(liste, "NombreRetards",
-                     nombre(retards->NombreRetardsDEleveFiltres(AEleve, f, {}, KTous, KTous, true,
-                                                                l)));
+                     nombre(compteurs.NombreRetardsEleve(AEleve, debut, fin)));
   if (APied.Punitions)
     N::CreerCardinal(
         liste, "NombrePunitions",

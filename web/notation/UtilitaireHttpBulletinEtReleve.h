@@ -131,10 +131,11 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
   };
   // "ListeAbsences": the pupil's half-days of absence (all, then those without an acceptable
   // reason), missed lesson time, lateness, punishments and sanctions, each under its switch,
-  // over the grading context's dates (the class's period once the context is set), absences for
-  // an exemption left out. Nothing when a date is 0 or no switch is on.
-  void AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
-                       const TypeAbsencesPied& APied) const;
+  // over the dates of the context's period as AClasse sees it (the context's dates without a
+  // period), absences for an exemption left out; counted as the printed card counts them.
+  // Nothing when a date is 0 or no switch is on.
+  void AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve, const TypeAbsencesPied& APied,
+                       uint32_t AClasse) const;
   // "General": the pupil's and the class's general averages with the figures the switches ask.
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,

@@ -3076,6 +3076,15 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
       << xml;
   EXPECT_NE(xml.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<ServiceEntier N=\"" + service + "\""), std::string::npos) << xml;
+  // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
+  const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
+  ASSERT_NE(arbre, std::string::npos) << xml;
+  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
+            std::string::npos)
+      << xml;
 }
 
 // Léa reads her class's first-term council through the listener: the maths line with the

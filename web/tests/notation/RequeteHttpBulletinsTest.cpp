@@ -12,6 +12,10 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -174,6 +178,14 @@ TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
   absence(EncoderDate(2025, 9, 30), maladie, false);
   absence(EncoderDate(2025, 10, 2), dispense, false);
   absence(EncoderDate(2026, 1, 12), maladie, false);
+  // The class's term ends with its school-life closing date.
+  auto clotureVS = [&](TDateTime ADate) {
+    TypeRelationPeriodeNotationClasse ligne =
+        Table<TXiRelationPeriodeNotationClasse>().Donnees(FRelations[0]);
+    ligne.DateClotureVS = ADate;
+    Table<TXiRelationPeriodeNotationClasse>().Modifier(FRelations[0], ligne);
+  };
+  clotureVS(EncoderDate(2025, 11, 30));
   const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(reponse);
   const TNoeudXml pied = reponse.SelectionnerNoeud("ListeAbsences");
@@ -188,6 +200,14 @@ TEST_F(RequeteHttpBulletinsTest, TheFooterCountsTheTermsHalfDaysOfAbsence) {
   };
   EXPECT_LT(position("ListeAppreciations"), position("ListeAbsences"));
   EXPECT_LT(position("ListeAbsences"), position("General"));
+  // Closed in January, the class's term holds the absence of 12 January, although the term's
+  // grades stop at the end of November.
+  clotureVS(EncoderDate(2026, 1, 15));
+  const TNoeudXml prolonge = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(prolonge);
+  EXPECT_EQ(prolonge.SelectionnerNoeud("ListeAbsences/NombreAbsences").Texte(), "3")
+      << FDocument.EnTexte();
+  EXPECT_EQ(prolonge.SelectionnerNoeud("ListeAbsences/NombreAbsencesInjustifiees").Texte(), "2");
   // With every figure off there is no footer.
   Maquette([](TypeBulletin& ABulletin) {
     ABulletin.AfficherAbsences_Pied = ABulletin.AfficherAbsencesInjustifiees_Pied = false;
@@ -225,6 +245,57 @@ TEST_F(RequeteHttpBulletinsTest, TheShownAttestationsFollowTheGeneralAppraisals)
   const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
   ASSERT_TRUE(sans);
   EXPECT_FALSE(sans.SelectionnerNoeud("ListeAttestations"));
+}
+
+// The computer-skills attestation comes first: for each level 3A works on, in level order,
+// what Martin reached there; a level without a result still names itself, and a level only 3B
+// works on is left out.
+TEST_F(RequeteHttpBulletinsTest, TheComputerSkillsAttestationGoesLevelByLevelBeforeRoadSafety) {
+  TypePilierDeCompetence informatique = Table<TXiPilierDeCompetence>().NouvelArticle();
+  informatique.Code = informatique.Libelle = "INFCOM";
+  informatique.Ordre = 3;
+  const uint32_t pilier = Table<TXiPilierDeCompetence>().Creer(informatique);
+  auto travaille = [&](uint32_t AClasse, uint32_t APalier) {
+    TypeRelationClassePilierDeCompetence ligne;
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroPilierDeCompetence = pilier;
+    ligne.NumeroPalier = APalier;
+    Table<TXiRelationClassePilierDeCompetence>().Creer(ligne);
+  };
+  travaille(F3A, Palier("P2"));
+  travaille(F3A, Palier("P3"));
+  travaille(F3B, Palier("P1"));
+  TypeNiveauDAcquisition acquis = Table<TXiNiveauDAcquisition>().NouvelArticle();
+  acquis.Libelle = "Validé";
+  const uint32_t niveau = Table<TXiNiveauDAcquisition>().Creer(acquis);
+  TypeRelationElevePilierDeCompetence resultat;
+  resultat.NumeroEleve = FEleve3A;
+  resultat.NumeroPilierDeCompetence = pilier;
+  resultat.NumeroPalier = Palier("P3");
+  resultat.NumeroNiveauDAcquisition = niveau;
+  Table<TXiRelationElevePilierDeCompetence>().Creer(resultat);
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.B2I = {"Informatique", true};
+    ABulletin.ASSR = {"Sécurité routière", true};
+    ABulletin.AFPS.Affiche = false;
+  });
+  const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(reponse);
+  const std::vector<TNoeudXml> attestations =
+      reponse.SelectionnerNoeuds("ListeAttestations/Attestation");
+  ASSERT_EQ(attestations.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(attestations[0].Attribut("L"), "Informatique");
+  // P3 comes before P2 in level order.
+  EXPECT_EQ(attestations[0].SelectionnerNoeud("Intitule").Texte(),
+            "Validé (Palier 3)  (Palier 2) ");
+  EXPECT_EQ(attestations[1].Attribut("L"), "Sécurité routière");
+  // Not shown: road safety alone.
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.B2I.Affiche = false; });
+  const TNoeudXml sans = Bulletin(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(sans);
+  const std::vector<TNoeudXml> restantes = sans.SelectionnerNoeuds("ListeAttestations/Attestation");
+  ASSERT_EQ(restantes.size(), 1u);
+  EXPECT_EQ(restantes[0].Attribut("L"), "Sécurité routière");
 }
 
 // The mentions a council may give come with the card's data, "Aucune" first.

@@ -10,6 +10,7 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -291,6 +292,66 @@ TEST_F(RequeteHttpNotesTest, AGroupServiceListsItsClassesShareByShare) {
       << FDocument.EnTexte();
   EXPECT_EQ(feuille.SelectionnerNoeud("ServiceEntier").Attribut("N"),
             std::to_string(FServiceGroupe));
+}
+
+// A subject service attached to maths stands under it and names it; the general coefficient is
+// to be shown only while the class has no coefficient set for the term.
+TEST_F(RequeteHttpNotesTest, TheTreeNamesEachAttachmentAndWhetherTheClassHasCoefficientSets) {
+  auto& services = Table<TXiService>();
+  const uint32_t rattache = Service(GS_Matiere, FFrancais, FTitulaire, F3A, 0, 0);
+  TypeService ligne = services.Donnees(rattache);
+  ligne.IdentServiceRattachement = services.IdentDeNumero(FServiceT);
+  services.Modifier(rattache, ligne);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), rattache);
+  ASSERT_TRUE(feuille);
+  const TNoeudXml maths = feuille.SelectionnerNoeud("Service");
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_EQ(maths.Attribut("N"), std::to_string(FServiceT));
+  EXPECT_EQ(maths.SelectionnerNoeud("NumeroRattachement").Texte(), "0");
+  EXPECT_EQ(maths.SelectionnerNoeud("AfficherCoefficientGeneral").Texte(), "true");
+  std::vector<std::string> rattachements;
+  for (const TNoeudXml& fils : maths.SelectionnerNoeuds("Service"))
+    if (fils.Attribut("N") == std::to_string(rattache))
+      rattachements.push_back(fils.SelectionnerNoeud("NumeroRattachement").Texte());
+  EXPECT_EQ(rattachements,
+            std::vector<std::string>{std::to_string(services.IdentDeNumero(FServiceT))})
+      << FDocument.EnTexte();
+
+  // A set of another class, then one of 3A for the term.
+  auto& jeux = Table<TXiJeuCoefficient>();
+  TypeJeuCoefficient jeu = jeux.NouvelArticle();
+  jeu.NumeroClasse = F3B;
+  jeu.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+  jeu.Libelle = "Options";
+  jeux.Creer(jeu);
+  feuille = Feuille(T(kIndiceTrimestre1), rattache);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/AfficherCoefficientGeneral").Texte(), "true");
+  jeu.NumeroClasse = F3A;
+  jeux.Creer(jeu);
+  feuille = Feuille(T(kIndiceTrimestre1), rattache);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/AfficherCoefficientGeneral").Texte(), "false")
+      << FDocument.EnTexte();
+}
+
+// A group service follows the sets of the classes it is split into.
+TEST_F(RequeteHttpNotesTest, AGroupServiceHidesTheGeneralCoefficientWhenOneOfItsClassesHasASet) {
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FServiceGroupe);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/AfficherCoefficientGeneral").Texte(), "true")
+      << FDocument.EnTexte();
+  TypeJeuCoefficient jeu = Table<TXiJeuCoefficient>().NouvelArticle();
+  jeu.NumeroClasse = F3B;
+  jeu.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+  jeu.Libelle = "Options";
+  Table<TXiJeuCoefficient>().Creer(jeu);
+  feuille = Feuille(T(kIndiceTrimestre1), FServiceGroupe);
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(feuille.SelectionnerNoeud("Service/AfficherCoefficientGeneral").Texte(), "false")
+      << FDocument.EnTexte();
 }
 
 }  // namespace
