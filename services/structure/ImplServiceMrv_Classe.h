@@ -1,14 +1,16 @@
 #pragma once
 
-// The class service of a school base: a class's attributes, its timetable constraints and the
-// reset of those constraints over classes. Creating, deleting and moving classes between
-// establishments refuse as not applicable, so that the base's loading keeps making its own
-// classes; so does the grading-mode change. Main thread only.
+// The class service of a school base: a class's attributes, its timetable constraints, the
+// reset of those constraints over classes and the deletion of classes. Creating and moving
+// classes between establishments refuse as not applicable, so that the base's loading keeps
+// making its own classes; so does the grading-mode change. Main thread only.
 
+#include <span>
 #include <vector>
 
 #include "schooldata/classes/ServiceClasse.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/VerbesReferentielMrv.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -148,9 +150,22 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   void ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const std::string& ASuffixe) override;
   TRef<IResultat> ReInitialiserContraintesTableau(const std::vector<uint32_t>& ATableauClasses,
                                                   TypeOptionOperationTableau AOption) override;
+  void Supprimer(uint32_t ANumeroClasse, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauClasses,
+                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerToutes(TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                  TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                  TypeOptionOperationTableau AOption) override;
 
  protected:
   void DeclarerProxies() override;
+
+ private:
+  // Each step's rows taken, then handed to its treatment.
+  void TraiterEtapes(std::span<const TEtapeCascade> AEtapes, uint32_t AClasse);
 };
 
 // Its parameters that carry row numbers, in the order of the method list.
