@@ -183,7 +183,7 @@ TEST_F(ServiceClasses, OnlyTheCountingArraysCountTheirSuccesses) {
   EXPECT_EQ(Table().Donnees(autre).Couleur, 0x123456);
 }
 
-TEST_F(ServiceClasses, CreationDeletionAndTransferAreNotApplicableYet) {
+TEST_F(ServiceClasses, CreationAndTransferAreNotApplicableYet) {
   uint32_t numero = 0;
   EXPECT_THROW(FService->Creer("6C", false, numero), EOperationNonApplicable);
   TypeContraintesClasse contraintes;
@@ -192,10 +192,6 @@ TEST_F(ServiceClasses, CreationDeletionAndTransferAreNotApplicableYet) {
                EOperationNonApplicable);
   EXPECT_THROW(FService->TransfererDEtablissementsVersEtablissement(1, {}),
                EOperationNonApplicable);
-  EXPECT_THROW(FService->Supprimer(FClasse, {}, {}), EOperationNonApplicable);
-  EXPECT_THROW(FService->SupprimerTableau({FClasse}, {}, {}, OOT_AnnulerSiErreur),
-               EOperationNonApplicable);
-  EXPECT_THROW(FService->SupprimerToutes({}, {}, OOT_AnnulerSiErreur), EOperationNonApplicable);
   EXPECT_TRUE(Table().ArticleExiste(FClasse));
 }
 
