@@ -1,8 +1,8 @@
 #pragma once
 
 // The class service of a school base: a class's attributes, its timetable constraints, the
-// reset of those constraints over classes and the deletion of classes. Creating and moving
-// classes between establishments refuse as not applicable, so that the base's loading keeps
+// reset of those constraints over classes, the deletion of classes and their move between
+// establishments. Creating classes refuses as not applicable, so that the base's loading keeps
 // making its own classes; so does the grading-mode change. Main thread only.
 
 #include <span>
@@ -74,6 +74,9 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   TRef<IResultat> ModifierEtablissementTableau(const std::vector<uint32_t>& ATableauClasses,
                                                uint32_t ANumeroEtablissementBase,
                                                TypeOptionOperationTableau AOption) override;
+  void TransfererDEtablissementsVersEtablissement(
+      uint32_t ANumeroEtablissementDest,
+      const std::vector<uint32_t>& ATableauEtablissements) override;
   void ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) override;
   TRef<IResultat> ModifierJoursEcourtesMatinTableau(const std::vector<uint32_t>& ATableauClasses,
                                                     uint32_t AJoursEcourtesMatin,
