@@ -21,8 +21,11 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -135,6 +138,41 @@ TEST_F(SuppressionClassesBase, AClassWithGradesIsRefusedUnlessForced) {
   EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir)) << "its teaching service went with it";
   EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
   EXPECT_TRUE(ClassesDEleve(eleve).empty());
+}
+
+TEST_F(SuppressionClassesBase, AClassTakesItsStaffLinksAndPreferencesThroughTheirServices) {
+  TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+  personnel.Ident = ++FIdent;
+  personnel.Nom = "SURVEILLANT";
+  const uint32_t membre = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+  const auto Lien = [&](uint32_t AClasse) {
+    TypeRelationPersonnelRessource lien{++FIdent, membre, TypeGenreRessource::Classe, AClasse};
+    return Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
+  };
+  const auto Preference = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypePrefsOptim preference = Table<TXiPrefsOptim>().NouvelArticle();
+    preference.Ident = ++FIdent;
+    preference.GenreRessource = AGenre;
+    preference.NumeroRessource = ARessource;
+    return Table<TXiPrefsOptim>().TCustomXi::Creer(&preference);
+  };
+  const uint32_t lie = Lien(FClasse), autreLie = Lien(FAutreClasse);
+  const uint32_t preference = Preference(TypeGenreRessource::Classe, FClasse);
+  const uint32_t autrePreference = Preference(TypeGenreRessource::Classe, FAutreClasse);
+  // A teacher that happens to hold the class's number keeps his preference.
+  uint32_t professeur = 0;
+  while (professeur < FClasse) professeur = Professeur();
+  ASSERT_EQ(professeur, FClasse);
+  const uint32_t homonyme = Preference(TypeGenreRessource::Professeur, professeur);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiRelationPersonnelRessource>().ArticleExiste(lie));
+  EXPECT_TRUE(Table<TXiRelationPersonnelRessource>().ArticleExiste(autreLie));
+  EXPECT_FALSE(Table<TXiPrefsOptim>().ArticleExiste(preference));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(autrePreference));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(homonyme));
 }
 
 // The main-teacher links have no service: a class that has one stays whole.
