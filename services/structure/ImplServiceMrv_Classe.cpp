@@ -661,8 +661,8 @@ void TServiceClasse::TransfererDEtablissementsVersEtablissement(
       aTransferer.push_back(classe);
   std::sort(aTransferer.begin(), aTransferer.end());
   // The classes that could move stay moved; the caller learns that some could not.
-  const TRef<IResultat> resultat = ModifierEtablissementTableau(
-      aTransferer, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+  const TRef<IResultat> resultat =
+      ModifierEtablissementTableau(aTransferer, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
   if (resultat && resultat->EstErreur())
     throw EEtapeRefusee("Classe non transferée vers un autre établissement");
 }

@@ -196,8 +196,8 @@ const TEtapeCascade kEtapesAvantPartitions[] = {
            ABase, [&](auto& ATable) { return ATable.ContraintesDeClasse(AClasse); });
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& AContraintes) {
-       ServiceDe<IServiceContrainteMatiereClasse>(AService)->SupprimerTableau(
-           AContraintes, false, OOT_AnnulerSiErreur);
+       ServiceDe<IServiceContrainteMatiereClasse>(AService)->SupprimerTableau(AContraintes, false,
+                                                                              OOT_AnnulerSiErreur);
      }},
     // The availability's service sits above this folder.
     {[](TBaseXi& ABase, uint32_t AClasse) {
@@ -235,7 +235,8 @@ const TEtapeCascade kEtapesApresParties[] = {
            ABase, [&](auto& ATable) { return ATable.PublicationsDeRessource(AClasse, ClasseEx); });
      },
      SupprimerEnTableau<IServicePublication>},
-    {LignesDeRessourceClasse<TXiPrioriteRessourceGroupeDeSalles, TypePrioriteRessourceGroupeDeSalles>,
+    {LignesDeRessourceClasse<TXiPrioriteRessourceGroupeDeSalles,
+                             TypePrioriteRessourceGroupeDeSalles>,
      SupprimerEnTableau<IServicePrioriteRessourceGroupeDeSalles>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiAbsenceRessource>(ABase, [&](auto& ATable) {
@@ -249,7 +250,8 @@ const TEtapeCascade kEtapesApresParties[] = {
        });
      },
      SupprimerEnTableau<IServiceRelationPersonnelRessource>},
-    {LignesDeRessourceClasse<TXiPrefsOptim, TypePrefsOptim>, SupprimerEnTableau<IServicePrefsOptim>},
+    {LignesDeRessourceClasse<TXiPrefsOptim, TypePrefsOptim>,
+     SupprimerEnTableau<IServicePrefsOptim>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiModificationRessource>(
            ABase, [&](auto& ATable) { return ATable.ModificationsDeRessource(AClasse, ClasseEx); });
@@ -321,7 +323,8 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
   if (!analyse.Donnees[DSR_ConseilsSupprimes].empty())
     throw EOperationNonApplicable("Opération non applicable : IServiceClasse.Supprimer");
   for (const std::span<const TEtapeCascade> etapes :
-       {std::span<const TEtapeCascade>(kEtapesAvantCahier), {kEtapesAvantPartitions},
+       {std::span<const TEtapeCascade>(kEtapesAvantCahier),
+        {kEtapesAvantPartitions},
         {kEtapesApresParties}})
     VerifierCascadeAtteignable(etapes, Base(), ANumeroClasse, "IServiceClasse.Supprimer");
   const TypeClasse classe = classes.Donnees(ANumeroClasse);
@@ -333,16 +336,16 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
           ServiceDe<IServiceGestionRessourcesDeleve>(*this);
       for (const auto& [eleve, dates] : sejours) {
         TIntervalDatetimeDynArray ajoutees;
-        ressources->AffecterLEleveALaClasseEntreLesDates(eleve, 0, dates.first, dates.second,
-                                                         false, true, true, ajoutees);
+        ressources->AffecterLEleveALaClasseEntreLesDates(eleve, 0, dates.first, dates.second, false,
+                                                         true, true, ajoutees);
       }
     }
 
     {
       const TLeveeVerrouSemaines semaines(Base());
       const TVerrouFairePlace fairePlace(Base());
-      RetirerRessourceDeSesCours(ListeProxies(), Base(), TypeGenreRessource::Classe,
-                                 ANumeroClasse, analyse.Donnees[DSR_CoursNormauxSupprimes],
+      RetirerRessourceDeSesCours(ListeProxies(), Base(), TypeGenreRessource::Classe, ANumeroClasse,
+                                 analyse.Donnees[DSR_CoursNormauxSupprimes],
                                  analyse.Donnees[DSR_CoursRemplacementSupprimes],
                                  analyse.Donnees[DSR_CoursHistoriquesSupprimes],
                                  {cAussiDomaineCloture}, {});
@@ -356,9 +359,9 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
     if (const std::vector<uint32_t> partitions =
             TableDeBase<TXiPartition>(Base()).PartitionsDeClasse(ANumeroClasse);
         !partitions.empty())
-      ServiceDe<IServicePartition>(*this)->SupprimerTableau(
-          partitions, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut,
-          OOT_AnnulerSiErreur);
+      ServiceDe<IServicePartition>(*this)->SupprimerTableau(partitions, ADonneesBloquantesAForcer,
+                                                            AForcerSuppressionCoursDeStatut,
+                                                            OOT_AnnulerSiErreur);
     if (const std::vector<uint32_t> parties =
             TableDeBase<TXiPartieDeClasse>(Base()).NumerosPartiesDeClasse(ANumeroClasse);
         !parties.empty()) {

@@ -106,8 +106,7 @@ TEST_F(SuppressionClassesBase, AClassGoesWithItsPupilsCoursesPartsAndMarks) {
   EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
   EXPECT_TRUE(ClassesDEleve(eleve).empty()) << "the pupil is left without a class";
   EXPECT_TRUE(Table<TXiRelationRessourceEleve>()
-                  .RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0,
-                                          DateInfinie)
+                  .RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0, DateInfinie)
                   .empty());
   EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
   EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(autreMarque));
@@ -125,8 +124,7 @@ TEST_F(SuppressionClassesBase, AClassWithGradesIsRefusedUnlessForced) {
     FClasses->Supprimer(FClasse, {}, {});
     FAIL() << "a class with grades went";
   } catch (const EErreurSuppressionClasseAvecNotes& e) {
-    EXPECT_STREQ(e.what(),
-                 "Suppression d'une classe avec des notes, appréciations ou évaluations");
+    EXPECT_STREQ(e.what(), "Suppression d'une classe avec des notes, appréciations ou évaluations");
   }
   EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse)) << "a refusal changes nothing";
   EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
@@ -145,25 +143,25 @@ TEST_F(SuppressionClassesBase, AClassTakesItsStaffLinksAndPreferencesThroughThei
   personnel.Ident = ++FIdent;
   personnel.Nom = "SURVEILLANT";
   const uint32_t membre = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
-  const auto Lien = [&](uint32_t AClasse) {
+  const auto lierAuSurveillant = [&](uint32_t AClasse) {
     TypeRelationPersonnelRessource lien{++FIdent, membre, TypeGenreRessource::Classe, AClasse};
     return Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
   };
-  const auto Preference = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+  const auto preferer = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
     TypePrefsOptim preference = Table<TXiPrefsOptim>().NouvelArticle();
     preference.Ident = ++FIdent;
     preference.GenreRessource = AGenre;
     preference.NumeroRessource = ARessource;
     return Table<TXiPrefsOptim>().TCustomXi::Creer(&preference);
   };
-  const uint32_t lie = Lien(FClasse), autreLie = Lien(FAutreClasse);
-  const uint32_t preference = Preference(TypeGenreRessource::Classe, FClasse);
-  const uint32_t autrePreference = Preference(TypeGenreRessource::Classe, FAutreClasse);
+  const uint32_t lie = lierAuSurveillant(FClasse), autreLie = lierAuSurveillant(FAutreClasse);
+  const uint32_t preference = preferer(TypeGenreRessource::Classe, FClasse);
+  const uint32_t autrePreference = preferer(TypeGenreRessource::Classe, FAutreClasse);
   // A teacher that happens to hold the class's number keeps his preference.
   uint32_t professeur = 0;
   while (professeur < FClasse) professeur = Professeur();
   ASSERT_EQ(professeur, FClasse);
-  const uint32_t homonyme = Preference(TypeGenreRessource::Professeur, professeur);
+  const uint32_t homonyme = preferer(TypeGenreRessource::Professeur, professeur);
 
   FClasses->Supprimer(FClasse, {}, {});
 
@@ -209,8 +207,7 @@ TEST_F(SuppressionClassesBase, TheArrayFormsCountEachClassDeleted) {
   ASSERT_NE(partiel, nullptr);
   EXPECT_EQ(partiel->NombreSucces(), 2);
 
-  FClasses->SupprimerToutes(TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {},
-                            OOT_AnnulerSiErreur);
+  FClasses->SupprimerToutes(TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {}, OOT_AnnulerSiErreur);
   EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
 }
 

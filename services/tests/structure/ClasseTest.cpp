@@ -187,26 +187,26 @@ TEST_F(ServiceClasses, OnlyTheCountingArraysCountTheirSuccesses) {
 
 TEST_F(ServiceClasses, ATransferMovesEveryClassOfTheEstablishmentsAndReportsTheOnesThatStay) {
   auto& bases = FEssai.Table<TXiEtablissementBase>();
-  const auto Etablissement = [&] {
+  const auto nouvelEtablissement = [&] {
     TypeEtablissementBase ligne = bases.NouvelArticle();
     ligne.Rang = Et_Secondaire;
     auto& etablissements = FEssai.Table<TXiEtablissement>();
     ligne.NumeroEtablissement = etablissements.Creer(etablissements.NouvelArticle());
     return bases.Creer(ligne);
   };
-  const auto Dans = [&](uint32_t AClasse, uint32_t AEtablissement) {
+  const auto placer = [&](uint32_t AClasse, uint32_t AEtablissement) {
     TypeClasse classe = Table().Donnees(AClasse);
     classe.NumeroEtablissementBase = AEtablissement;
     Table().Modifier(AClasse, classe);
   };
-  const uint32_t premier = Etablissement(), second = Etablissement(), cible = Etablissement(),
-                 autre = Etablissement();
+  const uint32_t premier = nouvelEtablissement(), second = nouvelEtablissement(),
+                 cible = nouvelEtablissement(), autre = nouvelEtablissement();
   const uint32_t deuxieme = FEssai.NouvelleClasse("6B"), troisieme = FEssai.NouvelleClasse("6C"),
                  ailleurs = FEssai.NouvelleClasse("6D");
-  Dans(FClasse, premier);
-  Dans(deuxieme, second);
-  Dans(troisieme, premier);
-  Dans(ailleurs, autre);
+  placer(FClasse, premier);
+  placer(deuxieme, second);
+  placer(troisieme, premier);
+  placer(ailleurs, autre);
 
   FService->TransfererDEtablissementsVersEtablissement(cible, {second, premier, second});
   for (const uint32_t classe : {FClasse, deuxieme, troisieme})
