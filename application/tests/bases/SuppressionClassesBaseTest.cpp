@@ -114,6 +114,28 @@ TEST_F(SuppressionClassesBase, AClassGoesWithItsPupilsCoursesPartsAndMarks) {
   EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
 }
 
+// A stay with no end and a second stay later in the year both end.
+TEST_F(SuppressionClassesBase, EveryStayOfAPupilInTheClassEnds) {
+  const uint32_t eleve = NouvelEleve();
+  const auto sejour = [&](uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve lien = Table<TXiRelationRessourceEleve>().NouvelArticle();
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.NumeroRessource = AClasse;
+    lien.NumeroEleve = eleve;
+    lien.DateDebut = ADebut;
+    lien.DateFin = AFin;
+    Table<TXiRelationRessourceEleve>().Creer(lien);
+  };
+  sejour(FClasse, FPremiere, FPremiere + 60);
+  sejour(FAutreClasse, FPremiere + 61, FPremiere + 120);
+  sejour(FClasse, FPremiere + 121, DateInfinie);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FAutreClasse});
+}
+
 TEST_F(SuppressionClassesBase, AClassWithGradesIsRefusedUnlessForced) {
   const uint32_t devoir = Devoir(FClasse);
   const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
