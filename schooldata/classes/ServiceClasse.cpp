@@ -21,6 +21,7 @@ CALVANE_METHODES_IServiceClasse(CALVANE_PP_REFUSER_CLASSE)
 
     void EnregistrerServiceClasse() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceClasse::Table());
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionClasseAvecNotes>();
 }
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -173,6 +174,15 @@ CALVANE_INTERFACE_INVOCABLE(IServiceClasse, ::calvane::IInterface,
 
 #define CALVANE_PP_DECLARER_SURCHARGE_CLASSE(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// A class whose grades, appraisals or evaluations the caller does not force stays.
+class EErreurSuppressionClasseAvecNotes : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurSuppressionClasseAvecNotes, EExceptionSerialisable)
+ public:
+  EErreurSuppressionClasseAvecNotes()
+      : EExceptionSerialisable(
+            "Suppression d'une classe avec des notes, appréciations ou évaluations") {}
+};
 
 // Every operation of the class service refuses with EOperationNonApplicable: the base of a
 // service (or of a stand-in) that serves only some of them.

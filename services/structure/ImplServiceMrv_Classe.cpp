@@ -649,6 +649,24 @@ TRef<IResultat> TServiceClasse::ModifierEtablissementTableau(
       [&](uint32_t AClasse) { ModifierEtablissement(AClasse, ANumeroEtablissementBase); }, false);
 }
 
+void TServiceClasse::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) {
+  const std::set<uint32_t> etablissements(ATableauEtablissements.begin(),
+                                          ATableauEtablissements.end());
+  TXiClasse& classes = Classes(Base());
+  std::vector<uint32_t> aTransferer;
+  for (const uint32_t classe : classes.ListeNumeros())
+    if (classes.ArticleExiste(classe) &&
+        etablissements.contains(classes.Donnees(classe).NumeroEtablissementBase))
+      aTransferer.push_back(classe);
+  std::sort(aTransferer.begin(), aTransferer.end());
+  // The classes that could move stay moved; the caller learns that some could not.
+  const TRef<IResultat> resultat =
+      ModifierEtablissementTableau(aTransferer, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+  if (resultat && resultat->EstErreur())
+    throw EEtapeRefusee("Classe non transferée vers un autre établissement");
+}
+
 TRef<IResultat> TServiceClasse::ModifierJoursEcourtesMatinTableau(
     const std::vector<uint32_t>& ATableauClasses, uint32_t AJoursEcourtesMatin,
     TypeOptionOperationTableau AOption) {

@@ -1,14 +1,16 @@
 #pragma once
 
-// The class service of a school base: a class's attributes, its timetable constraints and the
-// reset of those constraints over classes. Creating, deleting and moving classes between
-// establishments refuse as not applicable, so that the base's loading keeps making its own
-// classes; so does the grading-mode change. Main thread only.
+// The class service of a school base: a class's attributes, its timetable constraints, the
+// reset of those constraints over classes, the deletion of classes and their move between
+// establishments. Creating classes refuses as not applicable, so that the base's loading keeps
+// making its own classes; so does the grading-mode change. Main thread only.
 
+#include <span>
 #include <vector>
 
 #include "schooldata/classes/ServiceClasse.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/VerbesReferentielMrv.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -72,6 +74,9 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   TRef<IResultat> ModifierEtablissementTableau(const std::vector<uint32_t>& ATableauClasses,
                                                uint32_t ANumeroEtablissementBase,
                                                TypeOptionOperationTableau AOption) override;
+  void TransfererDEtablissementsVersEtablissement(
+      uint32_t ANumeroEtablissementDest,
+      const std::vector<uint32_t>& ATableauEtablissements) override;
   void ModifierJoursEcourtesMatin(uint32_t ANumeroClasse, uint32_t AJoursEcourtesMatin) override;
   TRef<IResultat> ModifierJoursEcourtesMatinTableau(const std::vector<uint32_t>& ATableauClasses,
                                                     uint32_t AJoursEcourtesMatin,
@@ -148,9 +153,22 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   void ModifierSuffixePourGroupe(uint32_t ANumeroClasse, const std::string& ASuffixe) override;
   TRef<IResultat> ReInitialiserContraintesTableau(const std::vector<uint32_t>& ATableauClasses,
                                                   TypeOptionOperationTableau AOption) override;
+  void Supprimer(uint32_t ANumeroClasse, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauClasses,
+                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerToutes(TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                  TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                  TypeOptionOperationTableau AOption) override;
 
  protected:
   void DeclarerProxies() override;
+
+ private:
+  // Each step's rows taken, then handed to its treatment.
+  void TraiterEtapes(std::span<const TEtapeCascade> AEtapes, uint32_t AClasse);
 };
 
 // Its parameters that carry row numbers, in the order of the method list.

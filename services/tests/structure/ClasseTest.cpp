@@ -10,6 +10,8 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/tests/structure/ClassesEssai.h"
@@ -183,19 +185,53 @@ TEST_F(ServiceClasses, OnlyTheCountingArraysCountTheirSuccesses) {
   EXPECT_EQ(Table().Donnees(autre).Couleur, 0x123456);
 }
 
-TEST_F(ServiceClasses, CreationDeletionAndTransferAreNotApplicableYet) {
+TEST_F(ServiceClasses, ATransferMovesEveryClassOfTheEstablishmentsAndReportsTheOnesThatStay) {
+  auto& bases = FEssai.Table<TXiEtablissementBase>();
+  const auto nouvelEtablissement = [&] {
+    TypeEtablissementBase ligne = bases.NouvelArticle();
+    ligne.Rang = Et_Secondaire;
+    auto& etablissements = FEssai.Table<TXiEtablissement>();
+    ligne.NumeroEtablissement = etablissements.Creer(etablissements.NouvelArticle());
+    return bases.Creer(ligne);
+  };
+  const auto placer = [&](uint32_t AClasse, uint32_t AEtablissement) {
+    TypeClasse classe = Table().Donnees(AClasse);
+    classe.NumeroEtablissementBase = AEtablissement;
+    Table().Modifier(AClasse, classe);
+  };
+  const uint32_t premier = nouvelEtablissement(), second = nouvelEtablissement(),
+                 cible = nouvelEtablissement(), autre = nouvelEtablissement();
+  const uint32_t deuxieme = FEssai.NouvelleClasse("6B"), troisieme = FEssai.NouvelleClasse("6C"),
+                 ailleurs = FEssai.NouvelleClasse("6D");
+  placer(FClasse, premier);
+  placer(deuxieme, second);
+  placer(troisieme, premier);
+  placer(ailleurs, autre);
+
+  FService->TransfererDEtablissementsVersEtablissement(cible, {second, premier, second});
+  for (const uint32_t classe : {FClasse, deuxieme, troisieme})
+    EXPECT_EQ(Table().Donnees(classe).NumeroEtablissementBase, cible) << classe;
+  EXPECT_EQ(Table().Donnees(ailleurs).NumeroEtablissementBase, autre);
+
+  // A destination that does not exist refuses every class: the call says so.
+  try {
+    FService->TransfererDEtablissementsVersEtablissement(4242, {autre});
+    FAIL() << "a class that could not move went unreported";
+  } catch (const EEtapeRefusee& e) {
+    EXPECT_STREQ(e.what(), "Classe non transferée vers un autre établissement");
+  }
+  EXPECT_EQ(Table().Donnees(ailleurs).NumeroEtablissementBase, autre);
+  // No class to move is no failure.
+  FService->TransfererDEtablissementsVersEtablissement(4242, {second});
+}
+
+TEST_F(ServiceClasses, CreationIsNotApplicableYet) {
   uint32_t numero = 0;
   EXPECT_THROW(FService->Creer("6C", false, numero), EOperationNonApplicable);
   TypeContraintesClasse contraintes;
   EXPECT_THROW(FService->CreerInfosCompletAvecContraintes("6C", "", 0, 0, 0, 0, "", 0, 0,
                                                           contraintes, Aucun, numero),
                EOperationNonApplicable);
-  EXPECT_THROW(FService->TransfererDEtablissementsVersEtablissement(1, {}),
-               EOperationNonApplicable);
-  EXPECT_THROW(FService->Supprimer(FClasse, {}, {}), EOperationNonApplicable);
-  EXPECT_THROW(FService->SupprimerTableau({FClasse}, {}, {}, OOT_AnnulerSiErreur),
-               EOperationNonApplicable);
-  EXPECT_THROW(FService->SupprimerToutes({}, {}, OOT_AnnulerSiErreur), EOperationNonApplicable);
   EXPECT_TRUE(Table().ArticleExiste(FClasse));
 }
 

@@ -1,0 +1,242 @@
+// Deleting classes on a server-made base, through the class service the base lists: grades
+// refuse unless forced and a refusal changes nothing; a deletion takes the pupils out of the
+// class, the class out of its courses (a course left without a resource goes, a course shared
+// with a teacher stays), its partitions, parts and marks, its row and its constraints row; a
+// row whose service is not reached refuses the whole deletion by name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class SuppressionClassesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  SuppressionClassesBase() { FClasses = FLocale->GetProxyParInterface<IServiceClasse>(); }
+
+  uint32_t Professeur() {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DUPONT";
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  uint32_t Devoir(uint32_t AClasse) {
+    TypeService service = Table<TXiService>().NouvelArticle();
+    service.Ident = ++FIdent;
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = Professeur();
+    service.NumeroClasse = AClasse;
+    TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+    devoir.Ident = ++FIdent;
+    devoir.NumeroService = Table<TXiService>().TCustomXi::Creer(&service);
+    devoir.DateDevoir = FPremiere + 21;
+    devoir.Coefficient = 1;
+    return Table<TXiDevoir>().TCustomXi::Creer(&devoir);
+  }
+  uint32_t Marque(uint32_t AClasse) {
+    TypeModificationRessource modification = Table<TXiModificationRessource>().NouvelArticle();
+    modification.GenreRessourceEx = ClasseEx;
+    modification.NumeroRessource = AClasse;
+    return Table<TXiModificationRessource>().Creer(modification);
+  }
+  uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(ACours, AGenre,
+                                                                         ARessource);
+  }
+  std::vector<uint32_t> ClassesDEleve(uint32_t AEleve) {
+    std::vector<uint32_t> classes;
+    for (const uint32_t relation : Table<TXiRelationRessourceEleve>().RelationsDEleveDeGenre(
+             AEleve, TypeGenreRessource::Classe, 0, DateInfinie))
+      classes.push_back(Table<TXiRelationRessourceEleve>().Donnees(relation).NumeroRessource);
+    return classes;
+  }
+
+  TRef<IServiceClasse> FClasses;
+};
+
+TEST_F(SuppressionClassesBase, AClassGoesWithItsPupilsCoursesPartsAndMarks) {
+  const uint32_t professeur = Professeur();
+  const uint32_t seul = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t avecProfesseur =
+      Cours({{TypeGenreRessource::Classe, FClasse}, {TypeGenreRessource::Professeur, professeur}});
+  const uint32_t autre = Cours({{TypeGenreRessource::Classe, FAutreClasse}});
+  const uint32_t groupes = Partition("Groupes");
+  const uint32_t partie = Partie("A", groupes);
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasse);
+  Membre(eleve, TypeGenreRessource::PartieDivision, partie);
+  const uint32_t marque = Marque(FClasse), autreMarque = Marque(FAutreClasse);
+  const uint32_t contraintes = Table<TXiClasse>().Donnees(FClasse).NumeroContraintes;
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiContraintesClasse>().ArticleExiste(contraintes));
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(seul)) << "a course left with no resource goes";
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(avecProfesseur)) << "its teacher keeps it";
+  EXPECT_EQ(Relation(avecProfesseur, TypeGenreRessource::Classe, FClasse), 0u);
+  EXPECT_NE(Relation(avecProfesseur, TypeGenreRessource::Professeur, professeur), 0u);
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(autre));
+  EXPECT_FALSE(Table<TXiPartition>().ArticleExiste(groupes));
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
+  EXPECT_TRUE(ClassesDEleve(eleve).empty()) << "the pupil is left without a class";
+  EXPECT_TRUE(Table<TXiRelationRessourceEleve>()
+                  .RelationsDEleveDeGenre(eleve, TypeGenreRessource::PartieDivision, 0, DateInfinie)
+                  .empty());
+  EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(autreMarque));
+  EXPECT_EQ(SemainesVerrouillees(), verrou) << "the locked weeks come back";
+  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
+}
+
+// A stay with no end and a second stay later in the year both end.
+TEST_F(SuppressionClassesBase, EveryStayOfAPupilInTheClassEnds) {
+  const uint32_t eleve = NouvelEleve();
+  const auto sejour = [&](uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve lien = Table<TXiRelationRessourceEleve>().NouvelArticle();
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.NumeroRessource = AClasse;
+    lien.NumeroEleve = eleve;
+    lien.DateDebut = ADebut;
+    lien.DateFin = AFin;
+    Table<TXiRelationRessourceEleve>().Creer(lien);
+  };
+  sejour(FClasse, FPremiere, FPremiere + 60);
+  sejour(FAutreClasse, FPremiere + 61, FPremiere + 120);
+  sejour(FClasse, FPremiere + 121, DateInfinie);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FAutreClasse});
+}
+
+TEST_F(SuppressionClassesBase, AClassWithGradesIsRefusedUnlessForced) {
+  const uint32_t devoir = Devoir(FClasse);
+  const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t marque = Marque(FClasse);
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasse);
+  try {
+    FClasses->Supprimer(FClasse, {}, {});
+    FAIL() << "a class with grades went";
+  } catch (const EErreurSuppressionClasseAvecNotes& e) {
+    EXPECT_STREQ(e.what(), "Suppression d'une classe avec des notes, appréciations ou évaluations");
+  }
+  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse)) << "a refusal changes nothing";
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FClasse});
+
+  FClasses->Supprimer(FClasse, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {});
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir)) << "its teaching service went with it";
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(ClassesDEleve(eleve).empty());
+}
+
+TEST_F(SuppressionClassesBase, AClassTakesItsStaffLinksAndPreferencesThroughTheirServices) {
+  TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+  personnel.Ident = ++FIdent;
+  personnel.Nom = "SURVEILLANT";
+  const uint32_t membre = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+  const auto lierAuSurveillant = [&](uint32_t AClasse) {
+    TypeRelationPersonnelRessource lien{++FIdent, membre, TypeGenreRessource::Classe, AClasse};
+    return Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&lien);
+  };
+  const auto preferer = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypePrefsOptim preference = Table<TXiPrefsOptim>().NouvelArticle();
+    preference.Ident = ++FIdent;
+    preference.GenreRessource = AGenre;
+    preference.NumeroRessource = ARessource;
+    return Table<TXiPrefsOptim>().TCustomXi::Creer(&preference);
+  };
+  const uint32_t lie = lierAuSurveillant(FClasse), autreLie = lierAuSurveillant(FAutreClasse);
+  const uint32_t preference = preferer(TypeGenreRessource::Classe, FClasse);
+  const uint32_t autrePreference = preferer(TypeGenreRessource::Classe, FAutreClasse);
+  // A teacher that happens to hold the class's number keeps his preference.
+  uint32_t professeur = 0;
+  while (professeur < FClasse) professeur = Professeur();
+  ASSERT_EQ(professeur, FClasse);
+  const uint32_t homonyme = preferer(TypeGenreRessource::Professeur, professeur);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiRelationPersonnelRessource>().ArticleExiste(lie));
+  EXPECT_TRUE(Table<TXiRelationPersonnelRessource>().ArticleExiste(autreLie));
+  EXPECT_FALSE(Table<TXiPrefsOptim>().ArticleExiste(preference));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(autrePreference));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(homonyme));
+}
+
+// The main-teacher links have no service: a class that has one stays whole.
+TEST_F(SuppressionClassesBase, ARowWhoseServiceIsNotReachedRefusesByNameBeforeAnyChange) {
+  const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t partie = Partie("A", Partition("Groupes"));
+  const uint32_t marque = Marque(FClasse);
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasse);
+  TypeRelationClassePP lien{++FIdent, FClasse, Professeur()};
+  Table<TXiRelationClassePP>().TCustomXi::Creer(&lien);
+  try {
+    FClasses->Supprimer(FClasse, {}, {});
+    FAIL() << "a class with a main teacher went";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceClasse.Supprimer");
+  }
+  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FClasse});
+}
+
+TEST_F(SuppressionClassesBase, TheArrayFormsCountEachClassDeleted) {
+  Devoir(FAutreClasse);
+  const uint32_t troisieme = NouvelleClasse("6C");
+  const TRef<IResultat> resultat =
+      FClasses->SupprimerTableau({FClasse, FAutreClasse, troisieme}, {}, {}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FAutreClasse)) << "its grades keep it";
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(troisieme));
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->NombreSucces(), 2);
+
+  FClasses->SupprimerToutes(TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {}, OOT_AnnulerSiErreur);
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
+}
+
+TEST_F(SuppressionClassesBase, AnUnknownClassIsRefused) {
+  EXPECT_THROW(FClasses->Supprimer(FClasse + 100, {}, {}), EExceptionArticleInexistant);
+  EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse));
+}
+
+}  // namespace
+}  // namespace calvane
