@@ -5,8 +5,20 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
+#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+#include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -20,10 +32,39 @@ namespace {
       std::string("Opération non applicable : IServiceRelationMatiereMEF.") + AOperation);
 }
 
+// The headcount that has the forecast service compute its own.
+constexpr uint32_t kEffectifARecalculer = static_cast<uint32_t>(-101);
+constexpr TypeGenreDureePrev kGenresDansLOrdre[] = {gdpClasse, gdpDedoublee, gdpReduite};
+
 }  // namespace
 
 TXiRelationMatiereMEF& TServiceRelationMatiereMEF::Relations() const {
   return TableDeBase<TXiRelationMatiereMEF>(Base());
+}
+
+void TServiceRelationMatiereMEF::RemettreAZeroNombresStructures(uint32_t ARelation, bool AClasse,
+                                                                bool ADedoublee) {
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& disciplines = TableDeBase<TXiRelationDisciplineStructurePRV>(Base());
+  const TRef<IServiceStructurePRV> service = ServiceDe<IServiceStructurePRV>(*this);
+  for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+    TypeRelationStructureMatiereMEF rattachement;
+    TypeStructurePRV structure;
+    if (!liens.LireArticleSiExistant(lien, rattachement) ||
+        !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure))
+      continue;
+    if (!((AClasse && structure.GenreDuree == gdpClasse) ||
+          (ADedoublee && structure.GenreDuree == gdpDedoublee)))
+      continue;
+    const std::vector<uint32_t> aEffacer =
+        disciplines.RelationsDeStructure(rattachement.NumeroStructure);
+    if (!aEffacer.empty())
+      ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->SupprimerTableau(
+          aEffacer, OOT_AnnulerSiErreur);
+    service->ModifierNombreClasses(rattachement.NumeroStructure, 0, false);
+    service->ModifierNombreGroupes(rattachement.NumeroStructure, 0, false);
+  }
 }
 
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF,
@@ -71,20 +112,43 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(const std:
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
   RefuserNonConstruite("ModifierModaliteDElection");
 }
-void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierEffectif");
+void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatiereMEF,
+                                                  uint32_t AEffectif) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    relation.Effectif = AEffectif;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    RemettreAZeroNombresStructures(ANumeroRelationMatiereMEF, true, true);
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(const std::vector<uint32_t>&,
-                                                                    uint32_t,
-                                                                    TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierEffectifTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(
+    const std::vector<uint32_t>& ATableauRelations, uint32_t AEffectif,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierEffectif(ARelation, AEffectif); }, false);
 }
-void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierEffectifParGroupe");
+void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF,
+                                                           uint32_t AEffectifParGroupe) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    relation.EffectifParGroupe = AEffectifParGroupe;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    // Only the split classes are made of groups of that size.
+    RemettreAZeroNombresStructures(ANumeroRelationMatiereMEF, false, true);
+    return {};
+  });
 }
 TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(
-    const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierEffectifParGroupeTableau");
+    const std::vector<uint32_t>& ATableauRelations, uint32_t AEffectifParGroupe,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierEffectifParGroupe(ARelation, AEffectifParGroupe); },
+      false);
 }
 void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF,
                                                       const TypeDuree& ADureeMinimum) {
@@ -114,8 +178,29 @@ void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t, con
   RefuserNonConstruite("ModifierDureeReduiteEtablissement");
 }
 void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
-    uint32_t, TypeGenresDureePrev) {
-  RefuserNonConstruite("CreerSiNecessaireStructurePRVPourDureesDuGenre");
+    uint32_t ANumeroRelationMatiereMEF, TypeGenresDureePrev AGenresDureePrev) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const TypeGenreDureePrev genre : kGenresDansLOrdre) {
+      if (!AGenresDureePrev.Contient(genre) ||
+          !(DureeEtablissementDeGenre(relation, genre) > TypeDuree()))
+        continue;
+      uint32_t structure = 0;
+      if (!requetes.StructureDeLienParCle(ANumeroRelationMatiereMEF, genre, structure))
+        ServiceDe<IServiceStructurePRV>(*this)->CreerDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF, genre, structure);
+      if (structure != 0 &&
+          liens.RelationDeStructureEtLien(structure, ANumeroRelationMatiereMEF) == 0) {
+        uint32_t cree = 0;
+        ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->Creer(
+            structure, ANumeroRelationMatiereMEF, cree);
+      }
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(uint32_t) {
   RefuserNonConstruite("CreerStructurePRVEtServicesPrevisionnels");
@@ -138,8 +223,28 @@ void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint3
 void TServiceRelationMatiereMEF::Supprimer(uint32_t) {
   RefuserNonConstruite("Supprimer");
 }
-void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t) {
-  RefuserNonConstruite("SupprimerServicesPrevisionnel");
+void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(
+    uint32_t ANumeroRelationMatiereMEF) {
+  Relations().VerifierArticleExiste(ANumeroRelationMatiereMEF, false);
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (std::vector<uint32_t> restants =
+             liens.ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF);
+         !restants.empty();
+         restants = liens.ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF)) {
+      const uint32_t service = restants.front();
+      const bool automatique = requetes.EffectifDeServiceEstCoherent(service);
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this)->Supprimer(
+          liens.LienDeServiceEtRelation(service, ANumeroRelationMatiereMEF));
+      if (liens.LiensDeService(service).empty())
+        services->Supprimer(service);
+      else if (automatique)
+        services->ModifierEffectif(service, kEffectifARecalculer);
+    }
+    return {};
+  });
 }
 TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(const std::vector<uint32_t>&,
                                                              TypeOptionOperationTableau) {

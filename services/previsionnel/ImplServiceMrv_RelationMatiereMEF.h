@@ -1,8 +1,9 @@
 #pragma once
 
-// The subjects of a curriculum. The whole-row creation and change, the mother and the durations
-// the forecast does not carry are set here for now: the operations that keep the forecast
-// structures and services in step with a relation are refused by name. Main thread only.
+// The subjects of a curriculum. The whole-row creation and change, the mother, the durations
+// the forecast does not carry, the headcounts, the relation's structures and the removal of its
+// forecast services are built; the other operations that keep the forecast structures and
+// services in step with a relation are refused by name. Main thread only.
 
 #include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
 #include "transport/services/ServiceBase.h"
@@ -29,6 +30,9 @@ class TServiceRelationMatiereMEF : public TServiceMorvex,
 
  private:
   TXiRelationMatiereMEF& Relations() const;
+  // The relation's structures of the kinds asked lose their counts and discipline links, to be
+  // computed again from the new headcount.
+  void RemettreAZeroNombresStructures(uint32_t ARelation, bool AClasse, bool ADedoublee);
 };
 
 }  // namespace calvane
