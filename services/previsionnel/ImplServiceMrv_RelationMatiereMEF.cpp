@@ -8,7 +8,9 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
@@ -209,13 +211,55 @@ void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t, TypeG
                                                                  const TypeDuree&) {
   RefuserNonConstruite("ActualiserDureeDesStructuresPRV");
 }
-void TServiceRelationMatiereMEF::GererActivation(uint32_t, bool) {
-  RefuserNonConstruite("GererActivation");
+void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF,
+                                                 bool AActive) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  const bool desactivee = !AActive;
+  if (desactivee == relation.Desactivee) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (desactivee) {
+      const std::vector<uint32_t> liens =
+          TableDeBase<TXiRelationStructureMatiereMEF>(Base()).RelationsDeRelationMatiereMEF(
+              ANumeroRelationMatiereMEF);
+      if (!liens.empty())
+        ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->DetacherStructuresTableau(
+            liens, OOT_AnnulerSiErreur);
+    }
+    ModifierChampService(*this, Relations(), ANumeroRelationMatiereMEF,
+                         [&](TypeRelationMatiereMEF& ARelation) {
+                           ARelation.Desactivee = desactivee;
+                         });
+    TypeMEF mef;
+    const bool avecNiveau =
+        TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
+        mef.NumeroNiveau != 0;
+    // A mother split into sub-services leaves the structures to her daughters.
+    if (avecNiveau && !desactivee &&
+        TableDeBase<TXiRelationRelationsMatiereMEF>(Base()).NombreDeFilles(
+            ANumeroRelationMatiereMEF) == 0)
+      CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF,
+                                                     kTousGenresDureePrev);
+    if (desactivee) {
+      SupprimerServicesPrevisionnel(ANumeroRelationMatiereMEF);
+    } else {
+      auto& classes = TableDeBase<TXiRelationClassePrevMEF>(Base());
+      const TRef<IServiceServicePrevisionnel> services =
+          ServiceDe<IServiceServicePrevisionnel>(*this);
+      for (const uint32_t classe : classes.ClassesPrevDeMEF(relation.NumeroMEF)) {
+        const uint32_t lien = classes.RelationDeClassePrevEtMEF(classe, relation.NumeroMEF);
+        if (lien != 0) services->CreerSelonRelationClassePrevMEF(lien, ANumeroRelationMatiereMEF);
+      }
+    }
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(const std::vector<uint32_t>&,
-                                                                   bool,
-                                                                   TypeOptionOperationTableau) {
-  RefuserNonConstruite("GererActivationTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(
+    const std::vector<uint32_t>& ATableauRelations, bool AActive,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { GererActivation(ARelation, AActive); }, false);
 }
 void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint32_t>&) {
   RefuserNonConstruite("CreerManuelle");

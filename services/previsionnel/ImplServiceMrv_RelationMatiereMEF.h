@@ -2,7 +2,7 @@
 
 // The subjects of a curriculum. The whole-row creation and change, the mother, the durations
 // the forecast does not carry, the headcounts, the relation's structures and the removal of its
-// forecast services are built; the other operations that keep the forecast structures and
+// forecast services and its activation are built; the other operations that keep the forecast structures and
 // services in step with a relation are refused by name. Main thread only.
 
 #include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"

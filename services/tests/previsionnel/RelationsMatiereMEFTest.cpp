@@ -202,5 +202,46 @@ TEST_F(RelationsMatiereMEF, RemovingTheServicesOfAMissingRelationIsRefused) {
             "Article inexistant");
 }
 
+// Deactivated, a relation loses its structures and forecast services; reactivated, it gets them
+// back for each forecast class of its curriculum. Asking for the state it is in does nothing.
+TEST_F(RelationsMatiereMEF, DeactivationTakesTheForecastAwayAndReactivationRebuildsIt) {
+  const uint32_t relation = Relation(FMEF30, 3, 1, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  Pere(relation, FClasseA);
+  ASSERT_EQ(StructuresDe(relation).size(), 2u);
+  ASSERT_EQ(ServicesDe(relation).size(), 1u);
+  auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
+
+  FRelations->GererActivation(relation, true);
+  EXPECT_FALSE(relations.Donnees(relation).Desactivee);
+  EXPECT_EQ(StructuresDe(relation).size(), 2u);
+  EXPECT_EQ(ServicesDe(relation).size(), 1u);
+
+  FRelations->GererActivation(relation, false);
+  EXPECT_TRUE(relations.Donnees(relation).Desactivee);
+  EXPECT_TRUE(StructuresDe(relation).empty());
+  // The structures were the relation's alone: they go with it.
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 0u);
+  EXPECT_TRUE(ServicesDe(relation).empty());
+  EXPECT_EQ(NombreLignes<TXiServicePrevisionnel>(), 0u);
+
+  FRelations->GererActivation(relation, true);
+  EXPECT_FALSE(relations.Donnees(relation).Desactivee);
+  std::set<TypeGenreDureePrev> genres;
+  for (const auto& [genre, structure] : StructuresDe(relation)) genres.insert(genre);
+  EXPECT_EQ(genres, (std::set<TypeGenreDureePrev>{gdpClasse, gdpDedoublee}));
+  // Its curriculum is taught in both forecast classes.
+  std::set<uint32_t> classes;
+  for (const uint32_t service : ServicesDe(relation)) classes.insert(Lu(service).NumeroClassePrev);
+  EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+TEST_F(RelationsMatiereMEF, ActivationOfAnArrayGoesPastAMissingRelation) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  FRelations->GererActivationTableau({999, relation}, false, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).Desactivee);
+  EXPECT_EQ(Message([&] { FRelations->GererActivation(999, true); }), "Article inexistant");
+}
+
 }  // namespace
 }  // namespace calvane
