@@ -10,6 +10,7 @@
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -67,6 +68,106 @@ void TServiceRelationMatiereMEF::RemettreAZeroNombresStructures(uint32_t ARelati
     service->ModifierNombreClasses(rattachement.NumeroStructure, 0, false);
     service->ModifierNombreGroupes(rattachement.NumeroStructure, 0, false);
   }
+}
+
+void TServiceRelationMatiereMEF::RattacherAuServicePrevisionnel(uint32_t AService,
+                                                               uint32_t ARelation) {
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  const TRef<IServiceRelationServicePrevisionnelMatiereMEF> service =
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
+  const uint32_t mere = Relations().Donnees(ARelation).NumeroRelationMere;
+  const uint32_t lienMere =
+      mere != ARelation ? liens.LienDeServiceEtRelation(AService, mere) : 0;
+  if (lienMere != 0) {
+    service->ModifierRelationMatiereMEF(lienMere, ARelation);
+  } else {
+    uint32_t cree = 0;
+    service->Creer(AService, ARelation, cree);
+  }
+}
+
+void TServiceRelationMatiereMEF::PropagerDureeAuxServicesPrevisionnels(
+    uint32_t ARelation, TypeGenreDureePrev AGenre, const TypeDuree& ADuree,
+    const std::vector<uint32_t>& AServicesAvant) {
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  auto& tableServices = TableDeBase<TXiServicePrevisionnel>(Base());
+  auto& classes = TableDeBase<TXiClassePrev>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  const TRef<IServiceRelationServicePrevisionnelMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
+  for (const uint32_t service : AServicesAvant) {
+    const uint32_t lien = liens.LienDeServiceEtRelation(service, ARelation);
+    TypeServicePrevisionnel lu;
+    TypeClassePrev classe;
+    if (lien == 0 || !tableServices.LireArticleSiExistant(service, lu) ||
+        !classes.LireArticleSiExistant(lu.NumeroClassePrev, classe))
+      continue;
+    const uint32_t conforme = liens.ServicePourRelationMatiereMEF(lu.NumeroClassePrev, ARelation);
+    const bool autre = conforme != 0 && conforme != service;
+    if (liens.LiensDeService(service).size() > 1) {
+      // Shared: the relation leaves it for a fitting one, found or made.
+      const bool automatique = requetes.EffectifDeServiceEstCoherent(service);
+      rattachements->Supprimer(lien);
+      if (automatique) services->ModifierEffectif(service, kEffectifARecalculer);
+      if (autre) {
+        const bool automatiqueConforme = requetes.EffectifDeServiceEstCoherent(conforme);
+        RattacherAuServicePrevisionnel(conforme, ARelation);
+        if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
+      } else {
+        uint32_t cree = 0;
+        services->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, lu.NumeroClassePrev,
+                                                             false, cree);
+      }
+    } else if (autre) {
+      const bool automatiqueConforme = requetes.EffectifDeServiceEstCoherent(conforme);
+      RattacherAuServicePrevisionnel(conforme, ARelation);
+      services->Supprimer(service);
+      if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
+    } else if (AGenre == gdpClasse) {
+      services->ActualisationDureeClasseEntiere(service, ADuree);
+    } else if (AGenre == gdpDedoublee) {
+      services->ActualisationDureeDedoublee(service, ADuree);
+    } else {
+      services->ActualisationDureeReduite(service, ADuree);
+    }
+  }
+}
+
+void TServiceRelationMatiereMEF::ModifierDureeEtablissement(uint32_t ARelation,
+                                                            TypeGenreDureePrev AGenre,
+                                                            const TypeDuree& ADuree) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ARelation, relation);
+  const TypeDuree avant = DureeEtablissementDeGenre(relation, AGenre);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
+            .ServicesDeRelationMatiereMEF(ARelation);
+    switch (AGenre) {
+      case gdpDedoublee:
+        relation.DureeDedoubleeEtablissement = ADuree;
+        break;
+      case gdpReduite:
+        relation.DureeReduiteEtablissement = ADuree;
+        break;
+      default:
+        relation.DureeClasseEtablissement = ADuree;
+    }
+    Relations().Modifier(ARelation, relation);
+    PropagerDureeAuxServicesPrevisionnels(ARelation, AGenre, ADuree, servicesAvant);
+    if (ADuree == avant) return {};
+    if (avant == 0.0) {
+      // A first duration of that kind: a structure, when the curriculum sits at a level.
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
+          mef.NumeroNiveau != 0)
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(ARelation, TypeGenresDureePrev{AGenre});
+    } else {
+      ActualiserDureeDesStructuresPRV(ARelation, AGenre, ADuree);
+    }
+    return {};
+  });
 }
 
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF,
@@ -170,14 +271,17 @@ void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t ANumeroRelation
       *this, Relations(), ANumeroRelationMatiereMEF,
       [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeDedoublee = ADureeDedoublee; });
 }
-void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeClasseEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                  const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpClasse, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeDedoubleeEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                     const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpDedoublee, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeReduiteEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                   const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpReduite, ADuree);
 }
 void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
     uint32_t ANumeroRelationMatiereMEF, TypeGenresDureePrev AGenresDureePrev) {
@@ -207,9 +311,50 @@ void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
 void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(uint32_t) {
   RefuserNonConstruite("CreerStructurePRVEtServicesPrevisionnels");
 }
-void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t, TypeGenreDureePrev,
-                                                                 const TypeDuree&) {
-  RefuserNonConstruite("ActualiserDureeDesStructuresPRV");
+// The stored durations decide: ADuree only says which change brought the call.
+void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(
+    uint32_t ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree, const TypeDuree&) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& disciplines = TableDeBase<TXiRelationDisciplineStructurePRV>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  const TRef<IServiceStructurePRV> service = ServiceDe<IServiceStructurePRV>(*this);
+  const TRef<IServiceRelationStructureMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ANumeroRelationMatiereMEF)) {
+      TypeRelationStructureMatiereMEF rattachement;
+      TypeStructurePRV structure;
+      if (!liens.LireArticleSiExistant(lien, rattachement) ||
+          !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure) ||
+          structure.GenreDuree != AGenreDuree)
+        continue;
+      const uint32_t numero = rattachement.NumeroStructure;
+      if (AGenreDuree == gdpClasse)
+        service->ModifierNombreClasses(numero, 0, false);
+      else
+        service->ModifierNombreGroupes(numero, 0, false);
+      const std::vector<uint32_t> aEffacer = disciplines.RelationsDeStructure(numero);
+      if (!aEffacer.empty())
+        ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->SupprimerTableau(
+            aEffacer, OOT_AnnulerSiErreur);
+      if (liens.RelationsDeStructure(numero).size() == 1) {
+        service->Supprimer(numero);
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF,
+                                                       TypeGenresDureePrev{AGenreDuree});
+      } else if (!(DureeEtablissementDeGenre(relation, AGenreDuree) > TypeDuree())) {
+        rattachements->Supprimer(lien);
+      } else {
+        uint32_t cible = 0;
+        if (!requetes.StructureDeLienParCle(ANumeroRelationMatiereMEF, AGenreDuree, cible))
+          service->CreerDeRelationMatiereMEF(ANumeroRelationMatiereMEF, AGenreDuree, cible);
+        if (cible != 0) rattachements->ModifierStructure(lien, cible);
+      }
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF,
                                                  bool AActive) {

@@ -243,5 +243,86 @@ TEST_F(RelationsMatiereMEF, ActivationOfAnArrayGoesPastAMissingRelation) {
   EXPECT_EQ(Message([&] { FRelations->GererActivation(999, true); }), "Article inexistant");
 }
 
+TEST_F(RelationsMatiereMEF, AnEstablishmentDurationRebuildsTheStructuresOfItsKind) {
+  const uint32_t relation = Relation(FMEF30, 0, 1, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  const uint32_t dedoublee = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_NE(dedoublee, 0u);
+  FStructures->ModifierNombreGroupes(dedoublee, 2, false);
+
+  // From zero: the first structure of that kind.
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(3));
+  const uint32_t classe = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(classe, 0u);
+  EXPECT_EQ(Structure(classe).DureeMEF, TypeDuree::Heures(3));
+  // The same value again: the structures stay as they are.
+  FRelations->ModifierDureeDedoubleeEtablissement(relation, TypeDuree::Heures(1));
+  EXPECT_EQ(StructureDeGenre(relation, gdpDedoublee), dedoublee);
+  EXPECT_EQ(Structure(dedoublee).NombreGroupes, 2u);
+  // Another value: the relation's own structure goes for one of the new duration.
+  FRelations->ModifierDureeDedoubleeEtablissement(relation, TypeDuree::Heures(2));
+  // Its row number may be taken again: only the two structures of the relation are left.
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+  const uint32_t nouvelle = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(Structure(nouvelle).DureeMEF, TypeDuree::Heures(2));
+  EXPECT_EQ(StructureDeGenre(relation, gdpClasse), classe);
+  EXPECT_EQ(Message([&] { FRelations->ModifierDureeReduiteEtablissement(999, {}); }),
+            "Article inexistant");
+}
+
+// A shared structure stays for the other relations: the one that changes moves to a structure
+// of its new duration, or leaves when it has no more hours of that kind.
+TEST_F(RelationsMatiereMEF, AChangedDurationLeavesASharedStructureToTheOthers) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  for (const uint32_t r : {relation, autre})
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, kTousGenresDureePrev);
+  const uint32_t partagee = StructureDeGenre(autre, gdpClasse);
+  ASSERT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(4));
+  const uint32_t propre = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(propre, 0u);
+  EXPECT_NE(propre, partagee);
+  EXPECT_EQ(Structure(propre).DureeMEF, TypeDuree::Heures(4));
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+  EXPECT_EQ(Structure(partagee).DureeMEF, TypeDuree::Heures(3));
+
+  // Back to the shared duration, then none: the link goes, the structure stays for the other.
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(3));
+  EXPECT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree{});
+  EXPECT_TRUE(StructuresDe(relation).empty());
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+}
+
+// A forecast service of the relation alone takes the new duration; one shared with another
+// relation stays as it is for it, the relation going to a service of its own.
+TEST_F(RelationsMatiereMEF, AChangedDurationReachesTheForecastServices) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t seul = Pere(relation, FClasseB);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(4));
+  ASSERT_TRUE(Existe(seul));
+  EXPECT_EQ(Lu(seul).DureeClasse, TypeDuree::Heures(4));
+  EXPECT_EQ(ServicesDe(relation), std::vector<uint32_t>{seul});
+
+  const uint32_t autre = Relation(FMEF35, 4, 0, 0);
+  const uint32_t partage = Pere(relation, FClasseA);
+  uint32_t lien = 0;
+  ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*FServices)->Creer(partage, autre, lien);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(2));
+  ASSERT_TRUE(Existe(partage));
+  EXPECT_EQ(Lu(partage).DureeClasse, TypeDuree::Heures(4));
+  EXPECT_EQ(ServicesDe(autre), std::vector<uint32_t>{partage});
+  std::set<uint32_t> classes;
+  for (const uint32_t service : ServicesDe(relation)) {
+    EXPECT_NE(service, partage);
+    EXPECT_EQ(Lu(service).DureeClasse, TypeDuree::Heures(2));
+    classes.insert(Lu(service).NumeroClassePrev);
+  }
+  EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
 }  // namespace
 }  // namespace calvane
