@@ -16,7 +16,9 @@
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
+#include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/previsionnel/PrevisionEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
