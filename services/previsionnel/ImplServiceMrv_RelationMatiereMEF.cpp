@@ -5,8 +5,23 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
+#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+#include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -20,10 +35,139 @@ namespace {
       std::string("Opération non applicable : IServiceRelationMatiereMEF.") + AOperation);
 }
 
+// The headcount that has the forecast service compute its own.
+constexpr uint32_t kEffectifARecalculer = static_cast<uint32_t>(-101);
+constexpr TypeGenreDureePrev kGenresDansLOrdre[] = {gdpClasse, gdpDedoublee, gdpReduite};
+
 }  // namespace
 
 TXiRelationMatiereMEF& TServiceRelationMatiereMEF::Relations() const {
   return TableDeBase<TXiRelationMatiereMEF>(Base());
+}
+
+void TServiceRelationMatiereMEF::RemettreAZeroNombresStructures(uint32_t ARelation, bool AClasse,
+                                                                bool ADedoublee) {
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& disciplines = TableDeBase<TXiRelationDisciplineStructurePRV>(Base());
+  const TRef<IServiceStructurePRV> service = ServiceDe<IServiceStructurePRV>(*this);
+  for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+    TypeRelationStructureMatiereMEF rattachement;
+    TypeStructurePRV structure;
+    if (!liens.LireArticleSiExistant(lien, rattachement) ||
+        !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure))
+      continue;
+    if (!((AClasse && structure.GenreDuree == gdpClasse) ||
+          (ADedoublee && structure.GenreDuree == gdpDedoublee)))
+      continue;
+    const std::vector<uint32_t> aEffacer =
+        disciplines.RelationsDeStructure(rattachement.NumeroStructure);
+    if (!aEffacer.empty())
+      ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->SupprimerTableau(
+          aEffacer, OOT_AnnulerSiErreur);
+    service->ModifierNombreClasses(rattachement.NumeroStructure, 0, false);
+    service->ModifierNombreGroupes(rattachement.NumeroStructure, 0, false);
+  }
+}
+
+void TServiceRelationMatiereMEF::RattacherAuServicePrevisionnel(uint32_t AService,
+                                                               uint32_t ARelation) {
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  const TRef<IServiceRelationServicePrevisionnelMatiereMEF> service =
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
+  const uint32_t mere = Relations().Donnees(ARelation).NumeroRelationMere;
+  const uint32_t lienMere =
+      mere != ARelation ? liens.LienDeServiceEtRelation(AService, mere) : 0;
+  if (lienMere != 0) {
+    service->ModifierRelationMatiereMEF(lienMere, ARelation);
+  } else {
+    uint32_t cree = 0;
+    service->Creer(AService, ARelation, cree);
+  }
+}
+
+void TServiceRelationMatiereMEF::PropagerDureeAuxServicesPrevisionnels(
+    uint32_t ARelation, TypeGenreDureePrev AGenre, const TypeDuree& ADuree,
+    const std::vector<uint32_t>& AServicesAvant) {
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  auto& tableServices = TableDeBase<TXiServicePrevisionnel>(Base());
+  auto& classes = TableDeBase<TXiClassePrev>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  const TRef<IServiceRelationServicePrevisionnelMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
+  for (const uint32_t service : AServicesAvant) {
+    const uint32_t lien = liens.LienDeServiceEtRelation(service, ARelation);
+    TypeServicePrevisionnel lu;
+    TypeClassePrev classe;
+    if (lien == 0 || !tableServices.LireArticleSiExistant(service, lu) ||
+        !classes.LireArticleSiExistant(lu.NumeroClassePrev, classe))
+      continue;
+    const uint32_t conforme = liens.ServicePourRelationMatiereMEF(lu.NumeroClassePrev, ARelation);
+    const bool autre = conforme != 0 && conforme != service;
+    if (liens.LiensDeService(service).size() > 1) {
+      // Shared: the relation leaves it for a fitting one, found or made.
+      const bool automatique = requetes.EffectifDeServiceEstCoherent(service);
+      rattachements->Supprimer(lien);
+      if (automatique) services->ModifierEffectif(service, kEffectifARecalculer);
+      if (autre) {
+        const bool automatiqueConforme = requetes.EffectifDeServiceEstCoherent(conforme);
+        RattacherAuServicePrevisionnel(conforme, ARelation);
+        if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
+      } else {
+        uint32_t cree = 0;
+        services->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, lu.NumeroClassePrev,
+                                                             false, cree);
+      }
+    } else if (autre) {
+      const bool automatiqueConforme = requetes.EffectifDeServiceEstCoherent(conforme);
+      RattacherAuServicePrevisionnel(conforme, ARelation);
+      services->Supprimer(service);
+      if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
+    } else if (AGenre == gdpClasse) {
+      services->ActualisationDureeClasseEntiere(service, ADuree);
+    } else if (AGenre == gdpDedoublee) {
+      services->ActualisationDureeDedoublee(service, ADuree);
+    } else {
+      services->ActualisationDureeReduite(service, ADuree);
+    }
+  }
+}
+
+void TServiceRelationMatiereMEF::ModifierDureeEtablissement(uint32_t ARelation,
+                                                            TypeGenreDureePrev AGenre,
+                                                            const TypeDuree& ADuree) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ARelation, relation);
+  const TypeDuree avant = DureeEtablissementDeGenre(relation, AGenre);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
+            .ServicesDeRelationMatiereMEF(ARelation);
+    switch (AGenre) {
+      case gdpDedoublee:
+        relation.DureeDedoubleeEtablissement = ADuree;
+        break;
+      case gdpReduite:
+        relation.DureeReduiteEtablissement = ADuree;
+        break;
+      default:
+        relation.DureeClasseEtablissement = ADuree;
+    }
+    Relations().Modifier(ARelation, relation);
+    PropagerDureeAuxServicesPrevisionnels(ARelation, AGenre, ADuree, servicesAvant);
+    if (ADuree == avant) return {};
+    if (avant == 0.0) {
+      // A first duration of that kind: a structure, when the curriculum sits at a level.
+      TypeMEF mef;
+      if (TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
+          mef.NumeroNiveau != 0)
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(ARelation, TypeGenresDureePrev{AGenre});
+    } else {
+      ActualiserDureeDesStructuresPRV(ARelation, AGenre, ADuree);
+    }
+    return {};
+  });
 }
 
 void TServiceRelationMatiereMEF::ModifierRelationMere(uint32_t ANumeroRelationMatiereMEF,
@@ -71,20 +215,43 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(const std:
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
   RefuserNonConstruite("ModifierModaliteDElection");
 }
-void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierEffectif");
+void TServiceRelationMatiereMEF::ModifierEffectif(uint32_t ANumeroRelationMatiereMEF,
+                                                  uint32_t AEffectif) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    relation.Effectif = AEffectif;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    RemettreAZeroNombresStructures(ANumeroRelationMatiereMEF, true, true);
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(const std::vector<uint32_t>&,
-                                                                    uint32_t,
-                                                                    TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierEffectifTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifTableau(
+    const std::vector<uint32_t>& ATableauRelations, uint32_t AEffectif,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierEffectif(ARelation, AEffectif); }, false);
 }
-void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierEffectifParGroupe");
+void TServiceRelationMatiereMEF::ModifierEffectifParGroupe(uint32_t ANumeroRelationMatiereMEF,
+                                                           uint32_t AEffectifParGroupe) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  EnTransaction([&]() -> TRef<IResultat> {
+    relation.EffectifParGroupe = AEffectifParGroupe;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    // Only the split classes are made of groups of that size.
+    RemettreAZeroNombresStructures(ANumeroRelationMatiereMEF, false, true);
+    return {};
+  });
 }
 TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(
-    const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierEffectifParGroupeTableau");
+    const std::vector<uint32_t>& ATableauRelations, uint32_t AEffectifParGroupe,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierEffectifParGroupe(ARelation, AEffectifParGroupe); },
+      false);
 }
 void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF,
                                                       const TypeDuree& ADureeMinimum) {
@@ -104,33 +271,140 @@ void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t ANumeroRelation
       *this, Relations(), ANumeroRelationMatiereMEF,
       [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeDedoublee = ADureeDedoublee; });
 }
-void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeClasseEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                  const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpClasse, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeDedoubleeEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                     const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpDedoublee, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t, const TypeDuree&) {
-  RefuserNonConstruite("ModifierDureeReduiteEtablissement");
+void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t ANumeroRelationMatiereMEF,
+                                                                   const TypeDuree& ADuree) {
+  ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpReduite, ADuree);
 }
 void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
-    uint32_t, TypeGenresDureePrev) {
-  RefuserNonConstruite("CreerSiNecessaireStructurePRVPourDureesDuGenre");
+    uint32_t ANumeroRelationMatiereMEF, TypeGenresDureePrev AGenresDureePrev) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const TypeGenreDureePrev genre : kGenresDansLOrdre) {
+      if (!AGenresDureePrev.Contient(genre) ||
+          !(DureeEtablissementDeGenre(relation, genre) > TypeDuree()))
+        continue;
+      uint32_t structure = 0;
+      if (!requetes.StructureDeLienParCle(ANumeroRelationMatiereMEF, genre, structure))
+        ServiceDe<IServiceStructurePRV>(*this)->CreerDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF, genre, structure);
+      if (structure != 0 &&
+          liens.RelationDeStructureEtLien(structure, ANumeroRelationMatiereMEF) == 0) {
+        uint32_t cree = 0;
+        ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->Creer(
+            structure, ANumeroRelationMatiereMEF, cree);
+      }
+    }
+    return {};
+  });
 }
 void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(uint32_t) {
   RefuserNonConstruite("CreerStructurePRVEtServicesPrevisionnels");
 }
-void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t, TypeGenreDureePrev,
-                                                                 const TypeDuree&) {
-  RefuserNonConstruite("ActualiserDureeDesStructuresPRV");
+// The stored durations decide: ADuree only says which change brought the call.
+void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(
+    uint32_t ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree, const TypeDuree&) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& disciplines = TableDeBase<TXiRelationDisciplineStructurePRV>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  const TRef<IServiceStructurePRV> service = ServiceDe<IServiceStructurePRV>(*this);
+  const TRef<IServiceRelationStructureMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ANumeroRelationMatiereMEF)) {
+      TypeRelationStructureMatiereMEF rattachement;
+      TypeStructurePRV structure;
+      if (!liens.LireArticleSiExistant(lien, rattachement) ||
+          !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure) ||
+          structure.GenreDuree != AGenreDuree)
+        continue;
+      const uint32_t numero = rattachement.NumeroStructure;
+      if (AGenreDuree == gdpClasse)
+        service->ModifierNombreClasses(numero, 0, false);
+      else
+        service->ModifierNombreGroupes(numero, 0, false);
+      const std::vector<uint32_t> aEffacer = disciplines.RelationsDeStructure(numero);
+      if (!aEffacer.empty())
+        ServiceDe<IServiceRelationDisciplineStructurePRV>(*this)->SupprimerTableau(
+            aEffacer, OOT_AnnulerSiErreur);
+      if (liens.RelationsDeStructure(numero).size() == 1) {
+        service->Supprimer(numero);
+        CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF,
+                                                       TypeGenresDureePrev{AGenreDuree});
+      } else if (!(DureeEtablissementDeGenre(relation, AGenreDuree) > TypeDuree())) {
+        rattachements->Supprimer(lien);
+      } else {
+        uint32_t cible = 0;
+        if (!requetes.StructureDeLienParCle(ANumeroRelationMatiereMEF, AGenreDuree, cible))
+          service->CreerDeRelationMatiereMEF(ANumeroRelationMatiereMEF, AGenreDuree, cible);
+        if (cible != 0) rattachements->ModifierStructure(lien, cible);
+      }
+    }
+    return {};
+  });
 }
-void TServiceRelationMatiereMEF::GererActivation(uint32_t, bool) {
-  RefuserNonConstruite("GererActivation");
+void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF,
+                                                 bool AActive) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  const bool desactivee = !AActive;
+  if (desactivee == relation.Desactivee) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (desactivee) {
+      const std::vector<uint32_t> liens =
+          TableDeBase<TXiRelationStructureMatiereMEF>(Base()).RelationsDeRelationMatiereMEF(
+              ANumeroRelationMatiereMEF);
+      if (!liens.empty())
+        ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->DetacherStructuresTableau(
+            liens, OOT_AnnulerSiErreur);
+    }
+    ModifierChampService(*this, Relations(), ANumeroRelationMatiereMEF,
+                         [&](TypeRelationMatiereMEF& ARelation) {
+                           ARelation.Desactivee = desactivee;
+                         });
+    TypeMEF mef;
+    const bool avecNiveau =
+        TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
+        mef.NumeroNiveau != 0;
+    // A mother split into sub-services leaves the structures to her daughters.
+    if (avecNiveau && !desactivee &&
+        TableDeBase<TXiRelationRelationsMatiereMEF>(Base()).NombreDeFilles(
+            ANumeroRelationMatiereMEF) == 0)
+      CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroRelationMatiereMEF,
+                                                     kTousGenresDureePrev);
+    if (desactivee) {
+      SupprimerServicesPrevisionnel(ANumeroRelationMatiereMEF);
+    } else {
+      auto& classes = TableDeBase<TXiRelationClassePrevMEF>(Base());
+      const TRef<IServiceServicePrevisionnel> services =
+          ServiceDe<IServiceServicePrevisionnel>(*this);
+      for (const uint32_t classe : classes.ClassesPrevDeMEF(relation.NumeroMEF)) {
+        const uint32_t lien = classes.RelationDeClassePrevEtMEF(classe, relation.NumeroMEF);
+        if (lien != 0) services->CreerSelonRelationClassePrevMEF(lien, ANumeroRelationMatiereMEF);
+      }
+    }
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(const std::vector<uint32_t>&,
-                                                                   bool,
-                                                                   TypeOptionOperationTableau) {
-  RefuserNonConstruite("GererActivationTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::GererActivationTableau(
+    const std::vector<uint32_t>& ATableauRelations, bool AActive,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { GererActivation(ARelation, AActive); }, false);
 }
 void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint32_t>&) {
   RefuserNonConstruite("CreerManuelle");
@@ -138,8 +412,28 @@ void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint3
 void TServiceRelationMatiereMEF::Supprimer(uint32_t) {
   RefuserNonConstruite("Supprimer");
 }
-void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t) {
-  RefuserNonConstruite("SupprimerServicesPrevisionnel");
+void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(
+    uint32_t ANumeroRelationMatiereMEF) {
+  Relations().VerifierArticleExiste(ANumeroRelationMatiereMEF, false);
+  auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (std::vector<uint32_t> restants =
+             liens.ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF);
+         !restants.empty();
+         restants = liens.ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF)) {
+      const uint32_t service = restants.front();
+      const bool automatique = requetes.EffectifDeServiceEstCoherent(service);
+      ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this)->Supprimer(
+          liens.LienDeServiceEtRelation(service, ANumeroRelationMatiereMEF));
+      if (liens.LiensDeService(service).empty())
+        services->Supprimer(service);
+      else if (automatique)
+        services->ModifierEffectif(service, kEffectifARecalculer);
+    }
+    return {};
+  });
 }
 TRef<IResultat> TServiceRelationMatiereMEF::SupprimerTableau(const std::vector<uint32_t>&,
                                                              TypeOptionOperationTableau) {

@@ -236,9 +236,15 @@ TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsIts
   service->CreerSurModele(modele, copie);
   EXPECT_TRUE(relations.ArticleExiste(copie));
   EXPECT_EQ(relations.Donnees(copie).Effectif, 24u);
-  // The cascades into the forecast are not built: refused by name, the row unchanged.
-  EXPECT_THROW(service->ModifierEffectif(fille, 30), EOperationNonApplicable);
-  EXPECT_EQ(relations.Donnees(fille).Effectif, 24u);
+  // A headcount reaches the row through the server's base; a missing relation is refused.
+  service->ModifierEffectif(fille, 30);
+  service->ModifierEffectifParGroupe(fille, 12);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
+  EXPECT_EQ(relations.Donnees(fille).EffectifParGroupe, 12u);
+  EXPECT_ANY_THROW(service->ModifierEffectif(fille + 100, 30));
+  // The cascades into the forecast not built yet are refused by name, the row unchanged.
+  EXPECT_THROW(service->ModifierDiscipline(fille, 0), EOperationNonApplicable);
+  EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
 
   // The proxy carries the relations' numbers as rows of their tables.
   auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(

@@ -1,0 +1,330 @@
+// The subjects of a curriculum over a forecast built in code: the forecast structures a relation
+// gets for its establishment durations, the counts its headcounts reset, and the removal of its
+// forecast services.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
+#include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
+#include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "services/structure/ImplServiceMrv_RelationDisciplineStructurePRV.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/previsionnel/PrevisionEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class RelationsMatiereMEF : public essai::TPrevisionEssai {
+ protected:
+  RelationsMatiereMEF() {
+    FRelations = Service<TServiceRelationMatiereMEF>();
+    FStructures = Service<TServiceStructurePRV>();
+    Service<TServiceRelationStructureMatiereMEF>();
+    Service<TServiceRelationDisciplineStructurePRV>();
+  }
+
+  // The relation's structures, each with its kind.
+  std::set<std::pair<TypeGenreDureePrev, uint32_t>> StructuresDe(uint32_t ARelation) {
+    auto& liens = FEssai.Table<TXiRelationStructureMatiereMEF>();
+    std::set<std::pair<TypeGenreDureePrev, uint32_t>> lues;
+    for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+      const uint32_t structure = liens.Donnees(lien).NumeroStructure;
+      lues.emplace(Structure(structure).GenreDuree, structure);
+    }
+    return lues;
+  }
+  uint32_t StructureDeGenre(uint32_t ARelation, TypeGenreDureePrev AGenre) {
+    for (const auto& [genre, structure] : StructuresDe(ARelation))
+      if (genre == AGenre) return structure;
+    return 0;
+  }
+  const TypeStructurePRV& Structure(uint32_t AStructure) {
+    return FEssai.Table<TXiStructurePRV>().Donnees(AStructure);
+  }
+  size_t LiensDiscipline(uint32_t AStructure) {
+    return FEssai.Table<TXiRelationDisciplineStructurePRV>().RelationsDeStructure(AStructure).size();
+  }
+  std::vector<uint32_t> ServicesDe(uint32_t ARelation) {
+    return FEssai.Table<TXiRelationServicePrevisionnelMatiereMEF>().ServicesDeRelationMatiereMEF(
+        ARelation);
+  }
+
+  TRef<TServiceRelationMatiereMEF> FRelations;
+  TRef<TServiceStructurePRV> FStructures;
+};
+
+TEST_F(RelationsMatiereMEF, StructuresFollowTheKindsAskedThatHaveHours) {
+  const struct {
+    const char* Nom;
+    double Classe, Dedoublee, Reduite;
+    TypeGenresDureePrev Genres;
+    std::set<TypeGenreDureePrev> Attendus;
+  } cas[] = {
+      {"no hours", 0, 0, 0, kTousGenresDureePrev, {}},
+      {"whole class only", 3, 0, 0, kTousGenresDureePrev, {gdpClasse}},
+      {"every kind", 3, 1, 0.5, kTousGenresDureePrev, {gdpClasse, gdpDedoublee, gdpReduite}},
+      {"split asked alone", 3, 1, 0.5, TypeGenresDureePrev{gdpDedoublee}, {gdpDedoublee}},
+      {"reduced asked without hours", 3, 1, 0, TypeGenresDureePrev{gdpReduite}, {}},
+  };
+  for (const auto& c : cas) {
+    const uint32_t matiere = Matiere(std::string("Sujet ") + c.Nom);
+    const uint32_t relation = Relation(FMEF30, c.Classe, c.Dedoublee, c.Reduite, matiere);
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, c.Genres);
+    std::set<TypeGenreDureePrev> genres;
+    for (const auto& [genre, structure] : StructuresDe(relation)) {
+      genres.insert(genre);
+      const TypeStructurePRV& lue = Structure(structure);
+      EXPECT_EQ(lue.NumeroNiveau, FNiveau) << c.Nom;
+      EXPECT_EQ(lue.NumeroSousMatiere, matiere) << c.Nom;
+      EXPECT_EQ(lue.DureeMEF, DureeEtablissementDeGenre(
+                                  FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation), genre))
+          << c.Nom;
+    }
+    EXPECT_EQ(genres, c.Attendus) << c.Nom;
+  }
+}
+
+TEST_F(RelationsMatiereMEF, RelationsOfOneKeyShareAStructureLinkedOnce) {
+  const uint32_t premiere = Relation(FMEF30, 3, 0, 0);
+  const uint32_t seconde = Relation(FMEF35, 3, 0, 0);
+  const uint32_t autreDuree = Relation(FMEF35, 2, 0, 0);
+  for (const uint32_t relation : {premiere, seconde, autreDuree, premiere})
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  const uint32_t partagee = StructureDeGenre(premiere, gdpClasse);
+  ASSERT_NE(partagee, 0u);
+  EXPECT_EQ(StructureDeGenre(seconde, gdpClasse), partagee);
+  EXPECT_NE(StructureDeGenre(autreDuree, gdpClasse), partagee);
+  EXPECT_EQ(StructuresDe(premiere).size(), 1u);
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+  // Asked again, the relation is not linked twice to its structure.
+  EXPECT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(partagee).size(),
+            2u);
+}
+
+TEST_F(RelationsMatiereMEF, AMissingRelationGetsNoStructure) {
+  EXPECT_EQ(Message([&] {
+              FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(999, kTousGenresDureePrev);
+            }),
+            "Article inexistant");
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 0u);
+}
+
+// Each headcount resets the counts of the structures made of it: the pupils fill the whole and
+// split classes, the group size only the split ones; reduced groups keep theirs.
+TEST_F(RelationsMatiereMEF, HeadcountsResetOnlyTheStructuresTheyCount) {
+  const struct {
+    const char* Nom;
+    bool ParGroupe;
+    std::set<TypeGenreDureePrev> Remis;
+  } cas[] = {
+      {"headcount", false, {gdpClasse, gdpDedoublee}},
+      {"group headcount", true, {gdpDedoublee}},
+  };
+  for (const auto& c : cas) {
+    const uint32_t relation = Relation(FMEF30, 3, 1, 1, Matiere(std::string("Sujet ") + c.Nom));
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+    ASSERT_EQ(StructuresDe(relation).size(), 3u) << c.Nom;
+    for (const auto& [genre, structure] : StructuresDe(relation)) {
+      FStructures->ModifierNombreClasses(structure, 2, true);
+      FStructures->ModifierNombreGroupes(structure, 3, true);
+      ASSERT_EQ(LiensDiscipline(structure), 5u) << c.Nom;
+    }
+    if (c.ParGroupe)
+      FRelations->ModifierEffectifParGroupe(relation, 12);
+    else
+      FRelations->ModifierEffectif(relation, 40);
+    const TypeRelationMatiereMEF& lue = FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation);
+    EXPECT_EQ(c.ParGroupe ? lue.EffectifParGroupe : lue.Effectif, c.ParGroupe ? 12u : 40u);
+    for (const auto& [genre, structure] : StructuresDe(relation)) {
+      const bool remis = c.Remis.count(genre) != 0;
+      EXPECT_EQ(Structure(structure).NombreClasses, remis ? 0u : 2u) << c.Nom << " " << genre;
+      EXPECT_EQ(Structure(structure).NombreGroupes, remis ? 0u : 3u) << c.Nom << " " << genre;
+      EXPECT_EQ(LiensDiscipline(structure), remis ? 0u : 5u) << c.Nom << " " << genre;
+    }
+  }
+}
+
+TEST_F(RelationsMatiereMEF, HeadcountsOfAMissingRelationAreRefusedAndArraysGoOn) {
+  EXPECT_EQ(Message([&] { FRelations->ModifierEffectif(999, 10); }), "Article inexistant");
+  EXPECT_EQ(Message([&] { FRelations->ModifierEffectifParGroupe(999, 10); }),
+            "Article inexistant");
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
+  const uint32_t parGroupeAvant = relations.Donnees(relation).EffectifParGroupe;
+  ASSERT_NE(parGroupeAvant, 9u);
+  FRelations->ModifierEffectifTableau({relation, 999, autre}, 17, OOT_ContinuerSiErreur);
+  FRelations->ModifierEffectifParGroupeTableau({999, autre}, 9, OOT_ContinuerSiErreur);
+  EXPECT_EQ(relations.Donnees(relation).Effectif, 17u);
+  EXPECT_EQ(relations.Donnees(autre).Effectif, 17u);
+  EXPECT_EQ(relations.Donnees(autre).EffectifParGroupe, 9u);
+  EXPECT_EQ(relations.Donnees(relation).EffectifParGroupe, parGroupeAvant);
+}
+
+// A service the relation shares with another stays, recounted without it; a service of the
+// relation alone goes with its link.
+TEST_F(RelationsMatiereMEF, RemovingTheForecastServicesKeepsTheSharedOnes) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  const uint32_t seul = Pere(relation, FClasseB);
+  const uint32_t partage = Pere(relation, FClasseA);
+  ASSERT_NE(seul, 0u);
+  ASSERT_NE(partage, 0u);
+  uint32_t lien = 0;
+  ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*FServices)->Creer(partage, autre, lien);
+  FServices->ModifierEffectif(partage, static_cast<uint32_t>(-101));
+  EXPECT_EQ(Lu(partage).Effectif, 48u);
+  ASSERT_EQ(ServicesDe(relation).size(), 2u);
+
+  FRelations->SupprimerServicesPrevisionnel(relation);
+  EXPECT_TRUE(ServicesDe(relation).empty());
+  EXPECT_FALSE(Existe(seul));
+  ASSERT_TRUE(Existe(partage));
+  EXPECT_EQ(ServicesDe(autre), std::vector<uint32_t>{partage});
+  // Only the other curriculum's pupils of the class are left to count.
+  EXPECT_EQ(Lu(partage).Effectif, 20u);
+  // Nothing left to remove: nothing happens.
+  FRelations->SupprimerServicesPrevisionnel(relation);
+  EXPECT_TRUE(Existe(partage));
+}
+
+TEST_F(RelationsMatiereMEF, RemovingTheServicesOfAMissingRelationIsRefused) {
+  EXPECT_EQ(Message([&] { FRelations->SupprimerServicesPrevisionnel(999); }),
+            "Article inexistant");
+}
+
+// Deactivated, a relation loses its structures and forecast services; reactivated, it gets them
+// back for each forecast class of its curriculum. Asking for the state it is in does nothing.
+TEST_F(RelationsMatiereMEF, DeactivationTakesTheForecastAwayAndReactivationRebuildsIt) {
+  const uint32_t relation = Relation(FMEF30, 3, 1, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  Pere(relation, FClasseA);
+  ASSERT_EQ(StructuresDe(relation).size(), 2u);
+  ASSERT_EQ(ServicesDe(relation).size(), 1u);
+  auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
+
+  FRelations->GererActivation(relation, true);
+  EXPECT_FALSE(relations.Donnees(relation).Desactivee);
+  EXPECT_EQ(StructuresDe(relation).size(), 2u);
+  EXPECT_EQ(ServicesDe(relation).size(), 1u);
+
+  FRelations->GererActivation(relation, false);
+  EXPECT_TRUE(relations.Donnees(relation).Desactivee);
+  EXPECT_TRUE(StructuresDe(relation).empty());
+  // The structures were the relation's alone: they go with it.
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 0u);
+  EXPECT_TRUE(ServicesDe(relation).empty());
+  EXPECT_EQ(NombreLignes<TXiServicePrevisionnel>(), 0u);
+
+  FRelations->GererActivation(relation, true);
+  EXPECT_FALSE(relations.Donnees(relation).Desactivee);
+  std::set<TypeGenreDureePrev> genres;
+  for (const auto& [genre, structure] : StructuresDe(relation)) genres.insert(genre);
+  EXPECT_EQ(genres, (std::set<TypeGenreDureePrev>{gdpClasse, gdpDedoublee}));
+  // Its curriculum is taught in both forecast classes.
+  std::set<uint32_t> classes;
+  for (const uint32_t service : ServicesDe(relation)) classes.insert(Lu(service).NumeroClassePrev);
+  EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+TEST_F(RelationsMatiereMEF, ActivationOfAnArrayGoesPastAMissingRelation) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  FRelations->GererActivationTableau({999, relation}, false, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).Desactivee);
+  EXPECT_EQ(Message([&] { FRelations->GererActivation(999, true); }), "Article inexistant");
+}
+
+TEST_F(RelationsMatiereMEF, AnEstablishmentDurationRebuildsTheStructuresOfItsKind) {
+  const uint32_t relation = Relation(FMEF30, 0, 1, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  const uint32_t dedoublee = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_NE(dedoublee, 0u);
+  FStructures->ModifierNombreGroupes(dedoublee, 2, false);
+
+  // From zero: the first structure of that kind.
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(3));
+  const uint32_t classe = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(classe, 0u);
+  EXPECT_EQ(Structure(classe).DureeMEF, TypeDuree::Heures(3));
+  // The same value again: the structures stay as they are.
+  FRelations->ModifierDureeDedoubleeEtablissement(relation, TypeDuree::Heures(1));
+  EXPECT_EQ(StructureDeGenre(relation, gdpDedoublee), dedoublee);
+  EXPECT_EQ(Structure(dedoublee).NombreGroupes, 2u);
+  // Another value: the relation's own structure goes for one of the new duration.
+  FRelations->ModifierDureeDedoubleeEtablissement(relation, TypeDuree::Heures(2));
+  // Its row number may be taken again: only the two structures of the relation are left.
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+  const uint32_t nouvelle = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(Structure(nouvelle).DureeMEF, TypeDuree::Heures(2));
+  EXPECT_EQ(StructureDeGenre(relation, gdpClasse), classe);
+  EXPECT_EQ(Message([&] { FRelations->ModifierDureeReduiteEtablissement(999, {}); }),
+            "Article inexistant");
+}
+
+// A shared structure stays for the other relations: the one that changes moves to a structure
+// of its new duration, or leaves when it has no more hours of that kind.
+TEST_F(RelationsMatiereMEF, AChangedDurationLeavesASharedStructureToTheOthers) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  for (const uint32_t r : {relation, autre})
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, kTousGenresDureePrev);
+  const uint32_t partagee = StructureDeGenre(autre, gdpClasse);
+  ASSERT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(4));
+  const uint32_t propre = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(propre, 0u);
+  EXPECT_NE(propre, partagee);
+  EXPECT_EQ(Structure(propre).DureeMEF, TypeDuree::Heures(4));
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+  EXPECT_EQ(Structure(partagee).DureeMEF, TypeDuree::Heures(3));
+
+  // Back to the shared duration, then none: the link goes, the structure stays for the other.
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(3));
+  EXPECT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree{});
+  EXPECT_TRUE(StructuresDe(relation).empty());
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+}
+
+// A forecast service of the relation alone takes the new duration; one shared with another
+// relation stays as it is for it, the relation going to a service of its own.
+TEST_F(RelationsMatiereMEF, AChangedDurationReachesTheForecastServices) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t seul = Pere(relation, FClasseB);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(4));
+  ASSERT_TRUE(Existe(seul));
+  EXPECT_EQ(Lu(seul).DureeClasse, TypeDuree::Heures(4));
+  EXPECT_EQ(ServicesDe(relation), std::vector<uint32_t>{seul});
+
+  const uint32_t autre = Relation(FMEF35, 4, 0, 0);
+  const uint32_t partage = Pere(relation, FClasseA);
+  uint32_t lien = 0;
+  ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*FServices)->Creer(partage, autre, lien);
+  FRelations->ModifierDureeClasseEtablissement(relation, TypeDuree::Heures(2));
+  ASSERT_TRUE(Existe(partage));
+  EXPECT_EQ(Lu(partage).DureeClasse, TypeDuree::Heures(4));
+  EXPECT_EQ(ServicesDe(autre), std::vector<uint32_t>{partage});
+  std::set<uint32_t> classes;
+  for (const uint32_t service : ServicesDe(relation)) {
+    EXPECT_NE(service, partage);
+    EXPECT_EQ(Lu(service).DureeClasse, TypeDuree::Heures(2));
+    classes.insert(Lu(service).NumeroClassePrev);
+  }
+  EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+}  // namespace
+}  // namespace calvane
