@@ -342,13 +342,14 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
     }
 
     {
-      const TLeveeVerrouSemaines semaines(Base());
+      TLeveeVerrouSemaines semaines(Base());
       const TVerrouFairePlace fairePlace(Base());
       RetirerRessourceDeSesCours(ListeProxies(), Base(), TypeGenreRessource::Classe, ANumeroClasse,
                                  analyse.Donnees[DSR_CoursNormauxSupprimes],
                                  analyse.Donnees[DSR_CoursRemplacementSupprimes],
                                  analyse.Donnees[DSR_CoursHistoriquesSupprimes],
                                  {cAussiDomaineCloture}, {});
+      semaines.Restaurer();
     }
 
     TraiterEtapes(kEtapesAvantCahier, ANumeroClasse);
