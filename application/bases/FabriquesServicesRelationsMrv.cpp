@@ -1,11 +1,11 @@
 #include "application/bases/FabriquesServicesRelationsMrv.h"
-#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 
 namespace calvane {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -19,6 +18,7 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/rencontres/ServiceMrv_CoursGenantSession.h"
@@ -46,14 +46,6 @@ TRequetesSessionsConseil* RequetesSessions(TBaseXi& ABase) {
 TypeDomaine SemainesSession(TBaseXi& ABase, uint32_t ASession) {
   TRequetesSessionsConseil* requetes = RequetesSessions(ABase);
   return requetes ? requetes->GetDomaineSession(ASession) : TypeDomaine::Vide();
-}
-
-TypeDomaineHebdomadaire EnDomaineHebdomadaire(const TypeDomaine& ADomaine) {
-  TypeDomaineHebdomadaire hebdomadaire;
-  static_assert(sizeof(hebdomadaire.FSemaines) == sizeof(ADomaine.FSemaines));
-  std::memcpy(hebdomadaire.FSemaines.data(), ADomaine.FSemaines.data(),
-              hebdomadaire.FSemaines.size());
-  return hebdomadaire;
 }
 
 // To the nearest, halves to the even neighbour.
@@ -144,8 +136,9 @@ void TServiceSessionConseil::ModifierAvecSemaines(uint32_t ANumeroSessionConseil
       if (!genants.empty()) {
         const TRef<IServiceRelationCoursEtiquette> etiquettes =
             ServiceDe<IServiceRelationCoursEtiquette>(*this);
+        const TypeDomaineHebdomadaire hebdomadaire = HebdomadaireDeDomaine(semaines);
         for (const uint32_t cours : genants)
-          etiquettes->SupprimerSiCoursNonAnnule(cours, EnDomaineHebdomadaire(semaines));
+          etiquettes->SupprimerSiCoursNonAnnule(cours, hebdomadaire);
       }
     }
     return {};

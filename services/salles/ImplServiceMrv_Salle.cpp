@@ -1,14 +1,11 @@
 #include "services/salles/ImplServiceMrv_Salle.h"
 
-#include <algorithm>
 #include <set>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
-#include "schooldata/parametres/ParametresConfiguration.h"
-#include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"

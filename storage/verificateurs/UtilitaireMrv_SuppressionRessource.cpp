@@ -157,11 +157,9 @@ class TAnalyse {
     return resultat;
   }
   TListe ElevesSurAnnee(TypeGenreRessource AGenre, uint32_t ANumero) {
-    const TRequetesEleve* eleves = FBase.Requetes<TRequetesEleve>();
+    TRequetesEleve* eleves = FBase.Requetes<TRequetesEleve>();
     if (eleves == nullptr) return {};
-    return const_cast<TRequetesEleve*>(eleves)
-        ->ElevesDeRessource(AGenre, ANumero, kToujoursDebut, kToujoursFin, 0)
-        .Items();
+    return eleves->ElevesDeRessource(AGenre, ANumero, kToujoursDebut, kToujoursFin, 0).Items();
   }
 
   // The resources still deletable, or with the complete flag every valid one: those whose
@@ -205,7 +203,11 @@ class TAnalyse {
   TEnsembleNumeros FClassesAnalysees;
 
  private:
-  bool PartieBloquee(uint32_t APartie, const TEnsembleNumeros& ASurvivantes);
+  bool PartieBloquee(uint32_t APartie);
+  // A part that stays: a row of the parts table no longer among the deletable.
+  bool Survit(uint32_t APartie) {
+    return Table<TXiPartieDeClasse>().ArticleExiste(APartie) && !FSupprimables.contains(APartie);
+  }
   // The resources of kind AGenre a blocking course takes out of the deletable.
   void ExclureRessourcesDeCours(uint32_t ACours, TypeGenreRessource AGenre);
   // Whether, without the analysed resources, one of AEnleves' weeks of the
@@ -245,8 +247,7 @@ void TAnalyse::ExclureRessourcesDeCours(uint32_t ACours, TypeGenreRessource AGen
 }
 
 void TAnalyse::AnalyserCours(TypeGenreRessource AGenre, const TListe& AValides) {
-  TRequetesCoursDeRessource* requetes =
-      const_cast<TRequetesCoursDeRessource*>(FBase.Requetes<TRequetesCoursDeRessource>());
+  TRequetesCoursDeRessource* requetes = FBase.Requetes<TRequetesCoursDeRessource>();
   if (requetes == nullptr) return;
   auto& cours = Table<TXiCours>();
   auto& relations = Table<TXiRelationCoursRessource>();
@@ -340,14 +341,15 @@ void TAnalyse::AnalyserCoursDeMatieres(const TListe& AMatieres) {
   }
 }
 
-bool TAnalyse::PartieBloquee(uint32_t APartie, const TEnsembleNumeros& ASurvivantes) {
+bool TAnalyse::PartieBloquee(uint32_t APartie) {
   auto& parties = Table<TXiPartieDeClasse>();
   auto& partitions = Table<TXiPartition>();
   auto& composantes = Table<TXiRelationGroupeComposante>();
   auto& services = Table<TXiService>();
   const TypePartieDeClasse& partie = parties.Donnees(APartie);
   const uint32_t classe = partie.NumeroClasse;
-  TRequetesEleve* eleves = const_cast<TRequetesEleve*>(FBase.Requetes<TRequetesEleve>());
+  TRequetesEleve* eleves = FBase.Requetes<TRequetesEleve>();
+  const TListe elevesDeLaPartie = ElevesSurAnnee(PartieDivision, APartie);
 
   const auto partitionSysteme = [&] {
     if (!partitions.ArticleExiste(partie.NumeroPartition)) return false;
@@ -368,7 +370,7 @@ bool TAnalyse::PartieBloquee(uint32_t APartie, const TEnsembleNumeros& ASurvivan
     groupes.push_back(composantes.Donnees(lien).NumeroGroupe);
   const auto autreComposanteSurvit = [&](uint32_t AGroupe) {
     for (const uint32_t autre : composantes.ComposantesDeGenre(PartieDivision, AGroupe))
-      if (autre != APartie && parties.NumeroClasse(autre) == classe && ASurvivantes.contains(autre))
+      if (autre != APartie && parties.NumeroClasse(autre) == classe && Survit(autre))
         return true;
     return !FClassesAnalysees.contains(classe) &&
            composantes.EstComposante(AGroupe, TypeGenreRessource::Classe, classe);
@@ -408,12 +410,12 @@ bool TAnalyse::PartieBloquee(uint32_t APartie, const TEnsembleNumeros& ASurvivan
       const TListe listeEvaluations = evaluations.ListerEvaluationsDuGroupe(groupe);
       const TEnsembleNumeros evaluationsDuGroupe(listeEvaluations.begin(), listeEvaluations.end());
       const TEnsembleNumeros ensembleServices(servicesDuGroupe.begin(), servicesDuGroupe.end());
-      for (const uint32_t eleve : ElevesSurAnnee(PartieDivision, APartie)) {
+      for (const uint32_t eleve : elevesDeLaPartie) {
         const TTableauIntervalDateTime dansPartie = eleves->IntervallesDEleveDansPartie(
             eleve, APartie, false, kToujoursDebut, kToujoursFin);
         TTableauIntervalDateTime ailleurs;
         for (const uint32_t autre : composantes.ComposantesDeGenre(PartieDivision, groupe))
-          if (autre != APartie && ASurvivantes.contains(autre))
+          if (autre != APartie && Survit(autre))
             for (const TypeIntervalDateTime& intervalle : eleves->IntervallesDEleveDansPartie(
                      eleve, autre, false, kToujoursDebut, kToujoursFin))
               ailleurs.push_back(intervalle);
@@ -470,7 +472,7 @@ bool TAnalyse::PartieBloquee(uint32_t APartie, const TEnsembleNumeros& ASurvivan
     return bloque;
   };
   return Parcourir({partitionSysteme,
-                    [&] { return Collecter(DSR_Eleves, ElevesSurAnnee(PartieDivision, APartie)); },
+                    [&] { return Collecter(DSR_Eleves, elevesDeLaPartie); },
                     appreciationsDeGroupe, donneesDesEleves});
 }
 
@@ -493,10 +495,7 @@ void TAnalyse::AnalyserParties(const TListe& AParties, TypePorteeBlocagePartie A
     for (const uint32_t partie : valides) {
       if (!FSupprimables.contains(partie) || examinees.contains(partie)) continue;
       examinees.insert(partie);
-      TEnsembleNumeros survivantes;
-      for (const uint32_t numero : parties.ListeNumeros())
-        if (!FSupprimables.contains(numero)) survivantes.insert(numero);
-      if (!PartieBloquee(partie, survivantes)) continue;
+      if (!PartieBloquee(partie)) continue;
       const TypePartieDeClasse& ligne = parties.Donnees(partie);
       for (const uint32_t autre : valides)
         if (autre == partie ||
@@ -702,9 +701,6 @@ TResultatAnalyseSuppression AnalyserSuppressionPartitions(
   for (const uint32_t partie : lesParties)
     if (!deParties.FSupprimables.contains(partie))
       analyse.FSupprimables.erase(parties.Donnees(partie).NumeroPartition);
-  for (int32_t donnee = 0; donnee < kNombreDonneesSuppression; ++donnee)
-    analyse.FDonnees[donnee].insert(deParties.FDonnees[donnee].begin(),
-                                    deParties.FDonnees[donnee].end());
   TListe partiesRestantes;
   for (const uint32_t partie : lesParties)
     if (analyse.FSupprimables.contains(parties.Donnees(partie).NumeroPartition))
@@ -714,7 +710,7 @@ TResultatAnalyseSuppression AnalyserSuppressionPartitions(
   for (const uint32_t partie : partiesRestantes)
     if (!deParties.FSupprimables.contains(partie))
       analyse.FSupprimables.erase(parties.Donnees(partie).NumeroPartition);
-  for (int32_t donnee = DSR_CoursNormauxGardes; donnee < kNombreDonneesSuppression; ++donnee)
+  for (int32_t donnee = 0; donnee < kNombreDonneesSuppression; ++donnee)
     analyse.FDonnees[donnee].insert(deParties.FDonnees[donnee].begin(),
                                     deParties.FDonnees[donnee].end());
   return analyse.Resultat(APartitions);

@@ -825,6 +825,9 @@ uint32_t TUtilitaireHttpBulletinEtReleve::ClasseDeBulletin(uint32_t AEleve,
 void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve,
                                                       const TypeAbsencesPied& APied,
                                                       uint32_t AClasse) const {
+  if (!APied.Absences && !APied.AbsencesInjustifiees && !APied.CoursManques && !APied.Retards &&
+      !APied.Punitions && !APied.Sanctions)
+    return;
   TBaseXiMrv& base = BaseXi();
   const TContexteNotation& contexte = TContexteNotation::Instance();
   TDateTime debut = contexte.PeriodeNotationCalcul.DateDebutNotation;
@@ -832,9 +835,6 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, u
   if (const uint32_t periode = contexte.PeriodeNotationCalcul.NumeroPeriodeNotation; periode != 0)
     DatesPeriodePourClasse(base, periode, AClasse, debut, fin);
   if (debut == 0 || fin == 0) return;
-  if (!APied.Absences && !APied.AbsencesInjustifiees && !APied.CoursManques && !APied.Retards &&
-      !APied.Punitions && !APied.Sanctions)
-    return;
   const TRequetesVisuPlaces* visuPlaces = base.Requetes<TRequetesVisuPlaces>();
   if (!base.Requetes<TRequetesPlaces>() || !base.Requetes<TRequetesAbsenceEleve>()) return;
   TCompteursAbsencesBulletin compteurs(base);
