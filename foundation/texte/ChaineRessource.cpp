@@ -1,12 +1,11 @@
 #include "foundation/texte/ChaineRessource.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
-#include "foundation/texte/LigneDefineDrc.h"
+#include "foundation/texte/NomsDeclaresRessources.h"
 #include "foundation/texte/Traduction.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Encodages.h"
@@ -47,38 +46,17 @@ std::string ValeurEchappee(std::string_view AValeur) {
   return texte;
 }
 
-// The names that the module's "DRC" bytes declare for the strings' identifiers
-// (the first declaration of each). Every unit's registration reads the whole
-// text again: only its "#define" lines are read, in the bytes as they are, and
-// only the identifiers asked for are kept, as decoding the text and its string
-// table's values cost most of a test base's set-up. A UTF-16 text is decoded
-// first, since its bytes hold no such lines.
-std::map<int32_t, std::string> NomsDeclares(std::string_view ADrc,
-                                            std::span<const TChaineRessource> AChaines) {
-  std::vector<int32_t> cherches;
-  for (const TChaineRessource& c : AChaines) cherches.push_back(c.Identifiant);
-  std::sort(cherches.begin(), cherches.end());
-  auto cherche = [&](int32_t AIdentifiant) {
-    return std::binary_search(cherches.begin(), cherches.end(), AIdentifiant);
-  };
-  std::map<int32_t, std::string> declarees;
+// The declarations to append to a module's "DRC" bytes, in their own encoding: a UTF-16 text
+// followed by single-byte lines would no longer declare them.
+std::string DeclarationsAAjouter(std::string_view ADrc,
+                                 std::span<const TChaineRessource> ANouvelles) {
   TypeEncodage encodage = TypeEncodage::Windows1252;
-  const size_t marque = DetecterPreambule(ADrc, encodage);
-  if (encodage == TypeEncodage::UTF16LE || encodage == TypeEncodage::UTF16BE) {
-    for (auto& d : AnalyserDeclarationsRessources(TexteDeclarationsRessources(ADrc)))
-      if (cherche(d.Identifiant)) declarees.emplace(d.Identifiant, std::move(d.Nom));
-    return declarees;
-  }
-  const std::string_view texte = ADrc.substr(marque);
-  for (size_t debut = 0; debut < texte.size();) {
-    size_t fin = texte.find('\n', debut);
-    if (fin == std::string_view::npos) fin = texte.size();
-    if (auto define = LireLigneDefineDrc(texte.substr(debut, fin - debut)))
-      if (cherche(define->Identifiant) && !declarees.contains(define->Identifiant))
-        declarees.emplace(define->Identifiant, DecoderTexte(define->Nom, encodage));
-    debut = fin + 1;
-  }
-  return declarees;
+  DetecterPreambule(ADrc, encodage);
+  if (encodage != TypeEncodage::UTF16LE && encodage != TypeEncodage::UTF16BE)
+    return (!ADrc.empty() && !ADrc.ends_with('\n') ? "\n" : "") + DeclarationsDrc(ANouvelles);
+  const std::string finDeLigne = EncoderTexte("\n", encodage);
+  return (ADrc.ends_with(finDeLigne) ? "" : finDeLigne) +
+         EncoderTexte(DeclarationsDrc(ANouvelles), encodage);
 }
 
 }  // namespace
@@ -101,22 +79,30 @@ std::string DeclarationsDrc(std::span<const TChaineRessource> AChaines) {
 
 void DeclarerChainesRessources(std::span<const TChaineRessource> AChaines, TypeModule AModule) {
   // What the module already declares, so that a unit registered twice adds nothing.
-  std::string drc(TRessources::DonneesBrutes(AModule, "DRC").value_or(std::string_view()));
-  std::map<int32_t, std::string> declarees = NomsDeclares(drc, AChaines);
+  std::vector<int32_t> identifiants;
+  for (const TChaineRessource& c : AChaines) identifiants.push_back(c.Identifiant);
+  const std::vector<std::string> declares = NomsDeclaresRessources(AModule, identifiants);
+  std::map<int32_t, std::string_view> ajoutes;
   std::vector<TChaineRessource> nouvelles;
-  for (const TChaineRessource& c : AChaines) {
-    auto [i, ajoutee] = declarees.emplace(c.Identifiant, c.Nom);
-    if (!ajoutee) {
-      if (i->second != c.Nom)
-        throw Exception("Identifiant de chaîne de ressource " + std::to_string(c.Identifiant) +
-                        " déjà déclaré pour " + i->second);
-      continue;
+  for (size_t i = 0; i < AChaines.size(); ++i) {
+    const TChaineRessource& c = AChaines[i];
+    std::string_view nom = declares[i];
+    if (nom.empty()) {
+      auto [dejaAjoute, ajoute] = ajoutes.emplace(c.Identifiant, c.Nom);
+      if (ajoute) {
+        nouvelles.push_back(c);
+        continue;
+      }
+      nom = dejaAjoute->second;
     }
-    nouvelles.push_back(c);
+    if (nom != c.Nom)
+      throw Exception("Identifiant de chaîne de ressource " + std::to_string(c.Identifiant) +
+                      " déjà déclaré pour " + std::string(nom));
   }
   if (nouvelles.empty()) return;
-  if (!drc.empty() && drc.back() != '\n') drc += '\n';
-  TRessources::AjouterDonneesBrutes(AModule, "DRC", drc + DeclarationsDrc(nouvelles));
+  std::string drc(TRessources::DonneesBrutes(AModule, "DRC").value_or(std::string_view()));
+  drc += DeclarationsAAjouter(drc, nouvelles);
+  TRessources::AjouterDonneesBrutes(AModule, "DRC", drc);
 }
 
 }  // namespace calvane

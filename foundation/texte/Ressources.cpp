@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "foundation/texte/LigneDefineDrc.h"
+#include "foundation/texte/NomsDeclaresRessources.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
@@ -23,6 +25,34 @@ std::string NomNormalise(std::string_view ANom) {
   return nom;
 }
 
+// Adds the first name that each "#define" line of a "DRC" text declares for its identifier,
+// from the line that holds ADepuis on. Only those lines are read, in the bytes as they are, as
+// decoding a long text costs far more; a UTF-16 text is decoded whole, since its bytes hold no
+// such lines.
+void LireNomsDeclaresDrc(std::string_view ADrc, size_t ADepuis,
+                         std::unordered_map<int32_t, std::string>& ANoms) {
+  TypeEncodage encodage = TypeEncodage::Windows1252;
+  const size_t marque = DetecterPreambule(ADrc, encodage);
+  if (encodage == TypeEncodage::UTF16LE || encodage == TypeEncodage::UTF16BE) {
+    ANoms.clear();
+    for (auto& d : AnalyserDeclarationsRessources(TexteDeclarationsRessources(ADrc)))
+      ANoms.emplace(d.Identifiant, std::move(d.Nom));
+    return;
+  }
+  const std::string_view texte = ADrc.substr(marque);
+  const size_t avant = std::max(ADepuis, marque) - marque;
+  const size_t finPrecedente = avant == 0 ? std::string_view::npos : texte.rfind('\n', avant - 1);
+  for (size_t debut = finPrecedente == std::string_view::npos ? 0 : finPrecedente + 1;
+       debut < texte.size();) {
+    size_t fin = texte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = texte.size();
+    if (auto define = LireLigneDefineDrc(texte.substr(debut, fin - debut)))
+      if (!ANoms.contains(define->Identifiant))
+        ANoms.emplace(define->Identifiant, DecoderTexte(define->Nom, encodage));
+    debut = fin + 1;
+  }
+}
+
 struct TModule {
   TypeModule Handle = 0;
   std::string Chemin;
@@ -33,6 +63,11 @@ struct TModule {
   std::map<int32_t, std::string> Chaines;
   bool ChainesExplicites = false;
   bool ChainesDepuisDrc = false;
+  // The names its "DRC" text declares, by identifier, as read from DrcLu: the module's
+  // copies of its raw data are kept until it goes, so that view stays valid. Units append
+  // their declarations, so only what follows it is read again.
+  std::unordered_map<int32_t, std::string> NomsDrc;
+  std::optional<std::string_view> DrcLu;
 };
 
 struct TRegistre {
@@ -204,6 +239,27 @@ std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule AModule,
   auto i = m->Donnees.find(NomNormalise(ANom));
   if (i == m->Donnees.end()) return std::nullopt;
   return i->second;
+}
+
+std::vector<std::string> NomsDeclaresRessources(TypeModule AModule,
+                                                std::span<const int32_t> AIdentifiants) {
+  TRegistre& r = Registre();
+  TVerrouMutex verrou(r.Verrou);
+  std::vector<std::string> noms(AIdentifiants.size());
+  TModule* m = r.Trouver(AModule);
+  if (!m) return noms;
+  auto donnees = m->Donnees.find("DRC");
+  const std::string_view drc = donnees == m->Donnees.end() ? std::string_view() : donnees->second;
+  if (!m->DrcLu || m->DrcLu->data() != drc.data() || m->DrcLu->size() != drc.size()) {
+    const bool suite = m->DrcLu && drc.starts_with(*m->DrcLu);
+    if (!suite) m->NomsDrc.clear();
+    LireNomsDeclaresDrc(drc, suite ? m->DrcLu->size() : 0, m->NomsDrc);
+    m->DrcLu = drc;
+  }
+  for (size_t i = 0; i < AIdentifiants.size(); ++i)
+    if (auto nom = m->NomsDrc.find(AIdentifiants[i]); nom != m->NomsDrc.end())
+      noms[i] = nom->second;
+  return noms;
 }
 
 void TRessources::AjouterChaine(TypeModule AModule, int32_t AIdentifiant, std::string ATexte) {

@@ -15,6 +15,7 @@ namespace {
 struct TypeCasDrc {
   const char* Nom;
   std::string Octets;
+  TypeEncodage Encodage = TypeEncodage::Windows1252;
 };
 
 class DeclarationsSelonEncodage : public ::testing::TestWithParam<TypeCasDrc> {};
@@ -40,8 +41,22 @@ TEST_P(DeclarationsSelonEncodage, RefusentUnAutreNomEtAjoutentLesNouvelles) {
   const std::string& avant = GetParam().Octets;
   const std::string drc(TRessources::DonneesBrutes(module, "DRC").value_or(""));
   EXPECT_EQ(drc.substr(0, avant.size()), avant);
+  // Added in the text's own encoding, so that its string table holds them.
+  const std::string ajout = DeclarationsDrc(std::span(neuve).subspan(1));
   EXPECT_EQ(drc.substr(avant.size()),
-            (avant.back() == '\n' ? "" : "\n") + DeclarationsDrc(std::span(neuve).subspan(1)));
+            GetParam().Encodage == TypeEncodage::UTF16LE
+                ? EncoderTexte(ajout, TypeEncodage::UTF16LE)
+                : (avant.back() == '\n' ? "" : "\n") + ajout);
+  EXPECT_EQ(TRessources::Chaine(module, 13), "neuf");
+  // The declared names follow the text: what was just added is known, what a new text
+  // leaves out is not.
+  DeclarerChainesRessources(neuve, module);
+  EXPECT_EQ(TRessources::DonneesBrutes(module, "DRC"), drc);
+  constexpr TChaineRessource neufAutreNom[] = {{"A_Dix", 13, "dix"}};
+  EXPECT_THROW(DeclarerChainesRessources(neufAutreNom, module), Exception);
+  TRessources::AjouterDonneesBrutes(module, "DRC", avant);
+  DeclarerChainesRessources(neufAutreNom, module);
+  EXPECT_EQ(TRessources::Chaine(module, 13), "dix");
   TRessources::RetirerModule(module);
 }
 
@@ -49,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, DeclarationsSelonEncodage,
     ::testing::Values(TypeCasDrc{"Windows1252", EncoderTexte(KDrc, TypeEncodage::Windows1252)},
                       TypeCasDrc{"Utf8", "\xEF\xBB\xBF" + KDrc},
-                      TypeCasDrc{"Utf16", "\xFF\xFE" + EncoderTexte(KDrc, TypeEncodage::UTF16LE)}),
+                      TypeCasDrc{"Utf16", "\xFF\xFE" + EncoderTexte(KDrc, TypeEncodage::UTF16LE),
+                                 TypeEncodage::UTF16LE}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace
