@@ -44,7 +44,7 @@ TRef<IServiceQCM> ServiceQCMDeBase(TBaseXiMrv* ABaseXi, TRef<IServiceQCM> ADefau
 
 TServicesQCMLocaux::TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
     : FQCMs(AQCMs),
-      FEditeurs(Creer<TServicesQCMEditeurLocaux>(AEditeurs)),
+      FEditeurs(calvane::Creer<TServicesQCMEditeurLocaux>(AEditeurs)),
       FMaintenant(&TUtilitaireDateTime::Maintenant) {}
 
 void TServicesQCMLocaux::Supprimer(uint32_t ANumeroQCM) {
