@@ -801,3 +801,226 @@ TEST_F(ImprimableBulletinTest, AClassOfThirtyGivesThirtyDocumentsInSourceOrder) 
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's second-term card, graded in maths, showing only the family's request; its wishes are
+// made by each test.
+class DemandesFamilleTest : public ImprimableBulletinTest {
+ protected:
+  DemandesFamilleTest() {
+    TypeOrientation seconde;
+    seconde.Libelle = "Seconde générale";
+    FGenerale = Table<TXiOrientation>().Creer(seconde);
+    TypeOrientation pro;
+    pro.Libelle = "Seconde professionnelle";
+    FPro = Table<TXiOrientation>().Creer(pro);
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    for (uint32_t genre = CO_DemandeFamilleT2; genre <= CO_OrientationEffective; ++genre)
+      modele.OrientationVisible[static_cast<TypeGenreOrientation>(genre)] =
+          genre == CO_DemandeFamilleT2;
+    modele.EsthetiqueBulletin[BPB_Orientation] = {false, clWhite};
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A,
+         N(14));
+    Periode(T(1));
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = FServiceT;
+    appreciation.NumeroPeriodeNotation = T(1);
+    appreciation.Rang = 1;
+    appreciation.Intitule = "Régulier";
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+  uint32_t Voeu(uint32_t AOrdre, uint32_t AOrientation, std::string AComplement,
+                TypeAvisOrientation AAvis = AVO_Aucun, std::string AAvisDetaille = {}) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = CO_DemandeFamilleT2;
+    ligne.Ordre = AOrdre;
+    ligne.NumeroOrientation = AOrientation;
+    ligne.Commentaire = std::move(AComplement);
+    ligne.AvisConseil = AAvis;
+    ligne.AvisDetaille = std::move(AAvisDetaille);
+    return Table<TXiOrientationEleve>().Creer(ligne);
+  }
+  // The journal's text lines ending with ATexte.
+  static std::vector<std::pair<int32_t, int32_t>> Positions(const essai::TypeJournal& AJournal,
+                                                            const std::string& ATexte) {
+    std::vector<std::pair<int32_t, int32_t>> positions;
+    for (const std::string& ligne : AJournal) {
+      int32_t x = 0, y = 0;
+      if (ligne.starts_with("Texte ") && ligne.ends_with(" " + ATexte) &&
+          std::sscanf(ligne.c_str(), "Texte %d,%d", &x, &y) == 2)
+        positions.emplace_back(x, y);
+    }
+    return positions;
+  }
+
+  uint32_t FGenerale = 0;
+  uint32_t FPro = 0;
+};
+
+TEST_F(DemandesFamilleTest, WishAndAnswerTextsOfAFamilysRequest) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  Voeu(2, FPro, "", AVO_Aucun, "à revoir");
+  Voeu(3, FPro, "", AVO_Reserve);
+  Voeu(4, 0, "sans orientation", AVO_Favorable, "ignoré");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  const struct {
+    uint32_t Ordre;
+    const char* Voeu;
+    const char* Reponse;
+  } cas[] = {
+      {1, "Seconde générale - en internat", "Favorable - dossier solide"},
+      // No opinion: the detailed one alone.
+      {2, "Seconde professionnelle", "à revoir"},
+      {3, "Seconde professionnelle", "Réservé"},
+      // A wish naming no orientation has neither complement nor answer.
+      {4, "", ""},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(FImprimable->TexteOrientation(CO_DemandeFamilleT2, c.Ordre), c.Voeu) << c.Ordre;
+    EXPECT_EQ(FImprimable->TexteOrientation(CO_DemandeFamilleT2, c.Ordre, true), c.Reponse)
+        << c.Ordre;
+  }
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Orientation));
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1, true), "")
+      << "only the family's requests have an answer";
+}
+
+TEST_F(DemandesFamilleTest, EachWishPrintsBesideItsAnswerUnderTheTwoTitles) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  Voeu(2, FPro, "");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  journal->clear();
+  const int32_t imprime = FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(imprime, mesure);
+
+  const auto titre = Positions(*journal, "Demande de la famille");
+  const auto titreReponse = Positions(*journal, "Réponse du chef d'établissement");
+  const auto premier = Positions(*journal, "(1): Seconde générale - en internat");
+  const auto reponse = Positions(*journal, "Favorable - dossier solide");
+  const auto second = Positions(*journal, "(2): Seconde professionnelle");
+  ASSERT_EQ(titre.size(), 1u);
+  ASSERT_EQ(titreReponse.size(), 1u) << "the answers' title once, on the first rank";
+  ASSERT_EQ(premier.size(), 1u);
+  ASSERT_EQ(reponse.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(titre[0].second, titreReponse[0].second) << "both titles on one row";
+  EXPECT_GT(premier[0].second, titre[0].second) << "the wishes under their title";
+  EXPECT_EQ(premier[0].second, reponse[0].second) << "a wish beside its answer";
+  EXPECT_EQ(premier[0].first, titre[0].first);
+  EXPECT_EQ(reponse[0].first, titreReponse[0].first);
+  EXPECT_GT(reponse[0].first, (bloc.FRect.Left + bloc.FRect.Right) / 2 - 200)
+      << "the answers in the right half";
+  EXPECT_LT(titre[0].first, (bloc.FRect.Left + bloc.FRect.Right) / 2);
+  EXPECT_GT(second[0].second, premier[0].second);
+  EXPECT_EQ(second[0].first, premier[0].first);
+}
+
+TEST_F(DemandesFamilleTest, ASingleWishHasNoRankAndNoAnswerTitleWithoutAnswer) {
+  Voeu(1, FGenerale, "");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(Positions(*journal, "Seconde générale").size(), 1u);
+  EXPECT_TRUE(Positions(*journal, "(1): Seconde générale").empty());
+  EXPECT_TRUE(Positions(*journal, "Réponse du chef d'établissement").empty());
+}
+
+TEST_F(DemandesFamilleTest, ALongWishRunsOnWithinItsHalfOfTheLine) {
+  const uint32_t voeu = Voeu(1, FGenerale, "", AVO_Favorable, "oui");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t court = FImprimable->ImprimerPiedBulletin(bloc, true);
+  TypeOrientationEleve ligne = Table<TXiOrientationEleve>().Donnees(voeu);
+  for (int i = 0; i < 40; ++i) ligne.Commentaire += "internat ";
+  Table<TXiOrientationEleve>().Modifier(voeu, ligne);
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_GT(mesure, court) << "the rest of the wish takes rows";
+  journal->clear();
+  EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), mesure);
+  const int32_t milieu = (bloc.FRect.Left + bloc.FRect.Right) / 2;
+  size_t lignesVoeu = 0;
+  for (const std::string& entree : *journal) {
+    int32_t x = 0, y = 0;
+    if (!entree.starts_with("Texte ") || entree.find("internat") == std::string::npos) continue;
+    ASSERT_EQ(std::sscanf(entree.c_str(), "Texte %d,%d", &x, &y), 2);
+    ++lignesVoeu;
+    EXPECT_LT(x + canvas.TextWidth(entree.substr(entree.find(' ', 6) + 1)), milieu) << entree;
+  }
+  EXPECT_GT(lignesVoeu, 2u);
+}
+
+TEST_F(DemandesFamilleTest, ACardWithoutTextsIsRuledUnderTheWishesOnly) {
+  FImprimable->GetOptionsBulletin().FTracerLignes = true;
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  const int32_t milieu = (bloc.FRect.Left + bloc.FRect.Right) / 2;
+  size_t traits = 0;
+  for (const std::string& ligne : *journal) {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(ligne.c_str(), "Trait %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4 ||
+        std::count(ligne.begin(), ligne.end(), ' ') != 2)
+      continue;
+    ++traits;
+    EXPECT_LT(x2, milieu) << ligne;
+    EXPECT_EQ(y1, y2) << ligne;
+  }
+  EXPECT_EQ(traits, 2u) << "two rows in portrait, under the first wish";
+
+  Voeu(1, FGenerale, "");
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  journal->clear();
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(std::count_if(journal->begin(), journal->end(),
+                          [](const std::string& A) {
+                            return A.starts_with("Trait ") &&
+                                   std::count(A.begin(), A.end(), ' ') == 2;
+                          }),
+            0)
+      << "a card with a wish is not ruled";
+}
+
+TEST_F(DemandesFamilleTest, TheDownloadedCardShowsTheWishAndItsAnswer) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  const std::string texte = Texte(Pdf());
+  const size_t titre = texte.find("Demande de la famille");
+  ASSERT_NE(titre, std::string::npos) << texte;
+  const size_t voeu = texte.find("Seconde générale - en internat");
+  ASSERT_NE(voeu, std::string::npos) << texte;
+  EXPECT_LT(titre, voeu);
+  EXPECT_NE(texte.find("Réponse du chef d'établissement"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Favorable - dossier solide"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
