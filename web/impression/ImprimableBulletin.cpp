@@ -660,9 +660,14 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
     if (OrientationAffichee(1) || OrientationAffichee(2) || OrientationAffichee(3) ||
         OrientationAffichee(4))
       zones.Inclure(BPB_Orientation);
+    if (affichage.InfoB2I.Affiche || affichage.InfoAFPS.Affiche || affichage.InfoSecurite.Affiche)
+      zones.Inclure(BPB_Certificat);
     if (AppreciationGeneraleAffichee(3) || AppreciationGeneraleAffichee(4) ||
         AppreciationGeneraleAffichee(5))
       zones.Inclure(BPB_Commentaire);
+    if (affichage.AffichageSujetStage || affichage.AffichageEntreprise ||
+        affichage.AffichageAppreciationProf || affichage.AffichageAppreciationMDS)
+      zones.Inclure(BPB_Stages);
   } else {
     const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
     if (classe.AfficherAbsences || classe.PreciserAbsencesInjustifiees ||
@@ -743,7 +748,9 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
     else
       ImprimerAppreciationsGenerales(ABloc, ATest, {0, 7});
   }
+  if (AZone == BPB_Certificat) ImprimerCertificats(ABloc, ATest);
   if (AZone == BPB_Commentaire) ImprimerAppreciationsGenerales(ABloc, ATest, {3, 4, 5});
+  if (AZone == BPB_Stages) ImprimerStages(ABloc, ATest);
   if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);
   ABloc.FPosLigneRef += marges.BasEnPixels();
 }

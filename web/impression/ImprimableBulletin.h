@@ -45,8 +45,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; certificates, competences and internships are not laid out
-  // yet.
+  // The footer zones the card shows; competences are not laid out yet.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -73,6 +72,14 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
                              std::string_view ASeparateur, bool AToujours,
                              const std::string& ATexteDroite, const std::string& ATexteGauche,
                              const std::string& ATitreDroite);
+  // A certificate line: its bold label and its value.
+  struct TypeLigneCertificat {
+    std::string Libelle;
+    std::string Valeur;
+  };
+  // The certificate lines of the pupil's card: computer literacy at each stage it was validated,
+  // road safety, first aid, as the template shows them.
+  std::vector<TypeLigneCertificat> LignesCertificats() const;
   // "count label" of each mention given to the class's pupils on the card's period, " - " between.
   std::string ResumeMentions(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const;
 
@@ -101,6 +108,10 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool AppreciationGeneraleAffichee(uint32_t AEntree) const;
   bool OrientationAffichee(uint32_t AEntree) const;
   void ImprimerOrientations(TBlocImpression& ABloc, bool ATest);
+  void ImprimerCertificats(TBlocImpression& ABloc, bool ATest);
+  // Each internship of the card's period: its subject and company, then its referent teachers'
+  // and tutors' appraisals.
+  void ImprimerStages(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
   // The first line of ATexte in APremiereLigne, the rest below from AGaucheSuite; the height of
   // that rest.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -27,6 +34,11 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
 #include "web/impression/RapportMrv.h"
@@ -1020,6 +1032,233 @@ TEST_F(DemandesFamilleTest, TheDownloadedCardShowsTheWishAndItsAnswer) {
   EXPECT_LT(titre, voeu);
   EXPECT_NE(texte.find("Réponse du chef d'établissement"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Favorable - dossier solide"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's first-term card showing no general appraisal, no school life and no orientation.
+class ZonesEleveTest : public ImprimableBulletinTest {
+ protected:
+  ZonesEleveTest() {
+    Noter();
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    for (uint32_t zone = BPB_VieScolaire; zone <= BPB_Signataire; ++zone)
+      modele.EsthetiqueBulletin[static_cast<TypeBlocsPiedDeBulletin>(zone)] = {false, clWhite};
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  }
+  void Modele(const std::function<void(TypeBulletin&)>& AModifier) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    AModifier(modele);
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  }
+  // The texts the footer zones draw, in order.
+  std::vector<std::string> TextesPied() {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    bloc.FPosLigneRef = 1000;
+    const int32_t avant = FImprimable->ImprimerPiedBulletin(bloc, true);
+    journal->clear();
+    EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), avant)
+        << "measured by the code that prints";
+    std::vector<std::string> textes;
+    for (const std::string& ligne : *journal) {
+      if (!ligne.starts_with("Texte ")) continue;
+      const std::string texte = ligne.substr(ligne.find(' ', 6) + 1);
+      if (texte != "Moyennes générales" &&
+          texte.find_first_not_of("0123456789.") != std::string::npos)
+        textes.push_back(texte);
+    }
+    return textes;
+  }
+};
+
+TEST_F(ZonesEleveTest, CertificatesPrintEachStageOfComputerLiteracyThenRoadSafetyThenFirstAid) {
+  auto& piliers = Table<TXiPilierDeCompetence>();
+  uint32_t pilier = piliers.PilierINFCOM();
+  if (pilier == 0) {
+    TypePilierDeCompetence informatique = piliers.NouvelArticle();
+    informatique.Code = "INFCOM";
+    informatique.Libelle = "Maîtrise des techniques usuelles";
+    pilier = piliers.Creer(informatique);
+  }
+  auto& paliers = Table<TXiPalier>();
+  // The base may hold the stages already.
+  const auto palierDeCode = [&](const char* ACode, const char* ALibelle, int32_t AOrdre) {
+    if (const uint32_t numero = paliers.ChercherParCode(ACode)) return numero;
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Libelle = ALibelle;
+    palier.Code = ACode;
+    palier.Ordre = AOrdre;
+    return paliers.Creer(palier);
+  };
+  palierDeCode("P1", "Palier 1", 1);
+  const uint32_t palier2 = palierDeCode("P2", "Palier 2", 2);
+  TypeNiveauDAcquisition acquis = Table<TXiNiveauDAcquisition>().NouvelArticle();
+  acquis.Libelle = "Acquis";
+  const uint32_t niveau = Table<TXiNiveauDAcquisition>().Creer(acquis);
+  TypeRelationElevePilierDeCompetence validation =
+      Table<TXiRelationElevePilierDeCompetence>().NouvelArticle();
+  validation.NumeroEleve = FEleve3A;
+  validation.NumeroPilierDeCompetence = pilier;
+  validation.NumeroPalier = palier2;
+  validation.NumeroNiveauDAcquisition = niveau;
+  Table<TXiRelationElevePilierDeCompetence>().Creer(validation);
+  TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+  martin.ASSR1 = TE_Oui;
+  martin.PSC1 = TE_Oui;
+  Table<TXiEleve>().Modifier(FEleve3A, martin);
+  Modele([](TypeBulletin& AModele) {
+    AModele.B2I.Affiche = AModele.ASSR.Affiche = AModele.AFPS.Affiche = true;
+    AModele.ASSR.IntituleBulletin = "ASSR";
+    AModele.AFPS.IntituleBulletin = "PSC1";
+  });
+  EXPECT_EQ(TextesPied(),
+            (std::vector<std::string>{
+                "Brevet Informatique et Internet " + paliers.GetLibelle(palier2) + " : ", "Acquis",
+                "ASSR : ", "de l'ASSR 1", "PSC1 : ", "Délivrée"}))
+      << "no line for the first stage, where nothing was validated";
+
+  Modele([](TypeBulletin& AModele) { AModele.B2I.Affiche = AModele.AFPS.Affiche = false; });
+  EXPECT_EQ(TextesPied(), (std::vector<std::string>{"ASSR : ", "de l'ASSR 1"}));
+  Modele([](TypeBulletin& AModele) { AModele.ASSR.Affiche = false; });
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Certificat));
+}
+
+TEST_F(ZonesEleveTest, ACertificatesValueStartsAfterItsLabelAndTheTextMargins) {
+  Modele([](TypeBulletin& AModele) {
+    AModele.ASSR.Affiche = true;
+    AModele.ASSR.IntituleBulletin = "Attestation de sécurité routière";
+  });
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  ASSERT_TRUE(FImprimable->ImprimerZonesPied(bloc, false));
+  int32_t xLibelle = -1, yLibelle = -1, xValeur = -1, yValeur = -1;
+  for (const std::string& ligne : *journal) {
+    if (ligne.ends_with(" Attestation de sécurité routière : "))
+      std::sscanf(ligne.c_str(), "Texte %d,%d", &xLibelle, &yLibelle);
+    if (ligne.ends_with(" Aucune")) std::sscanf(ligne.c_str(), "Texte %d,%d", &xValeur, &yValeur);
+  }
+  ASSERT_GE(xLibelle, 0);
+  ASSERT_GE(xValeur, 0) << "a pupil without certificate reads Aucune";
+  EXPECT_EQ(yLibelle, yValeur);
+  canvas.Font.Style = fsBold;
+  canvas.Font.Hauteur =
+      -FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  const TMarges& marges = FImprimable->GetOptionsBulletin().FMargesTexte;
+  EXPECT_EQ(xValeur, xLibelle + canvas.TextWidth("Attestation de sécurité routière : ") +
+                         marges.GaucheEnPixels() + marges.DroiteEnPixels());
+}
+
+// An internship of the first term in a garage, followed by a referent teacher and a tutor, and
+// one of the second term.
+class StagesTest : public ZonesEleveTest {
+ protected:
+  StagesTest() {
+    TypeEntreprise entreprise = Table<TXiEntreprise>().NouvelArticle();
+    entreprise.RaisonSociale = "Garage Martin";
+    const uint32_t garage = Table<TXiEntreprise>().Creer(entreprise);
+    TypeSujetDeStage sujet = Table<TXiSujetDeStage>().NouvelArticle();
+    sujet.Libelle = "Mécanique";
+    const uint32_t mecanique = Table<TXiSujetDeStage>().Creer(sujet);
+    TypeStage stage = Table<TXiStage>().NouvelArticle();
+    stage.NumeroEleve = FEleve3A;
+    stage.NumeroEntreprise = garage;
+    stage.NumeroSujetDeStage = mecanique;
+    FStage = Table<TXiStage>().Creer(stage);
+    const uint32_t plusTard = Table<TXiStage>().Creer(stage);
+    Table<TXiRelationStagePeriodeNotation>().Creer(
+        TypeRelationStagePeriodeNotation{0, FStage, T(0)});
+    Table<TXiRelationStagePeriodeNotation>().Creer(
+        TypeRelationStagePeriodeNotation{0, plusTard, T(1)});
+    TypeMaitreDeStage maitre = Table<TXiMaitreDeStage>().NouvelArticle();
+    maitre.Nom = "LEGRAND";
+    maitre.Prenoms = "Paul";
+    maitre.NumeroEntreprise = garage;
+    maitre.Ident = 77;
+    const uint32_t tuteur = Table<TXiMaitreDeStage>().TCustomXi::Creer(&maitre);
+    TypeRelationStageMaitreDeStage suivi;
+    suivi.NumeroStage = FStage;
+    suivi.NumeroMaitreDeStage = tuteur;
+    suivi.Appreciation = "Sérieux";
+    Table<TXiRelationStageMaitreDeStage>().Creer(suivi);
+    TypeRelationStageProfesseur referent;
+    referent.NumeroStage = FStage;
+    referent.NumeroProfesseur = FTitulaire;
+    referent.Appreciation = "Bon stage";
+    Table<TXiRelationStageProfesseur>().Creer(referent);
+  }
+  void Afficher(bool ASujet, bool AEntreprise, bool AProfesseur, bool ATuteur) {
+    Modele([&](TypeBulletin& AModele) {
+      AModele.AfficherInfosGeneralesStages = ASujet;
+      AModele.AfficherEntrepriseStage = AEntreprise;
+      AModele.AfficherAppreciationsProfReferents = AProfesseur;
+      AModele.AfficherAppreciationsMDS = ATuteur;
+    });
+  }
+  uint32_t FStage = 0;
+};
+
+TEST_F(StagesTest, TheTermsInternshipNamesItsSubjectAndCompanyThenItsFollowersAppraisals) {
+  Afficher(true, true, true, true);
+  const std::vector<std::string> textes = TextesPied();
+  // The second term's internship is not the card's.
+  ASSERT_EQ(textes.size(), 5u) << ::testing::PrintToString(textes);
+  EXPECT_EQ(textes[0], "Stage Mécanique chez Garage Martin") << "a title alone, without colon";
+  EXPECT_TRUE(textes[1].ends_with("Titulaire (Professeur référent) : ")) << textes[1];
+  EXPECT_EQ(textes[2], "Bon stage");
+  EXPECT_TRUE(textes[3].ends_with("(Maître de stage) : ")) << textes[3];
+  EXPECT_NE(textes[3].find("LEGRAND"), std::string::npos) << textes[3];
+  EXPECT_EQ(textes[4], "Sérieux");
+}
+
+TEST_F(StagesTest, TheTemplatesSwitchesChooseWhatTheInternshipShows) {
+  const struct {
+    bool Sujet, Entreprise, Professeur, Tuteur;
+    std::vector<std::string> Attendu;
+  } cas[] = {
+      {true, false, false, false, {"Stage Mécanique"}},
+      {false, true, false, false, {"Stage Garage Martin"}},
+      // Without subject nor company the appraisals still come under the word alone.
+      {false, false, false, true, {"Stage", "", "Sérieux"}},
+  };
+  for (const auto& c : cas) {
+    Afficher(c.Sujet, c.Entreprise, c.Professeur, c.Tuteur);
+    std::vector<std::string> textes = TextesPied();
+    // The tutor's name is the formatter's.
+    if (textes.size() == 3 && textes[1].ends_with(" (Maître de stage) : ")) textes[1].clear();
+    EXPECT_EQ(textes, c.Attendu) << c.Sujet << c.Entreprise << c.Professeur << c.Tuteur;
+  }
+  Afficher(false, false, false, false);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Stages));
+}
+
+TEST_F(StagesTest, TheDownloadedCardShowsTheInternship) {
+  Afficher(true, true, true, true);
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Stage Mécanique chez Garage Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Bon stage"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Sérieux"), std::string::npos) << texte;
 }
 
 }  // namespace
