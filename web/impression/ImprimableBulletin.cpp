@@ -14,6 +14,7 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -662,6 +663,12 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
       zones.Inclure(BPB_Orientation);
     if (affichage.InfoB2I.Affiche || affichage.InfoAFPS.Affiche || affichage.InfoSecurite.Affiche)
       zones.Inclure(BPB_Certificat);
+    const auto& piliers = affichage.AffichageDesCompetences.AfficherPilier;
+    if (std::any_of(piliers.begin(), piliers.end(), [](bool AAffiche) { return AAffiche; }) &&
+        !TableDeBase<TXiRelationElevePilierDeCompetence>(BaseMrv())
+             .ListerRelationsDeLEleve(liste->FInfosSource.FNumeroEleve)
+             .empty())
+      zones.Inclure(BPB_Competence);
     if (AppreciationGeneraleAffichee(3) || AppreciationGeneraleAffichee(4) ||
         AppreciationGeneraleAffichee(5))
       zones.Inclure(BPB_Commentaire);
@@ -749,6 +756,7 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
       ImprimerAppreciationsGenerales(ABloc, ATest, {0, 7});
   }
   if (AZone == BPB_Certificat) ImprimerCertificats(ABloc, ATest);
+  if (AZone == BPB_Competence) ImprimerCompetences(ABloc, ATest);
   if (AZone == BPB_Commentaire) ImprimerAppreciationsGenerales(ABloc, ATest, {3, 4, 5});
   if (AZone == BPB_Stages) ImprimerStages(ABloc, ATest);
   if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);

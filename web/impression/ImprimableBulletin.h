@@ -45,7 +45,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; competences are not laid out yet.
+  // The footer zones the card shows.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -80,6 +80,21 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // The certificate lines of the pupil's card: computer literacy at each stage it was validated,
   // road safety, first aid, as the template shows them.
   std::vector<TypeLigneCertificat> LignesCertificats() const;
+  // One row of the competence table: the pillar, a language's subject, the validation date
+  // when the level counts as acquired.
+  struct TypeLigneCompetence {
+    bool EstPilierLVE = false;
+    std::string LibellePilier;
+    std::string LibMatiereLVE;
+    std::string LibResultat;
+  };
+  struct TypePalierCompetences {
+    std::string Libelle;
+    std::vector<TypeLigneCompetence> Lignes;
+  };
+  // The stages where the pupil has validations of the pillars the template shows, pillar by
+  // pillar; of the languages only the validation the exam takes.
+  std::vector<TypePalierCompetences> PaliersCompetences() const;
   // "count label" of each mention given to the class's pupils on the card's period, " - " between.
   std::string ResumeMentions(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const;
 
@@ -109,6 +124,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool OrientationAffichee(uint32_t AEntree) const;
   void ImprimerOrientations(TBlocImpression& ABloc, bool ATest);
   void ImprimerCertificats(TBlocImpression& ABloc, bool ATest);
+  // A table per stage: the pillar, the date it was validated.
+  void ImprimerCompetences(TBlocImpression& ABloc, bool ATest);
   // Each internship of the card's period: its subject and company, then its referent teachers'
   // and tutors' appraisals.
   void ImprimerStages(TBlocImpression& ABloc, bool ATest);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -1259,6 +1261,180 @@ TEST_F(StagesTest, TheDownloadedCardShowsTheInternship) {
   EXPECT_NE(texte.find("Stage Mécanique chez Garage Martin"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Bon stage"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Sérieux"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's validations at the second stage: French, acquired on 12 May 2026; maths, not acquired
+// yet; English, the language his exam takes, acquired; Spanish, not taken.
+class CompetencesTest : public ZonesEleveTest {
+ protected:
+  CompetencesTest() {
+    auto& paliers = Table<TXiPalier>();
+    FPalier = paliers.ChercherParCode("P2");
+    if (FPalier == 0) {
+      TypePalier palier = paliers.NouvelArticle();
+      palier.Libelle = "Palier 2";
+      palier.Code = "P2";
+      palier.Ordre = 2;
+      FPalier = paliers.Creer(palier);
+    }
+    const uint32_t francais = Pilier("LANGFRANC", "Maîtrise de la langue française", 0);
+    const uint32_t langue = Pilier("LVE-A2", "Pratique d'une langue vivante étrangère", 2);
+    const uint32_t maths = Pilier("MATH", "Mathématiques et culture scientifique", 1);
+    // The base may hold the official levels already.
+    auto& niveaux = Table<TXiNiveauDAcquisition>();
+    const auto niveau = [&](TypeOrigineCreationNiveauDAcquisition AOrigine, const char* ALibelle) {
+      if (const uint32_t numero = niveaux.NiveauDOrigineCreation(AOrigine)) return numero;
+      TypeNiveauDAcquisition ligne = niveaux.NouvelArticle();
+      ligne.Libelle = ALibelle;
+      ligne.OrigineCreation = AOrigine;
+      ligne.Ordre = 100 + AOrigine;
+      return niveaux.Creer(ligne);
+    };
+    const uint32_t acquis = niveau(OCNDA_Acquis, "Acquis");
+    const uint32_t enCours = niveau(OCNDA_EnCoursAcquisition, "En cours");
+    const uint32_t anglais = Service(GS_Matiere, NouvelleMatiere("Anglais"), FAutre, F3A, 0, 0);
+    const uint32_t espagnol = Service(GS_Matiere, NouvelleMatiere("Espagnol"), FAutre, F3A, 0, 0);
+    const TDateTime mai = EncoderDate(2026, 5, 12);
+    Validation(francais, 0, acquis, mai);
+    const uint32_t examen = Validation(langue, anglais, acquis, mai);
+    Validation(langue, espagnol, acquis, mai);
+    Validation(maths, 0, enCours, mai);
+    TypeInfosBrevetEleve brevet = Table<TXiInfosBrevetEleve>().NouvelArticle();
+    brevet.NumeroEleve = FEleve3A;
+    brevet.NumeroPalier = FPalier;
+    brevet.NumeroRelationElevePilier = examen;
+    Table<TXiInfosBrevetEleve>().Creer(brevet);
+    Modele([](TypeBulletin& AModele) {
+      AModele.AffichageCompetence.AfficherPilier = {};
+      AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = true;
+      AModele.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+      AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = true;
+    });
+  }
+  uint32_t Pilier(const char* ACode, const char* ALibelle, int32_t AOrdre) {
+    auto& piliers = Table<TXiPilierDeCompetence>();
+    if (const uint32_t numero = piliers.PilierDeCode(ACode, true)) {
+      FLibelles[ACode] = piliers.Donnees(numero).Libelle;
+      return numero;
+    }
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.Ident = piliers.NouvelIdent();
+    pilier.Code = ACode;
+    pilier.Libelle = ALibelle;
+    pilier.Ordre = AOrdre;
+    FLibelles[ACode] = ALibelle;
+    return piliers.Creer(pilier);
+  }
+  uint32_t Validation(uint32_t APilier, uint32_t AService, uint32_t ANiveau, TDateTime ADate) {
+    TypeRelationElevePilierDeCompetence validation =
+        Table<TXiRelationElevePilierDeCompetence>().NouvelArticle();
+    validation.NumeroEleve = FEleve3A;
+    validation.NumeroPilierDeCompetence = APilier;
+    validation.NumeroPalier = FPalier;
+    validation.NumeroService = AService;
+    validation.NumeroNiveauDAcquisition = ANiveau;
+    validation.Date = ADate;
+    return Table<TXiRelationElevePilierDeCompetence>().Creer(validation);
+  }
+  std::vector<TImprimableBulletin::TypePalierCompetences> Paliers() {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    return FImprimable->PaliersCompetences();
+  }
+
+  uint32_t FPalier = 0;
+  std::map<std::string, std::string> FLibelles;
+};
+
+TEST_F(CompetencesTest, EachStageListsTheShownPillarsWithTheDateOfWhatIsAcquired) {
+  const auto paliers = Paliers();
+  ASSERT_EQ(paliers.size(), 1u) << "no table for a stage without validation";
+  EXPECT_EQ(paliers[0].Libelle, Table<TXiPalier>().GetLibelle(FPalier));
+  const auto& lignes = paliers[0].Lignes;
+  ASSERT_EQ(lignes.size(), 3u) << "Spanish is not the exam's language";
+  EXPECT_FALSE(lignes[0].EstPilierLVE);
+  EXPECT_EQ(lignes[0].LibellePilier, FLibelles["LANGFRANC"]);
+  EXPECT_EQ(lignes[0].LibResultat, "12/05/26");
+  // Pillars in the table's order.
+  EXPECT_EQ(lignes[1].LibellePilier, FLibelles["MATH"]);
+  EXPECT_EQ(lignes[1].LibResultat, "") << "a level not acquired has no date";
+  EXPECT_TRUE(lignes[2].EstPilierLVE);
+  EXPECT_EQ(lignes[2].LibMatiereLVE, "Anglais");
+  EXPECT_EQ(lignes[2].LibResultat, "12/05/26");
+
+  Modele([](TypeBulletin& AModele) {
+    AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = false;
+    AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = false;
+  });
+  const auto langues = Paliers();
+  ASSERT_EQ(langues.size(), 1u);
+  ASSERT_EQ(langues[0].Lignes.size(), 1u);
+  EXPECT_EQ(langues[0].Lignes[0].LibMatiereLVE, "Anglais");
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Competence));
+
+  Modele([](TypeBulletin& AModele) { AModele.AffichageCompetence.AfficherPilier = {}; });
+  EXPECT_TRUE(Paliers().empty());
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Competence));
+}
+
+TEST_F(CompetencesTest, TheTableHasATitleRowAndOneRowPerPillarThenAnEmptyRow) {
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t sans = [&] {
+    Modele([](TypeBulletin& AModele) { AModele.AffichageCompetence.AfficherPilier = {}; });
+    CarteSurJournal(canvas, bloc);
+    return FImprimable->ImprimerPiedBulletin(bloc, true);
+  }();
+  Modele([](TypeBulletin& AModele) {
+    AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = true;
+    AModele.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+    AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = true;
+  });
+  CarteSurJournal(canvas, bloc);
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  const int32_t ligne =
+      FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  journal->clear();
+  EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), mesure);
+  std::vector<std::pair<int32_t, std::string>> textes;
+  for (const std::string& entree : *journal) {
+    int32_t x = 0, y = 0;
+    if (entree.starts_with("Texte ") && std::sscanf(entree.c_str(), "Texte %d,%d", &x, &y) == 2)
+      textes.emplace_back(y, entree.substr(entree.find(' ', 6) + 1));
+  }
+  const auto ligneDe = [&](const std::string& ATexte) {
+    for (const auto& [y, texte] : textes)
+      if (texte.find(ATexte) != std::string::npos) return y;
+    return -1;
+  };
+  const int32_t titre = ligneDe("Compétence validée le");
+  ASSERT_GE(titre, 0);
+  EXPECT_EQ(ligneDe(Table<TXiPalier>().GetLibelle(FPalier)), titre);
+  EXPECT_EQ(ligneDe(FLibelles["LANGFRANC"]), titre + ligne);
+  EXPECT_EQ(ligneDe(FLibelles["MATH"]), titre + 2 * ligne);
+  EXPECT_EQ(ligneDe(FLibelles["LVE-A2"] + " ( Anglais )"), titre + 3 * ligne)
+      << "a language names its pillar and its subject";
+  EXPECT_EQ(ligneDe("12/05/26"), titre + ligne);
+  // A title row, three pillars, the empty row, and the zone's own margins.
+  EXPECT_GE(mesure - sans, 5 * ligne);
+}
+
+TEST_F(CompetencesTest, TheDownloadedCardShowsTheCompetenceTable) {
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Compétence validée le"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("( Anglais )"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("12/05/26"), std::string::npos) << texte;
 }
 
 }  // namespace
