@@ -287,3 +287,61 @@ TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScal
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The template shows the lateness and the general appraisal at the foot.
+class PiedReleveTest : public ImprimableReleveTest {
+ protected:
+  PiedReleveTest() {
+    const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+    maquette.AfficherRetard = true;
+    maquette.AfficherAppreciationPiedDeReleve = true;
+    Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+    Noter(EncoderDate(2025, 10, 6), N(12));
+  }
+  void AppreciationGenerale(std::string ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = 0;
+    appreciation.Intitule = std::move(ATexte);
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+};
+
+TEST_F(PiedReleveTest, TheGeneralAppraisalFollowsTheSchoolLifeAfterItsLabel) {
+  AppreciationGenerale("Trimestre encourageant");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  const size_t vieScolaire = texte.find("Retards : Aucun");
+  const size_t appreciation = texte.find("Appréciation générale : Trimestre encourageant");
+  ASSERT_NE(vieScolaire, std::string::npos) << texte;
+  ASSERT_NE(appreciation, std::string::npos) << texte;
+  EXPECT_LT(vieScolaire, appreciation);
+}
+
+TEST_F(PiedReleveTest, WithoutAppraisalTheLabelStandsAlone) {
+  AppreciationGenerale("   ");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Appréciation générale :"), std::string::npos) << texte;
+}
+
+TEST_F(PiedReleveTest, WithoutTheSwitchNoAppraisalPrints) {
+  AppreciationGenerale("Trimestre encourageant");
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherAppreciationPiedDeReleve = false;
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_EQ(texte.find("Appréciation générale"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
