@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,8 +127,11 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
   }
 
   // The first document, written with a printable for that web user on that day.
-  std::string TextePdf(TypeHttpRessource AUtilisateur, TDateTime AAujourdhui) {
-    new TImprimableReleveTRV(FRapport, *FBase, AUtilisateur, 7, GL_Eleve, AAujourdhui);
+  std::string TextePdf(TypeHttpRessource AUtilisateur, TDateTime AAujourdhui,
+                       const std::function<void(TOptionsReleve&)>& AReglage = {}) {
+    auto* imprimable =
+        new TImprimableReleveTRV(FRapport, *FBase, AUtilisateur, 7, GL_Eleve, AAujourdhui);
+    if (AReglage) AReglage(imprimable->GetOptionsReleve());
     auto source = std::make_unique<TSourceImprimableEleveClasse>();
     source->FListeInfosEleveClasse.Append(FInfos);
     FRapport.AjouterSourceImprimable(std::move(source));
@@ -143,10 +148,19 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     const std::string controle =
         ExecuterLecteur({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
     EXPECT_EQ(code, 0) << controle;
+    FBoites = ExecuterLecteur({"/usr/bin/pdftotext", "-bbox", chemin.string(), "-"});
     return ExecuterLecteur({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
+  }
+  // The top of the first word AMot of the last PDF, in points from the page top; -1 when absent.
+  double HautDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t debut = FBoites.rfind("yMin=\"", fin);
+    return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
   }
 
   uint32_t FFrancais3A = 0;
+  std::string FBoites;
   TypeInfosImpression FInfos;
   TOptionsReleve FOptions{0};
   TypeInfosAffichageReleve FAffichage;
@@ -322,6 +336,16 @@ TEST_F(PiedReleveTest, TheGeneralAppraisalFollowsTheSchoolLifeAfterItsLabel) {
   ASSERT_NE(vieScolaire, std::string::npos) << texte;
   ASSERT_NE(appreciation, std::string::npos) << texte;
   EXPECT_LT(vieScolaire, appreciation);
+  EXPECT_LT(HautDuMot("Retards"), 842 / 2) << "the foot stays right under a short list";
+}
+
+TEST_F(PiedReleveTest, WithoutRaisingTheFootItsBlocksGoDownToThePageBottom) {
+  AppreciationGenerale("Trimestre encourageant");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1),
+               [](TOptionsReleve& AOptions) { AOptions.FRemonterPied = false; });
+  ASSERT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+  EXPECT_GT(HautDuMot("Retards"), 842 * 3 / 4) << FBoites;
 }
 
 TEST_F(PiedReleveTest, WithoutAppraisalTheLabelStandsAlone) {
