@@ -1115,86 +1115,12 @@ bool TImprimableBulletin::EcrireZoneTexteDouble(TBlocImpression& ABloc, bool ATe
 }
 
 void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest) {
-  TListeBulletin& liste = *GetListeBulletin();
-  const TypeInfosAffichageBulletin& affichage = liste.Affichage();
-  const TOptionsBulletin& options = GetOptionsBulletin();
-  TCanvas& canvas = ABloc.Canvas();
-  const int32_t hauteurSignature =
-      ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
-  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
-  const auto image = [](bool AAffichee,
-                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
-    if (!AAffichee || AOctets.empty()) return nullptr;
-    try {
-      return TImageJPEG::DeOctets(AOctets, 90);
-    } catch (const Exception&) {
-      // A signature that does not decode only loses its picture.
-      return nullptr;
-    }
-  };
-  const std::unique_ptr<TImageJPEG> signature =
-      image(FBulletin.AfficherSignature, identite.GetContenuJpegSignature());
-  const std::unique_ptr<TImageJPEG> coSignature =
-      image(FBulletin.AfficherCoSignature, identite.GetContenuJpegSignatureAdj());
-  const auto largeurImage = [&](const TImageJPEG* AImage) {
-    return AImage != nullptr && AImage->Hauteur() > 0
-               ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /
-                                      AImage->Hauteur())
-               : 0;
-  };
-  const bool nom = affichage.AffichageResponsable;
-  const bool coNom = FBulletin.AfficherNomCoSignataire;
-  canvas.Font.Style = fsBold;
-  int32_t largeur = std::max(largeurImage(signature.get()), largeurImage(coSignature.get()));
-  if (nom) largeur = std::max(largeur, canvas.TextExtent(affichage.InfoNomSignataire).cx);
-  if (coNom) largeur = std::max(largeur, canvas.TextExtent(FBulletin.NomCoSignataire).cx);
-  const bool blocSignataire = nom || FBulletin.AfficherSignature;
-  const bool blocCoSignataire = coNom || FBulletin.AfficherCoSignature;
-  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
-                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
-                                          true, false);
-  int32_t xSignataire = ligne.Left;
-  int32_t xCoSignataire = ligne.Left;
-  if (options.FAlignementSignature == 0) {
-    if (blocSignataire) xCoSignataire = ligne.Left + largeur + 100;
-  } else if (options.FAlignementSignature == 1) {
-    const int32_t milieu = (ligne.Left + ligne.Right) / 2;
-    xSignataire = blocCoSignataire ? milieu - largeur - 50 : milieu - largeur / 2;
-    xCoSignataire = blocSignataire ? milieu + 50 : milieu - largeur / 2;
-  } else {
-    xCoSignataire = ligne.Right - largeur;
-    xSignataire = blocCoSignataire ? ligne.Right - 2 * largeur - 100 : ligne.Right - largeur;
-  }
-  const int32_t hauteurLigne = HauteurLignePied();
-  if (!ATest) {
-    const auto ecrire = [&](int32_t AX, const std::string& ANom) {
-      TDessinImp::EcrireTexte(canvas,
-                              {AX, ABloc.FRect.Top + ABloc.FPosLigneRef, AX + largeur,
-                               ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
-                              ANom, KAlignCentre, KAlignCentre, false, "");
-    };
-    if (nom) ecrire(xSignataire, affichage.InfoNomSignataire);
-    if (coNom) ecrire(xCoSignataire, FBulletin.NomCoSignataire);
-  }
-  if (nom || coNom) ABloc.FPosLigneRef += hauteurLigne;
-  if (!FBulletin.AfficherSignature && !FBulletin.AfficherCoSignature) {
-    // Blank room to sign.
-    ABloc.FPosLigneRef += hauteurSignature;
-    return;
-  }
-  int32_t bas = ABloc.FPosLigneRef;
-  for (const auto& [AImage, AX] :
-       {std::pair{signature.get(), xSignataire}, std::pair{coSignature.get(), xCoSignataire}}) {
-    if (AImage == nullptr) continue;
-    const int32_t largeurPhoto = largeurImage(AImage);
-    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
-    const int32_t gauche = AX + (largeur - largeurPhoto) / 2;
-    if (!ATest)
-      DessinerImageSurCanvas(canvas, {gauche, haut, gauche + largeurPhoto, haut + hauteurSignature},
-                             clNone, &AImage->Octets());
-    bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
-  }
-  ABloc.FPosLigneRef = bas;
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  ImprimerSignatures(ABloc, ATest,
+                     {affichage.AffichageResponsable, affichage.InfoNomSignataire,
+                      FBulletin.AfficherNomCoSignataire, FBulletin.NomCoSignataire,
+                      FBulletin.AfficherSignature, FBulletin.AfficherCoSignature},
+                     HauteurLignePied());
 }
 
 void TImprimableBulletin::DessinerEvolution(TCanvas& ACanvas, const TRect& ARect,

@@ -686,7 +686,9 @@ void TImprimableReleve::ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest) {
                            modele.AfficherAbsenceInjustifiees || modele.AfficherRetard ||
                            modele.AfficherPunition || modele.AfficherSanction;
   const bool appreciation = modele.AfficherAppreciationPiedDeReleve;
-  if (!vieScolaire && !appreciation) return;
+  const bool signatures = modele.AfficherNomSignataire || modele.AfficherSignature ||
+                          modele.AfficherNomCoSignataire || modele.AfficherCoSignature;
+  if (!vieScolaire && !appreciation && !signatures) return;
   TCanvas& canvas = ABloc.Canvas();
   const TPolice police = canvas.Font;
   const int32_t demiLigne = GetOptionsReleve().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 20;
@@ -698,6 +700,19 @@ void TImprimableReleve::ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest) {
   if (appreciation) {
     ImprimerAppreciationGenerale(ABloc, ATest);
     ABloc.FPosLigneRef += demiLigne;
+  }
+  if (signatures) {
+    const TOptionsReleve& options = GetOptionsReleve();
+    canvas.Font.Nom = options.FPoliceAppreciations.FNom;
+    canvas.Font.Hauteur = -2 * demiLigne;
+    canvas.Font.Couleur = clBlack;
+    ABloc.FPosLigneRef += options.FMargesTexte.HautEnPixels();
+    ImprimerSignatures(
+        ABloc, ATest,
+        {modele.AfficherNomSignataire, modele.NomSignataire, modele.AfficherNomCoSignataire,
+         modele.NomCoSignataire, modele.AfficherSignature, modele.AfficherCoSignature},
+        2 * demiLigne);
+    ABloc.FPosLigneRef += options.FMargesTexte.BasEnPixels() + demiLigne;
   }
   canvas.Font = police;
 }

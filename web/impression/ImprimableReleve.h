@@ -103,7 +103,8 @@ class TImprimableReleve : public TImprimableBulletinReleve {
   // The pupil's general appraisal of the period after its label, painted and framed as the
   // template says.
   void ImprimerAppreciationGenerale(TBlocImpression& ABloc, bool ATest);
-  // The school life and the general appraisal, each between half rows of the appraisal font.
+  // The school life, the general appraisal and the signatures, each between half rows of the
+  // appraisal font.
   void ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest);
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;

@@ -348,6 +348,25 @@ TEST_F(PiedReleveTest, WithoutRaisingTheFootItsBlocksGoDownToThePageBottom) {
   EXPECT_GT(HautDuMot("Retards"), 842 * 3 / 4) << FBoites;
 }
 
+TEST_F(PiedReleveTest, TheSignatoriesNamesCloseTheFootSideBySide) {
+  AppreciationGenerale("Trimestre encourageant");
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherNomSignataire = maquette.AfficherNomCoSignataire = true;
+  maquette.NomSignataire = "Le principal";
+  maquette.NomCoSignataire = "La CPE";
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  const size_t appreciation = texte.find("Trimestre encourageant");
+  const size_t principal = texte.find("Le principal");
+  ASSERT_NE(appreciation, std::string::npos) << texte;
+  ASSERT_NE(principal, std::string::npos) << texte;
+  EXPECT_LT(appreciation, principal) << "the signatures come last";
+  EXPECT_NE(texte.find("La CPE"), std::string::npos) << texte;
+  EXPECT_EQ(HautDuMot("principal"), HautDuMot("CPE")) << "on one row";
+}
+
 TEST_F(PiedReleveTest, WithoutAppraisalTheLabelStandsAlone) {
   AppreciationGenerale("   ");
   const std::string texte =
