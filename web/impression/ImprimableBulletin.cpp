@@ -23,11 +23,9 @@
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
-#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
-#include "storage/images/ImageJPEG.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
