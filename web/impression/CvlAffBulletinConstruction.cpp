@@ -559,6 +559,10 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   AInfos.InfoAFPS = AModele.AFPS.Affiche ? AModele.AFPS : TypeIntituleBulletin{};
   AInfos.ASSREditable = AInfos.AFPSEditable = false;
   AInfos.AffichageDesCompetences = AModele.AffichageCompetence;
+  AInfos.AffichageSujetStage = AModele.AfficherInfosGeneralesStages;
+  AInfos.AffichageEntreprise = AModele.AfficherEntrepriseStage;
+  AInfos.AffichageAppreciationProf = AModele.AfficherAppreciationsProfReferents;
+  AInfos.AffichageAppreciationMDS = AModele.AfficherAppreciationsMDS;
 }
 
 }  // namespace

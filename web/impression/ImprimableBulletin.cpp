@@ -14,6 +14,7 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -22,11 +23,9 @@
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
-#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
-#include "storage/images/ImageJPEG.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
@@ -660,9 +659,20 @@ TypeZonesPiedBulletin TImprimableBulletin::ZonesPiedAffichees() const {
     if (OrientationAffichee(1) || OrientationAffichee(2) || OrientationAffichee(3) ||
         OrientationAffichee(4))
       zones.Inclure(BPB_Orientation);
+    if (affichage.InfoB2I.Affiche || affichage.InfoAFPS.Affiche || affichage.InfoSecurite.Affiche)
+      zones.Inclure(BPB_Certificat);
+    const auto& piliers = affichage.AffichageDesCompetences.AfficherPilier;
+    if (std::any_of(piliers.begin(), piliers.end(), [](bool AAffiche) { return AAffiche; }) &&
+        !TableDeBase<TXiRelationElevePilierDeCompetence>(BaseMrv())
+             .ListerRelationsDeLEleve(liste->FInfosSource.FNumeroEleve)
+             .empty())
+      zones.Inclure(BPB_Competence);
     if (AppreciationGeneraleAffichee(3) || AppreciationGeneraleAffichee(4) ||
         AppreciationGeneraleAffichee(5))
       zones.Inclure(BPB_Commentaire);
+    if (affichage.AffichageSujetStage || affichage.AffichageEntreprise ||
+        affichage.AffichageAppreciationProf || affichage.AffichageAppreciationMDS)
+      zones.Inclure(BPB_Stages);
   } else {
     const TypeAffichageAbsencePourBulletinClasse& classe = FBulletin.AffichageAbsenceBulletinClasse;
     if (classe.AfficherAbsences || classe.PreciserAbsencesInjustifiees ||
@@ -743,7 +753,10 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
     else
       ImprimerAppreciationsGenerales(ABloc, ATest, {0, 7});
   }
+  if (AZone == BPB_Certificat) ImprimerCertificats(ABloc, ATest);
+  if (AZone == BPB_Competence) ImprimerCompetences(ABloc, ATest);
   if (AZone == BPB_Commentaire) ImprimerAppreciationsGenerales(ABloc, ATest, {3, 4, 5});
+  if (AZone == BPB_Stages) ImprimerStages(ABloc, ATest);
   if (AZone == BPB_Signataire) ImprimerSignataires(ABloc, ATest);
   ABloc.FPosLigneRef += marges.BasEnPixels();
 }
@@ -804,25 +817,75 @@ bool TImprimableBulletin::OrientationAffichee(uint32_t AEntree) const {
 
 void TImprimableBulletin::ImprimerOrientations(TBlocImpression& ABloc, bool ATest) {
   const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  // The family's requests: each wish beside the head's answer to it.
+  for (const uint32_t entree : {CO_DemandeFamilleT2, CO_DemandeFamilleT3}) {
+    if (!OrientationAffichee(entree)) continue;
+    bool avecReponse = false;
+    uint32_t voeux = 0;
+    for (uint32_t rang = 1; rang <= 4; ++rang) {
+      avecReponse = avecReponse || !TexteOrientation(entree, rang, true).empty();
+      if (!TexteOrientation(entree, rang).empty()) ++voeux;
+    }
+    for (uint32_t rang = 1; rang <= 4; ++rang) {
+      std::string voeu = TexteOrientation(entree, rang);
+      if (voeux > 1 && !voeu.empty()) voeu = " (" + std::to_string(rang) + "): " + voeu;
+      EcrireZoneTexteDouble(ABloc, ATest,
+                            rang == 1 ? affichage.InfoOrientations[entree].IntituleBulletin : "",
+                            " ", false, TexteOrientation(entree, rang, true), voeu,
+                            rang == 1 && avecReponse ? "Réponse du chef d'établissement" : "");
+    }
+    ABloc.FPosLigneRef += HauteurLignePied();
+  }
   for (uint32_t entree = 3; entree <= 6; ++entree)
     if (OrientationAffichee(entree))
       EcrireZoneTexte(ABloc, ATest, affichage.InfoOrientations[entree].IntituleBulletin, false, " ",
                       false, TexteOrientation(entree, 1));
 }
 
-std::string TImprimableBulletin::TexteOrientation(uint32_t AEntree, uint32_t ARang) const {
+namespace {
+
+const char* TexteAvisConseil(TypeAvisOrientation AAvis) {
+  switch (AAvis) {
+    case AVO_Favorable:
+      return "Favorable";
+    case AVO_Reserve:
+      return "Réservé";
+    case AVO_Defavorable:
+      return "Défavorable";
+    case AVO_TresFavorable:
+      return "Très favorable";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string TImprimableBulletin::TexteOrientation(uint32_t AEntree, uint32_t ARang,
+                                                  bool AReponse) const {
   if (!OrientationAffichee(AEntree)) return {};
   const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
   const TXiAffichageOrientation* table = affichage.TableAffichageOrientation.get();
   if (table == nullptr) return {};
   auto& orientations = TableDeBase<TXiOrientationEleve>(BaseMrv());
+  const bool demande = AEntree == CO_DemandeFamilleT2 || AEntree == CO_DemandeFamilleT3;
   for (const uint32_t numero : table->ListeNumeros()) {
     const TypeAffichageOrientation& ligne = table->Donnees(numero);
     if (ligne.GenreOrientation != AEntree || ligne.Ordre != ARang) continue;
     if (ligne.NoOrientationEleve == 0 || !orientations.ArticleExiste(ligne.NoOrientationEleve))
       return {};
     const TypeOrientationEleve& orientation = orientations.Donnees(ligne.NoOrientationEleve);
-    std::string texte = orientations.LibelleOrientation(ligne.NoOrientationEleve);
+    const std::string libelle = orientations.LibelleOrientation(ligne.NoOrientationEleve);
+    if (demande && AReponse) {
+      // The answer is the council's opinion on the wish, not the wish again.
+      if (libelle.empty()) return {};
+      std::string reponse = TexteAvisConseil(orientation.AvisConseil);
+      if (!orientation.AvisDetaille.empty())
+        reponse += (reponse.empty() ? "" : " - ") + orientation.AvisDetaille;
+      return reponse;
+    }
+    if (AReponse) return {};
+    std::string texte = libelle;
     if (AEntree != CO_DecisionConseil || affichage.AffichageOrientationComplete) {
       auto& specialites = TableDeBase<TXiSpecialite>(BaseMrv());
       if (orientation.NumeroSpecialite != 0 &&
@@ -834,6 +897,8 @@ std::string TImprimableBulletin::TexteOrientation(uint32_t AEntree, uint32_t ARa
         if (!option.empty()) texte += " - Opt. " + option;
       }
     }
+    if (demande && !libelle.empty() && !orientation.Commentaire.empty())
+      texte += " - " + orientation.Commentaire;
     if (AEntree == CO_AvisConseil && !orientation.Commentaire.empty())
       texte += " (" + orientation.Commentaire + ")";
     return texte;
@@ -936,25 +1001,111 @@ bool TImprimableBulletin::EcrireZoneTexte(TBlocImpression& ABloc, bool ATest,
       ABloc.FPosLigneRef += hauteurLigne;
     }
   } else {
-    std::vector<std::string> lignes;
-    TDessinImp::DecomposerTexteAvecRetourChariot(canvas, ATexte, lignes, ASeparateur,
-                                                 ligne.Right - debutTexte);
-    if (!ATest && !lignes.empty())
-      TDessinImp::EcrireTexte(canvas, {debutTexte, ligne.Top, ligne.Right, ligne.Bottom},
-                              lignes.front(), KGauche, KCentre, true, ".");
+    const int32_t reste =
+        EcrireTexteColonne(canvas, {debutTexte, ligne.Top, ligne.Right, ligne.Bottom},
+                           ligne.Left + taille, ABloc.FRect.Bottom, ASeparateur, ATest, ATexte);
+    ABloc.FPosLigneRef += hauteurLigne + reste;
+  }
+  ABloc.FPosLigneRef +=
+      static_cast<int32_t>(static_cast<Extended>(taille) * options.FGonflageMargeTexteVertical);
+  return true;
+}
+
+int32_t TImprimableBulletin::EcrireTexteColonne(TCanvas& ACanvas, const TRect& APremiereLigne,
+                                                int32_t AGaucheSuite, int32_t ABas,
+                                                std::string_view ASeparateur, bool ATest,
+                                                const std::string& ATexte) const {
+  std::vector<std::string> lignes;
+  TDessinImp::DecomposerTexteAvecRetourChariot(ACanvas, ATexte, lignes, ASeparateur,
+                                               APremiereLigne.Right - APremiereLigne.Left);
+  if (!ATest && !lignes.empty())
+    TDessinImp::EcrireTexte(ACanvas, APremiereLigne, lignes.front(), KGauche, KCentre, true, ".");
+  if (lignes.size() <= 1) return 0;
+  std::string reste;
+  for (size_t i = 1; i < lignes.size(); ++i) {
+    if (i > 1) reste += ASeparateur;
+    reste += lignes[i];
+  }
+  return EcrireTexteMultiLigne(ACanvas,
+                               {AGaucheSuite, APremiereLigne.Bottom, APremiereLigne.Right, ABas},
+                               ASeparateur, 0, nullptr, ATest, KGauche, reste);
+}
+
+bool TImprimableBulletin::SansTextePied() const {
+  if (GetListeBulletin()->FBulletinVierge) return true;
+  for (uint32_t entree = 0; entree <= 6; ++entree)
+    if (!TexteAppreciationGenerale(entree).empty()) return false;
+  for (uint32_t entree = 1; entree <= 6; ++entree)
+    if (!TexteOrientation(entree, 1).empty()) return false;
+  return true;
+}
+
+bool TImprimableBulletin::EcrireZoneTexteDouble(TBlocImpression& ABloc, bool ATest,
+                                                const std::string& ATitreGauche,
+                                                std::string_view ASeparateur, bool AToujours,
+                                                const std::string& ATexteDroite,
+                                                const std::string& ATexteGauche,
+                                                const std::string& ATitreDroite) {
+  if (ATitreGauche.empty() && ATitreDroite.empty() && ATexteGauche.empty() &&
+      ATexteDroite.empty() && !AToujours)
+    return false;
+  const TOptionsBulletin& options = GetOptionsBulletin();
+  const bool titres = !SansBlancs(ATitreGauche).empty() || !SansBlancs(ATitreDroite).empty();
+  const bool textes = !SansBlancs(ATexteGauche).empty() || !SansBlancs(ATexteDroite).empty();
+  const bool regle =
+      (AToujours && !titres && !textes) || (options.FTracerLignes && SansTextePied());
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t taille = HauteurLignePied();
+  int32_t hauteurLigne = taille;
+  if (regle) hauteurLigne = std::max(hauteurLigne, ConvertisseurUnites().CentimetresEnPixelsY(0.4));
+  const auto rangee = [&] {
+    return RectReduitDesMarges(
+        {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
+         ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
+        true, false);
+  };
+  const auto gauche = [&](TRect ARangee) {
+    ARangee.Right = ARangee.Left + (ARangee.Right - ARangee.Left) / 2 - 10;
+    return ARangee;
+  };
+  const auto droite = [&](TRect ARangee) {
+    ARangee.Left += (ARangee.Right - ARangee.Left) / 2;
+    return ARangee;
+  };
+  if (titres) {
+    canvas.Font.Style = fsBold;
+    const TRect ligne = rangee();
+    if (!ATest && !ATitreGauche.empty())
+      TDessinImp::EcrireTexte(canvas, gauche(ligne), ATitreGauche, KGauche, KCentre, true, ".");
+    if (!ATest && !ATitreDroite.empty())
+      TDessinImp::EcrireTexte(canvas, droite(ligne), ATitreDroite, KGauche, KCentre, true, ".");
     ABloc.FPosLigneRef += hauteurLigne;
-    if (lignes.size() > 1) {
-      std::string reste;
-      for (size_t i = 1; i < lignes.size(); ++i) {
-        if (i > 1) reste += ASeparateur;
-        reste += lignes[i];
-      }
-      TRect suite = ligneCourante();
-      suite.Left += taille;
-      suite.Bottom = ABloc.FRect.Bottom;
-      ABloc.FPosLigneRef +=
-          EcrireTexteMultiLigne(canvas, suite, ASeparateur, 0, nullptr, ATest, KGauche, reste);
+  }
+  canvas.Font.Style = 0;
+  if (regle) {
+    const auto tracer = [&](int32_t ADebut) {
+      if (ATest || !options.FTracerLignes) return;
+      const TRect ligne = gauche(rangee());
+      TDessinImp::TracerTraitDeCouleur(canvas, ADebut, ligne.Bottom, ligne.Right, ligne.Bottom,
+                                       clGray, TypeStylePen::psDash);
+    };
+    tracer(gauche(rangee()).Left);
+    ABloc.FPosLigneRef += hauteurLigne;
+    if (GetOrientationCourante() == TPrinterOrientation::poPortrait) {
+      tracer(ABloc.FRect.Left + taille);
+      ABloc.FPosLigneRef += hauteurLigne;
     }
+  } else {
+    const TRect ligne = rangee();
+    const TRect colonneGauche = gauche(ligne);
+    const TRect colonneDroite = droite(ligne);
+    const int32_t resteGauche =
+        EcrireTexteColonne(canvas, colonneGauche, colonneGauche.Left + taille, ABloc.FRect.Bottom,
+                           ASeparateur, ATest, ATexteGauche);
+    const int32_t resteDroite =
+        EcrireTexteColonne(canvas, colonneDroite, colonneDroite.Left + taille, ABloc.FRect.Bottom,
+                           ASeparateur, ATest, ATexteDroite);
+    ABloc.FPosLigneRef += hauteurLigne + std::max(resteGauche, resteDroite);
   }
   ABloc.FPosLigneRef +=
       static_cast<int32_t>(static_cast<Extended>(taille) * options.FGonflageMargeTexteVertical);
@@ -962,86 +1113,12 @@ bool TImprimableBulletin::EcrireZoneTexte(TBlocImpression& ABloc, bool ATest,
 }
 
 void TImprimableBulletin::ImprimerSignataires(TBlocImpression& ABloc, bool ATest) {
-  TListeBulletin& liste = *GetListeBulletin();
-  const TypeInfosAffichageBulletin& affichage = liste.Affichage();
-  const TOptionsBulletin& options = GetOptionsBulletin();
-  TCanvas& canvas = ABloc.Canvas();
-  const int32_t hauteurSignature =
-      ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
-  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
-  const auto image = [](bool AAffichee,
-                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
-    if (!AAffichee || AOctets.empty()) return nullptr;
-    try {
-      return TImageJPEG::DeOctets(AOctets, 90);
-    } catch (const Exception&) {
-      // A signature that does not decode only loses its picture.
-      return nullptr;
-    }
-  };
-  const std::unique_ptr<TImageJPEG> signature =
-      image(FBulletin.AfficherSignature, identite.GetContenuJpegSignature());
-  const std::unique_ptr<TImageJPEG> coSignature =
-      image(FBulletin.AfficherCoSignature, identite.GetContenuJpegSignatureAdj());
-  const auto largeurImage = [&](const TImageJPEG* AImage) {
-    return AImage != nullptr && AImage->Hauteur() > 0
-               ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /
-                                      AImage->Hauteur())
-               : 0;
-  };
-  const bool nom = affichage.AffichageResponsable;
-  const bool coNom = FBulletin.AfficherNomCoSignataire;
-  canvas.Font.Style = fsBold;
-  int32_t largeur = std::max(largeurImage(signature.get()), largeurImage(coSignature.get()));
-  if (nom) largeur = std::max(largeur, canvas.TextExtent(affichage.InfoNomSignataire).cx);
-  if (coNom) largeur = std::max(largeur, canvas.TextExtent(FBulletin.NomCoSignataire).cx);
-  const bool blocSignataire = nom || FBulletin.AfficherSignature;
-  const bool blocCoSignataire = coNom || FBulletin.AfficherCoSignature;
-  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
-                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
-                                          true, false);
-  int32_t xSignataire = ligne.Left;
-  int32_t xCoSignataire = ligne.Left;
-  if (options.FAlignementSignature == 0) {
-    if (blocSignataire) xCoSignataire = ligne.Left + largeur + 100;
-  } else if (options.FAlignementSignature == 1) {
-    const int32_t milieu = (ligne.Left + ligne.Right) / 2;
-    xSignataire = blocCoSignataire ? milieu - largeur - 50 : milieu - largeur / 2;
-    xCoSignataire = blocSignataire ? milieu + 50 : milieu - largeur / 2;
-  } else {
-    xCoSignataire = ligne.Right - largeur;
-    xSignataire = blocCoSignataire ? ligne.Right - 2 * largeur - 100 : ligne.Right - largeur;
-  }
-  const int32_t hauteurLigne = HauteurLignePied();
-  if (!ATest) {
-    const auto ecrire = [&](int32_t AX, const std::string& ANom) {
-      TDessinImp::EcrireTexte(canvas,
-                              {AX, ABloc.FRect.Top + ABloc.FPosLigneRef, AX + largeur,
-                               ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
-                              ANom, KAlignCentre, KAlignCentre, false, "");
-    };
-    if (nom) ecrire(xSignataire, affichage.InfoNomSignataire);
-    if (coNom) ecrire(xCoSignataire, FBulletin.NomCoSignataire);
-  }
-  if (nom || coNom) ABloc.FPosLigneRef += hauteurLigne;
-  if (!FBulletin.AfficherSignature && !FBulletin.AfficherCoSignature) {
-    // Blank room to sign.
-    ABloc.FPosLigneRef += hauteurSignature;
-    return;
-  }
-  int32_t bas = ABloc.FPosLigneRef;
-  for (const auto& [AImage, AX] :
-       {std::pair{signature.get(), xSignataire}, std::pair{coSignature.get(), xCoSignataire}}) {
-    if (AImage == nullptr) continue;
-    const int32_t largeurPhoto = largeurImage(AImage);
-    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
-    const int32_t gauche = AX + (largeur - largeurPhoto) / 2;
-    if (!ATest)
-      DessinerImageSurCanvas(canvas, {gauche, haut, gauche + largeurPhoto, haut + hauteurSignature},
-                             clNone, &AImage->Octets());
-    bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
-  }
-  ABloc.FPosLigneRef = bas;
+  const TypeInfosAffichageBulletin& affichage = GetListeBulletin()->Affichage();
+  ImprimerSignatures(ABloc, ATest,
+                     {affichage.AffichageResponsable, affichage.InfoNomSignataire,
+                      FBulletin.AfficherNomCoSignataire, FBulletin.NomCoSignataire,
+                      FBulletin.AfficherSignature, FBulletin.AfficherCoSignature},
+                     HauteurLignePied());
 }
 
 void TImprimableBulletin::DessinerEvolution(TCanvas& ACanvas, const TRect& ARect,

@@ -45,9 +45,7 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // After the last service: the general averages row, or the notice of a card without
   // service. With ATest nothing is drawn and the line stays; the answer is the height.
   int32_t ImprimerPiedBulletin(TBlocImpression& ABloc, bool ATest);
-  // The footer zones the card shows; of the orientation zone only the council's proposal, the
-  // decisions and the effective orientation are laid out, and certificates, competences and
-  // internships not yet.
+  // The footer zones the card shows.
   TypeZonesPiedBulletin ZonesPiedAffichees() const;
   bool ZonePiedEncadree(TypeBlocsPiedDeBulletin AZone) const;
   // False for a zone painted white (the internships').
@@ -65,8 +63,38 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   // class on a class card.
   std::string TexteAppreciationGenerale(uint32_t AEntree) const;
   // The pupil's orientation of entry AEntree (1 to 6) and rank ARang: its label, speciality and
-  // option; empty when the entry is not shown or has no such row.
-  std::string TexteOrientation(uint32_t AEntree, uint32_t ARang) const;
+  // option; empty when the entry is not shown or has no such row. A family's wish adds its
+  // complement; with AReponse, the council's answer to that wish instead.
+  std::string TexteOrientation(uint32_t AEntree, uint32_t ARang, bool AReponse = false) const;
+  // Two titled texts side by side, each in half of the line; ruled under the left one when
+  // there is nothing to print. False when nothing was laid out.
+  bool EcrireZoneTexteDouble(TBlocImpression& ABloc, bool ATest, const std::string& ATitreGauche,
+                             std::string_view ASeparateur, bool AToujours,
+                             const std::string& ATexteDroite, const std::string& ATexteGauche,
+                             const std::string& ATitreDroite);
+  // A certificate line: its bold label and its value.
+  struct TypeLigneCertificat {
+    std::string Libelle;
+    std::string Valeur;
+  };
+  // The certificate lines of the pupil's card: computer literacy at each stage it was validated,
+  // road safety, first aid, as the template shows them.
+  std::vector<TypeLigneCertificat> LignesCertificats() const;
+  // One row of the competence table: the pillar, a language's subject, the validation date
+  // when the level counts as acquired.
+  struct TypeLigneCompetence {
+    bool EstPilierLVE = false;
+    std::string LibellePilier;
+    std::string LibMatiereLVE;
+    std::string LibResultat;
+  };
+  struct TypePalierCompetences {
+    std::string Libelle;
+    std::vector<TypeLigneCompetence> Lignes;
+  };
+  // The stages where the pupil has validations of the pillars the template shows, pillar by
+  // pillar; of the languages only the validation the exam takes.
+  std::vector<TypePalierCompetences> PaliersCompetences() const;
   // "count label" of each mention given to the class's pupils on the card's period, " - " between.
   std::string ResumeMentions(uint32_t AClasse, TDateTime ADebut, TDateTime AFin) const;
 
@@ -95,7 +123,20 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool AppreciationGeneraleAffichee(uint32_t AEntree) const;
   bool OrientationAffichee(uint32_t AEntree) const;
   void ImprimerOrientations(TBlocImpression& ABloc, bool ATest);
+  void ImprimerCertificats(TBlocImpression& ABloc, bool ATest);
+  // A table per stage: the pillar, the date it was validated.
+  void ImprimerCompetences(TBlocImpression& ABloc, bool ATest);
+  // Each internship of the card's period: its subject and company, then its referent teachers'
+  // and tutors' appraisals.
+  void ImprimerStages(TBlocImpression& ABloc, bool ATest);
   int32_t HauteurLignePied() const;
+  // The first line of ATexte in APremiereLigne, the rest below from AGaucheSuite; the height of
+  // that rest.
+  int32_t EcrireTexteColonne(TCanvas& ACanvas, const TRect& APremiereLigne, int32_t AGaucheSuite,
+                             int32_t ABas, std::string_view ASeparateur, bool ATest,
+                             const std::string& ATexte) const;
+  // A blank card, or one without any appraisal or orientation text.
+  bool SansTextePied() const;
   bool EstBulletinEleve() const;
   // The trend's picture centred in the cell; nothing for no trend.
   void DessinerEvolution(TCanvas& ACanvas, const TRect& ARect, TypeEvolution AEvolution) const;

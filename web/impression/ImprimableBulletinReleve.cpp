@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -20,8 +21,10 @@
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
+#include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
+#include "storage/images/ImageJPEG.h"
 #include "web/impression/CompteursAbsencesBulletin.h"
 
 namespace calvane {
@@ -348,6 +351,89 @@ void TListeBulletinReleve::CalculerHauteurCelluleBase(TBlocImpression& ABloc,
     }
   }
   FHauteurCelluleEnPixels = ConvertisseurUnites().CentimetresEnPixelsY(hauteur / 10);
+}
+
+void TImprimableBulletinReleve::ImprimerSignatures(TBlocImpression& ABloc, bool ATest,
+                                                   const TypeSignatures& ASignatures,
+                                                   int32_t AHauteurLigne) {
+  const TOptionsBulletinReleve& options = GetOptionsBulletinReleve();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t hauteurSignature =
+      ConvertisseurUnites().CentimetresEnPixelsY(options.FHauteurSignature / 10.0);
+  auto& identite = ParametresDeBase<TParametresIdentite>(BaseMrv());
+  const auto image = [](bool AAffichee,
+                        const std::vector<uint8_t>& AOctets) -> std::unique_ptr<TImageJPEG> {
+    if (!AAffichee || AOctets.empty()) return nullptr;
+    try {
+      return TImageJPEG::DeOctets(AOctets, 90);
+    } catch (const Exception&) {
+      // A signature that does not decode only loses its picture.
+      return nullptr;
+    }
+  };
+  const std::unique_ptr<TImageJPEG> signature =
+      image(ASignatures.Signature, identite.GetContenuJpegSignature());
+  const std::unique_ptr<TImageJPEG> coSignature =
+      image(ASignatures.CoSignature, identite.GetContenuJpegSignatureAdj());
+  const auto largeurImage = [&](const TImageJPEG* AImage) {
+    return AImage != nullptr && AImage->Hauteur() > 0
+               ? static_cast<int32_t>(static_cast<int64_t>(hauteurSignature) * AImage->Largeur() /
+                                      AImage->Hauteur())
+               : 0;
+  };
+  const bool nom = ASignatures.Nom;
+  const bool coNom = ASignatures.CoNom;
+  canvas.Font.Style = fsBold;
+  int32_t largeur = std::max(largeurImage(signature.get()), largeurImage(coSignature.get()));
+  if (nom) largeur = std::max(largeur, canvas.TextExtent(ASignatures.NomSignataire).cx);
+  if (coNom) largeur = std::max(largeur, canvas.TextExtent(ASignatures.NomCoSignataire).cx);
+  const bool blocSignataire = nom || ASignatures.Signature;
+  const bool blocCoSignataire = coNom || ASignatures.CoSignature;
+  const TRect ligne = RectReduitDesMarges({ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                           ABloc.FRect.Right, ABloc.FRect.Bottom},
+                                          true, false);
+  int32_t xSignataire = ligne.Left;
+  int32_t xCoSignataire = ligne.Left;
+  if (options.FAlignementSignature == 0) {
+    if (blocSignataire) xCoSignataire = ligne.Left + largeur + 100;
+  } else if (options.FAlignementSignature == 1) {
+    const int32_t milieu = (ligne.Left + ligne.Right) / 2;
+    xSignataire = blocCoSignataire ? milieu - largeur - 50 : milieu - largeur / 2;
+    xCoSignataire = blocSignataire ? milieu + 50 : milieu - largeur / 2;
+  } else {
+    xCoSignataire = ligne.Right - largeur;
+    xSignataire = blocCoSignataire ? ligne.Right - 2 * largeur - 100 : ligne.Right - largeur;
+  }
+  const int32_t hauteurLigne = AHauteurLigne;
+  if (!ATest) {
+    const auto ecrire = [&](int32_t AX, const std::string& ANom) {
+      TDessinImp::EcrireTexte(canvas,
+                              {AX, ABloc.FRect.Top + ABloc.FPosLigneRef, AX + largeur,
+                               ABloc.FRect.Top + ABloc.FPosLigneRef + hauteurLigne},
+                              ANom, KAlignCentre, KAlignCentre, false, "");
+    };
+    if (nom) ecrire(xSignataire, ASignatures.NomSignataire);
+    if (coNom) ecrire(xCoSignataire, ASignatures.NomCoSignataire);
+  }
+  if (nom || coNom) ABloc.FPosLigneRef += hauteurLigne;
+  if (!ASignatures.Signature && !ASignatures.CoSignature) {
+    // Blank room to sign.
+    ABloc.FPosLigneRef += hauteurSignature;
+    return;
+  }
+  int32_t bas = ABloc.FPosLigneRef;
+  for (const auto& [AImage, AX] :
+       {std::pair{signature.get(), xSignataire}, std::pair{coSignature.get(), xCoSignataire}}) {
+    if (AImage == nullptr) continue;
+    const int32_t largeurPhoto = largeurImage(AImage);
+    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef;
+    const int32_t gauche = AX + (largeur - largeurPhoto) / 2;
+    if (!ATest)
+      DessinerImageSurCanvas(canvas, {gauche, haut, gauche + largeurPhoto, haut + hauteurSignature},
+                             clNone, &AImage->Octets());
+    bas = std::max(bas, ABloc.FPosLigneRef + hauteurSignature);
+  }
+  ABloc.FPosLigneRef = bas;
 }
 
 }  // namespace calvane

@@ -89,6 +89,20 @@ class TImprimableBulletinReleve : public TImprimableListeMrv {
   bool EcrireTexteReduitDansRect(TBlocImpression& ABloc, const TRect& ARect, bool AAvecMarges,
                                  int32_t ATailleMin, std::string_view ATexte);
 
+  // Who signs a card or a transcript and what of them it shows.
+  struct TypeSignatures {
+    bool Nom = false;
+    std::string NomSignataire;
+    bool CoNom = false;
+    std::string NomCoSignataire;
+    bool Signature = false;
+    bool CoSignature = false;
+  };
+  // The names on a row of AHauteurLigne, placed by the options' alignment, then the signature
+  // pictures at the options' height, or blank room to sign without any picture asked.
+  void ImprimerSignatures(TBlocImpression& ABloc, bool ATest, const TypeSignatures& ASignatures,
+                          int32_t AHauteurLigne);
+
   int32_t FHauteurBlocContenuCourant = 0;
 
  private:

@@ -11,6 +11,7 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
@@ -609,8 +610,6 @@ void TImprimableReleve::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) 
   const TOptionsReleve& options = GetOptionsReleve();
   const TypeEsthetiqueReleve& esthetique = modele.EsthetiqueReleve[BPR_VieScolaire];
   TCanvas& canvas = ABloc.Canvas();
-  const int32_t pied = options.FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
-  ABloc.FPosLigneRef += pied / 2;
   const int32_t depart = ABloc.FPosLigneRef;
   auto ecrire = [&](bool ASimulation) {
     Police(canvas, true);
@@ -633,7 +632,89 @@ void TImprimableReleve::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) 
     ecrire(false);
     ABloc.FPosLigneRef = depart;
   }
-  ABloc.FPosLigneRef = depart + hauteur + pied / 2;
+  ABloc.FPosLigneRef = depart + hauteur;
+}
+
+void TImprimableReleve::ImprimerAppreciationGenerale(TBlocImpression& ABloc, bool ATest) {
+  TListeReleve& liste = *GetListeReleve();
+  const TypeMaquetteReleve& modele = liste.Affichage().InfosReleve.Maquette;
+  const TOptionsReleve& options = GetOptionsReleve();
+  const TypeEsthetiqueReleve& esthetique = modele.EsthetiqueReleve[BPR_Appreciation];
+  auto& appreciations = TableDeBase<TXiAppreciation>(BaseMrv());
+  const uint32_t numero = appreciations.ChercherAppreciation(liste.FInfosSource.FNumeroEleve,
+                                                             liste.FInfosSource.FNumeroClasse, 0,
+                                                             liste.FInfosSource.FNumeroPeriode, 0);
+  const std::string texte = numero != 0 ? appreciations.Donnees(numero).Intitule : std::string();
+  TCanvas& canvas = ABloc.Canvas();
+  const int32_t pied = options.FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  const int32_t depart = ABloc.FPosLigneRef;
+  const std::string libelle = "Appréciation générale : ";
+  auto ecrire = [&](bool ASimulation) {
+    canvas.Font.Nom = options.FPoliceAppreciations.FNom;
+    canvas.Font.Hauteur = -pied;
+    canvas.Font.Style = fsBold;
+    canvas.Font.Couleur =
+        !ASimulation && !EstNoirEtBlanc() ? CouleurTexteSurFond(esthetique.CouleurFond) : clBlack;
+    const int32_t haut = ABloc.FRect.Top + ABloc.FPosLigneRef + options.FMargesTexte.HautEnPixels();
+    const TRect ligne =
+        RectReduitDesMarges({ABloc.FRect.Left, haut, ABloc.FRect.Right, haut + pied}, true, false);
+    if (!ASimulation)
+      TDessinImp::EcrireTexte(canvas, ligne, libelle, KReleveGauche, KAlignCentre, true, ".");
+    const int32_t debut = std::min(ligne.Right, ligne.Left + canvas.TextWidth(libelle));
+    int32_t hauteur = pied;
+    if (!SansBlancs(texte).empty()) {
+      canvas.Font.Style = 0;
+      hauteur = EcrireTexteMultiLigne(canvas, {debut, ligne.Top, ligne.Right, ABloc.FRect.Bottom},
+                                      " ", 0, nullptr, ASimulation, KReleveGauche, texte);
+    }
+    return options.FMargesTexte.HautEnPixels() + hauteur + options.FMargesTexte.BasEnPixels();
+  };
+  const int32_t hauteur = ecrire(true);
+  if (!ATest) {
+    const TRect zone{ABloc.FRect.Left, ABloc.FRect.Top + depart, ABloc.FRect.Right,
+                     ABloc.FRect.Top + depart + hauteur};
+    if (!EstNoirEtBlanc()) TDessinImp::PeindreRect(canvas, zone, esthetique.CouleurFond);
+    if (esthetique.AvecCadre) TDessinImp::EncadrerRect(canvas, zone, impTraitCadre);
+    ecrire(false);
+  }
+  ABloc.FPosLigneRef = depart + hauteur;
+}
+
+void TImprimableReleve::ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest) {
+  const TypeMaquetteReleve& modele = GetListeReleve()->Affichage().InfosReleve.Maquette;
+  const bool vieScolaire = modele.AfficherAbsence || modele.AfficherHCoursManquees ||
+                           modele.AfficherAbsenceInjustifiees || modele.AfficherRetard ||
+                           modele.AfficherPunition || modele.AfficherSanction;
+  const bool appreciation = modele.AfficherAppreciationPiedDeReleve;
+  const bool signatures = modele.AfficherNomSignataire || modele.AfficherSignature ||
+                          modele.AfficherNomCoSignataire || modele.AfficherCoSignature;
+  if (!vieScolaire && !appreciation && !signatures) return;
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const int32_t demiLigne = GetOptionsReleve().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 20;
+  ABloc.FPosLigneRef += demiLigne;
+  if (vieScolaire) {
+    ImprimerVieScolaire(ABloc, ATest);
+    ABloc.FPosLigneRef += demiLigne;
+  }
+  if (appreciation) {
+    ImprimerAppreciationGenerale(ABloc, ATest);
+    ABloc.FPosLigneRef += demiLigne;
+  }
+  if (signatures) {
+    const TOptionsReleve& options = GetOptionsReleve();
+    canvas.Font.Nom = options.FPoliceAppreciations.FNom;
+    canvas.Font.Hauteur = -2 * demiLigne;
+    canvas.Font.Couleur = clBlack;
+    ABloc.FPosLigneRef += options.FMargesTexte.HautEnPixels();
+    ImprimerSignatures(
+        ABloc, ATest,
+        {modele.AfficherNomSignataire, modele.NomSignataire, modele.AfficherNomCoSignataire,
+         modele.NomCoSignataire, modele.AfficherSignature, modele.AfficherCoSignature},
+        2 * demiLigne);
+    ABloc.FPosLigneRef += options.FMargesTexte.BasEnPixels() + demiLigne;
+  }
+  canvas.Font = police;
 }
 
 int32_t TImprimableReleve::ImprimerPiedReleve(TBlocImpression& ABloc, bool ATest) {
@@ -662,7 +743,22 @@ int32_t TImprimableReleve::ImprimerPiedReleve(TBlocImpression& ABloc, bool ATest
       if (!ATest) ImprimerMoyennesGenerales(ABloc);
       ABloc.FPosLigneRef += liste->GetHauteurLigne();
     }
-    ImprimerVieScolaire(ABloc, ATest);
+    if (!ATest && !GetOptionsReleve().FRemonterPied) {
+      // The blocks are pushed down so that the last one ends at the bottom of the page.
+      const int32_t haut = ABloc.FPosLigneRef;
+      ImprimerBlocsPied(ABloc, true);
+      const int32_t vide = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+      ABloc.FPosLigneRef = haut;
+      if (vide > 0) {
+        if (FRapport->Options().FDebugTrace)
+          TTraceDebug::TraceZone(canvas,
+                                 {ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef,
+                                  ABloc.FRect.Right, ABloc.FRect.Top + ABloc.FPosLigneRef + vide},
+                                 clGreen, "Debug place vide");
+        ABloc.FPosLigneRef += vide;
+      }
+    }
+    ImprimerBlocsPied(ABloc, ATest);
   }
   const int32_t hauteur = ABloc.FPosLigneRef - depart;
   if (ATest) ABloc.FPosLigneRef = depart;

@@ -100,6 +100,12 @@ class TImprimableReleve : public TImprimableBulletinReleve {
   void ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage);
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);
   void ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest);
+  // The pupil's general appraisal of the period after its label, painted and framed as the
+  // template says.
+  void ImprimerAppreciationGenerale(TBlocImpression& ABloc, bool ATest);
+  // The school life, the general appraisal and the signatures, each between half rows of the
+  // appraisal font.
+  void ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest);
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   // The average columns before the grades, in the line's cell order.

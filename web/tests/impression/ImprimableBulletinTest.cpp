@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,13 @@
 #include "printing/reports/OptionsBulletinReleve.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -27,6 +36,11 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/ImprimableBulletin.h"
 #include "web/impression/RapportMrv.h"
@@ -797,6 +811,630 @@ TEST_F(ImprimableBulletinTest, AClassOfThirtyGivesThirtyDocumentsInSourceOrder) 
   const fs::path page = image.string() + "-1.png";
   ASSERT_TRUE(fs::exists(page)) << page;
   EXPECT_GT(fs::file_size(page), 1000u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's second-term card, graded in maths, showing only the family's request; its wishes are
+// made by each test.
+class DemandesFamilleTest : public ImprimableBulletinTest {
+ protected:
+  DemandesFamilleTest() {
+    TypeOrientation seconde;
+    seconde.Libelle = "Seconde générale";
+    FGenerale = Table<TXiOrientation>().Creer(seconde);
+    TypeOrientation pro;
+    pro.Libelle = "Seconde professionnelle";
+    FPro = Table<TXiOrientation>().Creer(pro);
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    for (uint32_t genre = CO_DemandeFamilleT2; genre <= CO_OrientationEffective; ++genre)
+      modele.OrientationVisible[static_cast<TypeGenreOrientation>(genre)] =
+          genre == CO_DemandeFamilleT2;
+    modele.EsthetiqueBulletin[BPB_Orientation] = {false, clWhite};
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A,
+         N(14));
+    Periode(T(1));
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroService = FServiceT;
+    appreciation.NumeroPeriodeNotation = T(1);
+    appreciation.Rang = 1;
+    appreciation.Intitule = "Régulier";
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+  uint32_t Voeu(uint32_t AOrdre, uint32_t AOrientation, std::string AComplement,
+                TypeAvisOrientation AAvis = AVO_Aucun, std::string AAvisDetaille = {}) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = CO_DemandeFamilleT2;
+    ligne.Ordre = AOrdre;
+    ligne.NumeroOrientation = AOrientation;
+    ligne.Commentaire = std::move(AComplement);
+    ligne.AvisConseil = AAvis;
+    ligne.AvisDetaille = std::move(AAvisDetaille);
+    return Table<TXiOrientationEleve>().Creer(ligne);
+  }
+  // The journal's text lines ending with ATexte.
+  static std::vector<std::pair<int32_t, int32_t>> Positions(const essai::TypeJournal& AJournal,
+                                                            const std::string& ATexte) {
+    std::vector<std::pair<int32_t, int32_t>> positions;
+    for (const std::string& ligne : AJournal) {
+      int32_t x = 0, y = 0;
+      if (ligne.starts_with("Texte ") && ligne.ends_with(" " + ATexte) &&
+          std::sscanf(ligne.c_str(), "Texte %d,%d", &x, &y) == 2)
+        positions.emplace_back(x, y);
+    }
+    return positions;
+  }
+
+  uint32_t FGenerale = 0;
+  uint32_t FPro = 0;
+};
+
+TEST_F(DemandesFamilleTest, WishAndAnswerTextsOfAFamilysRequest) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  Voeu(2, FPro, "", AVO_Aucun, "à revoir");
+  Voeu(3, FPro, "", AVO_Reserve);
+  Voeu(4, 0, "sans orientation", AVO_Favorable, "ignoré");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  const struct {
+    uint32_t Ordre;
+    const char* Voeu;
+    const char* Reponse;
+  } cas[] = {
+      {1, "Seconde générale - en internat", "Favorable - dossier solide"},
+      // No opinion: the detailed one alone.
+      {2, "Seconde professionnelle", "à revoir"},
+      {3, "Seconde professionnelle", "Réservé"},
+      // A wish naming no orientation has neither complement nor answer.
+      {4, "", ""},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(FImprimable->TexteOrientation(CO_DemandeFamilleT2, c.Ordre), c.Voeu) << c.Ordre;
+    EXPECT_EQ(FImprimable->TexteOrientation(CO_DemandeFamilleT2, c.Ordre, true), c.Reponse)
+        << c.Ordre;
+  }
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Orientation));
+  EXPECT_EQ(FImprimable->TexteOrientation(CO_AvisConseil, 1, true), "")
+      << "only the family's requests have an answer";
+}
+
+TEST_F(DemandesFamilleTest, EachWishPrintsBesideItsAnswerUnderTheTwoTitles) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  Voeu(2, FPro, "");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  journal->clear();
+  const int32_t imprime = FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(imprime, mesure);
+
+  const auto titre = Positions(*journal, "Demande de la famille");
+  const auto titreReponse = Positions(*journal, "Réponse du chef d'établissement");
+  const auto premier = Positions(*journal, "(1): Seconde générale - en internat");
+  const auto reponse = Positions(*journal, "Favorable - dossier solide");
+  const auto second = Positions(*journal, "(2): Seconde professionnelle");
+  ASSERT_EQ(titre.size(), 1u);
+  ASSERT_EQ(titreReponse.size(), 1u) << "the answers' title once, on the first rank";
+  ASSERT_EQ(premier.size(), 1u);
+  ASSERT_EQ(reponse.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(titre[0].second, titreReponse[0].second) << "both titles on one row";
+  EXPECT_GT(premier[0].second, titre[0].second) << "the wishes under their title";
+  EXPECT_EQ(premier[0].second, reponse[0].second) << "a wish beside its answer";
+  EXPECT_EQ(premier[0].first, titre[0].first);
+  EXPECT_EQ(reponse[0].first, titreReponse[0].first);
+  EXPECT_GT(reponse[0].first, (bloc.FRect.Left + bloc.FRect.Right) / 2 - 200)
+      << "the answers in the right half";
+  EXPECT_LT(titre[0].first, (bloc.FRect.Left + bloc.FRect.Right) / 2);
+  EXPECT_GT(second[0].second, premier[0].second);
+  EXPECT_EQ(second[0].first, premier[0].first);
+}
+
+TEST_F(DemandesFamilleTest, ASingleWishHasNoRankAndNoAnswerTitleWithoutAnswer) {
+  Voeu(1, FGenerale, "");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(Positions(*journal, "Seconde générale").size(), 1u);
+  EXPECT_TRUE(Positions(*journal, "(1): Seconde générale").empty());
+  EXPECT_TRUE(Positions(*journal, "Réponse du chef d'établissement").empty());
+}
+
+TEST_F(DemandesFamilleTest, ALongWishRunsOnWithinItsHalfOfTheLine) {
+  const uint32_t voeu = Voeu(1, FGenerale, "", AVO_Favorable, "oui");
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t court = FImprimable->ImprimerPiedBulletin(bloc, true);
+  TypeOrientationEleve ligne = Table<TXiOrientationEleve>().Donnees(voeu);
+  for (int i = 0; i < 40; ++i) ligne.Commentaire += "internat ";
+  Table<TXiOrientationEleve>().Modifier(voeu, ligne);
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  EXPECT_GT(mesure, court) << "the rest of the wish takes rows";
+  journal->clear();
+  EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), mesure);
+  const int32_t milieu = (bloc.FRect.Left + bloc.FRect.Right) / 2;
+  size_t lignesVoeu = 0;
+  for (const std::string& entree : *journal) {
+    int32_t x = 0, y = 0;
+    if (!entree.starts_with("Texte ") || entree.find("internat") == std::string::npos) continue;
+    ASSERT_EQ(std::sscanf(entree.c_str(), "Texte %d,%d", &x, &y), 2);
+    ++lignesVoeu;
+    EXPECT_LT(x + canvas.TextWidth(entree.substr(entree.find(' ', 6) + 1)), milieu) << entree;
+  }
+  EXPECT_GT(lignesVoeu, 2u);
+}
+
+TEST_F(DemandesFamilleTest, ACardWithoutTextsIsRuledUnderTheWishesOnly) {
+  FImprimable->GetOptionsBulletin().FTracerLignes = true;
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  const int32_t milieu = (bloc.FRect.Left + bloc.FRect.Right) / 2;
+  size_t traits = 0;
+  for (const std::string& ligne : *journal) {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(ligne.c_str(), "Trait %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4 ||
+        std::count(ligne.begin(), ligne.end(), ' ') != 2)
+      continue;
+    ++traits;
+    EXPECT_LT(x2, milieu) << ligne;
+    EXPECT_EQ(y1, y2) << ligne;
+  }
+  EXPECT_EQ(traits, 2u) << "two rows in portrait, under the first wish";
+
+  Voeu(1, FGenerale, "");
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  journal->clear();
+  FImprimable->ImprimerPiedBulletin(bloc, false);
+  EXPECT_EQ(std::count_if(journal->begin(), journal->end(),
+                          [](const std::string& A) {
+                            return A.starts_with("Trait ") &&
+                                   std::count(A.begin(), A.end(), ' ') == 2;
+                          }),
+            0)
+      << "a card with a wish is not ruled";
+}
+
+TEST_F(DemandesFamilleTest, TheDownloadedCardShowsTheWishAndItsAnswer) {
+  Voeu(1, FGenerale, "en internat", AVO_Favorable, "dossier solide");
+  const std::string texte = Texte(Pdf());
+  const size_t titre = texte.find("Demande de la famille");
+  ASSERT_NE(titre, std::string::npos) << texte;
+  const size_t voeu = texte.find("Seconde générale - en internat");
+  ASSERT_NE(voeu, std::string::npos) << texte;
+  EXPECT_LT(titre, voeu);
+  EXPECT_NE(texte.find("Réponse du chef d'établissement"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Favorable - dossier solide"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's first-term card showing no general appraisal, no school life and no orientation.
+class ZonesEleveTest : public ImprimableBulletinTest {
+ protected:
+  ZonesEleveTest() {
+    Noter();
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    for (uint32_t i = 0; i < 8; ++i)
+      modele.AppreciationsGenerales[static_cast<TypeAppreciationGenerale>(i)] = {};
+    modele.AfficherAbsences_Pied = modele.AfficherAbsencesInjustifiees_Pied = false;
+    modele.AfficherRetards_Pied = modele.AfficherHCoursManquees_Pied = false;
+    for (uint32_t zone = BPB_VieScolaire; zone <= BPB_Signataire; ++zone)
+      modele.EsthetiqueBulletin[static_cast<TypeBlocsPiedDeBulletin>(zone)] = {false, clWhite};
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  }
+  void Modele(const std::function<void(TypeBulletin&)>& AModifier) {
+    TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    AModifier(modele);
+    Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  }
+  // The texts the footer zones draw, in order.
+  std::vector<std::string> TextesPied() {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    bloc.FPosLigneRef = 1000;
+    const int32_t avant = FImprimable->ImprimerPiedBulletin(bloc, true);
+    journal->clear();
+    EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), avant)
+        << "measured by the code that prints";
+    std::vector<std::string> textes;
+    for (const std::string& ligne : *journal) {
+      if (!ligne.starts_with("Texte ")) continue;
+      const std::string texte = ligne.substr(ligne.find(' ', 6) + 1);
+      if (texte != "Moyennes générales" &&
+          texte.find_first_not_of("0123456789.") != std::string::npos)
+        textes.push_back(texte);
+    }
+    return textes;
+  }
+};
+
+TEST_F(ZonesEleveTest, CertificatesPrintEachStageOfComputerLiteracyThenRoadSafetyThenFirstAid) {
+  auto& piliers = Table<TXiPilierDeCompetence>();
+  uint32_t pilier = piliers.PilierINFCOM();
+  if (pilier == 0) {
+    TypePilierDeCompetence informatique = piliers.NouvelArticle();
+    informatique.Code = "INFCOM";
+    informatique.Libelle = "Maîtrise des techniques usuelles";
+    pilier = piliers.Creer(informatique);
+  }
+  auto& paliers = Table<TXiPalier>();
+  // The base may hold the stages already.
+  const auto palierDeCode = [&](const char* ACode, const char* ALibelle, int32_t AOrdre) {
+    if (const uint32_t numero = paliers.ChercherParCode(ACode)) return numero;
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Libelle = ALibelle;
+    palier.Code = ACode;
+    palier.Ordre = AOrdre;
+    return paliers.Creer(palier);
+  };
+  palierDeCode("P1", "Palier 1", 1);
+  const uint32_t palier2 = palierDeCode("P2", "Palier 2", 2);
+  TypeNiveauDAcquisition acquis = Table<TXiNiveauDAcquisition>().NouvelArticle();
+  acquis.Libelle = "Acquis";
+  const uint32_t niveau = Table<TXiNiveauDAcquisition>().Creer(acquis);
+  TypeRelationElevePilierDeCompetence validation =
+      Table<TXiRelationElevePilierDeCompetence>().NouvelArticle();
+  validation.NumeroEleve = FEleve3A;
+  validation.NumeroPilierDeCompetence = pilier;
+  validation.NumeroPalier = palier2;
+  validation.NumeroNiveauDAcquisition = niveau;
+  Table<TXiRelationElevePilierDeCompetence>().Creer(validation);
+  TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+  martin.ASSR1 = TE_Oui;
+  martin.PSC1 = TE_Oui;
+  Table<TXiEleve>().Modifier(FEleve3A, martin);
+  Modele([](TypeBulletin& AModele) {
+    AModele.B2I.Affiche = AModele.ASSR.Affiche = AModele.AFPS.Affiche = true;
+    AModele.ASSR.IntituleBulletin = "ASSR";
+    AModele.AFPS.IntituleBulletin = "PSC1";
+  });
+  EXPECT_EQ(TextesPied(),
+            (std::vector<std::string>{
+                "Brevet Informatique et Internet " + paliers.GetLibelle(palier2) + " : ", "Acquis",
+                "ASSR : ", "de l'ASSR 1", "PSC1 : ", "Délivrée"}))
+      << "no line for the first stage, where nothing was validated";
+
+  Modele([](TypeBulletin& AModele) { AModele.B2I.Affiche = AModele.AFPS.Affiche = false; });
+  EXPECT_EQ(TextesPied(), (std::vector<std::string>{"ASSR : ", "de l'ASSR 1"}));
+  Modele([](TypeBulletin& AModele) { AModele.ASSR.Affiche = false; });
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Certificat));
+}
+
+TEST_F(ZonesEleveTest, ACertificatesValueStartsAfterItsLabelAndTheTextMargins) {
+  Modele([](TypeBulletin& AModele) {
+    AModele.ASSR.Affiche = true;
+    AModele.ASSR.IntituleBulletin = "Attestation de sécurité routière";
+  });
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  ASSERT_TRUE(FImprimable->ImprimerZonesPied(bloc, false));
+  int32_t xLibelle = -1, yLibelle = -1, xValeur = -1, yValeur = -1;
+  for (const std::string& ligne : *journal) {
+    if (ligne.ends_with(" Attestation de sécurité routière : "))
+      std::sscanf(ligne.c_str(), "Texte %d,%d", &xLibelle, &yLibelle);
+    if (ligne.ends_with(" Aucune")) std::sscanf(ligne.c_str(), "Texte %d,%d", &xValeur, &yValeur);
+  }
+  ASSERT_GE(xLibelle, 0);
+  ASSERT_GE(xValeur, 0) << "a pupil without certificate reads Aucune";
+  EXPECT_EQ(yLibelle, yValeur);
+  canvas.Font.Style = fsBold;
+  canvas.Font.Hauteur =
+      -FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  const TMarges& marges = FImprimable->GetOptionsBulletin().FMargesTexte;
+  EXPECT_EQ(xValeur, xLibelle + canvas.TextWidth("Attestation de sécurité routière : ") +
+                         marges.GaucheEnPixels() + marges.DroiteEnPixels());
+}
+
+// An internship of the first term in a garage, followed by a referent teacher and a tutor, and
+// one of the second term.
+class StagesTest : public ZonesEleveTest {
+ protected:
+  StagesTest() {
+    TypeEntreprise entreprise = Table<TXiEntreprise>().NouvelArticle();
+    entreprise.RaisonSociale = "Garage Martin";
+    const uint32_t garage = Table<TXiEntreprise>().Creer(entreprise);
+    TypeSujetDeStage sujet = Table<TXiSujetDeStage>().NouvelArticle();
+    sujet.Libelle = "Mécanique";
+    const uint32_t mecanique = Table<TXiSujetDeStage>().Creer(sujet);
+    TypeStage stage = Table<TXiStage>().NouvelArticle();
+    stage.NumeroEleve = FEleve3A;
+    stage.NumeroEntreprise = garage;
+    stage.NumeroSujetDeStage = mecanique;
+    FStage = Table<TXiStage>().Creer(stage);
+    const uint32_t plusTard = Table<TXiStage>().Creer(stage);
+    Table<TXiRelationStagePeriodeNotation>().Creer(
+        TypeRelationStagePeriodeNotation{0, FStage, T(0)});
+    Table<TXiRelationStagePeriodeNotation>().Creer(
+        TypeRelationStagePeriodeNotation{0, plusTard, T(1)});
+    TypeMaitreDeStage maitre = Table<TXiMaitreDeStage>().NouvelArticle();
+    maitre.Nom = "LEGRAND";
+    maitre.Prenoms = "Paul";
+    maitre.NumeroEntreprise = garage;
+    maitre.Ident = 77;
+    const uint32_t tuteur = Table<TXiMaitreDeStage>().TCustomXi::Creer(&maitre);
+    TypeRelationStageMaitreDeStage suivi;
+    suivi.NumeroStage = FStage;
+    suivi.NumeroMaitreDeStage = tuteur;
+    suivi.Appreciation = "Sérieux";
+    Table<TXiRelationStageMaitreDeStage>().Creer(suivi);
+    TypeRelationStageProfesseur referent;
+    referent.NumeroStage = FStage;
+    referent.NumeroProfesseur = FTitulaire;
+    referent.Appreciation = "Bon stage";
+    Table<TXiRelationStageProfesseur>().Creer(referent);
+  }
+  void Afficher(bool ASujet, bool AEntreprise, bool AProfesseur, bool ATuteur) {
+    Modele([&](TypeBulletin& AModele) {
+      AModele.AfficherInfosGeneralesStages = ASujet;
+      AModele.AfficherEntrepriseStage = AEntreprise;
+      AModele.AfficherAppreciationsProfReferents = AProfesseur;
+      AModele.AfficherAppreciationsMDS = ATuteur;
+    });
+  }
+  uint32_t FStage = 0;
+};
+
+TEST_F(StagesTest, TheTermsInternshipNamesItsSubjectAndCompanyThenItsFollowersAppraisals) {
+  Afficher(true, true, true, true);
+  const std::vector<std::string> textes = TextesPied();
+  // The second term's internship is not the card's.
+  ASSERT_EQ(textes.size(), 5u) << ::testing::PrintToString(textes);
+  EXPECT_EQ(textes[0], "Stage Mécanique chez Garage Martin") << "a title alone, without colon";
+  EXPECT_TRUE(textes[1].ends_with("Titulaire (Professeur référent) : ")) << textes[1];
+  EXPECT_EQ(textes[2], "Bon stage");
+  EXPECT_TRUE(textes[3].ends_with("(Maître de stage) : ")) << textes[3];
+  EXPECT_NE(textes[3].find("LEGRAND"), std::string::npos) << textes[3];
+  EXPECT_EQ(textes[4], "Sérieux");
+}
+
+TEST_F(StagesTest, TheTemplatesSwitchesChooseWhatTheInternshipShows) {
+  const struct {
+    bool Sujet, Entreprise, Professeur, Tuteur;
+    std::vector<std::string> Attendu;
+  } cas[] = {
+      {true, false, false, false, {"Stage Mécanique"}},
+      {false, true, false, false, {"Stage Garage Martin"}},
+      // Without subject nor company the appraisals still come under the word alone.
+      {false, false, false, true, {"Stage", "", "Sérieux"}},
+  };
+  for (const auto& c : cas) {
+    Afficher(c.Sujet, c.Entreprise, c.Professeur, c.Tuteur);
+    std::vector<std::string> textes = TextesPied();
+    // The tutor's name is the formatter's.
+    if (textes.size() == 3 && textes[1].ends_with(" (Maître de stage) : ")) textes[1].clear();
+    EXPECT_EQ(textes, c.Attendu) << c.Sujet << c.Entreprise << c.Professeur << c.Tuteur;
+  }
+  Afficher(false, false, false, false);
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Stages));
+}
+
+TEST_F(StagesTest, TheDownloadedCardShowsTheInternship) {
+  Afficher(true, true, true, true);
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Stage Mécanique chez Garage Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Bon stage"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Sérieux"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Martin's validations at the second stage: French, acquired on 12 May 2026; maths, not acquired
+// yet; English, the language his exam takes, acquired; Spanish, not taken.
+class CompetencesTest : public ZonesEleveTest {
+ protected:
+  CompetencesTest() {
+    auto& paliers = Table<TXiPalier>();
+    FPalier = paliers.ChercherParCode("P2");
+    if (FPalier == 0) {
+      TypePalier palier = paliers.NouvelArticle();
+      palier.Libelle = "Palier 2";
+      palier.Code = "P2";
+      palier.Ordre = 2;
+      FPalier = paliers.Creer(palier);
+    }
+    const uint32_t francais = Pilier("LANGFRANC", "Maîtrise de la langue française", 0);
+    const uint32_t langue = Pilier("LVE-A2", "Pratique d'une langue vivante étrangère", 2);
+    const uint32_t maths = Pilier("MATH", "Mathématiques et culture scientifique", 1);
+    // The base may hold the official levels already.
+    auto& niveaux = Table<TXiNiveauDAcquisition>();
+    const auto niveau = [&](TypeOrigineCreationNiveauDAcquisition AOrigine, const char* ALibelle) {
+      if (const uint32_t numero = niveaux.NiveauDOrigineCreation(AOrigine)) return numero;
+      TypeNiveauDAcquisition ligne = niveaux.NouvelArticle();
+      ligne.Libelle = ALibelle;
+      ligne.OrigineCreation = AOrigine;
+      ligne.Ordre = 100 + AOrigine;
+      return niveaux.Creer(ligne);
+    };
+    const uint32_t acquis = niveau(OCNDA_Acquis, "Acquis");
+    const uint32_t enCours = niveau(OCNDA_EnCoursAcquisition, "En cours");
+    const uint32_t anglais = Service(GS_Matiere, NouvelleMatiere("Anglais"), FAutre, F3A, 0, 0);
+    const uint32_t espagnol = Service(GS_Matiere, NouvelleMatiere("Espagnol"), FAutre, F3A, 0, 0);
+    const TDateTime mai = EncoderDate(2026, 5, 12);
+    Validation(francais, 0, acquis, mai);
+    const uint32_t examen = Validation(langue, anglais, acquis, mai);
+    Validation(langue, espagnol, acquis, mai);
+    Validation(maths, 0, enCours, mai);
+    TypeInfosBrevetEleve brevet = Table<TXiInfosBrevetEleve>().NouvelArticle();
+    brevet.NumeroEleve = FEleve3A;
+    brevet.NumeroPalier = FPalier;
+    brevet.NumeroRelationElevePilier = examen;
+    Table<TXiInfosBrevetEleve>().Creer(brevet);
+    Modele([](TypeBulletin& AModele) {
+      AModele.AffichageCompetence.AfficherPilier = {};
+      AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = true;
+      AModele.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+      AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = true;
+    });
+  }
+  uint32_t Pilier(const char* ACode, const char* ALibelle, int32_t AOrdre) {
+    auto& piliers = Table<TXiPilierDeCompetence>();
+    if (const uint32_t numero = piliers.PilierDeCode(ACode, true)) {
+      FLibelles[ACode] = piliers.Donnees(numero).Libelle;
+      return numero;
+    }
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.Ident = piliers.NouvelIdent();
+    pilier.Code = ACode;
+    pilier.Libelle = ALibelle;
+    pilier.Ordre = AOrdre;
+    FLibelles[ACode] = ALibelle;
+    return piliers.Creer(pilier);
+  }
+  uint32_t Validation(uint32_t APilier, uint32_t AService, uint32_t ANiveau, TDateTime ADate) {
+    TypeRelationElevePilierDeCompetence validation =
+        Table<TXiRelationElevePilierDeCompetence>().NouvelArticle();
+    validation.NumeroEleve = FEleve3A;
+    validation.NumeroPilierDeCompetence = APilier;
+    validation.NumeroPalier = FPalier;
+    validation.NumeroService = AService;
+    validation.NumeroNiveauDAcquisition = ANiveau;
+    validation.Date = ADate;
+    return Table<TXiRelationElevePilierDeCompetence>().Creer(validation);
+  }
+  std::vector<TImprimableBulletin::TypePalierCompetences> Paliers() {
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TBlocImpression bloc;
+    CarteSurJournal(canvas, bloc);
+    return FImprimable->PaliersCompetences();
+  }
+
+  uint32_t FPalier = 0;
+  std::map<std::string, std::string> FLibelles;
+};
+
+TEST_F(CompetencesTest, EachStageListsTheShownPillarsWithTheDateOfWhatIsAcquired) {
+  const auto paliers = Paliers();
+  ASSERT_EQ(paliers.size(), 1u) << "no table for a stage without validation";
+  EXPECT_EQ(paliers[0].Libelle, Table<TXiPalier>().GetLibelle(FPalier));
+  const auto& lignes = paliers[0].Lignes;
+  ASSERT_EQ(lignes.size(), 3u) << "Spanish is not the exam's language";
+  EXPECT_FALSE(lignes[0].EstPilierLVE);
+  EXPECT_EQ(lignes[0].LibellePilier, FLibelles["LANGFRANC"]);
+  EXPECT_EQ(lignes[0].LibResultat, "12/05/26");
+  // Pillars in the table's order.
+  EXPECT_EQ(lignes[1].LibellePilier, FLibelles["MATH"]);
+  EXPECT_EQ(lignes[1].LibResultat, "") << "a level not acquired has no date";
+  EXPECT_TRUE(lignes[2].EstPilierLVE);
+  EXPECT_EQ(lignes[2].LibMatiereLVE, "Anglais");
+  EXPECT_EQ(lignes[2].LibResultat, "12/05/26");
+
+  Modele([](TypeBulletin& AModele) {
+    AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = false;
+    AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = false;
+  });
+  const auto langues = Paliers();
+  ASSERT_EQ(langues.size(), 1u);
+  ASSERT_EQ(langues[0].Lignes.size(), 1u);
+  EXPECT_EQ(langues[0].Lignes[0].LibMatiereLVE, "Anglais");
+  EXPECT_TRUE(FImprimable->ZonesPiedAffichees().Contient(BPB_Competence));
+
+  Modele([](TypeBulletin& AModele) { AModele.AffichageCompetence.AfficherPilier = {}; });
+  EXPECT_TRUE(Paliers().empty());
+  EXPECT_FALSE(FImprimable->ZonesPiedAffichees().Contient(BPB_Competence));
+}
+
+TEST_F(CompetencesTest, TheTableHasATitleRowAndOneRowPerPillarThenAnEmptyRow) {
+  auto journal = std::make_shared<essai::TypeJournal>();
+  essai::TCanvasEssai canvas(journal);
+  TBlocImpression bloc;
+  CarteSurJournal(canvas, bloc);
+  bloc.FPosLigneRef = 1000;
+  const int32_t sans = [&] {
+    Modele([](TypeBulletin& AModele) { AModele.AffichageCompetence.AfficherPilier = {}; });
+    CarteSurJournal(canvas, bloc);
+    return FImprimable->ImprimerPiedBulletin(bloc, true);
+  }();
+  Modele([](TypeBulletin& AModele) {
+    AModele.AffichageCompetence.AfficherPilier[PC_Languefrancaise] = true;
+    AModele.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+    AModele.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = true;
+  });
+  CarteSurJournal(canvas, bloc);
+  const int32_t mesure = FImprimable->ImprimerPiedBulletin(bloc, true);
+  const int32_t ligne =
+      FImprimable->GetOptionsBulletin().FPoliceAppreciations.TailleSouhaiteeEnPixels() / 10;
+  journal->clear();
+  EXPECT_EQ(FImprimable->ImprimerPiedBulletin(bloc, false), mesure);
+  std::vector<std::pair<int32_t, std::string>> textes;
+  for (const std::string& entree : *journal) {
+    int32_t x = 0, y = 0;
+    if (entree.starts_with("Texte ") && std::sscanf(entree.c_str(), "Texte %d,%d", &x, &y) == 2)
+      textes.emplace_back(y, entree.substr(entree.find(' ', 6) + 1));
+  }
+  const auto ligneDe = [&](const std::string& ATexte) {
+    for (const auto& [y, texte] : textes)
+      if (texte.find(ATexte) != std::string::npos) return y;
+    return -1;
+  };
+  const int32_t titre = ligneDe("Compétence validée le");
+  ASSERT_GE(titre, 0);
+  EXPECT_EQ(ligneDe(Table<TXiPalier>().GetLibelle(FPalier)), titre);
+  EXPECT_EQ(ligneDe(FLibelles["LANGFRANC"]), titre + ligne);
+  EXPECT_EQ(ligneDe(FLibelles["MATH"]), titre + 2 * ligne);
+  EXPECT_EQ(ligneDe(FLibelles["LVE-A2"] + " ( Anglais )"), titre + 3 * ligne)
+      << "a language names its pillar and its subject";
+  EXPECT_EQ(ligneDe("12/05/26"), titre + ligne);
+  // A title row, three pillars, the empty row, and the zone's own margins.
+  EXPECT_GE(mesure - sans, 5 * ligne);
+}
+
+TEST_F(CompetencesTest, TheDownloadedCardShowsTheCompetenceTable) {
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Compétence validée le"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("( Anglais )"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("12/05/26"), std::string::npos) << texte;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,8 +127,11 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
   }
 
   // The first document, written with a printable for that web user on that day.
-  std::string TextePdf(TypeHttpRessource AUtilisateur, TDateTime AAujourdhui) {
-    new TImprimableReleveTRV(FRapport, *FBase, AUtilisateur, 7, GL_Eleve, AAujourdhui);
+  std::string TextePdf(TypeHttpRessource AUtilisateur, TDateTime AAujourdhui,
+                       const std::function<void(TOptionsReleve&)>& AReglage = {}) {
+    auto* imprimable =
+        new TImprimableReleveTRV(FRapport, *FBase, AUtilisateur, 7, GL_Eleve, AAujourdhui);
+    if (AReglage) AReglage(imprimable->GetOptionsReleve());
     auto source = std::make_unique<TSourceImprimableEleveClasse>();
     source->FListeInfosEleveClasse.Append(FInfos);
     FRapport.AjouterSourceImprimable(std::move(source));
@@ -143,10 +148,19 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     const std::string controle =
         ExecuterLecteur({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
     EXPECT_EQ(code, 0) << controle;
+    FBoites = ExecuterLecteur({"/usr/bin/pdftotext", "-bbox", chemin.string(), "-"});
     return ExecuterLecteur({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
+  }
+  // The top of the first word AMot of the last PDF, in points from the page top; -1 when absent.
+  double HautDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t debut = FBoites.rfind("yMin=\"", fin);
+    return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
   }
 
   uint32_t FFrancais3A = 0;
+  std::string FBoites;
   TypeInfosImpression FInfos;
   TOptionsReleve FOptions{0};
   TypeInfosAffichageReleve FAffichage;
@@ -283,6 +297,93 @@ TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScal
                        "différents de 1 sont mentionnés."),
             std::string::npos)
       << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The template shows the lateness and the general appraisal at the foot.
+class PiedReleveTest : public ImprimableReleveTest {
+ protected:
+  PiedReleveTest() {
+    const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+    maquette.AfficherRetard = true;
+    maquette.AfficherAppreciationPiedDeReleve = true;
+    Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+    Noter(EncoderDate(2025, 10, 6), N(12));
+  }
+  void AppreciationGenerale(std::string ATexte) {
+    TypeAppreciation appreciation = Table<TXiAppreciation>().NouvelArticle();
+    appreciation.NumeroEleve = FEleve3A;
+    appreciation.NumeroClasse = F3A;
+    appreciation.NumeroPeriodeNotation = T(0);
+    appreciation.Rang = 0;
+    appreciation.Intitule = std::move(ATexte);
+    Table<TXiAppreciation>().Creer(appreciation);
+  }
+};
+
+TEST_F(PiedReleveTest, TheGeneralAppraisalFollowsTheSchoolLifeAfterItsLabel) {
+  AppreciationGenerale("Trimestre encourageant");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  const size_t vieScolaire = texte.find("Retards : Aucun");
+  const size_t appreciation = texte.find("Appréciation générale : Trimestre encourageant");
+  ASSERT_NE(vieScolaire, std::string::npos) << texte;
+  ASSERT_NE(appreciation, std::string::npos) << texte;
+  EXPECT_LT(vieScolaire, appreciation);
+  EXPECT_LT(HautDuMot("Retards"), 842 / 2) << "the foot stays right under a short list";
+}
+
+TEST_F(PiedReleveTest, WithoutRaisingTheFootItsBlocksGoDownToThePageBottom) {
+  AppreciationGenerale("Trimestre encourageant");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1),
+               [](TOptionsReleve& AOptions) { AOptions.FRemonterPied = false; });
+  ASSERT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+  EXPECT_GT(HautDuMot("Retards"), 842 * 3 / 4) << FBoites;
+}
+
+TEST_F(PiedReleveTest, TheSignatoriesNamesCloseTheFootSideBySide) {
+  AppreciationGenerale("Trimestre encourageant");
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherNomSignataire = maquette.AfficherNomCoSignataire = true;
+  maquette.NomSignataire = "Le principal";
+  maquette.NomCoSignataire = "La CPE";
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  const size_t appreciation = texte.find("Trimestre encourageant");
+  const size_t principal = texte.find("Le principal");
+  ASSERT_NE(appreciation, std::string::npos) << texte;
+  ASSERT_NE(principal, std::string::npos) << texte;
+  EXPECT_LT(appreciation, principal) << "the signatures come last";
+  EXPECT_NE(texte.find("La CPE"), std::string::npos) << texte;
+  EXPECT_EQ(HautDuMot("principal"), HautDuMot("CPE")) << "on one row";
+}
+
+TEST_F(PiedReleveTest, WithoutAppraisalTheLabelStandsAlone) {
+  AppreciationGenerale("   ");
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Appréciation générale :"), std::string::npos) << texte;
+}
+
+TEST_F(PiedReleveTest, WithoutTheSwitchNoAppraisalPrints) {
+  AppreciationGenerale("Trimestre encourageant");
+  const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+  maquette.AfficherAppreciationPiedDeReleve = false;
+  Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_EQ(texte.find("Appréciation générale"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
 }
 
 }  // namespace
