@@ -19,6 +19,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_Service.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -140,6 +141,29 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierGenreNotationCalculee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurGroupe::VerifierGenreNotationCalculee(ABase, AErreurMere);
   }
+  void VerifierProfesseurDeService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierProfesseurDeService(ABase, AErreurMere);
+  }
+  void VerifierServicePereDeService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierServicePereDeService(ABase, AErreurMere);
+  }
+  void VerifierClasseDeServicePartie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierClasseDeServicePartie(ABase, AErreurMere);
+  }
+  void VerifierServicesPartiesDeServiceEnGroupe(TBaseXiMrv& ABase,
+                                                TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierServicesPartiesDeServiceEnGroupe(ABase, AErreurMere);
+  }
+  void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierSousMatiereDeSousService(ABase, AErreurMere);
+  }
+  void VerifierPeriodeNotationActive(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierPeriodeNotationActive(ABase, AErreurMere);
+  }
+  void VerifierRelationPeriodeNotationService(TBaseXiMrv& ABase,
+                                              TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierRelationPeriodeNotationService(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -156,14 +180,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
-  CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationService)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
-  CALVANE_VERIFICATION_ABSENTE(VerifierServicePereDeService)
-  CALVANE_VERIFICATION_ABSENTE(VerifierServicesPartiesDeServiceEnGroupe)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSousMatiereDeSousService)
   CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
 #undef CALVANE_VERIFICATION_ABSENTE
 };

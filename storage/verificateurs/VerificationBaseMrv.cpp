@@ -25,6 +25,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_Service.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -52,6 +53,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
