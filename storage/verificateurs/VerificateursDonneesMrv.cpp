@@ -16,6 +16,7 @@
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationMatiereMEF.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
@@ -164,6 +165,11 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
                                               TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierRelationPeriodeNotationService(ABase, AErreurMere);
   }
+  void VerifierCoherenceRelationStructureMatiereMEF(TBaseXiMrv& ABase,
+                                                    TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationMatiereMEF::VerifierCoherenceRelationStructureMatiereMEF(ABase,
+                                                                                  AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -179,7 +185,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
-  CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
   CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
 #undef CALVANE_VERIFICATION_ABSENTE

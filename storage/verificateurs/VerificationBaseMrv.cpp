@@ -22,6 +22,7 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
+#include "storage/verificateurs/VerificateurMrv_RelationMatiereMEF.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
@@ -54,6 +55,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurService>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurRelationMatiereMEF>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
