@@ -21,6 +21,7 @@
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 #include "storage/verificateurs/VerificateurMrv_Service.h"
+#include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -170,6 +171,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
     TVerificateurRelationMatiereMEF::VerifierCoherenceRelationStructureMatiereMEF(ABase,
                                                                                   AErreurMere);
   }
+  void CorrigerServicePrevisionnelDureeNegative(TBaseXiMrv& ABase,
+                                                TRef<IErreur>& AErreurMere) override {
+    TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -186,7 +191,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
-  CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 

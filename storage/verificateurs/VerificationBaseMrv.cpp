@@ -27,6 +27,7 @@
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 #include "storage/verificateurs/VerificateurMrv_Service.h"
+#include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -55,6 +56,7 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurService>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurServicePrevisionnel>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationMatiereMEF>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
