@@ -97,6 +97,36 @@ class TVerificationServicePrevisionnel : public TVerificationArticleMrv {
                                         TOptionsVerificationArticle& AOptions) = 0;
 };
 
+// An active child with hours is aligned.
+class TVerificateurCoherenceAlignementDuServicePrevisionnel final
+    : public TVerificationServicePrevisionnel {
+ public:
+  using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
+  const char* NomClasse() const override {
+    return "TVerificateurCoherenceAlignementDuServicePrevisionnel";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& services = ServicesPrev(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    const TypeServicePrevisionnel& service = services.Donnees(ANumeroArticle);
+    if (service.EstPere || service.Desactive || DureeTotale(service) <= 0 ||
+        service.NumeroAlignementMatiere != 0)
+      return;
+    AErreur = Creer<TErreur>("Incohérence, pas d'alignement du ServicePrevisionnel numéro " +
+                             Numero(ANumeroArticle));
+  }
+
+ protected:
+  TRef<IErreur> CorrigerService(IServiceServicePrevisionnel& AService, uint32_t ANumeroArticle,
+                                TOptionsVerificationArticle&) override {
+    AService.CreerAlignement(ANumeroArticle);
+    return Creer<TErreur>("Correction ajout alignement pour le ServicePrevisionnel numéro " +
+                          Numero(ANumeroArticle));
+  }
+};
+
 // A father names itself, a child its father.
 class TVerificateurNumeroServicePereServicePrevisionnel final
     : public TVerificationServicePrevisionnel {
@@ -265,6 +295,8 @@ void TVerificateurServicePrevisionnel::AjouterVerificateurs() {
   TVerificateurServicePrevisionnel_Base::AjouterVerificateurs();
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCoherenceAlignementDuServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurNumeroServicePereServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(

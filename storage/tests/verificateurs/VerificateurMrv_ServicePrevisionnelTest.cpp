@@ -9,6 +9,7 @@
 #include "foundation/stockage/VerificationArticles.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
@@ -66,6 +67,16 @@ class TServicePrevisionnelTableEssai final : public TObjetInterfacable,
     ligne.DureeReduite = AReduite;
     Services().TCustomXi::Modifier(AService, &ligne);
   }
+  void CreerAlignement(uint32_t AService) override {
+    FAppels.push_back("CreerAlignement " + std::to_string(AService));
+    TypeServicePrevisionnel ligne = Services().Donnees(AService);
+    if (!FAlignementSansEffet)
+      ligne.NumeroAlignementMatiere =
+          *FEcole.Table<TXiAlignementMatierePrevisionnel>().ListeNumeros().begin();
+    Services().TCustomXi::Modifier(AService, &ligne);
+  }
+  // The alignment is not made: the repair does not cure.
+  bool FAlignementSansEffet = false;
   void Supprimer(uint32_t AService) override {
     FAppels.push_back("Supprimer " + std::to_string(AService));
     Services().TCustomXi::Supprimer(AService);
@@ -89,6 +100,13 @@ class VerificateurServicesPrevisionnels : public testing::Test {
     TypeRelationServicePrevisionnelMatiereMEF lien{FEcole.NouvelIdentBrut(), FPere, 1};
     FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
     FFils = Service(false, FPere);
+    auto& alignements = FEcole.Table<TXiAlignementMatierePrevisionnel>();
+    auto alignement = alignements.NouvelArticle();
+    alignement.Ident = FEcole.NouvelIdentBrut();
+    FAlignement = alignements.TCustomXi::Creer(&alignement);
+    Changer(FFils, [this](TypeServicePrevisionnel& ALigne) {
+      ALigne.NumeroAlignementMatiere = FAlignement;
+    });
     Changer(FPere, [](TypeServicePrevisionnel& ALigne) { ALigne.NombreDeFils = 1; });
     TypeRelationServicesPrevisionnels relation{FEcole.NouvelIdentBrut(), FPere, FFils};
     FEcole.Table<TXiRelationServicesPrevisionnels>().TCustomXi::Creer(&relation);
@@ -134,6 +152,7 @@ class VerificateurServicesPrevisionnels : public testing::Test {
   uint32_t FMatiere = 0;
   uint32_t FPere = 0;
   uint32_t FFils = 0;
+  uint32_t FAlignement = 0;
 };
 
 TEST_F(VerificateurServicesPrevisionnels, ASoundTreePassesUnchanged) {
@@ -251,6 +270,51 @@ TEST_F(VerificateurServicesPrevisionnels, ARootWithoutCurriculumLinkIsDeletedAtO
   EXPECT_THAT(rapport,
               HasSubstr("Pas de RelationsServiceMatiereMEF numéro " + std::to_string(seul)));
 }
+
+struct TCasAlignement {
+  const char* Nom;
+  bool Desactive;
+  bool SansEffet;  // the alignment is not made
+  std::vector<std::string> Appels;
+};
+
+class AlignementsPrevisionnels : public VerificateurServicesPrevisionnels,
+                                 public testing::WithParamInterface<TCasAlignement> {};
+
+TEST_P(AlignementsPrevisionnels, AnActiveChildWithHoursGetsAnAlignmentOrGoes) {
+  const TCasAlignement& cas = GetParam();
+  FFaux->FAlignementSansEffet = cas.SansEffet;
+  Changer(FFils, [&](TypeServicePrevisionnel& ALigne) {
+    ALigne.NumeroAlignementMatiere = 0;
+    ALigne.Desactive = cas.Desactive;
+  });
+
+  const std::string rapport = VerifierTout();
+
+  std::vector<std::string> appels;
+  for (const std::string& appel : cas.Appels) appels.push_back(appel + std::to_string(FFils));
+  EXPECT_EQ(FFaux->FAppels, appels);
+  EXPECT_EQ(FEcole.Table<TXiServicePrevisionnel>().ArticleExiste(FFils), !cas.SansEffet);
+  if (cas.Appels.empty()) {
+    EXPECT_THAT(rapport, testing::Not(HasSubstr("alignement")));
+    return;
+  }
+  EXPECT_THAT(rapport, HasSubstr("Incohérence, pas d'alignement du ServicePrevisionnel numéro " +
+                                 std::to_string(FFils)));
+  EXPECT_THAT(rapport, HasSubstr("Correction ajout alignement pour le ServicePrevisionnel "
+                                 "numéro " +
+                                 std::to_string(FFils)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AlignementsPrevisionnels,
+    testing::Values(TCasAlignement{"Aligned", false, false, {"CreerAlignement "}},
+                    TCasAlignement{"ADisabledChildPasses", true, false, {}},
+                    TCasAlignement{"UncuredGoesTheSecondTime",
+                                   false,
+                                   true,
+                                   {"CreerAlignement ", "Supprimer "}}),
+    [](const testing::TestParamInfo<TCasAlignement>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane
