@@ -4,7 +4,7 @@
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "services/previsionnel/ServiceMrv_StructurePRV.h"
 
 namespace calvane {

@@ -1,16 +1,22 @@
 #include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -277,6 +283,59 @@ class TVerificateurCoherenceDureeServicePrevisionnelFils final
   }
 };
 
+// An active father with hours has one structure of each kind of duration.
+class TVerificateurStructurePrevServicePrevisionnel final
+    : public TVerificationServicePrevisionnel {
+ public:
+  using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
+  const char* NomClasse() const override { return "TVerificateurStructurePrevServicePrevisionnel"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FStructuresASupprimer.clear();
+    auto& services = ServicesPrev(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    const TypeServicePrevisionnel& service = services.Donnees(ANumeroArticle);
+    if (!service.EstPere || service.EstRegroupement || service.Desactive ||
+        DureeTotale(service) <= 0)
+      return;
+    auto& structures = TableDeBase<TXiStructureClassePrev>(FBaseXi);
+    std::map<TypeGenreDureePrev, std::vector<uint32_t>> parGenre;
+    for (uint32_t structure :
+         TableDeBase<TXiRelationStructureServiceClassePrev>(FBaseXi).StructuresDeService(
+             ANumeroArticle))
+      if (structures.ArticleExiste(structure))
+        parGenre[structures.Donnees(structure).GenreDuree].push_back(structure);
+    for (auto& [genre, numeros] : parGenre) {
+      std::sort(numeros.begin(), numeros.end());
+      numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+      FStructuresASupprimer.insert(FStructuresASupprimer.end(), numeros.begin(), numeros.end() - 1);
+    }
+    if (FStructuresASupprimer.empty()) return;
+    std::sort(FStructuresASupprimer.begin(), FStructuresASupprimer.end());
+    AErreur = Creer<TErreur>("Trop de structures prev pour service previsionnel numéro " +
+                             Numero(ANumeroArticle));
+  }
+
+ protected:
+  TRef<IErreur> CorrigerService(IServiceServicePrevisionnel&, uint32_t ANumeroArticle,
+                                TOptionsVerificationArticle& AOptions) override {
+    const TRef<IServiceStructureClassePrev> service =
+        ServiceDeBase<IServiceStructureClassePrev>(&FBaseXi);
+    if (!service) {
+      AOptions.SetArret(true);
+      return CorrectionSansService("IServiceStructureClassePrev");
+    }
+    for (uint32_t structure : FStructuresASupprimer) service->Supprimer(structure);
+    return Creer<TErreur>("Correction StructurePrev du ServicePrevisionnel numéro " +
+                          Numero(ANumeroArticle));
+  }
+
+ private:
+  // Ascending.
+  std::vector<uint32_t> FStructuresASupprimer;
+};
+
 }  // namespace
 
 TVerificateurServicePrevisionnel_Base::TVerificateurServicePrevisionnel_Base(TBaseXiMrv& ABase)
@@ -306,6 +365,8 @@ void TVerificateurServicePrevisionnel::AjouterVerificateurs() {
       std::make_unique<TVerificateurDureePositiveServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceDureeServicePrevisionnelFils>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurStructurePrevServicePrevisionnel>(FBaseXi));
 }
 
 void TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(

@@ -13,8 +13,11 @@
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -36,6 +39,10 @@ using testing::HasSubstr;
 
 struct TServicePrevisionnelSeulRefus : public virtual IServiceServicePrevisionnel {
   CALVANE_METHODES_IServiceServicePrevisionnel(CALVANE_ESSAI_REFUSER)
+};
+
+struct TServiceStructuresClassePrevRefus : public virtual IServiceStructureClassePrev {
+  CALVANE_METHODES_IServiceStructureClassePrev(CALVANE_ESSAI_REFUSER)
 };
 
 #undef CALVANE_ESSAI_REFUSER
@@ -87,11 +94,30 @@ class TServicePrevisionnelTableEssai final : public TObjetInterfacable,
   TEcoleVerifieeEssai& FEcole;
 };
 
+// Deletes structures in their table, as the structure service does.
+class TServiceStructuresClassePrevEssai final : public TObjetInterfacable,
+                                                public TServiceStructuresClassePrevRefus {
+  CALVANE_CLASSE(TServiceStructuresClassePrevEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceStructureClassePrev)
+
+ public:
+  explicit TServiceStructuresClassePrevEssai(TEcoleVerifieeEssai& AEcole) : FEcole(AEcole) {}
+  std::vector<uint32_t> FSupprimees;
+  void Supprimer(uint32_t AStructure) override {
+    FSupprimees.push_back(AStructure);
+    FEcole.Table<TXiStructureClassePrev>().TCustomXi::Supprimer(AStructure);
+  }
+
+ private:
+  TEcoleVerifieeEssai& FEcole;
+};
+
 // A father of a forecast class linked to a curriculum link, and its child.
 class VerificateurServicesPrevisionnels : public testing::Test {
  protected:
   VerificateurServicesPrevisionnels() {
     FListe.Ajouter<IServiceServicePrevisionnel>(FFaux);
+    FListe.Ajouter<IServiceStructureClassePrev>(FStructures);
     TypeClassePrev classe{FEcole.NouvelIdentBrut(), "3A prev", 0};
     FClassePrev = FEcole.Table<TXiClassePrev>().TCustomXi::Creer(&classe);
     for (uint32_t matiere : FEcole.Table<TXiMatiere>().ListeNumeros())
@@ -148,6 +174,8 @@ class VerificateurServicesPrevisionnels : public testing::Test {
   TEcoleVerifieeEssai FEcole{2, 2};
   essai::TServicesBaseEssai FListe{*FEcole.FBase};
   TRef<TServicePrevisionnelTableEssai> FFaux = Creer<TServicePrevisionnelTableEssai>(FEcole);
+  TRef<TServiceStructuresClassePrevEssai> FStructures =
+      Creer<TServiceStructuresClassePrevEssai>(FEcole);
   uint32_t FClassePrev = 0;
   uint32_t FMatiere = 0;
   uint32_t FPere = 0;
@@ -315,6 +343,29 @@ INSTANTIATE_TEST_SUITE_P(
                                    true,
                                    {"CreerAlignement ", "Supprimer "}}),
     [](const testing::TestParamInfo<TCasAlignement>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(VerificateurServicesPrevisionnels, ThreeSplitStructuresOfAFatherKeepTheHighestNumbered) {
+  std::vector<uint32_t> dedoublees;
+  uint32_t classe = 0;
+  for (const TypeGenreDureePrev genre : {gdpDedoublee, gdpClasse, gdpDedoublee, gdpDedoublee}) {
+    TypeStructureClassePrev structure{FEcole.NouvelIdentBrut(), 0, 0, genre, 1};
+    const uint32_t numero = FEcole.Table<TXiStructureClassePrev>().TCustomXi::Creer(&structure);
+    (genre == gdpDedoublee ? dedoublees.emplace_back() : classe) = numero;
+    TypeRelationStructureServiceClassePrev lien{FEcole.NouvelIdentBrut(), numero, FPere};
+    FEcole.Table<TXiRelationStructureServiceClassePrev>().TCustomXi::Creer(&lien);
+  }
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_EQ(FStructures->FSupprimees, (std::vector<uint32_t>{dedoublees[0], dedoublees[1]}));
+  auto& structures = FEcole.Table<TXiStructureClassePrev>();
+  EXPECT_TRUE(structures.ArticleExiste(dedoublees[2]));
+  EXPECT_TRUE(structures.ArticleExiste(classe));
+  EXPECT_THAT(rapport, HasSubstr("Trop de structures prev pour service previsionnel numéro " +
+                                 std::to_string(FPere)));
+  EXPECT_THAT(rapport, HasSubstr("Correction StructurePrev du ServicePrevisionnel numéro " +
+                                 std::to_string(FPere)));
+}
 
 }  // namespace
 }  // namespace calvane
