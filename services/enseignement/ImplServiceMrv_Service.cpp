@@ -11,7 +11,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/structure/TableStockeeService.h"
 
 namespace calvane {

@@ -3,7 +3,7 @@
 // The sub-subjects of the school base; deleting one first deletes the teaching services given
 // on it (the topmost of each family only). Main thread only.
 
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -19,7 +19,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"

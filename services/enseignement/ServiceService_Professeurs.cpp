@@ -14,7 +14,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -1,7 +1,7 @@
 #include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
 
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
-#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
 

@@ -4,7 +4,7 @@
 // the mother its own mother and the daughter hers, and its deletion makes the daughter its own
 // mother. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_RelationRelationsMatiereMEF.h"
+#include "storage/tables/niveaux/ServiceRelationRelationsMatiereMEF.h"
 #include "services/relations/ServiceLienMrv.h"
 
 namespace calvane {

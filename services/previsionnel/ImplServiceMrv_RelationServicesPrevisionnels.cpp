@@ -1,7 +1,7 @@
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
 

@@ -3,7 +3,7 @@
 // The service of the relations a forecast structure covers; detaching a structure's last
 // relation takes the structure with it. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "services/relations/ServiceLienMrv.h"
 
 namespace calvane {

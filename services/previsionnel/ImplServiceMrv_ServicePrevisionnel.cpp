@@ -27,7 +27,7 @@
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureServiceClassePrev.h"
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -4,7 +4,7 @@
 // division, linked to the forecast services it serves; several services on one need are taught
 // together and share an alignment. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -14,7 +14,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

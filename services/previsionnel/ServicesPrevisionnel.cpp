@@ -2,9 +2,9 @@
 
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "services/previsionnel/ServiceMrv_StructurePRV.h"
 
 namespace calvane {

@@ -16,9 +16,12 @@
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
+#include "storage/verificateurs/VerificateurMrv_RelationMatiereMEF.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_Service.h"
+#include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -140,6 +143,38 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierGenreNotationCalculee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurGroupe::VerifierGenreNotationCalculee(ABase, AErreurMere);
   }
+  void VerifierProfesseurDeService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierProfesseurDeService(ABase, AErreurMere);
+  }
+  void VerifierServicePereDeService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierServicePereDeService(ABase, AErreurMere);
+  }
+  void VerifierClasseDeServicePartie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierClasseDeServicePartie(ABase, AErreurMere);
+  }
+  void VerifierServicesPartiesDeServiceEnGroupe(TBaseXiMrv& ABase,
+                                                TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierServicesPartiesDeServiceEnGroupe(ABase, AErreurMere);
+  }
+  void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierSousMatiereDeSousService(ABase, AErreurMere);
+  }
+  void VerifierPeriodeNotationActive(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierPeriodeNotationActive(ABase, AErreurMere);
+  }
+  void VerifierRelationPeriodeNotationService(TBaseXiMrv& ABase,
+                                              TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierRelationPeriodeNotationService(ABase, AErreurMere);
+  }
+  void VerifierCoherenceRelationStructureMatiereMEF(TBaseXiMrv& ABase,
+                                                    TRef<IErreur>& AErreurMere) override {
+    TVerificateurRelationMatiereMEF::VerifierCoherenceRelationStructureMatiereMEF(ABase,
+                                                                                  AErreurMere);
+  }
+  void CorrigerServicePrevisionnelDureeNegative(TBaseXiMrv& ABase,
+                                                TRef<IErreur>& AErreurMere) override {
+    TVerificateurServicePrevisionnel::CorrigerServicePrevisionnelDureeNegative(ABase, AErreurMere);
+  }
   bool CousPereManqueOccurrencesGroupeSalles(TBaseXiMrv& ABase, uint32_t ACours) override {
     return TVerificateurCours::CousPereManqueOccurrencesGroupeSalles(ABase, ACours);
   }
@@ -155,16 +190,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
-  CALVANE_VERIFICATION_ABSENTE(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ABSENTE(VerifierClasseDeServicePartie)
-  CALVANE_VERIFICATION_ABSENTE(VerifierPeriodeNotationActive)
-  CALVANE_VERIFICATION_ABSENTE(VerifierProfesseurDeService)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationPeriodeNotationService)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
-  CALVANE_VERIFICATION_ABSENTE(VerifierServicePereDeService)
-  CALVANE_VERIFICATION_ABSENTE(VerifierServicesPartiesDeServiceEnGroupe)
-  CALVANE_VERIFICATION_ABSENTE(VerifierSousMatiereDeSousService)
-  CALVANE_VERIFICATION_ABSENTE(CorrigerServicePrevisionnelDureeNegative)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 

@@ -22,9 +22,12 @@
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursRessource.h"
 #include "storage/verificateurs/VerificateurMrv_RelationDevoirService.h"
+#include "storage/verificateurs/VerificateurMrv_RelationMatiereMEF.h"
 #include "storage/verificateurs/VerificateurMrv_RelationRessourceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_Responsable.h"
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
+#include "storage/verificateurs/VerificateurMrv_Service.h"
+#include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -52,6 +55,9 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurAuthentifiant>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurProfesseur>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurMatiere>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurService>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurServicePrevisionnel>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurRelationMatiereMEF>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,

@@ -31,7 +31,7 @@
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/sites/ServicesReferentiels.h"

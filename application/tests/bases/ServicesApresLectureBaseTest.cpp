@@ -51,7 +51,7 @@
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "services/entreprises/ServicesEntreprises.h"
 #include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/messages/ServiceMrv_SMSType.h"

@@ -13,15 +13,20 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/verificateurs/EcoleVerifieeEssai.h"
@@ -59,6 +64,17 @@ std::string Verifier(TEcoleVerifieeEssai& AEcole, uint8_t AOptions) {
   const TRef<IOptionsVerification> options = CreerOptionsVerification(AOptions);
   VerifierBaseMrv(*AEcole.FBase, *options, erreur);
   return Messages(erreur);
+}
+
+// The level of the class linked to the meta-subject of the subject, as the
+// level service keeps them for the class's services.
+void LierNiveauEtMetaMatiere(TEcoleVerifieeEssai& AEcole, uint32_t AClasse, uint32_t AMatiere) {
+  const uint32_t niveau = AEcole.Table<TXiClasse>().NumeroNiveau(AClasse);
+  const uint32_t meta = AEcole.Table<TXiMatiere>().NumeroMetaMatiere(AMatiere);
+  auto& liens = AEcole.Table<TXiRelationNiveauMetaMatiere>();
+  if (liens.ChercherParMetaMatiereEtNiveau(meta, niveau) != 0) return;
+  TypeRelationNiveauMetaMatiere lien{AEcole.NouvelIdentBrut(), niveau, meta};
+  liens.TCustomXi::Creer(&lien);
 }
 
 constexpr uint8_t KTesterEtCorriger = 0x4D;
@@ -272,6 +288,8 @@ const std::vector<TFaute>& Fautes() {
          for (uint32_t classe : AEcole.Table<TXiClasse>().ListeNumeros())
            if (classe != sienne.NumeroRessource) autre = classe;
          auto service = [&AEcole](uint32_t AClasse) {
+           LierNiveauEtMetaMatiere(AEcole, AClasse,
+                                   *AEcole.Table<TXiMatiere>().ListeNumeros().begin());
            return Rangee<TXiService>(AEcole, [&](TypeService& A) {
              A.GenreService = GS_Matiere;
              A.NumeroMatiere = *AEcole.Table<TXiMatiere>().ListeNumeros().begin();
@@ -302,6 +320,56 @@ const std::vector<TFaute>& Fautes() {
              std::function<void()>([&AEcole, lien, devoir, propre] {
                EXPECT_FALSE(AEcole.Table<TXiRelationDevoirService>().ArticleExiste(lien));
                EXPECT_EQ(AEcole.Table<TXiDevoir>().Donnees(devoir).NumeroService, propre);
+             })};
+       }},
+      {"RattachementDeServiceDeClasse",
+       [](TEcoleVerifieeEssai& AEcole) {
+         const uint32_t classe = *AEcole.Table<TXiClasse>().ListeNumeros().begin();
+         const uint32_t matiere = *AEcole.Table<TXiMatiere>().ListeNumeros().begin();
+         // Another teacher than the other planted services', whose key it would take.
+         uint32_t professeur = 0;
+         for (uint32_t numero : AEcole.Table<TXiProfesseur>().ListeNumeros()) professeur = numero;
+         LierNiveauEtMetaMatiere(AEcole, classe, matiere);
+         const uint32_t service = Rangee<TXiService>(AEcole, [&](TypeService& A) {
+           A.GenreService = GS_Matiere;
+           A.NumeroMatiere = matiere;
+           A.NumeroProfesseur = professeur;
+           A.NumeroClasse = classe;
+           A.IdentServicePere = A.Ident;
+           A.IdentServiceRattachement = A.Ident;
+         });
+         return std::pair{
+             ">TXiService>" + std::to_string(service) +
+                 "> Le service possède un service de rattachement alors qu'il n'est pas un "
+                 "service partie.\r\nModification article effectuée",
+             std::function<void()>([&AEcole, service] {
+               EXPECT_EQ(AEcole.Table<TXiService>().Donnees(service).IdentServiceRattachement, 0u);
+             })};
+       }},
+      {"NombreDeFilsDeServicePrevisionnel",
+       [](TEcoleVerifieeEssai& AEcole) {
+         TypeClassePrev classe{AEcole.NouvelIdentBrut(), "3A prev", 0};
+         const uint32_t classePrev = AEcole.Table<TXiClassePrev>().TCustomXi::Creer(&classe);
+         const uint32_t pere =
+             Rangee<TXiServicePrevisionnel>(AEcole, [&](TypeServicePrevisionnel& A) {
+               A.EstPere = true;
+               A.NombreDeFils = 2;
+               A.NumeroClassePrev = classePrev;
+               A.NumeroMatiere = *AEcole.Table<TXiMatiere>().ListeNumeros().begin();
+               A.NumeroPonderation = AEcole.Table<TXiPonderation>().PonderationParDefaut();
+             });
+         Changer<TXiServicePrevisionnel>(
+             AEcole, pere, [pere](TypeServicePrevisionnel& A) { A.NumeroServicePere = pere; });
+         Rangee<TXiRelationServicePrevisionnelMatiereMEF>(
+             AEcole, [&](TypeRelationServicePrevisionnelMatiereMEF& A) {
+               A.NumeroServicePrev = pere;
+               A.NumeroRelationMatiereMEF = 1;
+             });
+         return std::pair{
+             "Nombre de fils incohérent pour le ServicePrevisionnel numéro " +
+                 std::to_string(pere) + "\r\nModification article effectuée",
+             std::function<void()>([&AEcole, pere] {
+               EXPECT_EQ(AEcole.Table<TXiServicePrevisionnel>().Donnees(pere).NombreDeFils, 0u);
              })};
        }},
   };

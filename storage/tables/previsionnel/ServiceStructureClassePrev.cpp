@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

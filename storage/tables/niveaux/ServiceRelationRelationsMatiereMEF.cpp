@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_RelationRelationsMatiereMEF.h"
+#include "storage/tables/niveaux/ServiceRelationRelationsMatiereMEF.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/enseignement/ServiceMrv_SousMatiere.h"
+#include "storage/tables/matieres/ServiceSousMatiere.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
