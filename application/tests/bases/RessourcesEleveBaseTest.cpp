@@ -279,8 +279,10 @@ TEST_F(RessourcesEleveBase, APupilGoesWithHisClassesAccountsAndContactDetails) {
 
 TEST_F(RessourcesEleveBase, AllGoButTwoDelegatesWhoStayInTheirClassOutOfItsParts) {
   std::vector<uint32_t> eleves;
-  for (int rang = 0; rang < 5; ++rang) {
-    eleves.push_back(NouvelEleve());
+  for (const char* nom : {"A", "B", "C", "D", "E"}) {
+    uint32_t eleve = 0;
+    FEleves->Creer(nom, "Paul", EncoderDate(2014, 3, 2), eleve);
+    eleves.push_back(eleve);
     Membre(eleves.back(), TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
   }
   auto& partitions = TableDeBase<TXiPartition>(*FBase);

@@ -14,6 +14,7 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {

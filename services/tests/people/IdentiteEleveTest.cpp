@@ -9,6 +9,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {

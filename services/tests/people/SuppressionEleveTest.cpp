@@ -12,6 +12,7 @@
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
@@ -20,7 +21,8 @@
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
-#include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 
 namespace calvane {
@@ -45,6 +47,22 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
   int Verrous = 0;
 };
 
+// Deletes the absences it is given, no more.
+class TAbsencesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
+
+ public:
+  explicit TAbsencesEssai(TXiAbsenceEleve& AAbsences) : FAbsences(AAbsences) {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAbsences,
+                                   TypeOptionOperationTableau) override {
+    for (const uint32_t absence : AAbsences) FAbsences.Supprimer(absence);
+    return {};
+  }
+
+ private:
+  TXiAbsenceEleve& FAbsences;
+};
+
 class SuppressionEleve : public essai::TClassesEssai {
  protected:
   SuppressionEleve() {
@@ -52,12 +70,12 @@ class SuppressionEleve : public essai::TClassesEssai {
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceLettreEnvoyee>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceAbsenceEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
     palier.Code = palier.Libelle = "P3";
     FEssai.Table<TXiPalier>().Creer(palier);
     Recenser<IServiceGestionRessourcesDeleve>(FRessources);
     Recenser<IServiceSubstitut>(FSubstitut);
+    Recenser<IServiceAbsenceEleve>(calvane::Creer<TAbsencesEssai>(FEssai.Table<TXiAbsenceEleve>()));
   }
   template <class I, class T>
   void Recenser(const TRef<T>& AImplementation) {
@@ -214,8 +232,14 @@ TEST_F(SuppressionEleve, AllGoButTheDelegatesWhoKeepTheirRowClassesAndAccounts) 
   EXPECT_EQ(partiesQuittees, std::vector<uint32_t>{partie});
   EXPECT_EQ(FSubstitut->Verrous, 0);
 
-  FEleves->SupprimerTous(false, false, OOT_ContinuerSiErreur);
-  EXPECT_EQ(Eleves().NombreArticles(), 0u) << "without the flag the delegates go too";
+  // The stand-in of the memberships service leaves the class rows that the real one takes.
+  auto& liens = FEssai.Table<TXiRelationRessourceEleve>();
+  for (const uint32_t lien : liens.ListeNumeros())
+    if (liens.ArticleExiste(lien) && liens.Donnees(lien).NumeroEleve == delegue)
+      liens.Supprimer(lien);
+  const TRef<IResultat> resultat = FEleves->SupprimerTous(false, false, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Eleves().NombreArticles(), 0u)
+      << "without the flag the delegates go too: " << (resultat ? resultat->GetMessage() : "");
 }
 
 }  // namespace
