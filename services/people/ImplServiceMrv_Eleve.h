@@ -189,6 +189,18 @@ class TServiceEleve : public TServiceMorvex,
                        uint32_t& ANumeroCree) override;
   void CreerDelegue(const std::string& ANom, const std::string& APrenom, TDateTime ADateNaissance,
                     uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
+  // A new pupil written from a whole row, with contact details of its own.
+  void CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
+                                     uint32_t& ANumeroCree) override;
+
+  // A pupil and everything that belongs to him go, his history kept by a former pupil; all of
+  // them at once, delegates kept in their classes when asked.
+  void Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles) override;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauEleves,
+                                   bool ASupprimerResponsablesIsoles,
+                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
+                                TypeOptionOperationTableau AOption) override;
 
   // The whole row, with its accounts kept; identity and civil status. A changed name, first
   // name or birth date looks for a former pupil of that identity.
@@ -252,6 +264,14 @@ class TServiceEleve : public TServiceMorvex,
                                        const std::string& ANumeroDansEtablissement) override;
   void ModifierIdentSconet(uint32_t ANumeroEleve, uint32_t AIdentSconet) override;
   void ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) override;
+  // An identifier held by one pupil at most; a free one reserved until the national base
+  // attributes it.
+  void ImposerIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) override;
+  void ReserverIdPrvSiNonAttribue(uint32_t ANumeroEleve, uint32_t& AIdPrvTrouve) override;
+  void ModifierNomDivisionGEP(uint32_t ANumeroEleve, const std::string& ANomDivisionGEP) override;
+  TRef<IResultat> ModifierNomDivisionGEPTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                const std::string& ANomDivisionGEP,
+                                                TypeOptionOperationTableau AOption) override;
   void ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) override;
   TRef<IResultat> ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
                                           uint32_t ANumeroEleveGEP,
@@ -383,6 +403,9 @@ class TServiceEleve : public TServiceMorvex,
   // An identity field set in one transaction, a former pupil of the new identity looked for
   // before the write.
   void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);
+  // What belongs to the pupil, then his row, accounts and contact details; a delegate's purge
+  // (APurge) keeps the row, its classes, accounts, contact details and history.
+  void SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge);
   // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
   void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                 TDateTime ADateNaissance, const std::string& APrenom);

@@ -87,6 +87,24 @@ void TServiceEleve::CreerDelegue(const std::string& ANom, const std::string& APr
   });
 }
 
+void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
+                                                  uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    uint32_t cree = 0;
+    Creer(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date, cree);
+    // The given row takes the new pupil's accounts, so that the whole-row write keeps them.
+    const TypeEleve& nouveau = Eleves(Base()).Donnees(cree);
+    AEleve.NumeroAuthentifiant = nouveau.NumeroAuthentifiant;
+    AEleve.NumeroAuthentifiantENT = nouveau.NumeroAuthentifiantENT;
+    AEleve.NumeroAuthentifiantCAS = nouveau.NumeroAuthentifiantCAS;
+    ServiceDe<IServiceCoordonnees>(*this)->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
+    ModifierSurModele(cree, AEleve, true, false, false, false, false);
+    ANumeroCree = cree;
+    return {};
+  });
+}
+
 void TServiceEleve::ModifierExamenScolaire(uint32_t ANumeroEleve, uint32_t ANumeroExamenScolaire) {
   EnTransaction([&]() -> TRef<IResultat> {
     TableDeBase<TXiExamenScolaire>(Base()).VerifierArticleExiste(ANumeroExamenScolaire, true);

@@ -19,8 +19,11 @@
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/Requetes_Sconet.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
@@ -31,6 +34,11 @@
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
+
+namespace {
+// Added to a reserved identifier that the national base has not attributed yet.
+constexpr uint32_t kIdPrvReserveEleve = 100000;
+}  // namespace
 
 void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve,
                                       bool ATenterDeRestaurer, bool AGererSortieEtablissement,
@@ -345,6 +353,61 @@ void TServiceEleve::ModifierIdentSconet(uint32_t ANumeroEleve, uint32_t AIdentSc
 void TServiceEleve::ModifierIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) {
   ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
                        [&](TypeEleve& AEleve) { AEleve.IdPrv = AIdPrv; });
+}
+
+void TServiceEleve::ImposerIdPrv(uint32_t ANumeroEleve, uint32_t AIdPrv) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    // One pupil at most holds an identifier: its former holder loses it.
+    if (AIdPrv != kIdPrvNonAttribue) {
+      TypeEleve cle;
+      cle.IdPrv = AIdPrv;
+      for (const uint32_t detenteur : eleves.IndexIdPrv()->NumerosPourCle(cle))
+        if (detenteur != ANumeroEleve) ModifierIdPrv(detenteur, kIdPrvNonAttribue);
+    }
+    ModifierIdPrv(ANumeroEleve, AIdPrv);
+    return {};
+  });
+}
+
+void TServiceEleve::ReserverIdPrvSiNonAttribue(uint32_t ANumeroEleve, uint32_t& AIdPrvTrouve) {
+  TXiEleve& eleves = Eleves(Base());
+  eleves.VerifierArticleExiste(ANumeroEleve, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+    auto* sconet = base != nullptr ? base->Requetes<TRequetesSconet>() : nullptr;
+    bool dejaAttribue = false;
+    if (sconet != nullptr) {
+      AIdPrvTrouve = sconet->IdPrvDEleve(ANumeroEleve, dejaAttribue);
+    } else {
+      const TRequetesSconet requetes(TableDeBase<TXiResponsable>(Base()), eleves);
+      AIdPrvTrouve = requetes.IdPrvDEleve(ANumeroEleve, dejaAttribue);
+    }
+    // A reserved identifier is kept above the attributed ones until the national base takes it.
+    if (!dejaAttribue && AIdPrvTrouve < kIdPrvReserveEleve &&
+        eleves.Donnees(ANumeroEleve).IdPrv != AIdPrvTrouve + kIdPrvReserveEleve)
+      ModifierIdPrv(ANumeroEleve, AIdPrvTrouve + kIdPrvReserveEleve);
+    return {};
+  });
+}
+
+void TServiceEleve::ModifierNomDivisionGEP(uint32_t ANumeroEleve,
+                                           const std::string& ANomDivisionGEP) {
+  if (!ANomDivisionGEP.empty()) {
+    auto& divisions = TableDeBase<TXiDivisionGEP>(Base());
+    divisions.VerifierArticleExiste(divisions.DivisionGEPDeNomEtPartie(ANomDivisionGEP, false),
+                                    false);
+  }
+  ModifierChampService(*this, Eleves(Base()), ANumeroEleve,
+                       [&](TypeEleve& AEleve) { AEleve.NomDivisionGEP = ANomDivisionGEP; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNomDivisionGEPTableau(
+    const std::vector<uint32_t>& ATableauEleves, const std::string& ANomDivisionGEP,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
+    ModifierNomDivisionGEP(AEleve, ANomDivisionGEP);
+  });
 }
 
 void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) {

@@ -1,6 +1,7 @@
 // A pupil's classes change through the memberships service the start-up registrations give every
 // school base: the pupils' service reaches it for a creation into a class and for its entry and
-// exit dates, and the class rows are cut, kept and merged as the dates say.
+// exit dates, and the class rows are cut, kept and merged as the dates say. A pupil's deletion
+// goes through the services the base lists, and deleting all keeps the delegates when asked.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,10 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -248,6 +252,66 @@ TEST_F(RessourcesEleveBase, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft
   ASSERT_EQ(rangees.size(), 1u);
   EXPECT_EQ(liens.Donnees(rangees[0]).NumeroRessource, g1);
   EXPECT_EQ(liens.Donnees(rangees[0]).DateFin, janvier - 1) << "no part row outside its class";
+}
+
+TEST_F(RessourcesEleveBase, APupilGoesWithHisClassesAccountsAndContactDetails) {
+  TypeEleve modele = TableDeBase<TXiEleve>(*FBase).NouvelArticle();
+  modele.Nom = "DUPONT";
+  modele.Prenom = "Lea";
+  TypeCoordonnees coordonnees = TableDeBase<TXiCoordonnees>(*FBase).NouvelArticle();
+  coordonnees.Adresse1 = "1 rue Haute";
+  uint32_t eleve = 0;
+  FEleves->CreerSurModeleAvecCoordonnees(modele, coordonnees, eleve);
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const TypeEleve ligne = TableDeBase<TXiEleve>(*FBase).Donnees(eleve);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  ASSERT_TRUE(comptes.ArticleExiste(ligne.NumeroAuthentifiant));
+  ASSERT_TRUE(TableDeBase<TXiCoordonnees>(*FBase).ArticleExiste(ligne.NumeroCoordonnees));
+
+  FEleves->Supprimer(eleve, false);
+  EXPECT_FALSE(TableDeBase<TXiEleve>(*FBase).ArticleExiste(eleve));
+  EXPECT_TRUE(Classes(eleve).empty());
+  EXPECT_FALSE(comptes.ArticleExiste(ligne.NumeroAuthentifiant));
+  EXPECT_FALSE(comptes.ArticleExiste(ligne.NumeroAuthentifiantENT));
+  EXPECT_FALSE(TableDeBase<TXiCoordonnees>(*FBase).ArticleExiste(ligne.NumeroCoordonnees));
+  EXPECT_TRUE(TableDeBase<TXiInfosBrevetEleve>(*FBase).ListerParEleve(eleve).empty());
+}
+
+TEST_F(RessourcesEleveBase, AllGoButTwoDelegatesWhoStayInTheirClassOutOfItsParts) {
+  std::vector<uint32_t> eleves;
+  for (const char* nom : {"A", "B", "C", "D", "E"}) {
+    uint32_t eleve = 0;
+    FEleves->Creer(nom, "Paul", EncoderDate(2014, 3, 2), eleve);
+    eleves.push_back(eleve);
+    Membre(eleves.back(), TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
+  }
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  TypePartition partition = partitions.NouvelArticle();
+  partition.NumeroClasse = FClasseA;
+  partition.Nom = "Groupes";
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.Nom = "G1";
+  partie.NumeroClasse = FClasseA;
+  partie.NumeroPartition = partitions.Creer(partition);
+  const uint32_t g1 = parties.Creer(partie);
+  for (const uint32_t delegue : {eleves[1], eleves[3]}) {
+    FEleves->ModifierEstDelegue(delegue, true);
+    Membre(delegue, TypeGenreRessource::PartieDivision, g1, FPremiere, FDerniere);
+  }
+
+  FEleves->SupprimerTous(false, true, OOT_ContinuerSiErreur);
+  auto& table = TableDeBase<TXiEleve>(*FBase);
+  EXPECT_EQ(table.NombreArticles(), 2u);
+  auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  for (const uint32_t delegue : {eleves[1], eleves[3]}) {
+    ASSERT_TRUE(table.ArticleExiste(delegue));
+    EXPECT_EQ(Classes(delegue), (std::vector<TRangee>{{FClasseA, FPremiere, FDerniere}}));
+    EXPECT_TRUE(
+        liens.RelationsDEleveDeGenre(delegue, TypeGenreRessource::PartieDivision, 0, DateInfinie)
+            .empty());
+    EXPECT_TRUE(TableDeBase<TXiInfosBrevetEleve>(*FBase).ListerParEleve(delegue).empty());
+  }
 }
 
 }  // namespace

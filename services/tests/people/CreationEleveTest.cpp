@@ -7,11 +7,14 @@
 
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -21,6 +24,7 @@ class CreationEleve : public essai::TClassesEssai {
   CreationEleve() {
     TServiceInvocable::CreerService<TServiceAuthentifiant>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
     TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
     palier.Code = palier.Libelle = "P3";
     FP3 = FEssai.Table<TXiPalier>().Creer(palier);
@@ -95,6 +99,50 @@ TEST_F(CreationEleve, AFormerPupilOfTheSameIdentityRefusesTheCreationWhole) {
 
   FEleves->Creer("DUPONT", "Léa", FNaissance + 1, eleve);  // another birthday, another pupil
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
+}
+
+TEST_F(CreationEleve, FromAWholeRowWithItsOwnAccountsAndContactDetails) {
+  TypeEleve modele = Eleves().NouvelArticle();
+  modele.Nom = "DUPONT";
+  modele.Prenom = "Léa";
+  modele.Prenom2 = "Marie";
+  modele.NumeroNational = "123456789AB";
+  modele.InfoNaissance.Date = FNaissance;
+  modele.NumeroAuthentifiant = 4242;  // whatever the caller says, the new pupil's accounts hold
+  TypeCoordonnees coordonnees = FEssai.Table<TXiCoordonnees>().NouvelArticle();
+  coordonnees.Adresse1 = "1 rue Haute";
+  uint32_t eleve = 0;
+  FEleves->CreerSurModeleAvecCoordonnees(modele, coordonnees, eleve);
+
+  ASSERT_TRUE(Eleves().ArticleExiste(eleve));
+  const TypeEleve& ligne = Eleves().Donnees(eleve);
+  EXPECT_EQ(ligne.Prenom2, "Marie");
+  EXPECT_EQ(ligne.NumeroNational, "123456789AB");
+  EXPECT_EQ(modele.NumeroAuthentifiant, ligne.NumeroAuthentifiant);
+  ASSERT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiant));
+  EXPECT_EQ(Comptes().Donnees(ligne.NumeroAuthentifiant).GenreAuthentifiant, GAut_Morvex);
+  EXPECT_EQ(Comptes().Donnees(ligne.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  ASSERT_NE(ligne.NumeroCoordonnees, 0u);
+  EXPECT_EQ(ligne.NumeroCoordonnees, modele.NumeroCoordonnees);
+  EXPECT_EQ(FEssai.Table<TXiCoordonnees>().Donnees(ligne.NumeroCoordonnees).Adresse1,
+            "1 rue Haute");
+  EXPECT_EQ(FEssai.Table<TXiInfosBrevetEleve>().ListerParEleve(eleve).size(), 1u);
+
+  // A refused creation leaves no pupil, account nor contact row.
+  const size_t eleves = Eleves().NombreArticles();
+  const size_t comptes = Comptes().NombreArticles();
+  const size_t lignes = FEssai.Table<TXiCoordonnees>().NombreArticles();
+  FEssai.Table<TXiEleveHistorique>().Creer(
+      TypeEleveHistorique{0, "MARTIN", "Paul", FNaissance, ""});
+  modele.Nom = "MARTIN";
+  modele.Prenom = "Paul";
+  uint32_t refuse = 77;
+  EXPECT_THROW(FEleves->CreerSurModeleAvecCoordonnees(modele, coordonnees, refuse),
+               EOperationNonApplicable);
+  EXPECT_EQ(refuse, 0u);
+  EXPECT_EQ(Eleves().NombreArticles(), eleves);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes);
+  EXPECT_EQ(FEssai.Table<TXiCoordonnees>().NombreArticles(), lignes);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -119,6 +121,62 @@ TEST_F(IdentiteEleve, AReferenceThatIsNoRowIsRefusedBeforeTheRowIsRead) {
   EXPECT_TRUE(Eleve().InfoNaissance.Sexe);
   FEleves->ModifierNumeroNational(FEleve, "123456789AB");
   EXPECT_EQ(Eleve().NumeroNational, "123456789AB");
+}
+
+TEST_F(IdentiteEleve, AnIdentifierIsHeldByOnePupilAtMost) {
+  auto& eleves = FEssai.Table<TXiEleve>();
+  const uint32_t autre = FEssai.NouvelEleve("DURAND");
+  const uint32_t troisieme = FEssai.NouvelEleve("PETIT");
+  FEleves->ModifierIdPrv(autre, 5);
+  FEleves->ImposerIdPrv(FEleve, 5);
+  EXPECT_EQ(Eleve().IdPrv, 5u);
+  EXPECT_EQ(eleves.Donnees(autre).IdPrv, kIdPrvNonAttribue);
+
+  FEleves->ModifierIdPrv(troisieme, kIdPrvNonAttribue);
+  FEleves->ImposerIdPrv(FEleve, kIdPrvNonAttribue);
+  EXPECT_EQ(Eleve().IdPrv, kIdPrvNonAttribue);
+  EXPECT_EQ(eleves.Donnees(troisieme).IdPrv, kIdPrvNonAttribue);
+  FEleves->ImposerIdPrv(FEleve, 5);
+  FEleves->ImposerIdPrv(FEleve, 5);  // holding it already changes nothing
+  EXPECT_EQ(Eleve().IdPrv, 5u);
+}
+
+TEST_F(IdentiteEleve, AFreeIdentifierIsReservedAboveTheAttributedOnes) {
+  FEleves->ModifierIdPrv(FEleve, 1234);
+  uint32_t trouve = 0;
+  FEleves->ReserverIdPrvSiNonAttribue(FEleve, trouve);
+  EXPECT_EQ(trouve, 1234u);
+  EXPECT_EQ(Eleve().IdPrv, 1234u) << "an attributed identifier stays";
+
+  FEleves->ModifierIdPrv(FEleve, kIdPrvNonAttribue);
+  FEleves->ReserverIdPrvSiNonAttribue(FEleve, trouve);
+  ASSERT_LT(trouve, 100000u);
+  EXPECT_EQ(Eleve().IdPrv, trouve + 100000u);
+  uint32_t encore = 0;
+  FEleves->ReserverIdPrvSiNonAttribue(FEleve, encore);
+  EXPECT_EQ(encore, trouve) << "the reserved identifier is found again";
+  EXPECT_EQ(Eleve().IdPrv, trouve + 100000u);
+  EXPECT_THROW(FEleves->ReserverIdPrvSiNonAttribue(4242, trouve), EExceptionArticleInexistant);
+}
+
+TEST_F(IdentiteEleve, TheNationalDivisionNameMustNameADivision) {
+  auto& divisions = FEssai.Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Nom = "3A";
+  divisions.Creer(division);
+  TypeDivisionGEP groupe = divisions.NouvelArticle();
+  groupe.Nom = "G1";
+  groupe.Partie = true;
+  divisions.Creer(groupe);
+
+  FEleves->ModifierNomDivisionGEPTableau({FEleve}, "3A", OOT_AnnulerSiErreur);
+  EXPECT_EQ(Eleve().NomDivisionGEP, "3A");
+  EXPECT_THROW(FEleves->ModifierNomDivisionGEP(FEleve, "4B"), EExceptionArticleInexistant);
+  EXPECT_THROW(FEleves->ModifierNomDivisionGEP(FEleve, "G1"), EExceptionArticleInexistant)
+      << "a group is no division";
+  EXPECT_EQ(Eleve().NomDivisionGEP, "3A");
+  FEleves->ModifierNomDivisionGEP(FEleve, "");
+  EXPECT_EQ(Eleve().NomDivisionGEP, "");
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ class TRessourcesEleveEssai : public TObjetInterfacable,
     Appels.push_back({"Parties", AParties.at(0), ADebut, AFin, false});
     return {};
   }
+  void EnleverLEleveDeSesClassesEntreLesDates(uint32_t, TDateTime ADebut, TDateTime AFin, bool,
+                                              bool) override {
+    Appels.push_back({"SansClasse", 0, ADebut, AFin, false});
+  }
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t, uint32_t ANumeroPartie, TDateTime ADebut,
+                                            TDateTime AFin, bool, bool) override {
+    Appels.push_back({"SansPartie", ANumeroPartie, ADebut, AFin, false});
+  }
   std::vector<TAppel> Appels;
 };
 

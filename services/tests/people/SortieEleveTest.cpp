@@ -156,7 +156,7 @@ TEST_F(SortieEleve, ALaterExitFromTheLastClassDayReachesTheClassForwardWhenAsked
 
 TEST_F(SortieEleve, NoExitClearsTheReasonAndNothingHappensForANegativeDateOrAMissingPupil) {
   const uint32_t motif =
-      FEssai.Table<TXiMotifDeSortie>().Creer(TypeMotifDeSortie{0, "Départ", "D"});
+      FEssai.Table<TXiMotifDeSortie>().Creer(TypeMotifDeSortie{0, "Départ", "D", ""});
   FEleves->ModifierDateSortieEtablissement(FEleve, FSortie, false, false);
   FEleves->ModifierMotifDeSortie(FEleve, motif);
   FRessources->Appels.clear();
