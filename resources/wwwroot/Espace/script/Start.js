@@ -525,6 +525,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
+          else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -555,6 +556,7 @@ var GOngletFicheBrevet = 34;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
+var GOngletManuels = 79;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -1255,5 +1257,7 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The free slots of a one-place lesson in the week shown, in any room.
   if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
+  // The textbooks with the teacher's classes and groups and their pupils.
+  if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
   return {};
 };
