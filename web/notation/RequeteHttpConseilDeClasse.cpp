@@ -106,6 +106,7 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
     N::CreerCardinal(N::CreerNoeudArticle(utilitaireMention, listeMentions, "Mention", mention),
                      "Nombre", trouvee->second);
   }
+  AjouterAbsencesConseil(reponse, page.Classe, page.NumeroBulletin);
   AjouterGeneral(reponse, page.Eleve, affichage, 0, page.NumeroBulletin, page.Classe);
 }
 
