@@ -720,9 +720,17 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     return 0;
   };
 
-  const TypeEnsembleCardinal suivis = servicesNotation->ListerServicesDeLEleve(
-      AEleve, calcul.DateDebutNotation, calcul.DateFinNotation);
-  for (const uint32_t service : suivis.Items()) {
+  // A class's page without pupil (the council's) has every service of the class.
+  std::vector<uint32_t> suivis;
+  if (AEleve != 0) {
+    suivis = servicesNotation
+                 ->ListerServicesDeLEleve(AEleve, calcul.DateDebutNotation, calcul.DateFinNotation)
+                 .Items();
+  } else {
+    suivis = services.ListerServicesDeClasse(AClasse, true);
+    std::sort(suivis.begin(), suivis.end());
+  }
+  for (const uint32_t service : suivis) {
     if (!services.ArticleExiste(service)) continue;
     if (calcul.ChoixNotation != TousLesDevoirs &&
         !servicesNotation->EstServiceActifPourPeriodeDeCalcul(service, calcul))

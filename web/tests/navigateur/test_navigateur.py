@@ -1163,6 +1163,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(vue["classes"], 0)
         self.assertEqual(vue["hors"], "Hors de mes enseignements : 3B")
 
+    def test_conseil_de_classe_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.assertIn(41, self.Espace("GEspace.onglets"))
+        self.Onglet(41)
+        self.assertEqual(self.ErreursScripts(), [])
+        # 4A's first term: each of its subjects with the class's average and the class's
+        # appraisal, then the class's absences and lateness the template shows.
+        lignes = self.Lignes("#id_bulletin .ServiceBulletin")
+        self.assertEqual([l[0] for l in lignes], ["MATHEMATIQUES", "Français"], self.Diagnostic())
+        self.assertEqual(lignes[0][1:3], ["DUPONT J.", "15,00"])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bulletin th")]
+        self.assertEqual(entetes, ["Matière", "Professeur", "Moyenne de la classe",
+                                   "Appréciations générales de la classe"])
+        self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                         [["Demi-journées d'absence", "0"], ["Cours manqués", "0h00"], ["Retards", "0"]],
+                         self.Diagnostic())
+        self.assertIn("PageConseilDeClasse", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.Capture("professeur-conseil-de-classe.png")
+
     def test_releve_d_un_eleve_vu_par_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(12)

@@ -62,13 +62,15 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
       if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
     return noms;
   }
-  TNoeudXml Conseil(TypeGenreEspace AEspace) {
+  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true) {
     const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_ConseilDeClasse});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_ConseilDeClasse);
-    donnees["xml"] = "<PageConseilDeClasse><Eleve N=\"" + std::to_string(FEleve3A) +
-                     "\" G=\"4\"/><Classe N=\"" + std::to_string(F3A) + "\"/><Periode N=\"" +
-                     std::to_string(T(kIndiceTrimestre1)) + "\" G=\"2\"/></PageConseilDeClasse>";
+    const std::string eleve =
+        AAvecEleve ? "<Eleve N=\"" + std::to_string(FEleve3A) + "\" G=\"4\"/>" : std::string();
+    donnees["xml"] = "<PageConseilDeClasse>" + eleve + "<Classe N=\"" + std::to_string(F3A) +
+                     "\"/><Periode N=\"" + std::to_string(T(kIndiceTrimestre1)) +
+                     "\" G=\"2\"/></PageConseilDeClasse>";
     const auto appel = FRegistre.AppelWeb(*session, "PageConseilDeClasse", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
@@ -170,6 +172,20 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheFooterCountsTheClassesAbsencesAndPunis
   const TNoeudXml sansPied = Conseil(Espace_Professeur);
   ASSERT_TRUE(sansPied);
   EXPECT_FALSE(sansPied.SelectionnerNoeud("ListeAbsences")) << FDocument.EnTexte();
+}
+
+// The teacher opens the council of the class itself, no pupil named: the class's lines all
+// the same, the maths line with its class average.
+TEST_F(RequeteHttpConseilDeClasseTest, TheClassesCouncilWithoutPupilHasTheClassesLines) {
+  const TNoeudXml conseil = Conseil(Espace_Professeur, false);
+  ASSERT_TRUE(conseil);
+  const TNoeudXml maths =
+      conseil.SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(FServiceT) + "']");
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_TRUE(maths.SelectionnerNoeud("Appreciation[@G='9']"));
+  // 3B's service is not 3A's.
+  for (const TNoeudXml& ligne : conseil.SelectionnerNoeuds("ListeServices/Service"))
+    EXPECT_EQ(Table<TXiService>().Donnees(std::stoul(ligne.Attribut("N"))).NumeroClasse, F3A);
 }
 
 TEST_F(RequeteHttpConseilDeClasseTest, BeforeItsPublicationAFamilyGetsOnlyItsDate) {
