@@ -62,15 +62,15 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
       if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
     return noms;
   }
-  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true) {
+  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true, uint32_t AClasse = 0) {
     const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_ConseilDeClasse});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_ConseilDeClasse);
     const std::string eleve =
         AAvecEleve ? "<Eleve N=\"" + std::to_string(FEleve3A) + "\" G=\"4\"/>" : std::string();
-    donnees["xml"] = "<PageConseilDeClasse>" + eleve + "<Classe N=\"" + std::to_string(F3A) +
-                     "\"/><Periode N=\"" + std::to_string(T(kIndiceTrimestre1)) +
-                     "\" G=\"2\"/></PageConseilDeClasse>";
+    donnees["xml"] = "<PageConseilDeClasse>" + eleve + "<Classe N=\"" +
+                     std::to_string(AClasse != 0 ? AClasse : F3A) + "\"/><Periode N=\"" +
+                     std::to_string(T(kIndiceTrimestre1)) + "\" G=\"2\"/></PageConseilDeClasse>";
     const auto appel = FRegistre.AppelWeb(*session, "PageConseilDeClasse", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
@@ -186,6 +186,23 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheClassesCouncilWithoutPupilHasTheClasse
   // 3B's service is not 3A's.
   for (const TNoeudXml& ligne : conseil.SelectionnerNoeuds("ListeServices/Service"))
     EXPECT_EQ(Table<TXiService>().Donnees(std::stoul(ligne.Attribut("N"))).NumeroClasse, F3A);
+}
+
+// Martin's space reads his class's council: naming 3B still gives 3A's; naming no pupil gives
+// nothing.
+TEST_F(RequeteHttpConseilDeClasseTest, AFamilyReadsTheCouncilOfItsPupilsClassOnly) {
+  const TNoeudXml autre = Conseil(Espace_Eleve, true, F3B);
+  ASSERT_TRUE(autre);
+  EXPECT_EQ(autre.SelectionnerNoeud("Classe").Attribut("N"), std::to_string(F3A))
+      << FDocument.EnTexte();
+  const TNoeudXml sansEleve = Conseil(Espace_Eleve, false, F3B);
+  EXPECT_FALSE(sansEleve && (sansEleve.SelectionnerNoeud("ListeServices") ||
+                             sansEleve.SelectionnerNoeud("ListeMentions") ||
+                             sansEleve.SelectionnerNoeud("General")))
+      << FDocument.EnTexte();
+  // The teacher names the class.
+  EXPECT_TRUE(Conseil(Espace_Professeur, false, F3B).SelectionnerNoeud("ListeServices"))
+      << FDocument.EnTexte();
 }
 
 TEST_F(RequeteHttpConseilDeClasseTest, BeforeItsPublicationAFamilyGetsOnlyItsDate) {
