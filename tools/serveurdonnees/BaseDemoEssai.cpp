@@ -332,6 +332,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
     noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(onglet));
+  // The teacher reads 4A's class council.
+  noeud(ongletsProfesseurs, "Onglet",
+        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
   // The teacher and the pupil read the school booklet.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
@@ -633,6 +636,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // Its footer counts the term's half-days of absence and lateness.
   modeleBulletin.AfficherAbsences_Pied = true;
   modeleBulletin.AfficherRetards_Pied = true;
+  // The class council's, its pupils' half-days of absence and lateness.
+  modeleBulletin.AffichageAbsenceBulletinClasse.AfficherAbsences = true;
+  modeleBulletin.AffichageAbsenceBulletinClasse.AfficherRetards = true;
   const uint32_t bulletinStandard = bulletins.Creer(modeleBulletin);
   bulletins.AjouterBulletinFixe(bulletinStandard);
   bulletins.SetBulletinStandard(bulletinStandard);

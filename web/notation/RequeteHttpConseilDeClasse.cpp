@@ -32,6 +32,15 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
   TBaseXiMrv& base = BaseXi();
   const TXmlDonnee& xml = XmlDonnee();
   const bool professeur = AParametres.GenreEspace() == Espace_Professeur;
+  // A family reads the council of its pupil's class only, not of a class it names.
+  if (!professeur) {
+    const TypePeriodeNotationCalcul& dates = TContexteNotation::Instance().PeriodeNotationCalcul;
+    TRequetesEleve* requetes = base.RequetesEleve();
+    if (page.Eleve == 0 || !requetes ||
+        !requetes->ClassesDEleve(page.Eleve, dates.DateDebutNotation, dates.DateFinNotation)
+             .Contains(page.Classe))
+      return;
+  }
   const TypeBulletin& bulletin = page.Bulletin;
   TypeParametresAffichageMaquette affichage;
   affichage.AvecBulletin_VolumeHoraire = bulletin.AfficherVolumeHoraire;
@@ -106,6 +115,7 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
     N::CreerCardinal(N::CreerNoeudArticle(utilitaireMention, listeMentions, "Mention", mention),
                      "Nombre", trouvee->second);
   }
+  AjouterAbsencesConseil(reponse, page.Classe, page.NumeroBulletin);
   AjouterGeneral(reponse, page.Eleve, affichage, 0, page.NumeroBulletin, page.Classe);
 }
 

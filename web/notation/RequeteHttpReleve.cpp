@@ -65,6 +65,15 @@ void TRequeteHttpReleve::Traiter(TParametresHttpConsultation& AParametres) {
   AjouterServices(N::CreerNoeud(reponse, "ListeServices"), page.Eleve, page.Impression, affichage,
                   page.Limite, espace, page.Periode, page.Utilisateur, page.NumeroBulletin,
                   page.Classe, page.NumeroMaquetteReleve);
+  // The absences footer the transcript's template shows.
+  TypeAbsencesPied pied;
+  pied.Absences = maquette.AfficherAbsence;
+  pied.AbsencesInjustifiees = maquette.AfficherAbsenceInjustifiees;
+  pied.CoursManques = maquette.AfficherHCoursManquees;
+  pied.Retards = maquette.AfficherRetard;
+  pied.Punitions = maquette.AfficherPunition;
+  pied.Sanctions = maquette.AfficherSanction;
+  AjouterAbsences(reponse, page.Eleve, pied, page.Classe);
 
   // The transcript's general appraisal, under an element of the class designating no row.
   if (maquette.AfficherAppreciationPiedDeReleve && xml.FClasse) {

@@ -16,8 +16,8 @@
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
@@ -720,9 +720,17 @@ void TUtilitaireHttpBulletinEtReleve::AjouterServices(
     return 0;
   };
 
-  const TypeEnsembleCardinal suivis = servicesNotation->ListerServicesDeLEleve(
-      AEleve, calcul.DateDebutNotation, calcul.DateFinNotation);
-  for (const uint32_t service : suivis.Items()) {
+  // A class's page without pupil (the council's) has every service of the class.
+  std::vector<uint32_t> suivis;
+  if (AEleve != 0) {
+    suivis = servicesNotation
+                 ->ListerServicesDeLEleve(AEleve, calcul.DateDebutNotation, calcul.DateFinNotation)
+                 .Items();
+  } else {
+    suivis = services.ListerServicesDeClasse(AClasse, true);
+    std::sort(suivis.begin(), suivis.end());
+  }
+  for (const uint32_t service : suivis) {
     if (!services.ArticleExiste(service)) continue;
     if (calcul.ChoixNotation != TousLesDevoirs &&
         !servicesNotation->EstServiceActifPourPeriodeDeCalcul(service, calcul))
@@ -851,9 +859,9 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, u
         nombre(compteurs.NombreDemiJourneesEleve(AEleve, KMotifNonRecevable, debut, fin)));
   // A duration, never a bare count of places.
   if (APied.CoursManques && visuPlaces)
-    N::CreerString(liste, "DureeCoursManques",
-                   visuPlaces->TexteDureeDePlaces(
-                       nombre(compteurs.CoursManquesEleve(AEleve, debut, fin))));
+    N::CreerString(
+        liste, "DureeCoursManques",
+        visuPlaces->TexteDureeDePlaces(nombre(compteurs.CoursManquesEleve(AEleve, debut, fin))));
   if (APied.Retards)
     N::CreerCardinal(liste, "NombreRetards",
                      nombre(compteurs.NombreRetardsEleve(AEleve, debut, fin)));
@@ -865,6 +873,69 @@ void TUtilitaireHttpBulletinEtReleve::AjouterAbsences(const TNoeudXml& ANoeud, u
     N::CreerCardinal(
         liste, "NombreSanctions",
         nombre(TableDeBase<TXiSanction>(base).NombreSanctionsDEleveEntreDates(AEleve, debut, fin)));
+}
+
+void TUtilitaireHttpBulletinEtReleve::AjouterAbsencesConseil(const TNoeudXml& ANoeud,
+                                                             uint32_t AClasse,
+                                                             uint32_t ABulletin) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  if (ABulletin == 0 || !bulletins.ArticleExiste(ABulletin)) return;
+  const TypeAffichageAbsencePourBulletinClasse affichage =
+      bulletins.Donnees(ABulletin).AffichageAbsenceBulletinClasse;
+  if (!affichage.AfficherAbsences && !affichage.AfficherRetards && !affichage.AfficherPunitions &&
+      !affichage.AfficherSanctions)
+    return;
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  TDateTime debut = contexte.PeriodeNotationCalcul.DateDebutNotation;
+  TDateTime fin = contexte.PeriodeNotationCalcul.DateFinNotation;
+  if (const uint32_t periode = contexte.PeriodeNotationCalcul.NumeroPeriodeNotation; periode != 0)
+    DatesPeriodePourClasse(base, periode, AClasse, debut, fin);
+  if (debut == 0 || fin == 0) return;
+  TRequetesAbsenceEleve* absences = base.Requetes<TRequetesAbsenceEleve>();
+  TRequetesEleve* eleves = base.RequetesEleve();
+  const TRequetesVisuPlaces* visuPlaces = base.Requetes<TRequetesVisuPlaces>();
+  if (!base.Requetes<TRequetesPlaces>() || !absences || !eleves) return;
+  TCompteursAbsencesBulletin compteurs(base);
+  constexpr uint8_t KTous = 3;
+  constexpr uint8_t KMotifNonRecevable = 1;
+  auto nombre = [](int64_t AValeur) {
+    return static_cast<uint32_t>(std::max<int64_t>(AValeur, 0));
+  };
+  const TNoeudXml liste = N::CreerNoeud(ANoeud, "ListeAbsences");
+  if (affichage.AfficherAbsences)
+    N::CreerCardinal(liste, "NombreAbsences",
+                     nombre(absences->NombreDemiJourneesDeRessource(
+                         TypeGenreRessource::Classe, AClasse, true, debut, fin, KTous, KTous)));
+  if (affichage.PreciserAbsencesInjustifiees)
+    N::CreerCardinal(
+        liste, "NombreAbsencesInjustifiees",
+        nombre(absences->NombreDemiJourneesDeRessource(TypeGenreRessource::Classe, AClasse, true,
+                                                       debut, fin, KMotifNonRecevable, KTous)));
+  if (affichage.AfficherRetards)
+    N::CreerCardinal(liste, "NombreRetards",
+                     nombre(compteurs.NombreRetardsClasse(AClasse, debut, fin)));
+  const std::vector<uint32_t> elevesClasse =
+      eleves->ElevesDeRessource(TypeGenreRessource::Classe, AClasse, debut, fin, 0).Items();
+  if (affichage.AfficherPunitions) {
+    auto& punitions = TableDeBase<TXiPunition>(base);
+    int64_t total = 0;
+    for (const uint32_t eleve : elevesClasse)
+      total += punitions.NombrePunitionsDEleveEntreDates(eleve, debut, fin);
+    N::CreerCardinal(liste, "NombrePunitions", nombre(total));
+  }
+  if (affichage.AfficherSanctions) {
+    auto& sanctions = TableDeBase<TXiSanction>(base);
+    int64_t total = 0;
+    for (const uint32_t eleve : elevesClasse)
+      total += sanctions.NombreSanctionsDEleveEntreDates(eleve, debut, fin);
+    N::CreerCardinal(liste, "NombreSanctions", nombre(total));
+  }
+  N::CreerString(liste, "DureeCoursManques",
+                 visuPlaces ? visuPlaces->TexteDureeDePlaces(
+                                  nombre(compteurs.CoursManquesClasse(AClasse, debut, fin)))
+                            : std::string());
+  N::CreerBoolean(liste, "UniquementAbsInjustifiees", affichage.AfficherUniquementInjustifiees);
 }
 
 void TUtilitaireHttpBulletinEtReleve::AjouterAppreciationsDeService(

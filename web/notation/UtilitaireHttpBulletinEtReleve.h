@@ -136,6 +136,12 @@ class TUtilitaireHttpBulletinEtReleve : public TUtilitaireHttpGlobalesCalvane {
   // Nothing when a date is 0 or no switch is on.
   void AjouterAbsences(const TNoeudXml& ANoeud, uint32_t AEleve, const TypeAbsencesPied& APied,
                        uint32_t AClasse) const;
+  // The class council's "ListeAbsences": the class's totals over the same dates (its pupils'
+  // half-days of absence, those without an acceptable reason, lateness, punishments and
+  // sanctions) under the report-card template's class switches, then always the missed lesson
+  // time and whether only unjustified absences are to be shown. Nothing for an unknown template,
+  // a date 0, or none of absences, lateness, punishments and sanctions shown.
+  void AjouterAbsencesConseil(const TNoeudXml& ANoeud, uint32_t AClasse, uint32_t ABulletin) const;
   // "General": the pupil's and the class's general averages with the figures the switches ask.
   void AjouterGeneral(const TNoeudXml& ANoeud, uint32_t AEleve,
                       const TypeParametresAffichageMaquette& AAffichage, TDateTime ALimite,

@@ -2929,6 +2929,43 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(xmlReleve.find("<Note T=\"10\">15,00</Note>"), std::string::npos) << xmlReleve;
 }
 
+// The demonstration base's teacher reads 4A's first-term council through the listener: the
+// class's lines without a pupil named, then the class's absences footer before the general
+// line. Léa's space, naming the class but not herself, gets no council.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheClassCouncilGoesThroughTheListenerForTheTeacherOnly) {
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Trimestre.empty() || demo.Service.empty());
+  boost::json::object appel =
+      SigneeEleve(TypeGenreOngletInternet::Onglet_ConseilDeClasse, boost::json::object());
+  appel["xml"] = "<PageConseilDeClasse><Classe N=\"" + demo.Classe + "\" G=\"1\"/><Periode N=\"" +
+                 demo.Trimestre + "\" G=\"2\"/></PageConseilDeClasse>";
+  boost::json::object conseil, refus;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    conseil = AppelerRacine(professeur, "PageConseilDeClasse", appel);
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    refus = AppelerRacine(eleve, "PageConseilDeClasse", appel);
+  });
+  const std::string xml = XmlDeReponse(conseil);
+  EXPECT_NE(xml.find("<ListeServices><Service N=\"" + demo.Service + "\""), std::string::npos)
+      << xml;
+  // The demonstration's template shows the class's absences and lateness.
+  const size_t pied = xml.find(
+      "<ListeAbsences><NombreAbsences T=\"1\">0</NombreAbsences>"
+      "<NombreRetards T=\"1\">0</NombreRetards><DureeCoursManques");
+  EXPECT_NE(pied, std::string::npos) << xml;
+  EXPECT_LT(pied, xml.find("<General>")) << xml;
+  EXPECT_NE(xml.find("<UniquementAbsInjustifiees T=\"2\">false</UniquementAbsInjustifiees>"),
+            std::string::npos)
+      << xml;
+  const std::string xmlRefus = XmlDeReponse(refus);
+  EXPECT_EQ(xmlRefus.find("<ListeServices>"), std::string::npos) << xmlRefus;
+  EXPECT_EQ(xmlRefus.find("<General>"), std::string::npos) << xmlRefus;
+}
+
 // The demonstration's teacher reads the booklet's evaluation levels and the maths
 // appreciations of 4A; Léa reads her own booklet from her space.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,

@@ -1128,6 +1128,60 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(ligne, ["03/11/2026", "Défaut de carnet", "", "", "04/11/2026 18:30"])
 
+    def test_manuels_numeriques_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(79)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His maths textbook given to 4A, with his licence key and Léa's, then 4A among his
+        # classes with Léa.
+        self.assertEqual(self.Lignes("#id_manuels .Manuel"), [
+            ["Mathématiques 4e", "9782091000001", "DEMO-PROF-0001", "4A", "PETIT Léa (DEMO-ELEVE-0001)", ""]],
+            self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_manuels_classes .ClasseManuel"), [["4A", "4EME", "PETIT Léa"]])
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_manuels_hors_enseignement"), [])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ManuelsEleves"]
+        self.assertEqual(len(appels), 1)
+        self.Capture("professeur-manuels.png")
+        # Before the publisher knows him: the message, no classes; a failed sending says so and a
+        # class outside his teaching is named.
+        vue = self.navigateur.execute_script("""
+            var zone = document.createElement("div");
+            document.body.appendChild(zone);
+            new ObjetListe(zone).AfficherManuels("Manuels", {ExisteIdNathan: false, listeManuels: [
+              {L: "Français 3e", EAN: "1", statut: 1, envoiNonValide: true, listeClassesGroupes: [{L: "3B"}]}],
+              listeClassesGroupeHorsEnseignement: [{L: "3B"}]});
+            var vue = {message: zone.querySelector(".Message").textContent,
+                       lignes: Array.prototype.map.call(zone.querySelectorAll("tr.Manuel"), function (l) {
+                         return Array.prototype.map.call(l.children, function (c) { return c.textContent; }); }),
+                       classes: zone.querySelectorAll("tr.ClasseManuel").length,
+                       hors: zone.querySelector("#id_manuels_hors_enseignement").textContent};
+            zone.remove();
+            return vue;
+        """)
+        self.assertIn("Connectez-vous une première fois à Nathan", vue["message"])
+        self.assertEqual(vue["lignes"], [["Français 3e", "1", "", "3B", "", "Envoi non abouti"]])
+        self.assertEqual(vue["classes"], 0)
+        self.assertEqual(vue["hors"], "Hors de mes enseignements : 3B")
+
+    def test_conseil_de_classe_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.assertIn(41, self.Espace("GEspace.onglets"))
+        self.Onglet(41)
+        self.assertEqual(self.ErreursScripts(), [])
+        # 4A's first term: each of its subjects with the class's average and the class's
+        # appraisal, then the class's absences and lateness the template shows.
+        lignes = self.Lignes("#id_bulletin .ServiceBulletin")
+        self.assertEqual([l[0] for l in lignes], ["MATHEMATIQUES", "Français"], self.Diagnostic())
+        self.assertEqual(lignes[0][1:3], ["DUPONT J.", "15,00"])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bulletin th")]
+        self.assertEqual(entetes, ["Matière", "Professeur", "Moyenne de la classe",
+                                   "Appréciations générales de la classe"])
+        self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                         [["Demi-journées d'absence", "0"], ["Cours manqués", "0h00"], ["Retards", "0"]],
+                         self.Diagnostic())
+        self.assertIn("PageConseilDeClasse", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.Capture("professeur-conseil-de-classe.png")
+
     def test_releve_d_un_eleve_vu_par_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(12)

@@ -1,17 +1,24 @@
 // The class council page, through the server's registry: its date, its mentions, its lines
-// with the class's appraisal of each service, and its publication for families.
+// with the class's appraisal of each service, its absences footer, and its publication for
+// families.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -43,12 +50,26 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
     AChanger(ligne);
     Table<TXiRelationPeriodeNotationClasse>().Modifier(FRelation, ligne);
   }
-  TNoeudXml Conseil(TypeGenreEspace AEspace) {
+  template <class F>
+  void Maquette(F AChanger) {
+    TypeBulletin bulletin = Table<TXiBulletin>().Donnees(FBulletinStandard);
+    AChanger(bulletin);
+    Table<TXiBulletin>().Modifier(FBulletinStandard, bulletin);
+  }
+  static std::vector<std::string> Noms(const TNoeudXml& ANoeud) {
+    std::vector<std::string> noms;
+    for (const TNoeudXml& fils : ANoeud.Fils())
+      if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
+    return noms;
+  }
+  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true, uint32_t AClasse = 0) {
     const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_ConseilDeClasse});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_ConseilDeClasse);
-    donnees["xml"] = "<PageConseilDeClasse><Eleve N=\"" + std::to_string(FEleve3A) +
-                     "\" G=\"4\"/><Classe N=\"" + std::to_string(F3A) + "\"/><Periode N=\"" +
+    const std::string eleve =
+        AAvecEleve ? "<Eleve N=\"" + std::to_string(FEleve3A) + "\" G=\"4\"/>" : std::string();
+    donnees["xml"] = "<PageConseilDeClasse>" + eleve + "<Classe N=\"" +
+                     std::to_string(AClasse != 0 ? AClasse : F3A) + "\"/><Periode N=\"" +
                      std::to_string(T(kIndiceTrimestre1)) + "\" G=\"2\"/></PageConseilDeClasse>";
     const auto appel = FRegistre.AppelWeb(*session, "PageConseilDeClasse", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
@@ -83,6 +104,104 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheCouncilsDateMentionsAndClassAppraisals
   });
   conseil = Conseil(Espace_Professeur);
   EXPECT_EQ(conseil.SelectionnerNoeud("Date").Texte().substr(0, 10), "04/12/2025")
+      << FDocument.EnTexte();
+}
+
+// The footer counts the class's pupils: Martin missed a morning with an acceptable reason and
+// one without in the term, which the class closes at the end of November, and was punished
+// once in it and once in January; a 3B pupil's absence is not the class's.
+TEST_F(RequeteHttpConseilDeClasseTest, TheFooterCountsTheClassesAbsencesAndPunishments) {
+  uint32_t ident = 0;
+  auto absence = [&](uint32_t AEleve, TDateTime AJour, bool ARecevable) {
+    const auto place =
+        static_cast<uint32_t>(FBase->Requetes<TRequetesPlaces>()->PremierePlaceDeDate(AJour));
+    TypeAbsenceEleve ligne;
+    ligne.Ident = ++ident;
+    ligne.NumeroEleve = AEleve;
+    ligne.PlaceDebut = ligne.PlaceFin = place;
+    ligne.DemiJourneesBulletin = 100;
+    ligne.MotifRecevable = ARecevable;
+    Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne);
+  };
+  absence(FEleve3A, EncoderDate(2025, 9, 29), true);
+  absence(FEleve3A, EncoderDate(2025, 9, 30), false);
+  absence(FEleve3B, EncoderDate(2025, 10, 1), false);
+  TypeNaturePunition nature = Table<TXiNaturePunition>().NouvelArticle();
+  nature.Libelle = "Retenue";
+  const uint32_t retenue = Table<TXiNaturePunition>().Creer(nature);
+  for (const TDateTime date : {EncoderDate(2025, 10, 14), EncoderDate(2026, 1, 13)}) {
+    TypePunition punition = Table<TXiPunition>().NouvelArticle();
+    punition.NumeroEleve = FEleve3A;
+    punition.NumeroNaturePunition = retenue;
+    punition.DateDemande = date;
+    Table<TXiPunition>().Creer(punition);
+  }
+  // The class's term ends with its school-life closing date.
+  Relation([](TypeRelationPeriodeNotationClasse& ALigne) {
+    ALigne.DateClotureVS = EncoderDate(2025, 11, 30);
+  });
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageAbsenceBulletinClasse = {.AfficherAbsences = true,
+                                                .PreciserAbsencesInjustifiees = true,
+                                                .AfficherUniquementInjustifiees = true,
+                                                .AfficherPunitions = true};
+  });
+  const TNoeudXml conseil = Conseil(Espace_Professeur);
+  ASSERT_TRUE(conseil);
+  const TNoeudXml pied = conseil.SelectionnerNoeud("ListeAbsences");
+  ASSERT_TRUE(pied) << FDocument.EnTexte();
+  EXPECT_EQ(Noms(pied), (std::vector<std::string>{"NombreAbsences", "NombreAbsencesInjustifiees",
+                                                  "NombrePunitions", "DureeCoursManques",
+                                                  "UniquementAbsInjustifiees"}));
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsences").Texte(), "2") << FDocument.EnTexte();
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsencesInjustifiees").Texte(), "1");
+  EXPECT_EQ(pied.SelectionnerNoeud("NombrePunitions").Texte(), "1");
+  EXPECT_EQ(pied.SelectionnerNoeud("UniquementAbsInjustifiees").Texte(), "true");
+  // The footer comes last but for the general line.
+  const std::vector<std::string> noms = Noms(conseil);
+  const auto apres = std::find(noms.begin(), noms.end(), "ListeAbsences") + 1;
+  EXPECT_TRUE(std::all_of(apres, noms.end(), [](const std::string& ANom) {
+    return ANom == "General";
+  })) << FDocument.EnTexte();
+
+  // Precising the unjustified ones shows nothing by itself.
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageAbsenceBulletinClasse = {.PreciserAbsencesInjustifiees = true,
+                                                .AfficherUniquementInjustifiees = true};
+  });
+  const TNoeudXml sansPied = Conseil(Espace_Professeur);
+  ASSERT_TRUE(sansPied);
+  EXPECT_FALSE(sansPied.SelectionnerNoeud("ListeAbsences")) << FDocument.EnTexte();
+}
+
+// The teacher opens the council of the class itself, no pupil named: the class's lines all
+// the same, the maths line with its class average.
+TEST_F(RequeteHttpConseilDeClasseTest, TheClassesCouncilWithoutPupilHasTheClassesLines) {
+  const TNoeudXml conseil = Conseil(Espace_Professeur, false);
+  ASSERT_TRUE(conseil);
+  const TNoeudXml maths =
+      conseil.SelectionnerNoeud("ListeServices/Service[@N='" + std::to_string(FServiceT) + "']");
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  EXPECT_TRUE(maths.SelectionnerNoeud("Appreciation[@G='9']"));
+  // 3B's service is not 3A's.
+  for (const TNoeudXml& ligne : conseil.SelectionnerNoeuds("ListeServices/Service"))
+    EXPECT_EQ(Table<TXiService>().Donnees(std::stoul(ligne.Attribut("N"))).NumeroClasse, F3A);
+}
+
+// Martin's space reads his class's council: naming 3B still gives 3A's; naming no pupil gives
+// nothing.
+TEST_F(RequeteHttpConseilDeClasseTest, AFamilyReadsTheCouncilOfItsPupilsClassOnly) {
+  const TNoeudXml autre = Conseil(Espace_Eleve, true, F3B);
+  ASSERT_TRUE(autre);
+  EXPECT_EQ(autre.SelectionnerNoeud("Classe").Attribut("N"), std::to_string(F3A))
+      << FDocument.EnTexte();
+  const TNoeudXml sansEleve = Conseil(Espace_Eleve, false, F3B);
+  EXPECT_FALSE(sansEleve && (sansEleve.SelectionnerNoeud("ListeServices") ||
+                             sansEleve.SelectionnerNoeud("ListeMentions") ||
+                             sansEleve.SelectionnerNoeud("General")))
+      << FDocument.EnTexte();
+  // The teacher names the class.
+  EXPECT_TRUE(Conseil(Espace_Professeur, false, F3B).SelectionnerNoeud("ListeServices"))
       << FDocument.EnTexte();
 }
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -117,6 +120,49 @@ TEST_F(RequeteHttpReleveTest, WhatEachSpaceAndContextShowsOnALine) {
     for (const char* absent : c.Absents)
       EXPECT_FALSE(maths.SelectionnerNoeud(absent)) << c.Nom << " " << absent;
   }
+}
+
+// The transcript's template shows the absences and the unjustified ones: Martin missed a
+// morning with an acceptable reason and one without in the term, which his class closes at the
+// end of November; the footer comes after the lines. With the switches off, no footer.
+TEST_F(RequeteHttpReleveTest, TheFooterShowsWhatTheTranscriptsTemplateShows) {
+  auto maquette = [&](bool AAvec) {
+    const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+    TypeMaquetteReleve ligne = Table<TXiMaquetteReleve>().Donnees(numero);
+    ligne.AfficherAbsence = ligne.AfficherAbsenceInjustifiees = AAvec;
+    Table<TXiMaquetteReleve>().Modifier(numero, ligne);
+  };
+  uint32_t ident = 0;
+  for (const auto& [jour, recevable] :
+       {std::pair{EncoderDate(2025, 9, 29), true}, std::pair{EncoderDate(2025, 9, 30), false}}) {
+    TypeAbsenceEleve ligne;
+    ligne.Ident = ++ident;
+    ligne.NumeroEleve = FEleve3A;
+    ligne.PlaceDebut = ligne.PlaceFin =
+        static_cast<uint32_t>(FBase->Requetes<TRequetesPlaces>()->PremierePlaceDeDate(jour));
+    ligne.DemiJourneesBulletin = 100;
+    ligne.MotifRecevable = recevable;
+    Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne);
+  }
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(kIndiceTrimestre1));
+  TypeRelationPeriodeNotationClasse reglage = relations.Donnees(relation);
+  reglage.DateClotureVS = EncoderDate(2025, 11, 30);
+  relations.Modifier(relation, reglage);
+  maquette(true);
+  const TNoeudXml releve = Releve(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(releve);
+  const TNoeudXml pied = releve.SelectionnerNoeud("ListeAbsences");
+  ASSERT_TRUE(pied) << FDocument.EnTexte();
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsences").Texte(), "2") << FDocument.EnTexte();
+  EXPECT_EQ(pied.SelectionnerNoeud("NombreAbsencesInjustifiees").Texte(), "1");
+  EXPECT_FALSE(pied.SelectionnerNoeud("NombreRetards"));
+  EXPECT_TRUE(releve.SelectionnerNoeud("ListeServices/following-sibling::ListeAbsences"))
+      << FDocument.EnTexte();
+  maquette(false);
+  const TNoeudXml sansPied = Releve(Espace_Eleve, T(kIndiceTrimestre1));
+  ASSERT_TRUE(sansPied);
+  EXPECT_FALSE(sansPied.SelectionnerNoeud("ListeAbsences")) << FDocument.EnTexte();
 }
 
 TEST_F(RequeteHttpReleveTest, APupilsTranscriptStopsAtTodayATeachersDoesNot) {

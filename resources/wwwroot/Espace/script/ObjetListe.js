@@ -1242,3 +1242,42 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
   });
   zone.appendChild(GElement("div", { class: "Section" }, [bouton, erreur]));
 };
+
+// The teacher's digital textbooks of the publisher: per textbook its title, code, his licence
+// key, the classes and groups it is given to, the pupils holding a key and whether a sending
+// failed; then his own classes and groups with their pupils, once the publisher knows him.
+ObjetListe.prototype.AfficherManuels = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var libelles = function (aListe) {
+    return (aListe || []).map(function (aLigne) {
+      return aLigne.L || "";
+    }).join(", ");
+  };
+  if (!aDonnees.ExisteIdNathan)
+    this.zone.appendChild(GMessage("Compte Nathan", "Connectez-vous une première fois à Nathan pour retrouver vos classes.",
+                                   "information"));
+  var manuels = (aDonnees.listeManuels || []).map(function (aManuel) {
+    var eleves = (aManuel.listeEleves || []).map(function (aEleve) {
+      return (aEleve.L || "") + (aEleve.cle ? " (" + aEleve.cle + ")" : "");
+    }).join(", ");
+    var envoi = aManuel.envoiNonValide ? "Envoi non abouti" : GValeurVariable(aManuel.statut) === 1 ? "Envoi en cours" : "";
+    return [aManuel.L || "", aManuel.EAN || "", aManuel.cle || "", libelles(aManuel.listeClassesGroupes), eleves, envoi];
+  });
+  if (manuels.length === 0) this.zone.appendChild(GMessage("Aucun manuel numérique", "", "information"));
+  else
+    this.zone.appendChild(GTableColonnes("id_manuels", ["Manuel", "EAN", "Clé", "Classes et groupes", "Élèves", "Envoi"],
+                                         manuels, "Manuel"));
+  var classes = (aDonnees.listeClassesGroupes || []).map(function (aRessource) {
+    return [aRessource.L || "", (aRessource.niveau && aRessource.niveau.L) || "", libelles(aRessource.listeEleves)];
+  });
+  if (classes.length) {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Mes classes et groupes" }));
+    this.zone.appendChild(GTableColonnes("id_manuels_classes", ["Classe ou groupe", "Niveau", "Élèves"], classes,
+                                         "ClasseManuel"));
+  }
+  var autres = libelles(aDonnees.listeClassesGroupeHorsEnseignement);
+  if (autres)
+    this.zone.appendChild(GElement("div", { class: "Section", id: "id_manuels_hors_enseignement",
+                                            texte: "Hors de mes enseignements : " + autres }));
+};

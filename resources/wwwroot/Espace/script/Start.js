@@ -31,6 +31,7 @@ var GRequetesOnglets = {
   35: ["PageCompteGadgets", "Gadgets"],
   36: ["PageInfoMedicales", "Informations médicales"],
   37: ["PageEquipePedagogique", "Équipe pédagogique"],
+  41: ["PageConseilDeClasse", "Conseil de classe"],
   42: ["PageStage.General", "Stages"],
   45: ["PageCompetences", "Compétences"],
   46: ["PageCompetences_ListeLVE", "Informations de scolarité"],
@@ -519,12 +520,14 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherCahierDeTextes(titre, donnees);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
-          else if (aOnglet === GOngletBulletin) moi.liste.AfficherBulletin(titre, aReponse);
+          // The council's lines and footer read as a report card's, the class's figures alone.
+          else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) moi.liste.AfficherBulletin(titre, aReponse);
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
+          else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -555,6 +558,8 @@ var GOngletFicheBrevet = 34;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
+var GOngletManuels = 79;
+var GOngletConseilDeClasse = 41;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -595,6 +600,15 @@ var GXmlOnglets = {
   },
   49: function (aRequete) {
     return "<" + aRequete + "/>";
+  },
+  // The council of the first class the set-up lists on that tab, over its first term.
+  41: function (aRequete) {
+    var classes = this.ClassesDeLOnglet(GOngletConseilDeClasse);
+    var trimestre = this.PremierTrimestre(GOngletConseilDeClasse);
+    if (!classes.length || !trimestre) return "";
+    var q = GGuillemet;
+    return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
+      "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
   },
   77: function (aRequete) {
     var classes = this.ClassesDeLOnglet(GOngletTrombinoscope);
@@ -1255,5 +1269,7 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The free slots of a one-place lesson in the week shown, in any room.
   if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
+  // The textbooks with the teacher's classes and groups and their pupils.
+  if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
   return {};
 };
