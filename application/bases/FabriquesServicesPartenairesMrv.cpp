@@ -8,6 +8,8 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -19,7 +21,9 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
+#include "services/partenaires/ImplServiceMrv_Entreprise.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/referentiels/ImplServiceMrv_Bourse.h"
@@ -101,6 +105,16 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceCopieUtilisateur",
       &CreerServiceSurTableMrv<TServiceCopieUtilisateur, TXiCopieUtilisateur>,
       {InterfaceServiceLocalMrv<IServiceCopieUtilisateur>("IServiceCopieUtilisateur")});
+  // The companies and their professional domains.
+  EnregistrerServiceEntreprise();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEntreprise", &CreerServiceSurTableMrv<TServiceEntreprise, TXiEntreprise>,
+      {InterfaceServiceLocalMrv<IServiceEntreprise>("IServiceEntreprise")});
+  EnregistrerServiceDomaineProfessionnel();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDomaineProfessionnel",
+      &CreerServiceSurTableMrv<TServiceDomaineProfessionnel, TXiDomaineProfessionnel>,
+      {InterfaceServiceLocalMrv<IServiceDomaineProfessionnel>("IServiceDomaineProfessionnel")});
 }
 
 }  // namespace calvane

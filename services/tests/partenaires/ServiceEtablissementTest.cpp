@@ -33,6 +33,8 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
+#include "services/entreprises/ServiceMrv_Entreprise.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
@@ -594,7 +596,9 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceDepartement::Table()) +
                 DecrireInterfacePartenaire(IServiceBourse::Table()) +
                 DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()) +
-                DecrireInterfacePartenaire(IServiceContrat::Table()),
+                DecrireInterfacePartenaire(IServiceContrat::Table()) +
+                DecrireInterfacePartenaire(IServiceEntreprise::Table()) +
+                DecrireInterfacePartenaire(IServiceDomaineProfessionnel::Table()),
             attendu.str());
 }
 
