@@ -26,6 +26,7 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
@@ -132,6 +133,23 @@ TEST_F(ServiceEntreprise, TheFirstContactChangeMakesTheRowAndTheNextChangesIt) {
   EXPECT_EQ(Contacts().Donnees(ligne).AutreTelephone, "0298000000");
   EXPECT_EQ(Contacts().Donnees(ligne).Adresse1, "1 rue du Port");
   EXPECT_EQ(Entreprise(FAutre).NumeroCoordonnees, 0u) << "another company";
+}
+
+TEST_F(ServiceEntreprise, ACompanyNamingNoLiveContactRowGetsANewOne) {
+  TypeEntreprise entreprise = FEssai.Table<TXiEntreprise>().NouvelArticle();
+  entreprise.RaisonSociale = "Forge";
+  entreprise.NumeroCoordonnees = 999;
+  const uint32_t forge = essai::CreerSansControle(FEssai.Table<TXiEntreprise>(), entreprise);
+  ASSERT_FALSE(Contacts().ArticleExiste(999));
+  FService->ModifierAdresse2(forge, "Zone du Vern");
+  const uint32_t nouvelle = Entreprise(forge).NumeroCoordonnees;
+  ASSERT_NE(nouvelle, 999u);
+  ASSERT_TRUE(Contacts().ArticleExiste(nouvelle));
+  EXPECT_EQ(Contacts().Donnees(nouvelle).Adresse2, "Zone du Vern");
+  const size_t contacts = Contacts().NombreArticles();
+  FService->Supprimer(forge);
+  EXPECT_FALSE(Contacts().ArticleExiste(nouvelle));
+  EXPECT_EQ(Contacts().NombreArticles(), contacts - 1);
 }
 
 TEST_F(ServiceEntreprise, TheEmailFollowsTheConsentRuleOnlyOnALiveRow) {
