@@ -14,6 +14,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
@@ -30,6 +31,7 @@
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
 namespace calvane {
@@ -105,7 +107,7 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceCopieUtilisateur",
       &CreerServiceSurTableMrv<TServiceCopieUtilisateur, TXiCopieUtilisateur>,
       {InterfaceServiceLocalMrv<IServiceCopieUtilisateur>("IServiceCopieUtilisateur")});
-  // The companies and their professional domains.
+  // The companies and their professional domains; the national divisions.
   EnregistrerServiceEntreprise();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceEntreprise", &CreerServiceSurTableMrv<TServiceEntreprise, TXiEntreprise>,
@@ -115,6 +117,10 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceDomaineProfessionnel",
       &CreerServiceSurTableMrv<TServiceDomaineProfessionnel, TXiDomaineProfessionnel>,
       {InterfaceServiceLocalMrv<IServiceDomaineProfessionnel>("IServiceDomaineProfessionnel")});
+  EnregistrerServiceDivisionGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDivisionGEP", &CreerServiceSurTableMrv<TServiceDivisionGEP, TXiDivisionGEP>,
+      {InterfaceServiceLocalMrv<IServiceDivisionGEP>("IServiceDivisionGEP")});
 }
 
 }  // namespace calvane

@@ -22,6 +22,7 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -37,6 +38,7 @@
 #include "services/entreprises/ServiceMrv_SiegeSocial.h"
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ServiceMrv_DivisionGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 
@@ -149,6 +151,25 @@ TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesAGroupToTheDefau
   contrats->Supprimer(contrat);
   EXPECT_FALSE(table.ArticleExiste(contrat));
   EXPECT_EQ(groupes.Donnees(numero).NumeroContrat, table.ContratVide());
+}
+
+// The national divisions' service of the base's list moves them too.
+TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesANationalDivisionToTheDefault) {
+  const TRef<IServiceContrat> contrats = FServeur->FLocale->GetProxyParInterface<IServiceContrat>();
+  ASSERT_TRUE(FServeur->FLocale->GetProxyParInterface<IServiceDivisionGEP>());
+  auto& table = Table<TXiContrat>();
+  if (table.ContratVide() == 0) table.SetContratVide(table.Creer(TypeContrat{}));
+  uint32_t contrat = 0;
+  contrats->Creer("ULIS", contrat);
+  auto& divisions = Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Ident = divisions.NouvelIdent();
+  division.Nom = "4ULIS";
+  division.NumeroContrat = contrat;
+  const uint32_t numero = divisions.TCustomXi::Creer(&division);
+  contrats->Supprimer(contrat);
+  EXPECT_FALSE(table.ArticleExiste(contrat));
+  EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, table.ContratVide());
 }
 
 TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {

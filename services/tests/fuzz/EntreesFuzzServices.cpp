@@ -69,6 +69,7 @@
 // The companies and their domains.
 #include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entreprise.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
@@ -635,6 +636,8 @@ struct TBancServicesPartenaires {
     EnregistrerServiceDomaineProfessionnel();
     TServiceInvocable::CreerService<TServiceEntreprise>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceDomaineProfessionnel>(Liste, *Image.Ruz, base);
+    EnregistrerServiceDivisionGEP();
+    TServiceInvocable::CreerService<TServiceDivisionGEP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     uint32_t entreprise = 0;
     Liste.GetProxyParInterface<IServiceEntreprise>()->Creer("Garage", entreprise);
@@ -670,7 +673,8 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceCompagnieAssurance::IID,
                                      IServiceContrat::IID,
                                      IServiceEntreprise::IID,
-                                     IServiceDomaineProfessionnel::IID};
+                                     IServiceDomaineProfessionnel::IID,
+                                     IServiceDivisionGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

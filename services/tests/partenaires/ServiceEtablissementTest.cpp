@@ -35,6 +35,7 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
 #include "services/entreprises/ServiceMrv_Entreprise.h"
+#include "services/referentiels/ServiceMrv_DivisionGEP.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
@@ -598,7 +599,8 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()) +
                 DecrireInterfacePartenaire(IServiceContrat::Table()) +
                 DecrireInterfacePartenaire(IServiceEntreprise::Table()) +
-                DecrireInterfacePartenaire(IServiceDomaineProfessionnel::Table()),
+                DecrireInterfacePartenaire(IServiceDomaineProfessionnel::Table()) +
+                DecrireInterfacePartenaire(IServiceDivisionGEP::Table()),
             attendu.str());
 }
 
