@@ -9,7 +9,7 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/referentiels/ReportVille.h"
-#include "services/referentiels/ServiceMrv_DivisionGEP.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -1,5 +1,7 @@
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 
+#include <set>
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -73,9 +75,27 @@ TRef<IResultat> TServiceDivisionGEP::ModifierContratTableau(
       [&](uint32_t ANumero) { ModifierContrat(ANumero, ANumeroContrat); });
 }
 
-void TServiceDivisionGEP::TransfererDEtablissementsVersEtablissement(uint32_t,
-                                                                     const std::vector<uint32_t>&) {
-  RefuserNonConstruite("TransfererDEtablissementsVersEtablissement");
+// A division that cannot move is deleted instead; one that can do neither stops the transfer.
+void TServiceDivisionGEP::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) {
+  TXiDivisionGEP& divisions = Divisions(Base());
+  std::set<uint32_t> concernees;
+  for (const uint32_t source : ATableauEtablissements)
+    for (const uint32_t division : divisions.DivisionsGEPDeEtablissement(source))
+      concernees.insert(division);
+  std::vector<uint32_t> echecs;
+  for (const uint32_t division : concernees) {
+    try {
+      ModifierEtablissementBase(division, ANumeroEtablissementDest);
+    } catch (const std::exception&) {
+      echecs.push_back(division);
+    }
+  }
+  if (echecs.empty()) return;
+  const TRef<IResultat> resultat = SupprimerTableau(echecs, true, OOT_ContinuerSiErreur);
+  if (resultat && resultat->EstErreur())
+    throw EEtapeRefusee(
+        "Division GEP non supprimée apres echec de transfert vers un autre établissement");
 }
 
 void TServiceDivisionGEP::Supprimer(uint32_t, bool) {

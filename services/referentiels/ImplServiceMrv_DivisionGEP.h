@@ -1,10 +1,10 @@
 #pragma once
 
-// The national divisions: creation and the field setters, each reference checked first. Their
-// transfer between establishments and their cascading deletion are not built yet and refuse by
-// name. Main thread only.
+// The national divisions: creation, the field setters (each reference checked first) and their
+// transfer between establishments. Their cascading deletion is not built yet and refuses by name,
+// so a division that cannot move stops a transfer. Main thread only.
 
-#include "services/referentiels/ServiceMrv_DivisionGEP.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

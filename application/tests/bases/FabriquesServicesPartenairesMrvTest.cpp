@@ -38,7 +38,7 @@
 #include "services/entreprises/ServiceMrv_SiegeSocial.h"
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
-#include "services/referentiels/ServiceMrv_DivisionGEP.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 

@@ -1,4 +1,4 @@
-#include "services/referentiels/ServiceMrv_DivisionGEP.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
