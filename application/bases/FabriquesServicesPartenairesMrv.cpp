@@ -8,10 +8,13 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
@@ -19,13 +22,16 @@
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
+#include "services/partenaires/ImplServiceMrv_Entreprise.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/referentiels/ImplServiceMrv_Bourse.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
 namespace calvane {
@@ -101,6 +107,20 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceCopieUtilisateur",
       &CreerServiceSurTableMrv<TServiceCopieUtilisateur, TXiCopieUtilisateur>,
       {InterfaceServiceLocalMrv<IServiceCopieUtilisateur>("IServiceCopieUtilisateur")});
+  // The companies and their professional domains; the national divisions.
+  EnregistrerServiceEntreprise();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceEntreprise", &CreerServiceSurTableMrv<TServiceEntreprise, TXiEntreprise>,
+      {InterfaceServiceLocalMrv<IServiceEntreprise>("IServiceEntreprise")});
+  EnregistrerServiceDomaineProfessionnel();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDomaineProfessionnel",
+      &CreerServiceSurTableMrv<TServiceDomaineProfessionnel, TXiDomaineProfessionnel>,
+      {InterfaceServiceLocalMrv<IServiceDomaineProfessionnel>("IServiceDomaineProfessionnel")});
+  EnregistrerServiceDivisionGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDivisionGEP", &CreerServiceSurTableMrv<TServiceDivisionGEP, TXiDivisionGEP>,
+      {InterfaceServiceLocalMrv<IServiceDivisionGEP>("IServiceDivisionGEP")});
 }
 
 }  // namespace calvane

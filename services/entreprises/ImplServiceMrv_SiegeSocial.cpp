@@ -6,8 +6,8 @@
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "services/entreprises/CoordonneesPersonne.h"
+#include "services/entreprises/ServiceMrv_Entreprise.h"
 #include "services/relations/FormesStandardLien.h"
-#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -160,17 +160,20 @@ void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial,
   });
 }
 
-// The companies' service that would take the head office off them is not built yet: a head
-// office that companies name stays.
+// The companies that name the head office lose it through their own service first.
 void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
   TBaseXi& base = Base();
   TXiSiegeSocial& sieges = Sieges(base);
   SupprimerArticleService(*this, sieges, ANumeroSiegeSocial, [&] {
-    if (auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base))
-      for (const uint32_t entreprise : entreprises->ListeNumeros())
-        if (entreprises->Donnees(entreprise).NumeroSiegeSocial == ANumeroSiegeSocial)
-          throw EOperationNonApplicable(
-              "Opération non applicable : IServiceSiegeSocial.Supprimer d'un siège d'entreprises");
+    auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base);
+    if (!entreprises) return;
+    std::vector<uint32_t> siennes;
+    for (const uint32_t entreprise : entreprises->ListeNumeros())
+      if (entreprises->Donnees(entreprise).NumeroSiegeSocial == ANumeroSiegeSocial)
+        siennes.push_back(entreprise);
+    if (siennes.empty()) return;
+    const TRef<IServiceEntreprise> service = ServiceDe<IServiceEntreprise>(*this);
+    for (const uint32_t entreprise : siennes) service->ModifierSiegeSocial(entreprise, 0);
   });
 }
 

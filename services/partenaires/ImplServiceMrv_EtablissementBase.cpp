@@ -5,6 +5,7 @@
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/relations/ServiceMrv_ServiceGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
@@ -27,6 +28,8 @@ constexpr const char* KSourceNonSupprimee =
 // those the base does not list yet are passed over.
 void TransfererDonnees(TBaseXi& ABase, uint32_t ADestination,
                        const std::vector<uint32_t>& ASources) {
+  if (const auto divisions = ServiceDeBase<IServiceDivisionGEP>(&ABase))
+    divisions->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   if (const auto groupes = ServiceDeBase<IServiceGroupeGEP>(&ABase))
     groupes->TransfererDEtablissementsVersEtablissement(ADestination, ASources);
   // The sources' national teaching services have no place at the destination.

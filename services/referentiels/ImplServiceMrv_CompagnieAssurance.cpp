@@ -5,9 +5,9 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/entreprises/ServiceMrv_Entreprise.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -34,13 +34,14 @@ void TServiceCompagnieAssurance::Supprimer(uint32_t ANumeroCompagnieAssurance) {
   TBaseXi& base = Base();
   auto& compagnies = TableDeBase<TXiCompagnieAssurance>(base);
   SupprimerArticleService(*this, compagnies, ANumeroCompagnieAssurance, [&] {
-    // The companies' service that would take it off them is not built yet.
-    if (auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base);
-        entreprises &&
-        !compagnies.ArticlesReferencantDepuisTable(ANumeroCompagnieAssurance, entreprises).empty())
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceCompagnieAssurance.Supprimer d'une compagnie "
-          "d'entreprises");
+    if (auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base))
+      if (const std::vector<uint32_t> siennes =
+              compagnies.ArticlesReferencantDepuisTable(ANumeroCompagnieAssurance, entreprises);
+          !siennes.empty()) {
+        const TRef<IServiceEntreprise> service = ServiceDe<IServiceEntreprise>(*this);
+        for (const uint32_t entreprise : siennes)
+          service->ModifierCompagnieAssurance(entreprise, 0);
+      }
     if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(base))
       for (const uint32_t eleve :
            compagnies.ArticlesReferencantDepuisTable(ANumeroCompagnieAssurance, eleves))

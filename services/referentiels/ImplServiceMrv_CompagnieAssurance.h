@@ -1,8 +1,8 @@
 #pragma once
 
 // The insurance companies: creation, a renaming under the modifiability test, and a deletion that
-// first takes the company off the pupils that name it; companies naming it keep it from going
-// until their own service takes it off them. Main thread only.
+// first takes the company off the companies and pupils that name it, through their services.
+// Main thread only.
 
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "transport/services/ServiceBase.h"

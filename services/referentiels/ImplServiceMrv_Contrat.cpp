@@ -9,6 +9,7 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/referentiels/ReportVille.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -67,10 +68,11 @@ void TServiceContrat::Supprimer(uint32_t ANumeroContrat) {
         !groupes.empty())
       VerifierResultat(ServiceDe<IServiceGroupeGEP>(*this)->ModifierContratTableau(
           groupes, defaut, OOT_AnnulerSiErreur));
-    // The national divisions' service that would move them is not built yet.
-    if (!UtilisateursContrat<TXiDivisionGEP>(base, contrats, ANumeroContrat).empty())
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceContrat.Supprimer d'un contrat de divisions");
+    if (const std::vector<uint32_t> divisions =
+            UtilisateursContrat<TXiDivisionGEP>(base, contrats, ANumeroContrat);
+        !divisions.empty())
+      VerifierResultat(ServiceDe<IServiceDivisionGEP>(*this)->ModifierContratTableau(
+          divisions, defaut, OOT_AnnulerSiErreur));
   });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // The schooling contracts: creation, label setters under the modifiability test, and a deletion
-// that first puts the groups and national groups naming the contract on the default contract;
-// national divisions naming it keep it from going until their own service moves them. The
-// default contract is never deleted. Main thread only.
+// that first puts the groups, national groups and national divisions naming the contract on the
+// default contract. The default contract is never deleted. Main thread only.
 
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "transport/services/ServiceBase.h"

@@ -1,6 +1,7 @@
 // On a school base the server makes, the merge's pupils step and the deletion of a civility reach
 // the persons' services of the base's own list: pupils move to the destination site, and
-// guardians and staff lose the civility; the insurers' and contracts' services are made too.
+// guardians and staff lose the civility; the insurers', contracts' and companies' services are
+// made too.
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,34 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
+#include "services/entreprises/ServiceMrv_Entreprise.h"
+#include "services/entreprises/ServiceMrv_SiegeSocial.h"
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
 
@@ -141,6 +153,25 @@ TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesAGroupToTheDefau
   EXPECT_EQ(groupes.Donnees(numero).NumeroContrat, table.ContratVide());
 }
 
+// The national divisions' service of the base's list moves them too.
+TEST_F(FabriquesServicesPartenairesMrv, TheContractsServiceMovesANationalDivisionToTheDefault) {
+  const TRef<IServiceContrat> contrats = FServeur->FLocale->GetProxyParInterface<IServiceContrat>();
+  ASSERT_TRUE(FServeur->FLocale->GetProxyParInterface<IServiceDivisionGEP>());
+  auto& table = Table<TXiContrat>();
+  if (table.ContratVide() == 0) table.SetContratVide(table.Creer(TypeContrat{}));
+  uint32_t contrat = 0;
+  contrats->Creer("ULIS", contrat);
+  auto& divisions = Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Ident = divisions.NouvelIdent();
+  division.Nom = "4ULIS";
+  division.NumeroContrat = contrat;
+  const uint32_t numero = divisions.TCustomXi::Creer(&division);
+  contrats->Supprimer(contrat);
+  EXPECT_FALSE(table.ArticleExiste(contrat));
+  EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, table.ContratVide());
+}
+
 TEST_F(FabriquesServicesPartenairesMrv, TheInsurersServiceIsMadeOnEachBase) {
   const TRef<IServiceCompagnieAssurance> compagnies =
       FServeur->FLocale->GetProxyParInterface<IServiceCompagnieAssurance>();
@@ -180,6 +211,64 @@ TEST_F(FabriquesServicesPartenairesMrv, AnAHEGoesWithItsTeacherLinksOnEachBase) 
   ahes->Supprimer(numero);
   EXPECT_FALSE(Table<TXiAHE>().ArticleExiste(numero));
   EXPECT_FALSE(liens.ArticleExiste(numeroLien));
+}
+
+// The companies' service of the base's list: the domains, head offices and insurers that go take
+// themselves off the company through it, and the company takes its offers, internships and
+// trades with it.
+TEST_F(FabriquesServicesPartenairesMrv, ACompanyAndWhatItNamesGoThroughTheCompaniesService) {
+  const TRef<IServiceEntreprise> entreprises =
+      FServeur->FLocale->GetProxyParInterface<IServiceEntreprise>();
+  const TRef<IServiceDomaineProfessionnel> domaines =
+      FServeur->FLocale->GetProxyParInterface<IServiceDomaineProfessionnel>();
+  ASSERT_TRUE(entreprises);
+  ASSERT_TRUE(domaines);
+  uint32_t garage = 0;
+  entreprises->Creer("Garage", garage);
+  uint32_t domaine = 0;
+  domaines->Creer("Automobile", domaine);
+  entreprises->ModifierDomaineProfessionnel(garage, domaine);
+  uint32_t siege = 0;
+  FServeur->FLocale->GetProxyParInterface<IServiceSiegeSocial>()->Creer("Groupe", siege);
+  entreprises->ModifierSiegeSocial(garage, siege);
+  uint32_t compagnie = 0;
+  FServeur->FLocale->GetProxyParInterface<IServiceCompagnieAssurance>()->Creer("Mutuelle",
+                                                                               compagnie);
+  entreprises->ModifierCompagnieAssurance(garage, compagnie);
+  entreprises->ModifierAdresse1(garage, "1 rue du Port");
+  const uint32_t contact = Table<TXiEntreprise>().Donnees(garage).NumeroCoordonnees;
+
+  domaines->Supprimer(domaine);
+  FServeur->FLocale->GetProxyParInterface<IServiceSiegeSocial>()->Supprimer(siege);
+  FServeur->FLocale->GetProxyParInterface<IServiceCompagnieAssurance>()->Supprimer(compagnie);
+  const TypeEntreprise& ligne = Table<TXiEntreprise>().Donnees(garage);
+  EXPECT_EQ(ligne.NumeroDomaineProfessionnel, 0u);
+  EXPECT_EQ(ligne.NumeroSiegeSocial, 0u);
+  EXPECT_EQ(ligne.NumeroCompagnieAssurance, 0u);
+
+  auto& metiers = Table<TXiMetier>();
+  TypeMetier metier = metiers.NouvelArticle();
+  metier.Ident = metiers.NouvelIdent();
+  metier.Libelle = "Mécanicien";
+  entreprises->ModifierMetiers(garage, {metiers.TCustomXi::Creer(&metier)});
+  auto& offres = Table<TXiOffreDeStage>();
+  TypeOffreDeStage offre = offres.NouvelArticle();
+  offre.Ident = offres.NouvelIdent();
+  offre.NumeroEntreprise = garage;
+  offres.TCustomXi::Creer(&offre);
+  auto& stages = Table<TXiStage>();
+  TypeStage stage = stages.NouvelArticle();
+  stage.Ident = stages.NouvelIdent();
+  stage.NumeroEntreprise = garage;
+  stages.TCustomXi::Creer(&stage);
+  ASSERT_EQ(Table<TXiRelationEntrepriseMetier>().NumerosDEntreprise(garage).size(), 1u);
+
+  entreprises->SupprimerTableau({garage}, OOT_AnnulerSiErreur);
+  EXPECT_FALSE(Table<TXiEntreprise>().ArticleExiste(garage));
+  EXPECT_TRUE(offres.OffresDEntreprise(garage).empty());
+  EXPECT_TRUE(stages.StagesDEntreprise(garage).empty());
+  EXPECT_TRUE(Table<TXiRelationEntrepriseMetier>().NumerosDEntreprise(garage).empty());
+  EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(contact));
 }
 
 }  // namespace

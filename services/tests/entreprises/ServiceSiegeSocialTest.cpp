@@ -1,6 +1,6 @@
 // A head office's contact details live in the contact row it names and change through the
 // contacts' service; the first whole change makes that row; a head office that companies name
-// stays until their service can take it off them.
+// stays while the base lists no companies' service to take it off them.
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST_F(ServiceSiegeSocial, AHeadOfficeGoesAndLeavesItsContactRow) {
   FSieges->SupprimerTableau({FSiege, 999}, OOT_ContinuerSiErreur);
 }
 
-TEST_F(ServiceSiegeSocial, AHeadOfficeThatCompaniesNameStays) {
+// This base lists no companies' service to take it off them.
+TEST_F(ServiceSiegeSocial, AHeadOfficeThatCompaniesNameStaysWithoutTheirService) {
   TypeEntreprise entreprise = FEssai.Table<TXiEntreprise>().NouvelArticle();
   entreprise.RaisonSociale = "Garage";
   entreprise.NumeroSiegeSocial = FSiege;

@@ -66,6 +66,10 @@
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+// The companies and their domains.
+#include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
+#include "services/partenaires/ImplServiceMrv_Entreprise.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
@@ -628,7 +632,15 @@ struct TBancServicesPartenaires {
     TServiceInvocable::CreerService<TServiceEleve>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceCompagnieAssurance>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceContrat>(Liste, *Image.Ruz, base);
+    EnregistrerServiceEntreprise();
+    EnregistrerServiceDomaineProfessionnel();
+    TServiceInvocable::CreerService<TServiceEntreprise>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceDomaineProfessionnel>(Liste, *Image.Ruz, base);
+    EnregistrerServiceDivisionGEP();
+    TServiceInvocable::CreerService<TServiceDivisionGEP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
+    uint32_t entreprise = 0;
+    Liste.GetProxyParInterface<IServiceEntreprise>()->Creer("Garage", entreprise);
     uint32_t etablissement = 0;
     Liste.GetProxyParInterface<IServiceEtablissement>()->Creer("Voisin", "0750001A", {},
                                                                etablissement);
@@ -659,7 +671,10 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceCopieGroupeUtilisateur::IID,
                                      IServiceCopieUtilisateur::IID,
                                      IServiceCompagnieAssurance::IID,
-                                     IServiceContrat::IID};
+                                     IServiceContrat::IID,
+                                     IServiceEntreprise::IID,
+                                     IServiceDomaineProfessionnel::IID,
+                                     IServiceDivisionGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -23,6 +23,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
@@ -33,10 +34,13 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
+#include "services/entreprises/ServiceMrv_Entreprise.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
@@ -444,6 +448,38 @@ TEST_F(FusionEtablissementsTest, TheSourcesPupilsMoveOnceAndTheirNationalService
   EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
 }
 
+// With the national divisions' service listed, the sources' divisions move to the destination; one
+// that cannot move (the destination has a division of that name) and cannot be deleted either
+// refuses the whole merge.
+TEST_F(FusionEtablissementsTest, TheSourcesNationalDivisionsMoveOrTheMergeIsRefused) {
+  EnregistrerServiceDivisionGEP();
+  TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& divisions = FEssai.Table<TXiDivisionGEP>();
+  const auto division = [&](uint32_t ASite, const char* ANom) {
+    TypeDivisionGEP ligne = divisions.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroEtablissementBase = ASite;
+    return divisions.Creer(ligne);
+  };
+  const uint32_t doublon = division(FAnnexe, "3A");
+  division(FPrincipal, "3A");
+  const uint32_t autre = division(FSite, "4B");
+  FJournal->Lignes.clear();
+  EXPECT_EQ(Message([&] {
+              FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite});
+            }),
+            "Opération non applicable : IServiceDivisionGEP.SupprimerTableau");
+  EXPECT_TRUE(Bases().ArticleExiste(FAnnexe));
+  EXPECT_EQ(divisions.Donnees(doublon).NumeroEtablissementBase, FAnnexe);
+  EXPECT_EQ(divisions.Donnees(autre).NumeroEtablissementBase, FSite);
+  ASSERT_EQ(FJournal->Lignes.size(), 1u);
+  EXPECT_EQ(FJournal->Lignes[0].second, IBR_Echec);
+
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FSite, FSite});
+  EXPECT_FALSE(Bases().ArticleExiste(FSite));
+  EXPECT_EQ(divisions.Donnees(autre).NumeroEtablissementBase, FPrincipal);
+}
+
 TEST_F(FusionEtablissementsTest,
        ThePrincipalMergedIntoASiteMakesItPrincipalWithItsDateIfItHasNone) {
   for (const TDateTime dateSite : {0.0, 45000.0}) {
@@ -594,7 +630,10 @@ TEST(InterfacesPartenaires, SlotsMatchTheCommittedList) {
                 DecrireInterfacePartenaire(IServiceDepartement::Table()) +
                 DecrireInterfacePartenaire(IServiceBourse::Table()) +
                 DecrireInterfacePartenaire(IServiceCompagnieAssurance::Table()) +
-                DecrireInterfacePartenaire(IServiceContrat::Table()),
+                DecrireInterfacePartenaire(IServiceContrat::Table()) +
+                DecrireInterfacePartenaire(IServiceEntreprise::Table()) +
+                DecrireInterfacePartenaire(IServiceDomaineProfessionnel::Table()) +
+                DecrireInterfacePartenaire(IServiceDivisionGEP::Table()),
             attendu.str());
 }
 

@@ -1,6 +1,7 @@
 // The schooling contracts' service over the groups' base built in code: a deleted contract
-// leaves its groups and national groups on the default contract, a national division naming it
-// keeps everything as it was, and the default contract never goes.
+// leaves its groups, national groups and national divisions on the default contract (without the
+// divisions' service, a division naming it keeps everything as it was), and the default contract
+// never goes.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
+#include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -57,17 +59,63 @@ TEST_F(ServiceContratTest, ADeletedContractLeavesItsGroupsOnTheDefaultOne) {
   EXPECT_EQ(ContratDuGroupeGEP(), Contrats().ContratVide());
 }
 
-TEST_F(ServiceContratTest, ANationalDivisionNamingItKeepsEverythingAsItWas) {
+// This base lists no national divisions' service: the groups already moved come back.
+TEST_F(ServiceContratTest, ANationalDivisionNamingItKeepsEverythingAsItWasWithoutTheirService) {
   auto& divisions = FEssai.Table<TXiDivisionGEP>();
   TypeDivisionGEP division = divisions.NouvelArticle();
   division.Nom = "4ULIS";
   division.NumeroContrat = FContrat;
   const uint32_t numero = divisions.Creer(division);
-  EXPECT_THROW(FContrats->Supprimer(FContrat), EOperationNonApplicable);
+  EXPECT_ANY_THROW(FContrats->Supprimer(FContrat));
   EXPECT_TRUE(Contrats().ArticleExiste(FContrat));
   EXPECT_EQ(ContratDuGroupe(), FContrat);
   EXPECT_EQ(ContratDuGroupeGEP(), FContrat);
   EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, FContrat);
+}
+
+TEST_F(ServiceContratTest, ADeletedContractLeavesItsNationalDivisionsOnTheDefaultOne) {
+  EnregistrerServiceDivisionGEP();
+  TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& divisions = FEssai.Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Nom = "4ULIS";
+  division.NumeroContrat = FContrat;
+  const uint32_t numero = divisions.Creer(division);
+  division.Nom = "3A";
+  division.NumeroContrat = Contrats().ContratVide();
+  const uint32_t autre = divisions.Creer(division);
+  FContrats->Supprimer(FContrat);
+  EXPECT_FALSE(Contrats().ArticleExiste(FContrat));
+  EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, Contrats().ContratVide());
+  EXPECT_EQ(divisions.Donnees(autre).NumeroContrat, Contrats().ContratVide());
+  EXPECT_EQ(ContratDuGroupe(), Contrats().ContratVide());
+}
+
+// The setters check what they name; the cascades not built yet refuse by name.
+TEST_F(ServiceContratTest, ANationalDivisionsSettersCheckTheirRowsAndItsCascadesRefuse) {
+  EnregistrerServiceDivisionGEP();
+  const TRef<TServiceDivisionGEP> service =
+      TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& divisions = FEssai.Table<TXiDivisionGEP>();
+  TypeDivisionGEP division = divisions.NouvelArticle();
+  division.Nom = "4A";
+  uint32_t numero = 0;
+  service->CreerSurModele(division, numero);
+  const TypeDivisionGEP avant = divisions.Donnees(numero);
+  EXPECT_ANY_THROW(service->ModifierEtablissementBase(numero, 0));
+  EXPECT_ANY_THROW(service->ModifierEtablissementBase(numero, 999));
+  EXPECT_ANY_THROW(service->ModifierContrat(numero, 999));
+  EXPECT_ANY_THROW(service->ModifierProfesseurGEP(numero, 999));
+  EXPECT_EQ(divisions.Donnees(numero).NumeroEtablissementBase, avant.NumeroEtablissementBase);
+  EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, avant.NumeroContrat);
+  service->ModifierContrat(numero, FContrat);
+  service->ModifierNom(numero, "4B");
+  service->ModifierTraiteTableau({numero}, true, OOT_AnnulerSiErreur);
+  EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, FContrat);
+  EXPECT_EQ(divisions.Donnees(numero).Nom, "4B");
+  EXPECT_TRUE(divisions.Donnees(numero).Traite);
+  EXPECT_THROW(service->Supprimer(numero, true), EOperationNonApplicable);
+  EXPECT_TRUE(divisions.ArticleExiste(numero));
 }
 
 TEST_F(ServiceContratTest, TheDefaultContractNeverGoes) {
