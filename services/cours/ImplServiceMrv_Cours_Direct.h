@@ -46,6 +46,28 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(
+      const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+      const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListeCours,
+                                 const TypeDomaine& ADomaine, uint32_t ASite) override;
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) override;
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                       const TypeDomaine& ADomaine, uint32_t AAlternance) override;
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                     const TypeDomaine& ADomaine, uint32_t AModalite) override;
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>& AListeCours,
+                                         TypeChoixSemaine AValeur,
+                                         const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours, uint32_t AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) override;
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                 TypeModeRepartition AMode) override;
   TypeRefusMultiple ModifierStatutExportationCalVane(
@@ -107,11 +129,13 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
                         TypeRefusMultiple& ARefus);
-  // The changes over a week set: ACondition (course number, record, weeks) may refuse a
-  // course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag) writes
-  // the field and says whether a child must be rewritten.
+  // The changes over a week set from the date range: a course reaching past the periods
+  // the weeks touch is split first, then its past kept; ACondition (course number, record, weeks)
+  // may refuse a course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag)
+  // writes the field and says whether a child must be rewritten.
   template <class C, class M>
-  TypeRefusMultiple ModifierCoursSurDomaine(const std::vector<uint32_t>& AListeCours,
+  TypeRefusMultiple ModifierCoursSurDomaine(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, C&& ACondition,
                                             M&& AModification);
   // Whether the course may be co-taught on the weeks.

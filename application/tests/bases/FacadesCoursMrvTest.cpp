@@ -91,6 +91,39 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
                                            bool) override {
     return {};
   }
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet&,
+                                                            const std::vector<uint32_t>&,
+                                                            const TypeDomaine&, bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                            const TypeDomaine&, bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                 const TypeDomaine&, uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>&, const TypeDomaine&,
+                                        uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>&, const TypeDomaine&,
+                                       uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>&, TypeChoixSemaine,
+                                         const TypeDomaine&) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet&, const std::vector<uint32_t>&, uint32_t,
+                                    TypeModaliteDElection) override {
+    return {};
+  }
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
                                                  TypeStatutExportationSTSWEB,
                                                  const TypeDomaine&) override {

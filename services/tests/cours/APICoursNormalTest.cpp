@@ -30,6 +30,13 @@ std::string Liste(const std::vector<uint32_t>& ANumeros) {
   return texte;
 }
 
+// A date range as the record-level service received it: " depuis <start>", " action" when it
+// may change rows.
+std::string Dates(const TypeDateEffet& ADateEffet) {
+  return " depuis " + std::to_string(static_cast<int64_t>(ADateEffet.DebutDateEffet)) +
+         (ADateEffet.PermetAction ? " action" : "");
+}
+
 // Every "API" and "MONO" event of the base, as its path, with the resources it carries.
 class TAbonneApiEssai {
  public:
@@ -105,6 +112,50 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
   TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>& AListe, const TypeDomaine&,
                                            bool) override {
     Noter("ModifierCoEnseignement " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                            const std::vector<uint32_t>& AListe,
+                                                            const TypeDomaine&, bool) override {
+    Noter("ModifierCoEnseignementAvecHistorisation " + Liste(AListe) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                            bool) override {
+    Noter("ModifierAvecInterClasse " + Liste(AListe) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                 uint32_t ASite) override {
+    Noter("ModifierSite " + Liste(AListe) + " " + std::to_string(ASite) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                        uint32_t APonderation) override {
+    Noter("ModifierPonderation " + Liste(AListe) + " " + std::to_string(APonderation));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                       uint32_t AAlternance) override {
+    Noter("ModifierAlternance " + Liste(AListe) + " " + std::to_string(AAlternance));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                     uint32_t AModalite) override {
+    Noter("ModifierModalite " + Liste(AListe) + " " + std::to_string(AModalite));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>& AListe, TypeChoixSemaine,
+                                         const TypeDomaine&) override {
+    Noter("ModifierChoixSemaine " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListe, uint32_t AMatiere,
+                                    TypeModaliteDElection) override {
+    Noter("ModifierMatiere " + Liste(AListe) + " " + std::to_string(AMatiere) + Dates(ADateEffet));
     return Refus;
   }
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListe,
