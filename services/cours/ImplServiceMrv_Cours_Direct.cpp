@@ -1105,7 +1105,62 @@ void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,
   // service that fits them to a new grid is not on this server yet.
 }
 
+uint32_t TServiceCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {
+  return EnTransactionCours([&] { return DoCreerCours(AContenuCours); });
+}
+
+void TServiceCoursDirect::DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) {
+  EnTransactionCours([&] { DoModifierCours(ANumeroCours, AContenuCours); });
+}
+
+void TServiceCoursDirect::DoSupprimerCours_Corr(uint32_t ANumeroCours) {
+  EnTransactionCours([&] { DoSupprimerCours(ANumeroCours); });
+}
+
+uint32_t TServiceCoursDirect::DoCreerRelationCoursRessource_Corr(
+    TypeRelationCoursRessource& AContenuRelation) {
+  return EnTransactionCours([&] { return DoCreerRelationCoursRessource(AContenuRelation); });
+}
+
+void TServiceCoursDirect::DoModifierRelationCoursRessource_Corr(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
+  EnTransactionCours([&] { DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation); });
+}
+
+void TServiceCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) {
+  EnTransactionCours([&] { DoSupprimerRelationCoursRessource(ANumeroRelation); });
+}
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCorrectionCoursDirect() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"DoCreerCours_Corr", "Result", "Cours"},
+      {"DoModifierCours_Corr", "ANumeroCours", "Cours"},
+      {"DoSupprimerCours_Corr", "ANumeroCours", "Cours"},
+      {"DoCreerRelationCoursRessource_Corr", "Result", "RelationCoursRessource"},
+      {"DoModifierRelationCoursRessource_Corr", "ANumeroRelation", "RelationCoursRessource"},
+      {"DoSupprimerRelationCoursRessource_Corr", "ANumeroRelation", "RelationCoursRessource"},
+  };
+  return numeros;
+}
+
+const std::vector<TNumeroArticleParametre>& ArticlesServiceCorrectionCoursDirect() {
+  static const std::vector<TNumeroArticleParametre> articles = {
+      {"DoCreerCours_Corr", "AContenuCours", "Cours"},
+      {"DoModifierCours_Corr", "AContenuCours", "Cours"},
+      {"DoCreerRelationCoursRessource_Corr", "AContenuRelation", "RelationCoursRessource"},
+      {"DoModifierRelationCoursRessource_Corr", "AContenuRelation", "RelationCoursRessource"},
+  };
+  return articles;
+}
+
 void TServiceCoursDirect::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceCorrectionCoursDirect>(false, -1);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerArticlesEntiers(description, ArticlesServiceCorrectionCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
+  DeclarerNumerosArticles(description, NumerosArticlesServiceCorrectionCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
   RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursDirect::IID));
 }
 

@@ -8,13 +8,22 @@
 #include <vector>
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
 
 namespace calvane {
 
-class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {
+// The parameters of the correction service that carry row numbers, then those that carry
+// whole rows.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCorrectionCoursDirect();
+const std::vector<TNumeroArticleParametre>& ArticlesServiceCorrectionCoursDirect();
+
+class TServiceCoursDirect : public TServiceAccesCoursDirect,
+                            public virtual IServiceCoursDirect,
+                            public virtual IServiceCorrectionCoursDirect {
   CALVANE_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
-  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect)
+  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect, IServiceCorrectionCoursDirect)
 
  public:
   using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
@@ -116,6 +125,15 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
   void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                              std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+
+  uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
+  void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
+  void DoSupprimerCours_Corr(uint32_t ANumeroCours) override;
+  uint32_t DoCreerRelationCoursRessource_Corr(
+      TypeRelationCoursRessource& AContenuRelation) override;
+  void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                             TypeRelationCoursRessource& AContenuRelation) override;
+  void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override;
 
  protected:
   void DeclarerProxies() override;

@@ -433,6 +433,8 @@ TEST_F(APICoursNormal, AFailedChangeStillRunsTheAfterStepAndRaisesUnchanged) {
 // exchanges announce their course before and after.
 TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough) {
   const std::string un = std::to_string(FCours1);
+  TypeDateEffet depuis;
+  depuis.InitApres(45000, false);
   struct Cas {
     std::function<void()> Appel;
     std::string Direct;
@@ -468,6 +470,26 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        "MajDomainesTousCoursSurModificationPeriode 5", false},
       {[&] { FCours->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, 2); },
        "RemplacerCalendrier 4294967295", false},
+      {[&] { FCours->ModifierSite(depuis, {FCours1}, TypeDomaine::Plein(), 3); },
+       "ModifierSite " + un + " 3 depuis 45000 action", true},
+      {[&] {
+         FCours->ModifierCoEnseignementAvecHistorisation(depuis, FCours1, TypeDomaine::Plein(),
+                                                         false);
+       },
+       "ModifierCoEnseignementAvecHistorisation " + un + " depuis 45000 action", true},
+      // Without a date range of its own: the whole year, for a change of rows.
+      {[&] { FCours->ModifierAvecInterClasse({FCours1}, TypeDomaine::Plein(), true); },
+       "ModifierAvecInterClasse " + un + " depuis 0 action", true},
+      {[&] { FCours->ModifierMatiere(depuis, FCours1, 4, Obligatoire); },
+       "ModifierMatiere " + un + " 4 depuis 45000 action", true},
+      {[&] { FCours->ModifierPonderation(FCours1, TypeDomaine::Plein(), 5); },
+       "ModifierPonderation " + un + " 5", true},
+      {[&] { FCours->ModifierAlternance(FCours1, TypeDomaine::Plein(), 6); },
+       "ModifierAlternance " + un + " 6", true},
+      {[&] { FCours->ModifierModalite({FCours1}, TypeDomaine::Plein(), 7); },
+       "ModifierModalite " + un + " 7", true},
+      {[&] { FCours->ModifierChoixSemaine(FCours1, {S1}, TypeDomaine::Plein()); },
+       "ModifierChoixSemaine " + un, true},
   };
   const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
   for (const Cas& c : cas) {

@@ -361,5 +361,43 @@ TEST_F(ModificationsCours, CoTeachingFromADateKeepsThePastAndStillChecksTheTeach
   EXPECT_FALSE(Article(cours).CoEnseignement);
 }
 
+// One row at a time, each write in a transaction of its own, with the side effects of the
+// record-level writes.
+TEST_F(ModificationsCours, TheCorrectionServiceWritesSingleRowsWithTheirSideEffects) {
+  const TRef<IServiceCorrectionCoursDirect> correction =
+      FListe.GetProxyParInterface<IServiceCorrectionCoursDirect>();
+  ASSERT_TRUE(correction);
+  TypeCours nouveau = Cours().NouvelArticle();
+  nouveau.Duree = 2;
+  nouveau.Place = 50;
+  nouveau.Etat = APoser;
+  nouveau.DomainePotentiel = SemainesBaseXiMrv(1, 10);
+  const uint32_t cree = correction->DoCreerCours_Corr(nouveau);
+  ASSERT_TRUE(Cours().ArticleExiste(cree));
+  EXPECT_EQ(Article(cree).NumeroCoursPere, cree);
+  EXPECT_NE(Article(cree).IdentifiantCours, 0u);
+  TypeCours change = Article(cree);
+  change.Duree = 3;
+  correction->DoModifierCours_Corr(cree, change);
+  EXPECT_EQ(Article(cree).Duree, 3u);
+  auto& relations = Table<TXiRelationCoursRessource>();
+  TypeRelationCoursRessource lien = relations.NouvelArticle();
+  lien.NumeroCours = cree;
+  lien.GenreRessource = Professeur;
+  lien.NumeroRessource = FProf;
+  lien.DomaineRelation = SemainesBaseXiMrv(1, 10);
+  const uint32_t relation = correction->DoCreerRelationCoursRessource_Corr(lien);
+  EXPECT_EQ(relations.NumerosDeCours(cree), std::vector<uint32_t>{relation});
+  lien = relations.Donnees(relation);
+  lien.DomaineRelation = SemainesBaseXiMrv(1, 5);
+  correction->DoModifierRelationCoursRessource_Corr(relation, lien);
+  EXPECT_EQ(relations.Donnees(relation).DomaineRelation, SemainesBaseXiMrv(1, 5));
+  // A course goes with its relations.
+  correction->DoSupprimerCours_Corr(cree);
+  EXPECT_FALSE(Cours().ArticleExiste(cree));
+  EXPECT_FALSE(relations.ArticleExiste(relation));
+  EXPECT_THROW(correction->DoSupprimerCours_Corr(cree), Exception);
+}
+
 }  // namespace
 }  // namespace calvane

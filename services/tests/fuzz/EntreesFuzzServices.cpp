@@ -1,10 +1,7 @@
-#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/tests/fuzz/EntreesFuzzServices.h"
-// The companies' people.
-#include "schooldata/entreprises/TableMrv_Entreprise.h"
-#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
-#include "services/stages/ServicesStages.h"
 
+#include "services/referentiels/ImplServiceMrv_Signature.h"
+// The companies' people.
 #include <sstream>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -13,6 +10,7 @@
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -55,6 +53,8 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
+#include "services/stages/ServicesStages.h"
 // The forecast services' calls.
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -64,11 +64,13 @@
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
-#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -80,8 +82,6 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/salles/ImplServiceMrv_RelationSalles.h"
 #include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
@@ -96,6 +96,7 @@
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -109,19 +110,18 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -906,13 +906,11 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -1061,8 +1059,8 @@ struct TBancPrevisionnel {
     creer.operator()<TServiceServicePrevisionnel, IServiceServicePrevisionnel>();
     creer.operator()<TServiceStructureClassePrev, IServiceStructureClassePrev>();
     creer.operator()<TServiceAlignementPrevisionnel, IServiceAlignementPrevisionnel>();
-    creer.operator()<TServiceAlignementMatierePrevisionnel,
-                     IServiceAlignementMatierePrevisionnel>();
+    creer.
+    operator()<TServiceAlignementMatierePrevisionnel, IServiceAlignementMatierePrevisionnel>();
     creer.operator()<TServiceProfesseurPrevisionnel, IServiceProfesseurPrevisionnel>();
     creer.operator()<TServiceCoursPrevisionnel, IServiceCoursPrevisionnel>();
     TServicesPrevisionnelMrv::PourChaque(
@@ -1243,6 +1241,21 @@ void AppelsServicesMaitresDeStage(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A peer's single-row write of the correction service over the history bench's course, in a
+// trial transaction always rolled back. The first byte is the slot, the rest the parameters.
+void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancHistoriqueCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCorrectionCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1266,6 +1279,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_manuels", AppelsServicesManuels},
     {"services_appels_salles", AppelsSalles},
     {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
+    {"services_appels_correction_cours", AppelsCorrectionCours},
 };
 
 }  // namespace
