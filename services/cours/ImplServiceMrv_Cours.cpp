@@ -199,6 +199,26 @@ TypeRefus TAPICoursNormal::ModifierCoEnseignement(uint32_t ACours, const TypeDom
       ModifierCoEnseignement(std::vector<uint32_t>{ACours}, ADomaine, AValeur));
 }
 
+std::vector<uint32_t> TAPICoursNormal::Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                                 const TypeDomaine& ADomaine, bool ASansLesSalles) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->Dupliquer(AListeCoursModeles, 0, ADomaine, 0,
+                        ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
+                                                         const TypeDomaine& ADomaine) {
+  return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->DupliquerPermuter(ACours, ADomaine);
+  });
+}
+
 TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet,
                                                 const std::vector<uint32_t>& AListeCours,
                                                 const TypeDomaine& ADomaine, uint32_t ASite) {

@@ -102,6 +102,9 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefus ModifierChoixSemaine(uint32_t ACours, TypeChoixSemaine AValeur,
                                  const TypeDomaine& ADomaine) override;
 
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                  const TypeDomaine& ADomaine, bool ASansLesSalles) override;
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;

@@ -54,6 +54,12 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                     uint32_t) override {
     NonAttendu("ModifierLibelle");
   }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, const TypeDomaine&, bool) override {
+    NonAttendu("Dupliquer");
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override {
+    NonAttendu("DupliquerPermuter");
+  }
   TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
                                  const TypeDomaine&, uint32_t) override {
     NonAttendu("ModifierSite");

@@ -225,11 +225,17 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("SetVerrouJaune " + Liste(AListe));
     return Refus;
   }
-  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
-                                  uint32_t, TypeModeDuplicationCours) override {
-    return {};
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AModeles, uint32_t APere,
+                                  const TypeDomaine&, uint32_t ADuree,
+                                  TypeModeDuplicationCours AMode) override {
+    Noter("Dupliquer " + Liste(AModeles) + " pere " + std::to_string(APere) + " duree " +
+          std::to_string(ADuree) + " mode " + std::to_string(AMode));
+    return Crees;
   }
-  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine&) override {
+    Noter("DupliquerPermuter " + std::to_string(ACours));
+    return Crees;
+  }
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     return {};
   }
@@ -561,6 +567,30 @@ TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {
   EXPECT_EQ(FTrace,
             (TTrace{"MONO ON", "CreerCoursSimples 1 [" + Liste({FProf}) + "] vide 0 ident 0",
                     "MONO OFF", Api("ApresCreation", nouveau)}));
+}
+
+TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationItsFather) {
+  const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {copie, 0};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_EQ(FCours->Dupliquer({FCours1, FCours2}, Semaines(1, 10), true),
+            (std::vector<uint32_t>{copie, 0}));
+  const std::string modeles = Liste({FCours1, FCours2});
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON",
+                            "Dupliquer " + modeles + " pere 0 duree 0 mode " +
+                                std::to_string(dupCreerSurModeleSansLesSalles),
+                            "MONO OFF", Api("ApresCreation", copie)}));
+  FTrace.clear();
+  FCours->Dupliquer({FCours1}, Semaines(1, 10), false);
+  EXPECT_EQ(FTrace[1], "Dupliquer " + std::to_string(FCours1) + " pere 0 duree 0 mode " +
+                           std::to_string(dupCreerSurModele));
+  FTrace.clear();
+  FDirects->Crees = {FCours1, copie};
+  EXPECT_EQ(FCours->DupliquerPermuter(FCours1, Semaines(1, 10)),
+            (std::vector<uint32_t>{FCours1, copie}));
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1),
+                            "DupliquerPermuter " + std::to_string(FCours1), "MONO OFF",
+                            Api("ApresModification", FCours1)}));
 }
 
 TEST_F(APICoursNormal, ACreationPerResourceCreatesOnceForEachResourceInOrder) {

@@ -197,6 +197,13 @@ struct IServiceCours : virtual IInterface {
   virtual TypeRefus ModifierChoixSemaine(uint32_t ACours, TypeChoixSemaine AValeur,
                                          const TypeDomaine& ADomaine) = 0;
 
+  // Copies of the models on the weeks, unplaced (without their rooms when asked); one number
+  // per model, 0 for a model not copied. The copies are announced after.
+  virtual std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                          const TypeDomaine& ADomaine, bool ASansLesSalles) = 0;
+  // The father, then each copy of it whose children take the pupils one teacher further.
+  virtual std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
   virtual void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) = 0;
