@@ -111,6 +111,7 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   EnregistrerServiceRessourceCoursDirect();
   EnregistrerServiceParenteCoursDirect();
   EnregistrerServiceCoursHistoriqueDirect();
+  EnregistrerServiceCorrectionCoursDirect();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceCoursLocal", &CreerServiceCours<TServiceCoursLocal>,
       {{"IServiceCoursLocal", IServiceCoursLocal::IID, &ProxyGeneriqueDe<IServiceCoursLocal>}});
@@ -121,9 +122,12 @@ void EnregistrerFabriquesFacadesCoursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceAnnulationCours", &CreerServiceAnnulation<TServiceAnnulationCours>,
       {{"IServiceAnnulationCours", IServiceAnnulationCours::IID}});
+  // Declared by the service itself: the correction service's rows and row numbers.
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect>,
-      {{"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
+      "TServiceCoursDirect", &CreerServiceCours<TServiceCoursDirect, true>,
+      {{"IServiceCorrectionCoursDirect", IServiceCorrectionCoursDirect::IID,
+        &ProxyGeneriqueDe<IServiceCorrectionCoursDirect>},
+       {"IServiceCoursDirect", IServiceCoursDirect::IID, &ProxyServiceCoursDirect}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePlacementCoursDirect", &CreerServiceBorne<TServicePlacementCoursDirect, false>,
       {{"IServicePlacementCoursDirect", IServicePlacementCoursDirect::IID,

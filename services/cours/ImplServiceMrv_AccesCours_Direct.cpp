@@ -13,6 +13,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
@@ -21,6 +22,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -44,6 +46,32 @@ TypeDomaine TServiceAccesCoursDirect::PeriodesTouchees(const TypeDomaine& ADomai
     if (auto* domaines = base->Requetes<TRequetesDomaines>())
       domaines->DomaineDesPeriodesTouchees(ADomaine, ACalendrier, touchees);
   return touchees.EstVide() ? ADomaine : touchees;
+}
+
+void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet,
+                                             const TypeDomaine& /*ADomaine*/) {
+  if (!Base().EstEnSimulation() && !ADateEffet.PermetAction)
+    throw EOperationNonApplicable("Date effet affichage utilisée en action");
+  TypeCours cours;
+  LireCours(ACours, cours);
+  TypeDomaine effet = cours.DomainePotentiel;
+  if (TBaseXiMrv* base = BaseMrv())
+    if (auto* requetes = base->Requetes<TRequetesCours>())
+      requetes->DomaineDeCoursSelonDates(
+          ACours, {ADateEffet.DebutDateEffet, ADateEffet.FinDateEffet}, effet);
+  TypeOptionsHistorisation options;
+  if (ADateEffet.AvecOubli) options.Inclure(cHistoAvecOubli);
+  // What the history facade answers at once, and a change that leaves no week of the course
+  // outside it: no past to keep.
+  if (options.Vide() && !cours.EstPlace()) return;
+  if (!options.Contient(cHistoAvecOubli)) {
+    if ((cours.DomainePotentiel - effet).EstVide()) return;
+    if (const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base()))
+      if (annee->GetDomaineAnneeScolaire() <= effet) return;
+  }
+  const TBlocageApiFacade blocage(Base());
+  ServiceDirectDeFacade<IServiceCoursHistoriqueDirect>(ListeProxies())
+      ->Historiser(ACours, effet, options);
 }
 
 TBaseXiMrv* TServiceAccesCoursDirect::BaseMrv() const {

@@ -15,6 +15,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -53,6 +54,12 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // ADomaine widened to the whole periods of the calendar it touches; as given without
   // periods.
   TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
+
+  // Before a change of the course from the date range, its past before the range is kept by
+  // the history service: the whole record changes, whatever weeks ADomaine asked for, so the
+  // change takes effect on every potential week in the range (on the course's day). Nothing
+  // to keep when that is every potential week. A date range for display only is refused.
+  void HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine);
 
   // Compaction: twins (same IdentifiantCours and NumeroCalendrier) equivalent again on
   // disjoint weeks merge into one course. True when a merge was made.

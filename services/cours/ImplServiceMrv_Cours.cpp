@@ -199,6 +199,128 @@ TypeRefus TAPICoursNormal::ModifierCoEnseignement(uint32_t ACours, const TypeDom
       ModifierCoEnseignement(std::vector<uint32_t>{ACours}, ADomaine, AValeur));
 }
 
+std::vector<uint32_t> TAPICoursNormal::Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                                 const TypeDomaine& ADomaine, bool ASansLesSalles) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+            ->Dupliquer(AListeCoursModeles, 0, ADomaine, 0,
+                        ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
+      },
+      ListeDeCreation);
+}
+
+std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
+                                                         const TypeDomaine& ADomaine) {
+  return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->DupliquerPermuter(ACours, ADomaine);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet,
+                                                const std::vector<uint32_t>& AListeCours,
+                                                const TypeDomaine& ADomaine, uint32_t ASite) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierSite(ADateEffet, AListeCours, ADomaine, ASite);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierCoEnseignementAvecHistorisation(
+    const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+    const TypeDomaine& ADomaine, bool AValeur) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierCoEnseignementAvecHistorisation(ADateEffet, AListeCours, ADomaine, AValeur);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                                   uint32_t ACours,
+                                                                   const TypeDomaine& ADomaine,
+                                                                   bool AValeur) {
+  return RefusDeRefusMultiple(ModifierCoEnseignementAvecHistorisation(
+      ADateEffet, std::vector<uint32_t>{ACours}, ADomaine, AValeur));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierAvecInterClasse(const std::vector<uint32_t>& AListeCours,
+                                                           const TypeDomaine& ADomaine,
+                                                           bool AValeur) {
+  TypeDateEffet annuel;
+  annuel.InitAnnuel(true);
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierAvecInterClasse(annuel, AListeCours, ADomaine, AValeur);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                                   const std::vector<uint32_t>& AListeCours,
+                                                   uint32_t AMatiere,
+                                                   TypeModaliteDElection AModaliteDElection) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierMatiere(ADateEffet, AListeCours, AMatiere, AModaliteDElection);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierMatiere(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                           uint32_t AMatiere,
+                                           TypeModaliteDElection AModaliteDElection) {
+  return RefusDeRefusMultiple(
+      ModifierMatiere(ADateEffet, std::vector<uint32_t>{ACours}, AMatiere, AModaliteDElection));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                                       const TypeDomaine& ADomaine,
+                                                       uint32_t APonderation) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierPonderation(AListeCours, ADomaine, APonderation);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierPonderation(uint32_t ACours, const TypeDomaine& ADomaine,
+                                               uint32_t APonderation) {
+  return RefusDeRefusMultiple(
+      ModifierPonderation(std::vector<uint32_t>{ACours}, ADomaine, APonderation));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                                      const TypeDomaine& ADomaine,
+                                                      uint32_t AAlternance) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierAlternance(AListeCours, ADomaine, AAlternance);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierAlternance(uint32_t ACours, const TypeDomaine& ADomaine,
+                                              uint32_t AAlternance) {
+  return RefusDeRefusMultiple(
+      ModifierAlternance(std::vector<uint32_t>{ACours}, ADomaine, AAlternance));
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                                    const TypeDomaine& ADomaine,
+                                                    uint32_t AModalite) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierModalite(AListeCours, ADomaine, AModalite);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierChoixSemaine(uint32_t ACours, TypeChoixSemaine AValeur,
+                                                const TypeDomaine& ADomaine) {
+  const std::vector<uint32_t> liste{ACours};
+  return RefusDeRefusMultiple(TCrochetApiCours(Base()).Encadrer(liste, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->ModifierChoixSemaine(liste, AValeur, ADomaine);
+  }));
+}
+
 TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationSTS(
     const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
     const TypeDomaine& ADomaine) {

@@ -72,6 +72,39 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefusMultiple SetVerrouJaune(const std::vector<uint32_t>& AListeCours, bool AVal) override;
   TypeRefus SetVerrouJaune(uint32_t ACours, bool AVal) override;
 
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListeCours,
+                                 const TypeDomaine& ADomaine, uint32_t ASite) override;
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(
+      const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+      const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefus ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                    uint32_t ACours, const TypeDomaine& ADomaine,
+                                                    bool AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours, uint32_t AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) override;
+  TypeRefus ModifierMatiere(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t AMatiere,
+                            TypeModaliteDElection AModaliteDElection) override;
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) override;
+  TypeRefus ModifierPonderation(uint32_t ACours, const TypeDomaine& ADomaine,
+                                uint32_t APonderation) override;
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                       const TypeDomaine& ADomaine, uint32_t AAlternance) override;
+  TypeRefus ModifierAlternance(uint32_t ACours, const TypeDomaine& ADomaine,
+                               uint32_t AAlternance) override;
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                     const TypeDomaine& ADomaine, uint32_t AModalite) override;
+  TypeRefus ModifierChoixSemaine(uint32_t ACours, TypeChoixSemaine AValeur,
+                                 const TypeDomaine& ADomaine) override;
+
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                  const TypeDomaine& ADomaine, bool ASansLesSalles) override;
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;

@@ -7,14 +7,18 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/AuxServiceMrv_Substitut.h"
 #include "services/cours/ServiceDirectFacade.h"
@@ -266,8 +270,8 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet& 
 
 template <class C, class M>
 TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
-    const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, C&& ACondition,
-    M&& AModification) {
+    const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+    const TypeDomaine& ADomaine, C&& ACondition, M&& AModification) {
   TypeRefusMultiple refus;
   if (AListeCours.empty() || ADomaine.EstVide()) return refus;
   std::vector<uint32_t> modifies;
@@ -279,18 +283,18 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
       AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
       continue;
     }
-    // The whole periods of the course's calendar that the weeks touch; a base without
-    // periods takes the weeks as given.
-    TypeDomaine semaines;
-    if (TBaseXiMrv* base = BaseMrv())
-      if (auto* domaines = base->Requetes<TRequetesDomaines>())
-        domaines->DomaineDesPeriodesTouchees(ADomaine, cours.NumeroCalendrier, semaines);
-    if (semaines.EstVide()) semaines = ADomaine;
-    // The split of the other weeks is not done here yet.
+    const TypeDomaine semaines = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
     if (!(cours.DomainePotentiel <= semaines)) {
-      AjouterRefus(refus, CODE_REFUS_FRACTIONNEMENT, rang);
-      continue;
+      // The course keeps the touched periods, a new one the others with the old value.
+      uint32_t cree = 0;
+      const TypeRefus refusFraction = Fractionner(numero, semaines, cModeManuel, cree);
+      if (!refusFraction.Vide()) {
+        for (TypeCodeRefus code : refusFraction) AjouterRefus(refus, code, rang);
+        continue;
+      }
     }
+    HistoriserStd(numero, ADateEffet, ADomaine);
+    LireCours(numero, cours);
     if (!ACondition(numero, cours, semaines)) {
       AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, rang);
       continue;
@@ -308,6 +312,30 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
   VerrouillerCompactage(0, modifies, 0);
   return refus;
 }
+
+namespace {
+
+TypeDateEffet DateEffetStandard() {
+  TypeDateEffet standard;
+  standard.InitAnnuel(true);
+  return standard;
+}
+
+bool SansCondition(uint32_t, const TypeCours&, const TypeDomaine&) {
+  return true;
+}
+
+// Writes AValeur into the field; a child is rewritten when its value changes.
+template <class T>
+auto EcrireChamp(T TypeCours::*AChamp, T AValeur) {
+  return [AChamp, AValeur](TypeCours& ACours, bool) {
+    const bool change = !(ACours.*AChamp == AValeur);
+    ACours.*AChamp = AValeur;
+    return change;
+  };
+}
+
+}  // namespace
 
 bool TServiceCoursDirect::SansObstacleAuCoEnseignement(uint32_t ANumeroCours,
                                                        const TypeCours& ACours,
@@ -329,8 +357,15 @@ bool TServiceCoursDirect::SansObstacleAuCoEnseignement(uint32_t ANumeroCours,
 
 TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(
     const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, bool AValeur) {
+  return ModifierCoEnseignementAvecHistorisation(DateEffetStandard(), AListeCours, ADomaine,
+                                                 AValeur);
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignementAvecHistorisation(
+    const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+    const TypeDomaine& ADomaine, bool AValeur) {
   return ModifierCoursSurDomaine(
-      AListeCours, ADomaine,
+      ADateEffet, AListeCours, ADomaine,
       [&](uint32_t ANumero, const TypeCours& ACours, const TypeDomaine& ASemaines) {
         return !AValeur || SansObstacleAuCoEnseignement(ANumero, ACours, ASemaines);
       },
@@ -340,36 +375,136 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(
       });
 }
 
+TypeRefusMultiple TServiceCoursDirect::ModifierAvecInterClasse(
+    const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+    const TypeDomaine& ADomaine, bool AValeur) {
+  return ModifierCoursSurDomaine(ADateEffet, AListeCours, ADomaine, SansCondition,
+                                 EcrireChamp(&TypeCours::AvecInterClasse, AValeur));
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TypeDateEffet& ADateEffet,
+                                                    const std::vector<uint32_t>& AListeCours,
+                                                    const TypeDomaine& ADomaine, uint32_t ASite) {
+  TableDeBase<TXiSite>(Base()).VerifierArticleExiste(ASite, true);
+  return ModifierCoursSurDomaine(ADateEffet, AListeCours, ADomaine, SansCondition,
+                                 EcrireChamp(&TypeCours::NumeroSite, ASite));
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                                           const TypeDomaine& ADomaine,
+                                                           uint32_t APonderation) {
+  TableDeBase<TXiPonderation>(Base()).VerifierArticleExiste(APonderation, false);
+  return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
+                                 EcrireChamp(&TypeCours::NumeroPonderation, APonderation));
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t AAlternance) {
+  TableDeBase<TXiAlternance>(Base()).VerifierArticleExiste(AAlternance, true);
+  TBaseXiMrv* base = BaseMrv();
+  auto* alternances = base ? base->Requetes<TRequetesAlternance>() : nullptr;
+  return ModifierCoursSurDomaine(
+      DateEffetStandard(), AListeCours, ADomaine, SansCondition,
+      [&](TypeCours& ACours, bool AFils) {
+        // A child of another fortnight than its father's takes the alternation of its weeks.
+        uint32_t valeur = AAlternance;
+        if (AFils && ACours.Periode != Cours().Donnees(ACours.NumeroCoursPere).Periode) valeur = 0;
+        const bool change = valeur != ACours.NumeroAlternance;
+        ACours.NumeroAlternance =
+            valeur == 0 && alternances ? alternances->AlternanceDeCours(ACours) : valeur;
+        return change;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                                        const TypeDomaine& ADomaine,
+                                                        uint32_t AModalite) {
+  TableDeBase<TXiModalite>(Base()).VerifierArticleExiste(AModalite, false);
+  return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
+                                 EcrireChamp(&TypeCours::NumeroModalite, AModalite));
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(
+    const std::vector<uint32_t>& AListeCours, TypeChoixSemaine AValeur,
+    const TypeDomaine& ADomaine) {
+  TBaseXiMrv* base = BaseMrv();
+  auto* alternances = base ? base->Requetes<TRequetesAlternance>() : nullptr;
+  return ModifierCoursSurDomaine(
+      DateEffetStandard(), AListeCours, ADomaine, SansCondition, [&](TypeCours& ACours, bool) {
+        ACours.ChoixSemaine = AValeur;
+        if (!ACours.EstPlace() && ACours.AlternanceAutomatique && alternances)
+          ACours.NumeroAlternance = alternances->AlternanceDeCours(ACours);
+        return false;
+      });
+}
+
+TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                                       const std::vector<uint32_t>& AListeCours,
+                                                       uint32_t AMatiere,
+                                                       TypeModaliteDElection AModaliteDElection) {
+  TableDeBase<TXiMatiere>(Base()).VerifierArticleExiste(AMatiere, true);
+  auto changer = [&](TypeCours& ACours) {
+    if (AMatiere != 0) ACours.NumeroMatiere = AMatiere;
+    ACours.ModaliteDElection = AModaliteDElection;
+  };
+  return EnTransactionCours([&] {
+    TypeRefusMultiple refus;
+    for (size_t position = 0; position < AListeCours.size(); ++position) {
+      const uint32_t numero = AListeCours[position];
+      if (!CoursExiste(numero)) {
+        AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, static_cast<int32_t>(position));
+        continue;
+      }
+      HistoriserStd(numero, ADateEffet, TypeDomaine::Plein());
+      TypeCours cours;
+      LireCours(numero, cours);
+      const TypeCours ancien = cours;
+      changer(cours);
+      DoModifierCours(numero, cours);
+      if (ancien.Parente != CoursPere) continue;
+      for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
+        TypeCours fils;
+        LireCours(numeroFils, fils);
+        // A child that had a subject of its own keeps it.
+        if (fils.NumeroMatiere != ancien.NumeroMatiere ||
+            fils.ModaliteDElection != ancien.ModaliteDElection)
+          continue;
+        changer(fils);
+        DoModifierCours(numeroFils, fils);
+      }
+    }
+    return refus;
+  });
+}
+
 TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_t>& AListeCours,
                                                        const TypeDomaine& ADomaine,
                                                        uint32_t ALibelle) {
-  return ModifierCoursSurDomaine(
-      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
-      [ALibelle](TypeCours& ACours, bool) {
-        const bool change = ACours.NumeroLibelle != ALibelle;
-        ACours.NumeroLibelle = ALibelle;
-        return change;
-      });
+  return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
+                                 [ALibelle](TypeCours& ACours, bool) {
+                                   const bool change = ACours.NumeroLibelle != ALibelle;
+                                   ACours.NumeroLibelle = ALibelle;
+                                   return change;
+                                 });
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(
     const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
     const TypeDomaine& ADomaine) {
-  return ModifierCoursSurDomaine(
-      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
-      [AValeur](TypeCours& ACours, bool) {
-        const bool change = ACours.StatutExportationSTSWEB != AValeur;
-        ACours.StatutExportationSTSWEB = AValeur;
-        return change;
-      });
+  return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
+                                 [AValeur](TypeCours& ACours, bool) {
+                                   const bool change = ACours.StatutExportationSTSWEB != AValeur;
+                                   ACours.StatutExportationSTSWEB = AValeur;
+                                   return change;
+                                 });
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(
     const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine, TypeVerrou AVerrou) {
   const TypeEtatCours cible = AVerrou == NonVerrouille ? Pose : Impose;
   return ModifierCoursSurDomaine(
-      AListeCours, ADomaine, [](uint32_t, const TypeCours&, const TypeDomaine&) { return true; },
-      [cible](TypeCours& ACours, bool) {
+      DateEffetStandard(), AListeCours, ADomaine, SansCondition, [cible](TypeCours& ACours, bool) {
         if ((ACours.Etat != Impose && ACours.Etat != Pose) || ACours.Etat == cible) return false;
         ACours.Etat = cible;
         if (cible == Impose) ACours.VerrouJaune = false;
@@ -970,7 +1105,62 @@ void TServiceCoursDirect::AdapterCoursALaGrille(const std::vector<uint32_t>&,
   // service that fits them to a new grid is not on this server yet.
 }
 
+uint32_t TServiceCoursDirect::DoCreerCours_Corr(TypeCours& AContenuCours) {
+  return EnTransactionCours([&] { return DoCreerCours(AContenuCours); });
+}
+
+void TServiceCoursDirect::DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) {
+  EnTransactionCours([&] { DoModifierCours(ANumeroCours, AContenuCours); });
+}
+
+void TServiceCoursDirect::DoSupprimerCours_Corr(uint32_t ANumeroCours) {
+  EnTransactionCours([&] { DoSupprimerCours(ANumeroCours); });
+}
+
+uint32_t TServiceCoursDirect::DoCreerRelationCoursRessource_Corr(
+    TypeRelationCoursRessource& AContenuRelation) {
+  return EnTransactionCours([&] { return DoCreerRelationCoursRessource(AContenuRelation); });
+}
+
+void TServiceCoursDirect::DoModifierRelationCoursRessource_Corr(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
+  EnTransactionCours([&] { DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation); });
+}
+
+void TServiceCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) {
+  EnTransactionCours([&] { DoSupprimerRelationCoursRessource(ANumeroRelation); });
+}
+
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCorrectionCoursDirect() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"DoCreerCours_Corr", "Result", "Cours"},
+      {"DoModifierCours_Corr", "ANumeroCours", "Cours"},
+      {"DoSupprimerCours_Corr", "ANumeroCours", "Cours"},
+      {"DoCreerRelationCoursRessource_Corr", "Result", "RelationCoursRessource"},
+      {"DoModifierRelationCoursRessource_Corr", "ANumeroRelation", "RelationCoursRessource"},
+      {"DoSupprimerRelationCoursRessource_Corr", "ANumeroRelation", "RelationCoursRessource"},
+  };
+  return numeros;
+}
+
+const std::vector<TNumeroArticleParametre>& ArticlesServiceCorrectionCoursDirect() {
+  static const std::vector<TNumeroArticleParametre> articles = {
+      {"DoCreerCours_Corr", "AContenuCours", "Cours"},
+      {"DoModifierCours_Corr", "AContenuCours", "Cours"},
+      {"DoCreerRelationCoursRessource_Corr", "AContenuRelation", "RelationCoursRessource"},
+      {"DoModifierRelationCoursRessource_Corr", "AContenuRelation", "RelationCoursRessource"},
+  };
+  return articles;
+}
+
 void TServiceCoursDirect::DeclarerProxies() {
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceCorrectionCoursDirect>(false, -1);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerArticlesEntiers(description, ArticlesServiceCorrectionCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
+  DeclarerNumerosArticles(description, NumerosArticlesServiceCorrectionCoursDirect(), RuzBase(),
+                          {{"Cours", &Cours()}, {"RelationCoursRessource", &Relations()}});
   RecenserProxy(Creer<TProxyServiceLocal>(IServiceCoursDirect::IID));
 }
 

@@ -8,13 +8,22 @@
 #include <vector>
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
 
 namespace calvane {
 
-class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {
+// The parameters of the correction service that carry row numbers, then those that carry
+// whole rows.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceCorrectionCoursDirect();
+const std::vector<TNumeroArticleParametre>& ArticlesServiceCorrectionCoursDirect();
+
+class TServiceCoursDirect : public TServiceAccesCoursDirect,
+                            public virtual IServiceCoursDirect,
+                            public virtual IServiceCorrectionCoursDirect {
   CALVANE_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
-  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect)
+  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect, IServiceCorrectionCoursDirect)
 
  public:
   using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
@@ -46,6 +55,28 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(
+      const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+      const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListeCours,
+                                 const TypeDomaine& ADomaine, uint32_t ASite) override;
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) override;
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                       const TypeDomaine& ADomaine, uint32_t AAlternance) override;
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                     const TypeDomaine& ADomaine, uint32_t AModalite) override;
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>& AListeCours,
+                                         TypeChoixSemaine AValeur,
+                                         const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours, uint32_t AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) override;
   TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                 TypeModeRepartition AMode) override;
   TypeRefusMultiple ModifierStatutExportationCalVane(
@@ -95,6 +126,15 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                              std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
 
+  uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
+  void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
+  void DoSupprimerCours_Corr(uint32_t ANumeroCours) override;
+  uint32_t DoCreerRelationCoursRessource_Corr(
+      TypeRelationCoursRessource& AContenuRelation) override;
+  void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                             TypeRelationCoursRessource& AContenuRelation) override;
+  void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override;
+
  protected:
   void DeclarerProxies() override;
 
@@ -107,11 +147,13 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect, public virtual ISer
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                         TypeOptionsSuppressionCours AOptions, int32_t APosition,
                         TypeRefusMultiple& ARefus);
-  // The changes over a week set: ACondition (course number, record, weeks) may refuse a
-  // course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag) writes
-  // the field and says whether a child must be rewritten.
+  // The changes over a week set from the date range: a course reaching past the periods
+  // the weeks touch is split first, then its past kept; ACondition (course number, record, weeks)
+  // may refuse a course with CODE_REFUS_CONDITIONS_SPECIFIQUES; AModification (record, child flag)
+  // writes the field and says whether a child must be rewritten.
   template <class C, class M>
-  TypeRefusMultiple ModifierCoursSurDomaine(const std::vector<uint32_t>& AListeCours,
+  TypeRefusMultiple ModifierCoursSurDomaine(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
                                             const TypeDomaine& ADomaine, C&& ACondition,
                                             M&& AModification);
   // Whether the course may be co-taught on the weeks.

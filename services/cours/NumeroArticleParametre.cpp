@@ -5,6 +5,7 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "platform/erreurs/Exception.h"
+#include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 #include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
@@ -18,6 +19,11 @@ TRuzXiClientServeur_* TableStockee(TRuzBase& ARuzBase, const TXiClientServeur_* 
         stockee && stockee->GetXi() == AXi)
       return stockee;
   return nullptr;
+}
+
+[[noreturn]] void LeverParametreInconnu(const TNumeroArticleParametre& AParametre) {
+  throw Exception("Paramètre inconnu : " + std::string(AParametre.Methode) + "." +
+                  std::string(AParametre.Parametre));
 }
 
 }  // namespace
@@ -39,6 +45,20 @@ void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
                         std::string(numero.Parametre));
     }
   }
+}
+
+void DeclarerArticlesEntiers(IInfoServiceInvocable& ADescription,
+                             const std::vector<TNumeroArticleParametre>& AArticles,
+                             TRuzBase& ARuzBase,
+                             std::initializer_list<TTableNumeroArticle> ATables) {
+  for (const TNumeroArticleParametre& article : AArticles)
+    for (const TTableNumeroArticle& table : ATables) {
+      if (table.Nom != article.Table) continue;
+      TRuzXiClientServeur_* stockee = TableStockee(ARuzBase, table.Table);
+      if (!stockee) continue;
+      if (!DeclarerSerialisateurArticle(ADescription, article.Methode, article.Parametre, *stockee))
+        LeverParametreInconnu(article);
+    }
 }
 
 void DeclarerNumerosArticlesSelonGenre(IInfoServiceInvocable& ADescription,

@@ -36,6 +36,12 @@ void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
                              const std::vector<TNumeroArticleParametre>& ANumeros,
                              TRuzBase& ARuzBase,
                              std::initializer_list<TTableNumeroArticle> ATables);
+// Each parameter of AArticles travels as a whole row of the stored copy of its table in
+// ARuzBase, the row's Ident standing for its number.
+void DeclarerArticlesEntiers(IInfoServiceInvocable& ADescription,
+                             const std::vector<TNumeroArticleParametre>& AArticles,
+                             TRuzBase& ARuzBase,
+                             std::initializer_list<TTableNumeroArticle> ATables);
 // Each parameter whose table a kind of type ATypeGenre chooses travels as a row number of
 // the stored copy of the kind's table; ATables holds the table of each kind (null: none).
 void DeclarerNumerosArticlesSelonGenre(IInfoServiceInvocable& ADescription,

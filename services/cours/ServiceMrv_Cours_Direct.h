@@ -56,6 +56,34 @@ struct IServiceCoursDirect : virtual IInterface {
   virtual TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                          TypeStatutExportationSTSWEB AValeur,
                                                          const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(
+      const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+      const TypeDomaine& ADomaine, bool AValeur) = 0;
+  virtual TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                                    const std::vector<uint32_t>& AListeCours,
+                                                    const TypeDomaine& ADomaine, bool AValeur) = 0;
+  // ASite 0: no site.
+  virtual TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                         const std::vector<uint32_t>& AListeCours,
+                                         const TypeDomaine& ADomaine, uint32_t ASite) = 0;
+  virtual TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                                const TypeDomaine& ADomaine,
+                                                uint32_t APonderation) = 0;
+  // AAlternance 0: each course takes the alternation its own weeks give.
+  virtual TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                               const TypeDomaine& ADomaine,
+                                               uint32_t AAlternance) = 0;
+  virtual TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine, uint32_t AModalite) = 0;
+  virtual TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>& AListeCours,
+                                                 TypeChoixSemaine AValeur,
+                                                 const TypeDomaine& ADomaine) = 0;
+  // AMatiere 0 keeps the subjects; the children that shared their father's subject and
+  // election follow it.
+  virtual TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            uint32_t AMatiere,
+                                            TypeModaliteDElection AModaliteDElection) = 0;
   virtual TypeRefusMultiple ModifierModeRepartitionReel(const std::vector<uint32_t>& AListeCours,
                                                         TypeModeRepartition AMode) = 0;
   // Each course in a transaction of its own.

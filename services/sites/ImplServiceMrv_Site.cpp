@@ -1,5 +1,7 @@
 #include "services/sites/ImplServiceMrv_Site.h"
 
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/stockage/ResultatBase.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -10,6 +12,7 @@
 #include "services/sites/ServiceMrv_TrajetSite.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/salles/ServiceSalle.h"
 
 namespace calvane {
@@ -25,14 +28,20 @@ void SupprimerTrajets(const TServiceSite& AService, const std::vector<uint32_t>&
 }
 
 const TEtapeSuppression<TServiceSite> kEtapesSuppressionSite[] = {
-    // The courses' change of site is not built yet: a site that still holds courses stays.
+    // The courses go on no site the year round; a refusal of the course facade undoes the
+    // whole deletion.
     {[](TBaseXi& ABase, uint32_t ASite) {
        return LignesDeTable<TXiCours>(ABase,
                                       [&](TXiCours& AT) { return AT.NumerosCoursDeSite(ASite); });
      },
-     [](const TServiceSite&, const std::vector<uint32_t>&) {
-       throw EOperationNonApplicable(
-           "Opération non applicable : IServiceSite.Supprimer d'un site de cours");
+     [](const TServiceSite& AService, const std::vector<uint32_t>& ACours) {
+       TypeDateEffet annuel;
+       annuel.InitAnnuel(true);
+       if (!ServiceDe<IServiceCours>(AService)
+                ->ModifierSite(annuel, ACours, TypeDomaine::Plein(), 0)
+                .empty())
+         throw EResultat(
+             TRef<IResultat>(calvane::Creer<TResultatBaseSuppressionElementImpossible>()));
      }},
     // The rooms go to the main site.
     {[](TBaseXi& ABase, uint32_t ASite) {

@@ -5,7 +5,7 @@
 // history cancellation on the past weeks on which it was not given. Main thread only.
 
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
-#include "services/substituts/ServiceMrv_CoursHistorique_Direct.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 
 namespace calvane {
 

@@ -54,6 +54,58 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                     uint32_t) override {
     NonAttendu("ModifierLibelle");
   }
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, const TypeDomaine&, bool) override {
+    NonAttendu("Dupliquer");
+  }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override {
+    NonAttendu("DupliquerPermuter");
+  }
+  TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                 const TypeDomaine&, uint32_t) override {
+    NonAttendu("ModifierSite");
+  }
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet&,
+                                                            const std::vector<uint32_t>&,
+                                                            const TypeDomaine&, bool) override {
+    NonAttendu("ModifierCoEnseignementAvecHistorisation");
+  }
+  TypeRefus ModifierCoEnseignementAvecHistorisation(const TypeDateEffet&, uint32_t,
+                                                    const TypeDomaine&, bool) override {
+    NonAttendu("ModifierCoEnseignementAvecHistorisation");
+  }
+  TypeRefusMultiple ModifierAvecInterClasse(const std::vector<uint32_t>&, const TypeDomaine&,
+                                            bool) override {
+    NonAttendu("ModifierAvecInterClasse");
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet&, const std::vector<uint32_t>&, uint32_t,
+                                    TypeModaliteDElection) override {
+    NonAttendu("ModifierMatiere");
+  }
+  TypeRefus ModifierMatiere(const TypeDateEffet&, uint32_t, uint32_t,
+                            TypeModaliteDElection) override {
+    NonAttendu("ModifierMatiere");
+  }
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>&, const TypeDomaine&,
+                                        uint32_t) override {
+    NonAttendu("ModifierPonderation");
+  }
+  TypeRefus ModifierPonderation(uint32_t, const TypeDomaine&, uint32_t) override {
+    NonAttendu("ModifierPonderation");
+  }
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>&, const TypeDomaine&,
+                                       uint32_t) override {
+    NonAttendu("ModifierAlternance");
+  }
+  TypeRefus ModifierAlternance(uint32_t, const TypeDomaine&, uint32_t) override {
+    NonAttendu("ModifierAlternance");
+  }
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     uint32_t) override {
+    NonAttendu("ModifierModalite");
+  }
+  TypeRefus ModifierChoixSemaine(uint32_t, TypeChoixSemaine, const TypeDomaine&) override {
+    NonAttendu("ModifierChoixSemaine");
+  }
   TypeRefusMultiple ModifierVerrou(const std::vector<uint32_t>&, TypeVerrou) override {
     NonAttendu("ModifierVerrou");
   }

@@ -25,6 +25,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
@@ -34,10 +35,12 @@
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/sites/ServiceMrv_Site.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
+#include "storage/tables/cours/ServiceCorrectionCoursDirect.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -89,6 +92,39 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
   }
   TypeRefusMultiple ModifierCoEnseignement(const std::vector<uint32_t>&, const TypeDomaine&,
                                            bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet&,
+                                                            const std::vector<uint32_t>&,
+                                                            const TypeDomaine&, bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                            const TypeDomaine&, bool) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                 const TypeDomaine&, uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>&, const TypeDomaine&,
+                                        uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>&, const TypeDomaine&,
+                                       uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     uint32_t) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>&, TypeChoixSemaine,
+                                         const TypeDomaine&) override {
+    return {};
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet&, const std::vector<uint32_t>&, uint32_t,
+                                    TypeModaliteDElection) override {
     return {};
   }
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>&,
@@ -578,6 +614,50 @@ TEST_F(FacadesCoursMrv, TheLoadPatchesMakeRoomForSubstitutesThroughTheRealServic
   // The locked weeks are back.
   EXPECT_EQ(ParametresDeBase<TParametresConfiguration>(*base).GetDomaineVerrouSemaines(),
             verrouillees);
+  TSetupBaseXi::SetServices(*base, nullptr);
+}
+
+// A server-made base's site deletion puts the site's courses on no site through the course
+// facade and the record-level service; peers reach the single-row corrections through a
+// generic proxy.
+TEST_F(FacadesCoursMrv, AServerBasesDeletedSiteLeavesItsCoursesOnNoSite) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(FBase.get());
+  ASSERT_TRUE(base);
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  TSetupBaseXi::SetServices(*base, &locale);
+  EXPECT_NE(dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+                locale.GetProxy(IServiceCorrectionCoursDirect::IID).get()),
+            nullptr);
+  auto& sites = TableDeBase<TXiSite>(*base);
+  TypeSite site = sites.NouvelArticle();
+  site.Ident = 960;
+  site.Nom = "Annexe";
+  const uint32_t annexe = sites.TCustomXi::Creer(&site);
+  auto& cours = TableDeBase<TXiCours>(*base);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 10);
+  TypeCours article = cours.NouvelArticle();
+  article.Ident = 961;
+  article.Duree = 2;
+  article.Etat = APoser;
+  article.Periode = SemaineQ;
+  article.DomainePotentiel = semaines;
+  article.NumeroSite = annexe;
+  const uint32_t numero = cours.TCustomXi::Creer(&article);
+  article = cours.Donnees(numero);
+  article.NumeroCoursPere = numero;
+  cours.Modifier(numero, article);
+  locale.GetProxyParInterface<IServiceSite>()->Supprimer(annexe);
+  EXPECT_FALSE(sites.ArticleExiste(annexe));
+  ASSERT_TRUE(cours.ArticleExiste(numero));
+  EXPECT_EQ(cours.Donnees(numero).NumeroSite, 0u);
+  // A single-row correction keeps the course its own father.
+  TypeCours corrige = cours.Donnees(numero);
+  corrige.Duree = 3;
+  locale.GetProxyParInterface<IServiceCorrectionCoursDirect>()->DoModifierCours_Corr(numero,
+                                                                                     corrige);
+  EXPECT_EQ(cours.Donnees(numero).Duree, 3u);
+  EXPECT_EQ(cours.Donnees(numero).NumeroCoursPere, numero);
   TSetupBaseXi::SetServices(*base, nullptr);
 }
 

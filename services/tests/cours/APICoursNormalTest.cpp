@@ -30,6 +30,13 @@ std::string Liste(const std::vector<uint32_t>& ANumeros) {
   return texte;
 }
 
+// A date range as the record-level service received it: " depuis <start>", " action" when it
+// may change rows.
+std::string Dates(const TypeDateEffet& ADateEffet) {
+  return " depuis " + std::to_string(static_cast<int64_t>(ADateEffet.DebutDateEffet)) +
+         (ADateEffet.PermetAction ? " action" : "");
+}
+
 // Every "API" and "MONO" event of the base, as its path, with the resources it carries.
 class TAbonneApiEssai {
  public:
@@ -107,6 +114,50 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("ModifierCoEnseignement " + Liste(AListe));
     return Refus;
   }
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                            const std::vector<uint32_t>& AListe,
+                                                            const TypeDomaine&, bool) override {
+    Noter("ModifierCoEnseignementAvecHistorisation " + Liste(AListe) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                            bool) override {
+    Noter("ModifierAvecInterClasse " + Liste(AListe) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                 uint32_t ASite) override {
+    Noter("ModifierSite " + Liste(AListe) + " " + std::to_string(ASite) + Dates(ADateEffet));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                        uint32_t APonderation) override {
+    Noter("ModifierPonderation " + Liste(AListe) + " " + std::to_string(APonderation));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                       uint32_t AAlternance) override {
+    Noter("ModifierAlternance " + Liste(AListe) + " " + std::to_string(AAlternance));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListe, const TypeDomaine&,
+                                     uint32_t AModalite) override {
+    Noter("ModifierModalite " + Liste(AListe) + " " + std::to_string(AModalite));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierChoixSemaine(const std::vector<uint32_t>& AListe, TypeChoixSemaine,
+                                         const TypeDomaine&) override {
+    Noter("ModifierChoixSemaine " + Liste(AListe));
+    return Refus;
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListe, uint32_t AMatiere,
+                                    TypeModaliteDElection) override {
+    Noter("ModifierMatiere " + Liste(AListe) + " " + std::to_string(AMatiere) + Dates(ADateEffet));
+    return Refus;
+  }
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListe,
                                                  TypeStatutExportationSTSWEB,
                                                  const TypeDomaine&) override {
@@ -174,11 +225,17 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("SetVerrouJaune " + Liste(AListe));
     return Refus;
   }
-  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&,
-                                  uint32_t, TypeModeDuplicationCours) override {
-    return {};
+  std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AModeles, uint32_t APere,
+                                  const TypeDomaine&, uint32_t ADuree,
+                                  TypeModeDuplicationCours AMode) override {
+    Noter("Dupliquer " + Liste(AModeles) + " pere " + std::to_string(APere) + " duree " +
+          std::to_string(ADuree) + " mode " + std::to_string(AMode));
+    return Crees;
   }
-  std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine&) override {
+    Noter("DupliquerPermuter " + std::to_string(ACours));
+    return Crees;
+  }
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     return {};
   }
@@ -382,6 +439,8 @@ TEST_F(APICoursNormal, AFailedChangeStillRunsTheAfterStepAndRaisesUnchanged) {
 // exchanges announce their course before and after.
 TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough) {
   const std::string un = std::to_string(FCours1);
+  TypeDateEffet depuis;
+  depuis.InitApres(45000, false);
   struct Cas {
     std::function<void()> Appel;
     std::string Direct;
@@ -417,6 +476,26 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        "MajDomainesTousCoursSurModificationPeriode 5", false},
       {[&] { FCours->RemplacerCalendrier(IServiceCoursDirect::kTousCalendriers, 2); },
        "RemplacerCalendrier 4294967295", false},
+      {[&] { FCours->ModifierSite(depuis, {FCours1}, TypeDomaine::Plein(), 3); },
+       "ModifierSite " + un + " 3 depuis 45000 action", true},
+      {[&] {
+         FCours->ModifierCoEnseignementAvecHistorisation(depuis, FCours1, TypeDomaine::Plein(),
+                                                         false);
+       },
+       "ModifierCoEnseignementAvecHistorisation " + un + " depuis 45000 action", true},
+      // Without a date range of its own: the whole year, for a change of rows.
+      {[&] { FCours->ModifierAvecInterClasse({FCours1}, TypeDomaine::Plein(), true); },
+       "ModifierAvecInterClasse " + un + " depuis 0 action", true},
+      {[&] { FCours->ModifierMatiere(depuis, FCours1, 4, Obligatoire); },
+       "ModifierMatiere " + un + " 4 depuis 45000 action", true},
+      {[&] { FCours->ModifierPonderation(FCours1, TypeDomaine::Plein(), 5); },
+       "ModifierPonderation " + un + " 5", true},
+      {[&] { FCours->ModifierAlternance(FCours1, TypeDomaine::Plein(), 6); },
+       "ModifierAlternance " + un + " 6", true},
+      {[&] { FCours->ModifierModalite({FCours1}, TypeDomaine::Plein(), 7); },
+       "ModifierModalite " + un + " 7", true},
+      {[&] { FCours->ModifierChoixSemaine(FCours1, {S1}, TypeDomaine::Plein()); },
+       "ModifierChoixSemaine " + un, true},
   };
   const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
   for (const Cas& c : cas) {
@@ -488,6 +567,30 @@ TEST_F(APICoursNormal, ACreationAnnouncesTheCreatedCoursesAfterOnly) {
   EXPECT_EQ(FTrace,
             (TTrace{"MONO ON", "CreerCoursSimples 1 [" + Liste({FProf}) + "] vide 0 ident 0",
                     "MONO OFF", Api("ApresCreation", nouveau)}));
+}
+
+TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationItsFather) {
+  const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {copie, 0};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_EQ(FCours->Dupliquer({FCours1, FCours2}, Semaines(1, 10), true),
+            (std::vector<uint32_t>{copie, 0}));
+  const std::string modeles = Liste({FCours1, FCours2});
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON",
+                            "Dupliquer " + modeles + " pere 0 duree 0 mode " +
+                                std::to_string(dupCreerSurModeleSansLesSalles),
+                            "MONO OFF", Api("ApresCreation", copie)}));
+  FTrace.clear();
+  FCours->Dupliquer({FCours1}, Semaines(1, 10), false);
+  EXPECT_EQ(FTrace[1], "Dupliquer " + std::to_string(FCours1) + " pere 0 duree 0 mode " +
+                           std::to_string(dupCreerSurModele));
+  FTrace.clear();
+  FDirects->Crees = {FCours1, copie};
+  EXPECT_EQ(FCours->DupliquerPermuter(FCours1, Semaines(1, 10)),
+            (std::vector<uint32_t>{FCours1, copie}));
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1),
+                            "DupliquerPermuter " + std::to_string(FCours1), "MONO OFF",
+                            Api("ApresModification", FCours1)}));
 }
 
 TEST_F(APICoursNormal, ACreationPerResourceCreatesOnceForEachResourceInOrder) {

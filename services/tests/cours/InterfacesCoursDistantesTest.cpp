@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_CoursLocal.h"
 #include "services/cours/ServiceMrv_ParenteCours_Direct.h"
@@ -124,6 +125,41 @@ std::vector<TInterfaceAttendue> Interfaces() {
        NumerosArticlesServiceParenteCoursDirect(),
        {"DupliquerFils ACoursFils Cours", "DupliquerFils Result Cours",
         "AncrerSeancesPere ACours Cours", "CoursPeresEnSimples AListeCoursPeres.Elements Cours"}},
+      {"IServiceCorrectionCoursDirect",
+       IServiceCorrectionCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceCorrectionCoursDirect>());
+       },
+       "{66B868E9-6D00-44B4-8516-45E2E79E735E}",
+       {"DoCreerCours_Corr Result AContenuCours", "DoModifierCours_Corr ANumeroCours AContenuCours",
+        "DoSupprimerCours_Corr ANumeroCours",
+        "DoCreerRelationCoursRessource_Corr Result AContenuRelation",
+        "DoModifierRelationCoursRessource_Corr ANumeroRelation AContenuRelation",
+        "DoSupprimerRelationCoursRessource_Corr ANumeroRelation"},
+       NumerosArticlesServiceCorrectionCoursDirect(),
+       {"DoCreerCours_Corr Result Cours", "DoModifierCours_Corr ANumeroCours Cours",
+        "DoSupprimerCours_Corr ANumeroCours Cours",
+        "DoCreerRelationCoursRessource_Corr Result RelationCoursRessource",
+        "DoModifierRelationCoursRessource_Corr ANumeroRelation RelationCoursRessource",
+        "DoSupprimerRelationCoursRessource_Corr ANumeroRelation RelationCoursRessource"}},
+      // Its whole rows.
+      {"IServiceCorrectionCoursDirect",
+       IServiceCorrectionCoursDirect::Table(),
+       [] {
+         return TRef<IInfoServiceInvocable>(
+             TInfoServiceInvocableAuto::De<IServiceCorrectionCoursDirect>());
+       },
+       "{66B868E9-6D00-44B4-8516-45E2E79E735E}",
+       {"DoCreerCours_Corr Result AContenuCours", "DoModifierCours_Corr ANumeroCours AContenuCours",
+        "DoSupprimerCours_Corr ANumeroCours",
+        "DoCreerRelationCoursRessource_Corr Result AContenuRelation",
+        "DoModifierRelationCoursRessource_Corr ANumeroRelation AContenuRelation",
+        "DoSupprimerRelationCoursRessource_Corr ANumeroRelation"},
+       ArticlesServiceCorrectionCoursDirect(),
+       {"DoCreerCours_Corr AContenuCours Cours", "DoModifierCours_Corr AContenuCours Cours",
+        "DoCreerRelationCoursRessource_Corr AContenuRelation RelationCoursRessource",
+        "DoModifierRelationCoursRessource_Corr AContenuRelation RelationCoursRessource"}},
   };
 }
 

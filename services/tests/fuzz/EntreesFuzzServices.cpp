@@ -1258,6 +1258,21 @@ void AppelsServicesMaitresDeStage(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A peer's single-row write of the correction service over the history bench's course, in a
+// trial transaction always rolled back. The first byte is the slot, the rest the parameters.
+void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static TBancHistoriqueCours banc;
+  TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(IServiceCorrectionCoursDirect::IID, AOctets[0], nullptr,
+                                std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1281,6 +1296,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_manuels", AppelsServicesManuels},
     {"services_appels_salles", AppelsSalles},
     {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
+    {"services_appels_correction_cours", AppelsCorrectionCours},
 };
 
 }  // namespace

@@ -24,14 +24,18 @@
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/CreerSansControle.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
+#include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/responsables/ImplServiceMrv_ResponsableGEP.h"
-#include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
+#include "storage/tests/ServiceCoursEssai.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -84,6 +88,26 @@ class SitesSituationsSimulations : public essai::TServicesDecritsEssai {
   TRef<TServiceSimulation> FSimulations;
 };
 
+// A course facade that notes the site changes asked of it and answers its refusal.
+class TCoursSiteEssai : public TObjetInterfacable, public TServiceCoursNonAttendu {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
+
+ public:
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& AListeCours,
+                                 const TypeDomaine& ADomaine, uint32_t ASite) override {
+    std::string appel;
+    for (uint32_t cours : AListeCours) appel += std::to_string(cours) + " ";
+    appel += "site " + std::to_string(ASite);
+    if (ADateEffet.EstAnnuel() && ADateEffet.PermetAction && ADomaine == TypeDomaine::Plein())
+      appel += " annuel";
+    Appels.push_back(appel);
+    return Refus;
+  }
+  std::vector<std::string> Appels;
+  TypeRefusMultiple Refus;
+};
+
 // The main site and two more, each with a room, and the journeys of every pair.
 class SuppressionSite : public SitesSituationsSimulations {
  protected:
@@ -103,6 +127,14 @@ class SuppressionSite : public SitesSituationsSimulations {
       trajets.emplace_back(T<TXiTrajetSite>().Donnees(numero).NumeroSiteA,
                            T<TXiTrajetSite>().Donnees(numero).NumeroSiteB);
     return trajets;
+  }
+  // A placed course of the site over the year.
+  uint32_t CoursDeSite(uint32_t ASite) {
+    const uint32_t cours = FEssai.NouveauCours(2, essai::SemainesBaseXiMrv(1, 52));
+    TypeCours ligne = T<TXiCours>().Donnees(cours);
+    ligne.NumeroSite = ASite;
+    T<TXiCours>().Modifier(cours, ligne);
+    return cours;
   }
   TEtatSites Instantane() {
     return {{"A1", SiteDe(FSalleAnnexe)},
@@ -151,16 +183,35 @@ TEST_F(SuppressionSite, TheMainSiteIsTheDefaultRowAndNeverGoes) {
   EXPECT_EQ(T<TXiSite>().Donnees(FAnnexe).Couleur, 0x00FF00);
 }
 
-TEST_F(SuppressionSite, ASiteStillHoldingCoursesKeepsEverything) {
-  const uint32_t cours = FEssai.NouveauCours(0, TypeDomaine{});
-  TypeCours ligne = T<TXiCours>().Donnees(cours);
-  ligne.NumeroSite = FAnnexe;
-  T<TXiCours>().Modifier(cours, ligne);
+TEST_F(SuppressionSite, ItsCoursesGoOnNoSiteThroughTheCourseFacadeTheOthersStay) {
+  TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FImage.Ruz, *FEssai.FBase);
+  Service<TServiceCoursDirect>();
+  const uint32_t annexe = CoursDeSite(FAnnexe);
+  const uint32_t annexe2 = CoursDeSite(FAnnexe);
+  const uint32_t gymnase = CoursDeSite(FGymnase);
+  FSites->Supprimer(FAnnexe);
+  EXPECT_EQ(Vivant<TXiSite>(FAnnexe), 0u);
+  EXPECT_EQ(T<TXiCours>().Donnees(annexe).NumeroSite, 0u);
+  EXPECT_EQ(T<TXiCours>().Donnees(annexe2).NumeroSite, 0u);
+  EXPECT_EQ(T<TXiCours>().Donnees(gymnase).NumeroSite, FGymnase);
+  EXPECT_EQ(T<TXiCours>().NombreArticles(), 3);
+}
+
+TEST_F(SuppressionSite, ACourseChangeRefusedUndoesTheWholeDeletion) {
+  const TRef<TCoursSiteEssai> facade = Creer<TCoursSiteEssai>();
+  facade->Refus = {{CODE_REFUS_ANORMAL, {0}}};
+  const TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceCours::IID);
+  proxy->SetImplementation(facade);
+  FListe.SetProxy(IServiceCours::IID, proxy);
+  const uint32_t cours = CoursDeSite(FAnnexe);
+  CoursDeSite(FGymnase);
   const TEtatSites avant = Instantane();
   EXPECT_EQ(Message([&] { FSites->Supprimer(FAnnexe); }),
-            "Opération non applicable : IServiceSite.Supprimer d'un site de cours");
+            "Erreur(s) lors de la suppression d'un article");
   EXPECT_EQ(Instantane(), avant);
   EXPECT_EQ(T<TXiCours>().Donnees(cours).NumeroSite, FAnnexe);
+  // Asked once, for the site's course alone, to go on no site every week from the year's start.
+  EXPECT_EQ(facade->Appels, std::vector<std::string>{std::to_string(cours) + " site 0 annuel"});
 }
 
 TEST_F(SuppressionSite, AJourneyThatCannotGoLeavesTheRoomsWhereTheyWere) {

@@ -161,6 +161,49 @@ struct IServiceCours : virtual IInterface {
                                                      const TypeDomaine& ADomaine,
                                                      TypeOptionsModifRessource AOptions) = 0;
 
+  // Changes over week sets whose past before the date range is kept.
+  virtual TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                         const std::vector<uint32_t>& AListeCours,
+                                         const TypeDomaine& ADomaine, uint32_t ASite) = 0;
+  virtual TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(
+      const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
+      const TypeDomaine& ADomaine, bool AValeur) = 0;
+  virtual TypeRefus ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                            uint32_t ACours,
+                                                            const TypeDomaine& ADomaine,
+                                                            bool AValeur) = 0;
+  // From the start of the year.
+  virtual TypeRefusMultiple ModifierAvecInterClasse(const std::vector<uint32_t>& AListeCours,
+                                                    const TypeDomaine& ADomaine, bool AValeur) = 0;
+  virtual TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            uint32_t AMatiere,
+                                            TypeModaliteDElection AModaliteDElection) = 0;
+  virtual TypeRefus ModifierMatiere(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    uint32_t AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) = 0;
+  virtual TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                                const TypeDomaine& ADomaine,
+                                                uint32_t APonderation) = 0;
+  virtual TypeRefus ModifierPonderation(uint32_t ACours, const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) = 0;
+  virtual TypeRefusMultiple ModifierAlternance(const std::vector<uint32_t>& AListeCours,
+                                               const TypeDomaine& ADomaine,
+                                               uint32_t AAlternance) = 0;
+  virtual TypeRefus ModifierAlternance(uint32_t ACours, const TypeDomaine& ADomaine,
+                                       uint32_t AAlternance) = 0;
+  virtual TypeRefusMultiple ModifierModalite(const std::vector<uint32_t>& AListeCours,
+                                             const TypeDomaine& ADomaine, uint32_t AModalite) = 0;
+  virtual TypeRefus ModifierChoixSemaine(uint32_t ACours, TypeChoixSemaine AValeur,
+                                         const TypeDomaine& ADomaine) = 0;
+
+  // Copies of the models on the weeks, unplaced (without their rooms when asked); one number
+  // per model, 0 for a model not copied. The copies are announced after.
+  virtual std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
+                                          const TypeDomaine& ADomaine, bool ASansLesSalles) = 0;
+  // The father, then each copy of it whose children take the pupils one teacher further.
+  virtual std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
   virtual void DeverrouillerCompactage(const std::vector<uint32_t>& ACours) = 0;

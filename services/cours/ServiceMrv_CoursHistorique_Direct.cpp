@@ -1,4 +1,4 @@
-#include "services/substituts/ServiceMrv_CoursHistorique_Direct.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

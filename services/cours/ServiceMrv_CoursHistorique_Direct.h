@@ -22,13 +22,13 @@ using TypeOptionsHistorisation =
 // history courses created); AnnulerPourHistorique extends the course's one history
 // cancellation by the weeks (0 when none); RendreHistorique makes a placed normal course a
 // history course on the weeks still valid, or deletes it. The slot numbers travel on the wire.
-#define CALVANE_METHODES_IServiceCoursHistoriqueDirect(M)                                    \
-  M(std::vector<uint32_t>, Historiser, (uint32_t, ANumeroCoursModele),                       \
-    (const TypeDomaine&, ADomaineEffet), (const TypeOptionsHistorisation&, AOptions))        \
-  M(void, Supprimer, (uint32_t, ANumeroCoursHisto), (const TypeDomaine&, ASurDomaine),       \
-    (uint32_t, ANumeroDeposant), (bool, AConserverAnnulation))                               \
-  M(uint32_t, AnnulerPourHistorique, (uint32_t, ANumeroCoursNormal),                         \
-    (const TypeDomaine&, ADomaineAnnulation))                                                \
+#define CALVANE_METHODES_IServiceCoursHistoriqueDirect(M)                              \
+  M(std::vector<uint32_t>, Historiser, (uint32_t, ANumeroCoursModele),                 \
+    (const TypeDomaine&, ADomaineEffet), (const TypeOptionsHistorisation&, AOptions))  \
+  M(void, Supprimer, (uint32_t, ANumeroCoursHisto), (const TypeDomaine&, ASurDomaine), \
+    (uint32_t, ANumeroDeposant), (bool, AConserverAnnulation))                         \
+  M(uint32_t, AnnulerPourHistorique, (uint32_t, ANumeroCoursNormal),                   \
+    (const TypeDomaine&, ADomaineAnnulation))                                          \
   M(void, RendreHistorique, (uint32_t, ANumeroCoursNormal), (const TypeDomaine&, ADomaineValide))
 CALVANE_INTERFACE_INVOCABLE(IServiceCoursHistoriqueDirect, ::calvane::IInterface,
                             "{16586F28-EDE6-43A0-A07E-38E6D4FFC533}",
