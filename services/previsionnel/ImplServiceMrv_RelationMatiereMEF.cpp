@@ -19,12 +19,12 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureMatiereMEF.h"
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_StructurePRV.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 // services are built; the other operations that keep the forecast structures and services in
 // step with a relation are refused by name. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationMatiereMEF.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -4,7 +4,7 @@
 // one child per kind of duration carrying the forecast course, its alignment and its teachers,
 // and the needs of the fathers kept in step with their durations. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -2,10 +2,10 @@
 
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_StructureClassePrev.h"
-#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+#include "storage/tables/previsionnel/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

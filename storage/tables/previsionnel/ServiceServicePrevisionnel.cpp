@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_ServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_RelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceRelationMatiereMEF.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
