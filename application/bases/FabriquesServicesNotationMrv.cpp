@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
@@ -38,6 +39,7 @@
 #include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
+#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
@@ -176,6 +178,13 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceLivretScolaire",
       &CreerServiceSurTableMrv<TServiceLivretScolaire, TXiEnseignementLivretScolaire>,
       {InterfaceServiceLocalMrv<IServiceLivretScolaire>("IServiceLivretScolaire")});
+  EnregistrerServiceCorrespondanceLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCorrespondanceLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceCorrespondanceLivretScolaire,
+                               TXiCorrespondanceLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceCorrespondanceLivretScolaire>(
+          "IServiceCorrespondanceLivretScolaire")});
 }
 
 }  // namespace calvane

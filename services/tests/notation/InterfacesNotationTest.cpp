@@ -26,6 +26,7 @@
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"
@@ -62,7 +63,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceEvaluationLivretScolaire::Table(),
                            &IServiceInfosLivretScolaireEleve::Table(),
                            &IServiceEnseignementLivretScolaire::Table(),
-                           &IServiceLivretScolaire::Table()});
+                           &IServiceLivretScolaire::Table(),
+                           &IServiceCorrespondanceLivretScolaire::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
