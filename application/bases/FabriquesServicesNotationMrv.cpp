@@ -12,9 +12,9 @@
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
-#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
@@ -27,19 +27,21 @@
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
+#include "services/notation/ImplServiceMrv_Bulletin.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ECTSEleve.h"
 #include "services/notation/ImplServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_ExamenScolaire.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
-#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_JeuCoefficient.h"
@@ -185,6 +187,10 @@ void EnregistrerFabriquesServicesNotationMrv() {
                                TXiCorrespondanceLivretScolaire>,
       {InterfaceServiceLocalMrv<IServiceCorrespondanceLivretScolaire>(
           "IServiceCorrespondanceLivretScolaire")});
+  EnregistrerServiceBulletin();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceBulletin", &CreerServiceSurTableMrv<TServiceBulletin, TXiBulletin>,
+      {InterfaceServiceLocalMrv<IServiceBulletin>("IServiceBulletin")});
 }
 
 }  // namespace calvane

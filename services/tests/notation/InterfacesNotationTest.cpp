@@ -30,6 +30,7 @@
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 #include "storage/tables/releves/ServiceMaquetteReleve.h"
 
 namespace calvane {
@@ -64,7 +65,8 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceInfosLivretScolaireEleve::Table(),
                            &IServiceEnseignementLivretScolaire::Table(),
                            &IServiceLivretScolaire::Table(),
-                           &IServiceCorrespondanceLivretScolaire::Table()});
+                           &IServiceCorrespondanceLivretScolaire::Table(),
+                           &IServiceBulletin::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 
