@@ -12,6 +12,7 @@
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -26,12 +27,15 @@
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/notation/ImplServiceMrv_Appreciation.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
 #include "services/notation/ImplServiceMrv_AppreciationGenerique.h"
+#include "services/notation/ImplServiceMrv_Bulletin.h"
 #include "services/notation/ImplServiceMrv_CoefficientGeneral.h"
+#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_ECTSEleve.h"
 #include "services/notation/ImplServiceMrv_EnseignementLivretScolaire.h"
@@ -176,6 +180,17 @@ void EnregistrerFabriquesServicesNotationMrv() {
       "TServiceLivretScolaire",
       &CreerServiceSurTableMrv<TServiceLivretScolaire, TXiEnseignementLivretScolaire>,
       {InterfaceServiceLocalMrv<IServiceLivretScolaire>("IServiceLivretScolaire")});
+  EnregistrerServiceCorrespondanceLivretScolaire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCorrespondanceLivretScolaire",
+      &CreerServiceSurTableMrv<TServiceCorrespondanceLivretScolaire,
+                               TXiCorrespondanceLivretScolaire>,
+      {InterfaceServiceLocalMrv<IServiceCorrespondanceLivretScolaire>(
+          "IServiceCorrespondanceLivretScolaire")});
+  EnregistrerServiceBulletin();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceBulletin", &CreerServiceSurTableMrv<TServiceBulletin, TXiBulletin>,
+      {InterfaceServiceLocalMrv<IServiceBulletin>("IServiceBulletin")});
 }
 
 }  // namespace calvane

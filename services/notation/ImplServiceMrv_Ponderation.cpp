@@ -9,9 +9,14 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceSaisiePrecision.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 
@@ -26,6 +31,17 @@ template <class Table, class Lister>
 bool EstTenuePar(TBaseXi& ABase, Lister&& ALister) {
   auto* table = TableDeBaseSiPresente<Table>(ABase);
   return table && !ALister(*table).empty();
+}
+
+// Moves the rows of Table that ALister finds to the default weighting through the array form
+// of their service, which raises at the first refusal.
+template <class Table, class I, class Lister>
+void ReporterSurDefautPar(const TServiceBase& AService, Lister&& ALister, uint32_t ADefaut) {
+  auto* table = TableDeBaseSiPresente<Table>(AService.Base());
+  if (!table) return;
+  const std::vector<uint32_t> numeros = ALister(*table);
+  if (numeros.empty()) return;
+  ServiceDe<I>(AService)->ModifierPonderationTableau(numeros, ADefaut, OOT_AnnulerSiErreur);
 }
 
 }  // namespace
@@ -97,23 +113,32 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
   VerifierArticleSupprimable(*this, Ponderations(), ANumeroPonderation);
   TBaseXi& base = Base();
   const uint32_t p = ANumeroPonderation;
-  // The rows that hold it are moved to the default weighting by their own services; until those
-  // run here, such a weighting stays rather than leave them pointing at nothing.
-  if (EstTenuePar<TXiCours>(base,
-                            [p](auto& ATable) { return ATable.NumerosCoursDePonderation(p); }) ||
-      EstTenuePar<TXiRelationCoursRessource>(
-          base, [p](auto& ATable) { return ATable.NumerosDePonderation(p); }) ||
-      EstTenuePar<TXiRelationMatiereMEF>(
-          base, [p](auto& ATable) { return ATable.RelationsDePonderation(p); }) ||
-      EstTenuePar<TXiServicePrevisionnel>(
-          base, [p](auto& ATable) { return ATable.ServicesDePonderation(p); }) ||
-      EstTenuePar<TXiStructurePRV>(
-          base, [p](auto& ATable) { return ATable.StructuresDePonderation(p); }) ||
-      EstTenuePar<TXiSaisiePrecision>(base,
-                                      [p](auto& ATable) { return ATable.NumerosDePonderation(p); }))
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServicePonderation.Supprimer d'une pondération utilisée");
+  const uint32_t defaut = Ponderations().PonderationParDefaut();
+  // Every row that holds it moves to the default weighting through its own service; one
+  // refusal leaves the weighting and all of them as they were.
   EnTransaction([&]() -> TRef<IResultat> {
+    // The course facade has no weighting change yet: a weighting courses hold stays.
+    if (EstTenuePar<TXiCours>(base,
+                              [p](auto& ATable) { return ATable.NumerosCoursDePonderation(p); }))
+      throw EOperationNonApplicable("Opération non applicable : IServiceCours.ModifierPonderation");
+    if (auto* liens = TableDeBaseSiPresente<TXiRelationCoursRessource>(base)) {
+      const std::vector<uint32_t> numeros = liens->NumerosDePonderation(p);
+      if (!numeros.empty()) {
+        const TRef<IServiceRessourceCoursDirect> service =
+            ServiceDe<IServiceRessourceCoursDirect>(*this);
+        for (const uint32_t lien : numeros)
+          service->ModifierPrecisionDeRelation(lien, TypePrecisionsRelation{cccPonderationRelation},
+                                               0, 0, defaut, "");
+      }
+    }
+    ReporterSurDefautPar<TXiRelationMatiereMEF, IServiceRelationMatiereMEF>(
+        *this, [p](auto& ATable) { return ATable.RelationsDePonderation(p); }, defaut);
+    ReporterSurDefautPar<TXiServicePrevisionnel, IServiceServicePrevisionnel>(
+        *this, [p](auto& ATable) { return ATable.ServicesDePonderation(p); }, defaut);
+    ReporterSurDefautPar<TXiStructurePRV, IServiceStructurePRV>(
+        *this, [p](auto& ATable) { return ATable.StructuresDePonderation(p); }, defaut);
+    ReporterSurDefautPar<TXiSaisiePrecision, IServiceSaisiePrecision>(
+        *this, [p](auto& ATable) { return ATable.NumerosDePonderation(p); }, defaut);
     Ponderations().Supprimer(ANumeroPonderation);
     return {};
   });

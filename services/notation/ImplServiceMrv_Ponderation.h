@@ -1,9 +1,8 @@
 #pragma once
 
 // The weightings of courses, curriculum subjects, forecasts and entry precisions. The default
-// weighting changes only its STSWEB flag; a weighting some row still holds is not deleted
-// until the services that move those rows to the default run in this process. Main thread
-// only.
+// weighting changes only its STSWEB flag; a deleted weighting's rows move to the default one
+// through their services, in one transaction with the deletion. Main thread only.
 
 #include "storage/tables/notation/ServicePonderation.h"
 #include "transport/services/ServiceBase.h"

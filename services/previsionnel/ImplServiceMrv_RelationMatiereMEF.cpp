@@ -18,13 +18,13 @@
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
-#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_StructurePRV.h"
 #include "services/structure/ServiceMrv_RelationDisciplineStructurePRV.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/previsionnel/ServiceRelationStructureMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

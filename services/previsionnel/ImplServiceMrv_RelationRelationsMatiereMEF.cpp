@@ -1,9 +1,9 @@
 #include "services/previsionnel/ImplServiceMrv_RelationRelationsMatiereMEF.h"
 
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
-#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 
 namespace calvane {
 

@@ -1,9 +1,9 @@
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {
 

@@ -13,10 +13,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureServiceClassePrev.h"
-#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {
 

@@ -5,7 +5,7 @@
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
-#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 

@@ -28,6 +28,7 @@
 #include "storage/tables/competences/ServiceSousItem.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceJeuCoefficient.h"
 
 namespace calvane {
@@ -50,7 +51,8 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
         IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
         IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
         IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID,
-        IServiceEnseignementLivretScolaire::IID, IServiceLivretScolaire::IID})
+        IServiceEnseignementLivretScolaire::IID, IServiceLivretScolaire::IID,
+        IServiceCorrespondanceLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

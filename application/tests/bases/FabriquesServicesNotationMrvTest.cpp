@@ -26,6 +26,7 @@
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
@@ -54,7 +55,8 @@ TEST(FabriquesServicesNotationMrv, EachBaseGetsItsAssessmentAndGradeServices) {
        {IServiceDevoir::IID, IServiceDevoirServeur::IID, IServiceNoteDEleve::IID,
         IServiceMasqueNote::IID, IServiceRelationDevoirService::IID,
         IServiceRelationProfMetaMatiere::IID, IServiceAppreciation::IID, IServiceMention::IID,
-        IServicePonderation::IID, IServiceRelationPeriodeNotationEleve::IID})
+        IServicePonderation::IID, IServiceRelationPeriodeNotationEleve::IID,
+        IServiceBulletin::IID})
     EXPECT_TRUE(locale.ProxyRecense(guid)) << guid.Texte();
   const TRef<IServiceDevoir> devoirs = locale.GetProxyParInterface<IServiceDevoir>();
   EXPECT_NE(dynamic_cast<TServiceDevoir*>(devoirs.get()), nullptr);

@@ -26,9 +26,11 @@
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceMention.h"
 #include "storage/tables/notation/ServicePonderation.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 #include "storage/tables/releves/ServiceMaquetteReleve.h"
 
 namespace calvane {
@@ -62,7 +64,9 @@ TEST(InterfacesNotation, SlotsMatchTheCommittedList) {
                            &IServiceEvaluationLivretScolaire::Table(),
                            &IServiceInfosLivretScolaireEleve::Table(),
                            &IServiceEnseignementLivretScolaire::Table(),
-                           &IServiceLivretScolaire::Table()});
+                           &IServiceLivretScolaire::Table(),
+                           &IServiceCorrespondanceLivretScolaire::Table(),
+                           &IServiceBulletin::Table()});
   EXPECT_EQ(obtenu, essai::ListeSlotsCommise("notation/InterfacesNotation.txt"));
 }
 

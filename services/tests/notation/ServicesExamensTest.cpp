@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "foundation/xi/CustomXi.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -18,6 +21,8 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/tests/competences/BaseCompetencesElevesEssai.h"
+#include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -46,6 +51,32 @@ class TEcrituresEssai : public TObjetInterfacable, public virtual IPersistanceXi
 
  private:
   TXiRelationExamenScolaireMetaMatiere& FTable;
+};
+
+// Notes the fixed series' changes that reach the exam service, and makes them; refuses the
+// creations when asked to.
+class TExamensNotesEssai : public TServiceExamenScolaire {
+  CALVANE_CLASSE(TExamensNotesEssai, TServiceExamenScolaire)
+
+ public:
+  using TServiceExamenScolaire::TServiceExamenScolaire;
+  void Creer(TypeOrigineCreationExamenScolaire AOrigine, const std::string& AAbreviation,
+             const std::string& ALibelleCourt, const std::string& ALibelleLong,
+             const std::string& ALibelleOption, uint32_t& ANumeroCree) override {
+    FAppels.push_back("Creer " + std::to_string(AOrigine) + " " + AAbreviation + " " +
+                      ALibelleOption);
+    if (FRefuser) throw Exception("refus");
+    TServiceExamenScolaire::Creer(AOrigine, AAbreviation, ALibelleCourt, ALibelleLong,
+                                  ALibelleOption, ANumeroCree);
+  }
+  void ModifierOrigineCreation(uint32_t ANumero,
+                               TypeOrigineCreationExamenScolaire AOrigine) override {
+    FAppels.push_back("ModifierOrigineCreation " + std::to_string(AOrigine));
+    TServiceExamenScolaire::ModifierOrigineCreation(ANumero, AOrigine);
+  }
+
+  std::vector<std::string> FAppels;
+  bool FRefuser = false;
 };
 
 class ServicesExamensTest : public ::testing::Test, public essai::TBaseCompetencesElevesEssai {
@@ -172,6 +203,46 @@ TEST_F(ServicesExamensTest, AWholeRowChangeKeepsTheRowsIdentity) {
   EXPECT_NE(stockee.Ident, 0U);
   EXPECT_TRUE(
       Leve<EExceptionArticleInexistant>([&] { notes->ModifierValeurSurModele(9999, autre); }));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The fixed series are made and marked through the exam service the base lists: a user's "G"
+// "générale" takes the first origin, the three others are created with their options; creations
+// the service refuses leave those series missing until a later pass makes them.
+TEST_F(ServicesExamensTest, FixedSeriesGoThroughTheExamServiceTheBaseLists) {
+  const TRef<TExamensNotesEssai> notes =
+      Creer<TExamensNotesEssai>(FListe, *FImage.Ruz, *FEssai.FBase);
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceExamenScolaire::IID);
+  proxy->SetImplementation(notes);
+  FListe.SetProxy(IServiceExamenScolaire::IID, proxy);
+  uint32_t generale = 0;
+  FExamens->Creer(OCES_Utilisateur, "G", "générale", "générale", "", generale);
+  auto& examens = Table<TXiExamenScolaire>();
+  const uint32_t avant = examens.NombreArticles();
+
+  notes->FRefuser = true;
+  TGestionnaireArticlesInitiauxExamenScolaire(examens, FEssai.FBase.get())
+      .CreerArticlesSysteme(false);
+  const std::vector<std::string> appels = {"ModifierOrigineCreation 1",
+                                           "Creer 2 G Option facultative", "Creer 3 SP ",
+                                           "Creer 4 SPA Option agricole"};
+  EXPECT_EQ(notes->FAppels, appels);
+  EXPECT_EQ(examens.ExamenDOrigine(OCES_Pre_SerieGenerale), generale);
+  EXPECT_FALSE(examens.ArticleModifiable(generale));
+  EXPECT_EQ(examens.NombreArticles(), avant);
+
+  notes->FRefuser = false;
+  notes->FAppels.clear();
+  TGestionnaireArticlesInitiauxExamenScolaire(examens, FEssai.FBase.get())
+      .CreerArticlesSysteme(false);
+  EXPECT_EQ(notes->FAppels, std::vector<std::string>(appels.begin() + 1, appels.end()));
+  EXPECT_EQ(examens.NombreArticles(), avant + 3);
+  EXPECT_NE(examens.ExamenDOrigine(OCES_Pre_SerieProfessionnelleOptionAgricole), 0u);
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ class TServiceBulletinEssai : public TObjetInterfacable, public virtual IService
     FBulletins.Modifier(ANumeroBulletin, ABulletin);
   }
   void ModifierNumeroEntete(uint32_t, uint32_t) override {}
+  void CreerSurModele(TypeBulletin&, uint32_t&) override {}
+  void Creer(const std::string&, uint32_t&) override {}
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPublicationStage(uint32_t, TypeBulletin&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
 
   int FModifications = 0;
 

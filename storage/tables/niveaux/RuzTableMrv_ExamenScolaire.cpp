@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/niveaux/ServiceExamenScolaire.h"
 
 namespace calvane {
 
@@ -83,20 +85,32 @@ void TGestionnaireArticlesInitiauxExamenScolaire::CreerArticlesSysteme(bool ACre
         cle.Abreviation = TexteExamenPredefini(predefini.Abreviation);
         cle.LibelleLong = TexteExamenPredefini(predefini.Libelle);
         numero = FTable.IndexAbreviation()->ChercherNumero(cle);
+        const TRef<IServiceExamenScolaire> service = ServiceDeBase<IServiceExamenScolaire>(FBase);
         if (numero == 0 && !ACreationInterdite) {
-          TypeExamenScolaire examen = FTable.NouvelArticle();
-          examen.OrigineCreation = predefini.Origine;
-          examen.Abreviation = cle.Abreviation;
-          examen.LibelleCourt = cle.LibelleLong;
-          examen.LibelleLong = cle.LibelleLong;
-          examen.LibelleOption = TexteExamenPredefini(predefini.Option);
-          numero = FTable.Creer(examen);
+          const std::string option = TexteExamenPredefini(predefini.Option);
+          if (service) {
+            service->Creer(predefini.Origine, cle.Abreviation, cle.LibelleLong, cle.LibelleLong,
+                           option, numero);
+          } else {
+            TypeExamenScolaire examen = FTable.NouvelArticle();
+            examen.OrigineCreation = predefini.Origine;
+            examen.Abreviation = cle.Abreviation;
+            examen.LibelleCourt = cle.LibelleLong;
+            examen.LibelleLong = cle.LibelleLong;
+            examen.LibelleOption = option;
+            numero = FTable.Creer(examen);
+          }
           if (numero != 0) FJournal.push_back("Creer " + std::to_string(numero));
         } else if (numero != 0 && !ACreationInterdite) {
-          TypeExamenScolaire examen = FTable.Donnees(numero);
-          examen.OrigineCreation = predefini.Origine;
-          if (FTable.Modifier(numero, examen))
+          if (service) {
+            service->ModifierOrigineCreation(numero, predefini.Origine);
             FJournal.push_back("Modifier " + std::to_string(numero));
+          } else {
+            TypeExamenScolaire examen = FTable.Donnees(numero);
+            examen.OrigineCreation = predefini.Origine;
+            if (FTable.Modifier(numero, examen))
+              FJournal.push_back("Modifier " + std::to_string(numero));
+          }
         }
       }
     } catch (const std::exception&) {
@@ -117,7 +131,8 @@ TRuzXi* TInstanciateurExamenScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
     table = ARuzBase.AjouterTable<TRuzExamenScolaire, X>(premiere, kNomTable);
   if (auto* examens = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxExamenScolaire>(*examens));
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxExamenScolaire>(*examens, &ARuzBase.BaseXi()));
   return table;
 }
 

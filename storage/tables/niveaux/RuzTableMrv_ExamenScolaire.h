@@ -102,12 +102,13 @@ class TRuzExamenScolaireAvant24_0_0
 // Ensures the four predefined series: a row of the origin, else a user's
 // series of the same abbreviation and long label (which takes the origin),
 // else a new row; with creation forbidden nothing is created nor changed.
-// The exam services are not in this program yet: changes go to the table
-// itself and are recorded.
+// The changes go through ABase's exam service when the base lists one, else
+// to the table itself; both are recorded.
 class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxExamenScolaire(TXiExamenScolaire& ATable)
-      : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxExamenScolaire(TXiExamenScolaire& ATable,
+                                                       const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -119,6 +120,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
 
  private:
   TXiExamenScolaire& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Chaine.h"
@@ -10,6 +11,7 @@
 #include "platform/texte/ComparaisonLocale.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/releves/ServiceBulletin.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
@@ -112,10 +114,16 @@ void TGestionnaireArticlesInitiauxBulletin::CreerArticlesSysteme(bool ACreationI
     numero = FTable.ChercherParNom(libelle);
     if (numero == 0 && !ACreationInterdite) {
       try {
-        TypeBulletin bulletin = FTable.NouvelArticle();
-        bulletin.Nom = libelle;
-        if (FEntetes) bulletin.NumeroEntete = FEntetes->EntetePrincipal();
-        numero = FTable.Creer(bulletin);
+        if (const TRef<IServiceBulletin> service = ServiceDeBase<IServiceBulletin>(FBase)) {
+          service->Creer(libelle, numero);
+          if (numero != 0 && FEntetes)
+            service->ModifierNumeroEntete(numero, FEntetes->EntetePrincipal());
+        } else {
+          TypeBulletin bulletin = FTable.NouvelArticle();
+          bulletin.Nom = libelle;
+          if (FEntetes) bulletin.NumeroEntete = FEntetes->EntetePrincipal();
+          numero = FTable.Creer(bulletin);
+        }
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -151,7 +159,8 @@ TRuzXi* TInstanciateurBulletin::Instancier(TRuzBaseMrv& ARuzBase) {
         X::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxBulletin>(
             *bulletins, dynamic_cast<TXiEnteteCP*>(ARuzBase.BaseXi().GetTableDeClasseOuDescendante(
-                            TXiEntete::ClasseStatique()))));
+                            TXiEntete::ClasseStatique())),
+            &ARuzBase.BaseXi()));
   if (VersionAvant(version, TypeVersion{22}) && table)
     if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
       convertisseurs->AjouterConvertisseur(

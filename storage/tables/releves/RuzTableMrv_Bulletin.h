@@ -148,15 +148,16 @@ class TConvertisseurTypeBlocsPiedDeBulletinMRVAvant22 : public TObjetInterfacabl
   TRuzBaseMrv& FBase;
 };
 
-// The fixed model "Standard". The report-card services are not in this
-// program yet: a missing model is created on the table itself.
+// The fixed model "Standard". A missing model is created through ABase's
+// report-card service when the base lists one, on the table itself otherwise.
 class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiaux {
  public:
   // AEntetes: the base's letterheads, whose principal one a new standard model takes (its
   // stored form requires one); their fixed row is ensured before the models'.
   explicit TGestionnaireArticlesInitiauxBulletin(TXiBulletin& ATable,
-                                                 TXiEnteteCP* AEntetes = nullptr)
-      : FTable(ATable), FEntetes(AEntetes) {}
+                                                 TXiEnteteCP* AEntetes = nullptr,
+                                                 const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FEntetes(AEntetes), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -166,6 +167,7 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
  private:
   TXiBulletin& FTable;
   TXiEnteteCP* FEntetes;
+  const TBaseXi* FBase;
 };
 
 struct TInstanciateurBulletin {

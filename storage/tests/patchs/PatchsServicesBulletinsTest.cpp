@@ -33,6 +33,15 @@ class TServiceBulletinPatchsEssai : public TObjetInterfacable, public virtual IS
   void ModifierNumeroEntete(uint32_t ABulletin, uint32_t AEntete) override {
     Appels.push_back("Entete " + std::to_string(ABulletin) + " " + std::to_string(AEntete));
   }
+  void CreerSurModele(TypeBulletin&, uint32_t&) override {}
+  void Creer(const std::string&, uint32_t&) override {}
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPublicationStage(uint32_t, TypeBulletin&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return {};
+  }
 };
 
 // The principal letterhead; models with it and 2 general appraisals, with no

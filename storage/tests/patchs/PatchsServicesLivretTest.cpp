@@ -39,6 +39,13 @@ class TServiceCorrespondanceLivretEssai : public TObjetInterfacable,
   std::vector<std::string> Appels;
   uint32_t ClasseRefusee = 0;
 
+  void Creer(uint32_t, TypeGenreEnseignement, uint32_t, uint32_t, uint32_t&) override {}
+  void CreerSupprimer(const std::vector<uint32_t>&, uint32_t, TypeGenreEnseignement,
+                      const std::vector<uint32_t>&, const std::vector<uint32_t>&) override {}
+  void CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+      uint32_t, uint32_t, uint32_t, const std::vector<uint32_t>&) override {}
+  void Supprimer(uint32_t) override {}
+  void ModifierGenreEnseignement(uint32_t, TypeGenreEnseignement) override {}
   void CreerPourFiliereNumeroClasseNumeroPourTableauMetaMatiere(
       uint32_t AFiliere, uint32_t AClasse, const std::vector<uint32_t>& AMetaMatieres) override {
     Appels.push_back("Creer " + std::to_string(AFiliere) + " " + std::to_string(AClasse) + " :" +

@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_StructurePRV.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
