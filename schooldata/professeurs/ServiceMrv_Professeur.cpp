@@ -25,6 +25,7 @@ CALVANE_METHODES_IServiceProfesseur(CALVANE_PP_REFUSER_PROFESSEUR)
     void EnregistrerServiceProfesseur() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceProfesseur::Table());
   TRegistreInterfacesInvocables::Enregistrer(IServicePhotoProfesseur::Table());
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurSuppressionProfesseurAvecNotes>();
 }
 
 }  // namespace calvane

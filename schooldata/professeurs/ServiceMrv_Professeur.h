@@ -12,6 +12,7 @@
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/collections/Ensemble.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetSerialisable.h"
@@ -428,6 +429,15 @@ CALVANE_INTERFACE_INVOCABLE(IServicePhotoProfesseur, ::calvane::IInterface,
 
 #define CALVANE_PP_DECLARER_SURCHARGE_PROFESSEUR(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
+
+// A teacher whose grades, appraisals or evaluations the caller does not force stays.
+class EErreurSuppressionProfesseurAvecNotes : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurSuppressionProfesseurAvecNotes, EExceptionSerialisable)
+ public:
+  EErreurSuppressionProfesseurAvecNotes()
+      : EExceptionSerialisable(
+            "Suppression d'un professeur avec des notes, appréciations ou évaluations") {}
+};
 
 // Every operation of the teachers' service refuses with EOperationNonApplicable naming it: the
 // base of a service that serves only some of them.

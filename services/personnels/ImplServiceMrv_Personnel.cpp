@@ -2,6 +2,7 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
@@ -9,15 +10,27 @@
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
@@ -27,11 +40,38 @@
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/ressources/ServicePublication.h"
+#include "storage/tables/stages/ServiceStage.h"
+#include "storage/tables/viescolaire/ServiceCommunication.h"
+#include "storage/tables/viescolaire/ServiceDocJointEleve.h"
+#include "storage/tables/viescolaire/ServiceDossier.h"
+#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+#include "storage/tables/viescolaire/ServiceReportPunition.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
+
+namespace {
+
+// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
+template <class T, class P>
+std::vector<uint32_t> LignesPersonnelSi(TBaseXi& ABase, P&& APredicat) {
+  std::vector<uint32_t> lignes;
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  if (!table) return lignes;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
+  return lignes;
+}
+
+}  // namespace
 
 namespace {
 
@@ -341,6 +381,89 @@ void TServicePersonnel::ConserverAuteurDesEvaluations(uint32_t APersonnel,
         travaux.EvaluationsHistoriques, historique, GIA_PersonnelHistorique, OOT_ContinuerSiErreur);
 }
 
+void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
+  const auto chacun = [&](const std::vector<uint32_t>& ALignes, const auto& AOperation) {
+    for (const uint32_t ligne : ALignes) AOperation(ligne);
+  };
+  if (const auto communications = LignesPersonnelSi<TXiCommunication>(
+          Base(),
+          [&](const TypeCommunication& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
+      !communications.empty()) {
+    const TRef<IServiceCommunication> service = ServiceDe<IServiceCommunication>(*this);
+    chacun(communications, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
+  }
+  if (const auto dossiers = LignesPersonnelSi<TXiDossier>(
+          Base(), [&](const TypeDossier& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
+      !dossiers.empty()) {
+    const TRef<IServiceDossier> service = ServiceDe<IServiceDossier>(*this);
+    chacun(dossiers, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
+  }
+  if (const auto programmations = LignesPersonnelSi<TXiProgrammationPunition>(
+          Base(),
+          [&](const TypeProgrammationPunition& ALigne) {
+            return ALigne.NumeroPersonnelSurveillant == APersonnel;
+          });
+      !programmations.empty())
+    ServiceDe<IServiceProgrammationPunition>(*this)->ModifierSurveillantsTableau(
+        programmations, 0, 0, OOT_AnnulerSiErreur);
+  if (const auto punitions =
+          LignesPersonnelSi<TXiPunition>(Base(),
+                                         [&](const TypePunition& ALigne) {
+                                           return ALigne.NumeroPersonnelDemandeur == APersonnel;
+                                         });
+      !punitions.empty()) {
+    const TRef<IServicePunition> service = ServiceDe<IServicePunition>(*this);
+    chacun(punitions, [&](uint32_t ALigne) { service->ModifierDemandeurs(ALigne, 0, 0); });
+  }
+  for (const bool auteur : {true, false})
+    if (const auto questionnaires =
+            LignesPersonnelSi<TXiQCM>(Base(),
+                                      [&](const TypeQCM& ALigne) {
+                                        return auteur ? ALigne.GenreAuteur == GPQ_Personnel &&
+                                                            ALigne.NumeroAuteur == APersonnel
+                                                      : ALigne.GenreProprietaire == GPQ_Personnel &&
+                                                            ALigne.NumeroProprietaire == APersonnel;
+                                      });
+        !questionnaires.empty())
+      ServiceDe<IServiceQCM>(*this)->SupprimerTableau(questionnaires, OOT_AnnulerSiErreur);
+  if (const auto reports = LignesPersonnelSi<TXiReportPunition>(
+          Base(),
+          [&](const TypeReportPunition& ALigne) {
+            return ALigne.NumeroPersonnelSurveillant == APersonnel;
+          });
+      !reports.empty())
+    ServiceDe<IServiceReportPunition>(*this)->ModifierSurveillantsTableau(reports, 0, 0,
+                                                                          OOT_AnnulerSiErreur);
+  if (const auto sanctions = LignesPersonnelSi<TXiSanction>(
+          Base(), [&](const TypeSanction& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
+      !sanctions.empty()) {
+    const TRef<IServiceSanction> service = ServiceDe<IServiceSanction>(*this);
+    chacun(sanctions, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
+  }
+  const auto envois =
+      LignesPersonnelSi<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
+        return ALigne.Envoi.NumeroPersonnel == APersonnel;
+      });
+  const auto reponses =
+      LignesPersonnelSi<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
+        return ALigne.Reponse.NumeroPersonnel == APersonnel;
+      });
+  if (!envois.empty() || !reponses.empty()) {
+    const TRef<IServiceSuiviAbsenceRetard> service = ServiceDe<IServiceSuiviAbsenceRetard>(*this);
+    chacun(envois, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
+    chacun(reponses, [&](uint32_t ALigne) { service->ModifierPersonnelDeReponse(ALigne, 0); });
+  }
+  if (const auto suivis = LignesPersonnelSi<TXiSuiviStage>(
+          Base(),
+          [&](const TypeSuiviStage& ALigne) {
+            return ALigne.GenreIndividu == GIA_Personnel && ALigne.NumeroIndividu == APersonnel;
+          });
+      !suivis.empty()) {
+    const TRef<IServiceSuiviStage> service = ServiceDe<IServiceSuiviStage>(*this);
+    chacun(suivis, [&](uint32_t ALigne) { service->ModifierIndividu(ALigne, GIA_Personnel, 0); });
+  }
+}
+
 void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
   VerifierArticleSupprimable(*this, Personnels(Base()), ANumeroPersonnel);
   EnTransaction([&]() -> TRef<IResultat> {
@@ -355,17 +478,40 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
       if (!lignes.empty())
         ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
     }
+    if (const auto observations = LignesPersonnelSi<TXiObservationIndividuEleve>(
+            Base(),
+            [&](const TypeObservationIndividuEleve& ALigne) {
+              return ALigne.GenreIndividu == GIA_Personnel &&
+                     ALigne.NumeroIndividu == ANumeroPersonnel;
+            });
+        !observations.empty())
+      ServiceDe<IServiceObservationIndividuEleve>(*this)->SupprimerTableauObsProfEleve(
+          observations, OOT_AnnulerSiErreur);
     const std::vector<uint32_t> voeux =
         TableDeBase<TXiIndisponibiliteParticipantConseil>(Base()).IndisponibilitesDeParticipant(
             ANumeroPersonnel, PC_Personnel);
     if (!voeux.empty())
       ServiceDe<IServiceIndisponibiliteParticipantConseil>(*this)->SupprimerTableau(
           voeux, OOT_AnnulerSiErreur);
-    if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
-      for (uint32_t lien : liens->RelationsDePersonnel(ANumeroPersonnel)) liens->Supprimer(lien);
     SupprimerStatistiquesInternet(*this, Espace_Etablissement, ANumeroPersonnel);
     SupprimerVisasDe(*this, GIA_Personnel, ANumeroPersonnel);
+    DetacherCeQuIlASuivi(ANumeroPersonnel);
+    if (auto* liens = TableDeBaseSiPresente<TXiRelationPersonnelRessource>(Base()))
+      if (const std::vector<uint32_t> siens = liens->RelationsDePersonnel(ANumeroPersonnel);
+          !siens.empty())
+        ServiceDe<IServiceRelationPersonnelRessource>(*this)->SupprimerTableau(siens,
+                                                                               OOT_AnnulerSiErreur);
+    if (auto* publications = TableDeBaseSiPresente<TXiPublication>(Base()))
+      if (const std::vector<uint32_t> siennes =
+              publications->PublicationsDeRessource(ANumeroPersonnel, PersonnelEx);
+          !siennes.empty())
+        ServiceDe<IServicePublication>(*this)->SupprimerTableau(siennes, OOT_AnnulerSiErreur);
     SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
+    if (auto* documents = TableDeBaseSiPresente<TXiDocJointEleve>(Base()))
+      if (const std::vector<uint32_t> siens =
+              documents->DocumentsDeProprietaire(GPDJE_Personnel, ANumeroPersonnel);
+          !siens.empty())
+        ServiceDe<IServiceDocJointEleve>(*this)->SupprimerTableau(siens, OOT_AnnulerSiErreur);
     SupprimerActualitesDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     SupprimerModificationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);

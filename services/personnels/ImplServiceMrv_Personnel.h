@@ -108,6 +108,9 @@ class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonAppl
   void ModifierCoordonneesDe(uint32_t ANumeroPersonnel,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
   void ConserverAuteurDesEvaluations(uint32_t APersonnel, const TypePersonnel& ALigne);
+  // The school-life rows he followed, supervised or asked for forget him; the quizzes he wrote
+  // or owns go.
+  void DetacherCeQuIlASuivi(uint32_t APersonnel);
   using TComptes =
       TComptesServicePersonne<TRequetesAuthentifiantPersonnel, TXiPersonnel, TypePersonnel>;
   TComptes Comptes();

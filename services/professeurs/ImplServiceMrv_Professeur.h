@@ -303,6 +303,19 @@ class TServiceProfesseur : public TServiceMorvex,
       std::span<const uint32_t> ATableauProfesseurs, uint32_t ATailleMotDePasse,
       TypeOptionOperationTableau AOption) override;
 
+  // Deletion: refused before any change while the teacher holds blocking data the caller does
+  // not force, or rows whose service is not in the tree; else one transaction per teacher.
+  void Supprimer(uint32_t ANumeroProfesseur,
+                 TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut) override;
+  TRef<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauProfesseurs,
+                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerTous(TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                TypeOptionOperationTableau AOption) override;
+
   // Disciplines and service quotas.
   void AjouterDisciplines(uint32_t ANumeroProfesseur, std::span<const uint32_t> ANumerosDisciplines,
                           std::span<const TypeDuree> AApportsHoraires) override;
@@ -386,6 +399,19 @@ class TServiceProfesseur : public TServiceMorvex,
   TypeMotDePasseChiffre MotDePasseAleatoire(uint32_t ATaille);
 
   std::function<TDateTime()> FMaintenant;
+
+  // The results the teacher authored, those of the school year apart, and the history rows
+  // that name him.
+  struct TTravauxAuteur {
+    std::vector<uint32_t> CompetencesDeLAnnee, CompetencesAnciennes;
+    std::vector<uint32_t> SousItemsDeLAnnee, SousItemsAnciens;
+    std::vector<uint32_t> EvaluationsHistoriques, Historiques;
+  };
+  TTravauxAuteur TravauxDe(uint32_t ANumeroProfesseur);
+  // The results of the year lose their author, the competence evaluations he wrote go.
+  void HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur, const TTravauxAuteur& ATravaux);
+  // The services he shares pass to the remaining teachers; his own go with their assessments.
+  void DetacherDesServices(uint32_t ANumeroProfesseur);
 
   // The teacher record with its constraint row and missing accounts made, then the teacher.
   uint32_t CreerAvecContraintes(TypeProfesseur& AProfesseur);

@@ -23,6 +23,7 @@
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
+#include "services/relations/ImplServiceMrv_RelationPersonnelRessource.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -46,6 +47,8 @@ class ServicePersonnel : public ::testing::Test {
     TServiceInvocable::CreerService<TServiceConvocationConseil>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceIndisponibiliteParticipantConseil>(FListe, *FImage.Ruz,
                                                                                Base());
+    TServiceInvocable::CreerService<TServiceRelationPersonnelRessource>(FListe, *FImage.Ruz,
+                                                                        Base());
     TSetupBaseXi::SetServices(Base(), &FListe);
     FBidon = FEssai.NouvelleClasse("Bidon");
     FEssai.Table<TXiClasse>().NumeroClasseVide = FBidon;

@@ -416,29 +416,6 @@ TEST_F(ServiceProfesseurTest, TheRenderedServiceNeverExceedsTheOwedOne) {
   EXPECT_EQ(Ligne(martin).QuotiteServiceRendu.FValeur, 12);
 }
 
-TEST_F(ServiceProfesseurTest, TheDeletionSlotsRefuseNamingTheOperation) {
-  const uint32_t martin = Nouveau();
-  const std::vector<uint32_t> tableau = {martin};
-  const std::pair<const char*, std::function<void()>> appels[] = {
-      {"Supprimer", [&] { FService->Supprimer(martin, {}, {}); }},
-      {"SupprimerTableau",
-       [&] { FService->SupprimerTableau(tableau, {}, {}, OOT_AnnulerSiErreur); }},
-      {"SupprimerTous", [&] { FService->SupprimerTous({}, {}, OOT_AnnulerSiErreur); }},
-  };
-  for (const auto& [nom, appel] : appels) {
-    SCOPED_TRACE(nom);
-    try {
-      appel();
-      ADD_FAILURE() << "no refusal";
-    } catch (const EOperationNonApplicable& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("IServiceProfesseur.") + nom),
-                std::string::npos)
-          << e.what();
-    }
-  }
-  EXPECT_TRUE(Professeurs().ArticleExiste(martin));
-}
-
 // The failed attempts of the days, counted from the current moment back to the attempt's date;
 // slot 10 counts them all.
 TEST_F(ServiceProfesseurTest, FailedAttemptsAgeByTheDaysBetweenNowAndTheAttempt) {

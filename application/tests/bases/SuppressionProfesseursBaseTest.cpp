@@ -1,0 +1,344 @@
+// Deleting teachers on a server-made base, through the teachers' service the base lists: grades
+// refuse unless forced and a refusal changes nothing; a deletion takes the teacher out of his
+// courses (a course he alone holds goes, a course shared with another teacher stays), hands a
+// shared service to the other teacher, takes or detaches the rows that name him through their
+// services, then his row, constraints, contact row and accounts; a row whose service is not in
+// the tree refuses the whole deletion by name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceService.h"
+
+namespace calvane {
+namespace {
+
+class SuppressionProfesseursBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  SuppressionProfesseursBase() {
+    FProfesseurs = FLocale->GetProxyParInterface<IServiceProfesseur>();
+  }
+
+  struct TProfesseur {
+    uint32_t Numero = 0, Contraintes = 0, Coordonnees = 0, Compte = 0, CompteENT = 0,
+             CompteImportENT = 0;
+  };
+  uint32_t Compte() {
+    TypeAuthentifiant compte = Table<TXiAuthentifiant>().NouvelArticle();
+    compte.Ident = ++FIdent;
+    compte.Login.Creer("login" + std::to_string(FIdent));
+    return Table<TXiAuthentifiant>().TCustomXi::Creer(&compte);
+  }
+  TProfesseur Professeur(const std::string& ANom,
+                         TypeOrigineCreationProfesseur AOrigine = OCPr_Utilisateur) {
+    TProfesseur cree;
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = ANom;
+    professeur.OrigineCreation = AOrigine;
+    professeur.NumeroContraintes = cree.Contraintes = Ligne<TXiContraintesProfesseur>();
+    professeur.NumeroCoordonnees = cree.Coordonnees = Ligne<TXiCoordonnees>();
+    professeur.NumeroAuthentifiant = cree.Compte = Compte();
+    professeur.NumeroAuthentifiantENT = cree.CompteENT = Compte();
+    professeur.NumeroAuthentifiantImportENT = cree.CompteImportENT = Compte();
+    cree.Numero = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    return cree;
+  }
+  uint32_t Service(uint32_t AProfesseur) {
+    TypeService service = Table<TXiService>().NouvelArticle();
+    service.Ident = ++FIdent;
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = AProfesseur;
+    service.NumeroClasse = FClasse;
+    return Table<TXiService>().TCustomXi::Creer(&service);
+  }
+  uint32_t Devoir(uint32_t AService) {
+    TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+    devoir.Ident = ++FIdent;
+    devoir.NumeroService = AService;
+    devoir.DateDevoir = FPremiere + 21;
+    devoir.Coefficient = 1;
+    return Table<TXiDevoir>().TCustomXi::Creer(&devoir);
+  }
+  uint32_t Marque(uint32_t AProfesseur) {
+    TypeModificationRessource modification = Table<TXiModificationRessource>().NouvelArticle();
+    modification.GenreRessourceEx = ProfesseurEx;
+    modification.NumeroRessource = AProfesseur;
+    return Table<TXiModificationRessource>().Creer(modification);
+  }
+  uint32_t Preference(uint32_t AProfesseur) {
+    TypePrefsOptim preference = Table<TXiPrefsOptim>().NouvelArticle();
+    preference.Ident = ++FIdent;
+    preference.GenreRessource = TypeGenreRessource::Professeur;
+    preference.NumeroRessource = AProfesseur;
+    return Table<TXiPrefsOptim>().TCustomXi::Creer(&preference);
+  }
+  uint32_t LienMatiere(uint32_t AProfesseur) {
+    TypeRelationProfMatiere lien = Table<TXiRelationProfMatiere>().NouvelArticle();
+    lien.Ident = ++FIdent;
+    lien.NumeroProf = AProfesseur;
+    lien.NumeroMatiere = FMatiere;
+    return Table<TXiRelationProfMatiere>().TCustomXi::Creer(&lien);
+  }
+  uint32_t Pole(uint32_t ACoordinateur) {
+    TypePoleDisciplinaire pole = Table<TXiPoleDisciplinaire>().NouvelArticle();
+    pole.Ident = ++FIdent;
+    pole.Libelle = "Pôle " + std::to_string(FIdent);
+    pole.NumeroCoordinateur = ACoordinateur;
+    return Table<TXiPoleDisciplinaire>().TCustomXi::Creer(&pole);
+  }
+  uint32_t Resultat(uint32_t AProfesseur, TDateTime ADate) {
+    // One pupil and one competence per result: a pupil holds one result per competence.
+    FCompetence = Ligne<TXiCompetence>();
+    if (FNiveau == 0) FNiveau = Ligne<TXiNiveauDAcquisition>();
+    FEleve = NouvelEleve();
+    TypeRelationEleveCompetence resultat = Table<TXiRelationEleveCompetence>().NouvelArticle();
+    resultat.Ident = ++FIdent;
+    resultat.NumeroEleve = FEleve;
+    resultat.NumeroCompetence = FCompetence;
+    resultat.NumeroNiveauDAcquisition = FNiveau;
+    resultat.DateEvaluation = ADate;
+    resultat.GenreIndividu = GIA_Professeur;
+    resultat.NumeroIndividu = AProfesseur;
+    return Table<TXiRelationEleveCompetence>().TCustomXi::Creer(&resultat);
+  }
+  uint32_t Relation(uint32_t ACours, uint32_t AProfesseur) {
+    return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
+        ACours, TypeGenreRessource::Professeur, AProfesseur);
+  }
+  bool Existe(uint32_t AProfesseur) { return Table<TXiProfesseur>().ArticleExiste(AProfesseur); }
+  // The two initial teachers, as a loaded base has them.
+  void ProfesseursInitiaux() {
+    FVide = Professeur("", OCPr_Vide).Numero;
+    FNonDesigne = Professeur("Non désigné", OCPr_Pre_NonDesigne).Numero;
+    Table<TXiProfesseur>().ProfesseurVide = FVide;
+    Table<TXiProfesseur>().ProfesseurNonDesigne = FNonDesigne;
+  }
+
+  TRef<IServiceProfesseur> FProfesseurs;
+  uint32_t FCompetence = 0, FNiveau = 0, FEleve = 0, FVide = 0, FNonDesigne = 0;
+};
+
+TEST_F(SuppressionProfesseursBase, ATeacherGoesWithHisOwnCoursesRowsAndAccounts) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t seul = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
+  const uint32_t partage = Cours(
+      {{TypeGenreRessource::Professeur, martin.Numero}, {TypeGenreRessource::Professeur, durand}});
+  const uint32_t autre = Cours({{TypeGenreRessource::Professeur, durand}});
+  const uint32_t marque = Marque(martin.Numero), autreMarque = Marque(durand);
+  const uint32_t preference = Preference(martin.Numero), autrePreference = Preference(durand);
+  const uint32_t lien = LienMatiere(martin.Numero), autreLien = LienMatiere(durand);
+  const uint32_t pole = Pole(martin.Numero), autrePole = Pole(durand);
+  TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+  personnel.Ident = ++FIdent;
+  personnel.Nom = "SURVEILLANT";
+  const uint32_t membre = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+  TypeRelationPersonnelRessource suivi{++FIdent, membre, TypeGenreRessource::Professeur,
+                                       martin.Numero};
+  const uint32_t suiviMartin = Table<TXiRelationPersonnelRessource>().TCustomXi::Creer(&suivi);
+  VerrouillerSemaines(3, 5);
+  const TypeDomaine verrou = SemainesVerrouillees();
+
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiContraintesProfesseur>().ArticleExiste(martin.Contraintes));
+  EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(martin.Coordonnees));
+  EXPECT_FALSE(Table<TXiAuthentifiant>().ArticleExiste(martin.Compte));
+  EXPECT_FALSE(Table<TXiAuthentifiant>().ArticleExiste(martin.CompteENT));
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(martin.CompteImportENT))
+      << "the ENT-import account stays for the next import";
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(seul)) << "a course he alone held goes";
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(partage)) << "its other teacher keeps it";
+  EXPECT_EQ(Relation(partage, martin.Numero), 0u);
+  EXPECT_NE(Relation(partage, durand), 0u);
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(autre));
+  EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(autreMarque));
+  EXPECT_FALSE(Table<TXiPrefsOptim>().ArticleExiste(preference));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(autrePreference));
+  EXPECT_FALSE(Table<TXiRelationProfMatiere>().ArticleExiste(lien));
+  EXPECT_TRUE(Table<TXiRelationProfMatiere>().ArticleExiste(autreLien));
+  EXPECT_FALSE(Table<TXiRelationPersonnelRessource>().ArticleExiste(suiviMartin));
+  ASSERT_TRUE(Table<TXiPoleDisciplinaire>().ArticleExiste(pole)) << "a department stays";
+  EXPECT_EQ(Table<TXiPoleDisciplinaire>().Donnees(pole).NumeroCoordinateur,
+            Table<TXiProfesseur>().ProfesseurVide);
+  EXPECT_EQ(Table<TXiPoleDisciplinaire>().Donnees(autrePole).NumeroCoordinateur, durand);
+  EXPECT_EQ(SemainesVerrouillees(), verrou) << "the locked weeks come back";
+  EXPECT_TRUE(Existe(durand));
+}
+
+TEST_F(SuppressionProfesseursBase,
+       ATeacherWithGradesIsRefusedUnlessForcedAndARefusalChangesNothing) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t service = Service(martin.Numero);
+  const uint32_t devoir = Devoir(service);
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
+  const uint32_t marque = Marque(martin.Numero);
+  VerrouillerSemaines(2, 4);
+  const TypeDomaine verrou = SemainesVerrouillees();
+  try {
+    FProfesseurs->Supprimer(martin.Numero, {}, {});
+    FAIL() << "a teacher with grades went";
+  } catch (const EErreurSuppressionProfesseurAvecNotes& e) {
+    EXPECT_STREQ(e.what(),
+                 "Suppression d'un professeur avec des notes, appréciations ou évaluations");
+  }
+  EXPECT_TRUE(Existe(martin.Numero)) << "a refusal changes nothing";
+  EXPECT_TRUE(Table<TXiService>().ArticleExiste(service));
+  EXPECT_TRUE(Table<TXiDevoir>().ArticleExiste(devoir));
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(martin.Compte));
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
+
+  FProfesseurs->Supprimer(martin.Numero, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(devoir));
+  EXPECT_FALSE(Table<TXiService>().ArticleExiste(service)) << "his own service went with him";
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+// The main-teacher links have no service yet: a teacher who has one stays whole.
+TEST_F(SuppressionProfesseursBase, ARowWhoseServiceIsNotInTheTreeRefusesByNameBeforeAnyChange) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
+  const uint32_t marque = Marque(martin.Numero);
+  TypeRelationClassePP lien{++FIdent, FClasse, martin.Numero};
+  const uint32_t principal = Table<TXiRelationClassePP>().TCustomXi::Creer(&lien);
+  try {
+    FProfesseurs->Supprimer(martin.Numero, {}, {});
+    FAIL() << "a main teacher went";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceRelationClassePP.SupprimerTableau");
+  }
+  EXPECT_TRUE(Existe(martin.Numero));
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiRelationClassePP>().ArticleExiste(principal));
+  EXPECT_TRUE(Table<TXiContraintesProfesseur>().ArticleExiste(martin.Contraintes));
+}
+
+TEST_F(SuppressionProfesseursBase, ResultsOfTheYearLoseTheirAuthorAndOlderOnesRefuse) {
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t deLAnnee = Resultat(martin, FPremiere + 30);
+  const uint32_t ancien = Resultat(durand, FPremiere - 400);
+  const uint32_t historiques = Table<TXiProfesseurHistorique>().NombreArticles();
+
+  FProfesseurs->Supprimer(martin, {}, {});
+  EXPECT_FALSE(Existe(martin));
+  const TypeRelationEleveCompetence& resultat =
+      Table<TXiRelationEleveCompetence>().Donnees(deLAnnee);
+  EXPECT_EQ(resultat.GenreIndividu, GIA_Administratif);
+  EXPECT_EQ(resultat.NumeroIndividu, 0u);
+  EXPECT_EQ(Table<TXiProfesseurHistorique>().NombreArticles(), historiques)
+      << "results of the year alone leave no history teacher";
+
+  // An older result would keep a history teacher, whose service is not in the tree.
+  EXPECT_THROW(FProfesseurs->Supprimer(durand, {}, {}), EOperationNonApplicable);
+  EXPECT_TRUE(Existe(durand));
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(ancien).NumeroIndividu, durand);
+}
+
+TEST_F(SuppressionProfesseursBase, ASharedServicePassesToTheOtherTeacherOfSmallerNumber) {
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t bernard = Professeur("BERNARD").Numero;
+  ASSERT_LT(durand, bernard);
+  // A co-taught service: each teacher holds a sub-subject service under it.
+  const uint32_t service = Service(martin);
+  TypeService ligne = Table<TXiService>().Donnees(service);
+  ligne.EstEnCoEnseignement = true;
+  Table<TXiService>().TCustomXi::Modifier(service, &ligne);
+  for (const uint32_t professeur : {martin, durand, bernard}) {
+    TypeService sousService = Table<TXiService>().NouvelArticle();
+    sousService.Ident = ++FIdent;
+    sousService.GenreService = GS_SousMatiere;
+    sousService.IdentServicePere = ligne.Ident;
+    sousService.NumeroMatiere = FMatiere;
+    sousService.NumeroProfesseur = professeur;
+    sousService.NumeroClasse = FClasse;
+    sousService.EstIssuDeCoEnseignement = true;
+    Table<TXiService>().TCustomXi::Creer(&sousService);
+  }
+  ASSERT_EQ(Table<TXiService>().ListerProfesseursDuService(service).size(), 3u);
+
+  FProfesseurs->Supprimer(martin, {}, {});
+
+  EXPECT_FALSE(Existe(martin));
+  ASSERT_TRUE(Table<TXiService>().ArticleExiste(service)) << "the shared service stays";
+  EXPECT_EQ(Table<TXiService>().Donnees(service).NumeroProfesseur, durand);
+  EXPECT_EQ(Table<TXiService>().ListerProfesseursDuService(service),
+            (std::vector<uint32_t>{durand, bernard}));
+}
+
+TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCountTheOthers) {
+  ProfesseursInitiaux();
+  EXPECT_THROW(FProfesseurs->Supprimer(FVide, {}, {}), Exception);
+  EXPECT_TRUE(Existe(FVide));
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t note = Professeur("NOTE").Numero;
+  Devoir(Service(note));
+
+  const TRef<IResultat> resultat = FProfesseurs->SupprimerTous({}, {}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Existe(martin));
+  EXPECT_FALSE(Existe(durand));
+  EXPECT_TRUE(Existe(note)) << "his grades keep him";
+  EXPECT_TRUE(Existe(FVide));
+  EXPECT_TRUE(Existe(FNonDesigne));
+  auto* partiel = dynamic_cast<TResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(partiel, nullptr);
+  EXPECT_EQ(partiel->NombreSucces(), 2);
+  std::vector<uint32_t> refuses = partiel->ArticlesEnErreur();
+  std::sort(refuses.begin(), refuses.end());
+  EXPECT_EQ(refuses, (std::vector<uint32_t>{FVide, FNonDesigne, note}));
+
+  // Stopping at the first refusal keeps the teachers deleted before it.
+  const uint32_t premier = Professeur("PREMIER").Numero;
+  const uint32_t dernier = Professeur("DERNIER").Numero;
+  EXPECT_ANY_THROW(FProfesseurs->SupprimerTableau(std::vector<uint32_t>{premier, note, dernier}, {},
+                                                  {}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(Existe(premier));
+  EXPECT_TRUE(Existe(note));
+  EXPECT_TRUE(Existe(dernier));
+}
+
+TEST_F(SuppressionProfesseursBase, AnUnknownTeacherIsRefused) {
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  EXPECT_THROW(FProfesseurs->Supprimer(martin + 100, {}, {}), EExceptionArticleInexistant);
+  EXPECT_TRUE(Existe(martin));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,647 @@
+// The deletions of teachers: the blocking data refuse before anything changes, and so does a
+// row whose service is not in the tree yet; then, in one transaction, the teacher's councils and
+// courses, his teaching services, and every row that exists for him or names him go through
+// their own services, before his row, his constraints, his contact row and his accounts.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/base/ServiceDeBase.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationGenerique.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
+#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
+#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
+#include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
+#include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "services/conseils/ServiceMrv_ConseilDeClasse.h"
+#include "services/cours/AuxServiceMrv_RessourceCours.h"
+#include "services/cours/LeveeVerrouSemaines.h"
+#include "services/cours/ServiceMrv_Violation.h"
+#include "services/familles/ServiceMrv_FamilleGenerique.h"
+#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/referentiels/ServiceMrv_Simulation.h"
+#include "services/relations/ServiceMrv_RelationObservationIndividu.h"
+#include "services/relations/ServiceMrv_RelationProfAHE.h"
+#include "services/relations/ServiceMrv_RelationProfMatiere.h"
+#include "services/relations/ServiceMrv_RelationProfPoleDisciplinaire.h"
+#include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
+#include "services/relations/ServiceMrv_RelationProfsIncompatibles.h"
+#include "services/relations/ServiceMrv_RelationRemplacantMatiere.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/responsables/SuppressionsPersonnes.h"
+#include "services/salles/ServiceMrv_RelationSessionRencontreProfSalle.h"
+#include "services/structure/CascadeSuppression.h"
+#include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_PrefsOptim.h"
+#include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
+#include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
+#include "services/viescolaire/ServiceMrv_PoleDisciplinaire.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
+#include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/internet/ServiceInternetEvenement.h"
+#include "storage/tables/internet/ServiceInternetInfosDiverses.h"
+#include "storage/tables/notation/ServiceAppreciation.h"
+#include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/professeurs/ServiceIManuel.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
+#include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
+#include "storage/tables/rencontres/ServiceRencontreDirect.h"
+#include "storage/tables/ressources/ServicePublication.h"
+#include "storage/tables/stages/ServiceRelationStageProfesseur.h"
+#include "storage/tables/stages/ServiceStage.h"
+#include "storage/tables/viescolaire/ServiceCorrespondance.h"
+#include "storage/tables/viescolaire/ServiceDossier.h"
+#include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/ServiceProgrammationPunition.h"
+#include "storage/tables/viescolaire/ServicePunition.h"
+#include "storage/tables/viescolaire/ServiceReportPunition.h"
+#include "storage/tables/viescolaire/ServiceSanction.h"
+#include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
+
+namespace calvane {
+
+namespace {
+
+// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
+template <class T, class P>
+std::vector<uint32_t> LignesProfesseurSi(TBaseXi& ABase, P&& APredicat) {
+  std::vector<uint32_t> lignes;
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  if (!table) return lignes;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
+  return lignes;
+}
+
+// The rows of table T whose row ALigne names the teacher AProfesseur as ACondition says.
+#define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                   \
+  [](TBaseXi& ABase, uint32_t AProfesseur) {                                                       \
+    return LignesProfesseurSi<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
+  }
+
+// One step of the cascade: the rows, taken whole before the first call, and what detaches or
+// deletes them. A step whose service is not in the tree has no treatment and names the
+// operation it needs: while it has rows, the deletion is refused before anything changes.
+struct TEtapeProfesseur {
+  std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t AProfesseur);
+  void (*Traiter)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes);
+  const char* Manquant = nullptr;
+};
+
+template <class I>
+void SupprimerEnContinuant(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+  ServiceDe<I>(AService)->SupprimerTableau(ALignes, OOT_ContinuerSiErreur);
+}
+
+// The courses' facade for one change of co-teaching; a refusal undoes the deletion.
+void RetirerCoEnseignement(TBaseXi& ABase, const std::vector<uint32_t>& ACours) {
+  const TRef<IServiceCours> cours = ServiceDeBase<IServiceCours>(&ABase);
+  if (!cours) throw Exception("Service non recensé " + IServiceCours::IID.Texte());
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 52);
+  if (!cours->ModifierCoEnseignement(ACours, annee, false).empty())
+    throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationElementImpossible>()));
+}
+
+const TEtapeProfesseur kEtapesAvantCahier[] = {
+    {CALVANE_LIGNES_PROFESSEUR(
+         TXiRelationObservationIndividu,
+         ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == AProfesseur),
+     SupprimerEnTableau<IServiceRelationObservationIndividu>},
+    {CALVANE_LIGNES_PROFESSEUR(
+         TXiObservationIndividuEleve,
+         ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceObservationIndividuEleve>(AService)->SupprimerTableauObsProfEleve(
+           ALignes, OOT_AnnulerSiErreur);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiAbsenceRessource,
+                               ALigne.GenreRessource == TypeGenreRessource::Professeur &&
+                                   ALigne.NumeroRessource == AProfesseur),
+     SupprimerEnTableau<IServiceAbsenceRessource>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiDisponibilite, ALigne.GenreArticle == GA_Professeur &&
+                                                     ALigne.NumeroArticle == AProfesseur),
+     SupprimerEnTableau<IServiceDisponibilite>},
+    {CALVANE_LIGNES_PROFESSEUR(
+         TXiIndisponibiliteParticipantConseil,
+         ALigne.GenreParticipant == PC_Professeur && ALigne.NumeroParticipant == AProfesseur),
+     SupprimerEnTableau<IServiceIndisponibiliteParticipantConseil>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationFamille, ALigne.GenreFamilleElement == FAM_Professeur &&
+                                                       ALigne.NumeroElement == AProfesseur),
+     SupprimerEnTableau<IServiceRelationFamille>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiProfesseurPrevisionnel, ALigne.NumeroProfSouhaite == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceProfesseurPrevisionnel>(AService)->ModifierProfSouhaiteTableau(
+           ALignes, 0, OOT_AnnulerSiErreur);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiProfesseurPrevisionnel, ALigne.NumeroProfPropose == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceProfesseurPrevisionnel>(AService)->ModifierProfProposeTableau(
+           ALignes, 0, OOT_AnnulerSiErreur);
+     }},
+};
+
+// After the homework book has let the teacher go.
+const TEtapeProfesseur kEtapesApresCahier[] = {
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfAHE, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfAHE>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfNiveau, ALigne.NumeroProf == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfNiveau>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfMatiere, ALigne.NumeroProf == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfMatiere>},
+    {CALVANE_LIGNES_PROFESSEUR(
+         TXiRelationProfsIncompatibles,
+         ALigne.NumeroProf1 == AProfesseur || ALigne.NumeroProf2 == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfsIncompatibles>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationRemplacantMatiere,
+                               ALigne.NumeroRemplacant == AProfesseur),
+     SupprimerEnTableau<IServiceRelationRemplacantMatiere>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiDisponibiliteRencontre, ALigne.GenreElement == GR_Professeur &&
+                                                              ALigne.NumeroElement == AProfesseur),
+     SupprimerEnTableau<IServiceDisponibiliteRencontre>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRencontre, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRencontreDirect>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationSessionRencontreProfSalle,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationSessionRencontreProfSalle>},
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* violations = TableDeBaseSiPresente<TXiViolation>(ABase);
+       return violations
+                  ? violations->ViolationsDeRessource(AProfesseur, TypeGenreRessource::Professeur)
+                  : std::vector<uint32_t>{};
+     },
+     SupprimerUnParUn<IServiceViolation>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfesseurProfesseurGEP,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfesseurProfesseurGEP>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfPoleDisciplinaire, ALigne.NumeroProf == AProfesseur),
+     SupprimerEnTableau<IServiceRelationProfPoleDisciplinaire>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiPoleDisciplinaire, ALigne.NumeroCoordinateur == AProfesseur),
+     // The empty teacher coordinates what the teacher coordinated.
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServicePoleDisciplinaire>(AService)->ModifierCoordinateurTableau(
+           ALignes, TableDeBase<TXiProfesseur>(AService.Base()).ProfesseurVide,
+           OOT_AnnulerSiErreur);
+     }},
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* marques = TableDeBaseSiPresente<TXiModificationRessource>(ABase);
+       return marques ? marques->ModificationsDeRessource(AProfesseur, ProfesseurEx)
+                      : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceModificationRessource>},
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* publications = TableDeBaseSiPresente<TXiPublication>(ABase);
+       return publications ? publications->PublicationsDeRessource(AProfesseur, ProfesseurEx)
+                           : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServicePublication>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiDossier, ALigne.NumeroProfesseur == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceDossier> dossiers = ServiceDe<IServiceDossier>(AService);
+       for (const uint32_t dossier : ALignes) dossiers->ModifierProfesseur(dossier, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiPrioriteRessourceGroupeDeSalles,
+                               ALigne.GenreRessource == TypeGenreRessource::Professeur &&
+                                   ALigne.NumeroRessource == AProfesseur),
+     SupprimerEnTableau<IServicePrioriteRessourceGroupeDeSalles>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiPrefsOptim,
+                               ALigne.GenreRessource == TypeGenreRessource::Professeur &&
+                                   ALigne.NumeroRessource == AProfesseur),
+     SupprimerEnTableau<IServicePrefsOptim>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationAbsenceRessourceProf, ALigne.NumeroProf == AProfesseur),
+     SupprimerEnTableau<IServiceRelationAbsenceRessourceProf>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationPersonnelRessource,
+                               ALigne.GenreRessource == TypeGenreRessource::Professeur &&
+                                   ALigne.NumeroRessource == AProfesseur),
+     SupprimerEnTableau<IServiceRelationPersonnelRessource>},
+};
+
+// After the web statistics.
+const TEtapeProfesseur kEtapesApresStatistiques[] = {
+    {CALVANE_LIGNES_PROFESSEUR(TXiBasesProfesseurs, ALigne.NumeroProfesseur == AProfesseur),
+     nullptr, "IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf"},
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       auto* correspondances = TableDeBaseSiPresente<TXiCorrespondance>(ABase);
+       if (!correspondances) return std::vector<uint32_t>{};
+       return correspondances->CorrespondancesDeRessource(
+           ProfZav, TableDeBase<TXiProfesseur>(ABase).Donnees(AProfesseur).Ident);
+     },
+     SupprimerEnTableau<IServiceCorrespondance>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiPunition, ALigne.NumeroProfesseurDemandeur == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServicePunition> punitions = ServiceDe<IServicePunition>(AService);
+       for (const uint32_t punition : ALignes) punitions->ModifierDemandeurs(punition, 0, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiProgrammationPunition,
+                               ALigne.NumeroProfesseurSurveillant == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceProgrammationPunition>(AService)->ModifierSurveillantsTableau(
+           ALignes, 0, 0, OOT_ContinuerSiErreur);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiReportPunition,
+                               ALigne.NumeroProfesseurSurveillant == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceReportPunition>(AService)->ModifierSurveillantsTableau(
+           ALignes, 0, 0, OOT_ContinuerSiErreur);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiQCM, ALigne.GenreProprietaire == GPQ_Professeur &&
+                                           ALigne.NumeroProprietaire == AProfesseur),
+     SupprimerEnTableau<IServiceQCM>},
+    {CALVANE_LIGNES_PROFESSEUR(
+         TXiQCM, ALigne.GenreAuteur == GPQ_Professeur && ALigne.NumeroAuteur == AProfesseur),
+     SupprimerEnTableau<IServiceQCM>},
+};
+
+// After the web news and events of the teacher's public.
+const TEtapeProfesseur kEtapesApresPublics[] = {
+    {CALVANE_LIGNES_PROFESSEUR(TXiAbsenceEleve, ALigne.NumeroProfesseur == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceAbsenceEleve> absences = ServiceDe<IServiceAbsenceEleve>(AService);
+       auto& table = TableDeBase<TXiAbsenceEleve>(AService.Base());
+       for (const uint32_t absence : ALignes) {
+         TypeAbsenceEleve ligne = table.Donnees(absence);
+         ligne.NumeroProfesseur = 0;
+         absences->Modifier(absence, ligne);
+       }
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiDocumentJoint, ALigne.NumeroProfesseur == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceDocumentJoint>(AService)->SupprimerTableau(ALignes, true, true,
+                                                                    OOT_AnnulerSiErreur);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiModeleTravailAFaire, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceModeleTravailAFaire>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfMetaMatiere, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnContinuant<IServiceRelationProfMetaMatiere>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationStageProfesseur, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationStageProfesseur>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiSuiviStage, ALigne.GenreIndividu == GIA_Professeur &&
+                                                  ALigne.NumeroIndividu == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceSuiviStage> suivis = ServiceDe<IServiceSuiviStage>(AService);
+       for (const uint32_t suivi : ALignes) suivis->ModifierIndividu(suivi, GIA_Professeur, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRetard, ALigne.NumeroProfesseur == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceRetard> retards = ServiceDe<IServiceRetard>(AService);
+       auto& table = TableDeBase<TXiRetard>(AService.Base());
+       for (const uint32_t retard : ALignes) {
+         TypeRetard ligne = table.Donnees(retard);
+         ligne.NumeroProfesseur = 0;
+         retards->Modifier(retard, ligne);
+       }
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiAppreciationGenerique, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceAppreciationGenerique>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiFamilleGenerique, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerUnParUn<IServiceFamilleGenerique>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiSimulation, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceSimulation>},
+};
+
+// After the authored results and the sent letters and SMS.
+const TEtapeProfesseur kEtapesFinales[] = {
+    {CALVANE_LIGNES_PROFESSEUR(TXiEvaluation, ALigne.GenreIndividu == GIA_Professeur &&
+                                                  ALigne.NumeroIndividu == AProfesseur),
+     SupprimerEnContinuant<IServiceEvaluation>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiInternetEvenement, ALigne.GenreIndividu == GIA_Professeur &&
+                                                         ALigne.NumeroIndividu == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceInternetEvenement> evenements =
+           ServiceDe<IServiceInternetEvenement>(AService);
+       for (const uint32_t evenement : ALignes)
+         evenements->ModifierIndividu(evenement, GIA_Administratif, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiPrecisionDroit, ALigne.Pour.Genre == GPDP_Professeur &&
+                                                      ALigne.Pour.NumeroPour == AProfesseur),
+     SupprimerEnTableau<IServicePrecisionDroit>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiInfosDemandeRemplacement, ALigne.NumeroProfesseur == AProfesseur),
+     nullptr, "IServiceInfosDemandeRemplacement.SupprimerTableau"},
+    {CALVANE_LIGNES_PROFESSEUR(TXiInternetInfosDiverses, ALigne.GenreIndividu == GIA_Professeur &&
+                                                             ALigne.NumeroIndividu == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceInternetInfosDiverses> infos =
+           ServiceDe<IServiceInternetInfosDiverses>(AService);
+       for (const uint32_t info : ALignes)
+         infos->ModifierNumeroIndividu(info, GIA_Administratif, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfesseurEtablissementVS,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     nullptr, "IServiceRelationProfesseurEtablissementVS.SupprimerTableau"},
+    {CALVANE_LIGNES_PROFESSEUR(TXiHorsEquipePedagogiqueRestreinte,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     nullptr, "IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau"},
+    {CALVANE_LIGNES_PROFESSEUR(TXiIManuel, ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerUnParUn<IServiceIManuel>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiSanction, ALigne.GenreIndividu == GIA_Professeur &&
+                                                ALigne.NumeroIndividu == AProfesseur),
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       const TRef<IServiceSanction> sanctions = ServiceDe<IServiceSanction>(AService);
+       for (const uint32_t sanction : ALignes)
+         sanctions->ModifierIndividu(sanction, GIA_Administratif, 0);
+     }},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationClassePP, ALigne.NumeroProfesseur == AProfesseur),
+     nullptr, "IServiceRelationClassePP.SupprimerTableau"},
+};
+
+#undef CALVANE_LIGNES_PROFESSEUR
+
+void TraiterEtapes(const TServiceBase& AService, std::span<const TEtapeProfesseur> AEtapes,
+                   uint32_t AProfesseur) {
+  for (const TEtapeProfesseur& etape : AEtapes) {
+    const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), AProfesseur);
+    if (!lignes.empty() && etape.Traiter) etape.Traiter(AService, lignes);
+  }
+}
+
+void VerifierEtapesAtteignables(TBaseXi& ABase, std::span<const TEtapeProfesseur> AEtapes,
+                                uint32_t AProfesseur) {
+  for (const TEtapeProfesseur& etape : AEtapes)
+    if (!etape.Traiter && !etape.Lignes(ABase, AProfesseur).empty())
+      throw EOperationNonApplicable(std::string("Opération non applicable : ") + etape.Manquant);
+}
+
+}  // namespace
+
+TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumeroProfesseur) {
+  TTravauxAuteur travaux;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+  const TDateTime premiere = annee.GetPremiereDate(), derniere = annee.GetDerniereDate();
+  const auto dansLAnnee = [&](TDateTime ADate) { return ADate >= premiere && ADate <= derniere; };
+  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveCompetence>(
+           Base(), [&](const TypeRelationEleveCompetence& ALigne) {
+             return ALigne.GenreIndividu == GIA_Professeur &&
+                    ALigne.NumeroIndividu == ANumeroProfesseur;
+           }))
+    (dansLAnnee(TableDeBase<TXiRelationEleveCompetence>(Base()).Donnees(resultat).DateEvaluation)
+         ? travaux.CompetencesDeLAnnee
+         : travaux.CompetencesAnciennes)
+        .push_back(resultat);
+  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveSousItem>(
+           Base(), [&](const TypeRelationEleveSousItem& ALigne) {
+             return ALigne.GenreIndividu == GIA_Professeur &&
+                    ALigne.NumeroIndividu == ANumeroProfesseur;
+           }))
+    (dansLAnnee(TableDeBase<TXiRelationEleveSousItem>(Base()).Donnees(resultat).Date)
+         ? travaux.SousItemsDeLAnnee
+         : travaux.SousItemsAnciens)
+        .push_back(resultat);
+  travaux.EvaluationsHistoriques = LignesProfesseurSi<TXiEvaluationHistorique>(
+      Base(), [&](const TypeEvaluationHistorique& ALigne) {
+        return ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == ANumeroProfesseur;
+      });
+  if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base()))
+    travaux.Historiques = historiques->HistoriquesDeProfesseur(PH_Professeur, ANumeroProfesseur);
+  return travaux;
+}
+
+void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
+                                                     const TTravauxAuteur& ATravaux) {
+  // Older results would keep a history teacher, which nothing here can make yet: the caller
+  // refused such a teacher before the transaction.
+  if (!ATravaux.CompetencesDeLAnnee.empty())
+    ServiceDe<IServiceRelationEleveCompetence>(*this)->ModifierIndividuTableau(
+        ATravaux.CompetencesDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
+  if (!ATravaux.SousItemsDeLAnnee.empty())
+    ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
+        ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
+  if (const std::vector<uint32_t> evaluations =
+          LignesProfesseurSi<TXiEvaluation>(Base(),
+                                            [&](const TypeEvaluation& ALigne) {
+                                              return ALigne.GenreIndividu == GIA_Professeur &&
+                                                     ALigne.NumeroIndividu == ANumeroProfesseur;
+                                            });
+      !evaluations.empty())
+    ServiceDe<IServiceEvaluation>(*this)->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
+}
+
+void TServiceProfesseur::DetacherDesServices(uint32_t ANumeroProfesseur) {
+  TXiService& services = TableDeBase<TXiService>(Base());
+  for (const uint32_t service :
+       services.ListerServicesDuProfesseurAvecCoEnseignement(ANumeroProfesseur)) {
+    std::vector<uint32_t> restants = services.ListerProfesseursDuService(service);
+    restants.erase(std::remove(restants.begin(), restants.end(), ANumeroProfesseur),
+                   restants.end());
+    std::sort(restants.begin(), restants.end());
+    restants.erase(std::unique(restants.begin(), restants.end()), restants.end());
+    if (!restants.empty())
+      ServiceDe<IServiceService>(*this)->ModifierLesProfesseurs(service, restants.front(),
+                                                                restants);
+  }
+  const std::vector<uint32_t> siens = services.ListerServicesDeProfesseur(ANumeroProfesseur);
+  if (siens.empty()) return;
+  auto& devoirs = TableDeBase<TXiDevoir>(Base());
+  for (const uint32_t service : siens)
+    for (const uint32_t devoir : LignesProfesseurSi<TXiDevoir>(
+             Base(), [&](const TypeDevoir& ALigne) { return ALigne.NumeroService == service; }))
+      if (devoirs.ArticleExiste(devoir)) ServiceDe<IServiceDevoir>(*this)->Supprimer(devoir);
+  ServiceDe<IServiceService>(*this)->SupprimerTableau(services.GarderServicesRacines(siens), false,
+                                                      OOT_ContinuerSiErreur);
+}
+
+void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
+                                   TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut) {
+  TXiProfesseur& professeurs = TableDeBase<TXiProfesseur>(Base());
+  VerifierArticleSupprimable(*this, professeurs, ANumeroProfesseur);
+  const TResultatAnalyseSuppression analyse = AnalyserSuppressionPourService(
+      Base(), &AnalyserSuppressionProfesseurs, ANumeroProfesseur, kIgnoresSuppressionStandard,
+      ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+  if (!EstSupprimable(analyse, ANumeroProfesseur)) throw EErreurSuppressionProfesseurAvecNotes();
+  for (const std::span<const TEtapeProfesseur> etapes :
+       {std::span<const TEtapeProfesseur>(kEtapesAvantCahier),
+        {kEtapesApresCahier},
+        {kEtapesApresStatistiques},
+        {kEtapesApresPublics},
+        {kEtapesFinales}})
+    VerifierEtapesAtteignables(Base(), etapes, ANumeroProfesseur);
+  const TTravauxAuteur travaux = TravauxDe(ANumeroProfesseur);
+  if (!travaux.CompetencesAnciennes.empty() || !travaux.SousItemsAnciens.empty() ||
+      !travaux.EvaluationsHistoriques.empty() || !travaux.Historiques.empty())
+    throw EOperationNonApplicable("Opération non applicable : IServiceProfesseurHistorique.Creer");
+
+  EnTransaction([&]() -> TRef<IResultat> {
+    const TypeProfesseur professeur = professeurs.Donnees(ANumeroProfesseur);
+    if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())
+      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(conseils, OOT_AnnulerSiErreur);
+    if (auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(Base())) {
+      const std::vector<uint32_t> toutes = LignesProfesseurSi<TXiSessionConseil>(
+          Base(), [](const TypeSessionConseil&) { return true; });
+      if (!toutes.empty()) {
+        const TRef<IServiceConseilDeClasse> conseils = ServiceDe<IServiceConseilDeClasse>(*this);
+        for (const uint32_t session : toutes)
+          if (sessions->ArticleExiste(session))
+            conseils->EnleverProfesseur(ANumeroProfesseur, session);
+      }
+    }
+    {
+      TLeveeVerrouSemaines semaines(Base());
+      {
+        const TVerrouFairePlace fairePlace(Base());
+        if (!analyse.CoursAvecMoinsDeDeuxProfesseurs.empty())
+          RetirerCoEnseignement(Base(), analyse.CoursAvecMoinsDeDeuxProfesseurs);
+        RetirerRessourceDeSesCours(ListeProxies(), Base(), TypeGenreRessource::Professeur,
+                                   ANumeroProfesseur, analyse.Donnees[DSR_CoursNormauxSupprimes],
+                                   analyse.Donnees[DSR_CoursRemplacementSupprimes],
+                                   analyse.Donnees[DSR_CoursHistoriquesSupprimes],
+                                   {cAussiDomaineCloture}, {});
+      }
+      semaines.Restaurer();
+    }
+    DetacherDesServices(ANumeroProfesseur);
+    ServiceDe<IServiceProfesseur>(*this)->SupprimerPhoto(ANumeroProfesseur);
+
+    TraiterEtapes(*this, kEtapesAvantCahier, ANumeroProfesseur);
+    ServiceDe<IServiceCahierDeTexte>(*this)->MAJDetachementSurSuppressionRessource(
+        TypeGenreRessource::Professeur, ANumeroProfesseur);
+    TraiterEtapes(*this, kEtapesApresCahier, ANumeroProfesseur);
+    SupprimerStatistiquesInternet(*this, Espace_Professeur, ANumeroProfesseur);
+    SupprimerStatistiquesInternet(*this, Mobile_Professeur, ANumeroProfesseur);
+    TraiterEtapes(*this, kEtapesApresStatistiques, ANumeroProfesseur);
+    SupprimerActualitesDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
+    SupprimerEvenementsDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
+    TraiterEtapes(*this, kEtapesApresPublics, ANumeroProfesseur);
+    HistoriserDonneesProfesseur(ANumeroProfesseur, travaux);
+    ServiceDe<IServiceLettreEnvoyee>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
+                                                                                 ANumeroProfesseur);
+    ServiceDe<IServiceSMSEnvoye>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
+                                                                             ANumeroProfesseur);
+    TraiterEtapes(*this, kEtapesFinales, ANumeroProfesseur);
+    std::vector<uint32_t> disciplines;
+    for (const uint32_t lien : LignesProfesseurSi<TXiRelationProfesseurDiscipline>(
+             Base(), [&](const TypeRelationProfesseurDiscipline& ALigne) {
+               return ALigne.NumeroProfesseur == ANumeroProfesseur;
+             }))
+      disciplines.push_back(
+          TableDeBase<TXiRelationProfesseurDiscipline>(Base()).Donnees(lien).NumeroDiscipline);
+    if (!disciplines.empty())
+      ServiceDe<IServiceProfesseur>(*this)->OterDisciplines(ANumeroProfesseur, disciplines,
+                                                            OOT_AnnulerSiErreur);
+
+    professeurs.Supprimer(ANumeroProfesseur);
+    const auto supprimerSiVivant = [](TXiClientServeur_& ATable, uint32_t ANumero) {
+      if (ANumero != 0 && ATable.ArticleExiste(ANumero)) ATable.Supprimer(ANumero);
+    };
+    supprimerSiVivant(TableDeBase<TXiContraintesProfesseur>(Base()), professeur.NumeroContraintes);
+    supprimerSiVivant(TableDeBase<TXiCoordonnees>(Base()), professeur.NumeroCoordonnees);
+    // The ENT-import account stays: the next import finds it.
+    auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
+    for (const uint32_t compte :
+         {professeur.NumeroAuthentifiant, professeur.NumeroAuthentifiantCAS,
+          professeur.NumeroAuthentifiantENT, professeur.NumeroAuthentifiantDalvarin,
+          professeur.NumeroAuthentifiantIManuel})
+      supprimerSiVivant(comptes, compte);
+    return {};
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::SupprimerTableau(
+    std::span<const uint32_t> ATableauProfesseurs,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  const TVerrouFairePlace fairePlace(Base());
+  return SupprimerTableauService(
+      ATableauProfesseurs, AOption, TableDeBase<TXiProfesseur>(Base()), [&](uint32_t AProfesseur) {
+        Supprimer(AProfesseur, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
+      });
+}
+
+TRef<IResultat> TServiceProfesseur::SupprimerTous(
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  TXiProfesseur& professeurs = TableDeBase<TXiProfesseur>(Base());
+  std::vector<uint32_t> tous;
+  for (const uint32_t professeur : professeurs.ListeNumeros())
+    if (professeurs.ArticleExiste(professeur)) tous.push_back(professeur);
+  std::sort(tous.begin(), tous.end());
+  return SupprimerTableau(tous, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut,
+                          AOption);
+}
+
+}  // namespace calvane
