@@ -13,6 +13,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/cours/ServiceSaisiePrecision.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
@@ -24,13 +25,6 @@ namespace {
 
 [[noreturn]] void LeverModificationImpossible() {
   throw EResultat(TRef<IResultat>(Creer<TResultatBaseModificationImpossible>("PONDERATION", "")));
-}
-
-// Whether one row of the table refers to the weighting; false without the table.
-template <class Table, class Lister>
-bool EstTenuePar(TBaseXi& ABase, Lister&& ALister) {
-  auto* table = TableDeBaseSiPresente<Table>(ABase);
-  return table && !ALister(*table).empty();
 }
 
 // Moves the rows of Table that ALister finds to the default weighting through the array form
@@ -117,10 +111,14 @@ void TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
   // Every row that holds it moves to the default weighting through its own service; one
   // refusal leaves the weighting and all of them as they were.
   EnTransaction([&]() -> TRef<IResultat> {
-    // The course facade has no weighting change yet: a weighting courses hold stays.
-    if (EstTenuePar<TXiCours>(base,
-                              [p](auto& ATable) { return ATable.NumerosCoursDePonderation(p); }))
-      throw EOperationNonApplicable("Opération non applicable : IServiceCours.ModifierPonderation");
+    if (auto* cours = TableDeBaseSiPresente<TXiCours>(base)) {
+      const std::vector<uint32_t> numeros = cours->NumerosCoursDePonderation(p);
+      if (!numeros.empty() && !ServiceDe<IServiceCours>(*this)
+                                   ->ModifierPonderation(numeros, TypeDomaine::Plein(), defaut)
+                                   .empty())
+        throw EResultat(
+            TRef<IResultat>(calvane::Creer<TResultatBaseModificationElementImpossible>()));
+    }
     if (auto* liens = TableDeBaseSiPresente<TXiRelationCoursRessource>(base)) {
       const std::vector<uint32_t> numeros = liens->NumerosDePonderation(p);
       if (!numeros.empty()) {

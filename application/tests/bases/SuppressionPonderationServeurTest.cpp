@@ -161,13 +161,14 @@ TEST_F(SuppressionPonderationServeur, EveryHolderMovesToTheDefaultWeighting) {
   EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FDefaut);
 }
 
-TEST_F(SuppressionPonderationServeur, ACourseHoldingItLeavesTheWeightingAndEveryRow) {
+TEST_F(SuppressionPonderationServeur, ACourseHoldingItTakesTheDefaultWeightingThroughTheFacade) {
   TypeCours cours = Table<TXiCours>().Donnees(FCours);
   cours.NumeroPonderation = FPonderation;
   Table<TXiCours>().Modifier(FCours, cours);
-  EXPECT_THROW(FPonderations->Supprimer(FPonderation), EOperationNonApplicable);
-  EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
-  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
+  FPonderations->Supprimer(FPonderation);
+  EXPECT_FALSE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Table<TXiCours>().Donnees(FCours).NumeroPonderation, FDefaut);
+  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FDefaut));
 }
 
 TEST_F(SuppressionPonderationServeur, ACurriculumSubjectHoldingItUndoesTheLinksAlreadyMoved) {
