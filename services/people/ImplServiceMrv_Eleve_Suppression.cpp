@@ -157,8 +157,9 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
   const uint32_t n = ANumeroEleve;
   TypeEleve eleve;
   Eleves(base).LireArticle(n, eleve);
+  // The national mirror's row goes through its own service, which this server does not have.
+  if (!APurge && eleve.NumeroEleveGEP != 0) RefuserEtape("IServiceEleveGEP.Supprimer");
   if (!APurge) {
-    SupprimerPhoto(n);
     EnTableau<IServiceCorrespondanceLivretScolaire>(
         *this,
         LignesDuChamp<TXiCorrespondanceLivretScolaire,
@@ -380,9 +381,10 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       bourses->Supprimer(lien);
     }
 
+  // Last of the steps that may refuse: the photo's file leaves the disk at once, and a rolled
+  // back deletion would not bring it back.
+  SupprimerPhoto(n);
   Eleves(base).Supprimer(n);
-  // The national mirror's row goes through its own service, which this server does not have.
-  if (eleve.NumeroEleveGEP != 0) RefuserEtape("IServiceEleveGEP.Supprimer");
   auto& comptes = TableDeBase<TXiAuthentifiant>(base);
   const TRef<IServiceAuthentifiant> authentifiants = ServiceDe<IServiceAuthentifiant>(*this);
   for (const uint32_t compte :

@@ -13,6 +13,7 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
@@ -23,6 +24,7 @@
 #include "services/tests/structure/ClassesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 
 namespace calvane {
@@ -34,7 +36,10 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
   CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitut)
 
  public:
-  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
+  void VerrouillerMajAnnulationsPourFairePlace() override {
+    ++Verrous;
+    ++Pris;
+  }
   void DeverrouillerMajAnnulationsPourFairePlace() override { --Verrous; }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
@@ -45,6 +50,7 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
     return {};
   }
   int Verrous = 0;
+  int Pris = 0;
 };
 
 // Deletes the absences it is given, no more.
@@ -179,6 +185,35 @@ TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseByNameWithNothingChanged)
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
 }
 
+// Records the files it is asked to delete: a file removed from the disk does not come back with
+// a rolled-back transaction.
+class TFichiersEssai : public essai::TServiceFichierExterneNeutre {
+ public:
+  void SupprimerFichier(uint32_t ANumero, bool) override { Supprimes.push_back(ANumero); }
+  std::vector<uint32_t> Supprimes;
+};
+
+TEST_F(SuppressionEleve, ARefusedDeletionLeavesThePhotosFileOnTheDisk) {
+  const TRef<TFichiersEssai> fichiers = calvane::Creer<TFichiersEssai>();
+  Recenser<IServiceFichierExterne>(fichiers);
+  const uint32_t photo =
+      FEssai.Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 10, "ELEVES\\1.jpg", 0, {}});
+  const uint32_t eleve = NouvelEleve("DUPONT");
+  TypeEleve ligne = Eleves().Donnees(eleve);
+  ligne.NumeroFichierExternePhoto = photo;
+  Eleves().Modifier(eleve, ligne);
+  const uint32_t note = Note(eleve);
+
+  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceNoteDEleve"),
+            std::string::npos);
+  EXPECT_TRUE(fichiers->Supprimes.empty());
+  EXPECT_EQ(Eleves().Donnees(eleve).NumeroFichierExternePhoto, photo);
+
+  FEssai.Table<TXiNoteDEleve>().Supprimer(note);
+  FEleves->Supprimer(eleve, false);
+  EXPECT_EQ(fichiers->Supprimes, std::vector<uint32_t>{photo});
+}
+
 TEST_F(SuppressionEleve, TheArrayFormReleasesTheMakeRoomLockAndCountsNoSuccess) {
   const uint32_t premier = NouvelEleve("DUPONT");
   const uint32_t bloque = NouvelEleve("MARTIN");
@@ -188,6 +223,7 @@ TEST_F(SuppressionEleve, TheArrayFormReleasesTheMakeRoomLockAndCountsNoSuccess) 
   const TRef<IResultat> resultat =
       FEleves->SupprimerTableau({premier, bloque, dernier}, false, OOT_ContinuerSiErreur);
   EXPECT_EQ(FSubstitut->Verrous, 0);
+  EXPECT_GE(FSubstitut->Pris, 1) << "held around the array";
   ASSERT_TRUE(resultat);
   EXPECT_TRUE(resultat->EstErreur());
   EXPECT_FALSE(Eleves().ArticleExiste(premier));
