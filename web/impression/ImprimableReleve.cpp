@@ -15,6 +15,7 @@
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
 namespace calvane {
@@ -29,6 +30,9 @@ constexpr int32_t KColMatiere = 0;
 constexpr int32_t KColSousService = -1;
 constexpr int32_t KColMoyenneEleve = -2;
 constexpr int32_t KColMoyenneClasse = -3;
+constexpr int32_t KColSemestre1 = -4;
+constexpr int32_t KColTrimestre1 = -6;
+constexpr int32_t KColTrimestre3 = -8;
 constexpr int32_t KColMoyenneInf = -9;
 constexpr int32_t KColMoyenneSup = -10;
 constexpr int32_t KColAppreciation = -11;
@@ -39,7 +43,20 @@ std::string JustifieReleve(const std::string& ATexte) {
   return texte;
 }
 
+// The period of a period-average column (1 to 3), 0 for any other column.
+int32_t PeriodeDeColonne(int32_t AIdentifiant) {
+  if (AIdentifiant > KColSemestre1 || AIdentifiant < KColTrimestre3) return 0;
+  return AIdentifiant >= KColSemestre1 - 1 ? KColSemestre1 - AIdentifiant + 1
+                                           : KColTrimestre1 - AIdentifiant + 1;
+}
+
 }  // namespace
+
+TColor CouleurPeriodeReleve(int32_t APeriode) {
+  if (APeriode < 1 || static_cast<size_t>(APeriode) > CouleursPeriodesCalendrier.size())
+    return clWhite;
+  return CouleursPeriodesCalendrier[static_cast<size_t>(APeriode - 1)];
+}
 
 TListeReleve::TListeReleve(TBaseXiMrv& ABase, const TypeInfosImpression& AInfos,
                            TOptionsReleve& AOptions, TypeGenreReleveImp AGenreReleve,
@@ -241,8 +258,14 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   if (releve.IlyaDesSousServices) colonnes.AjouterColonne(KColSousService, w0 / 3, 0);
   const int32_t n = liste->FReleveVide ? 0 : releve.NombreMaxDevoirs;
   const bool appreciations = modele.AfficherAppreciations && !options.FAppreciationAnnexe;
-  int32_t moyennes = 0;
-  if (releve.ColonneAffichee(CMR_MoyenneEleve)) ++moyennes;
+  const bool moyenneEleve =
+      releve.ColonneAffichee(CMR_MoyenneEleve) || releve.ColonneAffichee(CMR_MoyenneAnnuelle);
+  // Period averages by the class's genre: trimesters, else semesters.
+  const bool parPeriodes = releve.ColonneAffichee(CMR_Periode1);
+  const bool trimestres = parPeriodes && releve.ColonneAffichee(CMR_Periode3);
+  const int32_t periodes = !parPeriodes ? 0 : trimestres ? 3 : 2;
+  int32_t moyennes = periodes;
+  if (moyenneEleve) ++moyennes;
   if (releve.ColonneAffichee(CMR_MoyenneClasse)) ++moyennes;
   if (releve.IlyaLesMoyennesInfSup) moyennes += 2;
   int32_t reste = colonnes.LargeurVisible() - colonnes.LargeurDesColonnes() - wn * (moyennes + n) -
@@ -251,8 +274,9 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
                                         ? impLargeurAdaptative | impHorsCadreAutorise
                                         : impHorsCadreAutorise;
   const int32_t grilles = reste > 0 && options.FQuadrillage ? reste / wn : 0;
-  if (releve.ColonneAffichee(CMR_MoyenneEleve))
-    colonnes.AjouterColonne(KColMoyenneEleve, wn, option);
+  if (moyenneEleve) colonnes.AjouterColonne(KColMoyenneEleve, wn, option);
+  for (int32_t k = 0; k < periodes; ++k)
+    colonnes.AjouterColonne((trimestres ? KColTrimestre1 : KColSemestre1) - k, wn, option);
   if (releve.ColonneAffichee(CMR_MoyenneClasse))
     colonnes.AjouterColonne(KColMoyenneClasse, wn, option);
   if (releve.IlyaLesMoyennesInfSup) {
@@ -313,6 +337,19 @@ int32_t TImprimableReleve::ImprimerTitres(TBlocImpression& ABloc, bool APremiere
         if (id > 0) {
           if (premiereNote < 0) premiereNote = n;
           derniereNote = n;
+          continue;
+        }
+        if (const int32_t periode = PeriodeDeColonne(id); periode > 0) {
+          EcrireCelluleTitre(canvas, cellule, true, clWhite, "");
+          const int32_t retrait = cellule.Height() / 8;
+          const TRect interieur{cellule.Left + retrait, cellule.Top + retrait,
+                                cellule.Right - retrait, cellule.Bottom - retrait};
+          if (!EstNoirEtBlanc())
+            TDessinImp::PeindreRect(canvas, interieur, CouleurPeriodeReleve(periode));
+          EcrireTexteAjusteAvecMarges(canvas, interieur,
+                                      releve.AbrevPeriode + std::to_string(periode),
+                                      GetOptionsReleve().FPolice.TailleMinEnPixels() / 10,
+                                      KAlignCentre, KAlignCentre, true, ".");
           continue;
         }
         std::string titre;
@@ -494,6 +531,8 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       note = moyennesLigne[static_cast<size_t>(position - 1)];
     if (id > 0 && static_cast<size_t>(id) <= devoirs.size())
       note = devoirs[static_cast<size_t>(id - 1)];
+    if (const int32_t periode = PeriodeDeColonne(id); periode > 0 && !EstNoirEtBlanc())
+      TDessinImp::PeindreRect(canvas, cellule, CouleurPeriodeReleve(periode));
     if (note) {
       std::vector<std::string> petits;
       if (releve.Maquette.AfficherCommentaire) petits.push_back(note->CommentaireDevoir);

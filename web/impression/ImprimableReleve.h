@@ -13,6 +13,9 @@
 
 namespace calvane {
 
+// The colour of a period (1 to 3) in the period palette; white for any other number.
+TColor CouleurPeriodeReleve(int32_t APeriode);
+
 enum TypeGenreReleveImp : uint8_t { impReleveDevoirs, impReleveAppreciations };
 
 // One pupil's transcript: its lines, then the foot. It builds its display once, and simulates

@@ -20,6 +20,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/ImprimableReleve.h"
@@ -263,6 +264,76 @@ TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParenthes
     cellule.Note = un.Note;
     EXPECT_EQ(TexteNote(*FBase, ligne, cellule), un.Texte) << un.Note;
   }
+}
+
+// Martin's French over the whole year: 12 in the first term, 16 in the second, which counts
+// twice.
+class ReleveParPeriodesTest : public ImprimableReleveTest {
+ protected:
+  ReleveParPeriodesTest() {
+    ReglagesClasse(F3A, T(1), N(2));
+    Reglages(FFrancais3A, T(1), true);
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.GenreNotation = Trimestrielle;
+    Table<TXiClasse>().Modifier(F3A, classe);
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+    maquette.AfficheMoyennesAnneeEtPeriode = true;
+    Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+    Noter(EncoderDate(2025, 10, 6), N(12));
+    Note(Devoir(FFrancais3A, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A,
+         N(16));
+    Contexte(AnneeComplete, T(5));
+    FInfos.Init(*FBase, FEleve3A, F3A, AnneeComplete, T(5), 0, 0);
+  }
+};
+
+TEST_F(ReleveParPeriodesTest, EachLineHasTheYearsAverageThenEachTermsAndEachGradeItsTerm) {
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  const TypeInfosReleve& releve = FAffichage.InfosReleve;
+  EXPECT_EQ(releve.NbColonnesMoyennesAffichees, 4);
+  EXPECT_FALSE(releve.ColonneAffichee(CMR_MoyenneClasse));
+  EXPECT_TRUE(FAffichage.AfficherCoefficientsPeriode);
+  const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
+  ASSERT_EQ(cellules.size(), 6u);
+  // The year, then the terms, then the grades.
+  const struct {
+    bool EstDevoir;
+    uint32_t Periode;
+    TypeNote Note;
+  } attendues[] = {{false, 0, N(14, 67)}, {false, 1, N(12)}, {false, 2, N(16)},
+                   {false, 3, KNoteSansValeur}, {true, 1, N(12)}, {true, 2, N(16)}};
+  for (size_t i = 0; i < cellules.size(); ++i) {
+    EXPECT_EQ(cellules[i].EstDevoir, attendues[i].EstDevoir) << i;
+    EXPECT_EQ(cellules[i].NumeroPeriodeNotation, attendues[i].Periode) << i;
+    if (attendues[i].Note != KNoteSansValeur) EXPECT_EQ(cellules[i].Note, attendues[i].Note) << i;
+    else EXPECT_FALSE(EstNoteNumerique(cellules[i].Note)) << i;
+  }
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
+TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation) {
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  for (const char* attendu : {"T1", "T2", "T3", "Moy.", "élève", "14.67"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Moy. classe"), std::string::npos) << texte;
+  // Along the line: the year's average, then the first and second terms', then the grades.
+  const size_t ligne = texte.find("14.67");
+  ASSERT_NE(ligne, std::string::npos);
+  const std::string suite = texte.substr(ligne, texte.find('\n', ligne) - ligne);
+  const size_t douze = suite.find("12.00"), seize = suite.find("16.00");
+  ASSERT_NE(douze, std::string::npos) << suite;
+  ASSERT_NE(seize, std::string::npos) << suite;
+  EXPECT_LT(douze, seize) << suite;
+  EXPECT_NE(suite.find("12.00", seize), std::string::npos) << "then the grades: " << suite;
+}
+
+TEST(CouleurPeriodeReleveTest, ATermTakesItsPlaceInThePeriodPaletteAnyOtherNumberWhite) {
+  EXPECT_EQ(CouleurPeriodeReleve(1), CouleursPeriodesCalendrier[0]);
+  EXPECT_EQ(CouleurPeriodeReleve(3), CouleursPeriodesCalendrier[2]);
+  EXPECT_EQ(CouleurPeriodeReleve(0), clWhite);
+  EXPECT_EQ(CouleurPeriodeReleve(17), clWhite);
 }
 
 TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {
