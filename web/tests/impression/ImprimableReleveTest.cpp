@@ -329,6 +329,51 @@ TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation
   EXPECT_NE(suite.find("12.00", seize), std::string::npos) << "then the grades: " << suite;
 }
 
+TEST_F(ReleveParPeriodesTest, EachTermsAverageIsPaintedInItsColour) {
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  const fs::path image = FDossier / "releve";
+  ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-singlefile",
+                   (FDossier / "releve.pdf").string(), image.string()});
+  // A binary PPM: "P6", width, height, 255, then the RGB bytes.
+  std::ifstream fichier(image.string() + ".ppm", std::ios::binary);
+  std::string magique;
+  int largeur = 0, hauteur = 0, maximum = 0;
+  fichier >> magique >> largeur >> hauteur >> maximum;
+  fichier.get();
+  ASSERT_EQ(magique, "P6");
+  std::vector<unsigned char> pixels(static_cast<size_t>(largeur) * hauteur * 3);
+  fichier.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+  const auto nombre = [&](TColor ACouleur) {
+    int resultat = 0;
+    for (size_t i = 0; i + 2 < pixels.size(); i += 3)
+      if (pixels[i] == (ACouleur & 0xFF) && pixels[i + 1] == ((ACouleur >> 8) & 0xFF) &&
+          pixels[i + 2] == ((ACouleur >> 16) & 0xFF))
+        ++resultat;
+    return resultat;
+  };
+  for (int32_t periode = 1; periode <= 3; ++periode)
+    EXPECT_GT(nombre(CouleurPeriodeReleve(periode)), 20) << periode;
+  EXPECT_EQ(nombre(CouleurPeriodeReleve(4)), 0) << "a trimester class has three terms";
+}
+
+TEST_F(ReleveParPeriodesTest, ASemesterClassHasTwoSemesterColumns) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.GenreNotation = Semestrielle;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  for (int32_t semestre : {3, 4}) {
+    ReglagesClasse(F3A, T(semestre), N(1));
+    Reglages(FFrancais3A, T(semestre), true);
+  }
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(3)}), FEleve3A,
+       N(8));
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  for (const char* attendu : {"S1", "S2", "8.00"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  for (const char* absent : {"T1", "T3", "S3"})
+    EXPECT_EQ(texte.find(absent), std::string::npos) << absent << "\n" << texte;
+}
+
 TEST(CouleurPeriodeReleveTest, ATermTakesItsPlaceInThePeriodPaletteAnyOtherNumberWhite) {
   EXPECT_EQ(CouleurPeriodeReleve(1), CouleursPeriodesCalendrier[0]);
   EXPECT_EQ(CouleurPeriodeReleve(3), CouleursPeriodesCalendrier[2]);
