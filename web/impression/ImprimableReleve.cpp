@@ -11,6 +11,7 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -36,6 +37,8 @@ constexpr int32_t KColTrimestre3 = -8;
 constexpr int32_t KColMoyenneInf = -9;
 constexpr int32_t KColMoyenneSup = -10;
 constexpr int32_t KColAppreciation = -11;
+// The light grey behind the date of an assessment outside the shown periods.
+constexpr TColor KGrisDateReleve = 14803425;
 
 std::string JustifieReleve(const std::string& ATexte) {
   char texte[32];
@@ -536,6 +539,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
     if (note) {
       std::vector<std::string> petits;
       if (releve.Maquette.AfficherCommentaire) petits.push_back(note->CommentaireDevoir);
+      const int32_t tranchesAvantDate = static_cast<int32_t>(petits.size());
       if (releve.Maquette.AfficherDateDevoir) petits.push_back(TexteDateNote(*note));
       if (releve.Maquette.AfficherCoefficients && releve.IlyaDesCoefficientsAutresQue1)
         petits.push_back(TexteCoefficientNote(*note, true));
@@ -545,6 +549,18 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       canvas.Font.Hauteur = -liste.FTailleCommentairesNotesEnPixels;
       for (size_t k = 0; k < petits.size(); ++k) {
         const int32_t y = cellule.Top + static_cast<int32_t>(k) * tranche;
+        if (releve.Maquette.AfficherDateDevoir && static_cast<int32_t>(k) == tranchesAvantDate &&
+            !EstNoirEtBlanc() && petits[k].find_first_not_of(" ") != std::string::npos) {
+          // An assessment outside the shown periods is greyed; within them, in its period's
+          // colour.
+          const TRect date{cellule.Left, y, cellule.Right, y + tranche};
+          const int32_t periode = static_cast<int32_t>(note->NumeroPeriodeNotation);
+          if (note->EstDevoir && (note->NumeroPeriodeNotation == 0 ||
+                                  note->NumeroPeriodeNotation >= KPeriodeMoyenneInf))
+            TDessinImp::PeindreRect(canvas, date, KGrisDateReleve);
+          else if (periode > 0 && TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
+            TDessinImp::PeindreRect(canvas, date, CouleurPeriodeReleve(periode));
+        }
         EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, y, cellule.Right, y + tranche},
                                     petits[k], 1, KAlignCentre, KAlignCentre, true, ".");
       }

@@ -160,6 +160,34 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
   }
 
+  // The RGB bytes of page 1 of the last PDF, rendered at 40 dots per inch.
+  std::vector<unsigned char> PixelsPremierePage() const {
+    const fs::path image = FDossier / "releve";
+    ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-singlefile",
+                     (FDossier / "releve.pdf").string(), image.string()});
+    // A binary PPM: "P6", width, height, 255, then the RGB bytes.
+    std::ifstream fichier(image.string() + ".ppm", std::ios::binary);
+    std::string magique;
+    int largeur = 0, hauteur = 0, maximum = 0;
+    fichier >> magique >> largeur >> hauteur >> maximum;
+    fichier.get();
+    EXPECT_EQ(magique, "P6");
+    std::vector<unsigned char> pixels(static_cast<size_t>(std::max(0, largeur)) *
+                                      static_cast<size_t>(std::max(0, hauteur)) * 3);
+    fichier.read(reinterpret_cast<char*>(pixels.data()),
+                 static_cast<std::streamsize>(pixels.size()));
+    return pixels;
+  }
+  static int NombrePixels(const std::vector<unsigned char>& APixels, TColor ACouleur) {
+    int resultat = 0;
+    for (size_t i = 0; i + 2 < APixels.size(); i += 3)
+      if (APixels[i] == (ACouleur & 0xFF) && APixels[i + 1] == ((ACouleur >> 8) & 0xFF) &&
+          APixels[i + 2] == ((ACouleur >> 16) & 0xFF))
+        ++resultat;
+    return resultat;
+  }
+  static constexpr TColor KGrisDate = 14803425;
+
   uint32_t FFrancais3A = 0;
   std::string FBoites;
   TypeInfosImpression FInfos;
@@ -266,6 +294,22 @@ TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParenthes
   }
 }
 
+TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  const int grisAvecDate = NombrePixels(PixelsPremierePage(), KGrisDate);
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AfficherDateDevoir = false;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  FCible.LibererPDF();
+  FRapport.LibererPages();
+  FCible.InitPDF(false);
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  // Anti-aliased edges leave a few pixels of that grey anywhere.
+  EXPECT_GT(grisAvecDate, NombrePixels(PixelsPremierePage(), KGrisDate) + 20);
+}
+
 // Martin's French over the whole year: 12 in the first term, 16 in the second, which counts
 // twice.
 class ReleveParPeriodesTest : public ImprimableReleveTest {
@@ -331,28 +375,11 @@ TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation
 
 TEST_F(ReleveParPeriodesTest, EachTermsAverageIsPaintedInItsColour) {
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
-  const fs::path image = FDossier / "releve";
-  ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-singlefile",
-                   (FDossier / "releve.pdf").string(), image.string()});
-  // A binary PPM: "P6", width, height, 255, then the RGB bytes.
-  std::ifstream fichier(image.string() + ".ppm", std::ios::binary);
-  std::string magique;
-  int largeur = 0, hauteur = 0, maximum = 0;
-  fichier >> magique >> largeur >> hauteur >> maximum;
-  fichier.get();
-  ASSERT_EQ(magique, "P6");
-  std::vector<unsigned char> pixels(static_cast<size_t>(largeur) * hauteur * 3);
-  fichier.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-  const auto nombre = [&](TColor ACouleur) {
-    int resultat = 0;
-    for (size_t i = 0; i + 2 < pixels.size(); i += 3)
-      if (pixels[i] == (ACouleur & 0xFF) && pixels[i + 1] == ((ACouleur >> 8) & 0xFF) &&
-          pixels[i + 2] == ((ACouleur >> 16) & 0xFF))
-        ++resultat;
-    return resultat;
-  };
+  const std::vector<unsigned char> pixels = PixelsPremierePage();
+  const auto nombre = [&](TColor ACouleur) { return NombrePixels(pixels, ACouleur); };
   for (int32_t periode = 1; periode <= 3; ++periode)
     EXPECT_GT(nombre(CouleurPeriodeReleve(periode)), 20) << periode;
+  EXPECT_LT(nombre(KGrisDate), 10) << "every grade is within a shown term";
   EXPECT_EQ(nombre(CouleurPeriodeReleve(4)), 0) << "a trimester class has three terms";
 }
 
