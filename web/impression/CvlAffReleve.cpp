@@ -14,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
@@ -469,6 +470,7 @@ void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression) {
     if (ordreBulletin) {
       ligne.RangRegroupement = static_cast<int32_t>(info.OrdreRegroupement);
       ligne.RangDansRegroupement = static_cast<int32_t>(info.OrdreDansRegroupement);
+      ligne.RangSurMatiere = static_cast<int32_t>(info.NumeroSurMatiere);
       ligne.ValeurTriInfo = 0;
       ligne.EstVisible = !AAppliquerVisibiliteImpression || ligne.VisibleImpression;
     } else {
@@ -477,6 +479,7 @@ void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression) {
       ligne.EstVisible =
           info.VisibleDansReleve && (!AAppliquerVisibiliteImpression || ligne.VisibleImpression);
       ligne.RangRegroupement = ligne.RangDansRegroupement = 0;
+      ligne.RangSurMatiere = 0;
     }
     if (ligne.EstVisible && ligne.NumeroService != ligne.NumeroServiceInfo) sousServices = true;
     lignes.Modifier(numero, ligne);
@@ -499,6 +502,14 @@ void CalculerMoyennesGeneralesReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32
   int32_t rang = 0;
   CalculerMoyennesGeneralesClasseCourante(ABase, 0, AEleve, brute, rang, hyper, nette, ADateMax);
   infos->MoyenneGeneraleNetteClasse = nette;
+}
+
+std::string TexteSurMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
+  const auto numero = static_cast<uint32_t>(ALigne.RangSurMatiere);
+  return ALigne.RangSurMatiere > 0 && surMatieres.ArticleExiste(numero)
+             ? surMatieres.Donnees(numero).Libelle
+             : std::string{};
 }
 
 std::vector<TypeAffichageReleveService> LignesReleve() {

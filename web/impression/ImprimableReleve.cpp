@@ -39,6 +39,8 @@ constexpr int32_t KColMoyenneSup = -10;
 constexpr int32_t KColAppreciation = -11;
 // The light grey behind the date of an assessment outside the shown periods.
 constexpr TColor KGrisDateReleve = 14803425;
+// The button-face grey of a greyed grouping strip.
+constexpr TColor KGrisRegroupement = 0xF0F0F0;
 
 std::string JustifieReleve(const std::string& ATexte) {
   char texte[32];
@@ -115,6 +117,14 @@ TRect TListeReleve::RectReduitDesMargesStandard(const TRect& ARect) const {
 const TypeAffichageReleveService* TListeReleve::LigneCourante() const {
   const auto indice = static_cast<size_t>(FIndiceParcoursVertical);
   return FReleveVide || indice >= FLignes.size() ? nullptr : &FLignes[indice];
+}
+
+bool TListeReleve::ExisteUnRegroupement() {
+  if (!FAffichage.InfosReleve.Maquette.AppliquerOrdreMatiereBulletin) return false;
+  return std::any_of(FLignes.begin(), FLignes.end(),
+                     [](const TypeAffichageReleveService& ALigne) {
+                       return ALigne.RangSurMatiere != 0;
+                     });
 }
 
 int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
@@ -249,7 +259,9 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   TColonnesImprimableListe& colonnes = liste->Colonnes();
   colonnes.SupprimerColonnes();
   Police(canvas, false);
-  const int32_t w0 = canvas.TextWidth("EEEEEEEEEEEEEEEEEEEEEE");
+  // A grouping strip takes one line's width at the subject's left.
+  const int32_t w0 = canvas.TextWidth("EEEEEEEEEEEEEEEEEEEEEE") +
+                     (liste->ExisteUnRegroupement() ? LargeurBandeRegroupement(*liste) : 0);
   Police(canvas, true);
   int32_t wn = 2 * liste->GetMargesH() + canvas.TextWidth("99.99");
   if (releve.IlyaDesNotesAutresQueSur20 && !options.FAvecLigneBareme) {
@@ -299,6 +311,11 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
     const int32_t pied = ImprimerPiedReleve(ABloc, true);
     liste->CalculerHauteurCelluleBase(ABloc, pied, premiere, suivante);
   }
+}
+
+int32_t TImprimableReleve::LargeurBandeRegroupement(const TListeReleve& AListe) const {
+  const int32_t taille = GetOptionsReleve().FPolice.TailleSouhaiteeEnPixels() / 10;
+  return taille + 2 * static_cast<int32_t>(taille * AListe.FOptions->FGonflageMargeTexteVertical);
 }
 
 TRect TImprimableReleve::Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
@@ -467,21 +484,42 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
       if (groupe <= 1 || premiereDuGroupe) traits |= impTraitHaut;
       if (groupe <= 1 || derniereDuGroupe) traits |= impTraitBas;
+      TRect sujet = Cellule(ABloc, n, haut, hauteur);
+      if (releve.Maquette.AppliquerOrdreMatiereBulletin && ligne.RangSurMatiere != 0) {
+        TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+        if (marque.Position < 0 ||
+            marque.RangSurMatiere != static_cast<uint32_t>(ligne.RangSurMatiere))
+          liste.InitMarquage(static_cast<uint32_t>(ligne.RangSurMatiere), haut, false);
+        // The strip runs from the grouping's first line on this page down to this line.
+        const TRect bande{sujet.Left, ABloc.FRect.Top + liste.FMarquageRegroupement.Position,
+                          sujet.Left + LargeurBandeRegroupement(liste), sujet.Bottom};
+        if (!EstNoirEtBlanc())
+          TDessinImp::PeindreRect(canvas, bande,
+                                  options.FGriserRegroupement ? KGrisRegroupement : clWhite);
+        Police(canvas, false);
+        TDessinImp::EcrireTexteVerticalAjuste(canvas, bande, TexteSurMatiereReleve(base, ligne),
+                                              tailleMin, KAlignCentre, KAlignCentre, true, ".");
+        Police(canvas, false);
+        TDessinImp::EncadrerRect(canvas, bande, impTraitCadre);
+        sujet.Left = bande.Right;
+      } else {
+        liste.InitMarquage(0, -1, false);
+      }
       if (premiereDuGroupe) {
         Police(canvas, true);
         EcrireTexteAjusteAvecMarges(canvas,
-                                    {cellule.Left, cellule.Top, cellule.Right, cellule.Top + texte},
+                                    {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
         canvas.Font.Hauteur += 1;
-        if (cellule.Top + 2 * texte <= cellule.Bottom)
+        if (sujet.Top + 2 * texte <= sujet.Bottom)
           EcrireTexteAjusteAvecMarges(
-              canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},
+              canvas, {sujet.Left, sujet.Top + texte, sujet.Right, sujet.Top + 2 * texte},
               TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
               ".");
       }
-      TDessinImp::EncadrerRect(canvas, cellule, traits);
+      TDessinImp::EncadrerRect(canvas, sujet, traits);
       continue;
     }
     if (id == KColSousService) {
@@ -604,6 +642,8 @@ bool TImprimableReleve::ImprimerListe(TBlocImpression& ABloc, bool) {
     debutPage = false;
     liste->AvancerVertical();
   }
+  // A grouping going on over the next page starts its strip again there.
+  liste->InitMarquage(0, -1, false);
   return restait;
 }
 

@@ -16,6 +16,7 @@
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
@@ -187,6 +188,14 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     return resultat;
   }
   static constexpr TColor KGrisDate = 14803425;
+  static constexpr TColor KGrisRegroupement = 0xF0F0F0;
+  // The left of the first word AMot of the last PDF, in points; -1 when absent.
+  double GaucheDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t debut = FBoites.rfind("xMin=\"", fin);
+    return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
+  }
 
   uint32_t FFrancais3A = 0;
   std::string FBoites;
@@ -308,6 +317,42 @@ TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
   // Anti-aliased edges leave a few pixels of that grey anywhere.
   EXPECT_GT(grisAvecDate, NombrePixels(PixelsPremierePage(), KGrisDate) + 20);
+}
+
+TEST_F(ImprimableReleveTest, ASuperSubjectInTheReportCardsOrderRunsAsAStripLeftOfTheSubject) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AppliquerOrdreMatiereBulletin = true;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+  francais.NumeroSurMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  Table<TXiService>().Modifier(FFrancais3A, francais);
+
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(TexteSurMatiereReleve(*FBase, lignes[0]), "Lettres");
+  InfosAffichageReleveCourantes() = nullptr;
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) { AOptions.FGriserRegroupement = true; });
+  ASSERT_NE(FBoites.find(">Lettres</word>"), std::string::npos) << FBoites;
+  EXPECT_GT(GaucheDuMot("Francais"), GaucheDuMot("Lettres")) << "the subject after the strip";
+  EXPECT_GT(NombrePixels(PixelsPremierePage(), KGrisRegroupement), 20);
+}
+
+TEST_F(ImprimableReleveTest, WithoutTheReportCardsOrderASuperSubjectDrawsNoStrip) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+  francais.NumeroSurMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  Table<TXiService>().Modifier(FFrancais3A, francais);
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) { AOptions.FGriserRegroupement = true; });
+  EXPECT_EQ(FBoites.find(">Lettres</word>"), std::string::npos) << FBoites;
+  EXPECT_LT(NombrePixels(PixelsPremierePage(), KGrisRegroupement), 10);
 }
 
 // Martin's French over the whole year: 12 in the first term, 16 in the second, which counts
