@@ -342,6 +342,52 @@ TEST_F(ImprimableReleveTest, ASuperSubjectInTheReportCardsOrderRunsAsAStripLeftO
   EXPECT_GT(NombrePixels(PixelsPremierePage(), KGrisRegroupement), 20);
 }
 
+TEST_F(ImprimableReleveTest, TwoSubjectsOfOneSuperSubjectShareOneStripAndAThirdOneHasNone) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AppliquerOrdreMatiereBulletin = true;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  const uint32_t surMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
+  const uint32_t sport = Service(GS_Matiere, NouvelleMatiere("Sport"), FAutre, F3A, 0, 0);
+  for (const uint32_t service : {FFrancais3A, latin, sport}) {
+    if (service != FFrancais3A) Reglages(service, T(0), true);
+    TypeService donnees = Table<TXiService>().Donnees(service);
+    donnees.VisibleDansReleve = true;
+    if (service != sport) donnees.NumeroSurMatiere = surMatiere;
+    donnees.OrdreRegroupement = service == sport ? 2 : 1;
+    donnees.OrdreDansRegroupement = service == latin ? 2 : 1;
+    Table<TXiService>().Modifier(service, donnees);
+    Note(Devoir(service, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(11));
+  }
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  // The strip grows with each line of its grouping, its label written again in its middle.
+  std::vector<size_t> labels;
+  for (size_t position = FBoites.find(">Lettres</word>"); position != std::string::npos;
+       position = FBoites.find(">Lettres</word>", position + 1))
+    labels.push_back(position);
+  ASSERT_EQ(labels.size(), 2u) << FBoites;
+  const auto valeur = [&](const char* ANom, size_t AFin) {
+    const size_t debut = FBoites.rfind(std::string(ANom) + "=\"", AFin);
+    return std::stod(FBoites.substr(debut + std::string(ANom).size() + 2));
+  };
+  std::vector<double> milieux;
+  for (size_t label : labels) milieux.push_back((valeur("yMin", label) + valeur("yMax", label)) / 2);
+  std::sort(milieux.begin(), milieux.end());
+  // The first in the French line's middle, the second at the line between French and Latin.
+  EXPECT_GT(milieux[0], HautDuMot("Francais"));
+  EXPECT_LT(milieux[0], HautDuMot("Latin"));
+  EXPECT_GT(milieux[1], milieux[0] + 15);
+  EXPECT_LT(milieux[1], HautDuMot("Sport"));
+  for (const char* matiere : {"Francais", "Latin"})
+    EXPECT_GT(GaucheDuMot(matiere), GaucheDuMot("Lettres")) << matiere;
+  // Outside the grouping the subject starts at the column's own left, left of the strip's end.
+  EXPECT_LT(GaucheDuMot("Sport"), GaucheDuMot("Francais"));
+}
+
 TEST_F(ImprimableReleveTest, WithoutTheReportCardsOrderASuperSubjectDrawsNoStrip) {
   Noter(EncoderDate(2025, 10, 6), N(12, 50));
   TypeSurMatiere lettres;
