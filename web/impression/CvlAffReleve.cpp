@@ -14,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
@@ -27,6 +28,8 @@
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresImpression.h"
@@ -53,6 +56,26 @@ std::vector<std::string> LignesAppreciation(const std::string& ATexte, bool ASur
     debut = fin + 2;
   }
   return lignes;
+}
+
+// The class's periods of its grading genre, in order: trimesters 1 to 3 or semesters 1 and 2.
+std::vector<uint32_t> PeriodesDuGenreReleve(TBaseXi& ABase, TypeGenreNotation AGenre) {
+  std::vector<TypeOrigineCreationPeriodeNotation> origines;
+  if (AGenre == Semestrielle)
+    origines = {OCPN_Pre_Semestre1, OCPN_Pre_Semestre2};
+  else
+    origines = {OCPN_Pre_Trimestre1, OCPN_Pre_Trimestre2, OCPN_Pre_Trimestre3};
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  std::vector<uint32_t> resultat;
+  for (TypeOrigineCreationPeriodeNotation origine : origines)
+    resultat.push_back(periodes.ChercherParOrigine(origine));
+  return resultat;
+}
+
+uint16_t CoefficientPeriodeReleve(TBaseXi& ABase, uint32_t AClasse, uint32_t APeriode) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(AClasse, APeriode);
+  return relations.ArticleExiste(relation) ? relations.Donnees(relation).Coefficient : KNoteUn;
 }
 
 }  // namespace
@@ -227,6 +250,29 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
   TXiAffichageReleveService& lignes = *infos->TableAffichageReleveService;
   TXiAffichageReleveNote& cellules = *infos->TableAffichageReleveNote;
+  // The whole year by periods: each grade tells its period (1 to 3) and each line has the
+  // pupil's average of every period and of the year.
+  const bool parPeriodes = releve.ColonneAffichee(CMR_Periode1);
+  const std::vector<uint32_t> periodesDuGenre =
+      parPeriodes ? PeriodesDuGenreReleve(ABase, releve.GenreNotationClasse)
+                  : std::vector<uint32_t>{};
+  const size_t nombrePeriodes = releve.ColonneAffichee(CMR_Periode3) ? 3 : 2;
+  std::vector<uint32_t> periodesAffichees;
+  infos->AfficherCoefficientsPeriode = false;
+  for (size_t k = 0; k < periodesDuGenre.size() && k < nombrePeriodes; ++k) {
+    periodesAffichees.push_back(periodesDuGenre[k]);
+    infos->CoefficientPeriode[k] = CoefficientPeriodeReleve(ABase, AClasse, periodesDuGenre[k]);
+    if (infos->CoefficientPeriode[k] != infos->CoefficientPeriode[0])
+      infos->AfficherCoefficientsPeriode = true;
+  }
+  auto& liensDevoirs = TableDeBase<TXiRelationDevoirService>(ABase);
+  // The rank among the shown periods of the first of the assessment's periods that is one.
+  const auto periodeDuDevoir = [&](uint32_t ADevoir) -> uint32_t {
+    for (uint32_t periodeDevoir : liensDevoirs.ListerPeriodesDuDevoir(ADevoir))
+      for (size_t k = 0; k < periodesAffichees.size(); ++k)
+        if (periodesAffichees[k] == periodeDevoir) return static_cast<uint32_t>(k + 1);
+    return 0;
+  };
   uint32_t rang = 0, rangInfo = 0, serviceInfo = 0;
   for (uint32_t numero : ordre) {
     ++rang;
@@ -289,6 +335,7 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
           cellule.EstFacultatif = leDevoir.Facultatif;
           cellule.Coefficient = leDevoir.Coefficient;
           cellule.CommentaireDevoir = leDevoir.Commentaire.substr(0, 20);
+          if (parPeriodes) cellule.NumeroPeriodeNotation = periodeDuDevoir(devoir);
           cellule.Note = notes.Donnees(note).Note;
           // A masked grade shows its mask, starred.
           if (masques) {
@@ -317,6 +364,35 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
       cellule.NumeroPeriodeNotation = periode;
       cellule.BaremeDevoir = bareme;
       cellule.Note = nette;
+      ajouter(cellule);
+    }
+    if (parPeriodes) {
+      // The period averages, then the year's: their mean weighted by the period coefficients.
+      const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+      TypeTableauDeNotes annee;
+      for (size_t k = 0; k < periodesAffichees.size(); ++k) {
+        CalculerMoyennesEleveServiceDePeriode(ABase, AEleve, ligne.NumeroService, 0, AClasse,
+                                              ADateMax, hyper, nette, brute, ParPeriode,
+                                              periodesAffichees[k]);
+        TypeAffichageReleveNote cellule;
+        cellule.NumeroPeriodeNotation = static_cast<uint32_t>(k + 1);
+        cellule.BaremeDevoir = bareme;
+        cellule.Note = nette;
+        ajouter(cellule);
+        if (calcul && EstNoteNumerique(nette))
+          calcul->AjouterNote(annee, nette, infos->CoefficientPeriode[k], false, false, false,
+                              calcul->BaremeCalcul(), false);
+      }
+      const uint32_t reglageAnnee =
+          reglages.ChercherParPeriodeEtService(periode, ligne.NumeroService);
+      const TypeArrondiNote arrondi = reglages.ArticleExiste(reglageAnnee)
+                                          ? reglages.Donnees(reglageAnnee).Arrondi
+                                          : TypeArrondiNote::PasDArrondi;
+      TypeAffichageReleveNote cellule;
+      cellule.NumeroPeriodeNotation = 0;
+      cellule.BaremeDevoir = bareme;
+      cellule.Note =
+          calcul ? calcul->CalculerMoyenne(annee, true, KNoteUn, KNoteUn, arrondi) : KNoteSansValeur;
       ajouter(cellule);
     }
     if (releve.ColonneAffichee(CMR_MoyenneClasse) || releve.IlyaLesMoyennesInfSup) {
@@ -394,6 +470,7 @@ void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression) {
     if (ordreBulletin) {
       ligne.RangRegroupement = static_cast<int32_t>(info.OrdreRegroupement);
       ligne.RangDansRegroupement = static_cast<int32_t>(info.OrdreDansRegroupement);
+      ligne.RangSurMatiere = static_cast<int32_t>(info.NumeroSurMatiere);
       ligne.ValeurTriInfo = 0;
       ligne.EstVisible = !AAppliquerVisibiliteImpression || ligne.VisibleImpression;
     } else {
@@ -402,6 +479,7 @@ void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression) {
       ligne.EstVisible =
           info.VisibleDansReleve && (!AAppliquerVisibiliteImpression || ligne.VisibleImpression);
       ligne.RangRegroupement = ligne.RangDansRegroupement = 0;
+      ligne.RangSurMatiere = 0;
     }
     if (ligne.EstVisible && ligne.NumeroService != ligne.NumeroServiceInfo) sousServices = true;
     lignes.Modifier(numero, ligne);
@@ -424,6 +502,14 @@ void CalculerMoyennesGeneralesReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32
   int32_t rang = 0;
   CalculerMoyennesGeneralesClasseCourante(ABase, 0, AEleve, brute, rang, hyper, nette, ADateMax);
   infos->MoyenneGeneraleNetteClasse = nette;
+}
+
+std::string TexteSurMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne) {
+  auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
+  const auto numero = static_cast<uint32_t>(ALigne.RangSurMatiere);
+  return ALigne.RangSurMatiere > 0 && surMatieres.ArticleExiste(numero)
+             ? surMatieres.Donnees(numero).Libelle
+             : std::string{};
 }
 
 std::vector<TypeAffichageReleveService> LignesReleve() {

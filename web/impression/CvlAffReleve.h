@@ -78,6 +78,8 @@ std::string TexteMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveServi
                                bool ALibelleLong);
 std::string TexteProfesseurReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 std::string TexteMoyenneGeneraleReleve(TBaseXi& ABase);
+// The label of the line's super-subject, its grouping in the report card's order; empty without.
+std::string TexteSurMatiereReleve(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne);
 std::string TexteMoyenneGeneraleClasseReleve(TBaseXi& ABase);
 
 }  // namespace calvane

@@ -11,10 +11,12 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "web/impression/EnteteBulletinReleve.h"
 
 namespace calvane {
@@ -29,9 +31,16 @@ constexpr int32_t KColMatiere = 0;
 constexpr int32_t KColSousService = -1;
 constexpr int32_t KColMoyenneEleve = -2;
 constexpr int32_t KColMoyenneClasse = -3;
+constexpr int32_t KColSemestre1 = -4;
+constexpr int32_t KColTrimestre1 = -6;
+constexpr int32_t KColTrimestre3 = -8;
 constexpr int32_t KColMoyenneInf = -9;
 constexpr int32_t KColMoyenneSup = -10;
 constexpr int32_t KColAppreciation = -11;
+// The light grey behind the date of an assessment outside the shown periods.
+constexpr TColor KGrisDateReleve = 14803425;
+// The button-face grey of a greyed grouping strip.
+constexpr TColor KGrisRegroupement = 0xF0F0F0;
 
 std::string JustifieReleve(const std::string& ATexte) {
   char texte[32];
@@ -39,7 +48,20 @@ std::string JustifieReleve(const std::string& ATexte) {
   return texte;
 }
 
+// The period of a period-average column (1 to 3), 0 for any other column.
+int32_t PeriodeDeColonne(int32_t AIdentifiant) {
+  if (AIdentifiant > KColSemestre1 || AIdentifiant < KColTrimestre3) return 0;
+  return AIdentifiant >= KColSemestre1 - 1 ? KColSemestre1 - AIdentifiant + 1
+                                           : KColTrimestre1 - AIdentifiant + 1;
+}
+
 }  // namespace
+
+TColor CouleurPeriodeReleve(int32_t APeriode) {
+  if (APeriode < 1 || static_cast<size_t>(APeriode) > CouleursPeriodesCalendrier.size())
+    return clWhite;
+  return CouleursPeriodesCalendrier[static_cast<size_t>(APeriode - 1)];
+}
 
 TListeReleve::TListeReleve(TBaseXiMrv& ABase, const TypeInfosImpression& AInfos,
                            TOptionsReleve& AOptions, TypeGenreReleveImp AGenreReleve,
@@ -95,6 +117,14 @@ TRect TListeReleve::RectReduitDesMargesStandard(const TRect& ARect) const {
 const TypeAffichageReleveService* TListeReleve::LigneCourante() const {
   const auto indice = static_cast<size_t>(FIndiceParcoursVertical);
   return FReleveVide || indice >= FLignes.size() ? nullptr : &FLignes[indice];
+}
+
+bool TListeReleve::ExisteUnRegroupement() {
+  if (!FAffichage.InfosReleve.Maquette.AppliquerOrdreMatiereBulletin) return false;
+  return std::any_of(FLignes.begin(), FLignes.end(),
+                     [](const TypeAffichageReleveService& ALigne) {
+                       return ALigne.RangSurMatiere != 0;
+                     });
 }
 
 int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
@@ -229,7 +259,9 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   TColonnesImprimableListe& colonnes = liste->Colonnes();
   colonnes.SupprimerColonnes();
   Police(canvas, false);
-  const int32_t w0 = canvas.TextWidth("EEEEEEEEEEEEEEEEEEEEEE");
+  // A grouping strip takes one line's width at the subject's left.
+  const int32_t w0 = canvas.TextWidth("EEEEEEEEEEEEEEEEEEEEEE") +
+                     (liste->ExisteUnRegroupement() ? LargeurBandeRegroupement(*liste) : 0);
   Police(canvas, true);
   int32_t wn = 2 * liste->GetMargesH() + canvas.TextWidth("99.99");
   if (releve.IlyaDesNotesAutresQueSur20 && !options.FAvecLigneBareme) {
@@ -241,8 +273,14 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
   if (releve.IlyaDesSousServices) colonnes.AjouterColonne(KColSousService, w0 / 3, 0);
   const int32_t n = liste->FReleveVide ? 0 : releve.NombreMaxDevoirs;
   const bool appreciations = modele.AfficherAppreciations && !options.FAppreciationAnnexe;
-  int32_t moyennes = 0;
-  if (releve.ColonneAffichee(CMR_MoyenneEleve)) ++moyennes;
+  const bool moyenneEleve =
+      releve.ColonneAffichee(CMR_MoyenneEleve) || releve.ColonneAffichee(CMR_MoyenneAnnuelle);
+  // Period averages by the class's genre: trimesters, else semesters.
+  const bool parPeriodes = releve.ColonneAffichee(CMR_Periode1);
+  const bool trimestres = parPeriodes && releve.ColonneAffichee(CMR_Periode3);
+  const int32_t periodes = !parPeriodes ? 0 : trimestres ? 3 : 2;
+  int32_t moyennes = periodes;
+  if (moyenneEleve) ++moyennes;
   if (releve.ColonneAffichee(CMR_MoyenneClasse)) ++moyennes;
   if (releve.IlyaLesMoyennesInfSup) moyennes += 2;
   int32_t reste = colonnes.LargeurVisible() - colonnes.LargeurDesColonnes() - wn * (moyennes + n) -
@@ -251,8 +289,9 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
                                         ? impLargeurAdaptative | impHorsCadreAutorise
                                         : impHorsCadreAutorise;
   const int32_t grilles = reste > 0 && options.FQuadrillage ? reste / wn : 0;
-  if (releve.ColonneAffichee(CMR_MoyenneEleve))
-    colonnes.AjouterColonne(KColMoyenneEleve, wn, option);
+  if (moyenneEleve) colonnes.AjouterColonne(KColMoyenneEleve, wn, option);
+  for (int32_t k = 0; k < periodes; ++k)
+    colonnes.AjouterColonne((trimestres ? KColTrimestre1 : KColSemestre1) - k, wn, option);
   if (releve.ColonneAffichee(CMR_MoyenneClasse))
     colonnes.AjouterColonne(KColMoyenneClasse, wn, option);
   if (releve.IlyaLesMoyennesInfSup) {
@@ -272,6 +311,11 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
     const int32_t pied = ImprimerPiedReleve(ABloc, true);
     liste->CalculerHauteurCelluleBase(ABloc, pied, premiere, suivante);
   }
+}
+
+int32_t TImprimableReleve::LargeurBandeRegroupement(const TListeReleve& AListe) const {
+  const int32_t taille = GetOptionsReleve().FPolice.TailleSouhaiteeEnPixels() / 10;
+  return taille + 2 * static_cast<int32_t>(taille * AListe.FOptions->FGonflageMargeTexteVertical);
 }
 
 TRect TImprimableReleve::Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
@@ -313,6 +357,19 @@ int32_t TImprimableReleve::ImprimerTitres(TBlocImpression& ABloc, bool APremiere
         if (id > 0) {
           if (premiereNote < 0) premiereNote = n;
           derniereNote = n;
+          continue;
+        }
+        if (const int32_t periode = PeriodeDeColonne(id); periode > 0) {
+          EcrireCelluleTitre(canvas, cellule, true, clWhite, "");
+          const int32_t retrait = cellule.Height() / 8;
+          const TRect interieur{cellule.Left + retrait, cellule.Top + retrait,
+                                cellule.Right - retrait, cellule.Bottom - retrait};
+          if (!EstNoirEtBlanc())
+            TDessinImp::PeindreRect(canvas, interieur, CouleurPeriodeReleve(periode));
+          EcrireTexteAjusteAvecMarges(canvas, interieur,
+                                      releve.AbrevPeriode + std::to_string(periode),
+                                      GetOptionsReleve().FPolice.TailleMinEnPixels() / 10,
+                                      KAlignCentre, KAlignCentre, true, ".");
           continue;
         }
         std::string titre;
@@ -427,21 +484,42 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
       if (groupe <= 1 || premiereDuGroupe) traits |= impTraitHaut;
       if (groupe <= 1 || derniereDuGroupe) traits |= impTraitBas;
+      TRect sujet = Cellule(ABloc, n, haut, hauteur);
+      if (releve.Maquette.AppliquerOrdreMatiereBulletin && ligne.RangSurMatiere != 0) {
+        TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+        if (marque.Position < 0 ||
+            marque.RangSurMatiere != static_cast<uint32_t>(ligne.RangSurMatiere))
+          liste.InitMarquage(static_cast<uint32_t>(ligne.RangSurMatiere), haut, false);
+        // The strip runs from the grouping's first line on this page down to this line.
+        const TRect bande{sujet.Left, ABloc.FRect.Top + liste.FMarquageRegroupement.Position,
+                          sujet.Left + LargeurBandeRegroupement(liste), sujet.Bottom};
+        if (!EstNoirEtBlanc())
+          TDessinImp::PeindreRect(canvas, bande,
+                                  options.FGriserRegroupement ? KGrisRegroupement : clWhite);
+        Police(canvas, false);
+        TDessinImp::EcrireTexteVerticalAjuste(canvas, bande, TexteSurMatiereReleve(base, ligne),
+                                              tailleMin, KAlignCentre, KAlignCentre, true, ".");
+        Police(canvas, false);
+        TDessinImp::EncadrerRect(canvas, bande, impTraitCadre);
+        sujet.Left = bande.Right;
+      } else {
+        liste.InitMarquage(0, -1, false);
+      }
       if (premiereDuGroupe) {
         Police(canvas, true);
         EcrireTexteAjusteAvecMarges(canvas,
-                                    {cellule.Left, cellule.Top, cellule.Right, cellule.Top + texte},
+                                    {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
         canvas.Font.Hauteur += 1;
-        if (cellule.Top + 2 * texte <= cellule.Bottom)
+        if (sujet.Top + 2 * texte <= sujet.Bottom)
           EcrireTexteAjusteAvecMarges(
-              canvas, {cellule.Left, cellule.Top + texte, cellule.Right, cellule.Top + 2 * texte},
+              canvas, {sujet.Left, sujet.Top + texte, sujet.Right, sujet.Top + 2 * texte},
               TexteProfesseurReleve(base, ligne), tailleMin, KReleveGauche, KAlignCentre, true,
               ".");
       }
-      TDessinImp::EncadrerRect(canvas, cellule, traits);
+      TDessinImp::EncadrerRect(canvas, sujet, traits);
       continue;
     }
     if (id == KColSousService) {
@@ -494,9 +572,12 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       note = moyennesLigne[static_cast<size_t>(position - 1)];
     if (id > 0 && static_cast<size_t>(id) <= devoirs.size())
       note = devoirs[static_cast<size_t>(id - 1)];
+    if (const int32_t periode = PeriodeDeColonne(id); periode > 0 && !EstNoirEtBlanc())
+      TDessinImp::PeindreRect(canvas, cellule, CouleurPeriodeReleve(periode));
     if (note) {
       std::vector<std::string> petits;
       if (releve.Maquette.AfficherCommentaire) petits.push_back(note->CommentaireDevoir);
+      const int32_t tranchesAvantDate = static_cast<int32_t>(petits.size());
       if (releve.Maquette.AfficherDateDevoir) petits.push_back(TexteDateNote(*note));
       if (releve.Maquette.AfficherCoefficients && releve.IlyaDesCoefficientsAutresQue1)
         petits.push_back(TexteCoefficientNote(*note, true));
@@ -506,6 +587,18 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       canvas.Font.Hauteur = -liste.FTailleCommentairesNotesEnPixels;
       for (size_t k = 0; k < petits.size(); ++k) {
         const int32_t y = cellule.Top + static_cast<int32_t>(k) * tranche;
+        if (releve.Maquette.AfficherDateDevoir && static_cast<int32_t>(k) == tranchesAvantDate &&
+            !EstNoirEtBlanc() && petits[k].find_first_not_of(" ") != std::string::npos) {
+          // An assessment outside the shown periods is greyed; within them, in its period's
+          // colour.
+          const TRect date{cellule.Left, y, cellule.Right, y + tranche};
+          const int32_t periode = static_cast<int32_t>(note->NumeroPeriodeNotation);
+          if (note->EstDevoir && (note->NumeroPeriodeNotation == 0 ||
+                                  note->NumeroPeriodeNotation >= KPeriodeMoyenneInf))
+            TDessinImp::PeindreRect(canvas, date, KGrisDateReleve);
+          else if (periode > 0 && TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
+            TDessinImp::PeindreRect(canvas, date, CouleurPeriodeReleve(periode));
+        }
         EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, y, cellule.Right, y + tranche},
                                     petits[k], 1, KAlignCentre, KAlignCentre, true, ".");
       }
@@ -549,6 +642,8 @@ bool TImprimableReleve::ImprimerListe(TBlocImpression& ABloc, bool) {
     debutPage = false;
     liste->AvancerVertical();
   }
+  // A grouping going on over the next page starts its strip again there.
+  liste->InitMarquage(0, -1, false);
   return restait;
 }
 

@@ -13,6 +13,9 @@
 
 namespace calvane {
 
+// The colour of a period (1 to 3) in the period palette; white for any other number.
+TColor CouleurPeriodeReleve(int32_t APeriode);
+
 enum TypeGenreReleveImp : uint8_t { impReleveDevoirs, impReleveAppreciations };
 
 // One pupil's transcript: its lines, then the foot. It builds its display once, and simulates
@@ -35,6 +38,8 @@ class TListeReleve : public TListeBulletinReleve {
   const std::vector<TypeAffichageReleveService>& Lignes() const { return FLignes; }
   // The line at the walk's position; null on the foot.
   const TypeAffichageReleveService* LigneCourante() const;
+  // The report card's subject order applies and some visible line has a super-subject.
+  bool ExisteUnRegroupement();
   // The lines of the current line's service group and how many of them come before it.
   int32_t NombreCellulesServiceDIndice(int32_t AIndice, int32_t& ANombreServicesAvant) const;
 
@@ -106,6 +111,7 @@ class TImprimableReleve : public TImprimableBulletinReleve {
   // The school life, the general appraisal and the signatures, each between half rows of the
   // appraisal font.
   void ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest);
+  int32_t LargeurBandeRegroupement(const TListeReleve& AListe) const;
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   // The average columns before the grades, in the line's cell order.

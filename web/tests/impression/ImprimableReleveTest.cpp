@@ -16,10 +16,12 @@
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/ImprimableReleve.h"
@@ -159,6 +161,42 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
   }
 
+  // The RGB bytes of page 1 of the last PDF, rendered at 40 dots per inch.
+  std::vector<unsigned char> PixelsPremierePage() const {
+    const fs::path image = FDossier / "releve";
+    ExecuterLecteur({"/usr/bin/pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-singlefile",
+                     (FDossier / "releve.pdf").string(), image.string()});
+    // A binary PPM: "P6", width, height, 255, then the RGB bytes.
+    std::ifstream fichier(image.string() + ".ppm", std::ios::binary);
+    std::string magique;
+    int largeur = 0, hauteur = 0, maximum = 0;
+    fichier >> magique >> largeur >> hauteur >> maximum;
+    fichier.get();
+    EXPECT_EQ(magique, "P6");
+    std::vector<unsigned char> pixels(static_cast<size_t>(std::max(0, largeur)) *
+                                      static_cast<size_t>(std::max(0, hauteur)) * 3);
+    fichier.read(reinterpret_cast<char*>(pixels.data()),
+                 static_cast<std::streamsize>(pixels.size()));
+    return pixels;
+  }
+  static int NombrePixels(const std::vector<unsigned char>& APixels, TColor ACouleur) {
+    int resultat = 0;
+    for (size_t i = 0; i + 2 < APixels.size(); i += 3)
+      if (APixels[i] == (ACouleur & 0xFF) && APixels[i + 1] == ((ACouleur >> 8) & 0xFF) &&
+          APixels[i + 2] == ((ACouleur >> 16) & 0xFF))
+        ++resultat;
+    return resultat;
+  }
+  static constexpr TColor KGrisDate = 14803425;
+  static constexpr TColor KGrisRegroupement = 0xF0F0F0;
+  // The left of the first word AMot of the last PDF, in points; -1 when absent.
+  double GaucheDuMot(const std::string& AMot) const {
+    const size_t fin = FBoites.find(">" + AMot + "</word>");
+    if (fin == std::string::npos) return -1;
+    const size_t debut = FBoites.rfind("xMin=\"", fin);
+    return debut == std::string::npos ? -1 : std::stod(FBoites.substr(debut + 6));
+  }
+
   uint32_t FFrancais3A = 0;
   std::string FBoites;
   TypeInfosImpression FInfos;
@@ -263,6 +301,202 @@ TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParenthes
     cellule.Note = un.Note;
     EXPECT_EQ(TexteNote(*FBase, ligne, cellule), un.Texte) << un.Note;
   }
+}
+
+TEST_F(ImprimableReleveTest, ATermTranscriptGreysTheDatesOfItsGradesOnly) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  const int grisAvecDate = NombrePixels(PixelsPremierePage(), KGrisDate);
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AfficherDateDevoir = false;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  FCible.LibererPDF();
+  FRapport.LibererPages();
+  FCible.InitPDF(false);
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  // Anti-aliased edges leave a few pixels of that grey anywhere.
+  EXPECT_GT(grisAvecDate, NombrePixels(PixelsPremierePage(), KGrisDate) + 20);
+}
+
+TEST_F(ImprimableReleveTest, ASuperSubjectInTheReportCardsOrderRunsAsAStripLeftOfTheSubject) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AppliquerOrdreMatiereBulletin = true;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+  francais.NumeroSurMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  Table<TXiService>().Modifier(FFrancais3A, francais);
+
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(TexteSurMatiereReleve(*FBase, lignes[0]), "Lettres");
+  InfosAffichageReleveCourantes() = nullptr;
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) { AOptions.FGriserRegroupement = true; });
+  ASSERT_NE(FBoites.find(">Lettres</word>"), std::string::npos) << FBoites;
+  EXPECT_GT(GaucheDuMot("Francais"), GaucheDuMot("Lettres")) << "the subject after the strip";
+  EXPECT_GT(NombrePixels(PixelsPremierePage(), KGrisRegroupement), 20);
+}
+
+TEST_F(ImprimableReleveTest, TwoSubjectsOfOneSuperSubjectShareOneStripAndAThirdOneHasNone) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  maquette.AppliquerOrdreMatiereBulletin = true;
+  Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  const uint32_t surMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
+  const uint32_t sport = Service(GS_Matiere, NouvelleMatiere("Sport"), FAutre, F3A, 0, 0);
+  for (const uint32_t service : {FFrancais3A, latin, sport}) {
+    if (service != FFrancais3A) Reglages(service, T(0), true);
+    TypeService donnees = Table<TXiService>().Donnees(service);
+    donnees.VisibleDansReleve = true;
+    if (service != sport) donnees.NumeroSurMatiere = surMatiere;
+    donnees.OrdreRegroupement = service == sport ? 2 : 1;
+    donnees.OrdreDansRegroupement = service == latin ? 2 : 1;
+    Table<TXiService>().Modifier(service, donnees);
+    Note(Devoir(service, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
+         N(11));
+  }
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  // The strip grows with each line of its grouping, its label written again in its middle.
+  std::vector<size_t> labels;
+  for (size_t position = FBoites.find(">Lettres</word>"); position != std::string::npos;
+       position = FBoites.find(">Lettres</word>", position + 1))
+    labels.push_back(position);
+  ASSERT_EQ(labels.size(), 2u) << FBoites;
+  const auto valeur = [&](const char* ANom, size_t AFin) {
+    const size_t debut = FBoites.rfind(std::string(ANom) + "=\"", AFin);
+    return std::stod(FBoites.substr(debut + std::string(ANom).size() + 2));
+  };
+  std::vector<double> milieux;
+  for (size_t label : labels) milieux.push_back((valeur("yMin", label) + valeur("yMax", label)) / 2);
+  std::sort(milieux.begin(), milieux.end());
+  // The first in the French line's middle, the second at the line between French and Latin.
+  EXPECT_GT(milieux[0], HautDuMot("Francais"));
+  EXPECT_LT(milieux[0], HautDuMot("Latin"));
+  EXPECT_GT(milieux[1], milieux[0] + 15);
+  EXPECT_LT(milieux[1], HautDuMot("Sport"));
+  for (const char* matiere : {"Francais", "Latin"})
+    EXPECT_GT(GaucheDuMot(matiere), GaucheDuMot("Lettres")) << matiere;
+  // Outside the grouping the subject starts at the column's own left, left of the strip's end.
+  EXPECT_LT(GaucheDuMot("Sport"), GaucheDuMot("Francais"));
+}
+
+TEST_F(ImprimableReleveTest, WithoutTheReportCardsOrderASuperSubjectDrawsNoStrip) {
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  TypeSurMatiere lettres;
+  lettres.Libelle = "Lettres";
+  TypeService francais = Table<TXiService>().Donnees(FFrancais3A);
+  francais.NumeroSurMatiere = Table<TXiSurMatiere>().Creer(lettres);
+  Table<TXiService>().Modifier(FFrancais3A, francais);
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+           [](TOptionsReleve& AOptions) { AOptions.FGriserRegroupement = true; });
+  EXPECT_EQ(FBoites.find(">Lettres</word>"), std::string::npos) << FBoites;
+  EXPECT_LT(NombrePixels(PixelsPremierePage(), KGrisRegroupement), 10);
+}
+
+// Martin's French over the whole year: 12 in the first term, 16 in the second, which counts
+// twice.
+class ReleveParPeriodesTest : public ImprimableReleveTest {
+ protected:
+  ReleveParPeriodesTest() {
+    ReglagesClasse(F3A, T(1), N(2));
+    Reglages(FFrancais3A, T(1), true);
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.GenreNotation = Trimestrielle;
+    Table<TXiClasse>().Modifier(F3A, classe);
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+    maquette.AfficheMoyennesAnneeEtPeriode = true;
+    Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+    Noter(EncoderDate(2025, 10, 6), N(12));
+    Note(Devoir(FFrancais3A, {.Date = EncoderDate(2026, 1, 12), .Principale = T(1)}), FEleve3A,
+         N(16));
+    Contexte(AnneeComplete, T(5));
+    FInfos.Init(*FBase, FEleve3A, F3A, AnneeComplete, T(5), 0, 0);
+  }
+};
+
+TEST_F(ReleveParPeriodesTest, EachLineHasTheYearsAverageThenEachTermsAndEachGradeItsTerm) {
+  const std::vector<TypeAffichageReleveService> lignes = Construire();
+  ASSERT_EQ(lignes.size(), 1u);
+  const TypeInfosReleve& releve = FAffichage.InfosReleve;
+  EXPECT_EQ(releve.NbColonnesMoyennesAffichees, 4);
+  EXPECT_FALSE(releve.ColonneAffichee(CMR_MoyenneClasse));
+  EXPECT_TRUE(FAffichage.AfficherCoefficientsPeriode);
+  const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
+  ASSERT_EQ(cellules.size(), 6u);
+  // The year, then the terms, then the grades.
+  const struct {
+    bool EstDevoir;
+    uint32_t Periode;
+    TypeNote Note;
+  } attendues[] = {{false, 0, N(14, 67)}, {false, 1, N(12)}, {false, 2, N(16)},
+                   {false, 3, KNoteSansValeur}, {true, 1, N(12)}, {true, 2, N(16)}};
+  for (size_t i = 0; i < cellules.size(); ++i) {
+    EXPECT_EQ(cellules[i].EstDevoir, attendues[i].EstDevoir) << i;
+    EXPECT_EQ(cellules[i].NumeroPeriodeNotation, attendues[i].Periode) << i;
+    if (attendues[i].Note != KNoteSansValeur) EXPECT_EQ(cellules[i].Note, attendues[i].Note) << i;
+    else EXPECT_FALSE(EstNoteNumerique(cellules[i].Note)) << i;
+  }
+  InfosAffichageReleveCourantes() = nullptr;
+}
+
+TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation) {
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  for (const char* attendu : {"T1", "T2", "T3", "Moy.", "élève", "14.67"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Moy. classe"), std::string::npos) << texte;
+  // Along the line: the year's average, then the first and second terms', then the grades.
+  const size_t ligne = texte.find("14.67");
+  ASSERT_NE(ligne, std::string::npos);
+  const std::string suite = texte.substr(ligne, texte.find('\n', ligne) - ligne);
+  const size_t douze = suite.find("12.00"), seize = suite.find("16.00");
+  ASSERT_NE(douze, std::string::npos) << suite;
+  ASSERT_NE(seize, std::string::npos) << suite;
+  EXPECT_LT(douze, seize) << suite;
+  EXPECT_NE(suite.find("12.00", seize), std::string::npos) << "then the grades: " << suite;
+}
+
+TEST_F(ReleveParPeriodesTest, EachTermsAverageIsPaintedInItsColour) {
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  const std::vector<unsigned char> pixels = PixelsPremierePage();
+  const auto nombre = [&](TColor ACouleur) { return NombrePixels(pixels, ACouleur); };
+  for (int32_t periode = 1; periode <= 3; ++periode)
+    EXPECT_GT(nombre(CouleurPeriodeReleve(periode)), 20) << periode;
+  EXPECT_LT(nombre(KGrisDate), 10) << "every grade is within a shown term";
+  EXPECT_EQ(nombre(CouleurPeriodeReleve(4)), 0) << "a trimester class has three terms";
+}
+
+TEST_F(ReleveParPeriodesTest, ASemesterClassHasTwoSemesterColumns) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.GenreNotation = Semestrielle;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  for (int32_t semestre : {3, 4}) {
+    ReglagesClasse(F3A, T(semestre), N(1));
+    Reglages(FFrancais3A, T(semestre), true);
+  }
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(3)}), FEleve3A,
+       N(8));
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  for (const char* attendu : {"S1", "S2", "8.00"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  for (const char* absent : {"T1", "T3", "S3"})
+    EXPECT_EQ(texte.find(absent), std::string::npos) << absent << "\n" << texte;
+}
+
+TEST(CouleurPeriodeReleveTest, ATermTakesItsPlaceInThePeriodPaletteAnyOtherNumberWhite) {
+  EXPECT_EQ(CouleurPeriodeReleve(1), CouleursPeriodesCalendrier[0]);
+  EXPECT_EQ(CouleurPeriodeReleve(3), CouleursPeriodesCalendrier[2]);
+  EXPECT_EQ(CouleurPeriodeReleve(0), clWhite);
+  EXPECT_EQ(CouleurPeriodeReleve(17), clWhite);
 }
 
 TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {
