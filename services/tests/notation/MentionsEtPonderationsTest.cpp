@@ -174,6 +174,7 @@ TEST_F(MentionsEtPonderations, TheDefaultWeightingKeepsItsValueButNotItsFlag) {
             "Le traitement n'est pas autorisé sur un article par défaut");
 }
 
+// Without a course service to move them, the courses keep the weighting they hold.
 TEST_F(MentionsEtPonderations, AWeightingNoRowHoldsIsDeletedOneACourseHoldsStays) {
   uint32_t libre = 0, tenue = 0;
   FPonderations->Creer(1, 2, false, libre);
@@ -184,8 +185,10 @@ TEST_F(MentionsEtPonderations, AWeightingNoRowHoldsIsDeletedOneACourseHoldsStays
   TypeCours ligne = Table<TXiCours>().Donnees(cours);
   ligne.NumeroPonderation = tenue;
   Table<TXiCours>().Modifier(cours, ligne);
-  EXPECT_THROW(FPonderations->Supprimer(tenue), EOperationNonApplicable);
+  EXPECT_NE(Message([&] { FPonderations->Supprimer(tenue); }).find("Service non recensé"),
+            std::string::npos);
   EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(tenue));
+  EXPECT_EQ(Table<TXiCours>().Donnees(cours).NumeroPonderation, tenue);
 }
 
 TEST_F(MentionsEtPonderations, FixedRowsAreMadeThroughTheServicesTheBaseLists) {
