@@ -2146,7 +2146,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
 }
 
 // The same base with the row numbers enciphered, as the web client gets them.
-class EspacesApplicationServeurHttpBaseDemoQCMChiffree : public EspacesApplicationServeurHttpBaseDemoQCM {
+class EspacesApplicationServeurHttpBaseDemoQCMChiffree
+    : public EspacesApplicationServeurHttpBaseDemoQCM {
  protected:
   EspacesApplicationServeurHttpBaseDemoQCMChiffree() { FNumerosEnClair = false; }
 };
