@@ -1212,6 +1212,9 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(lectures[0]["texte"].startswith("<?xml"), lectures)
         self.assertIn("<quiz", lectures[0]["texte"])
         self.assertEqual(lectures[1].get("statut"), 404, lectures)
+        # The second reading's refusal is the only error the console shows.
+        erreurs = self.ErreursScripts()
+        self.assertTrue(all("UrlUnique/Fractions.xml" in e and "404" in e for e in erreurs), erreurs)
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ExportQCM"]
         self.assertEqual([a["onglet"] for a in appels], [85])
         self.Capture("professeur-export-qcm.png")
