@@ -49,7 +49,9 @@
 //                                               first stream transfer is asked
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
-//   --fichiers-externes DOSSIER                 the external files served, one per Ident
+//   --fichiers-externes DOSSIER                 the external files served, one per Ident;
+//                                               without it, or for an Ident it lacks, the
+//                                               demonstration base's own files
 //   --bout-corrompu K                           the chunk at K x 65,536 of every external
 //                                               file comes with its first byte changed
 //   --retard-reponses MS                        each answer to an order of the logged-in
