@@ -1065,6 +1065,9 @@ void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   std::filesystem::create_directories(chemin.parent_path());
   std::ofstream(chemin, std::ios::binary) << contenu;
   qcms.Creer(qcm);
+  // His quizzes' tab, from which he exports them.
+  PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur,
+                    TypeGenreOngletInternet::Onglet_QCM_Saisie);
 }
 
 // Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
@@ -1197,6 +1200,23 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
 
 TBaseXiMrv* BaseDemoGardee() {
   return BaseDemo().Base.get();
+}
+
+std::optional<std::string> FichierExterneDemo(uint32_t AIdent) {
+  TBaseXiMrv* base = BaseDemo().Base.get();
+  if (!base || AIdent == 0) return std::nullopt;
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  for (const uint32_t numero : fichiers)
+    if (fichiers.Donnees(numero).Ident == AIdent) {
+      try {
+        const std::unique_ptr<TMemoryStream> flux = fichiers.LireFluxFichier(numero);
+        if (!flux) return std::nullopt;
+        return std::string(flux->Octets());
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }
+  return std::nullopt;
 }
 
 TRuzBase* ImageBaseDemoGardee() {

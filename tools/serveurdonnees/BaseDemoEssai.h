@@ -63,6 +63,9 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
 
 // The kept base, for the entries that change it; null before its image was made.
 TBaseXiMrv* BaseDemoGardee();
+// The bytes of the kept base's external file of Ident AIdent, read from where the base keeps it
+// (a quiz's content, a letter's file); nothing for Ident 0, an unknown Ident or a missing file.
+std::optional<std::string> FichierExterneDemo(uint32_t AIdent);
 // The kept base's image, over which its services are made; null before it was made.
 TRuzBase* ImageBaseDemoGardee();
 // The list that a stand-in's own services of the kept base join: the base's own, so that the

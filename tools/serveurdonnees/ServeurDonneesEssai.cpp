@@ -49,7 +49,9 @@
 //                                               first stream transfer is asked
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
-//   --fichiers-externes DOSSIER                 the external files served, one per Ident
+//   --fichiers-externes DOSSIER                 the external files served, one per Ident;
+//                                               without it, or for an Ident it lacks, the
+//                                               demonstration base's own files
 //   --bout-corrompu K                           the chunk at K x 65,536 of every external
 //                                               file comes with its first byte changed
 //   --retard-reponses MS                        each answer to an order of the logged-in
@@ -357,8 +359,19 @@ std::string GDossierFichiersExternes;
 // The chunk whose first byte is changed in every answer; -1 for none.
 int64_t GBoutCorrompu = -1;
 
-// Answers a request for a chunk of an external file from the served folder: the bytes from the
-// position asked for, or "no such file".
+// The bytes of the external file of Ident AIdent: the served folder's file of that name, else the
+// demonstration base's own file of that Ident (its quiz's content, its letters' files).
+std::optional<std::string> FichierExterneServi(uint32_t AIdent) {
+  if (!GDossierFichiersExternes.empty()) {
+    std::ifstream fichier(GDossierFichiersExternes + "/" + std::to_string(AIdent),
+                          std::ios::binary);
+    if (fichier) return std::string{std::istreambuf_iterator<char>(fichier), {}};
+  }
+  return FichierExterneDemo(AIdent);
+}
+
+// Answers a request for a chunk of an external file: the bytes from the position asked for, or
+// "no such file".
 Octets RepondreTelechargement(const Octets& AEnveloppe) {
   constexpr size_t kEntete = 277;
   TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(AEnveloppe.data()) + kEntete,
@@ -370,13 +383,11 @@ Octets RepondreTelechargement(const Octets& AEnveloppe) {
       formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
   auto* telechargement = dynamic_cast<TOrdreTelechargementFichierExterne*>(ordre.get());
   if (!telechargement) throw Exception("Ordre de téléchargement illisible");
-  std::ifstream fichier(
-      GDossierFichiersExternes + "/" + std::to_string(telechargement->FIdentFichier),
-      std::ios::binary);
-  if (GDossierFichiersExternes.empty() || !fichier) {
+  const std::optional<std::string> contenu = FichierExterneServi(telechargement->FIdentFichier);
+  if (!contenu) {
     telechargement->FCompteRendu = CRFEX_FichierInexistant;
   } else {
-    const std::string octets{std::istreambuf_iterator<char>(fichier), {}};
+    const std::string& octets = *contenu;
     const auto debut = static_cast<size_t>(std::max<int64_t>(telechargement->FPosition, 0));
     if (debut < octets.size()) {
       const size_t taille =

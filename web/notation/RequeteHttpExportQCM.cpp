@@ -8,6 +8,7 @@
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
@@ -19,15 +20,20 @@ std::string TRequeteHttpExportQCM::NomFichier(const std::string& ATitre) {
 
 void TRequeteHttpExportQCM::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
+  auto& qcms = TableDeBase<TXiQCM>(base);
+  // The quiz as the quizzes' list wrote it: its Ident, enciphered with the quizzes' table.
+  TXmlUtilitaireXi lecteur(qcms, nullptr);
+  lecteur.SetXmlDonnee(&FUtilitaires.XmlDonnee());
   uint32_t numero = 0;
-  uint8_t genre = 0;
-  LireElementRessourceHttp(AParametres.FParametresSession,
-                           TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "qcm"), numero,
-                           genre);
+  try {
+    lecteur.GetNumeroJSON(TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "qcm"), numero);
+  } catch (const std::exception&) {
+    // A number that does not decipher names no quiz.
+    numero = 0;
+  }
   auto flux = std::make_unique<TMemoryStream>();
   int32_t filtrees = 0;
   std::string titre;
-  auto& qcms = TableDeBase<TXiQCM>(base);
   if (numero != 0 && qcms.ArticleExiste(numero)) {
     TQuestionnaire questionnaire(base);
     if (questionnaire.Exporter(numero, flux.get(), filtrees))

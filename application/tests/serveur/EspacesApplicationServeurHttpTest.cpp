@@ -2145,6 +2145,90 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCM,
   EXPECT_EQ(qcms.Donnees(numero).NombreQuestionsTotal, 1);
 }
 
+// The same base with the row numbers enciphered, as the web client gets them.
+class EspacesApplicationServeurHttpBaseDemoQCMChiffree
+    : public EspacesApplicationServeurHttpBaseDemoQCM {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoQCMChiffree() { FNumerosEnClair = false; }
+};
+
+// The demonstration base's teacher exports his quiz from his quizzes' tab through the listener,
+// naming it as the tab's list gave it: the link, named after the quiz, gives the quiz's XML file
+// once; the pupil's space has no export.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCMChiffree,
+       ATeacherExportsHisQuizOnceThroughTheListener) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBaseServeur);
+  uint32_t numero = 0;
+  for (const uint32_t candidat : qcms)
+    if (qcms.Donnees(candidat).Libelle == "Fractions") numero = candidat;
+  ASSERT_NE(numero, 0u);
+  // The server's copy of the quiz's file comes from the data server.
+  const auto present = [&] {
+    try {
+      return qcms.Fichiers().LireFluxFichier(qcms.Donnees(numero).NumeroFichierExterne) != nullptr;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+  while (!present() && std::chrono::steady_clock::now() < limite) FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(reveil);
+  ASSERT_TRUE(present());
+  // The copy holds the stand-in's bytes as they stand.
+  std::string stocke;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
+    if (entree.is_regular_file() && entree.path().filename() == "fractions.xml") {
+      std::ifstream lu(entree.path(), std::ios::binary);
+      stocke.assign(std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>());
+    }
+  ASSERT_FALSE(stocke.empty());
+  EXPECT_EQ(qcms.Fichiers().LireFluxFichier(qcms.Donnees(numero).NumeroFichierExterne)->Octets(),
+            stocke);
+  boost::json::object quiz;
+  const auto demande = [&] {
+    return SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcm", quiz}});
+  };
+  boost::json::object liste, reponse, eleve;
+  TReponseClientHttp fichier, encore;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCM", SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {})));
+    if (const boost::json::value* qcmsListes = liste.if_contains("listeQCM");
+        qcmsListes && qcmsListes->is_array())
+      for (const boost::json::value& element : qcmsListes->as_array())
+        if (element.is_object() && element.as_object().contains("G") &&
+            element.at("G").as_int64() == 55 && element.at("L") == "Fractions")
+          quiz = {{"N", element.at("N")}, {"G", 55}};
+    if (quiz.empty()) return;
+    reponse = TClientEssai::Reponse(AppelerRacine(navigateur, "ExportQCM", demande()));
+    if (!reponse.contains("url")) return;
+    const std::string url(reponse.at("url").at("V").as_string());
+    fichier = Requete("GET", "/calvane/" + url);
+    encore = Requete("GET", "/calvane/" + url);
+  });
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "eleve.html", "lea.petit", "lea.petitDemo1");
+    eleve = AppelerSansDechiffrer(navigateur, "ExportQCM", demande());
+  });
+  ASSERT_FALSE(quiz.empty()) << boost::json::serialize(liste);
+  // The list names the quiz enciphered, not by its row.
+  EXPECT_NE(quiz.at("N"), boost::json::value(std::to_string(numero)));
+  ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(reponse);
+  const std::string url(reponse.at("url").at("V").as_string());
+  EXPECT_EQ(url.rfind("UrlUnique/Fractions.xml?S=", 0), 0u) << url;
+  EXPECT_EQ(reponse.at("filtrees").as_int64(), 0);
+  ASSERT_EQ(fichier.Statut, 200) << fichier.Raison;
+  // The quiz without questions, written out anew.
+  EXPECT_EQ(fichier.Corps, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz/>\n");
+  EXPECT_EQ(encore.Statut, 404);
+  EXPECT_EQ(boost::json::serialize(eleve).find("UrlUnique"), std::string::npos)
+      << boost::json::serialize(eleve);
+}
+
 // The demonstration base's school-life staff member reads the follow-ups of Léa's day through
 // the listener, the session's dispatch and the registry: she follows Léa's class and may enter
 // them; Léa has none.

@@ -89,6 +89,7 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres",
+             "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
             racine)
@@ -1181,6 +1182,42 @@ class NavigateurTest(unittest.TestCase):
                          self.Diagnostic())
         self.assertIn("PageConseilDeClasse", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Capture("professeur-conseil-de-classe.png")
+
+    def test_export_d_un_exercice_du_professeur(self):
+        # The server's copy of the quiz's content comes from the data server after the base.
+        origine = list((self.racine / "http-qcm").rglob("fractions.xml"))
+        self.assertEqual(len(origine), 1, origine)
+        cache = self.http.dossier / "donnees" / "Serveurs" / "Essai" / "CacheFichiersExternes"
+        Attendre(lambda: any(f.read_bytes() == origine[0].read_bytes() for f in cache.rglob("fractions.xml")),
+                 "le contenu de l'exercice n'arrive pas du serveur de données")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        # His quiz, exported as its XML file, named after it; the link gives it once.
+        self.assertEqual(self.Lignes("#id_qcm .QCM")[0][:2], ["Fractions", "0"], self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_qcm .ExporterQCM").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        liens = self.navigateur.find_elements(By.ID, "id_lien_export_qcm")
+        self.assertEqual(len(liens), 1, self.Diagnostic())
+        self.assertEqual(liens[0].text, "Fractions.xml")
+        lectures = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var lire = function () { return fetch(arguments[0]).then(function (r) {
+              return r.text().then(function (t) { return {statut: r.status, texte: t}; }); }); }.bind(null, arguments[0]);
+            lire().then(function (a) { return lire().then(function (b) { fin([a, b]); }); },
+                        function (e) { fin([{erreur: String(e)}]); });
+        """, liens[0].get_attribute("href"))
+        self.assertEqual(lectures[0].get("statut"), 200, lectures)
+        self.assertTrue(lectures[0]["texte"].startswith("<?xml"), lectures)
+        self.assertIn("<quiz", lectures[0]["texte"])
+        self.assertEqual(lectures[1].get("statut"), 404, lectures)
+        # The second reading's refusal is the only error the console shows.
+        erreurs = self.ErreursScripts()
+        self.assertTrue(all("UrlUnique/Fractions.xml" in e and "404" in e for e in erreurs), erreurs)
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ExportQCM"]
+        self.assertEqual([a["onglet"] for a in appels], [85])
+        self.Capture("professeur-export-qcm.png")
 
     def test_releve_d_un_eleve_vu_par_le_professeur(self):
         self.Connecter(self.http, "professeur")

@@ -47,6 +47,8 @@ class RequetesHttpQCMTest : public ::testing::Test {
         0, kGenreFichierQuestionsHttpEssai, "volcans.xml", static_cast<int64_t>(contenu.size()),
         TXiFichierExterne::ChecksumOctets(contenu)});
     qcm.NombreQuestionsTotal = 4;
+    // Its Ident differs from its row, as in a loaded base, where the list names it so.
+    qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent() + 40;
     // The quiz's owner and author are not this test's subject: the row goes in unchecked.
     FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
     FRegistre.ServiceWeb();
@@ -210,7 +212,8 @@ TEST_F(RequetesHttpQCMTest, TheQuizIsExportedWithoutThePublishersQuestionsThroug
                                                {{"qcm", {{"N", std::to_string(AQCM)}, {"G", 55}}}}))
         .Donnees();
   };
-  boost::json::object reponse = exporter(FQCM);
+  // Named by its Ident, as the quizzes' list names it.
+  boost::json::object reponse = exporter(TableDeBase<TXiQCM>(*FBase).Donnees(FQCM).Ident);
   ASSERT_TRUE(reponse.contains("url")) << boost::json::serialize(reponse);
   std::string url(reponse.at("url").at("V").as_string());
   EXPECT_EQ(url.rfind("UrlUnique/Les%20volcans.xml?S=", 0), 0u) << url;
@@ -241,7 +244,7 @@ TEST_F(RequetesHttpQCMTest, AQuizTitleCannotChangeTheDownloadAddress) {
                            .AppelWeb(*session, "ExportQCM",
                                      TRegistreWebEssai::SigneeWeb(
                                          TypeGenreOngletInternet::Onglet_QCM_Saisie,
-                                         {{"qcm", {{"N", std::to_string(FQCM)}, {"G", 55}}}}))
+                                         {{"qcm", {{"N", std::to_string(qcm.Ident)}, {"G", 55}}}}))
                            .Donnees();
   const std::string url(reponse.at("url").at("V").as_string());
   EXPECT_EQ(url.rfind("UrlUnique/a%2Fb%3FS=1&ID=2%23c%25d.xml?S=" +

@@ -1281,3 +1281,58 @@ ObjetListe.prototype.AfficherManuels = function (aTitre, aDonnees) {
     this.zone.appendChild(GElement("div", { class: "Section", id: "id_manuels_hors_enseignement",
                                             texte: "Hors de mes enseignements : " + autres }));
 };
+
+// The teacher's quizzes (his runs under them left aside): per quiz its title, its number of
+// questions and a button that asks AExporter for its XML file, whose link then shows.
+ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var page = this.zone;
+  var qcms = (aDonnees.listeQCM || []).filter(function (aElement) {
+    return String(aElement.G) === String(GGenreQCM);
+  });
+  if (qcms.length === 0) {
+    this.zone.appendChild(GMessage("Aucun exercice", "", "information"));
+    return;
+  }
+  var resultat = GElement("div", { id: "id_resultat_export_qcm", class: "Section" });
+  var corps = GElement("tbody", {}, qcms.map(function (aQCM, aIndice) {
+    var bouton = GElement("button", {
+      type: "button",
+      class: "ExporterQCM",
+      texte: "Exporter",
+      onclick: function () {
+        while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
+        bouton.disabled = true;
+        page.setAttribute("data-etat", "attente");
+        var fin = function () {
+          bouton.disabled = false;
+          page.setAttribute("data-etat", "pret");
+        };
+        aExporter(aQCM)
+          .then(function (aFichier) {
+            if (aFichier.url)
+              resultat.appendChild(GElement("a", { id: "id_lien_export_qcm", href: aFichier.url, download: aFichier.nom,
+                                                   texte: aFichier.nom }));
+            else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
+          }, function (aErreur) {
+            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+          })
+          .then(fin, fin);
+      }
+    });
+    return GElement("tr", { class: "LigneDonnees QCM", "data-indice": String(aIndice) }, [
+      GElement("td", { texte: aQCM.L || "" }),
+      GElement("td", { texte: GTexteValeur(aQCM.nbQuestionsTotal) }),
+      GElement("td", {}, [bouton])
+    ]);
+  }));
+  this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_qcm" }, [
+    GElement("thead", {}, [GElement("tr", {}, ["Exercice", "Questions", ""].map(function (aEntete) {
+      return GElement("th", { texte: aEntete });
+    }))]),
+    corps
+  ]));
+  this.zone.appendChild(resultat);
+};
+var GGenreQCM = 55;

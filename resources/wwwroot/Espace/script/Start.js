@@ -53,6 +53,7 @@ var GRequetesOnglets = {
   78: ["PageSaisieCarnetCorrespondance", "Carnet de correspondance"],
   79: ["ManuelsEleves", "Manuels numériques"],
   81: ["PageEmploiDuTemps", "Emploi du temps des salles"],
+  85: ["listeQCM", "Mes exercices"],
   87: ["PageQCMReponse", "QCM"],
   88: ["PageCahierDeTexte", "Travail à faire"],
   89: ["PageCahierDeTexte", "Contenu des cours"],
@@ -528,6 +529,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
+          else if (aOnglet === GOngletQCMSaisie)
+            moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
+              return moi.ExporterQCM(signature, aQCM);
+            });
           else if (parametresXml) {
             moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
@@ -560,6 +565,7 @@ var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
 var GOngletManuels = 79;
 var GOngletConseilDeClasse = 41;
+var GOngletQCMSaisie = 85;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
@@ -1005,6 +1011,18 @@ function GNomFichierUrl(aUrl) {
 var GGenreGenerationPDFLivret = 3;
 var GEspaceEleve = 3;
 var GGenreAffichageLivretParService = 1;
+// A quiz's XML file, from the tab's signature: its link and name, or the server's message.
+TEspace.prototype.ExporterQCM = function (aSignature, aQCM) {
+  return this.dialogue
+    .Appeler("ExportQCM", { _Signature_: aSignature, donnees: { qcm: GElementSignature(aQCM) } })
+    .then(function (aReponse) {
+      var erreur = GErreurReponse(aReponse);
+      var url = GValeurVariable(GDonneesReponse(aReponse).url);
+      if (erreur || !url) return { message: erreur ? erreur.message || erreur.titre : "L'exercice n'a pas pu être exporté." };
+      return { url: url, nom: GNomFichierUrl(url) || (aQCM.L || "fichier") + ".xml" };
+    });
+};
+
 TEspace.prototype.Livret = function (aSignature, aTitre) {
   var moi = this;
   var onglet = aSignature.onglet;
