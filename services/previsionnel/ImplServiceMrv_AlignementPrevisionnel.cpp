@@ -15,7 +15,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 

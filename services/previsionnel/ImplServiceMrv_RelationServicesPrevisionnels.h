@@ -3,7 +3,7 @@
 // The service of the father → child links of the forecast teaching services; a link keeps the
 // child's father, and its deletion makes the child its own father. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 #include "services/relations/ServiceLienMrv.h"
 
 namespace calvane {

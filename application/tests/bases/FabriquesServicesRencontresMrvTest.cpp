@@ -20,7 +20,7 @@
 #include "services/rencontres/ServiceMrv_ContrainteMatiereClasse.h"
 #include "services/rencontres/ServiceMrv_CoursConseilDeClasse.h"
 #include "services/rencontres/ServiceMrv_CoursGenantSession.h"
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceSessionRencontre.h"
