@@ -124,6 +124,10 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurDevoir::VerifierServiceDeDevoir(ABase, AErreurMere);
   }
+  void VerifierRelationDevoirServiceDeDevoir(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurDevoir::VerifierRelationDevoirServiceDeDevoir(ABase, AErreurMere);
+  }
   void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
   }
@@ -183,7 +187,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
