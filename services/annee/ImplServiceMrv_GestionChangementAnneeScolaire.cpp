@@ -39,7 +39,7 @@
 #include "services/annee/RedatageAnneeScolaire.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"

@@ -28,7 +28,7 @@
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/cahierdetexte/UtilitaireMrv_RattachementCahiersDeTextes.h"
 #include "services/structure/TableStockeeService.h"

@@ -14,7 +14,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

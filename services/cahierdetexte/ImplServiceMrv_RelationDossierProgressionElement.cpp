@@ -17,7 +17,7 @@
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 

@@ -11,7 +11,7 @@
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 #include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
@@ -19,7 +19,7 @@
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 
 namespace calvane {
