@@ -548,6 +548,21 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const testing::TestParamInfo<TCasPere>& AInfo) { return AInfo.param.Nom; });
 
+TEST_F(VerificateurServicesPrevisionnels, AChildlessFatherWithHoursGetsItsChildrenOnceItsCourseIsGone) {
+  const uint32_t seul = Service(true, 0);
+  TypeRelationServicePrevisionnelMatiereMEF lien{FEcole.NouvelIdentBrut(), seul, 1};
+  FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
+  TypeCoursPrevisionnel cours{FEcole.NouvelIdentBrut(), 0, seul, 0, {}};
+  const uint32_t coursPropre = FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Creer(&cours);
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_EQ(FFaux->FAppels, std::vector<std::string>{"CreerFilsDePere " + std::to_string(seul)});
+  EXPECT_EQ(FCours->FAppels, std::vector<std::string>{"Supprimer " + std::to_string(coursPropre)});
+  EXPECT_THAT(rapport, HasSubstr("Correction pour le ServicePrevisionnel père numéro " +
+                                 std::to_string(seul)));
+}
+
 TEST_F(VerificateurServicesPrevisionnels, ADisabledChildWithoutAlignmentStillGetsItsCourse) {
   Changer(FFils, [](TypeServicePrevisionnel& ALigne) {
     ALigne.NumeroAlignementMatiere = 0;
