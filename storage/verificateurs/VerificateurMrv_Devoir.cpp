@@ -46,10 +46,10 @@ class TVerificateurRelationsDevoirServiceDeDevoir final : public TVerificationAr
       if (liens.ChercherRelation(ANumeroArticle, attendu) == 0)
         FListeServicesSansRelationsDevoirService.push_back(attendu);
     if (FListeServicesSansRelationsDevoirService.empty()) return;
-    AErreur = GenerationErreurStandard(
-        std::to_string(FListeServicesSansRelationsDevoirService.size()) +
-            " RelationsDevoirService manquantes",
-        ANumeroArticle);
+    AErreur =
+        GenerationErreurStandard(std::to_string(FListeServicesSansRelationsDevoirService.size()) +
+                                     " RelationsDevoirService manquantes",
+                                 ANumeroArticle);
   }
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 TRef<IErreur>& AErreur) override {
@@ -72,8 +72,7 @@ class TVerificateurRelationsDevoirServiceDeDevoir final : public TVerificationAr
       const uint32_t classe = services.Donnees(service).NumeroClasse;
       if (!classes.ArticleExiste(classe)) continue;
       try {
-        const uint32_t principale =
-            notation ? notation->PeriodeCouranteDeClasse(classe, date) : 0;
+        const uint32_t principale = notation ? notation->PeriodeCouranteDeClasse(classe, date) : 0;
         uint32_t cree = 0;
         liens->AffecterDevoirAuService(ANumeroArticle, service, principale, 0, cree);
         ++(cree != 0 ? creees : echecs);

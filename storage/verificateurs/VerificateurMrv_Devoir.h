@@ -24,8 +24,7 @@ class TVerificateurDevoir : public TVerificateurDevoir_Base {
   const char* NomClasse() const override { return "TVerificateurDevoir"; }
   void AjouterVerificateurs() override;
 
-  static void VerifierRelationDevoirServiceDeDevoir(TBaseXiMrv& ABase,
-                                                    TRef<IErreur>& AErreurMere);
+  static void VerifierRelationDevoirServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 
   static void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };

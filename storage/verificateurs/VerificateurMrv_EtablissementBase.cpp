@@ -47,7 +47,8 @@ class TVerificateurPresenceEtablissementPrincipal final : public TVerificationAr
       }
       service->ModifierRang(ANumeroArticle, Et_Principal);
       AOptions.FContinuer = true;
-      AErreur = Creer<TErreur>("Promotion de l'établissement secondaire en établissement principal");
+      AErreur =
+          Creer<TErreur>("Promotion de l'établissement secondaire en établissement principal");
     } catch (const std::exception&) {
       AOptions.SetArret(true);
       AErreur = Creer<TErreur>(

@@ -155,8 +155,7 @@ class TVerificateurCoherenceAlignementDuServicePrevisionnel final
 };
 
 // The children of a grouping are fathers.
-class TVerificateurRegroupementServicePrevisionnel final
-    : public TVerificationServicePrevisionnel {
+class TVerificateurRegroupementServicePrevisionnel final : public TVerificationServicePrevisionnel {
  public:
   using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
   const char* NomClasse() const override { return "TVerificateurRegroupementServicePrevisionnel"; }
@@ -231,8 +230,8 @@ class TVerificateurCoherencetDuServicePrevisionnelPere final
     if (service.NumeroAlignementMatiere == 0 &&
         CoursPrevisionnelDe(FBaseXi, service, ANumeroArticle) == 0)
       return;
-    AErreur = Creer<TErreur>("Incohérence du ServicePrevisionnel père numéro " +
-                             Numero(ANumeroArticle));
+    AErreur =
+        Creer<TErreur>("Incohérence du ServicePrevisionnel père numéro " + Numero(ANumeroArticle));
   }
 
  protected:
@@ -279,9 +278,10 @@ class TVerificateurCoursPrevisionnelDuServicePrevisionnel final
     const TypeServicePrevisionnel& service = services.Donnees(ANumeroArticle);
     if (service.EstPere || DureeTotale(service) <= 0) return;
     if (CoursPrevisionnelDe(FBaseXi, service, ANumeroArticle) != 0) return;
-    AErreur = Creer<TErreur>("Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel "
-                             "numéro " +
-                             Numero(ANumeroArticle));
+    AErreur = Creer<TErreur>(
+        "Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel "
+        "numéro " +
+        Numero(ANumeroArticle));
   }
 
  protected:
@@ -295,9 +295,10 @@ class TVerificateurCoursPrevisionnelDuServicePrevisionnel final
     }
     uint32_t cree = 0;
     serviceCours->CreerPourService(ANumeroArticle, 0, cree);
-    return Creer<TErreur>("Correction ajout CoursPrevisionnel pour le ServicePrevisionnel "
-                          "numéro " +
-                          Numero(ANumeroArticle));
+    return Creer<TErreur>(
+        "Correction ajout CoursPrevisionnel pour le ServicePrevisionnel "
+        "numéro " +
+        Numero(ANumeroArticle));
   }
 };
 

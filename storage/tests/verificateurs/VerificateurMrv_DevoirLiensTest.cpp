@@ -63,8 +63,8 @@ class TServiceLiensDevoirEssai final : public TObjetInterfacable,
 
 struct TCasLiensDevoir {
   const char* Nom;
-  bool DeGroupe;   // the assessment is the group service's, else the first part's
-  bool Refuser;    // the link service refuses
+  bool DeGroupe;  // the assessment is the group service's, else the first part's
+  bool Refuser;   // the link service refuses
   bool SansService;
   const char* Constat;     // null: nothing found
   const char* Correction;  // the correction's report
@@ -75,7 +75,8 @@ using LiensDeDevoir = essai::TDevoirsVerifiesEssai<TCasLiensDevoir>;
 TEST_P(LiensDeDevoir, AnAssessmentIsLinkedToEachServiceBelowItsGroupService) {
   const TCasLiensDevoir& cas = GetParam();
   ASSERT_NE(FClasseAutre, 0u);
-  const uint32_t groupe = Rangee<TXiGroupe>([](TypeGroupe& ALigne) { ALigne.NomCALVANE = "Latin"; });
+  const uint32_t groupe =
+      Rangee<TXiGroupe>([](TypeGroupe& ALigne) { ALigne.NomCALVANE = "Latin"; });
   ASSERT_NE(groupe, 0u);
   const uint32_t deGroupe = Rangee<TXiService>([&](TypeService& ALigne) {
     ALigne.GenreService = GS_Matiere;
@@ -116,9 +117,8 @@ TEST_P(LiensDeDevoir, AnAssessmentIsLinkedToEachServiceBelowItsGroupService) {
   EXPECT_EQ(table.ChercherRelation(devoir, parties[1]) != 0, cree);
   EXPECT_NE(table.ChercherRelation(devoir, parties[0]), 0u);
   EXPECT_EQ(table.ChercherRelation(devoir, deGroupe), 0u);
-  EXPECT_EQ(liens->FAffectes, cas.Constat && !cas.SansService
-                                  ? std::vector<uint32_t>{parties[1]}
-                                  : std::vector<uint32_t>{});
+  EXPECT_EQ(liens->FAffectes, cas.Constat && !cas.SansService ? std::vector<uint32_t>{parties[1]}
+                                                              : std::vector<uint32_t>{});
   if (!cas.Constat) {
     EXPECT_EQ(Messages(mere), "");
     return;

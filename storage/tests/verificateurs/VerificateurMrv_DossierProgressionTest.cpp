@@ -69,9 +69,8 @@ class DossiersDeProgression : public testing::Test {
     progression.Ident = FEcole.NouvelIdentBrut();
     progression.Titre = "Histoire 4e";
     FProgression = FEcole.Table<TXiProgression>().TCustomXi::Creer(&progression);
-    for (const auto& [titre, ordre] :
-         std::vector<std::pair<std::string, int32_t>>{{"Antiquité", 0}, {"Moyen Âge", 0},
-                                                      {"Temps modernes", 5}})
+    for (const auto& [titre, ordre] : std::vector<std::pair<std::string, int32_t>>{
+             {"Antiquité", 0}, {"Moyen Âge", 0}, {"Temps modernes", 5}})
       FDossiers.push_back(Dossier(titre, ordre));
   }
   uint32_t Dossier(const std::string& ATitre, int32_t AOrdre) {

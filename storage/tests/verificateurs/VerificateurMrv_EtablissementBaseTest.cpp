@@ -101,14 +101,11 @@ TEST_P(EtablissementsPrincipaux, ALoneSecondaryEstablishmentBecomesPrincipal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, EtablissementsPrincipaux,
-    testing::Values(TCasEtablissements{"ALoneSecondaryIsPromoted", {Et_Secondaire}, true, true},
-                    TCasEtablissements{"APrincipalPasses", {Et_Secondaire, Et_Principal}, false,
-                                       false},
-                    // Nothing can be chosen, and the pass still ends.
-                    TCasEtablissements{"TwoSecondariesAreLeft",
-                                       {Et_Secondaire, Et_Secondaire},
-                                       false,
-                                       true}),
+    testing::Values(
+        TCasEtablissements{"ALoneSecondaryIsPromoted", {Et_Secondaire}, true, true},
+        TCasEtablissements{"APrincipalPasses", {Et_Secondaire, Et_Principal}, false, false},
+        // Nothing can be chosen, and the pass still ends.
+        TCasEtablissements{"TwoSecondariesAreLeft", {Et_Secondaire, Et_Secondaire}, false, true}),
     [](const testing::TestParamInfo<TCasEtablissements>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace

@@ -478,10 +478,9 @@ TEST_F(VerificateurServicesPrevisionnels, AGroupingsChildThatIsNoFatherIsReplace
 
   ASSERT_EQ(FFaux->FCrees.size(), 1u);
   const uint32_t copie = FFaux->FCrees[0];
-  EXPECT_EQ(FFaux->FAppels,
-            (std::vector<std::string>{"Supprimer " + std::to_string(enfant), "CreerSurModele",
-                                      "CreerFilsDePere " + std::to_string(copie),
-                                      "ModifierSurModele"}));
+  EXPECT_EQ(FFaux->FAppels, (std::vector<std::string>{
+                                "Supprimer " + std::to_string(enfant), "CreerSurModele",
+                                "CreerFilsDePere " + std::to_string(copie), "ModifierSurModele"}));
   // The table may hand the freed row number to the copy.
   EXPECT_TRUE(Ligne(copie).EstPere);
   EXPECT_EQ(Ligne(copie).NumeroClassePrev, FClassePrev);
@@ -524,13 +523,13 @@ TEST_P(PeresPrevisionnels, AFatherLosesItsAlignmentAndItsOwnCourse) {
   auto& cours = FEcole.Table<TXiCoursPrevisionnel>();
   // The alignment's course is its other services' too.
   EXPECT_TRUE(cours.ArticleExiste(FCoursAlignement));
-  EXPECT_EQ(FCours->FAppels, cas.CoursPropreSupprime
-                                 ? std::vector<std::string>{"Supprimer " +
-                                                            std::to_string(coursPropre)}
-                                 : std::vector<std::string>{});
+  EXPECT_EQ(FCours->FAppels,
+            cas.CoursPropreSupprime
+                ? std::vector<std::string>{"Supprimer " + std::to_string(coursPropre)}
+                : std::vector<std::string>{});
   if (cas.CoursPropre) EXPECT_EQ(cours.ArticleExiste(coursPropre), !cas.CoursPropreSupprime);
-  EXPECT_THAT(rapport, HasSubstr("Incohérence du ServicePrevisionnel père numéro " +
-                                 std::to_string(FPere)));
+  EXPECT_THAT(rapport,
+              HasSubstr("Incohérence du ServicePrevisionnel père numéro " + std::to_string(FPere)));
   EXPECT_THAT(rapport, HasSubstr("Correction pour le ServicePrevisionnel père numéro " +
                                  std::to_string(FPere)));
   EXPECT_TRUE(FEcole.Table<TXiServicePrevisionnel>().ArticleExiste(FPere));
@@ -548,7 +547,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const testing::TestParamInfo<TCasPere>& AInfo) { return AInfo.param.Nom; });
 
-TEST_F(VerificateurServicesPrevisionnels, AChildlessFatherWithHoursGetsItsChildrenOnceItsCourseIsGone) {
+TEST_F(VerificateurServicesPrevisionnels,
+       AChildlessFatherWithHoursGetsItsChildrenOnceItsCourseIsGone) {
   const uint32_t seul = Service(true, 0);
   TypeRelationServicePrevisionnelMatiereMEF lien{FEcole.NouvelIdentBrut(), seul, 1};
   FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
