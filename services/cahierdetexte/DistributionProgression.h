@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
-#include "services/cahierdetexte/CoursDomaine.h"
+#include "storage/tables/cahierdetexte/CoursDomaine.h"
 
 namespace calvane {
 

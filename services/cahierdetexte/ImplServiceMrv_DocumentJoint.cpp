@@ -13,13 +13,13 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {

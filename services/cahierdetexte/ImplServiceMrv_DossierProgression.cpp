@@ -13,9 +13,9 @@
 #include "services/cahierdetexte/OrdreProgression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {
 

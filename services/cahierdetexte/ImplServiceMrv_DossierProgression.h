@@ -4,7 +4,7 @@
 // sub-folder has rank 0 and one father link. Main thread only.
 
 #include "services/cahierdetexte/ProgrammesOfficiels.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -14,10 +14,10 @@
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/RequetesServicesCDT.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 
 namespace calvane {
 

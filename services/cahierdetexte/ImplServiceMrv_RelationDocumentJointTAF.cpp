@@ -6,9 +6,9 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {
 

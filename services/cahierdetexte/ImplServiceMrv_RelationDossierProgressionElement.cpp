@@ -17,9 +17,9 @@
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {
 

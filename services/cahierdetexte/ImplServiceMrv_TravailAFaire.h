@@ -3,7 +3,7 @@
 // The service of the homework, in homework-book entries and progression folders. Main thread
 // only.
 
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

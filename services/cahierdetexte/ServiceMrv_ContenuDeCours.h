@@ -12,7 +12,7 @@
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cahierdetexte/CoursDomaine.h"
+#include "storage/tables/cahierdetexte/CoursDomaine.h"
 
 namespace calvane {
 

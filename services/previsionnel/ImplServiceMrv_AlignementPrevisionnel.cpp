@@ -14,9 +14,9 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {

@@ -3,8 +3,8 @@
 // The service of the father → child links of the forecast teaching services; a link keeps the
 // child's father, and its deletion makes the child its own father. Main thread only.
 
-#include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/relations/ServiceLienMrv.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 
 namespace calvane {
 

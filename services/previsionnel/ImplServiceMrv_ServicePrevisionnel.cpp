@@ -25,13 +25,13 @@
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_RelationServicePrevisionnelMatiereMEF.h"
-#include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ServiceMrv_RelationStructureServiceClassePrev.h"
-#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 
 namespace calvane {
 

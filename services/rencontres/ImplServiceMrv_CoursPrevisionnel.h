@@ -4,7 +4,7 @@
 // and whole-class lengths into compositions, one per kind with the counts summed. No operation
 // opens a transaction: the caller's applies. Main thread only.
 
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

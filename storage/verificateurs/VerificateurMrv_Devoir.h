@@ -22,6 +22,9 @@ class TVerificateurDevoir : public TVerificateurDevoir_Base {
  public:
   using TVerificateurDevoir_Base::TVerificateurDevoir_Base;
   const char* NomClasse() const override { return "TVerificateurDevoir"; }
+  void AjouterVerificateurs() override;
+
+  static void VerifierRelationDevoirServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 
   static void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere);
 };

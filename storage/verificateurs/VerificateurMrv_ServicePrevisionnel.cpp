@@ -9,12 +9,16 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
@@ -38,6 +42,23 @@ double Jours(const TypeDuree& ADuree) {
 double DureeTotale(const TypeServicePrevisionnel& AService) {
   return Jours(AService.DureeClasse) + Jours(AService.DureeDedoublee) +
          Jours(AService.DureeReduite);
+}
+
+bool PereActifAvecDuree(const TypeServicePrevisionnel& AService) {
+  return AService.EstPere && !AService.EstRegroupement && !AService.Desactive &&
+         DureeTotale(AService) > 0;
+}
+
+// The course of its alignment when it has one, else its own; 0 when none.
+uint32_t CoursPrevisionnelDe(TBaseXiMrv& ABase, const TypeServicePrevisionnel& AService,
+                             uint32_t ANumeroService) {
+  auto& cours = TableDeBase<TXiCoursPrevisionnel>(ABase);
+  if (AService.NumeroAlignementMatiere == 0)
+    return cours.CoursDeServiceEtAlignement(ANumeroService, 0);
+  auto& alignements = TableDeBase<TXiAlignementMatierePrevisionnel>(ABase);
+  if (!alignements.ArticleExiste(AService.NumeroAlignementMatiere)) return 0;
+  return cours.CoursDeServiceEtAlignement(
+      0, alignements.Donnees(AService.NumeroAlignementMatiere).NumeroAlignementPrev);
 }
 
 // The number of its children, as the relations list them.
@@ -130,6 +151,154 @@ class TVerificateurCoherenceAlignementDuServicePrevisionnel final
     AService.CreerAlignement(ANumeroArticle);
     return Creer<TErreur>("Correction ajout alignement pour le ServicePrevisionnel numéro " +
                           Numero(ANumeroArticle));
+  }
+};
+
+// The children of a grouping are fathers.
+class TVerificateurRegroupementServicePrevisionnel final : public TVerificationServicePrevisionnel {
+ public:
+  using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
+  const char* NomClasse() const override { return "TVerificateurRegroupementServicePrevisionnel"; }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& services = ServicesPrev(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    if (!services.Donnees(ANumeroArticle).EstRegroupement) return;
+    if (FilsNonPeres(ANumeroArticle).empty()) return;
+    AErreur = Creer<TErreur>("Un descendant du regroupement n'est pas père numéro " +
+                             Numero(ANumeroArticle));
+  }
+
+ protected:
+  TRef<IErreur> CorrigerService(IServiceServicePrevisionnel& AService, uint32_t ANumeroArticle,
+                                TOptionsVerificationArticle& AOptions) override {
+    const TRef<IServiceRelationServicesPrevisionnels> liens =
+        ServiceDeBase<IServiceRelationServicesPrevisionnels>(&FBaseXi);
+    if (!liens) {
+      AOptions.SetArret(true);
+      return CorrectionSansService("IServiceRelationServicesPrevisionnels");
+    }
+    auto& services = ServicesPrev(FBaseXi);
+    for (uint32_t fils : FilsNonPeres(ANumeroArticle)) {
+      TypeServicePrevisionnel copie = services.Donnees(fils);
+      AService.Supprimer(fils);
+      copie.EstPere = true;
+      uint32_t numeroCopie = 0;
+      AService.CreerSurModele(copie, numeroCopie);
+      if (numeroCopie == 0) continue;
+      uint32_t relation = 0;
+      liens->Creer(ANumeroArticle, numeroCopie, relation);
+      if (PereActifAvecDuree(copie)) AService.CreerFilsDePere(numeroCopie, false);
+      TypeServicePrevisionnel regroupement = services.Donnees(ANumeroArticle);
+      ++regroupement.NombreDeFils;
+      AService.ModifierSurModele(ANumeroArticle, regroupement);
+    }
+    return Creer<TErreur>("Correction descendants du regroupement numéro " +
+                          Numero(ANumeroArticle));
+  }
+
+ private:
+  // Ascending; only the children that can be read.
+  std::vector<uint32_t> FilsNonPeres(uint32_t ARegroupement) {
+    auto& services = ServicesPrev(FBaseXi);
+    std::vector<uint32_t> fils =
+        TableDeBase<TXiRelationServicesPrevisionnels>(FBaseXi).Fils(ARegroupement, false).Items();
+    std::sort(fils.begin(), fils.end());
+    std::erase_if(fils, [&](uint32_t AFils) {
+      return !services.ArticleExiste(AFils) || services.Donnees(AFils).EstPere;
+    });
+    return fils;
+  }
+};
+
+// A father carries neither alignment nor course: its children do.
+class TVerificateurCoherencetDuServicePrevisionnelPere final
+    : public TVerificationServicePrevisionnel {
+ public:
+  using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
+  const char* NomClasse() const override {
+    return "TVerificateurCoherencetDuServicePrevisionnelPere";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& services = ServicesPrev(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    const TypeServicePrevisionnel& service = services.Donnees(ANumeroArticle);
+    if (!service.EstPere) return;
+    if (service.NumeroAlignementMatiere == 0 &&
+        CoursPrevisionnelDe(FBaseXi, service, ANumeroArticle) == 0)
+      return;
+    AErreur =
+        Creer<TErreur>("Incohérence du ServicePrevisionnel père numéro " + Numero(ANumeroArticle));
+  }
+
+ protected:
+  TRef<IErreur> CorrigerService(IServiceServicePrevisionnel& AService, uint32_t ANumeroArticle,
+                                TOptionsVerificationArticle& AOptions) override {
+    auto& services = ServicesPrev(FBaseXi);
+    if (services.Donnees(ANumeroArticle).NumeroAlignementMatiere != 0) {
+      AService.DetacherDAlignement(ANumeroArticle, false);
+      AService.SupprimerAlignement(ANumeroArticle);
+    }
+    // Looked up once detached, so that an alignment's shared course stays.
+    const uint32_t cours =
+        CoursPrevisionnelDe(FBaseXi, services.Donnees(ANumeroArticle), ANumeroArticle);
+    if (cours != 0) {
+      const TRef<IServiceCoursPrevisionnel> serviceCours =
+          ServiceDeBase<IServiceCoursPrevisionnel>(&FBaseXi);
+      if (!serviceCours) {
+        AOptions.SetArret(true);
+        return CorrectionSansService("IServiceCoursPrevisionnel");
+      }
+      serviceCours->Supprimer(cours);
+    }
+    const TypeServicePrevisionnel& pere = services.Donnees(ANumeroArticle);
+    if (pere.NombreDeFils == 0 && PereActifAvecDuree(pere))
+      AService.CreerFilsDePere(ANumeroArticle, false);
+    return Creer<TErreur>("Correction pour le ServicePrevisionnel père numéro " +
+                          Numero(ANumeroArticle));
+  }
+};
+
+// A child with hours has its course.
+class TVerificateurCoursPrevisionnelDuServicePrevisionnel final
+    : public TVerificationServicePrevisionnel {
+ public:
+  using TVerificationServicePrevisionnel::TVerificationServicePrevisionnel;
+  const char* NomClasse() const override {
+    return "TVerificateurCoursPrevisionnelDuServicePrevisionnel";
+  }
+  void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+              TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto& services = ServicesPrev(FBaseXi);
+    if (!services.ArticleExiste(ANumeroArticle)) return;
+    const TypeServicePrevisionnel& service = services.Donnees(ANumeroArticle);
+    if (service.EstPere || DureeTotale(service) <= 0) return;
+    if (CoursPrevisionnelDe(FBaseXi, service, ANumeroArticle) != 0) return;
+    AErreur = Creer<TErreur>(
+        "Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel "
+        "numéro " +
+        Numero(ANumeroArticle));
+  }
+
+ protected:
+  TRef<IErreur> CorrigerService(IServiceServicePrevisionnel&, uint32_t ANumeroArticle,
+                                TOptionsVerificationArticle& AOptions) override {
+    const TRef<IServiceCoursPrevisionnel> serviceCours =
+        ServiceDeBase<IServiceCoursPrevisionnel>(&FBaseXi);
+    if (!serviceCours) {
+      AOptions.SetArret(true);
+      return CorrectionSansService("IServiceCoursPrevisionnel");
+    }
+    uint32_t cree = 0;
+    serviceCours->CreerPourService(ANumeroArticle, 0, cree);
+    return Creer<TErreur>(
+        "Correction ajout CoursPrevisionnel pour le ServicePrevisionnel "
+        "numéro " +
+        Numero(ANumeroArticle));
   }
 };
 
@@ -355,7 +524,13 @@ void TVerificateurServicePrevisionnel::AjouterVerificateurs() {
   AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(
+      std::make_unique<TVerificateurRegroupementServicePrevisionnel>(FBaseXi));
+  AjouterVerificationArticle(
       std::make_unique<TVerificateurCoherenceAlignementDuServicePrevisionnel>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCoherencetDuServicePrevisionnelPere>(FBaseXi));
+  AjouterVerificationArticle(
+      std::make_unique<TVerificateurCoursPrevisionnelDuServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(
       std::make_unique<TVerificateurNumeroServicePereServicePrevisionnel>(FBaseXi));
   AjouterVerificationArticle(

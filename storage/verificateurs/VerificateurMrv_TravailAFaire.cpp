@@ -1,11 +1,14 @@
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
+#include <exception>
 #include <memory>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -26,10 +29,19 @@ class TVerificateurTravailDansAnneeScolaire final : public TVerificationArticleM
       AErreur =
           GenerationErreurStandard("Le Travail à faire est hors année scolaire", ANumeroArticle);
   }
-  // Deleting homework takes its files and pupil links with it, which only
-  // the homework service above this layer does: the row is kept and said so.
+  // The service deletes the homework with its files and pupil links; the
+  // deleted row ends its own checks.
   void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                 TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    const TRef<IServiceTravailAFaire> service = ServiceDeBase<IServiceTravailAFaire>(&FBaseXi);
+    try {
+      if (service) {
+        service->Supprimer(ANumeroArticle, true);
+        return;
+      }
+    } catch (const std::exception&) {
+    }
     AOptions.FContinuer = false;
     AOptions.SetArret(true);
     AErreur = GenerationErreurStandard("Travail à faire non supprimé", ANumeroArticle);

@@ -9,6 +9,7 @@
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
+#include "storage/verificateurs/VerificateurMrv_DossierProgression.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
@@ -121,8 +122,17 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierTravauxAFaireHorsAnnee(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurTravailAFaire::VerifierTravauxAFaireHorsAnnee(ABase, AErreurMere);
   }
+  void VerifierDossierProgressionRacineOrdreNonAssigne(TBaseXiMrv& ABase,
+                                                       TRef<IErreur>& AErreurMere) override {
+    TVerificateurDossierProgression::VerifierDossierProgressionRacineOrdreNonAssigne(ABase,
+                                                                                     AErreurMere);
+  }
   void VerifierServiceDeDevoir(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurDevoir::VerifierServiceDeDevoir(ABase, AErreurMere);
+  }
+  void VerifierRelationDevoirServiceDeDevoir(TBaseXiMrv& ABase,
+                                             TRef<IErreur>& AErreurMere) override {
+    TVerificateurDevoir::VerifierRelationDevoirServiceDeDevoir(ABase, AErreurMere);
   }
   void VerifierSaisiesSansProfPrimaire(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurSaisiePrecision::VerifierSaisiesSansProfPrimaire(ABase, AErreurMere);
@@ -183,9 +193,7 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationDevoirServiceDeDevoir)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ABSENTE(VerifierDossierProgressionRacineOrdreNonAssigne)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)

@@ -10,7 +10,9 @@
 #include "storage/verificateurs/VerificateurMrv_CoefficientGeneral.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
 #include "storage/verificateurs/VerificateurMrv_Devoir.h"
+#include "storage/verificateurs/VerificateurMrv_DossierProgression.h"
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
+#include "storage/verificateurs/VerificateurMrv_EtablissementBase.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
 #include "storage/verificateurs/VerificateurMrv_InternetRelationActualitePublic.h"
@@ -61,8 +63,10 @@ constexpr TypeVerificationTableMrv KVerificationsBaseMrv[] = {
     &TVerificateurTableMrv::VerifierTable<TVerificateurDevoir>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurRelationDevoirService>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurTravailAFaire>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurDossierProgression>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationActualitePublic>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurInternetRelationEvenementPublic>,
+    &TVerificateurTableMrv::VerifierTable<TVerificateurEtablissementBase>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurCoefficientGeneral>,
     &TVerificateurTableMrv::VerifierTable<TVerificateurSaisiePrecision>,
 };

@@ -8,19 +8,19 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CategorieCahierDeTexte.h"
+#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/ServiceMrv_Progression.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
-#include "schooldata/cahierdetexte/ServiceMrv_ModeleTravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {
 namespace {

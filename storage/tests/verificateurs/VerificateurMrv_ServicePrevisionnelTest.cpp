@@ -10,12 +10,16 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -43,6 +47,15 @@ struct TServicePrevisionnelSeulRefus : public virtual IServiceServicePrevisionne
 
 struct TServiceStructuresClassePrevRefus : public virtual IServiceStructureClassePrev {
   CALVANE_METHODES_IServiceStructureClassePrev(CALVANE_ESSAI_REFUSER)
+};
+
+struct TServiceCoursPrevisionnelRefus : public virtual IServiceCoursPrevisionnel {
+  CALVANE_METHODES_IServiceCoursPrevisionnel(CALVANE_ESSAI_REFUSER)
+};
+
+struct TServiceRelationServicesPrevisionnelsRefus
+    : public virtual IServiceRelationServicesPrevisionnels {
+  CALVANE_METHODES_IServiceRelationServicesPrevisionnels(CALVANE_ESSAI_REFUSER)
 };
 
 #undef CALVANE_ESSAI_REFUSER
@@ -84,6 +97,24 @@ class TServicePrevisionnelTableEssai final : public TObjetInterfacable,
   }
   // The alignment is not made: the repair does not cure.
   bool FAlignementSansEffet = false;
+  void CreerSurModele(TypeServicePrevisionnel& ALigne, uint32_t& ANumeroCree) override {
+    FAppels.push_back("CreerSurModele");
+    ANumeroCree = Services().TCustomXi::Creer(&ALigne);
+    FCrees.push_back(ANumeroCree);
+  }
+  std::vector<uint32_t> FCrees;
+  void CreerFilsDePere(uint32_t AService, bool) override {
+    FAppels.push_back("CreerFilsDePere " + std::to_string(AService));
+  }
+  void DetacherDAlignement(uint32_t AService, bool) override {
+    FAppels.push_back("DetacherDAlignement " + std::to_string(AService));
+  }
+  void SupprimerAlignement(uint32_t AService) override {
+    FAppels.push_back("SupprimerAlignement " + std::to_string(AService));
+    TypeServicePrevisionnel ligne = Services().Donnees(AService);
+    ligne.NumeroAlignementMatiere = 0;
+    Services().TCustomXi::Modifier(AService, &ligne);
+  }
   void Supprimer(uint32_t AService) override {
     FAppels.push_back("Supprimer " + std::to_string(AService));
     Services().TCustomXi::Supprimer(AService);
@@ -112,12 +143,59 @@ class TServiceStructuresClassePrevEssai final : public TObjetInterfacable,
   TEcoleVerifieeEssai& FEcole;
 };
 
+// Makes and deletes forecast courses in their table.
+class TServiceCoursPrevisionnelEssai final : public TObjetInterfacable,
+                                             public TServiceCoursPrevisionnelRefus {
+  CALVANE_CLASSE(TServiceCoursPrevisionnelEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCoursPrevisionnel)
+
+ public:
+  explicit TServiceCoursPrevisionnelEssai(TEcoleVerifieeEssai& AEcole) : FEcole(AEcole) {}
+  std::vector<std::string> FAppels;
+  void CreerPourService(uint32_t AService, uint32_t AAlignement, uint32_t& ANumeroCree) override {
+    FAppels.push_back("CreerPourService " + std::to_string(AService) + " " +
+                      std::to_string(AAlignement));
+    TypeCoursPrevisionnel cours{FEcole.NouvelIdentBrut(), 0, AService, AAlignement, {}};
+    ANumeroCree = FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Creer(&cours);
+  }
+  void Supprimer(uint32_t ACours) override {
+    FAppels.push_back("Supprimer " + std::to_string(ACours));
+    FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Supprimer(ACours);
+  }
+
+ private:
+  TEcoleVerifieeEssai& FEcole;
+};
+
+// Links a father to a child in their table.
+class TServiceRelationServicesPrevisionnelsEssai final
+    : public TObjetInterfacable,
+      public TServiceRelationServicesPrevisionnelsRefus {
+  CALVANE_CLASSE(TServiceRelationServicesPrevisionnelsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationServicesPrevisionnels)
+
+ public:
+  explicit TServiceRelationServicesPrevisionnelsEssai(TEcoleVerifieeEssai& AEcole)
+      : FEcole(AEcole) {}
+  std::vector<std::pair<uint32_t, uint32_t>> FCreees;
+  void Creer(uint32_t APere, uint32_t AFils, uint32_t& ANumeroCree) override {
+    FCreees.emplace_back(APere, AFils);
+    TypeRelationServicesPrevisionnels relation{FEcole.NouvelIdentBrut(), APere, AFils};
+    ANumeroCree = FEcole.Table<TXiRelationServicesPrevisionnels>().TCustomXi::Creer(&relation);
+  }
+
+ private:
+  TEcoleVerifieeEssai& FEcole;
+};
+
 // A father of a forecast class linked to a curriculum link, and its child.
 class VerificateurServicesPrevisionnels : public testing::Test {
  protected:
-  VerificateurServicesPrevisionnels() {
+  explicit VerificateurServicesPrevisionnels(bool AAvecServiceCours = true) {
     FListe.Ajouter<IServiceServicePrevisionnel>(FFaux);
     FListe.Ajouter<IServiceStructureClassePrev>(FStructures);
+    if (AAvecServiceCours) FListe.Ajouter<IServiceCoursPrevisionnel>(FCours);
+    FListe.Ajouter<IServiceRelationServicesPrevisionnels>(FLiens);
     TypeClassePrev classe{FEcole.NouvelIdentBrut(), "3A prev", 0};
     FClassePrev = FEcole.Table<TXiClassePrev>().TCustomXi::Creer(&classe);
     for (uint32_t matiere : FEcole.Table<TXiMatiere>().ListeNumeros())
@@ -127,9 +205,17 @@ class VerificateurServicesPrevisionnels : public testing::Test {
     FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
     FFils = Service(false, FPere);
     auto& alignements = FEcole.Table<TXiAlignementMatierePrevisionnel>();
+    TypeAlignementPrevisionnel commun{FEcole.NouvelIdentBrut(), FMatiere, 0};
+    const uint32_t alignementPrev =
+        FEcole.Table<TXiAlignementPrevisionnel>().TCustomXi::Creer(&commun);
     auto alignement = alignements.NouvelArticle();
     alignement.Ident = FEcole.NouvelIdentBrut();
+    alignement.NumeroMatiere = FMatiere;
+    alignement.NumeroAlignementPrev = alignementPrev;
     FAlignement = alignements.TCustomXi::Creer(&alignement);
+    // The aligned child's hours are cut into the alignment's course.
+    TypeCoursPrevisionnel cours{FEcole.NouvelIdentBrut(), 0, 0, alignementPrev, {}};
+    FCoursAlignement = FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Creer(&cours);
     Changer(FFils, [this](TypeServicePrevisionnel& ALigne) {
       ALigne.NumeroAlignementMatiere = FAlignement;
     });
@@ -176,6 +262,10 @@ class VerificateurServicesPrevisionnels : public testing::Test {
   TRef<TServicePrevisionnelTableEssai> FFaux = Creer<TServicePrevisionnelTableEssai>(FEcole);
   TRef<TServiceStructuresClassePrevEssai> FStructures =
       Creer<TServiceStructuresClassePrevEssai>(FEcole);
+  TRef<TServiceCoursPrevisionnelEssai> FCours = Creer<TServiceCoursPrevisionnelEssai>(FEcole);
+  TRef<TServiceRelationServicesPrevisionnelsEssai> FLiens =
+      Creer<TServiceRelationServicesPrevisionnelsEssai>(FEcole);
+  uint32_t FCoursAlignement = 0;
   uint32_t FClassePrev = 0;
   uint32_t FMatiere = 0;
   uint32_t FPere = 0;
@@ -186,6 +276,7 @@ class VerificateurServicesPrevisionnels : public testing::Test {
 TEST_F(VerificateurServicesPrevisionnels, ASoundTreePassesUnchanged) {
   EXPECT_THAT(VerifierTout(), testing::Not(HasSubstr("ServicePrevisionnel")));
   EXPECT_EQ(FFaux->FAppels, std::vector<std::string>{});
+  EXPECT_EQ(FCours->FAppels, std::vector<std::string>{});
 }
 
 struct TCasDureesPrevisionnelles {
@@ -365,6 +456,147 @@ TEST_F(VerificateurServicesPrevisionnels, ThreeSplitStructuresOfAFatherKeepTheHi
                                  std::to_string(FPere)));
   EXPECT_THAT(rapport, HasSubstr("Correction StructurePrev du ServicePrevisionnel numéro " +
                                  std::to_string(FPere)));
+}
+
+TEST_F(VerificateurServicesPrevisionnels, AGroupingsChildThatIsNoFatherIsReplacedByAFatherCopy) {
+  const uint32_t regroupement = Service(true, 0);
+  Changer(regroupement, [](TypeServicePrevisionnel& ALigne) {
+    ALigne.EstRegroupement = true;
+    ALigne.DureeClasse = TypeDuree{};
+    ALigne.NombreDeFils = 2;
+  });
+  TypeRelationServicePrevisionnelMatiereMEF lien{FEcole.NouvelIdentBrut(), regroupement, 1};
+  FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
+  // The father FPere is a sound child of the grouping; the other is not a father.
+  const uint32_t enfant = Service(false, regroupement);
+  for (uint32_t fils : {FPere, enfant}) {
+    TypeRelationServicesPrevisionnels relation{FEcole.NouvelIdentBrut(), regroupement, fils};
+    FEcole.Table<TXiRelationServicesPrevisionnels>().TCustomXi::Creer(&relation);
+  }
+
+  const std::string rapport = VerifierTout();
+
+  ASSERT_EQ(FFaux->FCrees.size(), 1u);
+  const uint32_t copie = FFaux->FCrees[0];
+  EXPECT_EQ(FFaux->FAppels, (std::vector<std::string>{
+                                "Supprimer " + std::to_string(enfant), "CreerSurModele",
+                                "CreerFilsDePere " + std::to_string(copie), "ModifierSurModele"}));
+  // The table may hand the freed row number to the copy.
+  EXPECT_TRUE(Ligne(copie).EstPere);
+  EXPECT_EQ(Ligne(copie).NumeroClassePrev, FClassePrev);
+  EXPECT_EQ(FLiens->FCreees, (std::vector<std::pair<uint32_t, uint32_t>>{{regroupement, copie}}));
+  EXPECT_THAT(rapport, HasSubstr("Un descendant du regroupement n'est pas père numéro " +
+                                 std::to_string(regroupement)));
+  EXPECT_THAT(rapport, HasSubstr("Correction descendants du regroupement numéro " +
+                                 std::to_string(regroupement)));
+}
+
+struct TCasPere {
+  const char* Nom;
+  bool Aligne;
+  bool CoursPropre;
+  std::vector<std::string> Appels;  // each followed by the father's number
+  bool CoursPropreSupprime;
+};
+
+class PeresPrevisionnels : public VerificateurServicesPrevisionnels,
+                           public testing::WithParamInterface<TCasPere> {};
+
+TEST_P(PeresPrevisionnels, AFatherLosesItsAlignmentAndItsOwnCourse) {
+  const TCasPere& cas = GetParam();
+  if (cas.Aligne)
+    Changer(FPere, [this](TypeServicePrevisionnel& ALigne) {
+      ALigne.NumeroAlignementMatiere = FAlignement;
+    });
+  uint32_t coursPropre = 0;
+  if (cas.CoursPropre) {
+    TypeCoursPrevisionnel cours{FEcole.NouvelIdentBrut(), 0, FPere, 0, {}};
+    coursPropre = FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Creer(&cours);
+  }
+
+  const std::string rapport = VerifierTout();
+
+  std::vector<std::string> appels;
+  for (const std::string& appel : cas.Appels) appels.push_back(appel + std::to_string(FPere));
+  EXPECT_EQ(FFaux->FAppels, appels);
+  EXPECT_EQ(Ligne(FPere).NumeroAlignementMatiere, 0u);
+  auto& cours = FEcole.Table<TXiCoursPrevisionnel>();
+  // The alignment's course is its other services' too.
+  EXPECT_TRUE(cours.ArticleExiste(FCoursAlignement));
+  EXPECT_EQ(FCours->FAppels,
+            cas.CoursPropreSupprime
+                ? std::vector<std::string>{"Supprimer " + std::to_string(coursPropre)}
+                : std::vector<std::string>{});
+  if (cas.CoursPropre) EXPECT_EQ(cours.ArticleExiste(coursPropre), !cas.CoursPropreSupprime);
+  EXPECT_THAT(rapport,
+              HasSubstr("Incohérence du ServicePrevisionnel père numéro " + std::to_string(FPere)));
+  EXPECT_THAT(rapport, HasSubstr("Correction pour le ServicePrevisionnel père numéro " +
+                                 std::to_string(FPere)));
+  EXPECT_TRUE(FEcole.Table<TXiServicePrevisionnel>().ArticleExiste(FPere));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PeresPrevisionnels,
+    testing::Values(
+        TCasPere{"Aligned", true, false, {"DetacherDAlignement ", "SupprimerAlignement "}, false},
+        TCasPere{"WithItsOwnCourse", false, true, {}, true},
+        TCasPere{"AlignedWithItsOwnCourse",
+                 true,
+                 true,
+                 {"DetacherDAlignement ", "SupprimerAlignement "},
+                 true}),
+    [](const testing::TestParamInfo<TCasPere>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(VerificateurServicesPrevisionnels,
+       AChildlessFatherWithHoursGetsItsChildrenOnceItsCourseIsGone) {
+  const uint32_t seul = Service(true, 0);
+  TypeRelationServicePrevisionnelMatiereMEF lien{FEcole.NouvelIdentBrut(), seul, 1};
+  FEcole.Table<TXiRelationServicePrevisionnelMatiereMEF>().TCustomXi::Creer(&lien);
+  TypeCoursPrevisionnel cours{FEcole.NouvelIdentBrut(), 0, seul, 0, {}};
+  const uint32_t coursPropre = FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Creer(&cours);
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_EQ(FFaux->FAppels, std::vector<std::string>{"CreerFilsDePere " + std::to_string(seul)});
+  EXPECT_EQ(FCours->FAppels, std::vector<std::string>{"Supprimer " + std::to_string(coursPropre)});
+  EXPECT_THAT(rapport, HasSubstr("Correction pour le ServicePrevisionnel père numéro " +
+                                 std::to_string(seul)));
+}
+
+TEST_F(VerificateurServicesPrevisionnels, ADisabledChildWithoutAlignmentStillGetsItsCourse) {
+  Changer(FFils, [](TypeServicePrevisionnel& ALigne) {
+    ALigne.NumeroAlignementMatiere = 0;
+    ALigne.Desactive = true;
+  });
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_EQ(FFaux->FAppels, std::vector<std::string>{});
+  EXPECT_EQ(FCours->FAppels,
+            std::vector<std::string>{"CreerPourService " + std::to_string(FFils) + " 0"});
+  EXPECT_NE(FEcole.Table<TXiCoursPrevisionnel>().CoursDeServiceEtAlignement(FFils, 0), 0u);
+  EXPECT_THAT(rapport, testing::Not(HasSubstr("alignement")));
+  EXPECT_THAT(rapport, HasSubstr("Incohérence, pas de CoursPrevisionnel pour le "
+                                 "ServicePrevisionnel numéro " +
+                                 std::to_string(FFils)));
+  EXPECT_THAT(rapport, HasSubstr("Correction ajout CoursPrevisionnel pour le "
+                                 "ServicePrevisionnel numéro " +
+                                 std::to_string(FFils)));
+}
+
+class SansServiceCoursPrevisionnel : public VerificateurServicesPrevisionnels {
+ protected:
+  SansServiceCoursPrevisionnel() : VerificateurServicesPrevisionnels(false) {}
+};
+
+TEST_F(SansServiceCoursPrevisionnel, TheChildStaysAndItIsSaid) {
+  FEcole.Table<TXiCoursPrevisionnel>().TCustomXi::Supprimer(FCoursAlignement);
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_TRUE(FEcole.Table<TXiServicePrevisionnel>().ArticleExiste(FFils));
+  EXPECT_THAT(rapport, HasSubstr("Correction impossible : service IServiceCoursPrevisionnel "
+                                 "absent"));
 }
 
 }  // namespace

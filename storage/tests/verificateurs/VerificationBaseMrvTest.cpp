@@ -314,6 +314,11 @@ const std::vector<TFaute>& Fautes() {
                A.NumeroDevoir = devoir;
                A.NumeroService = etranger;
              });
+         // An assessment is always linked to its own service.
+         Rangee<TXiRelationDevoirService>(AEcole, [&](TypeRelationDevoirService& A) {
+           A.NumeroDevoir = devoir;
+           A.NumeroService = propre;
+         });
          return std::pair{
              ">TXiRelationDevoirService>" + std::to_string(lien) +
                  "> NumeroService incohérent\r\nSuppression article effectuée",

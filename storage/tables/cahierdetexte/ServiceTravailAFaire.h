@@ -12,7 +12,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cahierdetexte/CoursDomaine.h"
+#include "storage/tables/cahierdetexte/CoursDomaine.h"
 
 namespace calvane {
 

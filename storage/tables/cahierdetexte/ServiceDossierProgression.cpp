@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_DossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

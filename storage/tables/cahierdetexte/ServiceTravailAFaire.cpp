@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -1,4 +1,4 @@
-#include "services/rencontres/ServiceMrv_CoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

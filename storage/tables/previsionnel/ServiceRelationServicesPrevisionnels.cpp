@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_RelationServicesPrevisionnels.h"
+#include "storage/tables/previsionnel/ServiceRelationServicesPrevisionnels.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 
