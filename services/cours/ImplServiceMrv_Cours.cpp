@@ -211,6 +211,34 @@ std::vector<uint32_t> TAPICoursNormal::Dupliquer(const std::vector<uint32_t>& AL
       ListeDeCreation);
 }
 
+uint32_t TAPICoursNormal::DupliquerUniqueSelon(const char* ANomOperation, uint32_t ACours,
+                                               const TypeDomaine& ADomaine, uint32_t ADuree,
+                                               TypeModeDuplicationCours AMode) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&]() -> uint32_t {
+        const std::vector<uint32_t> copies =
+            ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+                ->Dupliquer({ACours}, 0, ADomaine, ADuree, AMode);
+        if (copies.size() > 1)
+          throw ETropCoursCrees(copies, std::string(ANomOperation) +
+                                            " a anormalement créé plus d'un cours");
+        return copies.empty() ? 0 : copies.front();
+      },
+      ListeDeCree);
+}
+
+uint32_t TAPICoursNormal::DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                          uint32_t ADuree, bool ASansLesSalles) {
+  return DupliquerUniqueSelon("TAPICoursNormal.DupliquerUnique", ACours, ADomaine, ADuree,
+                              ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
+}
+
+uint32_t TAPICoursNormal::DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) {
+  return DupliquerUniqueSelon("TAPICoursNormal.DupliquerCoursEnSimple", ACours, ADomaine, 0,
+                              dupDupliquerEnSimple);
+}
+
 std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
                                                          const TypeDomaine& ADomaine) {
   return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {

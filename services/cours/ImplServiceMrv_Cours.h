@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/services/ServiceBase.h"
@@ -105,6 +106,9 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
                                   const TypeDomaine& ADomaine, bool ASansLesSalles) override;
   std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) override;
+  uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
+                           bool ASansLesSalles) override;
+  uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;
@@ -197,6 +201,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   // case.
   template <class F>
   auto SousVerrousCompactageEtFairePlace(F&& AOperation) -> decltype(AOperation());
+  // A duplication of one course meant to make one copy: the copy, 0 when none.
+  uint32_t DupliquerUniqueSelon(const char* ANomOperation, uint32_t ACours,
+                                const TypeDomaine& ADomaine, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode);
 
   uint32_t FIdentifiantConnexionVuDuServeur = 0;
 };

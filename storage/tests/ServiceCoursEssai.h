@@ -60,6 +60,12 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override {
     NonAttendu("DupliquerPermuter");
   }
+  uint32_t DupliquerUnique(uint32_t, const TypeDomaine&, uint32_t, bool) override {
+    NonAttendu("DupliquerUnique");
+  }
+  uint32_t DupliquerCoursEnSimple(uint32_t, const TypeDomaine&) override {
+    NonAttendu("DupliquerCoursEnSimple");
+  }
   TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
                                  const TypeDomaine&, uint32_t) override {
     NonAttendu("ModifierSite");

@@ -593,6 +593,70 @@ TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationIts
                             Api("ApresModification", FCours1)}));
 }
 
+TEST_F(APICoursNormal, ASingleDuplicationAnswersItsOneCopyAndAnnouncesIt) {
+  const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
+  const std::string modele = std::to_string(FCours1);
+  struct Cas {
+    std::function<uint32_t(IServiceCours&)> Appel;
+    std::string Delegue;
+  };
+  const std::vector<Cas> cas = {
+      {[&](IServiceCours& ACours) { return ACours.DupliquerUnique(FCours1, Semaines(1, 10), 3, true); },
+       "Dupliquer " + modele + " pere 0 duree 3 mode " +
+           std::to_string(dupCreerSurModeleSansLesSalles)},
+      {[&](IServiceCours& ACours) {
+         return ACours.DupliquerUnique(FCours1, Semaines(1, 10), 0, false);
+       },
+       "Dupliquer " + modele + " pere 0 duree 0 mode " + std::to_string(dupCreerSurModele)},
+      {[&](IServiceCours& ACours) {
+         return ACours.DupliquerCoursEnSimple(FCours1, Semaines(1, 10));
+       },
+       "Dupliquer " + modele + " pere 0 duree 0 mode " + std::to_string(dupDupliquerEnSimple)},
+  };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Delegue);
+    FTrace.clear();
+    FDirects->Crees = {copie};
+    EXPECT_EQ(c.Appel(*FCours), copie);
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", c.Delegue, "MONO OFF", Api("ApresCreation", copie)}));
+    FTrace.clear();
+    FDirects->Crees = {};
+    EXPECT_EQ(c.Appel(*FCours), 0u);
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", c.Delegue, "MONO OFF"}));
+  }
+}
+
+TEST_F(APICoursNormal, ASingleDuplicationThatMadeSeveralCopiesRaisesWithAllOfThem) {
+  const uint32_t premiere = FEssai.NouveauCours(6, Semaines(1, 10));
+  const uint32_t seconde = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {premiere, seconde};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  struct Cas {
+    std::function<void()> Appel;
+    std::string Message;
+  };
+  const std::vector<Cas> cas = {
+      {[&] { FCours->DupliquerUnique(FCours1, Semaines(1, 10), 0, false); },
+       "TAPICoursNormal.DupliquerUnique a anormalement créé plus d'un cours"},
+      {[&] { FCours->DupliquerCoursEnSimple(FCours1, Semaines(1, 10)); },
+       "TAPICoursNormal.DupliquerCoursEnSimple a anormalement créé plus d'un cours"},
+  };
+  for (const Cas& c : cas) {
+    FTrace.clear();
+    try {
+      c.Appel();
+      ADD_FAILURE() << "no exception for " << c.Message;
+    } catch (const ETropCoursCrees& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+      EXPECT_EQ(e.ListeCours(), (std::vector<uint32_t>{premiere, seconde}));
+    }
+    // The after step still runs, with no course to announce.
+    ASSERT_EQ(FTrace.size(), 3u);
+    EXPECT_EQ(FTrace.back(), "MONO OFF");
+  }
+}
+
 TEST_F(APICoursNormal, ACreationPerResourceCreatesOnceForEachResourceInOrder) {
   FDirects->Crees = {};
   EXPECT_TRUE(FCours

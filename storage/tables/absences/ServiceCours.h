@@ -203,6 +203,11 @@ struct IServiceCours : virtual IInterface {
                                           const TypeDomaine& ADomaine, bool ASansLesSalles) = 0;
   // The father, then each copy of it whose children take the pupils one teacher further.
   virtual std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+  // The one copy of the course, 0 when none; ETropCoursCrees when several were made.
+  virtual uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
+                                   bool ASansLesSalles) = 0;
+  // The one simple copy of the course (a father's copy has no children), 0 when none.
+  virtual uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
 
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
