@@ -8,6 +8,7 @@
 #include "services/cours/CrochetApiCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -245,6 +246,72 @@ std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
     return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
         ->DupliquerPermuter(ACours, ADomaine);
   });
+}
+
+void TAPICoursNormal::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf,
+                                                   uint32_t AMatiere) {
+  TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->ModifierMatiereProfDansCours(ACours, AProf, AMatiere);
+  });
+}
+
+TypeRefus TAPICoursNormal::DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                                            uint32_t ANoGroupeRemplace,
+                                            uint32_t& ANoGroupeRemplacant,
+                                            const std::string& ANouveauNom,
+                                            bool AGroupeCreeDansZAV) {
+  return TCrochetApiCours(Base()).Encadrer({ANoCours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->DifferencierGaev(ADateEffet, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant,
+                           ANouveauNom, AGroupeCreeDansZAV);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                                          const std::vector<uint32_t>& ANosCours) {
+  return TCrochetApiCours(Base()).Encadrer(ANosCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->AjouterProfsPrincipaux(ADateEffet, ANosCours);
+  });
+}
+
+TypeRefus TAPICoursNormal::AncrerSeancesPere(uint32_t ACours, bool AAncrer) {
+  return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+        ->AncrerSeancesPere(ACours, AAncrer);
+  });
+}
+
+uint32_t TAPICoursNormal::DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+            ->DupliquerFils(ADateEffet, ACoursFils);
+      },
+      ListeDeCree);
+}
+
+TypeRefusMultiple TAPICoursNormal::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                                       const std::vector<uint32_t>& AListeCoursPeres,
+                                                       bool AAutoriserDepose,
+                                                       const TypeDomaine& ADomaine) {
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCoursPeres, cNotifModification, [&] {
+    TypeRefusMultiple refus =
+        ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+            ->CoursPeresEnSimples(ADateEffet, AListeCoursPeres, AAutoriserDepose, ADomaine);
+    crochet.NotifierRessourcesDesCours(AListeCoursPeres, TypeDomaine::Plein());
+    return refus;
+  });
+}
+
+TypeRefus TAPICoursNormal::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                               uint32_t ACoursPere, bool AAutoriserDepose,
+                                               const TypeDomaine& ADomaine) {
+  return RefusDeRefusMultiple(CoursPeresEnSimples(ADateEffet, std::vector<uint32_t>{ACoursPere},
+                                                  AAutoriserDepose, ADomaine));
 }
 
 TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet,

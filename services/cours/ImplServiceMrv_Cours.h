@@ -9,6 +9,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "services/cours/ServiceMrv_Cours_Direct.h"
@@ -109,6 +110,20 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
                            bool ASansLesSalles) override;
   uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) override;
+  void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override;
+  TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                             uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                             const std::string& ANouveauNom, bool AGroupeCreeDansZAV) override;
+  TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                           const std::vector<uint32_t>& ANosCours) override;
+  TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) override;
+  uint32_t DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) override;
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                        const std::vector<uint32_t>& AListeCoursPeres,
+                                        bool AAutoriserDepose,
+                                        const TypeDomaine& ADomaine) override;
+  TypeRefus CoursPeresEnSimples(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                                bool AAutoriserDepose, const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;

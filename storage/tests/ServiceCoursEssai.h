@@ -66,6 +66,27 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   uint32_t DupliquerCoursEnSimple(uint32_t, const TypeDomaine&) override {
     NonAttendu("DupliquerCoursEnSimple");
   }
+  void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
+    NonAttendu("ModifierMatiereProfDansCours");
+  }
+  TypeRefus DifferencierGaev(const TypeDateEffet&, uint32_t, uint32_t, uint32_t&,
+                             const std::string&, bool) override {
+    NonAttendu("DifferencierGaev");
+  }
+  TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet&,
+                                           const std::vector<uint32_t>&) override {
+    NonAttendu("AjouterProfsPrincipaux");
+  }
+  TypeRefus AncrerSeancesPere(uint32_t, bool) override { NonAttendu("AncrerSeancesPere"); }
+  uint32_t DupliquerFils(const TypeDateEffet&, uint32_t) override { NonAttendu("DupliquerFils"); }
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet&, const std::vector<uint32_t>&, bool,
+                                        const TypeDomaine&) override {
+    NonAttendu("CoursPeresEnSimples");
+  }
+  TypeRefus CoursPeresEnSimples(const TypeDateEffet&, uint32_t, bool,
+                                const TypeDomaine&) override {
+    NonAttendu("CoursPeresEnSimples");
+  }
   TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
                                  const TypeDomaine&, uint32_t) override {
     NonAttendu("ModifierSite");

@@ -174,8 +174,6 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
     return {};
   }
   std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override { return {}; }
-  uint32_t DupliquerUnique(uint32_t, const TypeDomaine&, uint32_t, bool) override { return 0; }
-  uint32_t DupliquerCoursEnSimple(uint32_t, const TypeDomaine&) override { return 0; }
   TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
     return {};
   }

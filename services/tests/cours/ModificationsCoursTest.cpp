@@ -432,6 +432,24 @@ TEST_F(ModificationsCours, ADeletionOnWeeksKeepsTheOtherWeeksOfTheCourse) {
   }
 }
 
+// A father's one copy brings its children along and stays the only course answered; as simple,
+// it comes alone.
+TEST_F(ModificationsCours, AFathersSingleCopyIsOneCourseWithOrWithoutItsChildren) {
+  uint32_t filsAB = 0, filsA = 0;
+  const uint32_t pere = PereAvecFils(filsAB, filsA);
+  const uint32_t copie = FCours->DupliquerUnique(pere, SemainesBaseXiMrv(1, 10), 0, false);
+  ASSERT_NE(copie, 0u);
+  EXPECT_NE(copie, pere);
+  EXPECT_EQ(Article(copie).Parente, CoursPere);
+  EXPECT_EQ(Cours().NumerosCoursFils(copie).size(), 2u);
+  const int32_t avant = Cours().NombreArticles();
+  const uint32_t simple = FCours->DupliquerCoursEnSimple(pere, SemainesBaseXiMrv(1, 10));
+  ASSERT_NE(simple, 0u);
+  EXPECT_EQ(Article(simple).Parente, CoursSimple);
+  EXPECT_EQ(Cours().NombreArticles(), avant + 1);
+  EXPECT_EQ(Cours().NumerosCoursFils(pere), (std::vector<uint32_t>{filsAB, filsA}));
+}
+
 // A child is deleted from the part of its father on the weeks; the father's other part keeps
 // both children.
 TEST_F(ModificationsCours, AChildDeletedOnWeeksLeavesItsFatherAndItOnTheOtherWeeks) {

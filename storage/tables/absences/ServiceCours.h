@@ -4,6 +4,7 @@
 // course operation asked for in this process enters here. Reached in the same process only.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -208,6 +209,24 @@ struct IServiceCours : virtual IInterface {
                                    bool ASansLesSalles) = 0;
   // The one simple copy of the course (a father's copy has no children), 0 when none.
   virtual uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+
+  // Resources and family of courses: each course is announced before and after.
+  virtual void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) = 0;
+  virtual TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                                     uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                                     const std::string& ANouveauNom, bool AGroupeCreeDansZAV) = 0;
+  virtual TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                                   const std::vector<uint32_t>& ANosCours) = 0;
+  virtual TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) = 0;
+  // The copy of the child, announced after only.
+  virtual uint32_t DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) = 0;
+  // The fathers' children become simple courses; their resources are announced after.
+  virtual TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                                const std::vector<uint32_t>& AListeCoursPeres,
+                                                bool AAutoriserDepose,
+                                                const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefus CoursPeresEnSimples(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                                        bool AAutoriserDepose, const TypeDomaine& ADomaine) = 0;
 
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
