@@ -554,6 +554,32 @@ std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
   });
 }
 
+TypeRefusMultiple TAPICoursNormal::ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                                   const std::vector<uint32_t>& AListeCours,
+                                                   const TypeDomaine& ADomainePotentielAjoute,
+                                                   const TypeDomaine& ADomainePotentielEnleve,
+                                                   uint32_t ACalendrier,
+                                                   TypeModeModifDomaine AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+        ->ModifierDomaine(ADateEffet, AListeCours, ADomainePotentielAjoute,
+                          ADomainePotentielEnleve, ACalendrier, AMode);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                           const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                           TypeModeModifDomaine AMode) {
+  // A number without a row is left to the list form, which refuses it at its position.
+  TypeCours article;
+  TypeDomaine potentiel;
+  if (TableDeBase<TXiCours>(Base()).LireArticleSiExistant(ACours, article))
+    potentiel = article.DomainePotentiel;
+  return RefusDeRefusMultiple(ModifierDomaine(ADateEffet, std::vector<uint32_t>{ACours},
+                                              ADomaine - potentiel, potentiel - ADomaine,
+                                              ACalendrier, AMode));
+}
+
 bool TAPICoursNormal::DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
                                         const TypeDomaine& ADomaine) {
   if (ADomaine == TypeDomaine::Plein()) return false;

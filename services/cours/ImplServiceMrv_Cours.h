@@ -166,6 +166,14 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                                   bool AForcerSuppressionSubstituts) override;
   TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                         uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours,
+                                    const TypeDomaine& ADomainePotentielAjoute,
+                                    const TypeDomaine& ADomainePotentielEnleve,
+                                    uint32_t ACalendrier, TypeModeModifDomaine AMode) override;
+  TypeRefus ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                            const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                            TypeModeModifDomaine AMode) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,

@@ -66,6 +66,15 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   uint32_t DupliquerCoursEnSimple(uint32_t, const TypeDomaine&) override {
     NonAttendu("DupliquerCoursEnSimple");
   }
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                    TypeModeModifDomaine) override {
+    NonAttendu("ModifierDomaine");
+  }
+  TypeRefus ModifierDomaine(const TypeDateEffet&, uint32_t, const TypeDomaine&, uint32_t,
+                            TypeModeModifDomaine) override {
+    NonAttendu("ModifierDomaine");
+  }
   void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
     NonAttendu("ModifierMatiereProfDansCours");
   }

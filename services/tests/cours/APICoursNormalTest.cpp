@@ -280,10 +280,12 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
           AProteges.ToString());
     return Refus;
   }
-  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
-                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
-                                    TypeModeModifDomaine) override {
-    return {};
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
+                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
+                                    uint32_t ACalendrier, TypeModeModifDomaine) override {
+    Noter("ModifierDomaine " + Liste(AListe) + " +" + AAjoute.ToString() + " -" +
+          AEnleve.ToString() + " " + std::to_string(ACalendrier));
+    return Refus;
   }
   void ActiverViolations(TypeOptionViolation) override {}
   void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
@@ -586,6 +588,11 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
       {[&] { FCours->AjouterProfsPrincipaux(depuis, {FCours1}); }, "AjouterProfsPrincipaux " + un,
        true},
       {[&] { FCours->AncrerSeancesPere(FCours1, true); }, "AncrerSeancesPere " + un + " 1", true},
+      // The one-course form asks for the weeks that differ from the potential ones, 1 to 52.
+      {[&] { FCours->ModifierDomaine(depuis, FCours1, Semaines(40, 52), 2, cModifDomaineToutesContraintes); },
+       "ModifierDomaine " + un + " +" + TypeDomaine().ToString() + " -" +
+           Semaines(1, 39).ToString() + " 2",
+       true},
   };
   const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
   for (const Cas& c : cas) {

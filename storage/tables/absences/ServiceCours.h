@@ -114,6 +114,16 @@ struct IServiceCours : virtual IInterface {
   // One new course per listed course, 0 where nothing was split.
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
+  // Potential weeks added to and removed from the courses, with their calendar (0 keeps it).
+  virtual TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomainePotentielAjoute,
+                                            const TypeDomaine& ADomainePotentielEnleve,
+                                            uint32_t ACalendrier, TypeModeModifDomaine AMode) = 0;
+  // The course's potential weeks become ADomaine.
+  virtual TypeRefus ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                    TypeModeModifDomaine AMode) = 0;
   // Whether one listed course has a potential week outside ADomaine.
   virtual bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
                                  const TypeDomaine& ADomaine) = 0;
