@@ -8,6 +8,7 @@
 #include "services/cours/CrochetApiCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -211,12 +212,106 @@ std::vector<uint32_t> TAPICoursNormal::Dupliquer(const std::vector<uint32_t>& AL
       ListeDeCreation);
 }
 
+uint32_t TAPICoursNormal::DupliquerUniqueSelon(const char* ANomOperation, uint32_t ACours,
+                                               const TypeDomaine& ADomaine, uint32_t ADuree,
+                                               TypeModeDuplicationCours AMode) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&]() -> uint32_t {
+        const std::vector<uint32_t> copies =
+            ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+                ->Dupliquer({ACours}, 0, ADomaine, ADuree, AMode);
+        if (copies.size() > 1)
+          throw ETropCoursCrees(copies, std::string(ANomOperation) +
+                                            " a anormalement créé plus d'un cours");
+        return copies.empty() ? 0 : copies.front();
+      },
+      ListeDeCree);
+}
+
+uint32_t TAPICoursNormal::DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                          uint32_t ADuree, bool ASansLesSalles) {
+  return DupliquerUniqueSelon("TAPICoursNormal.DupliquerUnique", ACours, ADomaine, ADuree,
+                              ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
+}
+
+uint32_t TAPICoursNormal::DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) {
+  return DupliquerUniqueSelon("TAPICoursNormal.DupliquerCoursEnSimple", ACours, ADomaine, 0,
+                              dupDupliquerEnSimple);
+}
+
 std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
                                                          const TypeDomaine& ADomaine) {
   return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
     return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
         ->DupliquerPermuter(ACours, ADomaine);
   });
+}
+
+void TAPICoursNormal::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf,
+                                                   uint32_t AMatiere) {
+  TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->ModifierMatiereProfDansCours(ACours, AProf, AMatiere);
+  });
+}
+
+TypeRefus TAPICoursNormal::DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                                            uint32_t ANoGroupeRemplace,
+                                            uint32_t& ANoGroupeRemplacant,
+                                            const std::string& ANouveauNom,
+                                            bool AGroupeCreeDansZAV) {
+  return TCrochetApiCours(Base()).Encadrer({ANoCours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->DifferencierGaev(ADateEffet, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant,
+                           ANouveauNom, AGroupeCreeDansZAV);
+  });
+}
+
+TypeRefusMultiple TAPICoursNormal::AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                                          const std::vector<uint32_t>& ANosCours) {
+  return TCrochetApiCours(Base()).Encadrer(ANosCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceRessourceCoursDirect>(ListeProxies())
+        ->AjouterProfsPrincipaux(ADateEffet, ANosCours);
+  });
+}
+
+TypeRefus TAPICoursNormal::AncrerSeancesPere(uint32_t ACours, bool AAncrer) {
+  return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+        ->AncrerSeancesPere(ACours, AAncrer);
+  });
+}
+
+uint32_t TAPICoursNormal::DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) {
+  return TCrochetApiCours(Base()).EncadrerVers(
+      {}, cNotifCreation,
+      [&] {
+        return ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+            ->DupliquerFils(ADateEffet, ACoursFils);
+      },
+      ListeDeCree);
+}
+
+TypeRefusMultiple TAPICoursNormal::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                                       const std::vector<uint32_t>& AListeCoursPeres,
+                                                       bool AAutoriserDepose,
+                                                       const TypeDomaine& ADomaine) {
+  TCrochetApiCours crochet(Base());
+  return crochet.Encadrer(AListeCoursPeres, cNotifModification, [&] {
+    TypeRefusMultiple refus =
+        ServiceDirectDeFacade<IServiceParenteCoursDirect>(ListeProxies())
+            ->CoursPeresEnSimples(ADateEffet, AListeCoursPeres, AAutoriserDepose, ADomaine);
+    crochet.NotifierRessourcesDesCours(AListeCoursPeres, TypeDomaine::Plein());
+    return refus;
+  });
+}
+
+TypeRefus TAPICoursNormal::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                               uint32_t ACoursPere, bool AAutoriserDepose,
+                                               const TypeDomaine& ADomaine) {
+  return RefusDeRefusMultiple(CoursPeresEnSimples(ADateEffet, std::vector<uint32_t>{ACoursPere},
+                                                  AAutoriserDepose, ADomaine));
 }
 
 TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet,
@@ -457,6 +552,32 @@ std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
     return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
         ->FractionnerPlusieursCours(ATableauCours, ANumeroPeriodeFraction);
   });
+}
+
+TypeRefusMultiple TAPICoursNormal::ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                                   const std::vector<uint32_t>& AListeCours,
+                                                   const TypeDomaine& ADomainePotentielAjoute,
+                                                   const TypeDomaine& ADomainePotentielEnleve,
+                                                   uint32_t ACalendrier,
+                                                   TypeModeModifDomaine AMode) {
+  return TCrochetApiCours(Base()).Encadrer(AListeCours, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+        ->ModifierDomaine(ADateEffet, AListeCours, ADomainePotentielAjoute,
+                          ADomainePotentielEnleve, ACalendrier, AMode);
+  });
+}
+
+TypeRefus TAPICoursNormal::ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                           const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                           TypeModeModifDomaine AMode) {
+  // A number without a row is left to the list form, which refuses it at its position.
+  TypeCours article;
+  TypeDomaine potentiel;
+  if (TableDeBase<TXiCours>(Base()).LireArticleSiExistant(ACours, article))
+    potentiel = article.DomainePotentiel;
+  return RefusDeRefusMultiple(ModifierDomaine(ADateEffet, std::vector<uint32_t>{ACours},
+                                              ADomaine - potentiel, potentiel - ADomaine,
+                                              ACalendrier, AMode));
 }
 
 bool TAPICoursNormal::DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,

@@ -9,8 +9,10 @@
 // Main thread only.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "transport/services/ServiceBase.h"
@@ -105,6 +107,23 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   std::vector<uint32_t> Dupliquer(const std::vector<uint32_t>& AListeCoursModeles,
                                   const TypeDomaine& ADomaine, bool ASansLesSalles) override;
   std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) override;
+  uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
+                           bool ASansLesSalles) override;
+  uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) override;
+  void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override;
+  TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                             uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                             const std::string& ANouveauNom, bool AGroupeCreeDansZAV) override;
+  TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                           const std::vector<uint32_t>& ANosCours) override;
+  TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) override;
+  uint32_t DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) override;
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                        const std::vector<uint32_t>& AListeCoursPeres,
+                                        bool AAutoriserDepose,
+                                        const TypeDomaine& ADomaine) override;
+  TypeRefus CoursPeresEnSimples(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                                bool AAutoriserDepose, const TypeDomaine& ADomaine) override;
   TypeRefusMultiple ModifierStatutExportationSTS(const std::vector<uint32_t>& AListeCours,
                                                  TypeStatutExportationSTSWEB AValeur,
                                                  const TypeDomaine& ADomaine) override;
@@ -147,6 +166,14 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
                                                   bool AForcerSuppressionSubstituts) override;
   TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                         uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                    const std::vector<uint32_t>& AListeCours,
+                                    const TypeDomaine& ADomainePotentielAjoute,
+                                    const TypeDomaine& ADomainePotentielEnleve,
+                                    uint32_t ACalendrier, TypeModeModifDomaine AMode) override;
+  TypeRefus ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                            const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                            TypeModeModifDomaine AMode) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
@@ -197,6 +224,10 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   // case.
   template <class F>
   auto SousVerrousCompactageEtFairePlace(F&& AOperation) -> decltype(AOperation());
+  // A duplication of one course meant to make one copy: the copy, 0 when none.
+  uint32_t DupliquerUniqueSelon(const char* ANomOperation, uint32_t ACours,
+                                const TypeDomaine& ADomaine, uint32_t ADuree,
+                                TypeModeDuplicationCours AMode);
 
   uint32_t FIdentifiantConnexionVuDuServeur = 0;
 };

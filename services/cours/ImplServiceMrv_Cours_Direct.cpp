@@ -246,25 +246,40 @@ TypeRefusMultiple TServiceCoursDirect::Supprimer(const TypeDateEffet& ADateEffet
 TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
                                                            const std::vector<uint32_t>& AListeCours,
                                                            const TypeDomaine& ADomaine) {
+  VerrouillerCompactage(1, {}, 0);
   TypeRefusMultiple refus;
-  for (size_t position = 0; position < AListeCours.size(); ++position) {
-    const auto rang = static_cast<int32_t>(position);
-    TypeCours cours;
-    if (!LireCoursSiExistant(AListeCours[position], cours)) {
-      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
-      continue;
-    }
-    // Splitting the other weeks off a course is not done here yet: only a course that
-    // lies wholly inside the weeks is deleted.
-    TypeCours pere;
-    LireCours(cours.NumeroCoursPere, pere);
-    if (!(pere.DomainePotentiel <= ADomaine)) {
-      AjouterRefus(refus, CODE_REFUS_FRACTIONNEMENT, rang);
-      continue;
-    }
-    const TypeRefusMultiple suppression = Supprimer(ADateEffet, {AListeCours[position]}, {});
-    for (const TypeItemRefusMultiple& item : suppression) AjouterRefus(refus, item.CodeRefus, rang);
+  try {
+    refus = EnTransactionCours([&] {
+      TypeRefusMultiple resultat;
+      for (size_t position = 0; position < AListeCours.size(); ++position) {
+        const auto rang = static_cast<int32_t>(position);
+        const uint32_t numero = AListeCours[position];
+        TypeCours cours;
+        if (!LireCoursSiExistant(numero, cours)) {
+          AjouterRefus(resultat, CODE_REFUS_COURS_INEXISTANT, rang);
+          continue;
+        }
+        // A course with none of the weeks has nothing to lose: deleting it would take
+        // weeks that were not asked.
+        TypeCours pere;
+        LireCours(cours.NumeroCoursPere, pere);
+        if (pere.DomainePotentiel.EstDisjoint(ADomaine)) continue;
+        // The father keeps the weeks to delete, a new course the others.
+        uint32_t cree = 0;
+        if (!Fractionner(cours.NumeroCoursPere, ADomaine, cModeManuel, cree).Vide()) {
+          AjouterRefus(resultat, CODE_REFUS_FRACTIONNEMENT, rang);
+          continue;
+        }
+        for (const TypeItemRefusMultiple& item : Supprimer(ADateEffet, {numero}, {}))
+          AjouterRefus(resultat, item.CodeRefus, rang);
+      }
+      return resultat;
+    });
+  } catch (...) {
+    VerrouillerCompactage(-1, {}, 0);
+    throw;
   }
+  VerrouillerCompactage(-1, {}, 0);
   return refus;
 }
 

@@ -37,6 +37,7 @@ void EnregistrerClassesExceptionsServices() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionMauvaisGenreDeRessource>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionFichierExistant>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<ETropCoursCrees>();
 }
 
 }  // namespace calvane

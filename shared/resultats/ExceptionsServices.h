@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/RuzException.h"
@@ -63,6 +65,21 @@ class EErreurAnormale : public EExceptionSerialisable {
   CALVANE_EXCEPTION_SERIALISABLE(EErreurAnormale, EExceptionSerialisable)
  public:
   using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+// An operation meant to create one course created several. The courses stay created; their
+// numbers stay with the exception on this side, only the message goes over the link.
+class ETropCoursCrees : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(ETropCoursCrees, EExceptionSerialisable)
+ public:
+  ETropCoursCrees() = default;
+  ETropCoursCrees(std::vector<uint32_t> AListeCours, std::string AMessage)
+      : EExceptionSerialisable(std::move(AMessage)), FListeCours(std::move(AListeCours)) {}
+
+  const std::vector<uint32_t>& ListeCours() const { return FListeCours; }
+
+ private:
+  std::vector<uint32_t> FListeCours;
 };
 
 class TExceptionMauvaisGenreDeRessource : public EExceptionSerialisable {

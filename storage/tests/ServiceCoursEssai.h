@@ -60,6 +60,42 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   std::vector<uint32_t> DupliquerPermuter(uint32_t, const TypeDomaine&) override {
     NonAttendu("DupliquerPermuter");
   }
+  uint32_t DupliquerUnique(uint32_t, const TypeDomaine&, uint32_t, bool) override {
+    NonAttendu("DupliquerUnique");
+  }
+  uint32_t DupliquerCoursEnSimple(uint32_t, const TypeDomaine&) override {
+    NonAttendu("DupliquerCoursEnSimple");
+  }
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
+                                    TypeModeModifDomaine) override {
+    NonAttendu("ModifierDomaine");
+  }
+  TypeRefus ModifierDomaine(const TypeDateEffet&, uint32_t, const TypeDomaine&, uint32_t,
+                            TypeModeModifDomaine) override {
+    NonAttendu("ModifierDomaine");
+  }
+  void ModifierMatiereProfDansCours(uint32_t, uint32_t, uint32_t) override {
+    NonAttendu("ModifierMatiereProfDansCours");
+  }
+  TypeRefus DifferencierGaev(const TypeDateEffet&, uint32_t, uint32_t, uint32_t&,
+                             const std::string&, bool) override {
+    NonAttendu("DifferencierGaev");
+  }
+  TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet&,
+                                           const std::vector<uint32_t>&) override {
+    NonAttendu("AjouterProfsPrincipaux");
+  }
+  TypeRefus AncrerSeancesPere(uint32_t, bool) override { NonAttendu("AncrerSeancesPere"); }
+  uint32_t DupliquerFils(const TypeDateEffet&, uint32_t) override { NonAttendu("DupliquerFils"); }
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet&, const std::vector<uint32_t>&, bool,
+                                        const TypeDomaine&) override {
+    NonAttendu("CoursPeresEnSimples");
+  }
+  TypeRefus CoursPeresEnSimples(const TypeDateEffet&, uint32_t, bool,
+                                const TypeDomaine&) override {
+    NonAttendu("CoursPeresEnSimples");
+  }
   TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
                                  const TypeDomaine&, uint32_t) override {
     NonAttendu("ModifierSite");

@@ -12,6 +12,8 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/cours/ServiceMrv_ParenteCours_Direct.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -278,10 +280,12 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
           AProteges.ToString());
     return Refus;
   }
-  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
-                                    const TypeDomaine&, const TypeDomaine&, uint32_t,
-                                    TypeModeModifDomaine) override {
-    return {};
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
+                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
+                                    uint32_t ACalendrier, TypeModeModifDomaine) override {
+    Noter("ModifierDomaine " + Liste(AListe) + " +" + AAjoute.ToString() + " -" +
+          AEnleve.ToString() + " " + std::to_string(ACalendrier));
+    return Refus;
   }
   void ActiverViolations(TypeOptionViolation) override {}
   void MettreAJourViolations(const std::vector<uint32_t>&, const TypeDomaine&, uint32_t,
@@ -304,6 +308,76 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     FTrace.push_back(AAppel);
     if (Pendant) Pendant();
   }
+  TTrace& FTrace;
+};
+
+// The resources and family services, each call noted in the trace.
+class TServicesRessourcesFamilleEssai final : public TObjetInterfacable,
+                                              public virtual IServiceRessourceCoursDirect,
+                                              public virtual IServiceParenteCoursDirect {
+  CALVANE_CLASSE(TServicesRessourcesFamilleEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRessourceCoursDirect, IServiceParenteCoursDirect)
+
+ public:
+  explicit TServicesRessourcesFamilleEssai(TTrace& ATrace) : FTrace(ATrace) {}
+  uint32_t Cree = 0;
+  TypeRefusMultiple Refus;
+
+  void ModifierPrecisionDeRelation(uint32_t, TypePrecisionsRelation, uint32_t, uint32_t, uint32_t,
+                                   const std::string&) override {
+    FTrace.push_back("ModifierPrecisionDeRelation");
+  }
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet&, const std::vector<uint32_t>&,
+                                       TypeGenreRessource, const std::vector<uint32_t>&,
+                                       const std::vector<uint32_t>&,
+                                       const TypeDomaineHebdomadaire&,
+                                       TypeOptionsModifRessource) override {
+    FTrace.push_back("ModifierRessources");
+    return Refus;
+  }
+  void AppliquerSubstitutionRessources(const TypeDateEffet&,
+                                       const TSubstitutionRessources&) override {
+    FTrace.push_back("AppliquerSubstitutionRessources");
+  }
+  TypeRefus DifferencierGaev(const TypeDateEffet&, uint32_t ANoCours, uint32_t ARemplace,
+                             uint32_t& ARemplacant, const std::string& ANom, bool) override {
+    FTrace.push_back("DifferencierGaev " + std::to_string(ANoCours) + " " +
+                     std::to_string(ARemplace) + " " + ANom);
+    ARemplacant = 77;
+    return RefusDeRefusMultiple(Refus);
+  }
+  TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet&,
+                                           const std::vector<uint32_t>& ANosCours) override {
+    FTrace.push_back("AjouterProfsPrincipaux " + Liste(ANosCours));
+    return Refus;
+  }
+  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t,
+                                             const TypeDomaineHebdomadaire&, TypeGenreRessource,
+                                             const std::vector<uint32_t>&,
+                                             TypeOptionsModifRessource) override {
+    FTrace.push_back("SetDomaineRelationCoursRessource");
+    return {};
+  }
+  void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override {
+    FTrace.push_back("ModifierMatiereProfDansCours " + std::to_string(ACours) + " " +
+                     std::to_string(AProf) + " " + std::to_string(AMatiere));
+  }
+  uint32_t DupliquerFils(const TypeDateEffet&, uint32_t ACoursFils) override {
+    FTrace.push_back("DupliquerFils " + std::to_string(ACoursFils));
+    return Cree;
+  }
+  TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) override {
+    FTrace.push_back("AncrerSeancesPere " + std::to_string(ACours) + " " +
+                     std::to_string(AAncrer));
+    return RefusDeRefusMultiple(Refus);
+  }
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet&, const std::vector<uint32_t>& APeres,
+                                        bool, const TypeDomaine&) override {
+    FTrace.push_back("CoursPeresEnSimples " + Liste(APeres));
+    return Refus;
+  }
+
+ private:
   TTrace& FTrace;
 };
 
@@ -351,6 +425,12 @@ class APICoursNormal : public testing::Test {
       proxy->SetImplementation(FDirects);
       FListe.SetProxy(guid, proxy);
     }
+    FFamille = Creer<TServicesRessourcesFamilleEssai>(FTrace);
+    for (const TGUID& guid : {IServiceRessourceCoursDirect::IID, IServiceParenteCoursDirect::IID}) {
+      TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(guid);
+      proxy->SetImplementation(FFamille);
+      FListe.SetProxy(guid, proxy);
+    }
     TSetupBaseXi::SetBaseTrans(*FEssai.FBase, FTransactions);
     FFacade = TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 7u, *FImage, *FEssai.FBase);
     FCours = FListe.GetProxyParInterface<IServiceCours>();
@@ -380,6 +460,7 @@ class APICoursNormal : public testing::Test {
   TListeProxiesServicesInvocables FListe;
   TTrace FTrace;
   TRef<TServicesDirectsEssai> FDirects;
+  TRef<TServicesRessourcesFamilleEssai> FFamille;
   TRef<TTransactionsEssai> FTransactions = Creer<TTransactionsEssai>(FTrace);
   TRef<TAPICoursNormal> FFacade;
   TRef<IServiceCours> FCours;
@@ -496,6 +577,22 @@ TEST_F(APICoursNormal, EachChangeReachesTheRecordServiceBracketedOrPassedThrough
        "ModifierModalite " + un + " 7", true},
       {[&] { FCours->ModifierChoixSemaine(FCours1, {S1}, TypeDomaine::Plein()); },
        "ModifierChoixSemaine " + un, true},
+      {[&] { FCours->ModifierMatiereProfDansCours(FCours1, FProf, 8); },
+       "ModifierMatiereProfDansCours " + un + " " + std::to_string(FProf) + " 8", true},
+      {[&] {
+         uint32_t remplacant = 0;
+         FCours->DifferencierGaev(depuis, FCours1, 9, remplacant, "G2", false);
+         EXPECT_EQ(remplacant, 77u);
+       },
+       "DifferencierGaev " + un + " 9 G2", true},
+      {[&] { FCours->AjouterProfsPrincipaux(depuis, {FCours1}); }, "AjouterProfsPrincipaux " + un,
+       true},
+      {[&] { FCours->AncrerSeancesPere(FCours1, true); }, "AncrerSeancesPere " + un + " 1", true},
+      // The one-course form asks for the weeks that differ from the potential ones, 1 to 52.
+      {[&] { FCours->ModifierDomaine(depuis, FCours1, Semaines(40, 52), 2, cModifDomaineToutesContraintes); },
+       "ModifierDomaine " + un + " +" + TypeDomaine().ToString() + " -" +
+           Semaines(1, 39).ToString() + " 2",
+       true},
   };
   const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
   for (const Cas& c : cas) {
@@ -590,6 +687,93 @@ TEST_F(APICoursNormal, ADuplicationAnnouncesItsCopiesAfterOnlyAndAPermutationIts
             (std::vector<uint32_t>{FCours1, copie}));
   EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1),
                             "DupliquerPermuter " + std::to_string(FCours1), "MONO OFF",
+                            Api("ApresModification", FCours1)}));
+}
+
+TEST_F(APICoursNormal, ASingleDuplicationAnswersItsOneCopyAndAnnouncesIt) {
+  const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
+  const std::string modele = std::to_string(FCours1);
+  struct Cas {
+    std::function<uint32_t(IServiceCours&)> Appel;
+    std::string Delegue;
+  };
+  const std::vector<Cas> cas = {
+      {[&](IServiceCours& ACours) { return ACours.DupliquerUnique(FCours1, Semaines(1, 10), 3, true); },
+       "Dupliquer " + modele + " pere 0 duree 3 mode " +
+           std::to_string(dupCreerSurModeleSansLesSalles)},
+      {[&](IServiceCours& ACours) {
+         return ACours.DupliquerUnique(FCours1, Semaines(1, 10), 0, false);
+       },
+       "Dupliquer " + modele + " pere 0 duree 0 mode " + std::to_string(dupCreerSurModele)},
+      {[&](IServiceCours& ACours) {
+         return ACours.DupliquerCoursEnSimple(FCours1, Semaines(1, 10));
+       },
+       "Dupliquer " + modele + " pere 0 duree 0 mode " + std::to_string(dupDupliquerEnSimple)},
+  };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Delegue);
+    FTrace.clear();
+    FDirects->Crees = {copie};
+    EXPECT_EQ(c.Appel(*FCours), copie);
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", c.Delegue, "MONO OFF", Api("ApresCreation", copie)}));
+    FTrace.clear();
+    FDirects->Crees = {};
+    EXPECT_EQ(c.Appel(*FCours), 0u);
+    EXPECT_EQ(FTrace, (TTrace{"MONO ON", c.Delegue, "MONO OFF"}));
+  }
+}
+
+TEST_F(APICoursNormal, ASingleDuplicationThatMadeSeveralCopiesRaisesWithAllOfThem) {
+  const uint32_t premiere = FEssai.NouveauCours(6, Semaines(1, 10));
+  const uint32_t seconde = FEssai.NouveauCours(6, Semaines(1, 10));
+  FDirects->Crees = {premiere, seconde};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  struct Cas {
+    std::function<void()> Appel;
+    std::string Message;
+  };
+  const std::vector<Cas> cas = {
+      {[&] { FCours->DupliquerUnique(FCours1, Semaines(1, 10), 0, false); },
+       "TAPICoursNormal.DupliquerUnique a anormalement créé plus d'un cours"},
+      {[&] { FCours->DupliquerCoursEnSimple(FCours1, Semaines(1, 10)); },
+       "TAPICoursNormal.DupliquerCoursEnSimple a anormalement créé plus d'un cours"},
+  };
+  for (const Cas& c : cas) {
+    FTrace.clear();
+    try {
+      c.Appel();
+      ADD_FAILURE() << "no exception for " << c.Message;
+    } catch (const ETropCoursCrees& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+      EXPECT_EQ(e.ListeCours(), (std::vector<uint32_t>{premiere, seconde}));
+    }
+    // The after step still runs, with no course to announce.
+    ASSERT_EQ(FTrace.size(), 3u);
+    EXPECT_EQ(FTrace.back(), "MONO OFF");
+  }
+}
+
+TEST_F(APICoursNormal, AChildCopyIsAnnouncedAfterOnly) {
+  const uint32_t copie = FEssai.NouveauCours(6, Semaines(1, 10));
+  FFamille->Cree = copie;
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_EQ(FCours->DupliquerFils({}, FCours1), copie);
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", "DupliquerFils " + std::to_string(FCours1), "MONO OFF",
+                            Api("ApresCreation", copie)}));
+}
+
+// The fathers' resources are announced after the change, inside the bracket; the one-course
+// form answers the codes.
+TEST_F(APICoursNormal, FathersMadeSimpleAnnounceTheirResourcesAfterTheChange) {
+  FFamille->Refus = {{CODE_REFUS_COURS_NON_PERE, {0}}};
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  EXPECT_EQ(FCours->CoursPeresEnSimples({}, FCours1, false, TypeDomaine::Plein()),
+            TypeRefus{CODE_REFUS_COURS_NON_PERE});
+  EXPECT_EQ(FTrace, (TTrace{"MONO ON", Api("AvantModification", FCours1),
+                            "CoursPeresEnSimples " + std::to_string(FCours1),
+                            "API RESSOURCE Professeur [" + Liste({FProf}) + "]",
+                            "API RESSOURCE Salle [" + Liste({FSalle}) + "]", "MONO OFF",
                             Api("ApresModification", FCours1)}));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,122 @@ TEST_F(ModificationsCours, TheCorrectionServiceWritesSingleRowsWithTheirSideEffe
   EXPECT_FALSE(Cours().ArticleExiste(cree));
   EXPECT_FALSE(relations.ArticleExiste(relation));
   EXPECT_THROW(correction->DoSupprimerCours_Corr(cree), Exception);
+}
+
+TEST_F(ModificationsCours, ADeletionOnWeeksKeepsTheOtherWeeksOfTheCourse) {
+  DeuxPeriodes();
+  struct Cas {
+    std::string Nom;
+    TypeDomaine Cours;
+    TypeDomaine Supprime;
+    std::vector<TypeDomaine> Restes;
+  };
+  const Cas cas[] = {
+      {"une période sur deux", SemainesBaseXiMrv(1, 52), SemainesBaseXiMrv(27, 52),
+       {SemainesBaseXiMrv(1, 26)}},
+      {"aucune semaine du cours", SemainesBaseXiMrv(1, 26), SemainesBaseXiMrv(27, 52),
+       {SemainesBaseXiMrv(1, 26)}},
+      {"tout le cours", SemainesBaseXiMrv(27, 52), SemainesBaseXiMrv(27, 52), {}},
+      {"toute l'année", SemainesBaseXiMrv(1, 52), TypeDomaine::Plein(), {}},
+  };
+  std::set<uint32_t> anciens;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t cours = Place(c.Cours);
+    EXPECT_EQ(TexteRefusMultiple(FCours->SupprimerSurDomaine(Annuel(), {cours}, c.Supprime)), "");
+    std::vector<TypeDomaine> restes;
+    for (uint32_t numero : Cours()) {
+      if (!anciens.insert(numero).second) continue;
+      restes.push_back(Article(numero).DomainePotentiel);
+      EXPECT_EQ(Article(numero).DomaineCours, Article(numero).DomainePotentiel);
+      EXPECT_EQ(Article(numero).Etat, Pose);
+    }
+    EXPECT_EQ(restes, c.Restes);
+  }
+}
+
+// A father's one copy brings its children along and stays the only course answered; as simple,
+// it comes alone.
+TEST_F(ModificationsCours, AFathersSingleCopyIsOneCourseWithOrWithoutItsChildren) {
+  uint32_t filsAB = 0, filsA = 0;
+  const uint32_t pere = PereAvecFils(filsAB, filsA);
+  const uint32_t copie = FCours->DupliquerUnique(pere, SemainesBaseXiMrv(1, 10), 0, false);
+  ASSERT_NE(copie, 0u);
+  EXPECT_NE(copie, pere);
+  EXPECT_EQ(Article(copie).Parente, CoursPere);
+  EXPECT_EQ(Cours().NumerosCoursFils(copie).size(), 2u);
+  const int32_t avant = Cours().NombreArticles();
+  const uint32_t simple = FCours->DupliquerCoursEnSimple(pere, SemainesBaseXiMrv(1, 10));
+  ASSERT_NE(simple, 0u);
+  EXPECT_EQ(Article(simple).Parente, CoursSimple);
+  EXPECT_EQ(Cours().NombreArticles(), avant + 1);
+  EXPECT_EQ(Cours().NumerosCoursFils(pere), (std::vector<uint32_t>{filsAB, filsA}));
+}
+
+// A child is deleted from the part of its father on the weeks; the father's other part keeps
+// both children.
+TEST_F(ModificationsCours, AChildDeletedOnWeeksLeavesItsFatherAndItOnTheOtherWeeks) {
+  DeuxPeriodes();
+  uint32_t filsAB = 0, filsA = 0;
+  const uint32_t pere = PereAvecFils(filsAB, filsA);
+  const TypeDomaine potentiel = Article(pere).DomainePotentiel;
+  EXPECT_EQ(TexteRefusMultiple(
+                FCours->SupprimerSurDomaine(Annuel(), {filsA}, SemainesBaseXiMrv(27, 52))),
+            "");
+  EXPECT_FALSE(Cours().ArticleExiste(filsA));
+  EXPECT_TRUE(Article(pere).DomainePotentiel.EstDisjoint(SemainesBaseXiMrv(1, 26)));
+  EXPECT_TRUE(potentiel * SemainesBaseXiMrv(27, 52) <= Article(pere).DomainePotentiel);
+  EXPECT_EQ(Cours().NumerosCoursFils(pere), std::vector<uint32_t>{filsAB});
+  uint32_t autre = 0;
+  for (uint32_t numero : Cours())
+    if (Article(numero).Parente == CoursPere && numero != pere) autre = numero;
+  ASSERT_NE(autre, 0u);
+  EXPECT_EQ(Article(autre).DomainePotentiel, potentiel * SemainesBaseXiMrv(1, 26));
+  EXPECT_EQ(Cours().NumerosCoursFils(autre).size(), 2u);
+}
+
+// Refusals do not stop the list, and a refused course keeps all its weeks: a locked course
+// wholly on the weeks is not deleted, one reaching past them is not split.
+TEST_F(ModificationsCours, ADeletionOnWeeksRefusesMissingAndLockedCoursesAndDeletesTheOthers) {
+  DeuxPeriodes();
+  auto verrouiller = [&](uint32_t ANumero) {
+    TypeCours article = Article(ANumero);
+    article.Etat = Impose;
+    Cours().Modifier(ANumero, article);
+    return ANumero;
+  };
+  const uint32_t verrouilleAnnuel = verrouiller(Place(SemainesBaseXiMrv(1, 52)));
+  const uint32_t verrouilleDedans = verrouiller(Place(SemainesBaseXiMrv(27, 52)));
+  // Elsewhere in the day: the locked courses stay placed where it would be split.
+  const uint32_t libre = essai::NouveauCoursPlace(FEssai, EnseignementNormal, 10, 2,
+                                                  SemainesBaseXiMrv(1, 52), {{Professeur, FProf}});
+  EXPECT_EQ(TexteRefusMultiple(FCours->SupprimerSurDomaine(
+                Annuel(), {999, verrouilleAnnuel, verrouilleDedans, libre},
+                SemainesBaseXiMrv(27, 52))),
+            std::to_string(CODE_REFUS_COURS_INEXISTANT) + "@0,;" +
+                std::to_string(CODE_REFUS_FRACTIONNEMENT) + "@1,;" +
+                std::to_string(CODE_REFUS_COURS_VERROUILLE) + "@2,;");
+  EXPECT_EQ(Article(verrouilleAnnuel).DomainePotentiel, SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(Article(verrouilleAnnuel).Etat, Impose);
+  EXPECT_EQ(Article(verrouilleDedans).DomainePotentiel, SemainesBaseXiMrv(27, 52));
+  EXPECT_EQ(Article(verrouilleDedans).Etat, Impose);
+  EXPECT_FALSE(Cours().ArticleExiste(libre));
+  ASSERT_EQ(Cours().NombreArticles(), 3);
+  for (uint32_t numero : Cours())
+    if (numero != verrouilleAnnuel && numero != verrouilleDedans)
+      EXPECT_EQ(Article(numero).DomainePotentiel, SemainesBaseXiMrv(1, 26));
+}
+
+// Weeks that cut a period cannot be split off: the whole list is undone.
+TEST_F(ModificationsCours, ADeletionOnWeeksThatCutAPeriodChangesNothing) {
+  DeuxPeriodes();
+  const uint32_t cours = Place(SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(Message([&] {
+              FCours->SupprimerSurDomaine(Annuel(), {cours}, SemainesBaseXiMrv(30, 35));
+            }),
+            "Le domaine de fractionnement est incomplet.");
+  ASSERT_EQ(Cours().NombreArticles(), 1);
+  EXPECT_EQ(Article(cours).DomainePotentiel, SemainesBaseXiMrv(1, 52));
 }
 
 }  // namespace

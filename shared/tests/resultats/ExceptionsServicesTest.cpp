@@ -50,6 +50,17 @@ TEST_F(ExceptionsServicesTest, EachClassComesBackAsItself) {
             nullptr);
 }
 
+TEST_F(ExceptionsServicesTest, TooManyCoursesKeepTheirNumbersHereAndSendOnlyTheMessage) {
+  const ETropCoursCrees trop({4, 9}, "Op a anormalement créé plus d'un cours");
+  EXPECT_EQ(trop.ListeCours(), (std::vector<uint32_t>{4, 9}));
+  auto relue = AllerRetour(trop);
+  EXPECT_EQ(FOctets, Chaine("ETROPCOURSCREES") + Chaine(trop.Message()));
+  EXPECT_THROW(relue->Lever(), ETropCoursCrees);
+  auto* lue = dynamic_cast<ETropCoursCrees*>(relue.get());
+  ASSERT_NE(lue, nullptr);
+  EXPECT_TRUE(lue->ListeCours().empty());
+}
+
 TEST_F(ExceptionsServicesTest, AnInvalidReferenceNamesItsTableAndNumberInItsMessage) {
   const EReferenceInvalide reference("TXiCours", "accès cours", 17);
   EXPECT_EQ(reference.Message(), "Référence TXiCours 17 invalide lors de : accès cours");

@@ -4,6 +4,7 @@
 // course operation asked for in this process enters here. Reached in the same process only.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
@@ -113,6 +114,16 @@ struct IServiceCours : virtual IInterface {
   // One new course per listed course, 0 where nothing was split.
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
+  // Potential weeks added to and removed from the courses, with their calendar (0 keeps it).
+  virtual TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                            const std::vector<uint32_t>& AListeCours,
+                                            const TypeDomaine& ADomainePotentielAjoute,
+                                            const TypeDomaine& ADomainePotentielEnleve,
+                                            uint32_t ACalendrier, TypeModeModifDomaine AMode) = 0;
+  // The course's potential weeks become ADomaine.
+  virtual TypeRefus ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                    TypeModeModifDomaine AMode) = 0;
   // Whether one listed course has a potential week outside ADomaine.
   virtual bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
                                  const TypeDomaine& ADomaine) = 0;
@@ -203,6 +214,29 @@ struct IServiceCours : virtual IInterface {
                                           const TypeDomaine& ADomaine, bool ASansLesSalles) = 0;
   // The father, then each copy of it whose children take the pupils one teacher further.
   virtual std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+  // The one copy of the course, 0 when none; ETropCoursCrees when several were made.
+  virtual uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
+                                   bool ASansLesSalles) = 0;
+  // The one simple copy of the course (a father's copy has no children), 0 when none.
+  virtual uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
+
+  // Resources and family of courses: each course is announced before and after.
+  virtual void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) = 0;
+  virtual TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                                     uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                                     const std::string& ANouveauNom, bool AGroupeCreeDansZAV) = 0;
+  virtual TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
+                                                   const std::vector<uint32_t>& ANosCours) = 0;
+  virtual TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) = 0;
+  // The copy of the child, announced after only.
+  virtual uint32_t DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) = 0;
+  // The fathers' children become simple courses; their resources are announced after.
+  virtual TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                                const std::vector<uint32_t>& AListeCoursPeres,
+                                                bool AAutoriserDepose,
+                                                const TypeDomaine& ADomaine) = 0;
+  virtual TypeRefus CoursPeresEnSimples(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                                        bool AAutoriserDepose, const TypeDomaine& ADomaine) = 0;
 
   // The compaction of courses; the locks come in pairs.
   virtual void VerrouillerCompactage() = 0;
