@@ -33,7 +33,7 @@
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
-#include "services/relations/ServicesLiens.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
 namespace calvane {
@@ -124,7 +124,7 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceDivisionGEP", &CreerServiceSurTableMrv<TServiceDivisionGEP, TXiDivisionGEP>,
       {InterfaceServiceLocalMrv<IServiceDivisionGEP>("IServiceDivisionGEP")});
   // The national divisions' curriculum links.
-  EnregistrerServicesDeListe<TListeServicesLiens<TServiceRelationDivisionMEFGEP>>();
+  EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceRelationDivisionMEFGEP",
       &CreerServiceSurTableMrv<TServiceRelationDivisionMEFGEP, TXiRelationDivisionMEFGEP>,

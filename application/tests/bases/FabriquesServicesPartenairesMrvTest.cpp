@@ -283,9 +283,9 @@ TEST_F(FabriquesServicesPartenairesMrv, ADeletedNationalDivisionTakesItsCurricul
   ASSERT_TRUE(divisions);
   ASSERT_TRUE(liens);
   TypeDivisionGEP division = Table<TXiDivisionGEP>().NouvelArticle();
+  division.Ident = Table<TXiDivisionGEP>().NouvelIdent();
   division.Nom = "2NDE9";
-  uint32_t numero = 0;
-  divisions->CreerSurModele(division, numero);
+  const uint32_t numero = Table<TXiDivisionGEP>().TCustomXi::Creer(&division);
   TypeMEFGEP mef = Table<TXiMEFGEP>().NouvelArticle();
   mef.Ident = Table<TXiMEFGEP>().NouvelIdent();
   mef.Code = "20010018110";

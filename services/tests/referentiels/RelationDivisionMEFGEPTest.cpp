@@ -10,7 +10,7 @@
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
-#include "services/relations/ServicesLiens.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 
 namespace calvane {
@@ -19,7 +19,7 @@ namespace {
 class RelationDivisionMEFGEP : public essai::TServicesDecritsEssai {
  protected:
   RelationDivisionMEFGEP() {
-    EnregistrerServicesDeListe<TListeServicesLiens<TServiceRelationDivisionMEFGEP>>();
+    EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
     FLiens = Service<TServiceRelationDivisionMEFGEP>();
     TypeDivisionGEP division = FEssai.Table<TXiDivisionGEP>().NouvelArticle();
     division.Nom = "3A";

@@ -20,6 +20,7 @@
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
@@ -34,7 +35,7 @@ class SuppressionDivisionGEP : public essai::TServicesDecritsEssai {
  protected:
   SuppressionDivisionGEP() {
     EnregistrerServicesLiens();
-    EnregistrerServicesDeListe<TListeServicesLiens<TServiceRelationDivisionMEFGEP>>();
+    EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
     EnregistrerServiceDivisionGEP();
     FDivisions = Service<TServiceDivisionGEP>();
     Service<TServiceRelationDivisionMEFGEP>();
