@@ -129,7 +129,8 @@ void TServiceDivisionGEP::Supprimer(uint32_t ANumeroDivisionGEP, bool ADeference
       eleve.NumeroDivision = 0;
       ServiceDe<IServiceEleveGEPDirect>(*this)->ModifierSurModele(numero, eleve);
     }
-    for (const uint32_t classe : TableDeBase<TXiClasse>(base).ClassesDeDivisionGEP(ANumeroDivisionGEP))
+    for (const uint32_t classe :
+         TableDeBase<TXiClasse>(base).ClassesDeDivisionGEP(ANumeroDivisionGEP))
       ServiceDe<IServiceClasse>(*this)->ModifierDivisionGEP(classe, 0, ADeferencerGEP);
     for (const uint32_t partie :
          TableDeBase<TXiPartieDeClasse>(base).PartiesDeDivisionGEP(ANumeroDivisionGEP))
@@ -175,9 +176,8 @@ TRef<IResultat> TServiceDivisionGEP::SupprimerTableau(
   std::stable_sort(ordre.begin(), ordre.end(),
                    [&](uint32_t AGauche, uint32_t ADroite) { return cle(ADroite) < cle(AGauche); });
   return EnTransactionSiAnnulation(*this, AOption, [&] {
-    return SupprimerTableauService(ordre, AOption, divisions, [&](uint32_t ANumero) {
-      Supprimer(ANumero, ADeferencerGEP);
-    });
+    return SupprimerTableauService(ordre, AOption, divisions,
+                                   [&](uint32_t ANumero) { Supprimer(ANumero, ADeferencerGEP); });
   });
 }
 

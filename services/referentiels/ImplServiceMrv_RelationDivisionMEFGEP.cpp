@@ -49,8 +49,7 @@ void TServiceRelationDivisionMEFGEP::Creer(uint32_t ANumeroDivision, uint32_t AN
 }
 
 void TServiceRelationDivisionMEFGEP::Supprimer(uint32_t ANumeroRelationDivisionMEFGEP) {
-  TFormesDivisionMEFGEP(*this, Descripteur())
-      .Supprimer("Supprimer", ANumeroRelationDivisionMEFGEP);
+  TFormesDivisionMEFGEP(*this, Descripteur()).Supprimer("Supprimer", ANumeroRelationDivisionMEFGEP);
 }
 
 TRef<IResultat> TServiceRelationDivisionMEFGEP::SupprimerTableau(
