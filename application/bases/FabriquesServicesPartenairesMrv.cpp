@@ -32,6 +32,8 @@
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
+#include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 
 namespace calvane {
@@ -121,6 +123,13 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDivisionGEP", &CreerServiceSurTableMrv<TServiceDivisionGEP, TXiDivisionGEP>,
       {InterfaceServiceLocalMrv<IServiceDivisionGEP>("IServiceDivisionGEP")});
+  // The national divisions' curriculum links.
+  EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationDivisionMEFGEP",
+      &CreerServiceSurTableMrv<TServiceRelationDivisionMEFGEP, TXiRelationDivisionMEFGEP>,
+      {{IServiceRelationDivisionMEFGEP::Table().Nom, IServiceRelationDivisionMEFGEP::IID,
+        &ProxyGeneriqueDe<IServiceRelationDivisionMEFGEP>}});
 }
 
 }  // namespace calvane

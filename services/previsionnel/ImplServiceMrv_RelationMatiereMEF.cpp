@@ -204,13 +204,31 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(const std
                                                                        TypeOptionOperationTableau) {
   RefuserNonConstruite("ModifierPonderationTableau");
 }
-void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierDiscipline");
+// Carrying the discipline to the relation's structures and forecast services is not built: a
+// relation that has any refuses by name, before anything changes.
+void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t ANumeroRelationMatiereMEF,
+                                                    uint32_t ANumeroDiscipline) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  if (!TableDeBase<TXiRelationStructureMatiereMEF>(Base())
+           .RelationsDeRelationMatiereMEF(ANumeroRelationMatiereMEF)
+           .empty() ||
+      !TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
+           .ServicesDeRelationMatiereMEF(ANumeroRelationMatiereMEF)
+           .empty())
+    RefuserNonConstruite("ModifierDiscipline");
+  EnTransaction([&]() -> TRef<IResultat> {
+    relation.NumeroDiscipline = ANumeroDiscipline;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(const std::vector<uint32_t>&,
-                                                                      uint32_t,
-                                                                      TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierDisciplineTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(
+    const std::vector<uint32_t>& ATableauRelations, uint32_t ANumeroDiscipline,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierDiscipline(ARelation, ANumeroDiscipline); });
 }
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
   RefuserNonConstruite("ModifierModaliteDElection");

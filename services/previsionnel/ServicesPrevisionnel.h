@@ -10,6 +10,7 @@
 #include "services/previsionnel/ImplServiceMrv_RelationServicesPrevisionnels.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationStructureServiceClassePrev.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/sites/ServicesReferentiels.h"
 
 namespace calvane {
@@ -36,6 +37,7 @@ struct TServicesDecritsMrv {
     TServicesInternetMrv::PourChaque(AFonction);
     TServicesReferentielsMrv::PourChaque(AFonction);
     TServicesPrevisionnelMrv::PourChaque(AFonction);
+    TServicesDivisionsGEPMrv::PourChaque(AFonction);
   }
 };
 

@@ -1,12 +1,30 @@
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/referentiels/ReportVille.h"
+#include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
+#include "services/relations/ServiceMrv_ServiceGEP.h"
+#include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
+#include "services/structure/ServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -17,11 +35,6 @@ namespace {
 
 TXiDivisionGEP& Divisions(TBaseXi& ABase) {
   return TableDeBase<TXiDivisionGEP>(ABase);
-}
-
-[[noreturn]] void RefuserNonConstruite(const char* AOperation) {
-  throw EOperationNonApplicable(std::string("Opération non applicable : IServiceDivisionGEP.") +
-                                AOperation);
 }
 
 }  // namespace
@@ -98,13 +111,74 @@ void TServiceDivisionGEP::TransfererDEtablissementsVersEtablissement(
         "Division GEP non supprimée apres echec de transfert vers un autre établissement");
 }
 
-void TServiceDivisionGEP::Supprimer(uint32_t, bool) {
-  RefuserNonConstruite("Supprimer");
+// What names the division loses it, what hangs on it goes, then the row; all or nothing.
+void TServiceDivisionGEP::Supprimer(uint32_t ANumeroDivisionGEP, bool ADeferencerGEP) {
+  TBaseXi& base = Base();
+  TXiDivisionGEP& divisions = Divisions(base);
+  divisions.VerifierArticleExiste(ANumeroDivisionGEP, false);
+  const TypeDivisionGEP division = divisions.Donnees(ANumeroDivisionGEP);
+  EnTransaction([&]() -> TRef<IResultat> {
+    if (const std::vector<uint32_t> eleves =
+            TableDeBase<TXiEleve>(base).ElevesDeDivisionGEP(ANumeroDivisionGEP);
+        !eleves.empty())
+      VerifierResultat(ServiceDe<IServiceEleve>(*this)->ModifierNomDivisionGEPTableau(
+          eleves, "", OOT_AnnulerSiErreur));
+    auto& elevesGEP = TableDeBase<TXiEleveGEP>(base);
+    for (const uint32_t numero : elevesGEP.ElevesGEPDeDivision(ANumeroDivisionGEP)) {
+      TypeEleveGEP eleve = elevesGEP.Donnees(numero);
+      eleve.NumeroDivision = 0;
+      ServiceDe<IServiceEleveGEPDirect>(*this)->ModifierSurModele(numero, eleve);
+    }
+    for (const uint32_t classe :
+         TableDeBase<TXiClasse>(base).ClassesDeDivisionGEP(ANumeroDivisionGEP))
+      ServiceDe<IServiceClasse>(*this)->ModifierDivisionGEP(classe, 0, ADeferencerGEP);
+    for (const uint32_t partie :
+         TableDeBase<TXiPartieDeClasse>(base).PartiesDeDivisionGEP(ANumeroDivisionGEP))
+      ServiceDe<IServicePartieDeClasse>(*this)->ModifierDivisionGEP(partie, 0, ADeferencerGEP);
+    if (const std::vector<uint32_t> liens =
+            TableDeBase<TXiRelationDivisionMEFGEP>(base).RelationsDeDivision(ANumeroDivisionGEP);
+        !liens.empty())
+      VerifierResultat(ServiceDe<IServiceRelationDivisionMEFGEP>(*this)->SupprimerTableau(
+          liens, OOT_AnnulerSiErreur));
+    auto& groupes = TableDeBase<TXiRelationGroupeDivisionGEP>(base);
+    if (!division.Partie) {
+      std::vector<uint32_t> parties;
+      for (const uint32_t partie : groupes.DivisionsDeClassePartie(ANumeroDivisionGEP))
+        if (partie != ANumeroDivisionGEP) parties.push_back(partie);
+      // A part that cannot go stays, without its link to the division.
+      if (!parties.empty()) SupprimerTableau(parties, ADeferencerGEP, OOT_ContinuerSiErreur);
+    }
+    if (const std::vector<uint32_t> liens = groupes.RelationsDeDivision(ANumeroDivisionGEP);
+        !liens.empty())
+      VerifierResultat(ServiceDe<IServiceRelationGroupeDivisionGEP>(*this)->SupprimerTableau(
+          liens, OOT_AnnulerSiErreur));
+    if (const std::vector<uint32_t> services =
+            TableDeBase<TXiServiceGEP>(base).ServicesDeDivisionGEP(ANumeroDivisionGEP);
+        !services.empty())
+      VerifierResultat(
+          ServiceDe<IServiceServiceGEP>(*this)->SupprimerTableau(services, OOT_AnnulerSiErreur));
+    divisions.Supprimer(ANumeroDivisionGEP);
+    return {};
+  });
 }
 
-TRef<IResultat> TServiceDivisionGEP::SupprimerTableau(const std::vector<uint32_t>&, bool,
-                                                      TypeOptionOperationTableau) {
-  RefuserNonConstruite("SupprimerTableau");
+// Parts before whole divisions, names in descending order.
+TRef<IResultat> TServiceDivisionGEP::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauDivisionsGEP, bool ADeferencerGEP,
+    TypeOptionOperationTableau AOption) {
+  TXiDivisionGEP& divisions = Divisions(Base());
+  const auto cle = [&](uint32_t ANumero) {
+    TypeDivisionGEP division;
+    if (!divisions.LireArticleSiExistant(ANumero, division)) return std::pair(false, std::string());
+    return std::pair(division.Partie, division.Nom);
+  };
+  std::vector<uint32_t> ordre = ATableauDivisionsGEP;
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](uint32_t AGauche, uint32_t ADroite) { return cle(ADroite) < cle(AGauche); });
+  return EnTransactionSiAnnulation(*this, AOption, [&] {
+    return SupprimerTableauService(ordre, AOption, divisions,
+                                   [&](uint32_t ANumero) { Supprimer(ANumero, ADeferencerGEP); });
+  });
 }
 
 void TServiceDivisionGEP::DeclarerProxies() {

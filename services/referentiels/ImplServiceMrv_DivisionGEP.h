@@ -1,8 +1,8 @@
 #pragma once
 
-// The national divisions: creation, the field setters (each reference checked first) and their
-// transfer between establishments. Their cascading deletion is not built yet and refuses by name,
-// so a division that cannot move stops a transfer. Main thread only.
+// The national divisions: creation, the field setters (each reference checked first), their
+// transfer between establishments and their deletion with what names or hangs on them. Main
+// thread only.
 
 #include "schooldata/gep/ServiceDivisionGEP.h"
 #include "transport/services/ServiceBase.h"

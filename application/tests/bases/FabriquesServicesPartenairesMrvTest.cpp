@@ -23,6 +23,8 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -38,6 +40,7 @@
 #include "services/entreprises/ServiceMrv_SiegeSocial.h"
 #include "services/referentiels/ServiceMrv_AHE.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/gep/ServiceDivisionGEP.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
@@ -269,6 +272,31 @@ TEST_F(FabriquesServicesPartenairesMrv, ACompanyAndWhatItNamesGoThroughTheCompan
   EXPECT_TRUE(stages.StagesDEntreprise(garage).empty());
   EXPECT_TRUE(Table<TXiRelationEntrepriseMetier>().NumerosDEntreprise(garage).empty());
   EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(contact));
+}
+
+// The division's curriculum links go through the links' service of the base's list.
+TEST_F(FabriquesServicesPartenairesMrv, ADeletedNationalDivisionTakesItsCurriculumLinks) {
+  const TRef<IServiceDivisionGEP> divisions =
+      FServeur->FLocale->GetProxyParInterface<IServiceDivisionGEP>();
+  const TRef<IServiceRelationDivisionMEFGEP> liens =
+      FServeur->FLocale->GetProxyParInterface<IServiceRelationDivisionMEFGEP>();
+  ASSERT_TRUE(divisions);
+  ASSERT_TRUE(liens);
+  TypeDivisionGEP division = Table<TXiDivisionGEP>().NouvelArticle();
+  division.Ident = Table<TXiDivisionGEP>().NouvelIdent();
+  division.Nom = "2NDE9";
+  const uint32_t numero = Table<TXiDivisionGEP>().TCustomXi::Creer(&division);
+  TypeMEFGEP mef = Table<TXiMEFGEP>().NouvelArticle();
+  mef.Ident = Table<TXiMEFGEP>().NouvelIdent();
+  mef.Code = "20010018110";
+  const uint32_t numeroMEF = Table<TXiMEFGEP>().TCustomXi::Creer(&mef);
+  uint32_t lien = 0;
+  liens->Creer(numero, numeroMEF, lien);
+  ASSERT_TRUE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(lien));
+  divisions->Supprimer(numero, true);
+  EXPECT_FALSE(Table<TXiDivisionGEP>().ArticleExiste(numero));
+  EXPECT_FALSE(Table<TXiRelationDivisionMEFGEP>().ArticleExiste(lien));
+  EXPECT_TRUE(Table<TXiMEFGEP>().ArticleExiste(numeroMEF));
 }
 
 }  // namespace

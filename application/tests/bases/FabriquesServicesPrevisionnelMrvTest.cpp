@@ -243,8 +243,11 @@ TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsIts
   EXPECT_EQ(relations.Donnees(fille).EffectifParGroupe, 12u);
   EXPECT_ANY_THROW(service->ModifierEffectif(fille + 100, 30));
   // The cascades into the forecast not built yet are refused by name, the row unchanged.
-  EXPECT_THROW(service->ModifierDiscipline(fille, 0), EOperationNonApplicable);
+  EXPECT_THROW(service->ModifierPonderation(fille, 0), EOperationNonApplicable);
   EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
+  // With no structure nor forecast service to carry it to, the discipline is set alone.
+  service->ModifierDiscipline(fille, 0);
+  EXPECT_EQ(relations.Donnees(fille).NumeroDiscipline, 0u);
 
   // The proxy carries the relations' numbers as rows of their tables.
   auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(

@@ -70,6 +70,8 @@
 #include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entreprise.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
+#include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
+#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
@@ -638,6 +640,8 @@ struct TBancServicesPartenaires {
     TServiceInvocable::CreerService<TServiceDomaineProfessionnel>(Liste, *Image.Ruz, base);
     EnregistrerServiceDivisionGEP();
     TServiceInvocable::CreerService<TServiceDivisionGEP>(Liste, *Image.Ruz, base);
+    EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
+    TServiceInvocable::CreerService<TServiceRelationDivisionMEFGEP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     uint32_t entreprise = 0;
     Liste.GetProxyParInterface<IServiceEntreprise>()->Creer("Garage", entreprise);
@@ -674,7 +678,8 @@ void AppelsServicesPartenaires(std::span<const uint8_t> AOctets) {
                                      IServiceContrat::IID,
                                      IServiceEntreprise::IID,
                                      IServiceDomaineProfessionnel::IID,
-                                     IServiceDivisionGEP::IID};
+                                     IServiceDivisionGEP::IID,
+                                     IServiceRelationDivisionMEFGEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -449,9 +449,33 @@ TEST_F(FusionEtablissementsTest, TheSourcesPupilsMoveOnceAndTheirNationalService
 }
 
 // With the national divisions' service listed, the sources' divisions move to the destination; one
-// that cannot move (the destination has a division of that name) and cannot be deleted either
-// refuses the whole merge.
-TEST_F(FusionEtablissementsTest, TheSourcesNationalDivisionsMoveOrTheMergeIsRefused) {
+// that cannot move (the destination has a division of that name) is deleted instead.
+TEST_F(FusionEtablissementsTest, TheSourcesNationalDivisionsMoveOrGo) {
+  EnregistrerServiceDivisionGEP();
+  TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& divisions = FEssai.Table<TXiDivisionGEP>();
+  const auto division = [&](uint32_t ASite, const char* ANom) {
+    TypeDivisionGEP ligne = divisions.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroEtablissementBase = ASite;
+    return divisions.Creer(ligne);
+  };
+  const uint32_t doublon = division(FAnnexe, "3A");
+  const uint32_t garde = division(FPrincipal, "3A");
+  const uint32_t autre = division(FSite, "4B");
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite, FSite});
+  EXPECT_FALSE(Bases().ArticleExiste(FAnnexe));
+  EXPECT_FALSE(Bases().ArticleExiste(FSite));
+  EXPECT_FALSE(divisions.ArticleExiste(doublon));
+  EXPECT_EQ(divisions.Donnees(garde).NumeroEtablissementBase, FPrincipal);
+  EXPECT_EQ(divisions.Donnees(autre).NumeroEtablissementBase, FPrincipal);
+  ASSERT_EQ(FJournal->Lignes.size(), 1u);
+  EXPECT_EQ(FJournal->Lignes[0].second, IBR_Ok);
+}
+
+// The duplicate is kept by a class that no classes' service can detach: the whole merge is
+// refused.
+TEST_F(FusionEtablissementsTest, ANationalDivisionThatCanNeitherMoveNorGoRefusesTheMerge) {
   EnregistrerServiceDivisionGEP();
   TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
   auto& divisions = FEssai.Table<TXiDivisionGEP>();
@@ -464,20 +488,24 @@ TEST_F(FusionEtablissementsTest, TheSourcesNationalDivisionsMoveOrTheMergeIsRefu
   const uint32_t doublon = division(FAnnexe, "3A");
   division(FPrincipal, "3A");
   const uint32_t autre = division(FSite, "4B");
+  auto& classes = FEssai.Table<TXiClasse>();
+  const uint32_t numero = FEssai.NouvelleClasse("3A");
+  TypeClasse classe = classes.Donnees(numero);
+  classe.NumeroEtablissementBase = FPrincipal;
+  classe.NumeroDivisionGEP = doublon;
+  classes.Modifier(numero, classe);
   FJournal->Lignes.clear();
   EXPECT_EQ(Message([&] {
-              FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite});
+              FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FSite, FAnnexe});
             }),
-            "Opération non applicable : IServiceDivisionGEP.SupprimerTableau");
+            "Division GEP non supprimée apres echec de transfert vers un autre établissement");
   EXPECT_TRUE(Bases().ArticleExiste(FAnnexe));
+  EXPECT_TRUE(Bases().ArticleExiste(FSite));
   EXPECT_EQ(divisions.Donnees(doublon).NumeroEtablissementBase, FAnnexe);
   EXPECT_EQ(divisions.Donnees(autre).NumeroEtablissementBase, FSite);
+  EXPECT_EQ(classes.Donnees(numero).NumeroDivisionGEP, doublon);
   ASSERT_EQ(FJournal->Lignes.size(), 1u);
   EXPECT_EQ(FJournal->Lignes[0].second, IBR_Echec);
-
-  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FSite, FSite});
-  EXPECT_FALSE(Bases().ArticleExiste(FSite));
-  EXPECT_EQ(divisions.Donnees(autre).NumeroEtablissementBase, FPrincipal);
 }
 
 TEST_F(FusionEtablissementsTest,

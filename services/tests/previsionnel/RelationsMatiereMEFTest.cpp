@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
@@ -324,6 +325,31 @@ TEST_F(RelationsMatiereMEF, AChangedDurationReachesTheForecastServices) {
     classes.insert(Lu(service).NumeroClassePrev);
   }
   EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+// A relation with neither structures nor forecast services takes the discipline, 0 included;
+// one with a forecast service refuses before anything changes, and the array stops there.
+TEST_F(RelationsMatiereMEF, ADisciplineIsSetOnARelationWithNothingToCarryItTo) {
+  TypeDiscipline discipline;
+  discipline.Nom = "LETTRES";
+  const uint32_t lettres = FEssai.Table<TXiDiscipline>().Creer(discipline);
+  const uint32_t libre = Relation(FMEF30, 3, 0, 0);
+  const uint32_t servie = Relation(FMEF35, 3, 0, 0);
+  ASSERT_NE(Pere(servie, FClasseA), 0u);
+  const auto disciplineDe = [&](uint32_t ARelation) {
+    return FEssai.Table<TXiRelationMatiereMEF>().Donnees(ARelation).NumeroDiscipline;
+  };
+  const uint32_t avant = disciplineDe(servie);
+  FRelations->ModifierDiscipline(libre, lettres);
+  EXPECT_EQ(disciplineDe(libre), lettres);
+  EXPECT_EQ(Message([&] { FRelations->ModifierDiscipline(servie, lettres); }),
+            "Opération non applicable : IServiceRelationMatiereMEF.ModifierDiscipline");
+  EXPECT_EQ(disciplineDe(servie), avant);
+  EXPECT_ANY_THROW(FRelations->ModifierDisciplineTableau({libre, servie}, 0, OOT_AnnulerSiErreur));
+  EXPECT_EQ(disciplineDe(servie), avant);
+  FRelations->ModifierDisciplineTableau({libre}, 0, OOT_AnnulerSiErreur);
+  EXPECT_EQ(disciplineDe(libre), 0u);
+  EXPECT_EQ(Message([&] { FRelations->ModifierDiscipline(999, 0); }), "Article inexistant");
 }
 
 }  // namespace

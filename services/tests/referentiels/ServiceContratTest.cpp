@@ -91,8 +91,8 @@ TEST_F(ServiceContratTest, ADeletedContractLeavesItsNationalDivisionsOnTheDefaul
   EXPECT_EQ(ContratDuGroupe(), Contrats().ContratVide());
 }
 
-// The setters check what they name; the cascades not built yet refuse by name.
-TEST_F(ServiceContratTest, ANationalDivisionsSettersCheckTheirRowsAndItsCascadesRefuse) {
+// The setters check what they name.
+TEST_F(ServiceContratTest, ANationalDivisionsSettersCheckTheirRows) {
   EnregistrerServiceDivisionGEP();
   const TRef<TServiceDivisionGEP> service =
       TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
@@ -114,8 +114,10 @@ TEST_F(ServiceContratTest, ANationalDivisionsSettersCheckTheirRowsAndItsCascades
   EXPECT_EQ(divisions.Donnees(numero).NumeroContrat, FContrat);
   EXPECT_EQ(divisions.Donnees(numero).Nom, "4B");
   EXPECT_TRUE(divisions.Donnees(numero).Traite);
-  EXPECT_THROW(service->Supprimer(numero, true), EOperationNonApplicable);
+  EXPECT_ANY_THROW(service->Supprimer(0, true));
   EXPECT_TRUE(divisions.ArticleExiste(numero));
+  service->Supprimer(numero, true);
+  EXPECT_FALSE(divisions.ArticleExiste(numero));
 }
 
 TEST_F(ServiceContratTest, TheDefaultContractNeverGoes) {
