@@ -287,45 +287,48 @@ template <class C, class M>
 TypeRefusMultiple TServiceCoursDirect::ModifierCoursSurDomaine(
     const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& AListeCours,
     const TypeDomaine& ADomaine, C&& ACondition, M&& AModification) {
-  TypeRefusMultiple refus;
-  if (AListeCours.empty() || ADomaine.EstVide()) return refus;
-  std::vector<uint32_t> modifies;
-  for (size_t position = 0; position < AListeCours.size(); ++position) {
-    const auto rang = static_cast<int32_t>(position);
-    const uint32_t numero = AListeCours[position];
-    TypeCours cours;
-    if (!LireCoursSiExistant(numero, cours)) {
-      AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
-      continue;
-    }
-    const TypeDomaine semaines = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
-    if (!(cours.DomainePotentiel <= semaines)) {
-      // The course keeps the touched periods, a new one the others with the old value.
-      uint32_t cree = 0;
-      const TypeRefus refusFraction = Fractionner(numero, semaines, cModeManuel, cree);
-      if (!refusFraction.Vide()) {
-        for (TypeCodeRefus code : refusFraction) AjouterRefus(refus, code, rang);
+  if (AListeCours.empty() || ADomaine.EstVide()) return {};
+  // One transaction: a split made for a course is undone when its change then raises.
+  return EnTransactionCours([&] {
+    TypeRefusMultiple refus;
+    std::vector<uint32_t> modifies;
+    for (size_t position = 0; position < AListeCours.size(); ++position) {
+      const auto rang = static_cast<int32_t>(position);
+      const uint32_t numero = AListeCours[position];
+      TypeCours cours;
+      if (!LireCoursSiExistant(numero, cours)) {
+        AjouterRefus(refus, CODE_REFUS_COURS_INEXISTANT, rang);
         continue;
       }
-    }
-    HistoriserStd(numero, ADateEffet, ADomaine);
-    LireCours(numero, cours);
-    if (!ACondition(numero, cours, semaines)) {
-      AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, rang);
-      continue;
-    }
-    AModification(cours, false);
-    DoModifierCours(numero, cours);
-    if (cours.Parente == CoursPere)
-      for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
-        TypeCours fils;
-        LireCours(numeroFils, fils);
-        if (AModification(fils, true)) DoModifierCours(numeroFils, fils);
+      const TypeDomaine semaines = PeriodesTouchees(ADomaine, cours.NumeroCalendrier);
+      if (!(cours.DomainePotentiel <= semaines)) {
+        // The course keeps the touched periods, a new one the others with the old value.
+        uint32_t cree = 0;
+        const TypeRefus refusFraction = Fractionner(numero, semaines, cModeManuel, cree);
+        if (!refusFraction.Vide()) {
+          for (TypeCodeRefus code : refusFraction) AjouterRefus(refus, code, rang);
+          continue;
+        }
       }
-    modifies.push_back(numero);
-  }
-  VerrouillerCompactage(0, modifies, 0);
-  return refus;
+      HistoriserStd(numero, ADateEffet, ADomaine);
+      LireCours(numero, cours);
+      if (!ACondition(numero, cours, semaines)) {
+        AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, rang);
+        continue;
+      }
+      AModification(cours, false);
+      DoModifierCours(numero, cours);
+      if (cours.Parente == CoursPere)
+        for (uint32_t numeroFils : Cours().NumerosCoursFils(numero)) {
+          TypeCours fils;
+          LireCours(numeroFils, fils);
+          if (AModification(fils, true)) DoModifierCours(numeroFils, fils);
+        }
+      modifies.push_back(numero);
+    }
+    VerrouillerCompactage(0, modifies, 0);
+    return refus;
+  });
 }
 
 namespace {
@@ -497,22 +500,14 @@ TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(const std::vector<uint32_
                                                        const TypeDomaine& ADomaine,
                                                        uint32_t ALibelle) {
   return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
-                                 [ALibelle](TypeCours& ACours, bool) {
-                                   const bool change = ACours.NumeroLibelle != ALibelle;
-                                   ACours.NumeroLibelle = ALibelle;
-                                   return change;
-                                 });
+                                 EcrireChamp(&TypeCours::NumeroLibelle, ALibelle));
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(
     const std::vector<uint32_t>& AListeCours, TypeStatutExportationSTSWEB AValeur,
     const TypeDomaine& ADomaine) {
   return ModifierCoursSurDomaine(DateEffetStandard(), AListeCours, ADomaine, SansCondition,
-                                 [AValeur](TypeCours& ACours, bool) {
-                                   const bool change = ACours.StatutExportationSTSWEB != AValeur;
-                                   ACours.StatutExportationSTSWEB = AValeur;
-                                   return change;
-                                 });
+                                 EcrireChamp(&TypeCours::StatutExportationSTSWEB, AValeur));
 }
 
 TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(

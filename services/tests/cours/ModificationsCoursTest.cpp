@@ -186,6 +186,21 @@ TEST_F(ModificationsCours, ADateRangeForDisplayChangesNothing) {
   EXPECT_EQ(Cours().NombreArticles(), 1);
 }
 
+// The split that a change over part of a course makes first is undone with the change.
+TEST_F(ModificationsCours, ADateRangeForDisplayLeavesACourseItWouldSplitWhole) {
+  DeuxPeriodes();
+  const uint32_t cours = Place(SemainesBaseXiMrv(1, 52));
+  TypeDateEffet affichage = DepuisSemaine(20);
+  affichage.PermetAction = false;
+  EXPECT_EQ(Message([&] {
+              FCours->ModifierSite(affichage, {cours}, SemainesBaseXiMrv(30, 35), FSite);
+            }),
+            "Date effet affichage utilisée en action");
+  EXPECT_EQ(Cours().NombreArticles(), 1);
+  EXPECT_EQ(Article(cours).DomainePotentiel, SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(Article(cours).NumeroSite, 0u);
+}
+
 // Each value that must be a row is checked before any course is touched; 0 only where it
 // means none.
 TEST_F(ModificationsCours, AValueThatIsNoRowIsRefusedBeforeAnyChange) {
