@@ -90,6 +90,7 @@ class RegistreServicesLiens : public testing::Test {
     EnregistrerServicesStages();
     EnregistrerServicesInternet();
     EnregistrerServicesPrevisionnel();
+    EnregistrerServicesDeListe<TServicesDivisionsGEPMrv>();
   }
   ~RegistreServicesLiens() override { FListe.Vider(); }
 
