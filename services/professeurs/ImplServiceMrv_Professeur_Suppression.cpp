@@ -172,6 +172,9 @@ struct TEtapeProfesseur {
   std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t AProfesseur);
   void (*Traiter)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes);
   const char* Manquant = nullptr;
+  // For a service that must also be told whose rows they are.
+  void (*TraiterPourProfesseur)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes,
+                                uint32_t AProfesseur) = nullptr;
 };
 
 template <class I>
@@ -357,6 +360,27 @@ const TEtapeProfesseur kEtapesApresPublics[] = {
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiModeleTravailAFaire, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerEnTableau<IServiceModeleTravailAFaire>},
+    // The progressions he is linked to: one he shares loses only his link, one he alone holds
+    // goes with its files.
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       std::vector<uint32_t> progressions;
+       auto* liens = TableDeBaseSiPresente<TXiRelationProgressionProfesseur>(ABase);
+       if (!liens) return progressions;
+       for (const uint32_t lien : LignesProfesseurSi<TXiRelationProgressionProfesseur>(
+                ABase, [AProfesseur](const TypeRelationProgressionProfesseur& ALigne) {
+                  return ALigne.NumeroProfesseur == AProfesseur;
+                }))
+         progressions.push_back(liens->Donnees(lien).NumeroProgression);
+       std::sort(progressions.begin(), progressions.end());
+       progressions.erase(std::unique(progressions.begin(), progressions.end()),
+                          progressions.end());
+       return progressions;
+     },
+     nullptr, nullptr,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes, uint32_t AProfesseur) {
+       ServiceDe<IServiceProgression>(AService)->SupprimerTableauPourLeProfesseur(
+           ALignes, AProfesseur, true, OOT_AnnulerSiErreur);
+     }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfMetaMatiere, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerEnContinuant<IServiceRelationProfMetaMatiere>},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationStageProfesseur, ALigne.NumeroProfesseur == AProfesseur),
@@ -436,14 +460,16 @@ void TraiterEtapes(const TServiceBase& AService, std::span<const TEtapeProfesseu
                    uint32_t AProfesseur) {
   for (const TEtapeProfesseur& etape : AEtapes) {
     const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), AProfesseur);
-    if (!lignes.empty() && etape.Traiter) etape.Traiter(AService, lignes);
+    if (lignes.empty()) continue;
+    if (etape.Traiter) etape.Traiter(AService, lignes);
+    if (etape.TraiterPourProfesseur) etape.TraiterPourProfesseur(AService, lignes, AProfesseur);
   }
 }
 
 void VerifierEtapesAtteignables(TBaseXi& ABase, std::span<const TEtapeProfesseur> AEtapes,
                                 uint32_t AProfesseur) {
   for (const TEtapeProfesseur& etape : AEtapes)
-    if (!etape.Traiter && !etape.Lignes(ABase, AProfesseur).empty())
+    if (!etape.Traiter && !etape.TraiterPourProfesseur && !etape.Lignes(ABase, AProfesseur).empty())
       throw EOperationNonApplicable(std::string("Opération non applicable : ") + etape.Manquant);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
@@ -29,6 +30,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
@@ -132,6 +134,10 @@ class SuppressionProfesseursBase : public essai::TSuppressionRessourcesBase {
   uint32_t Relation(uint32_t ACours, uint32_t AProfesseur) {
     return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
         ACours, TypeGenreRessource::Professeur, AProfesseur);
+  }
+  uint32_t LienProgression(uint32_t AProgression, uint32_t AProfesseur) {
+    TypeRelationProgressionProfesseur lien{++FIdent, AProgression, AProfesseur, true};
+    return Table<TXiRelationProgressionProfesseur>().TCustomXi::Creer(&lien);
   }
   bool Existe(uint32_t AProfesseur) { return Table<TXiProfesseur>().ArticleExiste(AProfesseur); }
   // The two initial teachers, as a loaded base has them.
@@ -332,6 +338,24 @@ TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCount
   EXPECT_FALSE(Existe(premier));
   EXPECT_TRUE(Existe(note));
   EXPECT_TRUE(Existe(dernier));
+}
+
+TEST_F(SuppressionProfesseursBase, HisOwnProgressionGoesAndASharedOneLosesOnlyHisLink) {
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t sienne = Ligne<TXiProgression>(), partagee = Ligne<TXiProgression>();
+  const uint32_t lienSienne = LienProgression(sienne, martin);
+  const uint32_t lienPartage = LienProgression(partagee, martin);
+  const uint32_t lienDurand = LienProgression(partagee, durand);
+
+  FProfesseurs->Supprimer(martin, {}, {});
+
+  EXPECT_FALSE(Existe(martin));
+  EXPECT_FALSE(Table<TXiProgression>().ArticleExiste(sienne));
+  EXPECT_FALSE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienSienne));
+  ASSERT_TRUE(Table<TXiProgression>().ArticleExiste(partagee)) << "its other teacher keeps it";
+  EXPECT_FALSE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienPartage));
+  EXPECT_TRUE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienDurand));
 }
 
 TEST_F(SuppressionProfesseursBase, AnUnknownTeacherIsRefused) {
