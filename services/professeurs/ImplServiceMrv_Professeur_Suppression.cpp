@@ -121,6 +121,7 @@
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
@@ -601,7 +602,6 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
       semaines.Restaurer();
     }
     DetacherDesServices(ANumeroProfesseur);
-    ServiceDe<IServiceProfesseur>(*this)->SupprimerPhoto(ANumeroProfesseur);
 
     TraiterEtapes(*this, kEtapesAvantCahier, ANumeroProfesseur);
     ServiceDe<IServiceCahierDeTexte>(*this)->MAJDetachementSurSuppressionRessource(
@@ -643,6 +643,12 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
           professeur.NumeroAuthentifiantENT, professeur.NumeroAuthentifiantDalvarin,
           professeur.NumeroAuthentifiantIManuel})
       supprimerSiVivant(comptes, compte);
+    // Last, once nothing can refuse any more: the photo's file leaves the disk at once, and a
+    // rolled back deletion would not bring it back.
+    if (professeur.NumeroFichierExternePhoto != 0)
+      if (const TRef<IServiceFichierExterne> fichiers =
+              ServiceDeBase<IServiceFichierExterne>(&Base()))
+        fichiers->SupprimerFichier(professeur.NumeroFichierExternePhoto, true);
     return {};
   });
 }

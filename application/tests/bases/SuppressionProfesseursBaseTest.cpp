@@ -12,13 +12,17 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/xi/XiClientServeur.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -36,7 +40,9 @@
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {
 namespace {
@@ -232,6 +238,75 @@ TEST_F(SuppressionProfesseursBase,
   EXPECT_FALSE(Table<TXiService>().ArticleExiste(service)) << "his own service went with him";
   EXPECT_FALSE(Table<TXiCours>().ArticleExiste(cours));
   EXPECT_EQ(SemainesVerrouillees(), verrou);
+}
+
+// A refusal met inside the transaction, once the locked weeks are lifted and the teacher has left
+// his courses: an item link of a level still names him, so his row cannot go.
+TEST_F(SuppressionProfesseursBase, ARefusalAfterTheWeeksAreLiftedRestoresThemAndChangesNothing) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
+  const uint32_t marque = Marque(martin.Numero);
+  const uint32_t preference = Preference(martin.Numero);
+  TypeRelationItemNiveauProfesseur item{++FIdent, martin.Numero, Ligne<TXiRelationItemNiveau>(),
+                                        FClasse};
+  const uint32_t lien = Table<TXiRelationItemNiveauProfesseur>().TCustomXi::Creer(&item);
+  VerrouillerSemaines(2, 4);
+  const TypeDomaine verrou = SemainesVerrouillees();
+
+  EXPECT_THROW(FProfesseurs->Supprimer(martin.Numero, {}, {}),
+               EExceptionReferencementArticleSurSuppression);
+
+  EXPECT_EQ(SemainesVerrouillees(), verrou) << "the lifted weeks are locked again";
+  EXPECT_TRUE(Existe(martin.Numero));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(cours)) << "his course comes back";
+  EXPECT_NE(Relation(cours, martin.Numero), 0u);
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(preference));
+  EXPECT_TRUE(Table<TXiRelationItemNiveauProfesseur>().ArticleExiste(lien));
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(martin.Compte));
+}
+
+// Records the files it is asked to delete: a file taken off the disk does not come back with a
+// rolled-back transaction.
+class TFichiersEssai : public essai::TServiceFichierExterneNeutre {
+ public:
+  void SupprimerFichier(uint32_t ANumero, bool) override { Supprimes.push_back(ANumero); }
+  std::vector<uint32_t> Supprimes;
+};
+
+class TProxyFichiersEssai : public TProxyServiceInvocable {
+ public:
+  TProxyFichiersEssai() : TProxyServiceInvocable(IServiceFichierExterne::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 0; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeletionTakesIt) {
+  const TRef<TFichiersEssai> fichiers = calvane::Creer<TFichiersEssai>();
+  const TRef<TProxyFichiersEssai> proxy = calvane::Creer<TProxyFichiersEssai>();
+  proxy->SetImplementation(fichiers);
+  FLocale->SetProxy(IServiceFichierExterne::IID, proxy);
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t photo = Table<TXiFichierExterne>().Creer(
+      TypeFichierExterne{0, 10, "PROFESSEURS\\" + std::to_string(FIdent) + ".jpg", 0, {}});
+  TypeProfesseur ligne = Table<TXiProfesseur>().Donnees(martin.Numero);
+  ligne.NumeroFichierExternePhoto = photo;
+  Table<TXiProfesseur>().TCustomXi::Modifier(martin.Numero, &ligne);
+  TypeRelationItemNiveauProfesseur item{++FIdent, martin.Numero, Ligne<TXiRelationItemNiveau>(),
+                                        FClasse};
+  const uint32_t lien = Table<TXiRelationItemNiveauProfesseur>().TCustomXi::Creer(&item);
+
+  EXPECT_THROW(FProfesseurs->Supprimer(martin.Numero, {}, {}),
+               EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(fichiers->Supprimes.empty()) << "a refused deletion keeps the photo's file";
+  EXPECT_EQ(Table<TXiProfesseur>().Donnees(martin.Numero).NumeroFichierExternePhoto, photo);
+
+  Table<TXiRelationItemNiveauProfesseur>().Supprimer(lien);
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_EQ(fichiers->Supprimes, (std::vector<uint32_t>{photo}));
 }
 
 // The main-teacher links have no service yet: a teacher who has one stays whole.
