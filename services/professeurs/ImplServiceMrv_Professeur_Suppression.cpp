@@ -189,7 +189,8 @@ void RetirerCoEnseignement(TBaseXi& ABase, const std::vector<uint32_t>& ACours) 
   if (!cours) throw Exception("Service non recensé " + IServiceCours::IID.Texte());
   TypeDomaine annee;
   annee.AjouterIntervalle(1, 52);
-  if (!cours->ModifierCoEnseignement(ACours, annee, false).empty())
+  if (!cours->ModifierCoEnseignementAvecHistorisation(TypeDateEffet{}, ACours, annee, false)
+           .empty())
     throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationElementImpossible>()));
 }
 
@@ -614,10 +615,8 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     SupprimerEvenementsDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesApresPublics, ANumeroProfesseur);
     HistoriserDonneesProfesseur(ANumeroProfesseur, travaux);
-    ServiceDe<IServiceLettreEnvoyee>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
-                                                                                 ANumeroProfesseur);
-    ServiceDe<IServiceSMSEnvoye>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
-                                                                             ANumeroProfesseur);
+    OublierDansLettresEnvoyees(Base(), GI_Professeur, ANumeroProfesseur);
+    OublierDansSMSEnvoyes(*this, GI_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesFinales, ANumeroProfesseur);
     std::vector<uint32_t> disciplines;
     for (const uint32_t lien : LignesProfesseurSi<TXiRelationProfesseurDiscipline>(

@@ -41,6 +41,8 @@
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 
@@ -431,6 +433,15 @@ TEST_F(SuppressionProfesseursBase, HisOwnProgressionGoesAndASharedOneLosesOnlyHi
   ASSERT_TRUE(Table<TXiProgression>().ArticleExiste(partagee)) << "its other teacher keeps it";
   EXPECT_FALSE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienPartage));
   EXPECT_TRUE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienDurand));
+}
+
+// Sent letters and SMS are forgotten only where the base serves them.
+TEST_F(SuppressionProfesseursBase, ABaseWithoutLettersOrSMSStillDeletesATeacher) {
+  FLocale->SetProxy(IServiceLettreEnvoyee::IID, nullptr);
+  FLocale->SetProxy(IServiceSMSEnvoye::IID, nullptr);
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  FProfesseurs->Supprimer(martin, {}, {});
+  EXPECT_FALSE(Existe(martin));
 }
 
 TEST_F(SuppressionProfesseursBase, AnUnknownTeacherIsRefused) {
