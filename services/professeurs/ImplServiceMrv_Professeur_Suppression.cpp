@@ -149,21 +149,10 @@ namespace calvane {
 
 namespace {
 
-// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
-template <class T, class P>
-std::vector<uint32_t> LignesProfesseurSi(TBaseXi& ABase, P&& APredicat) {
-  std::vector<uint32_t> lignes;
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
-  return lignes;
-}
-
 // The rows of table T whose row ALigne names the teacher AProfesseur as ACondition says.
 #define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                   \
   [](TBaseXi& ABase, uint32_t AProfesseur) {                                                       \
-    return LignesProfesseurSi<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
+    return LignesTellesQue<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
   }
 
 // One step of the cascade: the rows, taken whole before the first call, and what detaches or
@@ -368,7 +357,7 @@ const TEtapeProfesseur kEtapesApresPublics[] = {
        std::vector<uint32_t> progressions;
        auto* liens = TableDeBaseSiPresente<TXiRelationProgressionProfesseur>(ABase);
        if (!liens) return progressions;
-       for (const uint32_t lien : LignesProfesseurSi<TXiRelationProgressionProfesseur>(
+       for (const uint32_t lien : LignesTellesQue<TXiRelationProgressionProfesseur>(
                 ABase, [AProfesseur](const TypeRelationProgressionProfesseur& ALigne) {
                   return ALigne.NumeroProfesseur == AProfesseur;
                 }))
@@ -482,7 +471,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TDateTime premiere = annee.GetPremiereDate(), derniere = annee.GetDerniereDate();
   const auto dansLAnnee = [&](TDateTime ADate) { return ADate >= premiere && ADate <= derniere; };
-  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveCompetence>(
+  for (const uint32_t resultat : LignesTellesQue<TXiRelationEleveCompetence>(
            Base(), [&](const TypeRelationEleveCompetence& ALigne) {
              return ALigne.GenreIndividu == GIA_Professeur &&
                     ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -491,7 +480,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.CompetencesDeLAnnee
          : travaux.CompetencesAnciennes)
         .push_back(resultat);
-  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveSousItem>(
+  for (const uint32_t resultat : LignesTellesQue<TXiRelationEleveSousItem>(
            Base(), [&](const TypeRelationEleveSousItem& ALigne) {
              return ALigne.GenreIndividu == GIA_Professeur &&
                     ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -500,7 +489,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.SousItemsDeLAnnee
          : travaux.SousItemsAnciens)
         .push_back(resultat);
-  travaux.EvaluationsHistoriques = LignesProfesseurSi<TXiEvaluationHistorique>(
+  travaux.EvaluationsHistoriques = LignesTellesQue<TXiEvaluationHistorique>(
       Base(), [&](const TypeEvaluationHistorique& ALigne) {
         return ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == ANumeroProfesseur;
       });
@@ -520,7 +509,7 @@ void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
     ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
         ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
   if (const std::vector<uint32_t> evaluations =
-          LignesProfesseurSi<TXiEvaluation>(Base(),
+          LignesTellesQue<TXiEvaluation>(Base(),
                                             [&](const TypeEvaluation& ALigne) {
                                               return ALigne.GenreIndividu == GIA_Professeur &&
                                                      ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -546,7 +535,7 @@ void TServiceProfesseur::DetacherDesServices(uint32_t ANumeroProfesseur) {
   if (siens.empty()) return;
   auto& devoirs = TableDeBase<TXiDevoir>(Base());
   for (const uint32_t service : siens)
-    for (const uint32_t devoir : LignesProfesseurSi<TXiDevoir>(
+    for (const uint32_t devoir : LignesTellesQue<TXiDevoir>(
              Base(), [&](const TypeDevoir& ALigne) { return ALigne.NumeroService == service; }))
       if (devoirs.ArticleExiste(devoir)) ServiceDe<IServiceDevoir>(*this)->Supprimer(devoir);
   ServiceDe<IServiceService>(*this)->SupprimerTableau(services.GarderServicesRacines(siens), false,
@@ -579,7 +568,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())
       ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(conseils, OOT_AnnulerSiErreur);
     if (auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(Base())) {
-      const std::vector<uint32_t> toutes = LignesProfesseurSi<TXiSessionConseil>(
+      const std::vector<uint32_t> toutes = LignesTellesQue<TXiSessionConseil>(
           Base(), [](const TypeSessionConseil&) { return true; });
       if (!toutes.empty()) {
         const TRef<IServiceConseilDeClasse> conseils = ServiceDe<IServiceConseilDeClasse>(*this);
@@ -619,7 +608,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     OublierDansSMSEnvoyes(*this, GI_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesFinales, ANumeroProfesseur);
     std::vector<uint32_t> disciplines;
-    for (const uint32_t lien : LignesProfesseurSi<TXiRelationProfesseurDiscipline>(
+    for (const uint32_t lien : LignesTellesQue<TXiRelationProfesseurDiscipline>(
              Base(), [&](const TypeRelationProfesseurDiscipline& ALigne) {
                return ALigne.NumeroProfesseur == ANumeroProfesseur;
              }))
