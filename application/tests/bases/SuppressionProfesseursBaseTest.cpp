@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/stockage/ResultatBase.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -387,7 +389,12 @@ TEST_F(SuppressionProfesseursBase, ASharedServicePassesToTheOtherTeacherOfSmalle
 
 TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCountTheOthers) {
   ProfesseursInitiaux();
-  EXPECT_THROW(FProfesseurs->Supprimer(FVide, {}, {}), Exception);
+  try {
+    FProfesseurs->Supprimer(FVide, {}, {});
+    ADD_FAILURE() << "the empty teacher went";
+  } catch (EResultat& e) {
+    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(e.GetResultat().get()), nullptr);
+  }
   EXPECT_TRUE(Existe(FVide));
   const uint32_t martin = Professeur("MARTIN").Numero;
   const uint32_t durand = Professeur("DURAND").Numero;
@@ -410,8 +417,15 @@ TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCount
   // Stopping at the first refusal keeps the teachers deleted before it.
   const uint32_t premier = Professeur("PREMIER").Numero;
   const uint32_t dernier = Professeur("DERNIER").Numero;
-  EXPECT_ANY_THROW(FProfesseurs->SupprimerTableau(std::vector<uint32_t>{premier, note, dernier}, {},
-                                                  {}, OOT_AnnulerSiErreur));
+  try {
+    FProfesseurs->SupprimerTableau(std::vector<uint32_t>{premier, note, dernier}, {}, {},
+                                   OOT_AnnulerSiErreur);
+    ADD_FAILURE() << "the graded teacher went";
+  } catch (EResultat& e) {
+    auto* arret = dynamic_cast<TResultatOperationTableau*>(e.GetResultat().get());
+    ASSERT_NE(arret, nullptr);
+    EXPECT_EQ(arret->ArticlesEnErreur(), (std::vector<uint32_t>{note}));
+  }
   EXPECT_FALSE(Existe(premier));
   EXPECT_TRUE(Existe(note));
   EXPECT_TRUE(Existe(dernier));
