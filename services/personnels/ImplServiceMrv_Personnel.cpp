@@ -24,6 +24,7 @@
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
@@ -37,6 +38,7 @@
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/SuppressionsPersonnes.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -48,6 +50,7 @@
 #include "storage/tables/ressources/ServicePublication.h"
 #include "storage/tables/stages/ServiceStage.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
+#include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/ServiceDocJointEleve.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
 #include "storage/tables/viescolaire/ServiceObservationIndividuEleve.h"
@@ -57,21 +60,6 @@
 #include "storage/tables/viescolaire/ServiceSanction.h"
 
 namespace calvane {
-
-namespace {
-
-// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
-template <class T, class P>
-std::vector<uint32_t> LignesPersonnelSi(TBaseXi& ABase, P&& APredicat) {
-  std::vector<uint32_t> lignes;
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
-  return lignes;
-}
-
-}  // namespace
 
 namespace {
 
@@ -385,20 +373,20 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
   const auto chacun = [&](const std::vector<uint32_t>& ALignes, const auto& AOperation) {
     for (const uint32_t ligne : ALignes) AOperation(ligne);
   };
-  if (const auto communications = LignesPersonnelSi<TXiCommunication>(
+  if (const auto communications = LignesTellesQue<TXiCommunication>(
           Base(),
           [&](const TypeCommunication& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
       !communications.empty()) {
     const TRef<IServiceCommunication> service = ServiceDe<IServiceCommunication>(*this);
     chacun(communications, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
   }
-  if (const auto dossiers = LignesPersonnelSi<TXiDossier>(
+  if (const auto dossiers = LignesTellesQue<TXiDossier>(
           Base(), [&](const TypeDossier& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
       !dossiers.empty()) {
     const TRef<IServiceDossier> service = ServiceDe<IServiceDossier>(*this);
     chacun(dossiers, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
   }
-  if (const auto programmations = LignesPersonnelSi<TXiProgrammationPunition>(
+  if (const auto programmations = LignesTellesQue<TXiProgrammationPunition>(
           Base(),
           [&](const TypeProgrammationPunition& ALigne) {
             return ALigne.NumeroPersonnelSurveillant == APersonnel;
@@ -407,7 +395,7 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
     ServiceDe<IServiceProgrammationPunition>(*this)->ModifierSurveillantsTableau(
         programmations, 0, 0, OOT_AnnulerSiErreur);
   if (const auto punitions =
-          LignesPersonnelSi<TXiPunition>(Base(),
+          LignesTellesQue<TXiPunition>(Base(),
                                          [&](const TypePunition& ALigne) {
                                            return ALigne.NumeroPersonnelDemandeur == APersonnel;
                                          });
@@ -417,7 +405,7 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
   }
   for (const bool auteur : {true, false})
     if (const auto questionnaires =
-            LignesPersonnelSi<TXiQCM>(Base(),
+            LignesTellesQue<TXiQCM>(Base(),
                                       [&](const TypeQCM& ALigne) {
                                         return auteur ? ALigne.GenreAuteur == GPQ_Personnel &&
                                                             ALigne.NumeroAuteur == APersonnel
@@ -426,7 +414,7 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
                                       });
         !questionnaires.empty())
       ServiceDe<IServiceQCM>(*this)->SupprimerTableau(questionnaires, OOT_AnnulerSiErreur);
-  if (const auto reports = LignesPersonnelSi<TXiReportPunition>(
+  if (const auto reports = LignesTellesQue<TXiReportPunition>(
           Base(),
           [&](const TypeReportPunition& ALigne) {
             return ALigne.NumeroPersonnelSurveillant == APersonnel;
@@ -434,18 +422,18 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
       !reports.empty())
     ServiceDe<IServiceReportPunition>(*this)->ModifierSurveillantsTableau(reports, 0, 0,
                                                                           OOT_AnnulerSiErreur);
-  if (const auto sanctions = LignesPersonnelSi<TXiSanction>(
+  if (const auto sanctions = LignesTellesQue<TXiSanction>(
           Base(), [&](const TypeSanction& ALigne) { return ALigne.NumeroPersonnel == APersonnel; });
       !sanctions.empty()) {
     const TRef<IServiceSanction> service = ServiceDe<IServiceSanction>(*this);
     chacun(sanctions, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
   }
   const auto envois =
-      LignesPersonnelSi<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
+      LignesTellesQue<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
         return ALigne.Envoi.NumeroPersonnel == APersonnel;
       });
   const auto reponses =
-      LignesPersonnelSi<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
+      LignesTellesQue<TXiSuiviAbsenceRetard>(Base(), [&](const TypeSuiviAbsenceRetard& ALigne) {
         return ALigne.Reponse.NumeroPersonnel == APersonnel;
       });
   if (!envois.empty() || !reponses.empty()) {
@@ -453,7 +441,7 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
     chacun(envois, [&](uint32_t ALigne) { service->ModifierPersonnel(ALigne, 0); });
     chacun(reponses, [&](uint32_t ALigne) { service->ModifierPersonnelDeReponse(ALigne, 0); });
   }
-  if (const auto suivis = LignesPersonnelSi<TXiSuiviStage>(
+  if (const auto suivis = LignesTellesQue<TXiSuiviStage>(
           Base(),
           [&](const TypeSuiviStage& ALigne) {
             return ALigne.GenreIndividu == GIA_Personnel && ALigne.NumeroIndividu == APersonnel;
@@ -478,7 +466,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
       if (!lignes.empty())
         ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
     }
-    if (const auto observations = LignesPersonnelSi<TXiObservationIndividuEleve>(
+    if (const auto observations = LignesTellesQue<TXiObservationIndividuEleve>(
             Base(),
             [&](const TypeObservationIndividuEleve& ALigne) {
               return ALigne.GenreIndividu == GIA_Personnel &&
@@ -516,6 +504,15 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
     SupprimerModificationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     ConserverAuteurDesEvaluations(ANumeroPersonnel, personnel);
     DonnerALAdministrationCeQuIlAEcrit(*this, GIA_Personnel, ANumeroPersonnel, true);
+    if (const std::vector<uint32_t> convocations = LignesTellesQue<TXiConvocationVieScolaire>(
+            Base(),
+            [&](const TypeConvocationVieScolaire& ALigne) {
+              return ALigne.GenreIndividu == GIA_Personnel &&
+                     ALigne.NumeroIndividu == ANumeroPersonnel;
+            });
+        !convocations.empty())
+      ServiceDe<IServiceConvocationVieScolaire>(*this)->SupprimerTableauVS(convocations,
+                                                                           OOT_AnnulerSiErreur);
     OublierDansLettresEnvoyees(Base(), GI_Personnel, ANumeroPersonnel);
     OublierDansSMSEnvoyes(*this, GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);

@@ -121,6 +121,7 @@
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
@@ -148,21 +149,10 @@ namespace calvane {
 
 namespace {
 
-// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
-template <class T, class P>
-std::vector<uint32_t> LignesProfesseurSi(TBaseXi& ABase, P&& APredicat) {
-  std::vector<uint32_t> lignes;
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t numero : table->ListeNumeros())
-    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
-  return lignes;
-}
-
 // The rows of table T whose row ALigne names the teacher AProfesseur as ACondition says.
 #define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                   \
   [](TBaseXi& ABase, uint32_t AProfesseur) {                                                       \
-    return LignesProfesseurSi<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
+    return LignesTellesQue<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
   }
 
 // One step of the cascade: the rows, taken whole before the first call, and what detaches or
@@ -172,6 +162,9 @@ struct TEtapeProfesseur {
   std::vector<uint32_t> (*Lignes)(TBaseXi& ABase, uint32_t AProfesseur);
   void (*Traiter)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes);
   const char* Manquant = nullptr;
+  // For a service that must also be told whose rows they are.
+  void (*TraiterPourProfesseur)(const TServiceBase& AService, const std::vector<uint32_t>& ALignes,
+                                uint32_t AProfesseur) = nullptr;
 };
 
 template <class I>
@@ -185,7 +178,8 @@ void RetirerCoEnseignement(TBaseXi& ABase, const std::vector<uint32_t>& ACours) 
   if (!cours) throw Exception("Service non recensé " + IServiceCours::IID.Texte());
   TypeDomaine annee;
   annee.AjouterIntervalle(1, 52);
-  if (!cours->ModifierCoEnseignement(ACours, annee, false).empty())
+  if (!cours->ModifierCoEnseignementAvecHistorisation(TypeDateEffet{}, ACours, annee, false)
+           .empty())
     throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationElementImpossible>()));
 }
 
@@ -357,6 +351,27 @@ const TEtapeProfesseur kEtapesApresPublics[] = {
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiModeleTravailAFaire, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerEnTableau<IServiceModeleTravailAFaire>},
+    // The progressions he is linked to: one he shares loses only his link, one he alone holds
+    // goes with its files.
+    {[](TBaseXi& ABase, uint32_t AProfesseur) {
+       std::vector<uint32_t> progressions;
+       auto* liens = TableDeBaseSiPresente<TXiRelationProgressionProfesseur>(ABase);
+       if (!liens) return progressions;
+       for (const uint32_t lien : LignesTellesQue<TXiRelationProgressionProfesseur>(
+                ABase, [AProfesseur](const TypeRelationProgressionProfesseur& ALigne) {
+                  return ALigne.NumeroProfesseur == AProfesseur;
+                }))
+         progressions.push_back(liens->Donnees(lien).NumeroProgression);
+       std::sort(progressions.begin(), progressions.end());
+       progressions.erase(std::unique(progressions.begin(), progressions.end()),
+                          progressions.end());
+       return progressions;
+     },
+     nullptr, nullptr,
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes, uint32_t AProfesseur) {
+       ServiceDe<IServiceProgression>(AService)->SupprimerTableauPourLeProfesseur(
+           ALignes, AProfesseur, true, OOT_AnnulerSiErreur);
+     }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfMetaMatiere, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerEnContinuant<IServiceRelationProfMetaMatiere>},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationStageProfesseur, ALigne.NumeroProfesseur == AProfesseur),
@@ -436,14 +451,16 @@ void TraiterEtapes(const TServiceBase& AService, std::span<const TEtapeProfesseu
                    uint32_t AProfesseur) {
   for (const TEtapeProfesseur& etape : AEtapes) {
     const std::vector<uint32_t> lignes = etape.Lignes(AService.Base(), AProfesseur);
-    if (!lignes.empty() && etape.Traiter) etape.Traiter(AService, lignes);
+    if (lignes.empty()) continue;
+    if (etape.Traiter) etape.Traiter(AService, lignes);
+    if (etape.TraiterPourProfesseur) etape.TraiterPourProfesseur(AService, lignes, AProfesseur);
   }
 }
 
 void VerifierEtapesAtteignables(TBaseXi& ABase, std::span<const TEtapeProfesseur> AEtapes,
                                 uint32_t AProfesseur) {
   for (const TEtapeProfesseur& etape : AEtapes)
-    if (!etape.Traiter && !etape.Lignes(ABase, AProfesseur).empty())
+    if (!etape.Traiter && !etape.TraiterPourProfesseur && !etape.Lignes(ABase, AProfesseur).empty())
       throw EOperationNonApplicable(std::string("Opération non applicable : ") + etape.Manquant);
 }
 
@@ -454,7 +471,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
   const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TDateTime premiere = annee.GetPremiereDate(), derniere = annee.GetDerniereDate();
   const auto dansLAnnee = [&](TDateTime ADate) { return ADate >= premiere && ADate <= derniere; };
-  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveCompetence>(
+  for (const uint32_t resultat : LignesTellesQue<TXiRelationEleveCompetence>(
            Base(), [&](const TypeRelationEleveCompetence& ALigne) {
              return ALigne.GenreIndividu == GIA_Professeur &&
                     ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -463,7 +480,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.CompetencesDeLAnnee
          : travaux.CompetencesAnciennes)
         .push_back(resultat);
-  for (const uint32_t resultat : LignesProfesseurSi<TXiRelationEleveSousItem>(
+  for (const uint32_t resultat : LignesTellesQue<TXiRelationEleveSousItem>(
            Base(), [&](const TypeRelationEleveSousItem& ALigne) {
              return ALigne.GenreIndividu == GIA_Professeur &&
                     ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -472,7 +489,7 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.SousItemsDeLAnnee
          : travaux.SousItemsAnciens)
         .push_back(resultat);
-  travaux.EvaluationsHistoriques = LignesProfesseurSi<TXiEvaluationHistorique>(
+  travaux.EvaluationsHistoriques = LignesTellesQue<TXiEvaluationHistorique>(
       Base(), [&](const TypeEvaluationHistorique& ALigne) {
         return ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == ANumeroProfesseur;
       });
@@ -492,7 +509,7 @@ void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
     ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
         ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
   if (const std::vector<uint32_t> evaluations =
-          LignesProfesseurSi<TXiEvaluation>(Base(),
+          LignesTellesQue<TXiEvaluation>(Base(),
                                             [&](const TypeEvaluation& ALigne) {
                                               return ALigne.GenreIndividu == GIA_Professeur &&
                                                      ALigne.NumeroIndividu == ANumeroProfesseur;
@@ -518,7 +535,7 @@ void TServiceProfesseur::DetacherDesServices(uint32_t ANumeroProfesseur) {
   if (siens.empty()) return;
   auto& devoirs = TableDeBase<TXiDevoir>(Base());
   for (const uint32_t service : siens)
-    for (const uint32_t devoir : LignesProfesseurSi<TXiDevoir>(
+    for (const uint32_t devoir : LignesTellesQue<TXiDevoir>(
              Base(), [&](const TypeDevoir& ALigne) { return ALigne.NumeroService == service; }))
       if (devoirs.ArticleExiste(devoir)) ServiceDe<IServiceDevoir>(*this)->Supprimer(devoir);
   ServiceDe<IServiceService>(*this)->SupprimerTableau(services.GarderServicesRacines(siens), false,
@@ -551,7 +568,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())
       ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(conseils, OOT_AnnulerSiErreur);
     if (auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(Base())) {
-      const std::vector<uint32_t> toutes = LignesProfesseurSi<TXiSessionConseil>(
+      const std::vector<uint32_t> toutes = LignesTellesQue<TXiSessionConseil>(
           Base(), [](const TypeSessionConseil&) { return true; });
       if (!toutes.empty()) {
         const TRef<IServiceConseilDeClasse> conseils = ServiceDe<IServiceConseilDeClasse>(*this);
@@ -575,7 +592,6 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
       semaines.Restaurer();
     }
     DetacherDesServices(ANumeroProfesseur);
-    ServiceDe<IServiceProfesseur>(*this)->SupprimerPhoto(ANumeroProfesseur);
 
     TraiterEtapes(*this, kEtapesAvantCahier, ANumeroProfesseur);
     ServiceDe<IServiceCahierDeTexte>(*this)->MAJDetachementSurSuppressionRessource(
@@ -588,13 +604,11 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     SupprimerEvenementsDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesApresPublics, ANumeroProfesseur);
     HistoriserDonneesProfesseur(ANumeroProfesseur, travaux);
-    ServiceDe<IServiceLettreEnvoyee>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
-                                                                                 ANumeroProfesseur);
-    ServiceDe<IServiceSMSEnvoye>(*this)->GererSuppressionCibleOuDestinataire(GI_Professeur,
-                                                                             ANumeroProfesseur);
+    OublierDansLettresEnvoyees(Base(), GI_Professeur, ANumeroProfesseur);
+    OublierDansSMSEnvoyes(*this, GI_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesFinales, ANumeroProfesseur);
     std::vector<uint32_t> disciplines;
-    for (const uint32_t lien : LignesProfesseurSi<TXiRelationProfesseurDiscipline>(
+    for (const uint32_t lien : LignesTellesQue<TXiRelationProfesseurDiscipline>(
              Base(), [&](const TypeRelationProfesseurDiscipline& ALigne) {
                return ALigne.NumeroProfesseur == ANumeroProfesseur;
              }))
@@ -617,6 +631,12 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
           professeur.NumeroAuthentifiantENT, professeur.NumeroAuthentifiantDalvarin,
           professeur.NumeroAuthentifiantIManuel})
       supprimerSiVivant(comptes, compte);
+    // Last, once nothing can refuse any more: the photo's file leaves the disk at once, and a
+    // rolled back deletion would not bring it back.
+    if (professeur.NumeroFichierExternePhoto != 0)
+      if (const TRef<IServiceFichierExterne> fichiers =
+              ServiceDeBase<IServiceFichierExterne>(&Base()))
+        fichiers->SupprimerFichier(professeur.NumeroFichierExternePhoto, true);
     return {};
   });
 }

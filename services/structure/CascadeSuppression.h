@@ -30,6 +30,17 @@ std::vector<uint32_t> LignesDuChamp(TBaseXi& ABase, uint32_t ANumero) {
   return lignes;
 }
 
+// The live rows of table T that APredicat holds for, ascending; none when the base has no T.
+template <class T, class P>
+std::vector<uint32_t> LignesTellesQue(TBaseXi& ABase, P&& APredicat) {
+  std::vector<uint32_t> lignes;
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  if (!table) return lignes;
+  for (const uint32_t numero : table->ListeNumeros())
+    if (table->ArticleExiste(numero) && APredicat(table->Donnees(numero))) lignes.push_back(numero);
+  return lignes;
+}
+
 // Each row through the service's one-row deletion.
 template <class I>
 void SupprimerUnParUn(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {

@@ -9,6 +9,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
 
@@ -41,7 +42,27 @@ class SuppressionPersonnelsBase : public essai::TSuppressionRessourcesBase {
     dossier.NumeroPersonnel = APersonnel;
     return Table<TXiDossier>().TCustomXi::Creer(&dossier);
   }
+  uint32_t Convocation(uint32_t APersonnel) {
+    TypeConvocationVieScolaire convocation = Table<TXiConvocationVieScolaire>().NouvelArticle();
+    convocation.Ident = ++FIdent;
+    convocation.NumeroEleve = NouvelEleve();
+    convocation.GenreIndividu = GIA_Personnel;
+    convocation.NumeroIndividu = APersonnel;
+    return Table<TXiConvocationVieScolaire>().TCustomXi::Creer(&convocation);
+  }
 };
+
+TEST_F(SuppressionPersonnelsBase, HisSchoolLifeConvocationsGoAndTheOthersStay) {
+  const uint32_t surveillant = Personnel("SURVEILLANT"), autre = Personnel("AUTRE");
+  const uint32_t convocation = Convocation(surveillant), autreConvocation = Convocation(autre);
+
+  FLocale->GetProxyParInterface<IServicePersonnel>()->Supprimer(surveillant);
+
+  EXPECT_FALSE(Table<TXiPersonnel>().ArticleExiste(surveillant));
+  EXPECT_FALSE(Table<TXiConvocationVieScolaire>().ArticleExiste(convocation));
+  ASSERT_TRUE(Table<TXiConvocationVieScolaire>().ArticleExiste(autreConvocation));
+  EXPECT_EQ(Table<TXiConvocationVieScolaire>().Donnees(autreConvocation).NumeroIndividu, autre);
+}
 
 TEST_F(SuppressionPersonnelsBase, HisLinksPublicationsAndFilesGoThroughTheirServices) {
   const uint32_t surveillant = Personnel("SURVEILLANT"), autre = Personnel("AUTRE");

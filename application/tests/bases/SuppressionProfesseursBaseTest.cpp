@@ -12,12 +12,19 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "foundation/xi/XiClientServeur.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -29,12 +36,17 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {
 namespace {
@@ -133,6 +145,10 @@ class SuppressionProfesseursBase : public essai::TSuppressionRessourcesBase {
     return Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
         ACours, TypeGenreRessource::Professeur, AProfesseur);
   }
+  uint32_t LienProgression(uint32_t AProgression, uint32_t AProfesseur) {
+    TypeRelationProgressionProfesseur lien{++FIdent, AProgression, AProfesseur, true};
+    return Table<TXiRelationProgressionProfesseur>().TCustomXi::Creer(&lien);
+  }
   bool Existe(uint32_t AProfesseur) { return Table<TXiProfesseur>().ArticleExiste(AProfesseur); }
   // The two initial teachers, as a loaded base has them.
   void ProfesseursInitiaux() {
@@ -228,6 +244,75 @@ TEST_F(SuppressionProfesseursBase,
   EXPECT_EQ(SemainesVerrouillees(), verrou);
 }
 
+// A refusal met inside the transaction, once the locked weeks are lifted and the teacher has left
+// his courses: an item link of a level still names him, so his row cannot go.
+TEST_F(SuppressionProfesseursBase, ARefusalAfterTheWeeksAreLiftedRestoresThemAndChangesNothing) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
+  const uint32_t marque = Marque(martin.Numero);
+  const uint32_t preference = Preference(martin.Numero);
+  TypeRelationItemNiveauProfesseur item{++FIdent, martin.Numero, Ligne<TXiRelationItemNiveau>(),
+                                        FClasse};
+  const uint32_t lien = Table<TXiRelationItemNiveauProfesseur>().TCustomXi::Creer(&item);
+  VerrouillerSemaines(2, 4);
+  const TypeDomaine verrou = SemainesVerrouillees();
+
+  EXPECT_THROW(FProfesseurs->Supprimer(martin.Numero, {}, {}),
+               EExceptionReferencementArticleSurSuppression);
+
+  EXPECT_EQ(SemainesVerrouillees(), verrou) << "the lifted weeks are locked again";
+  EXPECT_TRUE(Existe(martin.Numero));
+  ASSERT_TRUE(Table<TXiCours>().ArticleExiste(cours)) << "his course comes back";
+  EXPECT_NE(Relation(cours, martin.Numero), 0u);
+  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
+  EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(preference));
+  EXPECT_TRUE(Table<TXiRelationItemNiveauProfesseur>().ArticleExiste(lien));
+  EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(martin.Compte));
+}
+
+// Records the files it is asked to delete: a file taken off the disk does not come back with a
+// rolled-back transaction.
+class TFichiersEssai : public essai::TServiceFichierExterneNeutre {
+ public:
+  void SupprimerFichier(uint32_t ANumero, bool) override { Supprimes.push_back(ANumero); }
+  std::vector<uint32_t> Supprimes;
+};
+
+class TProxyFichiersEssai : public TProxyServiceInvocable {
+ public:
+  TProxyFichiersEssai() : TProxyServiceInvocable(IServiceFichierExterne::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 0; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeletionTakesIt) {
+  const TRef<TFichiersEssai> fichiers = calvane::Creer<TFichiersEssai>();
+  const TRef<TProxyFichiersEssai> proxy = calvane::Creer<TProxyFichiersEssai>();
+  proxy->SetImplementation(fichiers);
+  FLocale->SetProxy(IServiceFichierExterne::IID, proxy);
+  const TProfesseur martin = Professeur("MARTIN");
+  const uint32_t photo = Table<TXiFichierExterne>().Creer(
+      TypeFichierExterne{0, 10, "PROFESSEURS\\" + std::to_string(FIdent) + ".jpg", 0, {}});
+  TypeProfesseur ligne = Table<TXiProfesseur>().Donnees(martin.Numero);
+  ligne.NumeroFichierExternePhoto = photo;
+  Table<TXiProfesseur>().TCustomXi::Modifier(martin.Numero, &ligne);
+  TypeRelationItemNiveauProfesseur item{++FIdent, martin.Numero, Ligne<TXiRelationItemNiveau>(),
+                                        FClasse};
+  const uint32_t lien = Table<TXiRelationItemNiveauProfesseur>().TCustomXi::Creer(&item);
+
+  EXPECT_THROW(FProfesseurs->Supprimer(martin.Numero, {}, {}),
+               EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(fichiers->Supprimes.empty()) << "a refused deletion keeps the photo's file";
+  EXPECT_EQ(Table<TXiProfesseur>().Donnees(martin.Numero).NumeroFichierExternePhoto, photo);
+
+  Table<TXiRelationItemNiveauProfesseur>().Supprimer(lien);
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_EQ(fichiers->Supprimes, (std::vector<uint32_t>{photo}));
+}
+
 // The main-teacher links have no service yet: a teacher who has one stays whole.
 TEST_F(SuppressionProfesseursBase, ARowWhoseServiceIsNotInTheTreeRefusesByNameBeforeAnyChange) {
   const TProfesseur martin = Professeur("MARTIN");
@@ -304,7 +389,12 @@ TEST_F(SuppressionProfesseursBase, ASharedServicePassesToTheOtherTeacherOfSmalle
 
 TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCountTheOthers) {
   ProfesseursInitiaux();
-  EXPECT_THROW(FProfesseurs->Supprimer(FVide, {}, {}), Exception);
+  try {
+    FProfesseurs->Supprimer(FVide, {}, {});
+    ADD_FAILURE() << "the empty teacher went";
+  } catch (EResultat& e) {
+    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(e.GetResultat().get()), nullptr);
+  }
   EXPECT_TRUE(Existe(FVide));
   const uint32_t martin = Professeur("MARTIN").Numero;
   const uint32_t durand = Professeur("DURAND").Numero;
@@ -327,11 +417,45 @@ TEST_F(SuppressionProfesseursBase, TheArrayFormsRefuseTheInitialTeachersAndCount
   // Stopping at the first refusal keeps the teachers deleted before it.
   const uint32_t premier = Professeur("PREMIER").Numero;
   const uint32_t dernier = Professeur("DERNIER").Numero;
-  EXPECT_ANY_THROW(FProfesseurs->SupprimerTableau(std::vector<uint32_t>{premier, note, dernier}, {},
-                                                  {}, OOT_AnnulerSiErreur));
+  try {
+    FProfesseurs->SupprimerTableau(std::vector<uint32_t>{premier, note, dernier}, {}, {},
+                                   OOT_AnnulerSiErreur);
+    ADD_FAILURE() << "the graded teacher went";
+  } catch (EResultat& e) {
+    auto* arret = dynamic_cast<TResultatOperationTableau*>(e.GetResultat().get());
+    ASSERT_NE(arret, nullptr);
+    EXPECT_EQ(arret->ArticlesEnErreur(), (std::vector<uint32_t>{note}));
+  }
   EXPECT_FALSE(Existe(premier));
   EXPECT_TRUE(Existe(note));
   EXPECT_TRUE(Existe(dernier));
+}
+
+TEST_F(SuppressionProfesseursBase, HisOwnProgressionGoesAndASharedOneLosesOnlyHisLink) {
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  const uint32_t durand = Professeur("DURAND").Numero;
+  const uint32_t sienne = Ligne<TXiProgression>(), partagee = Ligne<TXiProgression>();
+  const uint32_t lienSienne = LienProgression(sienne, martin);
+  const uint32_t lienPartage = LienProgression(partagee, martin);
+  const uint32_t lienDurand = LienProgression(partagee, durand);
+
+  FProfesseurs->Supprimer(martin, {}, {});
+
+  EXPECT_FALSE(Existe(martin));
+  EXPECT_FALSE(Table<TXiProgression>().ArticleExiste(sienne));
+  EXPECT_FALSE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienSienne));
+  ASSERT_TRUE(Table<TXiProgression>().ArticleExiste(partagee)) << "its other teacher keeps it";
+  EXPECT_FALSE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienPartage));
+  EXPECT_TRUE(Table<TXiRelationProgressionProfesseur>().ArticleExiste(lienDurand));
+}
+
+// Sent letters and SMS are forgotten only where the base serves them.
+TEST_F(SuppressionProfesseursBase, ABaseWithoutLettersOrSMSStillDeletesATeacher) {
+  FLocale->SetProxy(IServiceLettreEnvoyee::IID, nullptr);
+  FLocale->SetProxy(IServiceSMSEnvoye::IID, nullptr);
+  const uint32_t martin = Professeur("MARTIN").Numero;
+  FProfesseurs->Supprimer(martin, {}, {});
+  EXPECT_FALSE(Existe(martin));
 }
 
 TEST_F(SuppressionProfesseursBase, AnUnknownTeacherIsRefused) {
