@@ -205,6 +205,8 @@ TEST_F(ModificationsCours, ADateRangeForDisplayLeavesACourseItWouldSplitWhole) {
 // means none.
 TEST_F(ModificationsCours, AValueThatIsNoRowIsRefusedBeforeAnyChange) {
   const uint32_t cours = Place(SemainesBaseXiMrv(1, 30));
+  ASSERT_EQ(TexteRefusMultiple(FCours->ModifierSite(Annuel(), {cours}, TypeDomaine::Plein(), FSite)),
+            "");
   const TypeCours avant = Article(cours);
   struct Cas {
     std::string Nom;
@@ -231,9 +233,18 @@ TEST_F(ModificationsCours, AValueThatIsNoRowIsRefusedBeforeAnyChange) {
       refuse = true;
     }
     EXPECT_EQ(refuse, c.Refuse) << c.Nom;
-    EXPECT_EQ(Article(cours).ModaliteDElection, avant.ModaliteDElection) << c.Nom;
-    EXPECT_EQ(Article(cours).NumeroSite, 0u) << c.Nom;
+    if (!c.Refuse) continue;
+    // Every field a refused value would have written is as it was.
+    const TypeCours apres = Article(cours);
+    EXPECT_EQ(apres.NumeroSite, avant.NumeroSite) << c.Nom;
+    EXPECT_EQ(apres.NumeroPonderation, avant.NumeroPonderation) << c.Nom;
+    EXPECT_EQ(apres.NumeroModalite, avant.NumeroModalite) << c.Nom;
+    EXPECT_EQ(apres.NumeroAlternance, avant.NumeroAlternance) << c.Nom;
+    EXPECT_EQ(apres.NumeroMatiere, avant.NumeroMatiere) << c.Nom;
+    EXPECT_EQ(apres.ModaliteDElection, avant.ModaliteDElection) << c.Nom;
   }
+  // Site 0 is no site: accepted, it takes the course off its site.
+  EXPECT_EQ(Article(cours).NumeroSite, 0u);
 }
 
 // The weighting, modality, site and the flag between classes reach the children too; a missing
