@@ -256,9 +256,21 @@ void TRuzBase::InstallerPersistanceBidon(TXiClientServeur_* AXi) {
   FPersistancesBidon.push_back(std::move(bidon));
 }
 
+TRuzXiClientServeur_* TRuzBase::TableStockeeDe(const TXiClientServeur_* AXi) {
+  if (!AXi) return nullptr;
+  // Tables are only ever added, or all forgotten at once (which resets the index).
+  for (; FTablesIndexees < FTables.size(); ++FTablesIndexees)
+    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(FTables[FTablesIndexees]))
+      FTablesParXi.emplace(stockee->GetXi(), stockee);
+  const auto trouvee = FTablesParXi.find(AXi);
+  return trouvee == FTablesParXi.end() ? nullptr : trouvee->second;
+}
+
 void TRuzBase::OublierDonnees() {
   if (FFichier) FFichier->OublierDonnees();
   FTables.clear();
+  FTablesParXi.clear();
+  FTablesIndexees = 0;
   FOrdreDonnees.clear();
   FDonnees.clear();
   FPersistancesBidon.clear();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -185,6 +186,9 @@ class TRuzBase : public TObjetInterfacable,
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
   const std::vector<TRuzXi*>& GetTables() const { return FTables; }
+  // The stored table of AXi (the first registered); null when the image stores none. The
+  // services' descriptions ask it for each row parameter they declare.
+  TRuzXiClientServeur_* TableStockeeDe(const TXiClientServeur_* AXi);
   // Every stored datum, in name order.
   std::vector<TCustomRuzDonnee*> GetDonnees() const {
     std::vector<TCustomRuzDonnee*> donnees;
@@ -590,6 +594,9 @@ class TRuzBase : public TObjetInterfacable,
   std::map<std::string, std::unique_ptr<TCustomRuzDonnee>> FDonnees;
   std::vector<TCustomRuzDonnee*> FOrdreDonnees;
   std::vector<TRuzXi*> FTables;
+  // FTables' stored tables by the table they store, for the first FTablesIndexees of them.
+  std::unordered_map<const TXiClientServeur_*, TRuzXiClientServeur_*> FTablesParXi;
+  size_t FTablesIndexees = 0;
   std::vector<TRef<IPersistanceXi>> FPersistancesBidon;
   std::function<std::string(const std::string&, const TypeVersion&)> FTraducteurNoms;
   std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;

@@ -13,14 +13,6 @@ namespace calvane {
 
 namespace {
 
-TRuzXiClientServeur_* TableStockee(TRuzBase& ARuzBase, const TXiClientServeur_* AXi) {
-  for (TRuzXi* table : ARuzBase.GetTables())
-    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
-        stockee && stockee->GetXi() == AXi)
-      return stockee;
-  return nullptr;
-}
-
 [[noreturn]] void LeverParametreInconnu(const TNumeroArticleParametre& AParametre) {
   throw Exception("Paramètre inconnu : " + std::string(AParametre.Methode) + "." +
                   std::string(AParametre.Parametre));
@@ -37,7 +29,7 @@ void DeclarerNumerosArticles(IInfoServiceInvocable& ADescription,
     for (const TTableNumeroArticle& table : ATables) {
       if (table.Nom != numero.Table) continue;
       // A base without that stored table has no row to translate.
-      TRuzXiClientServeur_* stockee = TableStockee(ARuzBase, table.Table);
+      TRuzXiClientServeur_* stockee = ARuzBase.TableStockeeDe(table.Table);
       if (!stockee) continue;
       if (!DeclarerSerialisateurNumeroArticle(ADescription, numero.Methode, numero.Parametre,
                                               *stockee))
@@ -54,7 +46,7 @@ void DeclarerArticlesEntiers(IInfoServiceInvocable& ADescription,
   for (const TNumeroArticleParametre& article : AArticles)
     for (const TTableNumeroArticle& table : ATables) {
       if (table.Nom != article.Table) continue;
-      TRuzXiClientServeur_* stockee = TableStockee(ARuzBase, table.Table);
+      TRuzXiClientServeur_* stockee = ARuzBase.TableStockeeDe(table.Table);
       if (!stockee) continue;
       if (!DeclarerSerialisateurArticle(ADescription, article.Methode, article.Parametre, *stockee))
         LeverParametreInconnu(article);
@@ -68,7 +60,7 @@ void DeclarerNumerosArticlesSelonGenre(IInfoServiceInvocable& ADescription,
   std::vector<TRuzXiClientServeur_*> stockees;
   stockees.reserve(ATables.size());
   for (const TXiClientServeur_* table : ATables)
-    stockees.push_back(table ? TableStockee(ARuzBase, table) : nullptr);
+    stockees.push_back(table ? ARuzBase.TableStockeeDe(table) : nullptr);
   for (const TNumeroArticleParametre& numero : ANumeros) {
     if (numero.ParametreGenre.empty() || numero.Table != ATypeGenre) continue;
     if (!DeclarerSerialisateurNumeroEtGenreArticle(ADescription, numero.Methode, numero.Parametre,

@@ -19,12 +19,7 @@ namespace {
 }  // namespace
 
 TRuzXiClientServeur_* TableStockeeService(TRuzBase& ARuzBase, const TXiClientServeur_* ATable) {
-  if (!ATable) return nullptr;
-  for (TRuzXi* table : ARuzBase.GetTables())
-    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
-        stockee && stockee->GetXi() == ATable)
-      return stockee;
-  return nullptr;
+  return ARuzBase.TableStockeeDe(ATable);
 }
 
 void DeclarerArticleService(IInfoServiceInvocable& ADescription, std::string_view AMethode,
