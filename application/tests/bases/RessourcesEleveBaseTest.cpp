@@ -97,6 +97,19 @@ class RessourcesEleveBase : public ::testing::Test {
     classe.NumeroMaquetteReleve = maquettes.MaquetteStandard;
     return classes.Creer(classe);
   }
+  // Part "G1" of class A, in its partition "Groupes".
+  uint32_t PartieG1() {
+    auto& partitions = TableDeBase<TXiPartition>(*FBase);
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = FClasseA;
+    partition.Nom = "Groupes";
+    auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+    TypePartieDeClasse partie = parties.NouvelArticle();
+    partie.Nom = "G1";
+    partie.NumeroClasse = FClasseA;
+    partie.NumeroPartition = partitions.Creer(partition);
+    return parties.Creer(partie);
+  }
   uint32_t NouvelEleve() {
     uint32_t eleve = 0;
     FEleves->Creer("MARTIN", "Paul", EncoderDate(2014, 3, 2), eleve);
@@ -229,16 +242,7 @@ TEST_F(RessourcesEleveBase, ALaterEntryLeavesNoClassBeforeIt) {
 TEST_F(RessourcesEleveBase, AClassChangeTakesThePupilOutOfThePartsOfTheClassLeft) {
   const uint32_t eleve = NouvelEleve();
   Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
-  auto& partitions = TableDeBase<TXiPartition>(*FBase);
-  TypePartition partition = partitions.NouvelArticle();
-  partition.NumeroClasse = FClasseA;
-  partition.Nom = "Groupes";
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
-  TypePartieDeClasse partie = parties.NouvelArticle();
-  partie.Nom = "G1";
-  partie.NumeroClasse = FClasseA;
-  partie.NumeroPartition = partitions.Creer(partition);
-  const uint32_t g1 = parties.Creer(partie);
+  const uint32_t g1 = PartieG1();
   Membre(eleve, TypeGenreRessource::PartieDivision, g1, FPremiere, FDerniere);
   const TDateTime janvier = EncoderDate(2026, 1, 5);
   TIntervalDatetimeDynArray ajoutees;
@@ -285,16 +289,7 @@ TEST_F(RessourcesEleveBase, AllGoButTwoDelegatesWhoStayInTheirClassOutOfItsParts
     eleves.push_back(eleve);
     Membre(eleves.back(), TypeGenreRessource::Classe, FClasseA, FPremiere, FDerniere);
   }
-  auto& partitions = TableDeBase<TXiPartition>(*FBase);
-  TypePartition partition = partitions.NouvelArticle();
-  partition.NumeroClasse = FClasseA;
-  partition.Nom = "Groupes";
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
-  TypePartieDeClasse partie = parties.NouvelArticle();
-  partie.Nom = "G1";
-  partie.NumeroClasse = FClasseA;
-  partie.NumeroPartition = partitions.Creer(partition);
-  const uint32_t g1 = parties.Creer(partie);
+  const uint32_t g1 = PartieG1();
   for (const uint32_t delegue : {eleves[1], eleves[3]}) {
     FEleves->ModifierEstDelegue(delegue, true);
     Membre(delegue, TypeGenreRessource::PartieDivision, g1, FPremiere, FDerniere);
