@@ -7,6 +7,7 @@
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "services/courriers/NouveauFichierCourrier.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -15,11 +16,16 @@ namespace calvane {
 
 namespace {
 
-constexpr char kGuidServiceInfosDemandeRemplacement[] = "{B084589D-55D7-46BA-9E9C-5A945C4D925A}";
-
 // The journal's communications that name the letter go with it.
 void SupprimerCommunications(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
   ServiceDe<IServiceCommunication>(AService)->SupprimerTableau(ALignes, OOT_ContinuerSiErreur);
+}
+
+// The replacement requests sent with the letter keep their request and forget the letter.
+void OublierDansDemandesRemplacement(const TServiceBase& AService,
+                                     const std::vector<uint32_t>& ALignes) {
+  ServiceDe<IServiceInfosDemandeRemplacement>(AService)->ModifierLettreEnvoyeeTableau(
+      ALignes, 0, OOT_ContinuerSiErreur);
 }
 
 }  // namespace
@@ -28,7 +34,7 @@ const std::vector<TNettoyageReferences>& TServiceLettreEnvoyee::Nettoyages() {
   static const std::vector<TNettoyageReferences> nettoyages = {
       {&LignesReferencant<TXiLettreEnvoyee, TXiCommunication>, &SupprimerCommunications},
       {&LignesReferencant<TXiLettreEnvoyee, TXiInfosDemandeRemplacement>,
-       &EffacerParServiceAbsent<kGuidServiceInfosDemandeRemplacement>},
+       &OublierDansDemandesRemplacement},
   };
   return nettoyages;
 }

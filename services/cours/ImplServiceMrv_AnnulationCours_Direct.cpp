@@ -1,12 +1,15 @@
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 
 #include <string>
+#include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
+#include "transport/client/AccesseursServices.h"
 
 namespace calvane {
 
@@ -18,10 +21,12 @@ void TServiceAnnulationCoursDirect::SupprimerDemandes(uint32_t AAnnulation,
                                                       const TypeDomaine* ASemaines) {
   auto* demandes = TableDeBaseSiPresente<TXiInfosDemandeRemplacement>(Base());
   if (!demandes) return;
-  for (uint32_t demande : ASemaines
-                              ? demandes->DemandesDAnnulationSurDomaine(AAnnulation, *ASemaines)
-                              : demandes->DemandesDAnnulation(AAnnulation))
-    demandes->Supprimer(demande);
+  const std::vector<uint32_t> lignes =
+      ASemaines ? demandes->DemandesDAnnulationSurDomaine(AAnnulation, *ASemaines)
+                : demandes->DemandesDAnnulation(AAnnulation);
+  if (lignes.empty()) return;
+  ServiceListeCliente<IServiceInfosDemandeRemplacement>(Base())->SupprimerTableau(
+      lignes, OOT_ContinuerSiErreur);
 }
 
 void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,

@@ -9,7 +9,6 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {
@@ -40,12 +39,6 @@ std::vector<uint32_t> LignesReferencantPar(TBaseXi& ABase, uint32_t ANumero) {
   Table& table = TableDeBase<Table>(ABase);
   std::erase_if(lignes, [&](uint32_t ALigne) { return table.Donnees(ALigne).*Champ != ANumero; });
   return lignes;
-}
-
-// A kind of row whose service is not built yet: a template that such rows name cannot go.
-template <const char* Guid>
-void EffacerParServiceAbsent(const TServiceBase&, const std::vector<uint32_t>&) {
-  ExigerServiceRecense(true, Guid);
 }
 
 // Every cascade of the table, in its order, on the rows that name template ANumero.

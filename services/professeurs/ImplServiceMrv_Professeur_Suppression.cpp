@@ -119,6 +119,7 @@
 #include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -417,7 +418,7 @@ const TEtapeProfesseur kEtapesFinales[] = {
                                                       ALigne.Pour.NumeroPour == AProfesseur),
      SupprimerEnTableau<IServicePrecisionDroit>},
     {CALVANE_LIGNES_PROFESSEUR(TXiInfosDemandeRemplacement, ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceInfosDemandeRemplacement.SupprimerTableau"},
+     SupprimerEnContinuant<IServiceInfosDemandeRemplacement>},
     {CALVANE_LIGNES_PROFESSEUR(TXiInternetInfosDiverses, ALigne.GenreIndividu == GIA_Professeur &&
                                                              ALigne.NumeroIndividu == AProfesseur),
      [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {

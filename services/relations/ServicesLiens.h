@@ -30,6 +30,7 @@
 #include "services/relations/ImplServiceMrv_RelationObservationIndividu.h"
 #include "services/relations/ImplServiceMrv_RelationPersonnelRessource.h"
 #include "services/relations/ImplServiceMrv_RelationProfessionSituation.h"
+#include "services/relations/ImplServiceMrv_InfosDemandeRemplacement.h"
 
 namespace calvane {
 
@@ -56,7 +57,8 @@ using TServicesLiensMrv =
                         TServiceSpecialite, TServiceRelationSpecialiteEtablissement,
                         TServiceRelationSpecialiteOption, TServiceRelationAbsenceRessourceProf,
                         TServiceRelationObservationIndividu, TServiceRelationPersonnelRessource,
-                        TServiceRelationProfessionSituation>;
+                        TServiceRelationProfessionSituation,
+                        TServiceInfosDemandeRemplacement>;
 
 // Registers the interfaces' descriptions and the descriptors of a list.
 template <class L>

@@ -16,13 +16,18 @@
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/Type_OptionVisibiliteMessage.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/courriers/ImplServiceCP_LettreEnvoyee.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
+#include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 
 namespace calvane {
 namespace {
@@ -108,6 +113,47 @@ TEST_F(FabriquesServicesCourriersMrv, ADeletedTemplateIsClearedThroughTheService
   const TypeLettreEnvoyeeCP& envoyee = TableDeBase<TXiLettreEnvoyee>(*FBase).Donnees(lettre);
   EXPECT_EQ(envoyee.NumeroLettreType, 0u);
   EXPECT_EQ(envoyee.LibelleLettreType, "Retard");
+}
+
+// A letter sent with replacement requests goes; the requests stay and forget it, through the
+// service the base lists (before, the deletion refused: no such service).
+TEST_F(FabriquesServicesCourriersMrv, ADeletedLetterLeavesItsReplacementRequestsWithoutLetter) {
+  EXPECT_TRUE(FLocale->ProxyRecense(IServiceInfosDemandeRemplacement::IID));
+  const TRef<IServiceLettreEnvoyeeLocal> envoyees =
+      FLocale->GetProxyParInterface<IServiceLettreEnvoyeeLocal>();
+  ASSERT_TRUE(envoyees);
+  uint32_t lettre = 0;
+  envoyees->CreerSansFichier(GI_Professeur, "M. Martin", 0, GI_Professeur, "M. Martin", "", 0,
+                             CM_Retard, 46000.0, "Remplacement", 0,
+                             TypeMediaLettreEnvoyee{MLE_Lettre}, PQS_MORVEX, lettre);
+  ASSERT_NE(lettre, 0u);
+  // The course, its cancellation and the teacher as a loaded base holds them.
+  const auto charge = [&]<class X>(auto ALigne, uint32_t AIdent) {
+    ALigne.Ident = AIdent;
+    return TableDeBase<X>(*FBase).TCustomXi::Creer(&ALigne);
+  };
+  TypeCours cours;
+  cours.DomaineCours.AjouterIntervalle(1, 10);
+  cours.DomainePotentiel = cours.DomaineCours;
+  cours.Duree = 1;
+  const uint32_t numeroCours = charge.operator()<TXiCours>(cours, 900001);
+  const uint32_t annulation = charge.operator()<TXiAnnulationCours>(
+      TypeAnnulationCours{0, numeroCours, cacManuelle, 0, cours.DomaineCours}, 900002);
+  const uint32_t professeur = charge.operator()<TXiProfesseur>(TypeProfesseur{}, 900003);
+  std::vector<uint32_t> demandes;
+  for (const uint32_t semaine : {3u, 4u})
+    demandes.push_back(charge.operator()<TXiInfosDemandeRemplacement>(
+        TypeInfosDemandeRemplacement{0, annulation, semaine, professeur, false, lettre},
+        900003 + semaine));
+
+  FLocale->GetProxyParInterface<IServiceLettreEnvoyee>()->Supprimer(lettre);
+
+  EXPECT_FALSE(TableDeBase<TXiLettreEnvoyee>(*FBase).ArticleExiste(lettre));
+  auto& table = TableDeBase<TXiInfosDemandeRemplacement>(*FBase);
+  for (const uint32_t demande : demandes) {
+    ASSERT_TRUE(table.ArticleExiste(demande));
+    EXPECT_EQ(table.Donnees(demande).NumeroLettreEnvoyee, 0u);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
+#include "services/relations/ServicesLiens.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -29,10 +30,18 @@ class AnnulationCours : public testing::Test {
                                                                              *FEssai.FBase);
     FService =
         TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage, *FEssai.FBase);
+    EnregistrerServicesLiens();
+    TServiceInvocable::CreerService<TServiceInfosDemandeRemplacement>(FListe, *FImage,
+                                                                      *FEssai.FBase);
+    // The requests go through the service the base lists.
+    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     FCours = FEssai.NouveauCours(2, Semaines(1, 30));
     FProf = essai::NouveauProfesseurCours(FEssai);
   }
-  ~AnnulationCours() override { FListe.Vider(); }
+  ~AnnulationCours() override {
+    TSetupBaseXi::SetServices(*FEssai.FBase, nullptr);
+    FListe.Vider();
+  }
 
   static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
     return essai::SemainesBaseXiMrv(APremiere, ADerniere);
