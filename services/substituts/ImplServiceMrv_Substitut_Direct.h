@@ -178,6 +178,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                TypeForcageSubstitut AForcer,
                                bool AAutoriserEnleverDerniereRessource, uint32_t APlace,
                                const TypeDomaine& ADomaineRemplace);
+  // Gives the placed substitute each right the temporary course carries, through the right
+  // precisions' service ("Service non recensé" when the list has none and there is a right).
+  void CopierPrecisionsDroit(uint32_t ATemporaire, uint32_t ASubstitut);
   // The parts of the course outside the absence's hours on its first and last week: made into
   // substitutes (those created), or, when not ACreation, taken from the substitutes that match
   // them.

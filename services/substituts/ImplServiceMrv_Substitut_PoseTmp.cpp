@@ -13,6 +13,7 @@
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 
 namespace calvane {
@@ -102,6 +103,23 @@ uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(
   return resultat;
 }
 
+// The temporary course's rights are local rows; the placed course's are made by their service.
+void TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t ATemporaire, uint32_t ASubstitut) {
+  auto* droits = TableDeBaseSiPresente<TXiPrecisionDroit>(Base());
+  if (!droits) return;
+  const std::vector<uint32_t> numeros = droits->PrecisionsDuCours(ATemporaire);
+  if (numeros.empty()) return;
+  if (!ListeProxies().ProxyRecense(IServicePrecisionDroit::IID))
+    throw Exception("Service non recensé " + IServicePrecisionDroit::IID.Texte());
+  const TRef<IServicePrecisionDroit> service =
+      ListeProxies().GetProxyParInterface<IServicePrecisionDroit>();
+  for (const uint32_t numero : numeros) {
+    const TypePrecisionDroit droit = droits->Donnees(numero);
+    uint32_t cree = 0;
+    service->Creer(droit.Genre, droit.Pour, {droit.Sur.Genre, ASubstitut}, cree);
+  }
+}
+
 uint32_t TServiceSubstitutDirect::DoPoserSubstitutTmp(uint32_t ATemporaire, uint32_t& ANoCoursRef,
                                                       const TypeDomaine& AReannulationImmediate,
                                                       TypeForcageSubstitut AForcer,
@@ -168,13 +186,7 @@ uint32_t TServiceSubstitutDirect::DoPoserSubstitutTmp(uint32_t ATemporaire, uint
     if (substitut == 0) throw EErreurAnormale("CreerSurModele a renvoyé 0 sans exception !");
     Facade()->TransfererRelationsCoursRessource(ATemporaire, substitut, TypeDomaine::Plein(),
                                                 nouveau.DomainePotentiel, false);
-    if (auto* droits = TableDeBaseSiPresente<TXiPrecisionDroit>(Base()))
-      for (uint32_t numero : droits->PrecisionsDuCours(ATemporaire)) {
-        TypePrecisionDroit droit = droits->Donnees(numero);
-        droit.Ident = 0;
-        droit.Sur.NumeroSur = substitut;
-        droits->Creer(droit);
-      }
+    CopierPrecisionsDroit(ATemporaire, substitut);
     if (normal != 0) LierSubstitut(normal, substitut, annulees);
     CompacterSubstitut(substitut);
     if (ANoCoursRef != 0 && !CoursExiste(ANoCoursRef)) ANoCoursRef = 0;

@@ -19,6 +19,7 @@
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -31,6 +32,8 @@
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
+#include "services/internet/ServicesInternet.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
 #include "services/substituts/ErreursPoseSubstitut.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
@@ -1140,6 +1143,42 @@ TEST_F(ServiceSubstitutDirect, ATemporaryCourseMayCarryARightToDeleteItUntilRele
   FFacade->LibererSubstitutTmp(temporaire);
   EXPECT_TRUE(droits.PrecisionsDuCours(temporaire).empty());
   EXPECT_FALSE(Cours().ArticleExiste(temporaire));
+}
+
+// The placed course's rights are rows the right precisions' service makes, not local copies.
+TEST_F(ServiceSubstitutDirect, APlacedSubstituteGetsTheTemporaryCoursesRightsThroughTheirService) {
+  const TypePrecisionDroitPour pour{GPDP_Professeur, FAutreProf};
+  const uint32_t tmp = FFacade->CreerSubstitutTmpAvecDroitSuppression(
+      FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 2, pour);
+  auto& droits = FEssai.Table<TXiPrecisionDroit>();
+  uint32_t reference = FCours23;
+  const int32_t avant = Cours().NombreArticles();
+  // Without the service listed, a right to copy refuses the placement by name.
+  try {
+    FFacade->PoserSubstitutTmp(tmp, reference, SemainesBaseXiMrv(5, 5), 2, false, cForcerNon, {});
+    ADD_FAILURE() << "the right cannot be made";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Service non recensé " + IServicePrecisionDroit::IID.Texte());
+  }
+  EXPECT_EQ(Cours().NombreArticles(), avant) << "the placement is undone";
+
+  EnregistrerServicesInternet();
+  TServiceInvocable::CreerService<TServicePrecisionDroit>(FListe, *FStock.Ruz, *FEssai.FBase);
+  reference = FCours23;
+  const uint32_t place =
+      FFacade->PoserSubstitutTmp(tmp, reference, SemainesBaseXiMrv(5, 5), 2, false, cForcerNon, {});
+  ASSERT_NE(place, 0u);
+  const std::vector<uint32_t> siens = droits.PrecisionsDuCours(place);
+  ASSERT_EQ(siens.size(), 1u);
+  const TypePrecisionDroit droit = droits.Donnees(siens[0]);
+  EXPECT_EQ(droit.Genre, GPD_SuppressionCours);
+  EXPECT_EQ(droit.Pour.Genre, GPDP_Professeur);
+  EXPECT_EQ(droit.Pour.NumeroPour, FAutreProf);
+  EXPECT_LT(droit.Ident, 4294967000u) << "a row of the base, not a temporary one";
+  // The caller's temporary course keeps its own until released.
+  EXPECT_EQ(droits.PrecisionsDuCours(tmp).size(), 1u);
+  FFacade->LibererSubstitutTmp(tmp);
+  EXPECT_EQ(droits.NombreArticles(), 1);
 }
 
 TEST_F(ServiceSubstitutDirect, SubstitutesLoseEvenLockedWeeksAndCancellationsAreRestored) {
