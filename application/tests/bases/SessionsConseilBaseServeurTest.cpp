@@ -14,6 +14,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -27,13 +28,50 @@
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/annee/RedatageAnneeScolaire.h"
 #include "services/conseils/ImplServiceMrv_SessionConseil.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
+#include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
 
 // Monday 2 March 2026, in a year from 1 September 2025 to 3 July 2026.
 const TDateTime kLundi = EncoderDate(2026, 3, 2);
+
+// A record-level substitute service that notes each keeping asked and answers one new course.
+class TMaintiensEssai final : public TObjetInterfacable,
+                              public virtual essai::TServiceSubstitutDirectNeutre {
+  CALVANE_CLASSE(TMaintiensEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitutDirect)
+
+ public:
+  struct TAppel {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    std::vector<uint32_t> Sessions;
+    uint32_t DureeMin;
+  };
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine,
+                                                             const std::vector<uint32_t>& ASessions,
+                                                             uint32_t ADureeMin) override {
+    FAppels.push_back({ANumeroCours, ADomaine, ASessions, ADureeMin});
+    return {static_cast<uint32_t>(7000 + FAppels.size())};
+  }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours, TypeDomaine&, std::vector<uint32_t>&) override {}
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  std::vector<TAppel> FAppels;
+};
 
 class SessionsConseilBaseServeur : public testing::Test {
  protected:
@@ -312,6 +350,58 @@ TEST_F(SessionsConseilBaseServeur, AMovedYearCutsTheSessionsToItsDates) {
   EXPECT_EQ(Sessions().Donnees(aCheval).DateFin, EncoderDate(2026, 7, 3));
   EXPECT_EQ(Sessions().Donnees(aCheval).JoursDansSession, 2u) << "Thursday and Friday";
   EXPECT_EQ(Sessions().Donnees(dedans).DateFin, kLundi + 2);
+}
+
+// Of the session's hindering courses, only the one sharing a resource with a council is kept:
+// once per week it meets the session, for the session alone, with the minimum duration given.
+TEST_F(SessionsConseilBaseServeur, AHinderingCourseMeetingACouncilIsKeptOncePerWeekOfTheSession) {
+  const TRef<TMaintiensEssai> maintiens = Creer<TMaintiensEssai>();
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitutDirect::IID);
+  proxy->SetImplementation(maintiens);
+  FServeur.FLocale->SetProxy(IServiceSubstitutDirect::IID, proxy);
+  const uint32_t session = Session();
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 44);
+  const auto lier = [&](uint32_t ACours, uint32_t AProfesseur) {
+    TypeRelationCoursRessource lien;
+    lien.NumeroCours = ACours;
+    lien.GenreRessource = TypeGenreRessource::Professeur;
+    lien.NumeroRessource = AProfesseur;
+    lien.DomaineRelation = annee;
+    essai::LigneChargee<TXiRelationCoursRessource>(Base(), FIdent++, lien);
+  };
+  // Monday's first council place, with the teacher.
+  lier(CoursDeConseil(session, 0, 2), FProfesseur);
+  const auto genant = [&](uint32_t AProfesseur) {
+    TypeCours cours;
+    cours.Etat = Pose;
+    cours.Place = 0;
+    cours.Duree = 1;
+    cours.DomaineCours = cours.DomainePotentiel = annee;
+    const uint32_t numero = essai::LigneChargee<TXiCours>(Base(), FIdent++, cours);
+    lier(numero, AProfesseur);
+    essai::LigneChargee<TXiCoursGenantSession>(
+        Base(), FIdent++, TypeCoursGenantSession{0, session, numero, pcgAnnule});
+    return numero;
+  };
+  const uint32_t autre = essai::LigneChargee<TXiProfesseur>(Base(), FIdent++, TypeProfesseur{});
+  const uint32_t libre = genant(autre);
+  const uint32_t partage = genant(FProfesseur);
+
+  std::vector<uint32_t> maintenus;
+  FService->MaintenirCoursAnnulesPartiels(false, session, 1, maintenus);
+
+  ASSERT_EQ(maintiens->FAppels.size(), 1u) << "the course of another teacher is not kept";
+  const TMaintiensEssai::TAppel& appel = maintiens->FAppels.front();
+  EXPECT_EQ(appel.Cours, partage);
+  EXPECT_NE(appel.Cours, libre);
+  EXPECT_EQ(appel.Semaines,
+            TMethodesDomaine::CreerDepuisDate(
+                kLundi, ParametresDeBase<TParametresAnnee>(Base()).GetDateDebutPremiereSemaine(),
+                false, true));
+  EXPECT_EQ(appel.Sessions, std::vector<uint32_t>{session});
+  EXPECT_EQ(appel.DureeMin, 1u);
+  EXPECT_EQ(maintenus, std::vector<uint32_t>{7001});
 }
 
 TEST_F(SessionsConseilBaseServeur, NoHinderingCourseKeepsNothing) {
