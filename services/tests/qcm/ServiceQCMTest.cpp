@@ -253,6 +253,24 @@ TEST_F(ServiceQCM, ACopyTakesTheContentUnderANewFileAndTheDefaultSettings) {
   EXPECT_EQ(QCMs().NombreArticles(), avant);
 }
 
+// A loaded base may hold a quiz whose file row is gone: its copy makes nothing, not even a file.
+TEST_F(ServiceQCM, ACopyOfAQuizWithoutFileRowMakesNothing) {
+  const uint32_t source = Quiz("Fractions", FDupont);
+  TypeQCM orpheline = QCMs().Donnees(source);
+  orpheline.Ident = 880000;
+  orpheline.Libelle = "Sans fichier";
+  orpheline.NumeroFichierExterne = 4242;
+  const uint32_t sansFichier = QCMs().TCustomXi::Creer(&orpheline);
+  ASSERT_NE(sansFichier, 0u);
+  const size_t quiz = QCMs().NombreArticles();
+  const size_t fichiers = QCMs().Fichiers().NombreArticles();
+  uint32_t copie = 77;
+  FService->CreerPourCopieQCM(sansFichier, GPQ_Professeur, FDurand, copie);
+  EXPECT_EQ(copie, 77u) << "no number is returned";
+  EXPECT_EQ(QCMs().NombreArticles(), quiz);
+  EXPECT_EQ(QCMs().Fichiers().NombreArticles(), fichiers);
+}
+
 TEST_F(ServiceQCM, AnAlteredQuizFileIsNotSentToTheClient) {
   const uint32_t numero = Quiz("Fractions", FDupont);
   {
