@@ -123,6 +123,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 
 namespace calvane {
@@ -1070,6 +1071,15 @@ void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
                     TypeGenreOngletInternet::Onglet_QCM_Saisie);
 }
 
+// The publishers' quiz files under ADossier's "Editeurs" folder (one sub-folder per publisher)
+// installed as the data server installs them at a load where creation is allowed: through the
+// base's quiz service, which keeps each content as the base's file.
+void InstallerQCMEditeursDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
+  TableDeBase<TXiFichierExterne>(ABase).DeclarerGenre(
+      {kGenreFichierQCMEditeurs, ADossier, "Editeurs", {}});
+  ABase.InitialiserArticles(&TXiQCM::ClasseStatique(), false);
+}
+
 // Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
 // teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
 // timetables read this week stay as they were.
@@ -1172,6 +1182,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     CreerServiceFichierExterneMrv(*demo.Services, static_cast<IInterface*>(demo.Image.get()),
                                   nullptr);
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
+    if (!AOptions.DossierQCM.empty() && !AOptions.DossierEditeursQCM.empty())
+      InstallerQCMEditeursDemo(*demo.Base, AOptions.DossierEditeursQCM);
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);

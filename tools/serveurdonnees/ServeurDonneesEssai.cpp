@@ -36,8 +36,9 @@
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
-//   content
-//                                               kept in DOSSIER
+//                                               content kept in DOSSIER
+//   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
+//                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
 //                                               the first one's file kept in DOSSIER, the
 //                                               second one's missing, and a letter sent from
@@ -706,6 +707,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-qcm");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierQCM = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierEditeursQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
   if (const auto option =

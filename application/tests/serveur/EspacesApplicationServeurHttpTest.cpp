@@ -2229,6 +2229,58 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMChiffree,
       << boost::json::serialize(eleve);
 }
 
+// The quizzes' base whose data server holds the publisher "Nathan"'s folder with one quiz file.
+class EspacesApplicationServeurHttpBaseDemoQCMEditeurs
+    : public EspacesApplicationServeurHttpBaseDemoQCM {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoQCMEditeurs() {
+    const std::filesystem::path editeur = FDossierEditeurs / "Editeurs" / "Nathan";
+    std::filesystem::create_directories(editeur);
+    std::ofstream(editeur / "volcans.xml")
+        << "<quiz><question type=\"category\"><category><text>Volcans</text></category>"
+           "</question><question type=\"shortanswer\"><name><text>Q</text></name><questiontext>"
+           "<text>Lave ?</text></questiontext><answer fraction=\"100\"><text>basalte</text>"
+           "</answer></question></quiz>";
+    FOptionsDonnees.insert(FOptionsDonnees.end(),
+                           {"--base-demo-editeurs-qcm", FDossierEditeurs.string()});
+  }
+  std::filesystem::path FDossierEditeurs = FEnvironnement.Dossier() / "editeurs";
+};
+
+// The data server's load installs the publisher's quiz file through its quiz service: the loaded
+// base holds the publisher's quiz with its question and the name of the file it came from, the
+// data server keeps its content among the quizzes' files, and a teacher finds it in the
+// publisher's list of his quizzes' tab through the listener.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
+       APublishersQuizFileBecomesAQuizThatTeachersFind) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBaseServeur);
+  const uint32_t editeur = TableDeBase<TXiQCMEditeur>(*FBaseServeur).EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t volcans = qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(volcans, 0u);
+  EXPECT_EQ(qcms.Donnees(volcans).Libelle, "Volcans");
+  EXPECT_EQ(qcms.Donnees(volcans).NombreQuestionsTotal, 1);
+  size_t contenus = 0;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
+    if (entree.is_regular_file() && entree.path().filename() == "volcans.xml") ++contenus;
+  EXPECT_EQ(contenus, 1u);
+
+  boost::json::object liste;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    liste = TClientEssai::Reponse(
+        AppelerRacine(navigateur, "listeQCMCumuls",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+  });
+  bool trouve = false;
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+    for (const boost::json::value& element : lignes->as_array())
+      trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
+                          element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
+  EXPECT_TRUE(trouve) << boost::json::serialize(liste);
+}
+
 // The demonstration base's school-life staff member reads the follow-ups of Léa's day through
 // the listener, the session's dispatch and the registry: she follows Léa's class and may enter
 // them; Léa has none.
