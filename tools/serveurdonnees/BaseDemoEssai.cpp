@@ -407,6 +407,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  profil.AutInternet.AutDossierVieScolaire.CreerDossierVieScolaire = true;
+  profil.AutInternet.AutDossierVieScolaire.ModifierDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
   profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   profil.AutInternet.ActivationIManuelNathan = true;
@@ -925,6 +927,15 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   infos.Creer(arachide);
 }
 
+// A behaviour reason for the files the teachers open.
+void AjouterDossiersDemo(TBaseXiMrv& ABase) {
+  auto& motifs = TableDeBase<TXiObjetDossier>(ABase);
+  TypeObjetDossier bavardages = motifs.NouvelArticle();
+  bavardages.GenreCategorieDossier = CD_Comportement;
+  bavardages.Libelle = "Bavardages";
+  motifs.Creer(bavardages);
+}
+
 // Publishes the pupils' absences on the school-life tab of the families' spaces, and the
 // teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
@@ -1158,8 +1169,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
-    if (AOptions.InfosMedicales) {
-      AjouterInfosMedicalesDemo(*demo.Base);
+    if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
+    if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
+    // The medical items and the school-life files are entered through the base's services.
+    if (AOptions.InfosMedicales || AOptions.Dossiers) {
       EnregistrerFabriquesServicesStructureMrv();
       EnregistrerFabriquesServicesVieScolaireMrv();
     }

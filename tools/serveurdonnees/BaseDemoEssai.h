@@ -28,6 +28,8 @@ struct TOptionsBaseDemo {
   // The parents' medical tab published, a peanut allergy to tick in it, and the services
   // that file a pupil's medical items.
   bool InfosMedicales = false;
+  // The teachers enter their pupils' school-life files through the base's file service.
+  bool Dossiers = false;
   // The pupils' absences published on the families' school-life tab, and the teachers'
   // correspondence book with a note to Léa's parents.
   bool VieScolaire = false;
