@@ -20,7 +20,8 @@ void EnregistrerFabriquesServicesPersonnelsMrv() {
   EnregistrerServicesInspecteurPedagogique();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePersonnel", &CreerServiceSurTableMrv<TServicePersonnel, TXiPersonnel>,
-      {InterfaceServiceLocalMrv<IServicePersonnel>("IServicePersonnel")});
+      {InterfaceServiceLocalMrv<IServicePersonnel>("IServicePersonnel"),
+       InterfaceServiceLocalMrv<IServicePhotoPersonnel>("IServicePhotoPersonnel")});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePersonnelHistorique",
       &CreerServiceSurTableMrv<TServicePersonnelHistorique, TXiPersonnelHistorique>,

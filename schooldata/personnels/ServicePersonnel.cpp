@@ -7,6 +7,9 @@
 namespace calvane {
 
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePersonnel, CALVANE_METHODES_IServicePersonnel)
+// A photo is handed to a client under the special authorisation 12.
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServicePhotoPersonnel, CALVANE_METHODES_IServicePhotoPersonnel,
+                                        (LirePhoto, 12), (LirePhotos, 12))
 
 #define CALVANE_PP_TYPE_PARAMETRE_PERSONNEL(donnee, parametre) \
   CALVANE_PP_TYPE_PARAMETRE_PERSONNEL_I parametre
@@ -21,6 +24,7 @@ CALVANE_METHODES_IServicePersonnel(CALVANE_PP_REFUSER_PERSONNEL)
 
     void EnregistrerServicePersonnel() {
   TRegistreInterfacesInvocables::Enregistrer(IServicePersonnel::Table());
+  TRegistreInterfacesInvocables::Enregistrer(IServicePhotoPersonnel::Table());
 }
 
 }  // namespace calvane

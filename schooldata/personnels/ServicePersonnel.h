@@ -121,6 +121,16 @@ CALVANE_INTERFACE_INVOCABLE(IServicePersonnel, ::calvane::IInterface,
                             "{E6592149-5F80-40D7-B140-92A19E16BE52}",
                             CALVANE_METHODES_IServicePersonnel);
 
+// The staff's photos: one photo's bytes, or the bundle of several (count, then each member's
+// Ident and his photo as a length and its bytes).
+#define CALVANE_METHODES_IServicePhotoPersonnel(M)                                                \
+  M(void, LirePhoto, (uint32_t, ANumeroPersonnel), (TSortie<std::vector<uint8_t>>, AStreamPhoto)) \
+  M(void, LirePhotos, (const std::vector<uint32_t>&, ANumerosPersonnels),                         \
+    (TSortie<std::vector<uint8_t>>, AStreamPhotos))
+CALVANE_INTERFACE_INVOCABLE(IServicePhotoPersonnel, ::calvane::IInterface,
+                            "{7869BF90-B460-4291-B69D-12035BC4B019}",
+                            CALVANE_METHODES_IServicePhotoPersonnel);
+
 #define CALVANE_PP_DECLARER_SURCHARGE_PERSONNEL(Resultat, Nom, ...) \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override;
 
@@ -133,7 +143,7 @@ class TServicePersonnelNonApplicable : public virtual IServicePersonnel {
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_PERSONNEL
 
-// Registers the interface's description; called at start-up.
+// Registers the two interfaces' descriptions; called at start-up.
 void EnregistrerServicePersonnel();
 
 }  // namespace calvane

@@ -7,8 +7,10 @@ namespace calvane {
 
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceDocumentJoint,
                                         CALVANE_METHODES_IServiceDocumentJoint)
+// A document's content is handed to a client under the special authorisation 12.
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceDocumentJointServeur,
-                                        CALVANE_METHODES_IServiceDocumentJointServeur)
+                                        CALVANE_METHODES_IServiceDocumentJointServeur,
+                                        (RecupererSurLeClient, 12))
 
 std::string NomFichierDocumentJoint(uint32_t AIdentProfesseur, const std::string& ALibellePublie) {
   // The label comes from the teacher: no separator nor "..", so the file stays in his folder.

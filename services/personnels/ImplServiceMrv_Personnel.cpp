@@ -34,6 +34,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ComptesPersonnes.h"
@@ -527,6 +528,34 @@ TRef<IResultat> TServicePersonnel::SupprimerTableau(const std::vector<uint32_t>&
                                  [this](uint32_t APersonnel) { Supprimer(APersonnel); });
 }
 
+void TServicePersonnel::SupprimerPhoto(uint32_t ANumeroPersonnel) {
+  auto& personnels = Personnels(Base());
+  if (!personnels.ArticleExiste(ANumeroPersonnel) ||
+      personnels.Donnees(ANumeroPersonnel).NumeroFichierExternePhoto == 0)
+    return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    EnleverPhotoIndividu(Base(), personnels, ANumeroPersonnel);
+    return {};
+  });
+}
+
+TRef<IResultat> TServicePersonnel::SupprimerPhotoPourTableau(
+    const std::vector<uint32_t>& ATableauPersonnels, TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(ATableauPersonnels, AOption, Personnels(Base()),
+                                [this](uint32_t APersonnel) { SupprimerPhoto(APersonnel); });
+}
+
+void TServicePersonnel::LirePhoto(uint32_t ANumeroPersonnel, std::vector<uint8_t>& AStreamPhoto) {
+  const std::optional<std::string> photo = LirePhotoIndividu(Base(), GI_Personnel, ANumeroPersonnel);
+  AStreamPhoto.clear();
+  if (photo) AStreamPhoto.assign(photo->begin(), photo->end());
+}
+
+void TServicePersonnel::LirePhotos(const std::vector<uint32_t>& ANumerosPersonnels,
+                                   std::vector<uint8_t>& AStreamPhotos) {
+  AStreamPhotos = LirePhotosIndividus(Base(), GI_Personnel, ANumerosPersonnels);
+}
+
 void TServicePersonnel::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServicePersonnel>(false, 10);
@@ -551,6 +580,13 @@ void TServicePersonnel::DeclarerProxies() {
         std::pair{"ModifierAuthentifiantImportENT", "AAuthentifiantImportENT"},
         std::pair{"ModifierAuthentifiantCAS", "AAuthentifiantCAS"}})
     DeclarerArticleService(description, methode, parametre, RuzBase(), comptes);
+  const TRef<TProxyGeneriqueServiceInvocable> photos =
+      RecenserInterface<IServicePhotoPersonnel>(false, 10);
+  IInfoServiceInvocable& descriptionPhotos = *photos->GetInfoServiceInvocable();
+  DeclarerNumeroArticleService(descriptionPhotos, "LirePhoto", "ANumeroPersonnel", RuzBase(),
+                               &Personnels(Base()));
+  DeclarerNumeroArticleService(descriptionPhotos, "LirePhotos", "ANumerosPersonnels.Elements",
+                               RuzBase(), &Personnels(Base()));
 }
 
 }  // namespace calvane

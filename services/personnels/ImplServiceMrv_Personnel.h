@@ -5,8 +5,9 @@
 // rights and contact setters; council presidency; deletion with the convocations, council
 // unavailabilities, resource links, contact row and accounts, the older assessment data handed
 // to a new staff-history row; the whole-row change, the logins, passwords and whole accounts and
-// the contact row through the accounts' and contacts' services. Photos are not served here and
-// refuse as not applicable. Main thread only.
+// the contact row through the accounts' and contacts' services; the photos, kept as external
+// files, read and taken off (a new photo is never sent to the server: it refuses). Main thread
+// only.
 
 #include <functional>
 
@@ -16,9 +17,11 @@
 
 namespace calvane {
 
-class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonApplicable {
+class TServicePersonnel : public TServiceMorvex,
+                          public TServicePersonnelNonApplicable,
+                          public virtual IServicePhotoPersonnel {
   CALVANE_CLASSE(TServicePersonnel, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServicePersonnel)
+  CALVANE_INTERFACES(TServiceMorvex, IServicePersonnel, IServicePhotoPersonnel)
 
  public:
   using TServiceMorvex::TServiceMorvex;
@@ -97,6 +100,12 @@ class TServicePersonnel : public TServiceMorvex, public TServicePersonnelNonAppl
   void Supprimer(uint32_t ANumeroPersonnel) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauPersonnels,
                                    TypeOptionOperationTableau AOption) override;
+  void SupprimerPhoto(uint32_t ANumeroPersonnel) override;
+  TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauPersonnels,
+                                            TypeOptionOperationTableau AOption) override;
+  void LirePhoto(uint32_t ANumeroPersonnel, std::vector<uint8_t>& AStreamPhoto) override;
+  void LirePhotos(const std::vector<uint32_t>& ANumerosPersonnels,
+                  std::vector<uint8_t>& AStreamPhotos) override;
 
  protected:
   void DeclarerProxies() override;

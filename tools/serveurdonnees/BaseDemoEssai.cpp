@@ -123,6 +123,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 
 namespace calvane {
@@ -406,6 +407,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
+  profil.AutInternet.AutDossierVieScolaire.CreerDossierVieScolaire = true;
+  profil.AutInternet.AutDossierVieScolaire.ModifierDossierVieScolaire = true;
   profil.AutInternet.AccesPhotoEleve = true;
   profil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
   profil.AutInternet.ActivationIManuelNathan = true;
@@ -924,6 +927,15 @@ void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   infos.Creer(arachide);
 }
 
+// A behaviour reason for the files the teachers open.
+void AjouterDossiersDemo(TBaseXiMrv& ABase) {
+  auto& motifs = TableDeBase<TXiObjetDossier>(ABase);
+  TypeObjetDossier bavardages = motifs.NouvelArticle();
+  bavardages.GenreCategorieDossier = CD_Comportement;
+  bavardages.Libelle = "Bavardages";
+  motifs.Creer(bavardages);
+}
+
 // Publishes the pupils' absences on the school-life tab of the families' spaces, and the
 // teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
@@ -1070,6 +1082,15 @@ void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
                     TypeGenreOngletInternet::Onglet_QCM_Saisie);
 }
 
+// The publishers' quiz files under ADossier's "Editeurs" folder (one sub-folder per publisher)
+// installed as the data server installs them at a load where creation is allowed: through the
+// base's quiz service, which keeps each content as the base's file.
+void InstallerQCMEditeursDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
+  TableDeBase<TXiFichierExterne>(ABase).DeclarerGenre(
+      {kGenreFichierQCMEditeurs, ADossier, "Editeurs", {}});
+  ABase.InitialiserArticles(&TXiQCM::ClasseStatique(), false);
+}
+
 // Week 30's Monday maths lesson: its teacher is away training and a replacement lesson, whose
 // teacher is not named yet, takes its place; the parents' space publishes its replacements tab. The
 // timetables read this week stay as they were.
@@ -1148,8 +1169,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
-    if (AOptions.InfosMedicales) {
-      AjouterInfosMedicalesDemo(*demo.Base);
+    if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
+    if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
+    // The medical items and the school-life files are entered through the base's services.
+    if (AOptions.InfosMedicales || AOptions.Dossiers) {
       EnregistrerFabriquesServicesStructureMrv();
       EnregistrerFabriquesServicesVieScolaireMrv();
     }
@@ -1172,6 +1195,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     CreerServiceFichierExterneMrv(*demo.Services, static_cast<IInterface*>(demo.Image.get()),
                                   nullptr);
     TSetupBaseXi::SetServices(*demo.Base, demo.Services.get());
+    if (!AOptions.DossierQCM.empty() && !AOptions.DossierEditeursQCM.empty())
+      InstallerQCMEditeursDemo(*demo.Base, AOptions.DossierEditeursQCM);
   }
   TMemoryStream flux;
   EcrireImageBase(*demo.Image, flux);

@@ -28,6 +28,8 @@ struct TOptionsBaseDemo {
   // The parents' medical tab published, a peanut allergy to tick in it, and the services
   // that file a pupil's medical items.
   bool InfosMedicales = false;
+  // The teachers enter their pupils' school-life files through the base's file service.
+  bool Dossiers = false;
   // The pupils' absences published on the families' school-life tab, and the teachers'
   // correspondence book with a note to Léa's parents.
   bool VieScolaire = false;
@@ -44,6 +46,9 @@ struct TOptionsBaseDemo {
   // The folder where the quiz contents are kept; when set, the teacher has a quiz "Fractions"
   // without questions, its content file kept there.
   std::string DossierQCM;
+  // With the quizzes, the publishers' folder (one sub-folder per publisher, one XML quiz file
+  // each): the base's first load installs its files as the publishers' quizzes.
+  std::string DossierEditeursQCM;
   // The folder where the letters' files are kept; when set, two templates of the families, the
   // first one's file kept there, the second one's missing, and a letter sent from the first.
   std::string DossierCourriers;

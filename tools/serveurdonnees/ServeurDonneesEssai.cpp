@@ -24,6 +24,8 @@
 //                                               and the teacher's lessons his to move
 //   --base-demo-infos-medicales                 with it, the parents' medical tab published
 //                                               with an allergy to tick
+//   --base-demo-dossiers                        with it, the teachers' entries of their pupils'
+//                                               school-life files carried out
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families, and the teachers' correspondence
 //                                               book with a note to Léa's parents
@@ -36,8 +38,9 @@
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
-//   content
-//                                               kept in DOSSIER
+//                                               content kept in DOSSIER
+//   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
+//                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
 //                                               the first one's file kept in DOSSIER, the
 //                                               second one's missing, and a letter sent from
@@ -128,6 +131,7 @@
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
@@ -228,7 +232,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {{6, "APPEL", AppliquerAppelDemo},
                                         {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
                                         {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
                                         {11, "INFORMATIONS", AppliquerInformationsDemo},
-                                        {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo}};
+                                        {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
+                                        {24, "DOSSIERS", AppliquerDossiersDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -709,6 +714,12 @@ int Executer(const std::vector<std::string>& AArguments) {
     arguments.erase(option, option + 2);
   }
   if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierEditeursQCM = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option =
           std::find(arguments.begin(), arguments.end(), "--base-demo-courriers");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierCourriers = *(option + 1);
@@ -724,6 +735,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-infos-medicales");
       seul != arguments.end()) {
     optionsDemo.InfosMedicales = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-dossiers");
+      seul != arguments.end()) {
+    optionsDemo.Dossiers = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -99,6 +99,8 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/GestionnaireRequetesHttp.h"
@@ -2229,6 +2231,58 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMChiffree,
       << boost::json::serialize(eleve);
 }
 
+// The quizzes' base whose data server holds the publisher "Nathan"'s folder with one quiz file.
+class EspacesApplicationServeurHttpBaseDemoQCMEditeurs
+    : public EspacesApplicationServeurHttpBaseDemoQCM {
+ protected:
+  EspacesApplicationServeurHttpBaseDemoQCMEditeurs() {
+    const std::filesystem::path editeur = FDossierEditeurs / "Editeurs" / "Nathan";
+    std::filesystem::create_directories(editeur);
+    std::ofstream(editeur / "volcans.xml")
+        << "<quiz><question type=\"category\"><category><text>Volcans</text></category>"
+           "</question><question type=\"shortanswer\"><name><text>Q</text></name><questiontext>"
+           "<text>Lave ?</text></questiontext><answer fraction=\"100\"><text>basalte</text>"
+           "</answer></question></quiz>";
+    FOptionsDonnees.insert(FOptionsDonnees.end(),
+                           {"--base-demo-editeurs-qcm", FDossierEditeurs.string()});
+  }
+  std::filesystem::path FDossierEditeurs = FEnvironnement.Dossier() / "editeurs";
+};
+
+// The data server's load installs the publisher's quiz file through its quiz service: the loaded
+// base holds the publisher's quiz with its question and the name of the file it came from, the
+// data server keeps its content among the quizzes' files, and a teacher finds it in the
+// publisher's list of his quizzes' tab through the listener.
+TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
+       APublishersQuizFileBecomesAQuizThatTeachersFind) {
+  auto& qcms = TableDeBase<TXiQCM>(*FBaseServeur);
+  const uint32_t editeur = TableDeBase<TXiQCMEditeur>(*FBaseServeur).EditeurDeNom("Nathan");
+  ASSERT_NE(editeur, 0u);
+  const uint32_t volcans = qcms.QCMDeFichier(GPQ_Editeur, editeur, "volcans.xml");
+  ASSERT_NE(volcans, 0u);
+  EXPECT_EQ(qcms.Donnees(volcans).Libelle, "Volcans");
+  EXPECT_EQ(qcms.Donnees(volcans).NombreQuestionsTotal, 1);
+  size_t contenus = 0;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(FDossierQCM))
+    if (entree.is_regular_file() && entree.path().filename() == "volcans.xml") ++contenus;
+  EXPECT_EQ(contenus, 1u);
+
+  boost::json::object liste;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    liste = TClientEssai::Reponse(
+        AppelerRacine(navigateur, "listeQCMCumuls",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+  });
+  bool trouve = false;
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+    for (const boost::json::value& element : lignes->as_array())
+      trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
+                          element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
+  EXPECT_TRUE(trouve) << boost::json::serialize(liste);
+}
+
 // The demonstration base's school-life staff member reads the follow-ups of Léa's day through
 // the listener, the session's dispatch and the registry: she follows Léa's class and may enter
 // them; Léa has none.
@@ -4088,6 +4142,113 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, ATeachersDetailsEntryThatDoesNotR
   EXPECT_EQ(lignesApres, lignesAvant);
   for (uint32_t numero : professeurs)
     EXPECT_FALSE(professeurs.Donnees(numero).DestinataireInfosParent);
+}
+
+// The demonstration's teacher enters his pupils' school-life files, rows in clear.
+class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServeurHttpNotesDemo {
+ protected:
+  EspacesApplicationServeurHttpDossiersDemo() { FOptionsDonnees = {"--base-demo-dossiers"}; }
+  // The teacher's files page of the pupil, as XML.
+  std::string PageDossiers(TClientEssai& AProfesseur, uint32_t AEleve) {
+    boost::json::object appel = SigneeEleve(TypeGenreOngletInternet::Onglet_Dossier, {});
+    appel["xml"] =
+        "<PageDossiers><Eleve N=\"" + std::to_string(AEleve) + "\" G=\"4\"/></PageDossiers>";
+    return XmlDeReponse(AppelerRacine(AProfesseur, "PageDossiers", appel));
+  }
+  boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
+                                    const std::string& ACommentaire) {
+    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+            {"Motif",
+             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+            {"Commentaire", ACommentaire}};
+  }
+};
+
+// The teacher opens a behaviour file for Léa, then changes its comment: the data server makes and
+// changes it through the file service, and his next files page shows it with him as its teacher.
+TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNextFilesPage) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& motifs = TableDeBase<TXiObjetDossier>(*FBaseServeur);
+  uint32_t motif = 0;
+  for (const uint32_t numero : motifs)
+    if (motif == 0 && motifs.Donnees(numero).GenreCategorieDossier == CD_Comportement)
+      motif = numero;
+  ASSERT_NE(motif, 0u);
+  auto& dossiers = TableDeBase<TXiDossier>(*FBaseServeur);
+  std::string avant, apres, change;
+  boost::json::object rapport, modification;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    avant = PageDossiers(professeur, lea);
+    rapport = SaisirNotes(professeur, SaisieDossier(lea, motif, "05/10/2026", "Bavardages répétés"),
+                          "SaisieDossiersVieScolaire", TypeGenreOngletInternet::Onglet_Dossier);
+    apres = PageDossiers(professeur, lea);
+    uint32_t fait = 0;
+    for (const uint32_t numero : dossiers)
+      if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
+    if (fait == 0) return;
+    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
+    modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
+                               TypeGenreOngletInternet::Onglet_Dossier);
+    change = PageDossiers(professeur, lea);
+  });
+  EXPECT_NE(avant.find("Aucun dossier particulier"), std::string::npos) << avant;
+  for (const boost::json::object& reponse : {rapport, modification}) {
+    ASSERT_TRUE(reponse.contains("RapportSaisie")) << boost::json::serialize(reponse);
+    EXPECT_FALSE(reponse.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(reponse);
+  }
+  EXPECT_TRUE(JournalDonneesContient("DOSSIERS 1"));
+  EXPECT_NE(apres.find("Bavardages répétés"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("<Date T=\"7\">05/10/2026</Date>"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("DUPONT"), std::string::npos) << apres;
+  EXPECT_NE(change.find("Bavardages, parents vus"), std::string::npos) << change;
+  EXPECT_EQ(change.find("Bavardages répétés"), std::string::npos) << change;
+  size_t fichesDeLea = 0;
+  for (const uint32_t numero : dossiers) fichesDeLea += dossiers.Donnees(numero).NumeroEleve == lea;
+  EXPECT_EQ(fichesDeLea, 1u);
+}
+
+// An entry that names no reason, a reason the base does not hold, another pupil's file, or that
+// a parent sends is refused, and no file is made.
+TEST_F(EspacesApplicationServeurHttpDossiersDemo, AFileEntryThatDoesNotReadIsRefused) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& motifs = TableDeBase<TXiObjetDossier>(*FBaseServeur);
+  ASSERT_NE(motifs.begin(), motifs.end());
+  const uint32_t motif = *motifs.begin();
+  boost::json::object sansMotif = SaisieDossier(lea, motif, "05/10/2026", "x");
+  sansMotif.erase("Motif");
+  boost::json::object motifInconnu = SaisieDossier(lea, motif, "05/10/2026", "x");
+  motifInconnu["Motif"] = boost::json::object{{"N", "424242"}};
+  boost::json::object sansDate = SaisieDossier(lea, motif, "05/10/2026", "x");
+  sansDate.erase("Date");
+  boost::json::object autreDossier = SaisieDossier(lea, motif, "05/10/2026", "x");
+  autreDossier["Dossier"] = boost::json::object{{"N", "424242"}};
+  auto& dossiers = TableDeBase<TXiDossier>(*FBaseServeur);
+  size_t avant = 0;
+  for ([[maybe_unused]] uint32_t numero : dossiers) ++avant;
+  std::vector<boost::json::object> rapports;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    for (const boost::json::object& donnees : {sansMotif, motifInconnu, sansDate, autreDossier})
+      rapports.push_back(SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
+                                     TypeGenreOngletInternet::Onglet_Dossier));
+  });
+  for (const boost::json::object& rapport : rapports) {
+    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapport);
+  }
+  EXPECT_TRUE(JournalDonneesContient("DOSSIERS REFUSE"));
+  size_t apres = 0;
+  for ([[maybe_unused]] uint32_t numero : dossiers) ++apres;
+  EXPECT_EQ(apres, avant);
 }
 
 class EspacesApplicationServeurHttpInfosMedicalesDemo

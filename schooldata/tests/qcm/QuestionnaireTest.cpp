@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,50 @@ TEST_F(QuestionnaireTest, TheContentKeyIsTheGuidsSixteenBytes) {
   std::vector<uint8_t> clair{'<', 'q', '/', '>'};
   EXPECT_FALSE(FQuestionnaire.DechiffrerContenu(clair));
   EXPECT_EQ(clair, (std::vector<uint8_t>{'<', 'q', '/', '>'}));
+}
+
+// AES-128-CBC with a zero vector and PKCS#7 through OpenSSL itself, under the default content
+// key: the record bytes of {6D3B19F4-C872-4E0D-95B1-3F7AE0C6D284}, written out by hand.
+std::vector<uint8_t> AesOpenSSL(const std::vector<uint8_t>& AOctets, bool AChiffrer) {
+  static constexpr unsigned char cle[16] = {0xF4, 0x19, 0x3B, 0x6D, 0x72, 0xC8, 0x0D, 0x4E,
+                                            0x95, 0xB1, 0x3F, 0x7A, 0xE0, 0xC6, 0xD2, 0x84};
+  static constexpr unsigned char vecteur[16] = {};
+  EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
+  std::vector<uint8_t> sortie(AOctets.size() + 32);
+  int debut = 0, fin = 0;
+  const bool reussi =
+      EVP_CipherInit_ex(contexte, EVP_aes_128_cbc(), nullptr, cle, vecteur, AChiffrer ? 1 : 0) ==
+          1 &&
+      EVP_CipherUpdate(contexte, sortie.data(), &debut, AOctets.data(),
+                       static_cast<int>(AOctets.size())) == 1 &&
+      EVP_CipherFinal_ex(contexte, sortie.data() + debut, &fin) == 1;
+  EVP_CIPHER_CTX_free(contexte);
+  if (!reussi) return {};
+  sortie.resize(static_cast<size_t>(debut + fin));
+  return sortie;
+}
+
+// A content that OpenSSL enciphered loads; a content we encipher, OpenSSL deciphers to the very
+// bytes we write in clear.
+TEST_F(QuestionnaireTest, OpenSSLAndWeReadEachOthersEncipheredContents) {
+  const std::string contenu = ContenuEssai(QuestionsSaisieEssai(2));
+  const uint32_t qcm =
+      QCM(Fichier("openssl.xml", AesOpenSSL({contenu.begin(), contenu.end()}, true)), 2);
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(qcm));
+  EXPECT_EQ(FQuestionnaire.LireNombreQuestionsFichier(), 2);
+  TQuestion question;
+  ASSERT_TRUE(FQuestionnaire.GetObjetQuestionParIndice(1, question));
+  EXPECT_EQ(question.FNameID, "Q1");
+
+  const std::vector<uint8_t> chiffre = FQuestionnaire.SerialiserContenu();
+  TypeOptionsRequetesMrv options;
+  options.InhiberChiffrementQCM = true;
+  FBase->AppliquerOptionsRequetes(options);
+  const std::vector<uint8_t> clair = FQuestionnaire.SerialiserContenu();
+  FBase->AppliquerOptionsRequetes({});
+  ASSERT_TRUE(std::string(clair.begin(), clair.end()).starts_with("<?xml"));
+  EXPECT_NE(chiffre, clair);
+  EXPECT_EQ(AesOpenSSL(chiffre, false), clair);
 }
 
 TEST_F(QuestionnaireTest, EncipheredAndPlainContentsLoadWithTheirInfos) {

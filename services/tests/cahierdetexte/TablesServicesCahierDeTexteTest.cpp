@@ -132,5 +132,19 @@ TEST(TablesServicesCahierDeTexte, EachInterfaceKeepsItsGuidAndSlots) {
   }
 }
 
+// A document's content and the programmes' subjects go to a client under the special
+// authorisation 12, and no other operation of those interfaces does.
+TEST(TablesServicesCahierDeTexte, TwoReadsCarryTheSpecialAuthorisation) {
+  const struct {
+    const TTableServiceInvocable& Table;
+    const char* Methode;
+  } cas[] = {{IServiceDocumentJointServeur::Table(), "RecupererSurLeClient"},
+             {IServiceDossierProgression::Table(), "ListeMatieres"}};
+  for (const auto& [table, methode] : cas)
+    for (const auto& description : table.Methodes)
+      EXPECT_EQ(description.AutorisationsSpeciales, description.Nom == methode ? 12u : 0u)
+          << description.Nom;
+}
+
 }  // namespace
 }  // namespace calvane

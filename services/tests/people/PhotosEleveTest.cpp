@@ -4,54 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "services/tests/fichiers/FichiersPhotosEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
-#include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {
 namespace {
 
-// Files by number; reading the unreadable one fails as a missing file does.
-class TFichiersPhotosEssai : public essai::TServiceFichierExterneNeutre {
- public:
-  void GetStreamFichier(uint32_t ANumero, std::unique_ptr<TMemoryStream>& AStream) override {
-    if (ANumero == Illisible) throw Exception("Fichier absent");
-    AStream.reset();
-    const auto trouve = Contenus.find(ANumero);
-    if (trouve == Contenus.end()) return;
-    AStream = std::make_unique<TMemoryStream>();
-    AStream->WriteBuffer(trouve->second);
-  }
-  void SupprimerFichier(uint32_t ANumero, bool AAccepteFichierPhysiqueAbsent) override {
-    EXPECT_TRUE(AAccepteFichierPhysiqueAbsent);
-    Supprimes.push_back(ANumero);
-  }
-  std::map<uint32_t, std::string> Contenus;
-  uint32_t Illisible = 0;
-  std::vector<uint32_t> Supprimes;
-};
-
-class TProxyPhotosElevesEssai : public TProxyServiceInvocable {
- public:
-  TProxyPhotosElevesEssai() : TProxyServiceInvocable(IServiceFichierExterne::IID, false, -1) {}
-  int32_t NombreMethodes() override { return 1; }
-  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
-    return AParametres;
-  }
-};
-
 class PhotosEleve : public essai::TClassesEssai {
  protected:
   PhotosEleve() {
-    const TRef<TProxyPhotosElevesEssai> proxy = Creer<TProxyPhotosElevesEssai>();
-    proxy->SetImplementation(FFichiers);
-    FListe.SetProxy(IServiceFichierExterne::IID, proxy);
+    essai::ListerFichiersPhotos(FListe, FFichiers);
   }
   // A file row of the photos' kind, as the external-file service keeps them.
   uint32_t Fichier(const std::string& ANom) {
@@ -70,7 +36,7 @@ class PhotosEleve : public essai::TClassesEssai {
     return valeur;
   }
 
-  TRef<TFichiersPhotosEssai> FFichiers = Creer<TFichiersPhotosEssai>();
+  TRef<essai::TFichiersPhotosEssai> FFichiers = Creer<essai::TFichiersPhotosEssai>();
 };
 
 TEST_F(PhotosEleve, TheBundleHoldsOnlyThePupilsWhosePhotoIsRead) {

@@ -11,6 +11,7 @@
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
@@ -73,6 +74,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_infos_medicales", &Saisie<&AppliquerInfosMedicalesDemo>},
     {"tools_saisie_appreciations_releve", &Saisie<&AppliquerAppreciationsReleveDemo>},
     {"tools_saisie_appreciations_generales", &Saisie<&AppliquerAppreciationsGeneralesDemo>},
+    {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ class Serveur:
         donnees = Processus(
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
-             "--base-demo-remplacement", "--base-demo-creneaux-libres",
+             "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
              "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
@@ -1063,12 +1063,11 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("PagePresence", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Onglet(16)
         self.assertEqual(self.Espace("GEspace.erreurs"), [])
-        # A page that answers in XML alone shows it: his pupil's files, none this term.
+        # His pupil's files show in the XML view, with the form of a new file under them.
         self.Onglet(20)
-        vue = self.VueXml()
-        self.assertIsNotNone(vue, self.Diagnostic())
-        self.assertIn(["Message", "Aucun dossier particulier pour cet élève sur la période sélectionnée"],
-                      vue["lignes"], vue)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIsNotNone(self.VueXml(), self.Diagnostic())
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_motif_dossier"), self.Diagnostic())
 
     def test_remplacements_vus_par_le_parent(self):
         self.Connecter(self.http, "parent")
@@ -1375,6 +1374,33 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(lignes, [["Lundi 09:00", "Libre", "S101, S102"],
                                   ["Lundi 10:00", "Occupé : DUPONT J., S101", ""]])
+
+    def test_dossier_de_vie_scolaire_ouvert_par_le_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(20)
+        self.assertEqual(self.ErreursScripts(), [])
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_dossiers"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        # The reasons the file-entry window lists, under their category.
+        motifs = Select(self.navigateur.find_element(By.ID, "id_motif_dossier"))
+        self.assertIn("Bavardages", [o.text for o in motifs.options], self.Diagnostic())
+        motifs.select_by_visible_text("Bavardages")
+        commentaire = "Bavardages en étude, %d" % os.getpid()
+        self.navigateur.execute_script("document.getElementById('id_date_dossier').value = '2026-10-05';")
+        self.navigateur.find_element(By.ID, "id_commentaire_dossier").send_keys(commentaire)
+        self.navigateur.find_element(By.ID, "id_enregistrer_dossier").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("La saisie n'a pas été enregistrée.", self.Message(), self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertIn("SaisieDossiersVieScolaire", appels)
+        # The page read again shows Léa's new file with its comment and date.
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        textes = [texte for _, texte in vue["lignes"]]
+        self.assertIn(commentaire, textes, vue)
+        self.assertTrue(any("05/10/2026" in texte for texte in textes), vue)
+        self.Capture("professeur-dossier-de-vie-scolaire.png")
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

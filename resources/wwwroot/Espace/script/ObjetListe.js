@@ -563,6 +563,51 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse, 
   this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton]));
 };
 
+// The form of a new school-life file under the pupil's files: its reason among those the
+// file-entry window lists by category, its date, its comment and whether the families see it;
+// AEnregistrer receives them.
+ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
+  var groupes = GFilsXml(GRacineXmlReponse(aFenetre), "Categorie").map(function (aCategorie) {
+    return GElement("optgroup", { label: aCategorie.getAttribute("L") || "" },
+      GFilsXml(aCategorie, "Motif").map(function (aMotif) {
+        return GElement("option", { value: aMotif.getAttribute("N") || "", texte: aMotif.getAttribute("L") || "" });
+      }));
+  }).filter(function (aGroupe) {
+    return aGroupe.children.length > 0;
+  });
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau dossier" }));
+  if (groupes.length === 0) {
+    this.zone.appendChild(GMessage("Aucun motif de dossier", "", "information"));
+    return;
+  }
+  var motif = GElement("select", { id: "id_motif_dossier", "aria-label": "Motif" }, groupes);
+  var aujourdhui = new Date();
+  var deux = function (aNombre) {
+    return (aNombre < 10 ? "0" : "") + aNombre;
+  };
+  var date = GElement("input", { type: "date", id: "id_date_dossier", "aria-label": "Date",
+                                 value: aujourdhui.getFullYear() + "-" + deux(aujourdhui.getMonth() + 1) + "-" +
+                                   deux(aujourdhui.getDate()) });
+  var commentaire = GElement("textarea", { id: "id_commentaire_dossier", rows: "3", cols: "60", "aria-label": "Commentaire" });
+  var publie = GElement("input", { type: "checkbox", id: "id_publie_dossier" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_dossier",
+    texte: "Enregistrer le dossier",
+    onclick: function () {
+      var jour = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date.value);
+      if (!jour || !motif.value) return;
+      bouton.disabled = true;
+      aEnregistrer({ Motif: { N: motif.value }, Date: { _T: GTypeDateTime, V: jour[3] + "/" + jour[2] + "/" + jour[1] },
+                     Commentaire: commentaire.value, Publie: publie.checked });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    motif, " ", date, GElement("br"), commentaire, GElement("br"),
+    GElement("label", {}, [publie, " Publié aux familles"]), GElement("br"), bouton
+  ]));
+};
+
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
 // The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is

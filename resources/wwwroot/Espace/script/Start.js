@@ -485,6 +485,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
+      if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
       if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
         return moi.FicheBrevetProfesseur(signature, titre);
@@ -1213,6 +1214,43 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
       moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// A teacher's school-life files tab: the files of a pupil of his first class, then the form of a
+// new file, whose reasons the file-entry window lists; the page is read again once it is saved.
+var GOngletDossiers = 20;
+TEspace.prototype.Dossiers = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var eleve = "<Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/>";
+    var appeler = function (aRequete) {
+      return moi.dialogue.Appeler(aRequete, { _Signature_: aSignature, donnees: {},
+                                              xml: "<" + aRequete + ">" + eleve + "</" + aRequete + ">" });
+    };
+    return appeler("PageDossiers").then(function (aPage) {
+      return appeler("PageDossiers_Fenetre").then(function (aFenetre) {
+        if (moi.ongletCourant !== aSignature.onglet) return;
+        var erreur = GErreurReponse(aPage) || GErreurReponse(aFenetre);
+        if (erreur) {
+          moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+          return;
+        }
+        moi.liste.AfficherXml(aTitre + " - " + aChoisi.L, aPage);
+        moi.liste.AjouterChoixEleve("id_eleve_dossiers", aEleves, aChoisi, function (aAutre) {
+          moi.RelireDepuisPage(aSignature.onglet, function () {
+            return moi.Dossiers(aSignature, aTitre, aAutre);
+          });
+        });
+        moi.liste.AjouterSaisieDossier(aFenetre, function (aDonnees) {
+          aDonnees.Eleve = { N: aChoisi.N };
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieDossiersVieScolaire", aDonnees, function () {
+            return moi.Dossiers(aSignature, aTitre, aChoisi);
+          });
         });
       });
     });
