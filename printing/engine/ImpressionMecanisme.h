@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "printing/engine/ImpressionCible.h"
 #include "printing/engine/ImpressionOptions.h"
 #include "printing/engine/ImpressionProgression.h"
+#include "printing/engine/InfosCours.h"
 
 namespace calvane {
 
@@ -66,6 +68,12 @@ class TImprimable {
   virtual void NouveauDocument(int32_t ANumeroPage, std::string& ANomDocument);
   virtual std::string CleTriDocument(int32_t) { return {}; }
   virtual TPrinterOrientation GetOrientationCourante();
+  // How a content's lines may come closer when they do not fit with the text margins: a grid
+  // that allows it packs them; none elsewhere.
+  virtual std::optional<int32_t> EspacementSerreContenu() const { return std::nullopt; }
+  // What stands in a cell for a content that never fits: a footnote number in a grid that files
+  // footnotes (the content filed with it), "..." elsewhere.
+  virtual std::string MarqueContenuTropLong(const TypeInfosCoursImp&) { return "..."; }
 
   bool ContinuerImpression();
   void SetOptions(std::unique_ptr<TOptionsImprimable> AOptions);

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "printing/engine/FormatteurContenu.h"
+#include "printing/engine/InfosCours.h"
 #include "printing/grids/CoordsUtilesGrille.h"
 #include "printing/grids/CoursImp.h"
-#include "printing/grids/InfosCours.h"
 
 namespace calvane {
 
@@ -22,9 +23,7 @@ struct TypeCelluleCours {
   double TailleSegmentTranche = 1;
 };
 
-enum TypePositionInsert : uint8_t { impHautGauche, impHautDroite, impBasGauche, impBasDroite };
 enum TypeFormeInsert : uint8_t { impRectangle, impTriangleRectangle };
-using TypeTaillesInsertsImp = std::array<TSize, 4>;
 
 // The courses of one grid: filled by the school side, placed into blocks of overlapping courses
 // and side-by-side lanes, then walked in tranche order while drawing.

@@ -5,7 +5,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
-#include "printing/grids/FormatteurContenu.h"
+#include "printing/engine/FormatteurContenu.h"
 
 namespace calvane {
 
@@ -148,6 +148,17 @@ void TImprimableGrille::CalculerTailleBloc(bool APageVierge, bool AModeRenvois, 
       std::max(1, FNbGrillesSurPageCourante), FRapport->Options().FOrientation);
   ATailleBloc =
       FRapport->DecoupageRegulierDeLaPage(grille.cx, grille.cy, &FOptions->FGouttieresBlocs);
+}
+
+std::optional<int32_t> TImprimableGrille::EspacementSerreContenu() const {
+  const auto& rendu = *OptionsGrille().FRenduGrille;
+  if (!rendu.FAutoriserTassementGouttieres) return std::nullopt;
+  return 2 * rendu.MargesHorairesDansCours();
+}
+
+std::string TImprimableGrille::MarqueContenuTropLong(const TypeInfosCoursImp& AInfos) {
+  if (Options().FGestionRenvois == TypeGestionRenvoisImp::impRenvoisAucun) return "...";
+  return "(" + std::to_string(AjouterRenvoi(AInfos)) + ")";
 }
 
 int32_t TImprimableGrille::AjouterRenvoi(const TypeInfosCoursImp& AInfos) {

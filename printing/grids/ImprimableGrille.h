@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class TImprimableGrille : public TImprimable {
   bool AvecRenvoisEnAttente() override { return FRenvois.GetNumeroGrilleATraiter() != 0; }
   void ImprimerRenvois(TBlocImpression& ABloc, bool APurgerTousLesRenvoisEnAttente) override;
   void ImprimerEntete(TBlocImpression& ABloc, TPoint& AOriginePage, TSize& ATaillePage) override;
+  std::optional<int32_t> EspacementSerreContenu() const override;
+  std::string MarqueContenuTropLong(const TypeInfosCoursImp& AInfos) override;
 
   virtual void ImprimerTitreGrille(TBlocImpression& ABloc) = 0;
   virtual std::vector<std::string> GetLignesEntete() { return {}; }

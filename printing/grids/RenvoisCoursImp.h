@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/grids/InfosCours.h"
+#include "printing/engine/InfosCours.h"
 
 namespace calvane {
 

@@ -1,5 +1,7 @@
 #include "printing/reports/EnteteAdministrativeEleve.h"
 
+#include <algorithm>
+
 #include "foundation/texte/Chaine.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDessin.h"
@@ -27,11 +29,15 @@ bool TEnteteAdministrativeEleve::Imprimer(TImprimableListe& AImprimable, TBlocIm
                                           IDonneesEnteteAdministrative& ADonnees,
                                           uint32_t ANumeroEleve, bool ATitreComplet,
                                           const std::string& ATitre, const std::string& ASousTitre,
-                                          bool AAvecLogo,
+                                          const TypeInfosCoursImp* AInfosAdresse, bool AAvecLogo,
+                                          bool AAvecAdresse, bool AAvecCadreAdresse,
                                           TReservationRectsNumeroPage* ARectsReservation,
                                           TDateTime ADateFinPeriode, uint32_t ANumeroLogo) {
   TEnteteAdministrativeEleve entete(AImprimable, ABloc, ADonnees, ANumeroEleve);
   entete.FTest = false;
+  entete.FInfosAdresse = AInfosAdresse;
+  entete.FAvecAdresse = AAvecAdresse;
+  entete.FAvecCadreAdresse = AAvecCadreAdresse;
   entete.FRectsReservation = ARectsReservation;
   entete.FDateFinPeriode = ADateFinPeriode;
   entete.FNumeroLogo = ANumeroLogo;
@@ -126,11 +132,30 @@ void TEnteteAdministrativeEleve::ImprimerEnteteComplet(const std::string& ATitre
   FBloc.SetHauteurCellule(HauteurLigne(8));
   Avancer();
   ImprimerLignesEleve(false, ATitre);
+  if (FAvecAdresse) ImprimerAdresse();
+}
+
+void TEnteteAdministrativeEleve::ImprimerAdresse() {
+  const TRect enveloppe = TImprimableListe::RectangleAdresseFormatEnveloppe();
+  if (FInfosAdresse && !FTest) {
+    TPoliceImpression& police = FImprimable.Options().FPolice;
+    const TypePica taille = police.FTailleSouhaitee;
+    police.FTailleSouhaitee = 10;
+    FImprimable.ImprimerAdresseFormatEnveloppe(FBloc, *FInfosAdresse, FAvecCadreAdresse);
+    police.FTailleSouhaitee = taille;
+  }
+  FBloc.FPosLigneRef = std::max(FBloc.FPosLigneRef, enveloppe.Bottom - FBloc.FRect.Top);
+}
+
+void TEnteteAdministrativeEleve::ArreterAvantAdresse(TRect& ALigne) const {
+  if (FAvecAdresse && FInfosAdresse)
+    ALigne.Right = std::min(ALigne.Right, TImprimableListe::RectangleAdresseFormatEnveloppe().Left);
 }
 
 void TEnteteAdministrativeEleve::ImprimerLignesEleve(bool ASimple, const std::string& ATitre) {
   Police(10, true);
   TRect ligne = Ligne0();
+  if (!ASimple) ArreterAvantAdresse(ligne);
   uint32_t classe = 0;
   int32_t effectif = 0;
   if (FDateFinPeriode != 0) {
@@ -154,7 +179,10 @@ void TEnteteAdministrativeEleve::ImprimerLignesEleve(bool ASimple, const std::st
 
   Police(8, false);
   ligne = Ligne0();
-  if (ASimple) ReserverNumeroPage(ligne);
+  if (ASimple)
+    ReserverNumeroPage(ligne);
+  else
+    ArreterAvantAdresse(ligne);
   Ecrire(ligne,
          TexteNaissance(FDonnees.DateNaissance(FNumeroEleve), FDonnees.LieuNaissance(FNumeroEleve)),
          taLeftJustify);

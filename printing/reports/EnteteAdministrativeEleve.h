@@ -6,6 +6,7 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "printing/engine/ImpressionOptions.h"
+#include "printing/engine/InfosCours.h"
 
 namespace calvane {
 
@@ -52,10 +53,13 @@ void ReserverNumeroPageEnFinDeLigne(TReservationRectsNumeroPage* AReservation, T
 class TEnteteAdministrativeEleve {
  public:
   // True when the header took some height; the block's reference line is moved below it.
+  // With AAvecAdresse, the full header keeps the window of a window envelope, where the address
+  // lines go when given (framed with AAvecCadreAdresse); the pupil lines then stop before it.
   static bool Imprimer(TImprimableListe& AImprimable, TBlocImpression& ABloc,
                        IDonneesEnteteAdministrative& ADonnees, uint32_t ANumeroEleve,
                        bool ATitreComplet, const std::string& ATitre, const std::string& ASousTitre,
-                       bool AAvecLogo, TReservationRectsNumeroPage* ARectsReservation,
+                       const TypeInfosCoursImp* AInfosAdresse, bool AAvecLogo, bool AAvecAdresse,
+                       bool AAvecCadreAdresse, TReservationRectsNumeroPage* ARectsReservation,
                        TDateTime ADateFinPeriode, uint32_t ANumeroLogo);
 
   // "Né(e) le … à …", with what is known of the birth.
@@ -73,6 +77,9 @@ class TEnteteAdministrativeEleve {
   void ImprimerEnteteComplet(const std::string& ATitre, const std::string& ASousTitre,
                              bool AAvecLogo);
   void ImprimerLignesEleve(bool ASimple, const std::string& ATitre);
+  void ImprimerAdresse();
+  // In address mode with an address, a line stops at the envelope window's left.
+  void ArreterAvantAdresse(TRect& ALigne) const;
   void ImprimerLogo(const TRect& AColonne);
   void Police(int32_t ATaille, bool AGras);
   int32_t HauteurLigne(int32_t ATaille) const;
@@ -90,6 +97,9 @@ class TEnteteAdministrativeEleve {
   TReservationRectsNumeroPage* FRectsReservation = nullptr;
   TDateTime FDateFinPeriode = 0;
   uint32_t FNumeroLogo = 0;
+  const TypeInfosCoursImp* FInfosAdresse = nullptr;
+  bool FAvecAdresse = false;
+  bool FAvecCadreAdresse = false;
 };
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "printing/engine/FormatteurContenu.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/engine/ImpressionExceptions.h"
 
@@ -354,6 +355,31 @@ TRect TImprimableListe::RectangleAdresseFormatEnveloppe() {
   const TConvertisseurUnitesImp& convertisseur = ConvertisseurUnites();
   return {convertisseur.CentimetresEnPixelsX(9), convertisseur.CentimetresEnPixelsY(3.5),
           convertisseur.CentimetresEnPixelsX(19), convertisseur.CentimetresEnPixelsY(8)};
+}
+
+void TImprimableListe::ImprimerAdresseFormatEnveloppe(TBlocImpression& ABloc,
+                                                      const TypeInfosCoursImp& AAdresse,
+                                                      bool AAvecCadre) {
+  const TRect enveloppe = RectangleAdresseFormatEnveloppe();
+  const TRect fenetre{std::max(enveloppe.Left, ABloc.FRect.Left),
+                      std::max(enveloppe.Top, ABloc.FRect.Top),
+                      std::min(enveloppe.Right, ABloc.FRect.Right),
+                      std::min(enveloppe.Bottom, ABloc.FRect.Bottom)};
+  TCanvas& canvas = ABloc.Canvas();
+  const bool trace = Rapport().Options().FDebugTrace;
+  if (trace) TTraceDebug::EncadrerZoneDebug(canvas, fenetre, clBlue);
+  const TConvertisseurUnitesImp& convertisseur = ConvertisseurUnites();
+  const TRect texte{fenetre.Left + convertisseur.CentimetresEnPixelsX(1),
+                    fenetre.Top + convertisseur.CentimetresEnPixelsY(1),
+                    fenetre.Right - convertisseur.CentimetresEnPixelsX(1),
+                    fenetre.Bottom - convertisseur.CentimetresEnPixelsY(1)};
+  if (trace) TTraceDebug::TraceZone(canvas, texte, clBlue, "cadre enveloppe interne (texte)");
+  if (!texte.EstVide() && !AAdresse.empty()) {
+    TFormatteurContenu formatteur(canvas, texte, {}, *this);
+    formatteur.FAlignementHorizontal = tahGauche;
+    formatteur.AppliquerContenu(AAdresse);
+  }
+  if (AAvecCadre && !fenetre.EstVide()) TDessinImp::EncadrerRect(canvas, fenetre, impTraitCadre);
 }
 
 int32_t TImprimableListe::EcrireCelluleTitre(TCanvas& ACanvas, const TRect& ARect, bool AEncadrer,

@@ -92,6 +92,10 @@ class TImprimableListe : public TImprimable {
                                     std::string_view ATexte);
   // The window of a window envelope in page pixels.
   static TRect RectangleAdresseFormatEnveloppe();
+  // The address lines in that window, within the block: laid out left-aligned by the content
+  // formatter in the window less 1 cm on each side; the window framed when asked.
+  void ImprimerAdresseFormatEnveloppe(TBlocImpression& ABloc, const TypeInfosCoursImp& AAdresse,
+                                      bool AAvecCadre);
   int32_t EcrireCelluleTitre(TCanvas& ACanvas, const TRect& ARect, bool AEncadrer, TColor ACouleur,
                              std::string_view ATexte) const;
 

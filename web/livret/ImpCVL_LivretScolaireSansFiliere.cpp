@@ -154,7 +154,7 @@ void TLivretSansFiliere::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOrigine
   TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
   TEnteteAdministrativeEleve::Imprimer(FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
                                        "Classe de " + donnees.NomClasse(FLaClasse), "",
-                                       FOptions.FAvecLogo, nullptr, 0, 0);
+                                       nullptr, FOptions.FAvecLogo, false, false, nullptr, 0, 0);
   AOriginePage.Y += ABloc.FPosLigneRef;
   ATaillePage.cy -= ABloc.FPosLigneRef;
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "printing/grids/FormatteurContenu.h"
+#include "printing/engine/FormatteurContenu.h"
 #include "printing/tests/grids/GrilleEssai.h"
 
 namespace calvane {

@@ -71,8 +71,8 @@ class EnteteAdministrativeEleveTest : public ::testing::Test {
   bool Imprimer(const std::string& ASousTitre, bool AAvecLogo, TDateTime ADateFin = 0,
                 bool ATitreComplet = true) {
     return TEnteteAdministrativeEleve::Imprimer(*FImprimable, FBloc, FDonnees, 1, ATitreComplet,
-                                                "Livret scolaire", ASousTitre, AAvecLogo, nullptr,
-                                                ADateFin, 0);
+                                                "Livret scolaire", ASousTitre, nullptr, AAvecLogo,
+                                                false, false, nullptr, ADateFin, 0);
   }
 
   // The journal line that writes the text.
@@ -205,6 +205,33 @@ TEST_F(EnteteAdministrativeEleveTest, EnModeSimpleSeulesLesLignesDeLEleveAvecLeT
   EXPECT_FALSE(Ligne("PETIT Léa - 6A (1 élève)").empty());
   EXPECT_FALSE(Ligne("Né(e) le 12/03/2014").empty());
   EXPECT_EQ(Boite().Height(), 0);
+}
+
+// With the address, it goes framed in the envelope window at the list's 10-point size, which is
+// then given back; the header reaches down to the window's bottom, with or without address lines.
+TEST_F(EnteteAdministrativeEleveTest, AvecAdresseLEnveloppeRecoitLAdresseEtLEnteteDescendJusquALui) {
+  const TypeInfosCoursImp adresse{{"M. et Mme PETIT", 0, impPosDebutLigne},
+                                  {"69003 LYON", 0, impPosDebutLigne}};
+  FImprimable->Options().FPolice.FTailleSouhaitee = 7;
+  EXPECT_TRUE(TEnteteAdministrativeEleve::Imprimer(*FImprimable, FBloc, FDonnees, 1, true,
+                                                   "Livret scolaire", "", &adresse, false, true,
+                                                   true, nullptr, 0, 0));
+  EXPECT_EQ(FImprimable->Options().FPolice.FTailleSouhaitee, 7);
+  const TRect enveloppe = TImprimableListe::RectangleAdresseFormatEnveloppe();
+  ASSERT_FALSE(Ligne("69003 LYON").empty());
+  EXPECT_GE(X("69003 LYON"), enveloppe.Left);
+  EXPECT_GE(Y("69003 LYON"), enveloppe.Top);
+  EXPECT_LT(Y("69003 LYON"), enveloppe.Bottom);
+  const int32_t bas = enveloppe.Bottom - 400;
+  EXPECT_GE(FBloc.FPosLigneRef, bas);
+
+  FJournal->clear();
+  FBloc.Reset(FCanvas, {500, 400, 4500, 6000});
+  EXPECT_TRUE(TEnteteAdministrativeEleve::Imprimer(*FImprimable, FBloc, FDonnees, 1, true,
+                                                   "Livret scolaire", "", nullptr, false, true,
+                                                   false, nullptr, 0, 0));
+  EXPECT_TRUE(Ligne("69003 LYON").empty());
+  EXPECT_GE(FBloc.FPosLigneRef, bas);
 }
 
 TEST(TexteNaissanceTest, CeQuiEstConnuDeLaNaissance) {

@@ -180,5 +180,39 @@ TEST_F(ImprimableListeTest, LaFenetreDEnveloppe) {
                             ConvertisseurUnites().CentimetresEnPixelsY(8)}));
 }
 
+// The address goes left-aligned, line by line, inside the envelope window less 1 cm; the window
+// is framed when asked, and a block that does not reach the window writes nothing.
+TEST_F(ImprimableListeTest, LAdresseSEcritDansLaFenetreDEnveloppe) {
+  TImprimableListeEssai& imprimable = Imprimable({}, 1000);
+  imprimable.OptionsListe().FMargesTexte = TMarges(0, 0, 0, 0);
+  essai::TCanvasEssai canvas(std::make_shared<essai::TypeJournal>());
+  canvas.Font.Hauteur = -60;
+  TBlocImpression bloc;
+  bloc.Reset(canvas, {0, 0, 4963, 7019});
+  const TypeInfosCoursImp adresse{{"M. et Mme PETIT", 0, impPosDebutLigne},
+                                  {"12 rue des Lilas", 0, impPosDebutLigne},
+                                  {"69003 LYON", 0, impPosDebutLigne}};
+  imprimable.ImprimerAdresseFormatEnveloppe(bloc, adresse, true);
+  const TRect fenetre = TImprimableListe::RectangleAdresseFormatEnveloppe();
+  const int32_t gauche = fenetre.Left + ConvertisseurUnites().CentimetresEnPixelsX(1);
+  std::vector<std::string> textes;
+  for (const std::string& appel : canvas.Journal())
+    if (appel.starts_with("Texte ")) textes.push_back(appel);
+  ASSERT_EQ(textes.size(), 3u) << ::testing::PrintToString(canvas.Journal());
+  for (const std::string& texte : textes)
+    EXPECT_THAT(texte, ::testing::StartsWith("Texte " + std::to_string(gauche) + ","));
+  EXPECT_THAT(textes[0], ::testing::HasSubstr("M. et Mme PETIT"));
+  EXPECT_THAT(textes[2], ::testing::HasSubstr("69003 LYON"));
+  const std::string cadre = "Trait " + std::to_string(fenetre.Left) + "," +
+                            std::to_string(fenetre.Top) + " " + std::to_string(fenetre.Right) +
+                            "," + std::to_string(fenetre.Top);
+  EXPECT_THAT(canvas.Journal(), Contains(::testing::StartsWith(cadre)));
+
+  essai::TCanvasEssai hors(std::make_shared<essai::TypeJournal>());
+  bloc.Reset(hors, {0, fenetre.Bottom, 4963, 7019});
+  imprimable.ImprimerAdresseFormatEnveloppe(bloc, adresse, true);
+  EXPECT_THAT(hors.Journal(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace calvane

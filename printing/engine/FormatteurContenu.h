@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "printing/grids/CoursDansGrille.h"
-#include "printing/grids/InfosCours.h"
+#include "platform/dessin/Canvas.h"
+#include "printing/engine/InfosCours.h"
 
 namespace calvane {
 
@@ -13,15 +14,20 @@ class TImprimable;
 
 enum TypeAlignementHorizontal : uint8_t { tahCentre, tahGauche, tahDroite };
 
+// The corners of a cell where small inserts may sit, and their sizes (an empty size: none).
+enum TypePositionInsert : uint8_t { impHautGauche, impHautDroite, impBasGauche, impBasDroite };
+using TypeTaillesInsertsImp = std::array<TSize, 4>;
+
 // Where each piece goes at the size found; size 0: no solution.
 struct TypeSolutionFormatImp {
   int32_t TaillePolice = 0;
   std::vector<TPoint> PosTextes;
 };
 
-// Fits the pieces of a course's content into its cell around the corner inserts: the largest
-// size not below the printable's minimum, choosing which pieces share a line; a content that
-// never fits becomes a footnote number in a grid that files footnotes, "..." elsewhere.
+// Fits the pieces of a content (a course's, an address's) into its cell around the corner
+// inserts: the largest size not below the printable's minimum, choosing which pieces share a
+// line; a content that never fits becomes the printable's mark for it ("...", or a footnote
+// number in a grid that files footnotes).
 class TFormatteurContenu {
  public:
   TFormatteurContenu(TCanvas& ACanvas, const TRect& ARect, const TypeTaillesInsertsImp& AInserts,

@@ -1,10 +1,10 @@
-#include "printing/grids/FormatteurContenu.h"
+#include "printing/engine/FormatteurContenu.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "printing/engine/ImpressionMecanisme.h"
-#include "printing/grids/ImprimableGrille.h"
 
 namespace calvane {
 
@@ -110,12 +110,9 @@ TFormatteurContenu::TResultat TFormatteurContenu::CalculerSolution(const TypeInf
     const auto nbLignes = static_cast<int32_t>(lignes.size());
     int32_t espacement = margeHaut + margeBas;
     if ((nbLignes - 1) * espacement + totalHauteur > FRect.Height()) {
-      auto* grille = dynamic_cast<TImprimableGrille*>(&FImprimable);
-      const int32_t serre =
-          grille ? 2 * grille->OptionsGrille().FRenduGrille->MargesHorairesDansCours() : 0;
-      if (grille && grille->OptionsGrille().FRenduGrille->FAutoriserTassementGouttieres &&
-          (nbLignes - 1) * serre + totalHauteur <= FRect.Height()) {
-        espacement = serre;
+      const std::optional<int32_t> serre = FImprimable.EspacementSerreContenu();
+      if (serre && (nbLignes - 1) * *serre + totalHauteur <= FRect.Height()) {
+        espacement = *serre;
       } else {
         resultat.ReductionHauteur = true;
         resultat.Echec = echHauteur;
@@ -288,11 +285,7 @@ void TFormatteurContenu::AppliquerContenu(const TypeInfosCoursImp& AInfos) {
     Ecrire(AInfos, FSuitesRetenues, solution);
     return;
   }
-  std::string marque = "...";
-  auto* grille = dynamic_cast<TImprimableGrille*>(&FImprimable);
-  if (grille && grille->Options().FGestionRenvois != TypeGestionRenvoisImp::impRenvoisAucun)
-    marque = "(" + std::to_string(grille->AjouterRenvoi(AInfos)) + ")";
-  const TypeInfosCoursImp seule{{marque, 0, impPosDebutLigne}};
+  const TypeInfosCoursImp seule{{FImprimable.MarqueContenuTropLong(AInfos), 0, impPosDebutLigne}};
   const TypeSolutionFormatImp reduite =
       ChercherSolution(seule, std::max(1, ConvertisseurUnites().PicasEnPixelsY(1)));
   if (reduite.TaillePolice > 0) Ecrire(seule, {false}, reduite);
