@@ -6,20 +6,31 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "admin/messagerie/FicheGestionProfilsMessagerie.h"
 #include "admin/messagerie/FicheParametresInternet.h"
+#include "admin/messagerie/I_ServiceProfilsMessagerie.h"
+#include "admin/parametressysteme/AdministrateurWindows.h"
+#include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/erreurs/Exception.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
+#include "ui/controls/QSEcranPatience.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
 
@@ -28,6 +39,15 @@ namespace {
 constexpr int KLargeurBarreServeurs = 150;
 constexpr int KLargeurBarreNavigation = 190;
 constexpr int KTaillePanelSansVerrou = 200;
+
+// A picture of the program's image cache; empty without cache or picture.
+TImage32 ImageProgramme(const std::string& ANom) {
+  const TRef<IGestionCacheImages> cache = Interroger<IGestionCacheImages>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID));
+  if (cache == nullptr) return {};
+  const TGraphique* image = cache->GetImage(TypeClasseGraphique::Png, ANom);
+  return image != nullptr ? image->Image : TImage32();
+}
 
 void Colorer(QWidget& AControle, TColor ACouleur) {
   QPalette palette = AControle.palette();
@@ -143,11 +163,13 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FImageBandeau = new QLabel(FPanelContainerBandeau);
   dispositionContainer->addWidget(FImageBandeau);
   dispositionBandeau->addWidget(FPanelContainerBandeau, 1);
-  FBtnVerrou = new QToolButton(panelBandeauServeur);
+  FBtnVerrou = new TQSFlatBoutonImage(panelBandeauServeur);
   FBtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
-  FBtnVerrou->setAutoRaise(true);
+  // Down while locked: the button of its own group, which may be all up.
+  FBtnVerrou->GroupIndex = 1;
+  FBtnVerrou->SetAllowAllUp(true);
   FBtnVerrou->hide();
-  QObject::connect(FBtnVerrou, &QToolButton::clicked, this, [this] { BtnVerrouClick(); });
+  FBtnVerrou->OnClick = [this](QObject*) { BtnVerrouClick(); };
   // A right click while unlocked chooses the automatic-lock delay.
   FBtnVerrou->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(FBtnVerrou, &QWidget::customContextMenuRequested, this, [this](QPoint) {
@@ -237,19 +259,43 @@ TFormePrincipaleAdminServeur::~TFormePrincipaleAdminServeur() {
 
 void TFormePrincipaleAdminServeur::CreerMenus() {
   FCmdFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+  FN3 = FCmdFichier->addSeparator();
+  FActionAjoutServeur = FCmdFichier->addAction(QString::fromStdString(FTitreMenuAjoutServeur),
+                                               this, [this] { FServeurs.AjouterServeur(); });
+  FCmdFichier->addSeparator();
   FCmdFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
-  QMenu* assistance = menuBar()->addMenu(QStringLiteral("Assistance"));
+  FCmdAssistance = menuBar()->addMenu(QStringLiteral("Assistance"));
   FActionCaptureEcran =
-      assistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"), this,
-                            [this] { TQSClipboard::CaptureEcranForm(this); });
+      FCmdAssistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"),
+                                this, [this] { TQSClipboard::CaptureEcranForm(this); });
   FActionCaptureEcran->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print));
-  assistance->addSeparator();
+  FCmdAssistance->addSeparator();
   FCmdMessagerieElectronique =
-      assistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
-                            [this] { ActionMessagerieElectronique(); });
+      FCmdAssistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
+                                [this] { ActionMessagerieElectronique(); });
+  FCmdGererProfilMessagerie =
+      FCmdAssistance->addAction(QStringLiteral("Gérer les profils de messagerie ..."), this,
+                                [this] { ActionProfilsMessagerie(); });
+  FCmdAdminConfigWindows = FCmdAssistance->addAction(
+      QString::fromUtf8(KTitreAdminConfigWindows), this, [this] { ActionAdminConfigWindows(); });
+  // Without the administrators' rights the command asks for them: the shield says so.
+  if (!EstAdministrateurWindows())
+    FCmdAdminConfigWindows->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
+  FCmdRepertoireStockageApplication = FCmdAssistance->addAction(
+      QStringLiteral("Accéder aux fichiers de configuration de l'application"), this, [this] {
+        const std::string dossier = DossierConfigurationCourant();
+        if (dossier.empty()) return;
+        if (FOuvrirDossier)
+          FOuvrirDossier(dossier);
+        else
+          ExplorerDossier(dossier);
+      });
   menuBar()->addMenu(QStringLiteral("?"));
+  for (QMenu* menu : {FCmdFichier, FCmdAssistance})
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this] { MettreAJourCommandes(); });
   // The maker's internal menu.
   FMenuQuelm = menuBar()->addMenu(QStringLiteral("Quelm"));
+  QObject::connect(FMenuQuelm, &QMenu::aboutToShow, this, [this] { MettreAJourCommandes(); });
   FCmdOptionsdebug =
       FMenuQuelm->addAction(QStringLiteral("Options debug AdminServeur"), this, [this] {
         std::vector<std::unique_ptr<TOptionsWrapper>> options;
@@ -264,7 +310,67 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
         TQSFicheParametrageQuelm::AfficherOptions(
             std::move(options), QStringLiteral("Options dynamiques"), true, nullptr);
       });
+  // The error reaches the loop's error handler, as an unforeseen one would: raised from a
+  // posted task, never through the toolkit's own frames.
+  FCmdDeclencherException = FMenuQuelm->addAction(
+      QStringLiteral("Déclencher une exception"), this, [] {
+        TBouclePrincipale* boucle = TServicesApplication::Boucle();
+        if (boucle == nullptr) return;
+        boucle->Poster([] { throw Exception(KTexteExceptionTest); });
+      });
+  FCmdDeclencherExceptionServeur = FMenuQuelm->addAction(
+      QStringLiteral("Déclencher une exception sur le serveur"), this, [this] {
+        if (FCourant == nullptr || !FCourant->AuthentifierSuperUtilisateur()) return;
+        try {
+          if (const TRef<IServiceAdministrationApplicatifServeur> service =
+                  FCourant->Proxy<IServiceAdministrationApplicatifServeur>())
+            service->GenererException();
+        } catch (const std::exception&) {
+          // The server's report is what the command is for; its answer does not matter.
+        }
+      });
   FMenuQuelm->menuAction()->setVisible(OptionsCommunProduits().debug || TMenuQuelm::EstVisible());
+  MettreAJourCommandes();
+}
+
+void TFormePrincipaleAdminServeur::MettreAJourCommandes() {
+  FActionAjoutServeur->setText(QString::fromStdString(FTitreMenuAjoutServeur));
+  const bool ajout = FServeurs.PeutAjouterServeur();
+  FActionAjoutServeur->setVisible(ajout);
+  FN3->setVisible(ajout);
+  FCmdGererProfilMessagerie->setVisible(FCourant != nullptr &&
+                                        FCourant->ProxyRecense(IServiceProfilsMessagerie::IID));
+  FCmdGererProfilMessagerie->setEnabled(FCourant != nullptr && FCourant->Lance());
+  FCmdDeclencherExceptionServeur->setEnabled(FCourant != nullptr);
+}
+
+std::string TFormePrincipaleAdminServeur::DossierConfigurationCourant() {
+  if (FCourant == nullptr) return {};
+  const TRef<IInformationApplication> information = FCourant->InformationApplication();
+  if (!information) return {};
+  return RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
+}
+
+void TFormePrincipaleAdminServeur::ActionProfilsMessagerie() {
+  if (FCourant != nullptr && !FCourant->AuthentifierSuperUtilisateur()) return;
+  const TRef<IServiceProfilsMessagerie> service =
+      FCourant != nullptr ? FCourant->Proxy<IServiceProfilsMessagerie>() : nullptr;
+  if (!service) return;
+  if (FGererProfilsMessagerie)
+    FGererProfilsMessagerie(service.get());
+  else
+    GererProfilsMessagerie(true, service.get());
+}
+
+void TFormePrincipaleAdminServeur::ActionAdminConfigWindows() {
+  TypeParamConfigAdminWindows parametres;
+  parametres.Affichages =
+      FPersonnalisation.OptionsAdminConfigSuppl + TypeAffichagesConfigAdminWindows{cawProxyWinhttp, cawServices};
+  parametres.Titre = KTitreAdminConfigWindows;
+  if (FAfficherConfigAdminWindows)
+    FAfficherConfigAdminWindows(parametres);
+  else
+    AfficherConfigAdminWindows(this, parametres);
 }
 
 void TFormePrincipaleAdminServeur::Personnaliser(
@@ -423,6 +529,7 @@ void TFormePrincipaleAdminServeur::SurModificationLibelles(TGestionServeurAdmini
 }
 
 void TFormePrincipaleAdminServeur::Actualiser() {
+  MettreAJourCommandes();
   for (const QPointer<QAction>& item : FMenusFusionnes)
     if (auto* parent = dynamic_cast<TActionVerifierFilsVisible*>(item.data()))
       parent->MettreAJour();
@@ -533,7 +640,23 @@ void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AAfficher) {
 
 void TFormePrincipaleAdminServeur::MettreAJourBouton() {
   const bool verrouille = FVerrouillage != nullptr && FVerrouillage->GetVerrouille();
-  FBtnVerrou->setText(verrouille ? QStringLiteral("Déverrouiller") : QStringLiteral("Verrouiller"));
+  const char* image = verrouille ? KImageDeverrouiller : KImageVerrouiller;
+  if (FImageBouton != image) {
+    FImageBouton = image;
+    const TImage32 strip = ImageProgramme(image);
+    if (strip.Largeur() > 0) {
+      FBtnVerrou->SetImage(strip, true);
+      FBtnVerrou->setFixedSize(FBtnVerrou->size());
+    } else {
+      // Without the program's pictures the button says what it does.
+      const QString texte =
+          verrouille ? QStringLiteral("Déverrouiller") : QStringLiteral("Verrouiller");
+      FBtnVerrou->SetImage(TImage32(), true);
+      FBtnVerrou->SetCaption(texte);
+      FBtnVerrou->setFixedSize(QFontMetrics(FBtnVerrou->font()).horizontalAdvance(texte) + 10, 24);
+    }
+  }
+  FBtnVerrou->SetDown(verrouille);
   const QString reglage =
       QStringLiteral("Clic droit pour paramétrer le délais de verrouillage automatique.");
   FBtnVerrou->setToolTip((verrouille ? QStringLiteral("Déverrouiller l'accès à l'application.")
@@ -550,10 +673,15 @@ void TFormePrincipaleAdminServeur::ConstruireMenuDelai(QMenu& AMenu) {
   AMenu.clear();
   if (FVerrouillage == nullptr) return;
   const uint32_t courant = FVerrouillage->GetDelai();
+  const TImage32 imageCoche = ImageProgramme("CocheVerte");
+  const QIcon coche = imageCoche.Largeur() > 0
+                          ? QIcon(QPixmap::fromImage(QImageDe(imageCoche, true)))
+                          : QIcon();
   for (const uint32_t secondes : {180U, 300U, 600U, 1200U, 1800U, 3600U}) {
     QAction* item = AMenu.addAction(QStringLiteral("%1 min").arg(secondes / 60));
     item->setCheckable(true);
     item->setChecked(secondes == courant);
+    if (secondes == courant) item->setIcon(coche);
     QObject::connect(item, &QAction::triggered, this, [this, secondes] {
       if (FVerrouillage != nullptr && secondes != FVerrouillage->GetDelai())
         FVerrouillage->SetDelai(secondes);
