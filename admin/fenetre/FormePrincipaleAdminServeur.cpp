@@ -25,9 +25,9 @@
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
+#include "ui/controls/QSEcranPatience.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
-#include "ui/controls/QSEcranPatience.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
@@ -260,8 +260,8 @@ TFormePrincipaleAdminServeur::~TFormePrincipaleAdminServeur() {
 void TFormePrincipaleAdminServeur::CreerMenus() {
   FCmdFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
   FN3 = FCmdFichier->addSeparator();
-  FActionAjoutServeur = FCmdFichier->addAction(QString::fromStdString(FTitreMenuAjoutServeur),
-                                               this, [this] { FServeurs.AjouterServeur(); });
+  FActionAjoutServeur = FCmdFichier->addAction(QString::fromStdString(FTitreMenuAjoutServeur), this,
+                                               [this] { FServeurs.AjouterServeur(); });
   FCmdFichier->addSeparator();
   FCmdFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
   FCmdAssistance = menuBar()->addMenu(QStringLiteral("Assistance"));
@@ -276,8 +276,8 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
   FCmdGererProfilMessagerie =
       FCmdAssistance->addAction(QStringLiteral("Gérer les profils de messagerie ..."), this,
                                 [this] { ActionProfilsMessagerie(); });
-  FCmdAdminConfigWindows = FCmdAssistance->addAction(
-      QString::fromUtf8(KTitreAdminConfigWindows), this, [this] { ActionAdminConfigWindows(); });
+  FCmdAdminConfigWindows = FCmdAssistance->addAction(QString::fromUtf8(KTitreAdminConfigWindows),
+                                                     this, [this] { ActionAdminConfigWindows(); });
   // Without the administrators' rights the command asks for them: the shield says so.
   if (!EstAdministrateurWindows())
     FCmdAdminConfigWindows->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
@@ -312,8 +312,8 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
       });
   // The error reaches the loop's error handler, as an unforeseen one would: raised from a
   // posted task, never through the toolkit's own frames.
-  FCmdDeclencherException = FMenuQuelm->addAction(
-      QStringLiteral("Déclencher une exception"), this, [] {
+  FCmdDeclencherException =
+      FMenuQuelm->addAction(QStringLiteral("Déclencher une exception"), this, [] {
         TBouclePrincipale* boucle = TServicesApplication::Boucle();
         if (boucle == nullptr) return;
         boucle->Poster([] { throw Exception(KTexteExceptionTest); });
@@ -364,8 +364,8 @@ void TFormePrincipaleAdminServeur::ActionProfilsMessagerie() {
 
 void TFormePrincipaleAdminServeur::ActionAdminConfigWindows() {
   TypeParamConfigAdminWindows parametres;
-  parametres.Affichages =
-      FPersonnalisation.OptionsAdminConfigSuppl + TypeAffichagesConfigAdminWindows{cawProxyWinhttp, cawServices};
+  parametres.Affichages = FPersonnalisation.OptionsAdminConfigSuppl +
+                          TypeAffichagesConfigAdminWindows{cawProxyWinhttp, cawServices};
   parametres.Titre = KTitreAdminConfigWindows;
   if (FAfficherConfigAdminWindows)
     FAfficherConfigAdminWindows(parametres);
@@ -674,9 +674,8 @@ void TFormePrincipaleAdminServeur::ConstruireMenuDelai(QMenu& AMenu) {
   if (FVerrouillage == nullptr) return;
   const uint32_t courant = FVerrouillage->GetDelai();
   const TImage32 imageCoche = ImageProgramme("CocheVerte");
-  const QIcon coche = imageCoche.Largeur() > 0
-                          ? QIcon(QPixmap::fromImage(QImageDe(imageCoche, true)))
-                          : QIcon();
+  const QIcon coche =
+      imageCoche.Largeur() > 0 ? QIcon(QPixmap::fromImage(QImageDe(imageCoche, true))) : QIcon();
   for (const uint32_t secondes : {180U, 300U, 600U, 1200U, 1800U, 3600U}) {
     QAction* item = AMenu.addAction(QStringLiteral("%1 min").arg(secondes / 60));
     item->setCheckable(true);

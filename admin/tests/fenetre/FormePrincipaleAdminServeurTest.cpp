@@ -471,11 +471,10 @@ TEST_F(FormePrincipaleAdminServeur, TheMenusHoldTheProgramsCommandsInOrder) {
   EXPECT_EQ(Textes(FForme->CmdFichier()),
             (std::vector<std::string>{"-", "Ajouter un serveur.ruz ...", "-", "Quitter"}));
   EXPECT_EQ(Textes(FForme->CmdAssistance()),
-            (std::vector<std::string>{"Faire une capture écran [Ctrl + Impr. écran]", "-",
-                                      "Messagerie électronique ...",
-                                      "Gérer les profils de messagerie ...",
-                                      "Administration des paramètres Windows",
-                                      "Accéder aux fichiers de configuration de l'application"}));
+            (std::vector<std::string>{
+                "Faire une capture écran [Ctrl + Impr. écran]", "-", "Messagerie électronique ...",
+                "Gérer les profils de messagerie ...", "Administration des paramètres Windows",
+                "Accéder aux fichiers de configuration de l'application"}));
   EXPECT_EQ(Textes(FForme->MenuQuelm()),
             (std::vector<std::string>{"Options debug AdminServeur", "Déclencher une exception",
                                       "Déclencher une exception sur le serveur"}));
