@@ -26,11 +26,13 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "ui/controls/QSEcranPatience.h"
+#include "ui/controls/QSSkinPanelArrondi.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -216,10 +218,12 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   dispositionPilotage->addWidget(panelNavigation);
   FScrollBoxContainer = new QScrollArea(panelPilotage);
   FScrollBoxContainer->setWidgetResizable(false);
-  FSkinPanelArrondi = new QLabel;
+  FSkinPanelArrondi = new TQSSkinPanelArrondi;
   FSkinPanelArrondi->setObjectName(QStringLiteral("SkinPanelArrondi"));
-  FSkinPanelArrondi->setAlignment(Qt::AlignCenter);
-  FSkinPanelArrondi->setWordWrap(true);
+  // The content area takes the skin of the program's windows.
+  if (const TRef<IGestionSkin> skins = Interroger<IGestionSkin>(
+          TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID)))
+    if (TQSbsSkinData* skin = skins->GetSkinData(1)) FSkinPanelArrondi->SetQSSkinData(skin);
   FSkinPanelArrondi->resize(KTaillePanelSansVerrou, KTaillePanelSansVerrou);
   FScrollBoxContainer->setWidget(FSkinPanelArrondi);
   FImageVerrouillage = new QLabel(FSkinPanelArrondi);
@@ -559,7 +563,7 @@ void TFormePrincipaleAdminServeur::ChangerAffichage() {
   const QSize taille = FScrollBoxContainer->viewport()->size();
   if (!FControle->isEnabled()) {
     FSkinPanelArrondi->resize(taille);
-    FSkinPanelArrondi->setText(QString::fromUtf8(KTexteServiceArrete));
+    FSkinPanelArrondi->SetCaption(QString::fromUtf8(KTexteServiceArrete));
     FChangementEnCours = false;
     return;
   }
@@ -578,11 +582,11 @@ void TFormePrincipaleAdminServeur::ChangerAffichage() {
   const bool verrouille = page->Gestion != nullptr && page->Gestion->EstVerrouille();
   if (verrouille || page->Instanciateur == nullptr) {
     FSkinPanelArrondi->resize(taille);
-    FSkinPanelArrondi->setText(QString::fromStdString(page->Libelle));
+    FSkinPanelArrondi->SetCaption(QString::fromStdString(page->Libelle));
     FChangementEnCours = false;
     return;
   }
-  FSkinPanelArrondi->setText({});
+  FSkinPanelArrondi->SetCaption({});
   try {
     QWidget* frame = page->Instanciateur->CreerFrame(FSkinPanelArrondi);
     FFrame = frame;
@@ -627,7 +631,7 @@ void TFormePrincipaleAdminServeur::AppliquerVerrou() {
 void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AAfficher) {
   if (AAfficher) {
     LibererFrame();
-    FSkinPanelArrondi->setText({});
+    FSkinPanelArrondi->SetCaption({});
     FScrollBoxContainer->setContentsMargins(0, 0, 0, 0);
     FSkinPanelArrondi->resize(FScrollBoxContainer->viewport()->size());
     FImageVerrouillage->setGeometry(FSkinPanelArrondi->rect());

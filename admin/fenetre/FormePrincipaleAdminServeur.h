@@ -29,6 +29,7 @@ class QSystemTrayIcon;
 namespace calvane {
 
 struct IServiceProfilsMessagerie;
+class TQSSkinPanelArrondi;
 
 // The pictures and colours the start step gives the window.
 struct TypePersonnalisationAffichage {
@@ -85,7 +86,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget& PanelListeServeurs() const { return *FPanelListeServeurs; }
   QWidget& PanelContainerBandeau() const { return *FPanelContainerBandeau; }
   TQSControleCollectionAffichageAS& ControleCollection() const { return *FControle; }
-  QLabel& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
+  TQSSkinPanelArrondi& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
   QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
   TQSFlatBoutonImage& BtnVerrou() const { return *FBtnVerrou; }
   QLabel& PanelDelaiAvantVerrouillage() const { return *FPanelDelai; }
@@ -204,7 +205,7 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QLabel* FImageProduit;
   TQSControleCollectionAffichageAS* FControle;
   QScrollArea* FScrollBoxContainer;
-  QLabel* FSkinPanelArrondi;
+  TQSSkinPanelArrondi* FSkinPanelArrondi;
   QLabel* FImageVerrouillage;
   QMenu* FCmdFichier = nullptr;
   QMenu* FCmdAssistance = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/internet/StockageParametresInternet.h"
+#include "ui/controls/QSSkinPanelArrondi.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/saisie/SourceSourisQt.h"
@@ -207,7 +208,7 @@ TEST_F(FormePrincipaleAdminServeur, APageOpensAfterTheSuperUsersPasswordAndLocki
   QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
   TraiterDifferes();
   EXPECT_EQ(FForme->Frame(), nullptr);
-  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(), "Journal");
+  EXPECT_EQ(FForme->SkinPanelArrondi().Caption().toStdString(), "Journal");
 
   QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
   TraiterDifferes();
@@ -283,7 +284,7 @@ TEST_F(FormePrincipaleAdminServeur, AServerStoppingUnderADialogChangesTheDisplay
   ASSERT_TRUE(actifALaFermeture.has_value());
   EXPECT_TRUE(*actifALaFermeture);
   EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
-  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(),
+  EXPECT_EQ(FForme->SkinPanelArrondi().Caption().toStdString(),
             TFormePrincipaleAdminServeur::KTexteServiceArrete);
   essai::GarderCaptureAdmin(FForme.get(), "FenetreServeurArrete");
 }
