@@ -5,6 +5,9 @@
 
 #include "ui/controls/QSCheckBoxGroupBox.h"
 #include "ui/controls/QSPuceTitre.h"
+#include "ui/controls/QSSkinCheckBoxGroupBox.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -62,6 +65,66 @@ TEST(CaseTitreEtPuceTest, ATitleBulletFollowsTheTextOrTheBulletPlusThree) {
   fixe.SetCaption(QStringLiteral("Serveur d'envoi"));
   fixe.resize(200, 20);
   essai::GarderCapture(&fixe, QStringLiteral("PuceTitre"));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaseTitreEtPuceTest, TheSkinnedTitleBoxTakesTheSkinsShadesAndFontOne) {
+  essai::AssurerApplication();
+  const TJeuxCouleurs& jeu = JeuxCouleursNommes()[6];
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(jeu);
+  TPoliceSkin& police = skin.Police(1);
+  police.Police = QFont(QStringLiteral("Liberation Serif"));
+  police.Police.setPointSize(11);
+  police.Police.setBold(true);
+  police.Couleur = clNavy;
+  TQSSkinCheckBoxGroupBox boite;
+  boite.SetCaption(QStringLiteral("Adresses IP"));
+  boite.resize(220, 90);
+  // Font 1 even when the skin's fonts are not asked for.
+  boite.SetUseSkinFont(false);
+  boite.SetQSSkinData(&skin);
+  EXPECT_EQ(boite.Couleur(), jeu.CouleurLight);
+  EXPECT_EQ(boite.CaseACocher()->CouleurCoche(), jeu.CouleurFoncee);
+  EXPECT_EQ(boite.CaseACocher()->CouleurEnfonce(), jeu.CouleurMoyen1);
+  EXPECT_EQ(boite.CaseACocher()->Couleur(), jeu.CouleurLight);
+  EXPECT_EQ(boite.GetCouleurBordure()->GetCouleur(true), jeu.CouleurMoyen1);
+  EXPECT_EQ(boite.font().family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(boite.font().pointSize(), 11);
+  EXPECT_TRUE(boite.font().bold());
+  EXPECT_EQ(boite.palette().color(QPalette::WindowText), QCouleur(clNavy));
+  // The title line follows the new font.
+  EXPECT_EQ(boite.HauteurTitre(),
+            std::max(TQSCustomCheckBoxGroupBox::KTailleCase, QFontMetrics(boite.font()).height()));
+  const QImage image = boite.grab().toImage();
+  essai::GarderCapture(&boite, QStringLiteral("GroupeCaseTitreSkin"));
+  EXPECT_EQ(image.pixelColor(110, 70), QCouleur(jeu.CouleurLight));
+}
+
+TEST(CaseTitreEtPuceTest, ASkinFontAlreadyInPlaceChangesNothing) {
+  essai::AssurerApplication();
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuxCouleursNommes()[2]);
+  TQSSkinCheckBoxGroupBox boite;
+  skin.Police(1).Police = boite.font();
+  skin.Police(1).Couleur = clBlack;
+  int changements = 0;
+  struct TCompteur : QObject {
+    int* FNombre;
+    explicit TCompteur(int* ANombre) : FNombre(ANombre) {}
+    bool eventFilter(QObject*, QEvent* AEvenement) override {
+      if (AEvenement->type() == QEvent::FontChange) ++*FNombre;
+      return false;
+    }
+  } compteur(&changements);
+  boite.installEventFilter(&compteur);
+  boite.SetQSSkinData(&skin);
+  EXPECT_EQ(changements, 0);
 }
 
 }  // namespace
