@@ -129,3 +129,60 @@ TEST(CaseTitreEtPuceTest, ASkinFontAlreadyInPlaceChangesNothing) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaseTitreEtPuceTest, TheSkinsBulletEntryGivesTheBulletAndTheShadesTheRest) {
+  essai::AssurerApplication();
+  const TJeuxCouleurs& jeu = JeuxCouleursNommes()[4];
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(jeu);
+  // A picture whose 12 × 12 square at (4, 2) is pure green.
+  TImage32 image(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      image.SetPixel(
+          x, y,
+          TImage32::PixelDeCouleur((x >= 4 && x < 16 && y >= 2 && y < 14) ? 0x00FF00 : 0x0000FF));
+  skin.ImagesSkin().push_back({"Puces", image});
+  TEntreeSkin entree;
+  entree.IndexImage = 0;
+  entree.RectNormal = QRect(4, 2, 12, 12);
+  skin.SetEntree(TQSSkinPuceTitre::KNomEntree, entree);
+  skin.Police(2).Police = QFont(QStringLiteral("Liberation Sans"));
+  skin.Police(2).Police.setPixelSize(9);
+
+  TQSSkinPuceTitre titre;
+  titre.SetCaption(QStringLiteral("Serveur d'envoi"));
+  titre.resize(220, 10);
+  EXPECT_EQ(titre.PositionEntree(), -1);
+  titre.SetQSSkinData(&skin);
+  EXPECT_NE(titre.PositionEntree(), -1);
+  EXPECT_EQ(titre.Couleur(), jeu.CouleurLight);
+  EXPECT_EQ(titre.CouleurTrait(), jeu.CouleurMoyen1);
+  EXPECT_EQ(titre.font().family(), QStringLiteral("Liberation Sans"));
+  // The bullet is 12 high: the height follows it.
+  EXPECT_EQ(titre.height(), std::max(QFontMetrics(titre.font()).height(), 12) + 3);
+  titre.SetTransparent(false);
+  const QImage dessin = titre.grab().toImage();
+  essai::GarderCapture(&titre, QStringLiteral("PuceTitreSkin"));
+  const int e = titre.height() - QFontMetrics(titre.font()).height() / 2;
+  EXPECT_EQ(dessin.pixelColor(5, e), QColor(0, 255, 0));
+  EXPECT_EQ(dessin.pixelColor(titre.width() - 2, 0), QCouleur(jeu.CouleurLight));
+}
+
+TEST(CaseTitreEtPuceTest, WithoutABulletEntryTheSkinKeepsTheGreyDisc) {
+  essai::AssurerApplication();
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuxCouleursNommes()[4]);
+  TQSSkinPuceTitre titre;
+  titre.setFont(PoliceDePixels(13));
+  titre.SetQSSkinData(&skin);
+  EXPECT_EQ(titre.PositionEntree(), -1);
+  titre.setFont(PoliceDePixels(13));
+  EXPECT_EQ(titre.height(), std::max(QFontMetrics(titre.font()).height(), 8) + 3);
+}
+
+}  // namespace
+}  // namespace calvane
