@@ -211,6 +211,14 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FImageProduit = new QLabel(panelNavigation);
   dispositionNavigation->addWidget(FImageProduit);
   FControle = new TQSControleCollectionAffichageAS(panelNavigation);
+  // The tabs' texts in 11 points, white on the dark tabs, plain while disabled; set before any
+  // tab is made, each tab taking the strip's font.
+  for (TPoliceOnglet* police : {&FControle->Police, &FControle->PoliceCourant,
+                                &FControle->PoliceInactif, &FControle->PoliceSurvol})
+    police->Police.setPointSize(11);
+  FControle->Police.Couleur = clWhite;
+  FControle->PoliceInactif.Police.setBold(false);
+  FControle->setFont(FControle->Police.Police);
   FControle->SurChangementPage = [this](QObject*, TObjetAffichage*) {
     DemanderChangementAffichage();
   };
@@ -401,7 +409,9 @@ void TFormePrincipaleAdminServeur::showEvent(QShowEvent* AEvenement) {
   MettreAJourVisibiliteBarre(false);
   Colorer(*FControle, couleurs.CouleurClaire);
   FControle->CouleurSelectionne = couleurs.CouleurMoyen2;
+  FControle->CouleurSurvolOnglet = couleurs.CouleurClaire;
   FControle->CouleurNonSelectionne = couleurs.CouleurFoncee;
+  Colorer(*FScrollBoxContainer, couleurs.CouleurFoncee);
   FService->SetActif(true);
 }
 
