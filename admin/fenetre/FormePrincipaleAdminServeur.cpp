@@ -17,6 +17,7 @@
 #include "admin/messagerie/I_ServiceProfilsMessagerie.h"
 #include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
