@@ -186,3 +186,57 @@ TEST(CaseTitreEtPuceTest, WithoutABulletEntryTheSkinKeepsTheGreyDisc) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaseTitreEtPuceTest, ADoubleClickOnTheTitleTogglesOnceOnly) {
+  essai::AssurerApplication();
+  TQSCustomCheckBoxGroupBox boite;
+  boite.SetCaption(QStringLiteral("Adresses IP"));
+  boite.resize(250, 100);
+  boite.show();
+  int clics = 0;
+  boite.OnCBClick() = [&](QObject*) { ++clics; };
+  // What the window system sends for a double click: the second press comes as a double click.
+  const QPoint point(5, 5);
+  QWidget* caseTitre = boite.CaseACocher();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent evenement(type, point, caseTitre->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(caseTitre, &evenement);
+  }
+  EXPECT_EQ(clics, 1);
+  EXPECT_TRUE(boite.CBChecked());
+  // The next single click toggles again.
+  QTest::mouseClick(caseTitre, Qt::LeftButton, {}, point);
+  EXPECT_EQ(clics, 2);
+  EXPECT_FALSE(boite.CBChecked());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaseTitreEtPuceTest, RightToLeftTheTitleBoxEndsAtTheRightBorder) {
+  essai::AssurerApplication();
+  TQSCustomCheckBoxGroupBox boite;
+  boite.resize(250, 100);
+  boite.SetCaption(QStringLiteral("Adresses IP"));
+  boite.show();
+  EXPECT_EQ(boite.CaseACocher()->x(), boite.BorderWidth());
+  boite.setLayoutDirection(Qt::RightToLeft);
+  EXPECT_EQ(boite.CaseACocher()->geometry().right() + 1, 250 - boite.BorderWidth());
+  boite.resize(300, 100);
+  EXPECT_EQ(boite.CaseACocher()->geometry().right() + 1, 300 - boite.BorderWidth());
+  boite.SetCaption(QStringLiteral("Adresses IP privilégiées"));
+  EXPECT_EQ(boite.CaseACocher()->geometry().right() + 1, 300 - boite.BorderWidth());
+  essai::GarderCapture(&boite, QStringLiteral("GroupeCaseTitreDroite"));
+}
+
+}  // namespace
+}  // namespace calvane
