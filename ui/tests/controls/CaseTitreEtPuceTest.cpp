@@ -240,3 +240,52 @@ TEST(CaseTitreEtPuceTest, RightToLeftTheTitleBoxEndsAtTheRightBorder) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CaseTitreEtPuceTest, TheUnderlineRunsFromTheCaptionToTheEdgeInEachDirection) {
+  essai::AssurerApplication();
+  struct TCas {
+    Qt::LayoutDirection Sens;
+    // The rows the underline covers, from the bottom edge: left to right it stops 3 pixels
+    // above it, right to left it reaches it.
+    int DernierRang;
+  };
+  for (const TCas& cas : {TCas{Qt::LeftToRight, 3}, TCas{Qt::RightToLeft, 0}}) {
+    TQSSkinPuceTitre titre;
+    titre.setLayoutDirection(cas.Sens);
+    titre.setFont(PoliceDePixels(12));
+    titre.SetCaption(QStringLiteral("Serveur"));
+    titre.SetLargeurTrait(2);
+    titre.SetCouleurTrait(clRed);
+    titre.resize(200, titre.height());
+    const QImage image = titre.grab().toImage();
+    const int h = titre.height();
+    const int w = QFontMetrics(titre.font()).horizontalAdvance(titre.Caption());
+    const QColor rouge = QCouleur(clRed);
+    // Columns of the underline on its middle row.
+    const int rang = h - 3 - 1;
+    int premiere = -1;
+    int derniere = -1;
+    for (int x = 0; x < 200; ++x)
+      if (image.pixelColor(x, rang) == rouge) {
+        if (premiere < 0) premiere = x;
+        derniere = x;
+      }
+    if (cas.Sens == Qt::LeftToRight) {
+      // After the bullet box (8 + 6) and the caption, 2 pixels apart, to the right edge.
+      EXPECT_EQ(premiere, 8 + 6 + w + 2);
+      EXPECT_EQ(derniere, 199);
+    } else {
+      EXPECT_EQ(premiere, 0);
+      EXPECT_EQ(derniere, 200 - 8 - 6 - w - 5 - 1);
+    }
+    const int x = (premiere + derniere) / 2;
+    EXPECT_EQ(image.pixelColor(x, h - 1 - cas.DernierRang) == rouge, true) << cas.Sens;
+    if (cas.DernierRang > 0) EXPECT_NE(image.pixelColor(x, h - 1), rouge);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
