@@ -658,18 +658,11 @@ void TFormePrincipaleAdminServeur::MettreAJourBouton() {
   const char* image = verrouille ? KImageDeverrouiller : KImageVerrouiller;
   if (FImageBouton != image) {
     FImageBouton = image;
-    const TImage32 strip = ImageProgramme(image);
-    if (strip.Largeur() > 0) {
-      FBtnVerrou->SetImage(strip, true);
-      FBtnVerrou->setFixedSize(FBtnVerrou->size());
-    } else {
-      // Without the program's pictures the button says what it does.
-      const QString texte =
-          verrouille ? QStringLiteral("Déverrouiller") : QStringLiteral("Verrouiller");
-      FBtnVerrou->SetImage(TImage32(), true);
-      FBtnVerrou->SetCaption(texte);
-      FBtnVerrou->setFixedSize(QFontMetrics(FBtnVerrou->font()).horizontalAdvance(texte) + 10, 24);
-    }
+    const TImage32 bande = ImageProgramme(image);
+    // A strip of six looks side by side; without the program's pictures the button keeps
+    // its place.
+    FBtnVerrou->SetImage(bande, true);
+    FBtnVerrou->setFixedSize(bande.Largeur() > 0 ? FBtnVerrou->size() : QSize(24, 24));
   }
   FBtnVerrou->SetDown(verrouille);
   const QString reglage =
