@@ -15,6 +15,7 @@
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/saisie/SourceSourisQt.h"
+#include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
@@ -616,6 +617,34 @@ TEST_F(FormePrincipaleAdminServeur, TheLockButtonShowsItsPictureDownWhileLocked)
   EXPECT_TRUE(FForme->Courant()->EstVerrouille());
   EXPECT_TRUE(bouton.Down());
   D::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormePrincipaleAdminServeur, TheProgramsLockPictureFillsTheAreaWhileLocked) {
+  TImage32 verrouillage;
+  ASSERT_TRUE(
+      ChargerJPEG(TModuleRessources(CALVANE_RESSOURCES_ADMIN), "AccueilReseauTrv", verrouillage));
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+      *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+  FForme->SetCreerCollectionAffichage(&CollectionEssai);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.ImageVerrouillage = QImageDe(verrouillage);
+  FForme->Personnaliser(personnalisation);
+  FForme->show();
+  ASSERT_TRUE(FForme->Courant()->EstVerrouille());
+  const QLabel& image = FForme->ImageVerrouillage();
+  EXPECT_TRUE(image.isVisibleTo(FForme.get()));
+  EXPECT_EQ(image.pixmap().size(), QSize(verrouillage.Largeur(), verrouillage.Hauteur()));
+  EXPECT_EQ(image.geometry(), FForme->SkinPanelArrondi().rect());
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreVerrouilleeImage");
 }
 
 }  // namespace
