@@ -88,6 +88,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   TQSControleCollectionAffichageAS& ControleCollection() const { return *FControle; }
   TQSSkinPanelArrondi& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
   QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
+  QLabel& ImageProduit() const { return *FImageProduit; }
+  QLabel& ImageBandeau() const { return *FImageBandeau; }
   TQSFlatBoutonImage& BtnVerrou() const { return *FBtnVerrou; }
   QLabel& PanelDelaiAvantVerrouillage() const { return *FPanelDelai; }
   // The automatic-lock delays, the current one ticked; choosing another sets it.

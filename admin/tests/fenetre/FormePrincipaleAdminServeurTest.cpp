@@ -649,3 +649,38 @@ TEST_F(FormePrincipaleAdminServeur, TheProgramsLockPictureFillsTheAreaWhileLocke
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormePrincipaleAdminServeur, TheProgramsPicturesShowInTheBarTheBannerAndTheNavigation) {
+  const TModuleRessources module(CALVANE_RESSOURCES_ADMIN);
+  const auto png = [&module](const std::string& ANom) {
+    TQSPngImage image;
+    EXPECT_TRUE(ChargerPng(module, ANom, image)) << ANom;
+    return QImageDe(image.Image(), true);
+  };
+  LancerServeur("CalvaneA", "Alpha");
+  LancerServeur("CalvaneB", "beta");
+  CreerListe();
+  FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+      *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+  FForme->SetCreerCollectionAffichage(&CollectionEssai);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.ImageBarre = png("IconeTrv");
+  personnalisation.ImageBandeau = png("IconeTrv64");
+  personnalisation.ImageProduit = png("IconeLogoCV");
+  FForme->Personnaliser(personnalisation);
+  FForme->show();
+  ASSERT_EQ(FForme->Barre().TuilesTriees().size(), 2U);
+  for (const TControleServeurAdministrable* tuile : FForme->Barre().TuilesTriees())
+    EXPECT_EQ(tuile->Image().pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(FForme->ImageBandeau().pixmap().size(), QSize(64, 64));
+  // The logo's height is its place's.
+  EXPECT_EQ(FForme->ImageProduit().height(), personnalisation.ImageProduit.height());
+  essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipaleImages");
+}
+
+}  // namespace
+}  // namespace calvane
