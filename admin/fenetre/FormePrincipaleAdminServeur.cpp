@@ -6,20 +6,34 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
+#include "admin/messagerie/FicheGestionProfilsMessagerie.h"
 #include "admin/messagerie/FicheParametresInternet.h"
+#include "admin/messagerie/I_ServiceProfilsMessagerie.h"
+#include "admin/parametressysteme/AdministrateurWindows.h"
+#include "admin/parametressysteme/AfficherConfigAdminWindows.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/erreurs/Exception.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
+#include "ui/controls/QSEcranPatience.h"
+#include "ui/controls/QSSkinPanelArrondi.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/outils/QSClipboard.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -28,6 +42,15 @@ namespace {
 constexpr int KLargeurBarreServeurs = 150;
 constexpr int KLargeurBarreNavigation = 190;
 constexpr int KTaillePanelSansVerrou = 200;
+
+// A picture of the program's image cache; empty without cache or picture.
+TImage32 ImageProgramme(const std::string& ANom) {
+  const TRef<IGestionCacheImages> cache = Interroger<IGestionCacheImages>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID));
+  if (cache == nullptr) return {};
+  const TGraphique* image = cache->GetImage(TypeClasseGraphique::Png, ANom);
+  return image != nullptr ? image->Image : TImage32();
+}
 
 void Colorer(QWidget& AControle, TColor ACouleur) {
   QPalette palette = AControle.palette();
@@ -143,11 +166,13 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FImageBandeau = new QLabel(FPanelContainerBandeau);
   dispositionContainer->addWidget(FImageBandeau);
   dispositionBandeau->addWidget(FPanelContainerBandeau, 1);
-  FBtnVerrou = new QToolButton(panelBandeauServeur);
+  FBtnVerrou = new TQSFlatBoutonImage(panelBandeauServeur);
   FBtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
-  FBtnVerrou->setAutoRaise(true);
+  // Down while locked: the button of its own group, which may be all up.
+  FBtnVerrou->GroupIndex = 1;
+  FBtnVerrou->SetAllowAllUp(true);
   FBtnVerrou->hide();
-  QObject::connect(FBtnVerrou, &QToolButton::clicked, this, [this] { BtnVerrouClick(); });
+  FBtnVerrou->OnClick = [this](QObject*) { BtnVerrouClick(); };
   // A right click while unlocked chooses the automatic-lock delay.
   FBtnVerrou->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(FBtnVerrou, &QWidget::customContextMenuRequested, this, [this](QPoint) {
@@ -187,6 +212,14 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   FImageProduit = new QLabel(panelNavigation);
   dispositionNavigation->addWidget(FImageProduit);
   FControle = new TQSControleCollectionAffichageAS(panelNavigation);
+  // The tabs' texts in 11 points, white on the dark tabs, plain while disabled; set before any
+  // tab is made, each tab taking the strip's font.
+  for (TPoliceOnglet* police : {&FControle->Police, &FControle->PoliceCourant,
+                                &FControle->PoliceInactif, &FControle->PoliceSurvol})
+    police->Police.setPointSize(11);
+  FControle->Police.Couleur = clWhite;
+  FControle->PoliceInactif.Police.setBold(false);
+  FControle->setFont(FControle->Police.Police);
   FControle->SurChangementPage = [this](QObject*, TObjetAffichage*) {
     DemanderChangementAffichage();
   };
@@ -194,10 +227,12 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(
   dispositionPilotage->addWidget(panelNavigation);
   FScrollBoxContainer = new QScrollArea(panelPilotage);
   FScrollBoxContainer->setWidgetResizable(false);
-  FSkinPanelArrondi = new QLabel;
+  FSkinPanelArrondi = new TQSSkinPanelArrondi;
   FSkinPanelArrondi->setObjectName(QStringLiteral("SkinPanelArrondi"));
-  FSkinPanelArrondi->setAlignment(Qt::AlignCenter);
-  FSkinPanelArrondi->setWordWrap(true);
+  // The content area takes the skin of the program's windows.
+  if (const TRef<IGestionSkin> skins = Interroger<IGestionSkin>(
+          TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID)))
+    if (TQSbsSkinData* skin = skins->GetSkinData(1)) FSkinPanelArrondi->SetQSSkinData(skin);
   FSkinPanelArrondi->resize(KTaillePanelSansVerrou, KTaillePanelSansVerrou);
   FScrollBoxContainer->setWidget(FSkinPanelArrondi);
   FImageVerrouillage = new QLabel(FSkinPanelArrondi);
@@ -237,19 +272,43 @@ TFormePrincipaleAdminServeur::~TFormePrincipaleAdminServeur() {
 
 void TFormePrincipaleAdminServeur::CreerMenus() {
   FCmdFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+  FN3 = FCmdFichier->addSeparator();
+  FActionAjoutServeur = FCmdFichier->addAction(QString::fromStdString(FTitreMenuAjoutServeur), this,
+                                               [this] { FServeurs.AjouterServeur(); });
+  FCmdFichier->addSeparator();
   FCmdFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
-  QMenu* assistance = menuBar()->addMenu(QStringLiteral("Assistance"));
+  FCmdAssistance = menuBar()->addMenu(QStringLiteral("Assistance"));
   FActionCaptureEcran =
-      assistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"), this,
-                            [this] { TQSClipboard::CaptureEcranForm(this); });
+      FCmdAssistance->addAction(QStringLiteral("Faire une capture écran [Ctrl + Impr. écran]"),
+                                this, [this] { TQSClipboard::CaptureEcranForm(this); });
   FActionCaptureEcran->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Print));
-  assistance->addSeparator();
+  FCmdAssistance->addSeparator();
   FCmdMessagerieElectronique =
-      assistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
-                            [this] { ActionMessagerieElectronique(); });
+      FCmdAssistance->addAction(QStringLiteral("Messagerie électronique ..."), this,
+                                [this] { ActionMessagerieElectronique(); });
+  FCmdGererProfilMessagerie =
+      FCmdAssistance->addAction(QStringLiteral("Gérer les profils de messagerie ..."), this,
+                                [this] { ActionProfilsMessagerie(); });
+  FCmdAdminConfigWindows = FCmdAssistance->addAction(QString::fromUtf8(KTitreAdminConfigWindows),
+                                                     this, [this] { ActionAdminConfigWindows(); });
+  // Without the administrators' rights the command asks for them: the shield says so.
+  if (!EstAdministrateurWindows())
+    FCmdAdminConfigWindows->setIcon(style()->standardIcon(QStyle::SP_VistaShield));
+  FCmdRepertoireStockageApplication = FCmdAssistance->addAction(
+      QStringLiteral("Accéder aux fichiers de configuration de l'application"), this, [this] {
+        const std::string dossier = DossierConfigurationCourant();
+        if (dossier.empty()) return;
+        if (FOuvrirDossier)
+          FOuvrirDossier(dossier);
+        else
+          ExplorerDossier(dossier);
+      });
   menuBar()->addMenu(QStringLiteral("?"));
+  for (QMenu* menu : {FCmdFichier, FCmdAssistance})
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this] { MettreAJourCommandes(); });
   // The maker's internal menu.
   FMenuQuelm = menuBar()->addMenu(QStringLiteral("Quelm"));
+  QObject::connect(FMenuQuelm, &QMenu::aboutToShow, this, [this] { MettreAJourCommandes(); });
   FCmdOptionsdebug =
       FMenuQuelm->addAction(QStringLiteral("Options debug AdminServeur"), this, [this] {
         std::vector<std::unique_ptr<TOptionsWrapper>> options;
@@ -264,7 +323,67 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
         TQSFicheParametrageQuelm::AfficherOptions(
             std::move(options), QStringLiteral("Options dynamiques"), true, nullptr);
       });
+  // The error reaches the loop's error handler, as an unforeseen one would: raised from a
+  // posted task, never through the toolkit's own frames.
+  FCmdDeclencherException =
+      FMenuQuelm->addAction(QStringLiteral("Déclencher une exception"), this, [] {
+        TBouclePrincipale* boucle = TServicesApplication::Boucle();
+        if (boucle == nullptr) return;
+        boucle->Poster([] { throw Exception(KTexteExceptionTest); });
+      });
+  FCmdDeclencherExceptionServeur = FMenuQuelm->addAction(
+      QStringLiteral("Déclencher une exception sur le serveur"), this, [this] {
+        if (FCourant == nullptr || !FCourant->AuthentifierSuperUtilisateur()) return;
+        try {
+          if (const TRef<IServiceAdministrationApplicatifServeur> service =
+                  FCourant->Proxy<IServiceAdministrationApplicatifServeur>())
+            service->GenererException();
+        } catch (const std::exception&) {
+          // The server's report is what the command is for; its answer does not matter.
+        }
+      });
   FMenuQuelm->menuAction()->setVisible(OptionsCommunProduits().debug || TMenuQuelm::EstVisible());
+  MettreAJourCommandes();
+}
+
+void TFormePrincipaleAdminServeur::MettreAJourCommandes() {
+  FActionAjoutServeur->setText(QString::fromStdString(FTitreMenuAjoutServeur));
+  const bool ajout = FServeurs.PeutAjouterServeur();
+  FActionAjoutServeur->setVisible(ajout);
+  FN3->setVisible(ajout);
+  FCmdGererProfilMessagerie->setVisible(FCourant != nullptr &&
+                                        FCourant->ProxyRecense(IServiceProfilsMessagerie::IID));
+  FCmdGererProfilMessagerie->setEnabled(FCourant != nullptr && FCourant->Lance());
+  FCmdDeclencherExceptionServeur->setEnabled(FCourant != nullptr);
+}
+
+std::string TFormePrincipaleAdminServeur::DossierConfigurationCourant() {
+  if (FCourant == nullptr) return {};
+  const TRef<IInformationApplication> information = FCourant->InformationApplication();
+  if (!information) return {};
+  return RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 4, 0);
+}
+
+void TFormePrincipaleAdminServeur::ActionProfilsMessagerie() {
+  if (FCourant != nullptr && !FCourant->AuthentifierSuperUtilisateur()) return;
+  const TRef<IServiceProfilsMessagerie> service =
+      FCourant != nullptr ? FCourant->Proxy<IServiceProfilsMessagerie>() : nullptr;
+  if (!service) return;
+  if (FGererProfilsMessagerie)
+    FGererProfilsMessagerie(service.get());
+  else
+    GererProfilsMessagerie(true, service.get());
+}
+
+void TFormePrincipaleAdminServeur::ActionAdminConfigWindows() {
+  TypeParamConfigAdminWindows parametres;
+  parametres.Affichages = FPersonnalisation.OptionsAdminConfigSuppl +
+                          TypeAffichagesConfigAdminWindows{cawProxyWinhttp, cawServices};
+  parametres.Titre = KTitreAdminConfigWindows;
+  if (FAfficherConfigAdminWindows)
+    FAfficherConfigAdminWindows(parametres);
+  else
+    AfficherConfigAdminWindows(this, parametres);
 }
 
 void TFormePrincipaleAdminServeur::Personnaliser(
@@ -291,7 +410,9 @@ void TFormePrincipaleAdminServeur::showEvent(QShowEvent* AEvenement) {
   MettreAJourVisibiliteBarre(false);
   Colorer(*FControle, couleurs.CouleurClaire);
   FControle->CouleurSelectionne = couleurs.CouleurMoyen2;
+  FControle->CouleurSurvolOnglet = couleurs.CouleurClaire;
   FControle->CouleurNonSelectionne = couleurs.CouleurFoncee;
+  Colorer(*FScrollBoxContainer, couleurs.CouleurFoncee);
   FService->SetActif(true);
 }
 
@@ -423,6 +544,7 @@ void TFormePrincipaleAdminServeur::SurModificationLibelles(TGestionServeurAdmini
 }
 
 void TFormePrincipaleAdminServeur::Actualiser() {
+  MettreAJourCommandes();
   for (const QPointer<QAction>& item : FMenusFusionnes)
     if (auto* parent = dynamic_cast<TActionVerifierFilsVisible*>(item.data()))
       parent->MettreAJour();
@@ -452,7 +574,7 @@ void TFormePrincipaleAdminServeur::ChangerAffichage() {
   const QSize taille = FScrollBoxContainer->viewport()->size();
   if (!FControle->isEnabled()) {
     FSkinPanelArrondi->resize(taille);
-    FSkinPanelArrondi->setText(QString::fromUtf8(KTexteServiceArrete));
+    FSkinPanelArrondi->SetCaption(QString::fromUtf8(KTexteServiceArrete));
     FChangementEnCours = false;
     return;
   }
@@ -471,11 +593,11 @@ void TFormePrincipaleAdminServeur::ChangerAffichage() {
   const bool verrouille = page->Gestion != nullptr && page->Gestion->EstVerrouille();
   if (verrouille || page->Instanciateur == nullptr) {
     FSkinPanelArrondi->resize(taille);
-    FSkinPanelArrondi->setText(QString::fromStdString(page->Libelle));
+    FSkinPanelArrondi->SetCaption(QString::fromStdString(page->Libelle));
     FChangementEnCours = false;
     return;
   }
-  FSkinPanelArrondi->setText({});
+  FSkinPanelArrondi->SetCaption({});
   try {
     QWidget* frame = page->Instanciateur->CreerFrame(FSkinPanelArrondi);
     FFrame = frame;
@@ -520,7 +642,7 @@ void TFormePrincipaleAdminServeur::AppliquerVerrou() {
 void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AAfficher) {
   if (AAfficher) {
     LibererFrame();
-    FSkinPanelArrondi->setText({});
+    FSkinPanelArrondi->SetCaption({});
     FScrollBoxContainer->setContentsMargins(0, 0, 0, 0);
     FSkinPanelArrondi->resize(FScrollBoxContainer->viewport()->size());
     FImageVerrouillage->setGeometry(FSkinPanelArrondi->rect());
@@ -533,7 +655,16 @@ void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AAfficher) {
 
 void TFormePrincipaleAdminServeur::MettreAJourBouton() {
   const bool verrouille = FVerrouillage != nullptr && FVerrouillage->GetVerrouille();
-  FBtnVerrou->setText(verrouille ? QStringLiteral("Déverrouiller") : QStringLiteral("Verrouiller"));
+  const char* image = verrouille ? KImageDeverrouiller : KImageVerrouiller;
+  if (FImageBouton != image) {
+    FImageBouton = image;
+    const TImage32 bande = ImageProgramme(image);
+    // A strip of six looks side by side; without the program's pictures the button keeps
+    // its place.
+    FBtnVerrou->SetImage(bande, true);
+    FBtnVerrou->setFixedSize(bande.Largeur() > 0 ? FBtnVerrou->size() : QSize(24, 24));
+  }
+  FBtnVerrou->SetDown(verrouille);
   const QString reglage =
       QStringLiteral("Clic droit pour paramétrer le délais de verrouillage automatique.");
   FBtnVerrou->setToolTip((verrouille ? QStringLiteral("Déverrouiller l'accès à l'application.")
@@ -550,10 +681,14 @@ void TFormePrincipaleAdminServeur::ConstruireMenuDelai(QMenu& AMenu) {
   AMenu.clear();
   if (FVerrouillage == nullptr) return;
   const uint32_t courant = FVerrouillage->GetDelai();
+  const TImage32 imageCoche = ImageProgramme("CocheVerte");
+  const QIcon coche =
+      imageCoche.Largeur() > 0 ? QIcon(QPixmap::fromImage(QImageDe(imageCoche, true))) : QIcon();
   for (const uint32_t secondes : {180U, 300U, 600U, 1200U, 1800U, 3600U}) {
     QAction* item = AMenu.addAction(QStringLiteral("%1 min").arg(secondes / 60));
     item->setCheckable(true);
     item->setChecked(secondes == courant);
+    if (secondes == courant) item->setIcon(coche);
     QObject::connect(item, &QAction::triggered, this, [this, secondes] {
       if (FVerrouillage != nullptr && secondes != FVerrouillage->GetDelai())
         FVerrouillage->SetDelai(secondes);

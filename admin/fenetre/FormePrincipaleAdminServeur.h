@@ -18,14 +18,18 @@
 #include "shared/images/JeuxCouleurs.h"
 #include "shared/internet/ClientSmtp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 
 class QAction;
 class QMenu;
 class QScrollArea;
 class QSystemTrayIcon;
-class QToolButton;
 
 namespace calvane {
+
+struct IServiceProfilsMessagerie;
+class TQSSkinPanelArrondi;
 
 // The pictures and colours the start step gives the window.
 struct TypePersonnalisationAffichage {
@@ -36,6 +40,8 @@ struct TypePersonnalisationAffichage {
   TJeuxCouleurs JeuxCouleursAffichage;
   // The current server's banner and the menus it adds; none: no banner.
   TRef<IInstanciateurFrameAdminServeur> InstanciateurFrameBandeau;
+  // The extra pages of the Windows-settings screen opened from the menu.
+  TypeAffichagesConfigAdminWindows OptionsAdminConfigSuppl = {cawServeurHttp};
 };
 
 // The pages of a server kind, made when the server first becomes current.
@@ -46,6 +52,12 @@ using TypeCreerCollectionAffichage =
 // frame of the page shown, the lock picture while locked or a message while the server is off.
 class TFormePrincipaleAdminServeur : public QMainWindow {
  public:
+  static constexpr const char* KImageVerrouiller = "VerrouillerApplication";
+  static constexpr const char* KImageDeverrouiller = "VerrouillerApplicationDeverrouiller";
+  static constexpr const char* KTitreMenuAjoutServeur = "Ajouter un serveur.ruz ...";
+  static constexpr const char* KTexteExceptionTest =
+      "Exception de test du rapport d'erreur (MenuQuelm)";
+  static constexpr const char* KTitreAdminConfigWindows = "Administration des paramètres Windows";
   static constexpr const char* KTexteServiceArrete =
       "Le service Windows associé à ce serveur est arrêté, vous devez le redémarrer pour pouvoir "
       "piloter votre serveur";
@@ -74,9 +86,11 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   QWidget& PanelListeServeurs() const { return *FPanelListeServeurs; }
   QWidget& PanelContainerBandeau() const { return *FPanelContainerBandeau; }
   TQSControleCollectionAffichageAS& ControleCollection() const { return *FControle; }
-  QLabel& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
+  TQSSkinPanelArrondi& SkinPanelArrondi() const { return *FSkinPanelArrondi; }
   QLabel& ImageVerrouillage() const { return *FImageVerrouillage; }
-  QToolButton& BtnVerrou() const { return *FBtnVerrou; }
+  QLabel& ImageProduit() const { return *FImageProduit; }
+  QLabel& ImageBandeau() const { return *FImageBandeau; }
+  TQSFlatBoutonImage& BtnVerrou() const { return *FBtnVerrou; }
   QLabel& PanelDelaiAvantVerrouillage() const { return *FPanelDelai; }
   // The automatic-lock delays, the current one ticked; choosing another sets it.
   void ConstruireMenuDelai(QMenu& AMenu);
@@ -88,12 +102,41 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   // The program's mail settings, edited once the current server's super-user is known, saved
   // when confirmed.
   void ActionMessagerieElectronique();
+  // The current server's mail profiles, once its super-user is known.
+  void ActionProfilsMessagerie();
+  void ActionAdminConfigWindows();
   // How the settings are edited (the mail settings dialog by default).
   void SetEditionParametresSmtp(std::function<bool(TypeParametresSmtp&)> AEditer) {
     FEditerParametresSmtp = std::move(AEditer);
   }
   QMenu& MenuQuelm() const { return *FMenuQuelm; }
   QAction& CmdOptionsdebug() const { return *FCmdOptionsdebug; }
+  QMenu& CmdFichier() const { return *FCmdFichier; }
+  QMenu& CmdAssistance() const { return *FCmdAssistance; }
+  QAction& ActionAjoutServeur() const { return *FActionAjoutServeur; }
+  QAction& SeparateurAjoutServeur() const { return *FN3; }
+  QAction& CmdGererProfilMessagerie() const { return *FCmdGererProfilMessagerie; }
+  QAction& CmdAdminConfigWindows() const { return *FCmdAdminConfigWindows; }
+  QAction& CmdRepertoireStockageApplication() const { return *FCmdRepertoireStockageApplication; }
+  QAction& CmdDeclencherException() const { return *FCmdDeclencherException; }
+  QAction& CmdDeclencherExceptionServeur() const { return *FCmdDeclencherExceptionServeur; }
+  // The commands' captions, visibility and enabled state for the current server; run before
+  // a menu opens and on each idle pass.
+  void MettreAJourCommandes();
+  // How the commands reach the system; replaceable in tests.
+  void SetOuvrirDossier(std::function<void(const std::string&)> AOuvrir) {
+    FOuvrirDossier = std::move(AOuvrir);
+  }
+  void SetAfficherConfigAdminWindows(
+      std::function<void(const TypeParamConfigAdminWindows&)> AAfficher) {
+    FAfficherConfigAdminWindows = std::move(AAfficher);
+  }
+  void SetGererProfilsMessagerie(std::function<void(IServiceProfilsMessagerie*)> AGerer) {
+    FGererProfilsMessagerie = std::move(AGerer);
+  }
+  void SetTitreMenuAjoutServeur(std::string ATitre) { FTitreMenuAjoutServeur = std::move(ATitre); }
+  // The current server's configuration folder; empty without a server or its information.
+  std::string DossierConfigurationCourant();
   // The current server's pages, made on first use.
   TCollectionAffichage* CollectionCourante();
 
@@ -157,14 +200,28 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   TBarreServeursAdministrables* FBarre;
   QWidget* FPanelContainerBandeau;
   QLabel* FImageBandeau;
-  QToolButton* FBtnVerrou;
+  TQSFlatBoutonImage* FBtnVerrou;
+  // The picture the lock button shows now.
+  const char* FImageBouton = nullptr;
   QLabel* FPanelDelai;
   QLabel* FImageProduit;
   TQSControleCollectionAffichageAS* FControle;
   QScrollArea* FScrollBoxContainer;
-  QLabel* FSkinPanelArrondi;
+  TQSSkinPanelArrondi* FSkinPanelArrondi;
   QLabel* FImageVerrouillage;
   QMenu* FCmdFichier = nullptr;
+  QMenu* FCmdAssistance = nullptr;
+  QAction* FN3 = nullptr;
+  QAction* FActionAjoutServeur = nullptr;
+  QAction* FCmdGererProfilMessagerie = nullptr;
+  QAction* FCmdAdminConfigWindows = nullptr;
+  QAction* FCmdRepertoireStockageApplication = nullptr;
+  QAction* FCmdDeclencherException = nullptr;
+  QAction* FCmdDeclencherExceptionServeur = nullptr;
+  std::string FTitreMenuAjoutServeur = KTitreMenuAjoutServeur;
+  std::function<void(const std::string&)> FOuvrirDossier;
+  std::function<void(const TypeParamConfigAdminWindows&)> FAfficherConfigAdminWindows;
+  std::function<void(IServiceProfilsMessagerie*)> FGererProfilsMessagerie;
   QAction* FActionCaptureEcran = nullptr;
   QAction* FCmdMessagerieElectronique = nullptr;
   std::function<bool(TypeParametresSmtp&)> FEditerParametresSmtp;

@@ -226,8 +226,11 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
                                   TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   int code = 0;
-  // The program's own switches, for the run.
+  // The program's own switches, for the run: their defaults, then the option file when there is
+  // one.
   TypeOptionsAdminServeur optionsProgramme;
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperAdminServeur>(
+      EnvironnementOptionsProcessus(), optionsProgramme, TypeOptionsAdminServeur{});
   // The window, once made: the servers' commands show their pages in its tab strip.
   TFormePrincipaleAdminServeur* fenetre = nullptr;
   {

@@ -14,7 +14,22 @@ TQSCustomCheckBoxGroupBox::TQSCustomCheckBoxGroupBox(QWidget* AParent)
   FCase->Transparent = false;
   FCase->ParentColor = true;
   FCase->setFont(font());
+  FCase->installEventFilter(this);
   AjusterTitre();
+}
+
+bool TQSCustomCheckBoxGroupBox::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FCase) {
+    if (AEvenement->type() == QEvent::MouseButtonDblClick) {
+      FIgnorerRelachement = true;
+      return true;
+    }
+    if (AEvenement->type() == QEvent::MouseButtonRelease && FIgnorerRelachement) {
+      FIgnorerRelachement = false;
+      return true;
+    }
+  }
+  return TQSCustomGroupBox::eventFilter(AObjet, AEvenement);
 }
 
 int TQSCustomCheckBoxGroupBox::HauteurTitre() const {
@@ -28,12 +43,16 @@ void TQSCustomCheckBoxGroupBox::AjusterTitre() {
   // square.
   setContentsMargins(marges.left(), BorderWidth() + hauteur + std::max(0, KTailleCase - hauteur),
                      marges.right(), marges.bottom());
-  FCase->move(BorderWidth(), 0);
+  // Right to left, the title ends at the right border.
+  const int gauche = layoutDirection() == Qt::RightToLeft ? width() - BorderWidth() - FCase->width()
+                                                          : BorderWidth();
+  FCase->move(gauche, 0);
   FCase->raise();
 }
 
 void TQSCustomCheckBoxGroupBox::SetCaption(const QString& ACaption) {
   FCase->SetCaption(ACaption);
+  AjusterTitre();
   InvalidateNC();
 }
 
@@ -61,6 +80,8 @@ void TQSCustomCheckBoxGroupBox::changeEvent(QEvent* AEvenement) {
   TQSCustomGroupBox::changeEvent(AEvenement);
   if (AEvenement->type() == QEvent::FontChange) {
     FCase->setFont(font());
+    AjusterTitre();
+  } else if (AEvenement->type() == QEvent::LayoutDirectionChange) {
     AjusterTitre();
   }
 }

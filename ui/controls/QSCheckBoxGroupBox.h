@@ -39,9 +39,13 @@ class TQSCustomCheckBoxGroupBox : public TQSCustomGroupBox {
  protected:
   void changeEvent(QEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
+  // The second click of a double click on the title stops here: a double click ticks once.
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   void AjusterTitre();
+
+  bool FIgnorerRelachement = false;
 
   TQSCustomCheckBox* FCase;
   int FTag = 0;

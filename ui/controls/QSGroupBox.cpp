@@ -84,7 +84,8 @@ void TQSCustomGroupBox::paintEvent(QPaintEvent*) {
   const int titre = mesure.height();
   const QColor fond = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                      : palette().color(QPalette::Window);
-  peintre.fillRect(QRect(0, 0, width(), titre + FBorderWidth), fond);
+  // Above the frame's top line the parent shows; below it, whatever the box is filled with.
+  peintre.fillRect(QRect(0, 0, width(), HautCadre()), fond);
   FArrondi.AppliquerArrondis(false, peintre, FRegion,
                              QRect(0, titre / 2 + 3, width(), height() - titre / 2 - 3), false);
   if (FCaption.isEmpty()) return;

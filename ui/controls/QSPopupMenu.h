@@ -42,6 +42,8 @@ class TQSMenuItem {
   bool Enabled = true;
   bool Visible = true;
   bool Default = false;
+  // Marks an item of a context menu, for the code that builds menus; the item only keeps it.
+  bool MenuContextuel = false;
   TImage32 Bitmap;
 
   TQSMenuItem* Ajouter(const QString& ACaption, TNotifyEvent AOnClick = nullptr);

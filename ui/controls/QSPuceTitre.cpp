@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/controls/CopiePoliceSkin.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 
@@ -24,6 +26,16 @@ void TQSCustomPuceTitre::SetCaption(const QString& ACaption) {
 void TQSCustomPuceTitre::SetVertAutoSize(bool AValeur) {
   FVertAutoSize = AValeur;
   AjusterHauteur();
+  update();
+}
+
+void TQSCustomPuceTitre::SetTransparent(bool AValeur) {
+  FTransparent = AValeur;
+  update();
+}
+
+void TQSCustomPuceTitre::SetCouleur(TColor ACouleur) {
+  FCouleur = ACouleur;
   update();
 }
 
@@ -87,6 +99,7 @@ void TQSCustomPuceTitre::paintEvent(QPaintEvent*) {
     trait =
         QRect(QPoint(0, height() - FLargeurTrait - 3), QPoint(texte.left() - 5 - 1, height() - 1));
   }
+  if (!FTransparent) peintre.fillRect(rect(), QCouleur(FCouleur));
   const QImage graphique = GetGraphiquePuce();
   if (!graphique.isNull()) {
     peintre.drawImage(puce.topLeft(), graphique);
@@ -99,20 +112,74 @@ void TQSCustomPuceTitre::paintEvent(QPaintEvent*) {
       FCaption);
 }
 
-TQSSkinPuceTitre::TQSSkinPuceTitre(QWidget* AParent) : TQSCustomPuceTitre(AParent) {
+TQSSkinPuceTitre::TQSSkinPuceTitre(QWidget* AParent) : TQSCustomPuceTitre(AParent), FSkin(this) {
+  FSkin.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkin) { InitialiserSkin(ASkin); });
   // The bullet's size is only known once this class is built.
   AjusterHauteur();
 }
 
+void TQSSkinPuceTitre::ResoudreEntree() {
+  if (FPositionEntree != -1) return;
+  TQSbsSkinData* skin = FSkin.GetQSSkinData();
+  if (skin == nullptr || !skin->AvecSkin()) return;
+  const TEntreeSkin* entree = skin->Entree(KNomEntree);
+  if (entree == nullptr) return;
+  FPositionEntree = 0;
+  FRectEntree = entree->RectNormal;
+  FImageSkin = skin->ImageEntree(*entree);
+  // The skin's pictures are transparent in fuchsia where they have no alpha of their own.
+  FCouleurTransparente = entree->AvecMasque ? clFuchsia : 0;
+  AjusterHauteur();
+}
+
+int TQSSkinPuceTitre::GetLargeurPuce() const {
+  return FPositionEntree == -1 ? 8 : FRectEntree.width();
+}
+
+int TQSSkinPuceTitre::GetHauteurPuce() const {
+  return FPositionEntree == -1 ? 8 : FRectEntree.height();
+}
+
 QImage TQSSkinPuceTitre::GetGraphiquePuce() const {
-  QImage image(8, 8, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter peintre(&image);
-  peintre.setRenderHint(QPainter::Antialiasing);
-  peintre.setPen(Qt::NoPen);
-  peintre.setBrush(QCouleur(0x00B3B3B3));
-  peintre.drawEllipse(QRect(0, 0, 8, 8));
+  if (FPositionEntree == -1 || FImageSkin == nullptr || FRectEntree.isEmpty()) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QCouleur(0x00B3B3B3));
+    peintre.drawEllipse(QRect(0, 0, 8, 8));
+    return image;
+  }
+  QImage image = QImageDe(*FImageSkin).copy(FRectEntree);
+  if (FCouleurTransparente != 0) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb cle = QCouleur(FCouleurTransparente).rgb();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == (cle & 0xFFFFFF)) image.setPixel(x, y, 0);
+  }
   return image;
+}
+
+void TQSSkinPuceTitre::InitialiserSkin(TQSbsSkinData* ASkinData) {
+  ResoudreEntree();
+  const TJeuxCouleurs& couleurs = ASkinData->SkinJeuxCouleurs();
+  SetCouleur(couleurs.CouleurLight);
+  SetCouleurTrait(couleurs.CouleurMoyen1);
+  if (FSkin.GetUseSkinFont()) CopierPoliceSkin(*this, ASkinData->Police(2));
+}
+
+bool TQSSkinPuceTitre::event(QEvent* AEvenement) {
+  const bool resultat = TQSCustomPuceTitre::event(AEvenement);
+  if (AEvenement->type() == QEvent::ParentChange) FSkin.InitSiNecessaire();
+  return resultat;
+}
+
+void TQSSkinPuceTitre::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  ResoudreEntree();
+  TQSCustomPuceTitre::paintEvent(AEvenement);
 }
 
 }  // namespace calvane

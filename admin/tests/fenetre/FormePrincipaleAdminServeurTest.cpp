@@ -8,11 +8,15 @@
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/internet/StockageParametresInternet.h"
+#include "ui/controls/QSSkinPanelArrondi.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/options/QSFicParametrageQuelm.h"
 #include "ui/saisie/SourceSourisQt.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
 namespace {
@@ -205,7 +209,7 @@ TEST_F(FormePrincipaleAdminServeur, APageOpensAfterTheSuperUsersPasswordAndLocki
   QTest::mouseClick(Onglet("JRN"), Qt::LeftButton);
   TraiterDifferes();
   EXPECT_EQ(FForme->Frame(), nullptr);
-  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(), "Journal");
+  EXPECT_EQ(FForme->SkinPanelArrondi().Caption().toStdString(), "Journal");
 
   QTest::mouseClick(Onglet("PUB"), Qt::LeftButton);
   TraiterDifferes();
@@ -281,7 +285,7 @@ TEST_F(FormePrincipaleAdminServeur, AServerStoppingUnderADialogChangesTheDisplay
   ASSERT_TRUE(actifALaFermeture.has_value());
   EXPECT_TRUE(*actifALaFermeture);
   EXPECT_FALSE(FForme->BtnVerrou().isVisibleTo(FForme.get()));
-  EXPECT_EQ(FForme->SkinPanelArrondi().text().toStdString(),
+  EXPECT_EQ(FForme->SkinPanelArrondi().Caption().toStdString(),
             TFormePrincipaleAdminServeur::KTexteServiceArrete);
   essai::GarderCaptureAdmin(FForme.get(), "FenetreServeurArrete");
 }
@@ -448,6 +452,234 @@ TEST_F(FormePrincipaleAdminServeur, TheMailCommandSavesTheConfirmedSettingsOnlyI
   EXPECT_EQ(vus, (std::vector<std::string>{"", "", "smtp.lycee.test"}));
   EXPECT_TRUE(std::filesystem::exists(fichier));
   TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+std::vector<std::string> Textes(const QMenu& AMenu) {
+  std::vector<std::string> textes;
+  for (const QAction* item : AMenu.actions())
+    textes.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+  return textes;
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheMenusHoldTheProgramsCommandsInOrder) {
+  CreerListe();
+  CreerForme();
+  EXPECT_EQ(Textes(FForme->CmdFichier()),
+            (std::vector<std::string>{"-", "Ajouter un serveur.ruz ...", "-", "Quitter"}));
+  EXPECT_EQ(Textes(FForme->CmdAssistance()),
+            (std::vector<std::string>{
+                "Faire une capture écran [Ctrl + Impr. écran]", "-", "Messagerie électronique ...",
+                "Gérer les profils de messagerie ...", "Administration des paramètres Windows",
+                "Accéder aux fichiers de configuration de l'application"}));
+  EXPECT_EQ(Textes(FForme->MenuQuelm()),
+            (std::vector<std::string>{"Options debug AdminServeur", "Déclencher une exception",
+                                      "Déclencher une exception sur le serveur"}));
+  // No practical limit on the servers: the command and its separator show.
+  EXPECT_TRUE(FForme->ActionAjoutServeur().isVisible());
+  EXPECT_TRUE(FForme->SeparateurAjoutServeur().isVisible());
+  FForme->SetTitreMenuAjoutServeur("Nouveau serveur ...");
+  FForme->CmdFichier().aboutToShow();
+  EXPECT_EQ(FForme->ActionAjoutServeur().text().toStdString(), "Nouveau serveur ...");
+}
+
+TEST_F(FormePrincipaleAdminServeur, AddingAServerWithoutAnyProgramToCopySaysSo) {
+  CreerListe();
+  CreerForme();
+  FForme->ActionAjoutServeur().trigger();
+  ASSERT_EQ(FMessages->FMessages.size(), 1U);
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheServerCommandsFollowTheCurrentServer) {
+  CreerListe();
+  CreerForme();
+  // Nothing to act on: the server's test error is disabled, the profiles hidden, no folder.
+  EXPECT_FALSE(FForme->CmdDeclencherExceptionServeur().isEnabled());
+  EXPECT_FALSE(FForme->CmdGererProfilMessagerie().isVisible());
+  std::vector<std::string> ouverts;
+  FForme->SetOuvrirDossier([&](const std::string& ADossier) { ouverts.push_back(ADossier); });
+  FForme->CmdRepertoireStockageApplication().trigger();
+  EXPECT_TRUE(ouverts.empty());
+
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  FServeurs->Charger(true);
+  ASSERT_TRUE(Connecter(*FServeurs->GetServeurs().front()));
+  ASSERT_NE(FForme->Courant(), nullptr);
+  FForme->MettreAJourCommandes();
+  EXPECT_TRUE(FForme->CmdDeclencherExceptionServeur().isEnabled());
+  // Our web servers keep no mail profiles.
+  EXPECT_FALSE(FForme->CmdGererProfilMessagerie().isVisible());
+  // A cancelled password sends nothing.
+  FReponses = {std::nullopt};
+  FForme->CmdDeclencherExceptionServeur().trigger();
+  EXPECT_EQ(FDialogues, 1);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  // A manager that knows nothing of its program has no folder to open.
+  FForme->CmdRepertoireStockageApplication().trigger();
+  EXPECT_TRUE(ouverts.empty());
+}
+
+class FormePrincipaleServeurHttp : public FormePrincipaleAdminServeur {
+ protected:
+  FormePrincipaleServeurHttp() { FServeurHttp = true; }
+};
+
+TEST_F(FormePrincipaleServeurHttp, TheConfigurationFilesCommandOpensTheServersVersionFolder) {
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme();
+  std::vector<std::string> ouverts;
+  FForme->SetOuvrirDossier([&](const std::string& ADossier) { ouverts.push_back(ADossier); });
+  FForme->CmdRepertoireStockageApplication().trigger();
+  ASSERT_EQ(ouverts.size(), 1U);
+  const std::string& dossier = ouverts.front();
+  // Under the machine-wide data root, the server's version folder.
+  EXPECT_EQ(dossier.rfind(FEnv.Dossier() + "/donnees/", 0), 0U) << dossier;
+  EXPECT_NE(dossier.find("/VERSION 24-0 "), std::string::npos) << dossier;
+  EXPECT_EQ(dossier.back(), '/');
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheWindowsSettingsCommandAsksForTheExtraPagesProxyAndServices) {
+  CreerListe();
+  FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+      *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+  std::vector<TypeParamConfigAdminWindows> demandes;
+  FForme->SetAfficherConfigAdminWindows(
+      [&](const TypeParamConfigAdminWindows& AParam) { demandes.push_back(AParam); });
+  TypePersonnalisationAffichage personnalisation;
+  FForme->Personnaliser(personnalisation);
+  FForme->CmdAdminConfigWindows().trigger();
+  personnalisation.OptionsAdminConfigSuppl = {};
+  FForme->Personnaliser(personnalisation);
+  FForme->CmdAdminConfigWindows().trigger();
+  ASSERT_EQ(demandes.size(), 2U);
+  EXPECT_EQ(demandes[0].Titre, "Administration des paramètres Windows");
+  EXPECT_EQ(demandes[0].Affichages,
+            (TypeAffichagesConfigAdminWindows{cawServeurHttp, cawProxyWinhttp, cawServices}));
+  EXPECT_EQ(demandes[1].Affichages,
+            (TypeAffichagesConfigAdminWindows{cawProxyWinhttp, cawServices}));
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheTestErrorIsRaisedByTheLoopNotInsideTheMenu) {
+  CreerListe();
+  CreerForme();
+  ASSERT_EQ(TServicesApplication::Boucle(), &FEnv.Boucle());
+  // The toolkit's frames never see it: the trigger returns.
+  FForme->CmdDeclencherException().trigger();
+  // The loop's pass raises it, where the program's error handler takes it.
+  std::vector<std::string> erreurs;
+  const auto reveil = FEnv.Boucle().DemarrerMinuterie(std::chrono::milliseconds(10), true, [] {});
+  for (int passe = 0; passe < 50 && erreurs.empty(); ++passe) {
+    try {
+      FEnv.Boucle().TraiterUnMessage();
+    } catch (const std::exception& erreur) {
+      erreurs.push_back(erreur.what());
+    }
+  }
+  FEnv.Boucle().ArreterMinuterie(reveil);
+  EXPECT_EQ(erreurs, std::vector<std::string>{"Exception de test du rapport d'erreur (MenuQuelm)"});
+}
+
+TEST_F(FormePrincipaleAdminServeur, TheLockButtonShowsItsPictureDownWhileLocked) {
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<TGestionCacheImages> images =
+      Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  CreerForme();
+  ASSERT_TRUE(FForme->Courant()->EstVerrouille());
+  TQSFlatBoutonImage& bouton = FForme->BtnVerrou();
+  EXPECT_TRUE(bouton.Down());
+  EXPECT_EQ(bouton.size(), QSize(24, 24));
+  const QImage ferme = bouton.ImageEtat();
+  ASSERT_FALSE(ferme.isNull());
+  essai::GarderCaptureAdmin(&bouton, "BoutonVerrouBas");
+  FReponses = {std::string("secret")};
+  QTest::mouseClick(&bouton, Qt::LeftButton);
+  EXPECT_FALSE(FForme->Courant()->EstVerrouille());
+  EXPECT_FALSE(bouton.Down());
+  // The open padlock is another picture.
+  EXPECT_NE(bouton.ImageEtat(), ferme);
+  essai::GarderCaptureAdmin(&bouton, "BoutonVerrouHaut");
+  // The delay menu ticks the current delay with the green tick.
+  QMenu menu;
+  FForme->ConstruireMenuDelai(menu);
+  EXPECT_FALSE(menu.actions()[0]->icon().isNull());
+  EXPECT_TRUE(menu.actions()[1]->icon().isNull());
+  QTest::mouseClick(&bouton, Qt::LeftButton);
+  EXPECT_TRUE(FForme->Courant()->EstVerrouille());
+  EXPECT_TRUE(bouton.Down());
+  D::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormePrincipaleAdminServeur, TheProgramsLockPictureFillsTheAreaWhileLocked) {
+  TImage32 verrouillage;
+  ASSERT_TRUE(
+      ChargerJPEG(TModuleRessources(CALVANE_RESSOURCES_ADMIN), "AccueilReseauTrv", verrouillage));
+  LancerServeur("CalvaneA", "Alpha", "secret");
+  CreerListe();
+  FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+      *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+  FForme->SetCreerCollectionAffichage(&CollectionEssai);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.ImageVerrouillage = QImageDe(verrouillage);
+  FForme->Personnaliser(personnalisation);
+  FForme->show();
+  ASSERT_TRUE(FForme->Courant()->EstVerrouille());
+  const QLabel& image = FForme->ImageVerrouillage();
+  EXPECT_TRUE(image.isVisibleTo(FForme.get()));
+  EXPECT_EQ(image.pixmap().size(), QSize(verrouillage.Largeur(), verrouillage.Hauteur()));
+  EXPECT_EQ(image.geometry(), FForme->SkinPanelArrondi().rect());
+  essai::GarderCaptureAdmin(FForme.get(), "FenetreVerrouilleeImage");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormePrincipaleAdminServeur, TheProgramsPicturesShowInTheBarTheBannerAndTheNavigation) {
+  const TModuleRessources module(CALVANE_RESSOURCES_ADMIN);
+  const auto png = [&module](const std::string& ANom) {
+    TQSPngImage image;
+    EXPECT_TRUE(ChargerPng(module, ANom, image)) << ANom;
+    return QImageDe(image.Image(), true);
+  };
+  LancerServeur("CalvaneA", "Alpha");
+  LancerServeur("CalvaneB", "beta");
+  CreerListe();
+  FForme = std::make_unique<TFormePrincipaleAdminServeur>(
+      *FServeurs, FVerrou, TRef<IGestionTraitementDiffere>(FDifferes.get()), "Administration");
+  FForme->SetCreerCollectionAffichage(&CollectionEssai);
+  TypePersonnalisationAffichage personnalisation;
+  personnalisation.JeuxCouleursAffichage = JeuxCouleursNommes()[3];
+  personnalisation.ImageBarre = png("IconeTrv");
+  personnalisation.ImageBandeau = png("IconeTrv64");
+  personnalisation.ImageProduit = png("IconeLogoCV");
+  FForme->Personnaliser(personnalisation);
+  FForme->show();
+  ASSERT_EQ(FForme->Barre().TuilesTriees().size(), 2U);
+  for (const TControleServeurAdministrable* tuile : FForme->Barre().TuilesTriees())
+    EXPECT_EQ(tuile->Image().pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(FForme->ImageBandeau().pixmap().size(), QSize(64, 64));
+  // The logo's height is its place's.
+  EXPECT_EQ(FForme->ImageProduit().height(), personnalisation.ImageProduit.height());
+  essai::GarderCaptureAdmin(FForme.get(), "FenetrePrincipaleImages");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/QSSkinPanel.h"
+#include "ui/controls/QSSkinPanelArrondi.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -119,6 +121,44 @@ TEST_F(PanneauxTest, ResizingTellsPreResizeBeforePostResize) {
   panneau.show();
   EXPECT_EQ(trace, (std::vector<std::string>{"pre 120", "post"}));
   essai::GarderCapture(&panneau, "SkinPanel_normal");
+}
+
+TEST_F(PanneauxTest, ASkinnedRoundedPanelTakesTheLightestShadeAndADarkBorder) {
+  const TJeuxCouleurs& jeu = JeuxCouleursNommes()[6];
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(jeu);
+  TQSSkinPanelArrondi panneau;
+  panneau.resize(120, 60);
+  panneau.SetBordure(true);
+  panneau.SetLargeurBordure(2);
+  // Before any skin: the default set's lightest shade.
+  EXPECT_EQ(panneau.Couleur(), JeuCouleursSouris().CouleurLight);
+  panneau.SetQSSkinData(&skin);
+  EXPECT_EQ(panneau.Couleur(), jeu.CouleurLight);
+  EXPECT_EQ(panneau.GetCouleurBordure()->GetCouleur(true), jeu.CouleurFoncee);
+  EXPECT_EQ(panneau.GetCouleurBordure()->GetCouleur(false), jeu.CouleurFoncee);
+  const QImage image = panneau.grab().toImage();
+  essai::GarderCapture(&panneau, "SkinPanelArrondi");
+  EXPECT_EQ(image.pixelColor(60, 30), QCouleur(jeu.CouleurLight));
+  EXPECT_EQ(image.pixelColor(0, 30), QCouleur(jeu.CouleurFoncee));
+  EXPECT_EQ(image.pixelColor(60, 59), QCouleur(jeu.CouleurFoncee));
+}
+
+TEST_F(PanneauxTest, ASkinnedRoundedPanelFindsItsSkinUpItsParents) {
+  const TJeuxCouleurs& jeu = JeuxCouleursNommes()[3];
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(jeu);
+  TQSSkinPanel parent;
+  parent.SetQSSkinData(&skin);
+  auto* panneau = new TQSSkinPanelArrondi(&parent);
+  panneau->SetCaption("Le service est arrêté");
+  panneau->resize(200, 80);
+  const QImage image = panneau->grab().toImage();
+  EXPECT_EQ(panneau->Couleur(), jeu.CouleurLight);
+  // The caption is drawn over the fill.
+  int encre = 0;
+  for (int x = 0; x < 200; ++x) encre += image.pixelColor(x, 40) != QCouleur(jeu.CouleurLight);
+  EXPECT_GT(encre, 0);
 }
 
 }  // namespace

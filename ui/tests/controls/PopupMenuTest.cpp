@@ -146,11 +146,18 @@ class SousMenuTest : public PopupMenuTest {
   int FEnvois = 0;
 };
 
+// Moves the pointer over an item; a real display tells the menu a little later, so this waits
+// (with a deadline) until it has.
+void Survoler(TFenetreMenu* AFenetre, int AItem) {
+  QTest::mouseMove(AFenetre, AFenetre->RectItem(AItem).center());
+  QTest::qWaitFor([&] { return AFenetre->Selection() == AItem; }, 2000);
+}
+
 TEST_F(SousMenuTest, HoveringAnItemWithSubItemsOpensThemBesideItAndAnotherItemClosesThem) {
   TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
   EXPECT_FALSE(FEnvoyer->EstTitre());
-  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  Survoler(fenetre, KEnvoyer);
   EXPECT_EQ(fenetre->Selection(), KEnvoyer);
   TFenetreMenu* sousMenu = fenetre->SousMenu();
   ASSERT_NE(sousMenu, nullptr);
@@ -171,11 +178,11 @@ TEST_F(SousMenuTest, HoveringAnItemWithSubItemsOpensThemBesideItAndAnotherItemCl
   fenetre = FMenu.Ouvrir(QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
   // (the system drops a move to where the pointer already is)
-  QTest::mouseMove(fenetre, fenetre->RectItem(1).center());
-  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  Survoler(fenetre, 1);
+  Survoler(fenetre, KEnvoyer);
   sousMenu = fenetre->SousMenu();
   ASSERT_NE(sousMenu, nullptr);
-  QTest::mouseMove(fenetre, fenetre->RectItem(3).center());
+  Survoler(fenetre, 3);
   EXPECT_EQ(fenetre->Selection(), 3);
   EXPECT_EQ(fenetre->SousMenu(), nullptr);
   EXPECT_FALSE(sousMenu->isVisible());
@@ -221,7 +228,7 @@ TEST_F(SousMenuTest, NearTheMonitorsRightEdgeTheSubMenuOpensOnTheLeft) {
   FMenu.PositionnementLikeBarMenu = true;
   TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(ecran.left() + ecran.width() - 10, ecran.top() + 50));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
-  QTest::mouseMove(fenetre, fenetre->RectItem(KEnvoyer).center());
+  Survoler(fenetre, KEnvoyer);
   TFenetreMenu* sousMenu = fenetre->SousMenu();
   ASSERT_NE(sousMenu, nullptr);
   EXPECT_EQ(sousMenu->x() + sousMenu->width(), fenetre->x());
