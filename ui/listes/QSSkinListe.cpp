@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/listes/CouleursSysteme.h"
 #include "ui/listes/ExportCSV.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 
@@ -25,6 +30,7 @@ TZavStringList* TQSSkinListe::CreerListe() {
 }
 
 void TQSSkinListe::Construire() {
+  FSkin.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkinData) { AppliquerSkin(ASkinData); });
   Arrondi().SetCoinsArrondis({TCoinsArrondisKind::akBasDroit});
   Arrondi().SetRayonCourbure(8);
   FBandeau = new QWidget(this);
@@ -97,6 +103,154 @@ void TQSSkinListe::Construire() {
       FBarreBas->Barre()->setValue(ADecalage);
     }
   };
+  AppliquerJeu(JeuCouleursSouris(), true);
+}
+
+// --- Skin and menus
+
+TColor TQSSkinListe::CouleurCreationSkin() const {
+  return clWhite;
+}
+
+TColor TQSSkinListe::CouleurTexteCreationSkin() const {
+  return FListe->CouleurTexteCreation(CouleurDe(FListe->palette().color(QPalette::WindowText)));
+}
+
+namespace {
+
+void Colorer(QWidget* AControle, TColor AFond) {
+  AControle->setAutoFillBackground(true);
+  QPalette palette = AControle->palette();
+  palette.setColor(QPalette::Window, QCouleur(AFond));
+  AControle->setPalette(palette);
+  AControle->update();
+}
+
+void ColorerLabel(QLabel* ALabel, TColor AFond, TColor ATexte) {
+  Colorer(ALabel, AFond);
+  QPalette palette = ALabel->palette();
+  palette.setColor(QPalette::WindowText, QCouleur(ATexte));
+  ALabel->setPalette(palette);
+}
+
+void ColorerMenu(TQSPopupMenu& AMenu, const TJeuxCouleurs& AJeu) {
+  AMenu.BarColor = AJeu.CouleurMoyen1;
+  AMenu.Color = AJeu.CouleurMoyen1;
+  AMenu.SelectedColor = AJeu.CouleurFoncee;
+  AMenu.SelectedBorderColor = AJeu.CouleurMoyen1;
+}
+
+}  // namespace
+
+void TQSSkinListe::AppliquerSkin(TQSbsSkinData* ASkinData) {
+  if (ASkinData != nullptr) {
+    AppliquerJeu(ASkinData->SkinJeuxCouleurs(), false);
+  }
+}
+
+// At construction the creation row takes white and keeps its text colour.
+void TQSSkinListe::AppliquerJeu(const TJeuxCouleurs& AJeu, bool AConstruction) {
+  Colorer(this, AJeu.CouleurMoyen1);
+  FListe->SetFixedColor(AJeu.CouleurLight);
+  FListe->SetCouleurTexteTitre(AJeu.CouleurFoncee);
+  FListe->SetColor(clWhite);
+  FListe->SetCouleurSelection(clHighlight);
+  FListe->SetCouleurFondVide(AJeu.CouleurLight);
+  FListe->SetCouleurLignes(AJeu.CouleurMoyen1);
+  FListe->SetCouleurLignesFixes(AJeu.CouleurMoyen1);
+  if (AConstruction) {
+    FListe->SetCreateColor(clWhite);
+  } else {
+    FListe->SetCreateColor(CouleurCreationSkin());
+    FListe->SetCouleurTexteCreation(CouleurTexteCreationSkin());
+  }
+  Colorer(FColonneDroite, AJeu.CouleurMoyen1);
+  Colorer(FBarreBas, AJeu.CouleurMoyen1);
+  ColorerLabel(FBarreBas->LabelLarge(), AJeu.CouleurFoncee, clWhite);
+  ColorerLabel(FBarreBas->LabelEtroit(), clGray, clWhite);
+  Colorer(FBandeau, AJeu.CouleurLight);
+  if (FMenuTri != nullptr) {
+    ColorerMenu(*FMenuTri, AJeu);
+  }
+  Colorer(FZoneLibre, AJeu.CouleurLight);
+}
+
+bool TQSSkinListe::event(QEvent* AEvenement) {
+  const bool resultat = TQSPanelArrondi::event(AEvenement);
+  if (AEvenement->type() == QEvent::ParentChange) {
+    FSkin.InitSiNecessaire();
+  }
+  return resultat;
+}
+
+void TQSSkinListe::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  TQSPanelArrondi::paintEvent(AEvenement);
+}
+
+TQSSkinPopupMenu* TQSSkinListe::MenuContextuel() {
+  if (FMenuContextuel == nullptr) {
+    FMenuContextuelPropre = std::make_unique<TQSSkinPopupMenu>();
+    FMenuContextuel = FMenuContextuelPropre.get();
+    PopupMenu = FMenuContextuel;
+  }
+  return FMenuContextuel;
+}
+
+void TQSSkinListe::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  const bool clavier = AEvenement->reason() == QContextMenuEvent::Keyboard;
+  const QPoint point = AEvenement->pos();
+  if (!clavier && !rect().contains(point)) {
+    AEvenement->ignore();
+    return;
+  }
+  AEvenement->accept();
+  if (OnContextPopup && OnContextPopup(this, point)) {
+    return;
+  }
+  if (PopupMenu != nullptr) {
+    const QPoint dansListe = FListe->mapFrom(this, point);
+    const TListCoord cellule = FListe->CelluleSousPoint(dansListe.x(), dansListe.y());
+    const bool surSelection =
+        FListe->geometry().contains(point) && cellule.Y >= FListe->FixedRows() &&
+        FListe->LigneEstSelectionnee(static_cast<uint32_t>(cellule.Y - FListe->FixedRows() + 1));
+    if (clavier) {
+      PopupMenu->Popup(mapToGlobal(QPoint(0, 0)));
+    } else if (surSelection) {
+      PopupMenu->Popup(AEvenement->globalPos());
+    }
+    return;
+  }
+  // Over the rows a request nobody took goes no further.
+  if (!FListe->geometry().contains(point)) {
+    AEvenement->ignore();
+  }
+}
+
+void TQSSkinListe::ConstruireMenuTri() {
+  if (FMenuTri == nullptr && FNombreTris < 2) {
+    return;
+  }
+  if (FMenuTri == nullptr) {
+    FMenuTri = std::make_unique<TQSSkinPopupMenu>();
+    FMenuTri->Degrade = false;
+    FMenuTri->BarWidth = 10;
+    TQSbsSkinData* skin = FSkin.GetQSSkinData();
+    ColorerMenu(*FMenuTri, skin != nullptr ? skin->SkinJeuxCouleurs() : JeuCouleursSouris());
+  }
+  TQSMenuItem& racine = FMenuTri->Items();
+  racine = TQSMenuItem();
+  for (TypeTris numero = 1; numero <= FNombreTris; ++numero) {
+    const QString libelle = LibelleTri(numero);
+    racine.Ajouter(libelle.isEmpty() ? QStringLiteral("Trier") : libelle,
+                   [this, numero](QObject*) { ChoisirColonneTri(numero, FNomColonneCliquee); });
+  }
+}
+
+void TQSSkinListe::OuvrirMenuTri(QPoint APoint) {
+  if (FMenuTri != nullptr) {
+    FMenuTri->Popup(mapToGlobal(APoint + FBandeau->pos()));
+  }
 }
 
 // --- Layout
@@ -409,9 +563,14 @@ bool TQSSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     FListe->setFocus();
   } else if (AObjet == FBandeau && AEvenement->type() == QEvent::MouseButtonRelease) {
     const auto* souris = static_cast<QMouseEvent*>(AEvenement);
-    if (souris->button() == Qt::LeftButton && FNombreTris == 1) {
-      ChoisirColonneTri(1, FListe->NomColParPosition(
-                               VersPositionAbsolue(static_cast<int32_t>(souris->position().x()))));
+    if (souris->button() == Qt::LeftButton && FNombreTris > 0) {
+      FNomColonneCliquee = FListe->NomColParPosition(
+          VersPositionAbsolue(static_cast<int32_t>(souris->position().x())));
+      if (FNombreTris == 1) {
+        ChoisirColonneTri(1, FNomColonneCliquee);
+      } else {
+        OuvrirMenuTri(souris->position().toPoint());
+      }
     }
   } else if (AObjet == FBandeau && AEvenement->type() == QEvent::Resize) {
     for (TCurseurTri* curseur : FCurseurs) {
@@ -470,6 +629,18 @@ void TQSSkinListe::CopierListe() {
     }
   }
   QApplication::clipboard()->setText(texte);
+}
+
+TColor CouleurSkinListe(const TZavCustomAbstractList* AListe) {
+  const auto* liste = dynamic_cast<const TZavStringList*>(AListe);
+  const auto* skinnee = liste != nullptr && liste->ModeCouleursPerso()
+                            ? dynamic_cast<const TQSSkinListe*>(liste->parentWidget())
+                            : nullptr;
+  if (skinnee == nullptr || skinnee->ListeInterne() != liste) {
+    return clWhite;
+  }
+  TQSbsSkinData* skin = const_cast<TQSSkinListe*>(skinnee)->GetQSSkinData();
+  return skin != nullptr ? skin->SkinJeuxCouleurs().CouleurLegere : clGray;
 }
 
 }  // namespace calvane

@@ -12,8 +12,13 @@
 #include "ui/listes/ZavStringList.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/Evenements.h"
+#include "ui/skin/Skinnable.h"
 
 namespace calvane {
+
+struct TJeuxCouleurs;
+class TQSPopupMenu;
+class TQSSkinPopupMenu;
 
 using TypeTris = int32_t;
 using TypeTrisChanges = std::set<TypeTris>;
@@ -34,7 +39,10 @@ class IGestionExportCSVMultiListes {
 // The list every screen shows: an owner-drawn list of named columns framed by a sort strip,
 // a right column of buttons and vertical bar, a bottom bar of counters and horizontal bar,
 // and a free text zone over the empty part of the data area.
-class TQSSkinListe : public TQSPanelArrondi {
+class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
+  CALVANE_INTERFACES(TQSPanelArrondi, ISkinnable)
+  CALVANE_SKINNABLE_PAR(FSkin)
+
  public:
   static constexpr int32_t LargeurMarge = 1;
   static constexpr int32_t LargeurAscenseurVertical = 17;
@@ -117,6 +125,20 @@ class TQSSkinListe : public TQSPanelArrondi {
   int32_t HauteurBandeauTri() const;
   void CopierListe();
 
+  // The colours of the parts from the skin's colour set.
+  void AppliquerSkin(TQSbsSkinData* ASkinData);
+  // The context menu, made on first use and then shown over the selected rows.
+  TQSSkinPopupMenu* MenuContextuel();
+  // Replaces the reference only: the menu shown stays PopupMenu.
+  void SetMenuContextuel(TQSSkinPopupMenu* AMenu) { FMenuContextuel = AMenu; }
+  // The menu shown over a selected row or from the keyboard; not owned.
+  TQSPopupMenu* PopupMenu = nullptr;
+  // Asked first; true when it handled the request.
+  std::function<bool(QObject* ASender, QPoint APoint)> OnContextPopup;
+  // The sort-choice menu of the strip, once two sorts were shown.
+  TQSSkinPopupMenu* MenuTri() const { return FMenuTri.get(); }
+  void ConstruireMenuTri();
+
   IGestionExportCSVMultiListes* GestionExportCSVMultiListes = nullptr;
   // The cell hints of cut texts.
   bool ShowHint = true;
@@ -141,6 +163,12 @@ class TQSSkinListe : public TQSPanelArrondi {
  protected:
   // Another inner list class for a subclass.
   virtual TZavStringList* CreerListe();
+  // The creation row's background and text colours under a skin.
+  virtual TColor CouleurCreationSkin() const;
+  virtual TColor CouleurTexteCreationSkin() const;
+  bool event(QEvent* AEvenement) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
@@ -148,6 +176,14 @@ class TQSSkinListe : public TQSPanelArrondi {
   void Construire();
   void ReinitialiserIndice();
   void RemplirCompteurs();
+  void AppliquerJeu(const TJeuxCouleurs& AJeu, bool AConstruction);
+  void OuvrirMenuTri(QPoint APoint);
+
+  TQSCustomSkinnable FSkin{this};
+  std::unique_ptr<TQSSkinPopupMenu> FMenuContextuelPropre;
+  TQSSkinPopupMenu* FMenuContextuel = nullptr;
+  std::unique_ptr<TQSSkinPopupMenu> FMenuTri;
+  QString FNomColonneCliquee;
 
   TZavStringList* FListe = nullptr;
   QWidget* FBandeau = nullptr;
@@ -166,5 +202,9 @@ class TQSSkinListe : public TQSPanelArrondi {
   int32_t FLigneIndice = -1;
   bool FDestruction = false;
 };
+
+// The shade of the cells that cannot be edited in a list: the skin's light colour when the list
+// is the inner list of a skinned list (grey without skin data), else white.
+TColor CouleurSkinListe(const TZavCustomAbstractList* AListe);
 
 }  // namespace calvane

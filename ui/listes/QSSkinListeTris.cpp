@@ -23,6 +23,7 @@ TCurseurTri* TQSSkinListe::CurseurTri(TypeTris ANumero) {
 void TQSSkinListe::SetNombreTris(int32_t AValeur) {
   const int32_t valeur = std::clamp(AValeur, 0, 2);
   if (valeur == FNombreTris) {
+    ConstruireMenuTri();
     return;
   }
   FNombreTris = valeur;
@@ -37,6 +38,7 @@ void TQSSkinListe::SetNombreTris(int32_t AValeur) {
   }
   FBandeau->setVisible(valeur > 0);
   Disposer();
+  ConstruireMenuTri();
 }
 
 QString TQSSkinListe::LibelleTri(TypeTris ANumero) const {
@@ -48,6 +50,7 @@ void TQSSkinListe::SetLibelleTri(TypeTris ANumero, const QString& ATexte) {
   if (TCurseurTri* curseur = CurseurTri(ANumero)) {
     curseur->SetLibelle(ATexte);
     curseur->Positionner();
+    ConstruireMenuTri();
   }
 }
 

@@ -714,9 +714,14 @@ void TZavCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvenement) {
     QWidget::contextMenuEvent(AEvenement);
     return;
   }
+  if (PopupMenu == nullptr) {
+    // The container's menu, if any, decides.
+    AEvenement->ignore();
+    return;
+  }
   const TListCoord cellule = CelluleSousPoint(point.x(), point.y());
   if (cellule.Y >= FFixedRows &&
-      LigneEstSelectionnee(static_cast<uint32_t>(NumeroLigne(cellule.Y))) && PopupMenu != nullptr) {
+      LigneEstSelectionnee(static_cast<uint32_t>(NumeroLigne(cellule.Y)))) {
     FermerPopup();
     PopupMenu->Popup(clavier ? mapToGlobal(QPoint(0, 0)) : AEvenement->globalPos());
   }

@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/listes/CouleursSysteme.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -296,6 +303,193 @@ TEST(QSSkinListeTest, ASkinnedListWithBarsCursorsAndButtons) {
   EXPECT_EQ(liste.LibelleTri(1), QStringLiteral("Nom"));
   EXPECT_EQ(liste.LibelleTri(2), QString());
   essai::GarderCapture(&liste, QStringLiteral("ListeSkinnee"));
+}
+
+TColor Fond(const QWidget* AControle) {
+  return CouleurDe(AControle->palette().color(QPalette::Window));
+}
+
+// A set whose colours all differ, so that each part shows which one it took.
+const TJeuxCouleurs& JeuEssai() {
+  for (const TJeuxCouleurs& jeu : JeuxCouleursNommes()) {
+    if (jeu.CouleurLight != JeuCouleursSouris().CouleurLight && jeu.CouleurLight != clWhite &&
+        jeu.CouleurMoyen1 != jeu.CouleurLight && jeu.CouleurFoncee != jeu.CouleurMoyen1) {
+      return jeu;
+    }
+  }
+  return JeuxCouleursNommes().back();
+}
+
+TEST(QSSkinListeTest, TheSkinColoursEveryPartFromItsColourSet) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  liste.SetNombreTris(2);
+  TZavStringList* interne = liste.ListeInterne();
+  // Before any skin: the default set, and a white creation row.
+  EXPECT_EQ(Fond(&liste), JeuCouleursSouris().CouleurMoyen1);
+  EXPECT_EQ(interne->FixedColor(), JeuCouleursSouris().CouleurLight);
+  EXPECT_EQ(interne->CreateColor(), clWhite);
+
+  TQSbsSkinData skin;
+  const TJeuxCouleurs& jeu = JeuEssai();
+  skin.SetSkinJeuxCouleurs(jeu);
+  liste.SetQSSkinData(&skin);
+  EXPECT_TRUE(liste.IsInitialized());
+  const std::vector<std::pair<TColor, TColor>> attendues{
+      {Fond(&liste), jeu.CouleurMoyen1},
+      {interne->FixedColor(), jeu.CouleurLight},
+      {interne->CouleurTexteTitre(clBlack), jeu.CouleurFoncee},
+      {interne->Color(), clWhite},
+      {interne->CouleurSelection(), clHighlight},
+      {interne->CouleurFondVide(), jeu.CouleurLight},
+      {interne->CouleurLignes(), jeu.CouleurMoyen1},
+      {interne->CouleurLignesFixes(), jeu.CouleurMoyen1},
+      {interne->CreateColor(), clWhite},
+      {Fond(liste.ColonneDroite()), jeu.CouleurMoyen1},
+      {Fond(liste.BarreBas()), jeu.CouleurMoyen1},
+      {Fond(liste.BarreBas()->LabelLarge()), jeu.CouleurFoncee},
+      {CouleurDe(liste.BarreBas()->LabelLarge()->palette().color(QPalette::WindowText)), clWhite},
+      {Fond(liste.BarreBas()->LabelEtroit()), clGray},
+      {Fond(liste.BandeauTri()), jeu.CouleurLight},
+      {Fond(liste.ZoneLibre()), jeu.CouleurLight},
+      {liste.MenuTri()->Color, jeu.CouleurMoyen1},
+      {liste.MenuTri()->BarColor, jeu.CouleurMoyen1},
+      {liste.MenuTri()->SelectedColor, jeu.CouleurFoncee},
+      {liste.MenuTri()->SelectedBorderColor, jeu.CouleurMoyen1},
+  };
+  for (size_t i = 0; i < attendues.size(); ++i) {
+    EXPECT_EQ(attendues[i].first, attendues[i].second) << "part " << i;
+  }
+  liste.SetQSSkinData(nullptr);
+}
+
+// A list whose creation row has colours of its own under a skin.
+class TListeCreationBleue : public TListeSkinneeEssai {
+ protected:
+  TColor CouleurCreationSkin() const override { return clNavy; }
+  TColor CouleurTexteCreationSkin() const override { return clRed; }
+};
+
+TEST(QSSkinListeTest, ASubclassGivesTheCreationRowItsOwnSkinColours) {
+  essai::AssurerApplication();
+  TListeCreationBleue liste;
+  EXPECT_EQ(liste.ListeInterne()->CreateColor(), clWhite);
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuEssai());
+  liste.SetQSSkinData(&skin);
+  EXPECT_EQ(liste.ListeInterne()->CreateColor(), clNavy);
+  EXPECT_EQ(liste.ListeInterne()->CouleurTexteCreation(clBlack), clRed);
+  liste.SetQSSkinData(nullptr);
+}
+
+TEST(QSSkinListeTest, NonEditableCellsTakeTheSkinsLightColourInsideASkinnedList) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  EXPECT_EQ(CouleurSkinListe(liste.ListeInterne()), clGray);
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuEssai());
+  liste.SetQSSkinData(&skin);
+  EXPECT_EQ(CouleurSkinListe(liste.ListeInterne()), JeuEssai().CouleurLegere);
+  TZavStringList seule;
+  EXPECT_EQ(CouleurSkinListe(&seule), clWhite);
+  EXPECT_EQ(CouleurSkinListe(nullptr), clWhite);
+  liste.SetQSSkinData(nullptr);
+}
+
+// Counts the openings instead of waiting for a choice.
+class TMenuCompte : public TQSPopupMenu {
+ public:
+  void Popup(QPoint APoint) override { Ouvertures.push_back(APoint); }
+  std::vector<QPoint> Ouvertures;
+};
+
+void MenuContextuelSur(QWidget* AControle, QPoint APoint, QContextMenuEvent::Reason ARaison) {
+  QContextMenuEvent evenement(ARaison, APoint, AControle->mapToGlobal(APoint));
+  QApplication::sendEvent(AControle, &evenement);
+}
+
+TEST(QSSkinListeTest, TheContextMenuOpensOnSelectedRowsOrFromTheKeyboardOnly) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  TMenuCompte menu;
+  liste.PopupMenu = &menu;
+  TZavStringList* interne = liste.ListeInterne();
+  interne->AjouterLigneSelectionnee(2);
+  const QPoint selectionnee = interne->RectCellule(1, 2).center();
+  const QPoint autre = interne->RectCellule(1, 4).center();
+  MenuContextuelSur(interne, autre, QContextMenuEvent::Mouse);
+  MenuContextuelSur(interne, interne->RectCellule(1, 0).center(), QContextMenuEvent::Mouse);
+  EXPECT_TRUE(menu.Ouvertures.empty());
+  MenuContextuelSur(interne, selectionnee, QContextMenuEvent::Mouse);
+  ASSERT_EQ(menu.Ouvertures.size(), 1U);
+  EXPECT_EQ(menu.Ouvertures[0], interne->mapToGlobal(selectionnee));
+  MenuContextuelSur(&liste, QPoint(-1, -1), QContextMenuEvent::Keyboard);
+  ASSERT_EQ(menu.Ouvertures.size(), 2U);
+  EXPECT_EQ(menu.Ouvertures[1], liste.mapToGlobal(QPoint(0, 0)));
+
+  // The screen's own handler goes first.
+  int demandes = 0;
+  liste.OnContextPopup = [&](QObject*, QPoint) {
+    ++demandes;
+    return true;
+  };
+  MenuContextuelSur(interne, selectionnee, QContextMenuEvent::Mouse);
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(menu.Ouvertures.size(), 2U);
+}
+
+TEST(QSSkinListeTest, TheContextMenuIsMadeOnFirstUseAndAReplacementChangesOnlyTheReference) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  EXPECT_EQ(liste.PopupMenu, nullptr);
+  TQSSkinPopupMenu* menu = liste.MenuContextuel();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(liste.MenuContextuel(), menu);
+  EXPECT_EQ(liste.PopupMenu, menu);
+  TQSSkinPopupMenu autre;
+  liste.SetMenuContextuel(&autre);
+  EXPECT_EQ(liste.MenuContextuel(), &autre);
+  EXPECT_EQ(liste.PopupMenu, menu);
+}
+
+TEST(QSSkinListeTest, WithTwoSortsAClickOnTheStripAsksWhichSortTakesTheColumn) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  EXPECT_EQ(liste.MenuTri(), nullptr);
+  liste.SetNombreTris(2);
+  liste.SetLibelleTri(2, QStringLiteral("Date"));
+  liste.SetNomColTri(1, QStringLiteral("A"));
+  liste.SetNomColTri(2, QStringLiteral("C"));
+  liste.Traces.clear();
+  ASSERT_NE(liste.MenuTri(), nullptr);
+  std::vector<QString> libelles;
+  for (const auto& item : liste.MenuTri()->Items().Items()) {
+    libelles.push_back(item->Caption);
+  }
+  EXPECT_EQ(libelles, (std::vector<QString>{"Trier", "Date"}));
+
+  bool ouvert = false;
+  QTimer::singleShot(0, &liste, [&] {
+    TFenetreMenu* fenetre = liste.MenuTri()->Fenetre();
+    ouvert = fenetre != nullptr && fenetre->isVisible();
+    ASSERT_TRUE(ouvert);
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, fenetre->RectItem(1).center());
+  });
+  const int32_t centreB = liste.VersPositionVisible(liste.ListeInterne()->PositionColParNom("B")) +
+                          (liste.ListeInterne()->GetLargeurColParNom("B") / 2);
+  QTest::mouseClick(liste.BandeauTri(), Qt::LeftButton, {}, QPoint(centreB, 5));
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(liste.NomColTri(2), QStringLiteral("B"));
+  EXPECT_EQ(liste.NomColTri(1), QStringLiteral("A"));
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"Trier 2"}));
+
+  // Back to one sort: the menu is kept, with one entry, and a click sorts at once.
+  liste.SetNombreTris(1);
+  EXPECT_EQ(liste.MenuTri()->Items().Items().size(), 1U);
+  liste.Traces.clear();
+  QTest::mouseClick(liste.BandeauTri(), Qt::LeftButton, {}, QPoint(centreB, 5));
+  EXPECT_EQ(liste.NomColTri(1), QStringLiteral("B"));
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"Trier 1"}));
 }
 
 }  // namespace
