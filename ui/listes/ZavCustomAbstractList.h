@@ -287,8 +287,9 @@ class TZavCustomAbstractList : public QWidget {
   bool EstCelluleTitre(int32_t ALigne) const;
   uint8_t OperationEnCours() const { return FOperationEnCours; }
   void FermerPopup();
-  // With ShowZavHint, over a title that has a hint, and elsewhere.
-  QCursor HintCursor{Qt::WhatsThisCursor};
+  // With ShowZavHint, over a title that has a hint: a number of the screens' cursor table
+  // (2, the right-click cursor); elsewhere the list's own cursor.
+  int32_t HintCursor = 2;
   QCursor NormalCursor;
   std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> OnZavHint;
   // Shown by a right click on a selected data row.

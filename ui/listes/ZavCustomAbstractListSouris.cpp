@@ -13,6 +13,7 @@
 #include "ui/controls/Fantome.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/ZavCustomAbstractList.h"
+#include "ui/outils/CurseursEcranQt.h"
 #include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
@@ -695,7 +696,7 @@ void TZavCustomAbstractList::SurvolerTitres(QPoint APoint) {
     setCursor(NormalCursor);
     return;
   }
-  setCursor(HintCursor);
+  setCursor(TCurseursEcranQt::DeLApplication().Curseur(HintCursor));
   if (FIndiceMontre && FFantome != nullptr && FFantome->Caption != texte) {
     FFantome->Caption = texte;
     PlacerIndice(APoint);

@@ -335,6 +335,29 @@ TEST(IndicesTitresTest, ARightClickOnATitleShowsItsColumnsHintUntilReleased) {
   EXPECT_FALSE(liste.IndiceTitreMontre());
 }
 
+TEST(IndicesTitresTest, OverATitleWithAHintTheCursorIsTheNumberedScreenCursor) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.ShowZavHint = true;
+  liste.DefinirHintTitreParRangAffiche(2, "Aide de B");
+  liste.HintCursor = 25;
+  liste.NormalCursor = QCursor(Qt::IBeamCursor);
+  liste.show();
+  const auto survoler = [&](QPoint APoint) {
+    QMouseEvent evenement(QEvent::MouseMove, QPointF(APoint), liste.mapToGlobal(QPointF(APoint)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&liste, &evenement);
+    return liste.cursor().shape();
+  };
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::OpenHandCursor);
+  // a title without hint, then a data cell
+  EXPECT_EQ(survoler(liste.RectCellule(0, 0).center()), Qt::IBeamCursor);
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::OpenHandCursor);
+  EXPECT_EQ(survoler(liste.RectCellule(1, 3).center()), Qt::IBeamCursor);
+  liste.HintCursor = 2;
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::WhatsThisCursor);
+}
+
 TEST(IndicesTitresTest, TheCreationRowNeverCountsAsATitleButRowZeroAlways) {
   essai::AssurerApplication();
   TListeColonnes liste;
