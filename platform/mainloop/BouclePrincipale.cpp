@@ -501,4 +501,10 @@ void TBouclePrincipale::DefinirCrochetException(std::function<void(std::exceptio
   FImpl->FCrochetException = Partager(std::move(ACrochet));
 }
 
+std::function<void(std::exception_ptr)> TBouclePrincipale::CrochetException() const {
+  FImpl->VerifierThreadPrincipal();
+  const auto crochet = FImpl->FCrochetException;
+  return crochet ? *crochet : std::function<void(std::exception_ptr)>();
+}
+
 }  // namespace calvane

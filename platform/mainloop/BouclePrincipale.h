@@ -126,6 +126,9 @@ class TBouclePrincipale {
   void DefinirCrochetIdle(std::function<bool()> ACrochet);
   void DefinirCrochetQuitter(std::function<void()> ACrochet);
   void DefinirCrochetException(std::function<void(std::exception_ptr)> ACrochet);
+  // Main thread. The exception hook in place (empty for none), so that a caller that replaces
+  // it for a while can put it back.
+  std::function<void(std::exception_ptr)> CrochetException() const;
 
  private:
   struct TImpl;

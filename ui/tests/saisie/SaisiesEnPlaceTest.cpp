@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/erreurs/Exception.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/ApercuTouches.h"
+#include "ui/formes/QSFormArrondie.h"
 #include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavCustomAbstractList.h"
 #include "ui/listes/ZavStringList.h"
@@ -597,6 +602,77 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasEntierDansControle{
                         "TropPetit", "-6", false, 3, {"Saisie incorrecte: Entre -5 et 20."}}),
     [](const testing::TestParamInfo<TCasEntierDansControle>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, AFailureReportedByTheLoopDuringTheInputEndsItAndIsShownAtOnce) {
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  TBouclePrincipale boucle(cbParDefaut);
+  TServicesApplication::Installer(&boucle);
+  std::vector<std::string> duProgramme;
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr) { duProgramme.emplace_back("programme"); });
+  boucle.DefinirCrochetIdle([]() -> bool { throw Exception("Panne pendant la saisie"); });
+  uint8_t etat = 0;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "x");
+    boucle.ExecuterPassesAvantAttente();
+    etat = GestionSaisieEnCours().EtatFinSaisie();
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  const bool reponse = SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false,
+                                   nullptr, false, false);
+  EXPECT_FALSE(reponse);
+  EXPECT_EQ(etat, KSaisieErreur);
+  EXPECT_EQ(texte, "avant");
+  EXPECT_EQ(notes->Notes, std::vector<std::string>{": Panne pendant la saisie"});
+  EXPECT_TRUE(duProgramme.empty());
+  // the program's own handler is back
+  boucle.ExecuterPassesAvantAttente();
+  EXPECT_EQ(duProgramme, std::vector<std::string>{"programme"});
+  EXPECT_EQ(notes->Notes.size(), 1U);
+  TServicesApplication::Installer(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST(SaisieFormeArrondieTest, EscapeInAFieldCancelsTheInputAndLeavesTheWindowOpen) {
+  essai::AssurerApplication();
+  TQSCustomFormArrondie forme;
+  forme.resize(300, 200);
+  forme.show();
+  forme.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&forme));
+  auto* apercu = forme.findChild<TApercuTouches*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(apercu, nullptr);
+  bool apercuPendant = true;
+  QTimer::singleShot(0, &forme, [&] {
+    auto* champ = forme.findChild<TChampsSaisieSimple*>();
+    ASSERT_NE(champ, nullptr);
+    apercuPendant = apercu->KeyPreview;
+    QTest::keyClicks(champ, "x");
+    QTest::keyClick(champ, Qt::Key_Escape);
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirTexte(forme.Client(), QRect(10, 40, 100, 20), 0, {}, texte, sortie, false,
+                           nullptr, false, false));
+  EXPECT_EQ(texte, "avant");
+  EXPECT_FALSE(apercuPendant);
+  EXPECT_TRUE(apercu->KeyPreview);
+  EXPECT_TRUE(forme.isVisible());
+  // outside an input Escape closes the window again
+  QTest::keyClick(forme.Client(), Qt::Key_Escape);
+  EXPECT_FALSE(forme.isVisible());
+}
 
 }  // namespace
 }  // namespace calvane
