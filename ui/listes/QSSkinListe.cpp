@@ -525,7 +525,7 @@ void TQSSkinListe::AfficherHintCellule(int32_t AX, int32_t AY) {
   FListe->CelluleSousPoint(AX, AY, colonne, ligne);
   const int32_t rang = colonne + 1;
   const int32_t numero = ligne - FListe->FixedRows() + 1;
-  if (!ShowHint || colonne < 0 || ligne < 0 || numero <= 0) {
+  if (!ShowHint || !FListe->ShowHint() || colonne < 0 || ligne < 0 || numero <= 0) {
     ReinitialiserIndice();
     return;
   }

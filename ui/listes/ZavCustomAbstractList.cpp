@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/controls/QSFrame.h"
@@ -670,6 +671,9 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   Peindre(LargeurClient(), HauteurClient());
   FCanevasPeinture = nullptr;
   FRegionPeinte = nullptr;
+  if (FEditionModale && FCelluleBlanche.X >= 0) {
+    peintre.fillRect(RectCellule(FCelluleBlanche.X, FCelluleBlanche.Y), Qt::white);
+  }
   if (FLigneVisible) {
     // Exclusive-or: the line shows on any background.
     peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -681,6 +685,32 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
     peintre.fillRect(LargeurClient(), HauteurClient(), width() - LargeurClient(),
                      height() - HauteurClient(), palette().color(QPalette::Window));
   }
+}
+
+bool TZavCustomAbstractList::event(QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::ToolTip && !FShowHint) {
+    return true;
+  }
+  return QWidget::event(AEvenement);
+}
+
+void TZavCustomAbstractList::SupprimerHints() {
+  if (FHintsSupprimes) {
+    return;
+  }
+  FHintsSupprimes = true;
+  FShowHintSauve = FShowHint;
+  FShowHint = false;
+  setToolTip(QString());
+  QToolTip::hideText();
+}
+
+void TZavCustomAbstractList::RendreHints() {
+  if (!FHintsSupprimes) {
+    return;
+  }
+  FHintsSupprimes = false;
+  FShowHint = FShowHintSauve;
 }
 
 bool TZavCustomAbstractList::RectVisible(const QRect& ARect) const {

@@ -287,6 +287,12 @@ class TZavCustomAbstractList : public QWidget {
   bool EstCelluleTitre(int32_t ALigne) const;
   uint8_t OperationEnCours() const { return FOperationEnCours; }
   void FermerPopup();
+  // Whether the list shows hints (its own tooltip and its container's cell hints).
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool AValeur) { FShowHint = AValeur; }
+  // Hints stay off while a popup or an edit is up; each call acts only after the other one.
+  void SupprimerHints();
+  void RendreHints();
   // With ShowZavHint, over a title that has a hint: a number of the screens' cursor table
   // (2, the right-click cursor); elsewhere the list's own cursor.
   int32_t HintCursor = 2;
@@ -376,6 +382,7 @@ class TZavCustomAbstractList : public QWidget {
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
 
+  bool event(QEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
@@ -410,9 +417,15 @@ class TZavCustomAbstractList : public QWidget {
   int32_t FDecalageColonne = 0;
   // A column's edit procedure runs: the scroll bars and the wheel wait.
   bool FEditionModale = false;
+  // The cell under an edit, painted white while its edit runs; (-1, -1) when none.
+  TListCoord FCelluleBlanche{-1, -1};
   bool FSuppressionParTouche = false;
 
  private:
+  bool FShowHint = true;
+  bool FHintsSupprimes = false;
+  bool FShowHintSauve = true;
+
   struct TZone {
     int32_t PremiereColonne;
     int32_t PremiereLigne;

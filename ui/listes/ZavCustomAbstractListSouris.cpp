@@ -539,6 +539,7 @@ void TZavCustomAbstractList::DemarrerFantome() {
     return;
   }
   FermerPopup();
+  SupprimerHints();
   FFantomeMontre = true;
   FFantome = new TFantome(nullptr);
   FFantome->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -618,6 +619,7 @@ void TZavCustomAbstractList::FermerPopup() {
   FFantome = nullptr;
   FFantomeMontre = false;
   FIndiceMontre = false;
+  RendreHints();
 }
 
 // --- Title hints
@@ -644,6 +646,7 @@ void TZavCustomAbstractList::PresserDroit(QPoint APoint) {
     return;
   }
   FermerPopup();
+  SupprimerHints();
   FFantome = new TFantome(nullptr);
   FFantome->setAttribute(Qt::WA_ShowWithoutActivating);
   FFantome->ModeBulle = true;
