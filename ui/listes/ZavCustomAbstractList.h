@@ -188,6 +188,19 @@ class TZavCustomAbstractList : public QWidget {
   bool GetTabStops(int32_t AColonne) const;
   void SetTabStops(int32_t AColonne, bool AArret);
   bool ColWidthsStockees() const { return FLargeurs.Existe(); }
+  // The stored widths (heights) as one integer per column (row), the list's description;
+  // empty when none are stored or when they equal those of AAncetre (same count, same entries).
+  std::vector<int32_t> DecrireColWidths(const TZavCustomAbstractList* AAncetre = nullptr) const;
+  std::vector<int32_t> DecrireRowHeights(const TZavCustomAbstractList* AAncetre = nullptr) const;
+  // A description read back entry by entry, through SetColWidths (SetRowHeights); entries past
+  // the columns (rows) of the list are left out.
+  void LireColWidths(const std::vector<int32_t>& AValeurs);
+  void LireRowHeights(const std::vector<int32_t>& AValeurs);
+  // Inserts (ANombre > 0) or removes (ANombre < 0, from APosition on) rows or columns: their
+  // stored extents go with them and the current cell follows.
+  virtual void ModifierLignesColonnes(int32_t APosition, int32_t ANombre, bool ALignes);
+  // SaisirTexteDansListe ends a value on Return, Tab or the right arrow, each as Return.
+  bool AvecFiltreRetourTabulationDroite = false;
 
   int32_t LeftCol() const { return FTopLeft.X; }
   void SetLeftCol(int32_t AValeur);

@@ -14,6 +14,7 @@
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/ZavCustomAbstractList.h"
 #include "ui/outils/CurseursEcranQt.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
@@ -158,7 +159,7 @@ void TZavCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
     AEvenement->accept();
     return;
   }
-  if (FEditionModale) {
+  if (FEditionModale || SaisieEnCoursVisible()) {
     PrendreFocus();
     AEvenement->accept();
     return;

@@ -32,6 +32,7 @@ class TControleSaisieQt : public TObjetInterfacable, public virtual IControleDyn
     return FChamp != nullptr && FChamp->isVisible() && FRegles->Terminer(*FChamp, true);
   }
   TypeFenetre Fenetre() override { return TSourceSourisQt::Fenetre(FChamp.data()); }
+  bool EstVisible() const { return FChamp != nullptr && FChamp->isVisible(); }
 
  private:
   QPointer<QLineEdit> FChamp;
@@ -272,6 +273,12 @@ bool SaisirEntierSansVide(QWidget* AParent, const QRect& ARect, bool AAvecNegati
   return SaisirEntier(AParent, ARect, AAvecNegatif, AMessageHorsBornes, AAfficherTexteSpecial,
                       false, vide, AValeur, ASortie, AFiltreTouches, AVideInterdit, AAutoSelect,
                       AMax, AMin);
+}
+
+bool SaisieEnCoursVisible() {
+  const auto* controle = dynamic_cast<const TControleSaisieQt*>(
+      GestionSaisieEnCours().ControleDynamiqueSaisie().get());
+  return controle != nullptr && controle->EstVisible();
 }
 
 bool TerminerSaisieCourante(bool AAnnuler) {

@@ -41,5 +41,7 @@ bool SaisirEntierSansVide(QWidget* AParent, const QRect& ARect, bool AAvecNegati
 
 // Ends the input in progress, cancelled or validated; false when none ran.
 bool TerminerSaisieCourante(bool AAnnuler);
+// Whether an input runs with its field shown.
+bool SaisieEnCoursVisible();
 
 }  // namespace calvane

@@ -676,3 +676,53 @@ TEST(SaisieFormeArrondieTest, EscapeInAFieldCancelsTheInputAndLeavesTheWindowOpe
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, TheListsOptionEndsACellsValueOnTheRightArrowAsReturn) {
+  auto* liste = new TZavDrawAbstractList(&FForme);
+  liste->setGeometry(0, 0, 300, 150);
+  liste->show();
+  for (const bool option : {false, true}) {
+    liste->AvecFiltreRetourTabulationDroite = option;
+    PuisFaire<TChampsSaisieSimple>([](TChampsSaisieSimple& AChamp) {
+      AChamp.end(false);
+      QTest::keyClick(&AChamp, Qt::Key_Right);
+      if (GestionSaisieEnCours().EtatFinSaisie() == 0) {
+        QTest::keyClicks(&AChamp, "z");
+        QTest::keyClick(&AChamp, Qt::Key_Return);
+      }
+    });
+    QString texte = "mot";
+    TypeToucheDeValidation sortie = tvAucune;
+    EXPECT_TRUE(SaisirTexteDansListe(liste, 1, 1, {}, texte, sortie, nullptr, false, false, 0));
+    EXPECT_EQ(texte, option ? "mot" : "motz") << option;
+    EXPECT_EQ(sortie, tvRetour);
+  }
+}
+
+TEST_F(FormeSaisie, AnInputCountsAsVisibleOnlyWhileItsFieldIsShown) {
+  EXPECT_FALSE(SaisieEnCoursVisible());
+  bool pendant = false;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    pendant = SaisieEnCoursVisible();
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  QString texte = "a";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false, nullptr,
+                          false, false));
+  EXPECT_TRUE(pendant);
+  EXPECT_FALSE(SaisieEnCoursVisible());
+  // a field placed on an empty rectangle stays hidden
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    pendant = SaisieEnCoursVisible();
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  EXPECT_TRUE(SaisirTexte(&FForme, QRect(), 0, {}, texte, sortie, false, nullptr, false, false));
+  EXPECT_FALSE(pendant);
+}
+
+}  // namespace
+}  // namespace calvane
