@@ -219,8 +219,8 @@ void TQSAscenseurVListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
   if (AValeur) {
     if (bouton == nullptr) {
       bouton = new TQSFlatBoutonImage(this);
-      bouton->SetImage(ImageBoutonListe(static_cast<TypeDessinBouton>(AType),
-                                        TQSSkinListe::LargeurAscenseurVertical - 2),
+      bouton->SetImage(ImageBouton(static_cast<TypeDessinBouton>(AType),
+                                   TQSSkinListe::LargeurAscenseurVertical - 2),
                        true);
       bouton->OnClick = [this, AType](QObject*) { CliquerBouton(AType); };
       if (AType == TypeBoutonListe::Copie) {
@@ -241,6 +241,32 @@ void TQSAscenseurVListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
     bouton = nullptr;
   }
   FListe->MettreAJourVisibilite();
+}
+
+TImage32 TQSAscenseurVListe::ImageBouton(TypeDessinBouton ADessin, int32_t ACote,
+                                         int32_t ANuance) const {
+  TImage32 image = ImageBoutonListe(ADessin, ACote, ANuance);
+  FListe->ColorerImage(image);
+  return image;
+}
+
+void TQSAscenseurVListe::RecolorerBoutons() {
+  for (size_t type = 0; type < FBoutons.size(); ++type) {
+    if (FBoutons.at(type) != nullptr) {
+      FBoutons.at(type)->SetImage(ImageBouton(static_cast<TypeDessinBouton>(type),
+                                              TQSSkinListe::LargeurAscenseurVertical - 2),
+                                  true);
+    }
+  }
+  for (size_t place = 0; place < FNiveaux.size(); ++place) {
+    if (FNiveaux.at(place) != nullptr) {
+      FNiveaux.at(place)->SetImage(
+          place == KPlaceSansCumul
+              ? ImageBouton(TypeDessinBouton::Vide, 15)
+              : ImageBouton(TypeDessinBouton::Niveau, 15, static_cast<int32_t>(place)),
+          true);
+    }
+  }
 }
 
 void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
@@ -284,7 +310,7 @@ void TQSAscenseurVListe::SetAvecBoutonSansCumul(bool AValeur) {
     bouton->setVisible(AValeur);
   } else if (AValeur) {
     bouton = new TQSFlatBoutonImage(this);
-    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Vide, 15), true);
+    bouton->SetImage(ImageBouton(TypeDessinBouton::Vide, 15), true);
     bouton->OnClick = [this](QObject*) { CliquerNiveau(KPlaceSansCumul); };
     bouton->show();
   }
@@ -306,7 +332,7 @@ void TQSAscenseurVListe::CreerBoutonsNiveaux(int32_t ANombre) {
   police.setBold(true);
   for (int32_t place = 0; place < ANombre; ++place) {
     auto* bouton = new TQSFlatBoutonImage(this);
-    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Niveau, 15, place), true);
+    bouton->SetImage(ImageBouton(TypeDessinBouton::Niveau, 15, place), true);
     bouton->SetPolice(police);
     bouton->setProperty("tag", place);
     bouton->OnClick = [this, place](QObject*) { CliquerNiveau(place); };

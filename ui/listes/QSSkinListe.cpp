@@ -12,6 +12,7 @@
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/CouleursSysteme.h"
 #include "ui/listes/ExportCSV.h"
+#include "ui/skin/BitmapChangeColor.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
 
@@ -145,6 +146,39 @@ void ColorerMenu(TQSPopupMenu& AMenu, const TJeuxCouleurs& AJeu) {
 void TQSSkinListe::AppliquerSkin(TQSbsSkinData* ASkinData) {
   if (ASkinData != nullptr) {
     AppliquerJeu(ASkinData->SkinJeuxCouleurs(), false);
+    FColonneDroite->RecolorerBoutons();
+  }
+}
+
+void TQSSkinListe::ColorerImage(TImage32& ABitmap) const {
+  const TQSbsSkinData* skin = FSkin.GetQSSkinData();
+  if (skin == nullptr) {
+    return;
+  }
+  const TJeuxCouleurs& source = JeuCouleursSouris();
+  const TJeuxCouleurs& destination = skin->SkinJeuxCouleurs();
+  if (source == destination) {
+    return;
+  }
+  TBitmapChangeColor recoloriage;
+  const std::pair<TColor, TColor> paires[] = {{source.CouleurSombre, destination.CouleurSombre},
+                                              {source.CouleurFoncee, destination.CouleurFoncee},
+                                              {source.CouleurMoyen2, destination.CouleurMoyen2},
+                                              {source.CouleurMoyen1, destination.CouleurMoyen1},
+                                              {source.CouleurClaire, destination.CouleurClaire},
+                                              {source.CouleurLegere, destination.CouleurLegere},
+                                              {source.CouleurLight, destination.CouleurLight}};
+  for (const auto& [de, vers] : paires) {
+    recoloriage.AjouterCouleursEnCorrespondance(de, vers);
+  }
+  // The pictures are drawn in greys: those are what takes the skin's colours.
+  recoloriage.FIgnoreGris = false;
+  std::vector<uint32_t>& pixels = ABitmap.Pixels();
+  const std::vector<uint32_t> avant = pixels;
+  recoloriage.ChangeImage(ABitmap);
+  // The recolouring works on colours alone: each pixel keeps its opacity.
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = (pixels[i] & 0x00FFFFFFU) | (avant[i] & 0xFF000000U);
   }
 }
 
@@ -173,6 +207,12 @@ void TQSSkinListe::AppliquerJeu(const TJeuxCouleurs& AJeu, bool AConstruction) {
     ColorerMenu(*FMenuTri, AJeu);
   }
   Colorer(FZoneLibre, AJeu.CouleurLight);
+  for (TCurseurTri* curseur : FCurseurs) {
+    if (curseur != nullptr) {
+      curseur->Couleur = AJeu.CouleurSombre;
+      curseur->update();
+    }
+  }
 }
 
 bool TQSSkinListe::event(QEvent* AEvenement) {

@@ -127,6 +127,8 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
 
   // The colours of the parts from the skin's colour set.
   void AppliquerSkin(TQSbsSkinData* ASkinData);
+  // A picture drawn in the default colour set, into the skin's set once a skin is applied.
+  void ColorerImage(TImage32& ABitmap) const;
   // The context menu, made on first use and then shown over the selected rows.
   TQSSkinPopupMenu* MenuContextuel();
   // Replaces the reference only: the menu shown stays PopupMenu.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/listes/QSSkinListe.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 
@@ -15,6 +16,9 @@ TCurseurTri* TQSSkinListe::CurseurTri(TypeTris ANumero) {
   TCurseurTri*& curseur = FCurseurs.at(static_cast<size_t>(ANumero - 1));
   if (curseur == nullptr) {
     curseur = new TCurseurTri(this, ANumero, FBandeau);
+    if (const TQSbsSkinData* skin = FSkin.GetQSSkinData()) {
+      curseur->Couleur = skin->SkinJeuxCouleurs().CouleurSombre;
+    }
     curseur->setGeometry(0, 1, TCurseurTri::KLargeurImage, std::max(0, FBandeau->height() - 2));
   }
   return curseur;

@@ -14,6 +14,7 @@
 #include "ui/listes/QSSkinListe.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
+#include "ui/skin/UtilitairesCouleur.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -360,6 +361,44 @@ TEST(QSSkinListeTest, TheSkinColoursEveryPartFromItsColourSet) {
   for (size_t i = 0; i < attendues.size(); ++i) {
     EXPECT_EQ(attendues[i].first, attendues[i].second) << "part " << i;
   }
+  liste.SetQSSkinData(nullptr);
+}
+
+TEST(QSSkinListeTest, TheButtonsAndCursorsAreDrawnAgainInTheSkinsColours) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  liste.SetNombreTris(1);
+  liste.SetNombreNiveaux(2);
+  const auto fond = [&](const TQSFlatBoutonImage* ABouton) {
+    const QImage& image = ABouton->ImageEtat();
+    return image.pixelColor(2, image.height() / 2);
+  };
+  const TQSFlatBoutonImage* copie = liste.ColonneDroite()->Bouton(TypeBoutonListe::Copie);
+  const TQSFlatBoutonImage* niveau = liste.ColonneDroite()->BoutonNiveau(0);
+  ASSERT_NE(copie, nullptr);
+  ASSERT_NE(niveau, nullptr);
+  const QColor avant = fond(copie);
+  EXPECT_EQ(avant.red(), avant.green());
+  EXPECT_EQ(avant.green(), avant.blue());
+  const QColor niveauAvant = fond(niveau);
+  TQSbsSkinData skin;
+  const TJeuxCouleurs& jeu = JeuEssai();
+  ASSERT_FALSE(TUtilitairesCouleur::EstUnNiveauDeGris(jeu.CouleurMoyen1));
+  skin.SetSkinJeuxCouleurs(jeu);
+  liste.SetQSSkinData(&skin);
+  copie = liste.ColonneDroite()->Bouton(TypeBoutonListe::Copie);
+  const QColor apres = fond(copie);
+  EXPECT_NE(apres, avant);
+  EXPECT_FALSE(apres.red() == apres.green() && apres.green() == apres.blue());
+  // still opaque: the recolouring keeps the picture's transparency as it was
+  EXPECT_EQ(avant.alpha(), 255);
+  EXPECT_EQ(apres.alpha(), 255);
+  EXPECT_NE(fond(liste.ColonneDroite()->BoutonNiveau(0)), niveauAvant);
+  EXPECT_EQ(liste.CurseurTri(1)->Couleur, jeu.CouleurSombre);
+  // a cursor made after the skin takes its colour too
+  liste.SetNombreTris(2);
+  EXPECT_EQ(liste.CurseurTri(2)->Couleur, jeu.CouleurSombre);
+  essai::GarderCapture(&liste, QStringLiteral("ListeSkinneeCouleurs"));
   liste.SetQSSkinData(nullptr);
 }
 
