@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "shared/images/JeuxCouleurs.h"
@@ -99,6 +102,31 @@ void TQSSkinListe::Construire() {
     }
   };
   FListe->OnMouseEnter = [this](QObject*) { ReinitialiserIndice(); };
+  FListe->SurRequeteDeplacement = [this](QObject*, TListCoord ACellule) {
+    for (const QWidget* parent = parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+      if (parent->isHidden()) {
+        return false;
+      }
+    }
+    if (FDestruction) {
+      return false;
+    }
+    return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
+  };
+  FListe->SurAccederCouleursFantome = [this](QObject*, TColor& AFond, TColor& AForme) {
+    if (SurAccederCouleursFantome) {
+      SurAccederCouleursFantome(this, AFond, AForme);
+      return;
+    }
+    AForme = clWhite;
+    const QRect lignes(QPoint(0, 0), QSize(FListe->LargeurClient(), FListe->HauteurClient()));
+    if (lignes.contains(mapFromGlobal(QCursor::pos()))) {
+      AFond = FListe->CouleurSelection();
+    } else {
+      AFond = FListe->OperationEnCours() == AvecSuppression ? clRed : 0x008000;
+    }
+  };
   FListe->SurDecalageColonne = [this](QObject*, int32_t ADecalage) {
     if (!FBarreBas->EnDeplacement()) {
       FBarreBas->Barre()->setValue(ADecalage);
@@ -590,7 +618,35 @@ void TQSSkinListe::AfficherHintCellule(int32_t AX, int32_t AY) {
   FLigneIndice = numero;
 }
 
+namespace {
+
+bool EstToucheDefilement(const QEvent* AEvenement) {
+  switch (static_cast<const QKeyEvent*>(AEvenement)->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool TQSSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FListe &&
+      (AEvenement->type() == QEvent::KeyPress || AEvenement->type() == QEvent::KeyRelease) &&
+      EstToucheDefilement(AEvenement) && !static_cast<QKeyEvent*>(AEvenement)->isAutoRepeat()) {
+    // The keys that scroll the rows count as a press and a release on the bar.
+    const TNotifyEvent& evenement =
+        AEvenement->type() == QEvent::KeyPress ? OnScrollBarMouseDown : OnScrollBarMouseUp;
+    if (evenement) {
+      evenement(this);
+    }
+  }
   if (AObjet == FListe && AEvenement->type() == QEvent::MouseMove) {
     const auto* souris = static_cast<QMouseEvent*>(AEvenement);
     AfficherHintCellule(static_cast<int32_t>(souris->position().x()),
@@ -669,6 +725,35 @@ void TQSSkinListe::CopierListe() {
     }
   }
   QApplication::clipboard()->setText(texte);
+}
+
+void TQSSkinListe::Vider(bool AMasquer, TRef<IRestaurationVisibilite>& ARestauration) {
+  ARestauration = nullptr;
+  if (AMasquer && isVisible()) {
+    ARestauration = TRef<IRestaurationVisibilite>(Creer<TRestaurationVisibilite>(this, true).get());
+    hide();
+  }
+  FListe->ViderColonnes();
+}
+
+void TQSSkinListe::FixerNombreLignes(int32_t ANombre, int32_t AMode, int32_t ALigneHaut) {
+  FListe->FixerNombreLignes(ANombre, AMode, ALigneHaut);
+}
+
+void TQSSkinListe::ChangerEchelle(int32_t AM, int32_t AD) {
+  if (AD == 0) {
+    return;
+  }
+  const auto echelle = [AM, AD](int32_t AValeur) {
+    return static_cast<int32_t>(
+        std::lround(static_cast<double>(AValeur) * static_cast<double>(AM) / AD));
+  };
+  for (int32_t colonne = 0; colonne < FListe->ColCount(); ++colonne) {
+    FListe->SetColWidths(colonne, echelle(FListe->GetColWidths(colonne)));
+  }
+  for (int32_t ligne = 0; ligne < FListe->RowCount(); ++ligne) {
+    FListe->SetRowHeights(ligne, echelle(FListe->GetRowHeights(ligne)));
+  }
 }
 
 TColor CouleurSkinListe(const TZavCustomAbstractList* AListe) {

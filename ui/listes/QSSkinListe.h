@@ -7,8 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "foundation/objet/Interface.h"
 #include "ui/listes/CurseurTri.h"
 #include "ui/listes/QSAscenseurListe.h"
+#include "ui/listes/RestaurationVisibilite.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/Evenements.h"
@@ -124,6 +126,22 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
   int32_t LargeurColIdealeParNom(const QString& ANom) const;
   int32_t HauteurBandeauTri() const;
   void CopierListe();
+
+  // Removes every column; with AMasquer, a shown list is hidden until ARestauration, the
+  // restorer returned, is released (null otherwise).
+  void Vider(bool AMasquer, TRef<IRestaurationVisibilite>& ARestauration);
+  // ANombre data rows; with ALigneHaut > 0 the top row becomes that data row; mode 2 brings
+  // the selection into view.
+  void FixerNombreLignes(int32_t ANombre, int32_t AMode, int32_t ALigneHaut);
+  // After the panel's own scaling by AM / AD: every width and height of the inner list too.
+  void ChangerEchelle(int32_t AM, int32_t AD);
+  // Whether a row may be dragged; never asked while the list goes or one of its parents is
+  // hidden (true when not given).
+  std::function<bool(QObject* ASender, TListCoord ACellule)> SurRequeteDeplacement;
+  // The ghost's colours; by default white on the selection colour over the rows, red (a
+  // deletion) or green (a move) elsewhere.
+  std::function<void(QObject* ASender, TColor& ACouleurFond, TColor& ACouleurForme)>
+      SurAccederCouleursFantome;
 
   // The colours of the parts from the skin's colour set.
   void AppliquerSkin(TQSbsSkinData* ASkinData);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -529,6 +530,110 @@ TEST(QSSkinListeTest, WithTwoSortsAClickOnTheStripAsksWhichSortTakesTheColumn) {
   QTest::mouseClick(liste.BandeauTri(), Qt::LeftButton, {}, QPoint(centreB, 5));
   EXPECT_EQ(liste.NomColTri(1), QStringLiteral("B"));
   EXPECT_EQ(liste.Traces, (std::vector<std::string>{"Trier 1"}));
+}
+
+TEST(QSSkinListeTest, EmptyingAShownListHidesItUntilTheRestorerGoes) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  ASSERT_TRUE(liste.isVisible());
+  TRef<IRestaurationVisibilite> restauration;
+  liste.Vider(true, restauration);
+  EXPECT_EQ(liste.ListeInterne()->NombreColonnes(), 0);
+  ASSERT_NE(restauration.get(), nullptr);
+  EXPECT_FALSE(liste.isVisible());
+  liste.ListeInterne()->AjouterColonne("N", 50, "", TZavEditCellProc(nullptr), nullptr, nullptr,
+                                       nullptr);
+  restauration = nullptr;
+  EXPECT_TRUE(liste.isVisible());
+  EXPECT_EQ(liste.ListeInterne()->NombreColonnes(), 1);
+  // without the flag, or on a hidden list, there is nothing to restore
+  liste.Vider(false, restauration);
+  EXPECT_EQ(restauration.get(), nullptr);
+  EXPECT_TRUE(liste.isVisible());
+  liste.hide();
+  liste.Vider(true, restauration);
+  EXPECT_EQ(restauration.get(), nullptr);
+  EXPECT_FALSE(liste.isVisible());
+}
+
+TEST(QSSkinListeTest, ARowIsNeverOfferedForDraggingWhileAParentIsHidden) {
+  essai::AssurerApplication();
+  QWidget forme;
+  auto* liste = new TListeSkinneeEssai;
+  liste->setParent(&forme);
+  int demandes = 0;
+  liste->SurRequeteDeplacement = [&](QObject* ASender, TListCoord) {
+    EXPECT_EQ(ASender, liste);
+    ++demandes;
+    return false;
+  };
+  const auto requete = [&] {
+    return liste->ListeInterne()->SurRequeteDeplacement(nullptr, {0, 2});
+  };
+  EXPECT_FALSE(requete());
+  EXPECT_EQ(demandes, 0);
+  forme.show();
+  EXPECT_FALSE(requete());
+  EXPECT_EQ(demandes, 1);
+  liste->SurRequeteDeplacement = nullptr;
+  EXPECT_TRUE(requete());
+}
+
+TEST(QSSkinListeTest, TheGhostShowsTheSelectionColourOverTheRowsAndRedOutsideForADeletion) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  TZavStringList* interne = liste.ListeInterne();
+  interne->SetZavOptions(AvecMultiSelec | AvecSuppression);
+  const QPoint rangee = interne->RectCellule(1, 2).center();
+  QMouseEvent pression(QEvent::MouseButtonPress, QPointF(rangee),
+                       interne->mapToGlobal(QPointF(rangee)), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+  QApplication::sendEvent(interne, &pression);
+  ASSERT_EQ(interne->OperationEnCours(), AvecSuppression);
+  const auto couleurs = [&](QPoint AEcran) {
+    QCursor::setPos(AEcran);
+    TColor fond = 0;
+    TColor forme = 0;
+    interne->SurAccederCouleursFantome(interne, fond, forme);
+    return std::pair{fond, forme};
+  };
+  EXPECT_EQ(couleurs(liste.mapToGlobal(QPoint(20, 20))),
+            std::pair(interne->CouleurSelection(), clWhite));
+  EXPECT_EQ(couleurs(liste.mapToGlobal(QPoint(-30, 20))), std::pair(clRed, clWhite));
+  // the screen's own colours win
+  liste.SurAccederCouleursFantome = [](QObject*, TColor& AFond, TColor&) { AFond = clNavy; };
+  EXPECT_EQ(couleurs(liste.mapToGlobal(QPoint(20, 20))).first, clNavy);
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(rangee),
+                      interne->mapToGlobal(QPointF(rangee)), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(interne, &relache);
+}
+
+TEST(QSSkinListeTest, TheKeysThatScrollTheRowsCountAsAPressAndAReleaseOnTheBar) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste(3, 30);
+  std::vector<std::string> traces;
+  liste.OnScrollBarMouseDown = [&](QObject*) { traces.emplace_back("bas"); };
+  liste.OnScrollBarMouseUp = [&](QObject*) { traces.emplace_back("haut"); };
+  for (const Qt::Key touche : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}) {
+    QTest::keyClick(liste.ListeInterne(), touche);
+  }
+  QTest::keyClick(liste.ListeInterne(), Qt::Key_A);
+  QTest::keyClick(liste.ListeInterne(), Qt::Key_Left);
+  EXPECT_EQ(traces, (std::vector<std::string>{"bas", "haut", "bas", "haut", "bas", "haut"}));
+}
+
+TEST(QSSkinListeTest, AScaleChangeScalesEveryWidthAndHeight) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste(2, 3);
+  liste.ListeInterne()->SetRowHeights(2, 30);
+  liste.ChangerEchelle(3, 2);
+  EXPECT_EQ(liste.ListeInterne()->GetColWidths(0), 150);
+  EXPECT_EQ(liste.ListeInterne()->GetColWidths(1), 150);
+  EXPECT_EQ(liste.ListeInterne()->GetRowHeights(1), 29);
+  EXPECT_EQ(liste.ListeInterne()->GetRowHeights(2), 45);
+  liste.ChangerEchelle(1, 0);
+  EXPECT_EQ(liste.ListeInterne()->GetColWidths(0), 150);
 }
 
 }  // namespace
