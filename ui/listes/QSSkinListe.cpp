@@ -45,6 +45,8 @@ void TQSSkinListe::Construire() {
   FListe->SetModeCouleursPerso(true);
   FColonneDroite = new TQSAscenseurVListe(this);
   FBarreBas = new TQSAscenseurHListe(this);
+  FLibelleExtraction = std::make_unique<TInfosLibelle>(*this, *FBarreBas->LabelLarge());
+  FLibelleSelection = std::make_unique<TInfosLibelle>(*this, *FBarreBas->LabelEtroit());
   FZoneLibre = new QWidget(this);
   FZoneLibre->hide();
   FZoneLibre->setAutoFillBackground(true);
@@ -374,7 +376,9 @@ void TQSSkinListe::MettreAJourArrondi() {
 }
 
 void TQSSkinListe::MettreAJourVisibilite() {
-  const bool bas = !FBarreBas->Barre()->isHidden() || (ExtractionVisible || SelectionVisible);
+  const bool bas = !FBarreBas->Barre()->isHidden() ||
+                   (FLibelleExtraction != nullptr && FLibelleExtraction->Visible()) ||
+                   (FLibelleSelection != nullptr && FLibelleSelection->Visible());
   FBarreBas->setVisible(bas);
   const bool droite = !FColonneDroite->Barre()->isHidden() ||
                       !FColonneDroite->AucunBoutonVisible() || FNombreNiveaux > 0;
@@ -386,8 +390,6 @@ void TQSSkinListe::MettreAJourVisibilite() {
 }
 
 void TQSSkinListe::SetCompteursVisibles(bool AExtraction, bool ASelection) {
-  ExtractionVisible = AExtraction;
-  SelectionVisible = ASelection;
   FBarreBas->LabelLarge()->setVisible(AExtraction);
   FBarreBas->LabelEtroit()->setVisible(ASelection);
   MettreAJourVisibilite();
@@ -529,11 +531,18 @@ void TQSSkinListe::SetEstDeployee(bool AValeur) {
 // --- Counters, free zone, hints
 
 void TQSSkinListe::RemplirCompteurs() {
-  if (ExtractionVisible) {
-    FBarreBas->LabelLarge()->setText(QString::number(FListe->RowCount() - FListe->FixedRows()));
+  if (FLibelleExtraction->Visible() && FLibelleExtraction->Automatique()) {
+    const QString texte = QString::number(FListe->RowCount() - FListe->FixedRows());
+    if (texte != FLibelleExtraction->Caption()) {
+      FLibelleExtraction->SetCaption(texte);
+    }
   }
-  if (SelectionVisible && (FListe->ZavOptions() & SansSelection) == 0) {
-    FBarreBas->LabelEtroit()->setText(QString::number(FListe->NombreLignesSelectionnees()));
+  if (FLibelleSelection->Visible() && FLibelleSelection->Automatique() &&
+      (FListe->ZavOptions() & SansSelection) == 0) {
+    const QString texte = QString::number(FListe->NombreLignesSelectionnees());
+    if (texte != FLibelleSelection->Caption()) {
+      FLibelleSelection->SetCaption(texte);
+    }
   }
 }
 
@@ -543,6 +552,30 @@ void TQSSkinListe::SetLibelleZoneLibre(const QString& ATexte) {
   }
   FLabelZoneLibre->setText(ATexte);
   ActualiserZoneLibre();
+}
+
+void TQSSkinListe::SetAlignementZoneLibre(Qt::Alignment AHorizontal) {
+  FLabelZoneLibre->setAlignment((AHorizontal & Qt::AlignHorizontal_Mask) |
+                                (FLabelZoneLibre->alignment() & Qt::AlignVertical_Mask));
+}
+
+void TQSSkinListe::SetDispositionZoneLibre(Qt::Alignment AVertical) {
+  FLabelZoneLibre->setAlignment((FLabelZoneLibre->alignment() & Qt::AlignHorizontal_Mask) |
+                                (AVertical & Qt::AlignVertical_Mask));
+}
+
+void TQSSkinListe::SetPoliceZoneLibre(const QFont& APolice) {
+  FLabelZoneLibre->setFont(APolice);
+  ActualiserZoneLibre();
+}
+
+void TQSSkinListe::SetHintZoneLibre(const QString& ATexte) {
+  FZoneLibre->setToolTip(ATexte);
+  FLabelZoneLibre->setToolTip(ATexte);
+}
+
+void TQSSkinListe::SetCouleurFondZoneLibre(TColor ACouleur) {
+  Colorer(FZoneLibre, ACouleur);
 }
 
 void TQSSkinListe::SetZoneLibreVisible(bool AValeur) {

@@ -9,6 +9,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "ui/listes/CurseurTri.h"
+#include "ui/listes/InfosLibelle.h"
 #include "ui/listes/QSAscenseurListe.h"
 #include "ui/listes/RestaurationVisibilite.h"
 #include "ui/listes/ZavStringList.h"
@@ -85,8 +86,9 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
   bool EstDeployee() const;
   void SetEstDeployee(bool AValeur);
 
-  bool ExtractionVisible = true;
-  bool SelectionVisible = true;
+  // The counters of the data rows and of the selected rows.
+  TInfosLibelle& LibelleExtraction() { return *FLibelleExtraction; }
+  TInfosLibelle& LibelleSelection() { return *FLibelleSelection; }
   void SetCompteursVisibles(bool AExtraction, bool ASelection);
 
   int32_t NombreTris() const { return FNombreTris; }
@@ -114,6 +116,13 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
   void SetLibelleZoneLibre(const QString& ATexte);
   bool ZoneLibreVisible() const { return FZoneLibreVisible; }
   void SetZoneLibreVisible(bool AValeur);
+  // The free zone's text placement (left, centre or right; top, centre or bottom), font,
+  // hint and background.
+  void SetAlignementZoneLibre(Qt::Alignment AHorizontal);
+  void SetDispositionZoneLibre(Qt::Alignment AVertical);
+  void SetPoliceZoneLibre(const QFont& APolice);
+  void SetHintZoneLibre(const QString& ATexte);
+  void SetCouleurFondZoneLibre(TColor ACouleur);
   QRect RectZoneLibre() const;
   void ActualiserZoneLibre();
 
@@ -212,6 +221,8 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
   QWidget* FZoneLibre = nullptr;
   QLabel* FLabelZoneLibre = nullptr;
   bool FZoneLibreVisible = false;
+  std::unique_ptr<TInfosLibelle> FLibelleExtraction;
+  std::unique_ptr<TInfosLibelle> FLibelleSelection;
   std::array<TCurseurTri*, 2> FCurseurs{};
   int32_t FNombreTris = 0;
   int32_t FNombreNiveaux = 0;

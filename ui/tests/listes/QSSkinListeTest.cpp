@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -634,6 +635,65 @@ TEST(QSSkinListeTest, AScaleChangeScalesEveryWidthAndHeight) {
   EXPECT_EQ(liste.ListeInterne()->GetRowHeights(2), 45);
   liste.ChangerEchelle(1, 0);
   EXPECT_EQ(liste.ListeInterne()->GetColWidths(0), 150);
+}
+
+TEST(QSSkinListeTest, CountersFollowThePaintsWhileAutomaticAndTheirTextWithAutosize) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste(3, 7);
+  liste.ListeInterne()->AjouterLigneSelectionnee(2);
+  liste.ListeInterne()->grab();
+  TInfosLibelle& lignes = liste.LibelleExtraction();
+  TInfosLibelle& selection = liste.LibelleSelection();
+  EXPECT_EQ(lignes.Caption(), "7");
+  EXPECT_EQ(selection.Caption(), "1");
+  // a counter the screen fills itself keeps its text
+  selection.SetAutomatique(false);
+  selection.SetCaption(QStringLiteral("aucune"));
+  liste.ListeInterne()->AjouterLigneSelectionnee(3);
+  liste.ListeInterne()->grab();
+  EXPECT_EQ(selection.Caption(), "aucune");
+
+  const QFontMetrics mesure(lignes.Font());
+  lignes.SetWidth(60);
+  EXPECT_EQ(lignes.Width(), 60);
+  lignes.SetAutosize(true);
+  EXPECT_EQ(lignes.Width(), mesure.horizontalAdvance("7"));
+  lignes.SetCaption(QStringLiteral("1234"));
+  EXPECT_EQ(lignes.Width(), mesure.horizontalAdvance("1234") + 10);
+  lignes.SetWidth(80);
+  EXPECT_EQ(lignes.Width(), mesure.horizontalAdvance("1234") + 10);
+  // the bar is laid out again: the narrow counter first, then the wide one
+  EXPECT_EQ(lignes.Label().x(), selection.Label().x() + selection.Width() + 1);
+
+  liste.SetScrollBars(TScrollStyle::ssVertical);
+  lignes.SetVisible(false);
+  EXPECT_FALSE(liste.BarreBas()->isHidden());
+  selection.SetVisible(false);
+  EXPECT_TRUE(liste.BarreBas()->isHidden());
+  lignes.SetVisible(true);
+  EXPECT_FALSE(liste.BarreBas()->isHidden());
+}
+
+TEST(QSSkinListeTest, TheFreeZoneTakesItsPlacementFontHintAndBackground) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste(3, 2);
+  liste.SetAlignementZoneLibre(Qt::AlignRight);
+  liste.SetDispositionZoneLibre(Qt::AlignTop);
+  EXPECT_EQ(liste.LabelZoneLibre()->alignment(), Qt::AlignRight | Qt::AlignTop);
+  liste.SetAlignementZoneLibre(Qt::AlignLeft);
+  EXPECT_EQ(liste.LabelZoneLibre()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  liste.SetCouleurFondZoneLibre(clNavy);
+  EXPECT_EQ(Fond(liste.ZoneLibre()), clNavy);
+  liste.SetHintZoneLibre(QStringLiteral("Aucun élément"));
+  EXPECT_EQ(liste.LabelZoneLibre()->toolTip(), QStringLiteral("Aucun élément"));
+  liste.SetLibelleZoneLibre(QStringLiteral("Rien"));
+  liste.SetZoneLibreVisible(true);
+  EXPECT_TRUE(liste.ZoneLibre()->isVisible());
+  // a font too tall for the room left hides it
+  QFont grande = liste.LabelZoneLibre()->font();
+  grande.setPixelSize(400);
+  liste.SetPoliceZoneLibre(grande);
+  EXPECT_FALSE(liste.ZoneLibre()->isVisible());
 }
 
 }  // namespace
