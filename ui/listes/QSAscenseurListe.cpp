@@ -5,6 +5,7 @@
 
 #include "ui/listes/ImagesBoutonsListe.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 
 namespace calvane {
 
@@ -280,8 +281,13 @@ void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
       tirer(FListe->OnBoutonCleClick);
       break;
     case TypeBoutonListe::Crayon:
-      tirer(FListe->OnBoutonCrayonClick);
-      Bouton(AType)->SetDown(false);
+      // A click that ends an open entry does only that.
+      if (!SaisieDynamiqueEnCours(false)) {
+        tirer(FListe->OnBoutonCrayonClick);
+      }
+      if (TQSFlatBoutonImage* bouton = Bouton(AType)) {
+        bouton->SetDown(false);
+      }
       break;
     case TypeBoutonListe::Poubelle:
       tirer(FListe->OnBoutonPoubelleClick);
@@ -290,7 +296,10 @@ void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
       tirer(FListe->OnBoutonPlusClick);
       break;
     case TypeBoutonListe::Deploiement:
-      tirer(FListe->OnBoutonDeploiementClick);
+      if (FListe->OnBoutonDeploiementClick) {
+        SaisieDynamiqueEnCours(false);
+        tirer(FListe->OnBoutonDeploiementClick);
+      }
       break;
     case TypeBoutonListe::Stat:
       tirer(FListe->OnBoutonStatClick);

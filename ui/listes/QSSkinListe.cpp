@@ -528,6 +528,28 @@ void TQSSkinListe::SetEstDeployee(bool AValeur) {
   }
 }
 
+bool TQSSkinListe::EstStatistique() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Stat);
+  return bouton != nullptr && bouton->Down();
+}
+
+void TQSSkinListe::SetEstStatistique(bool AValeur) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Stat)) {
+    bouton->SetDown(AValeur);
+  }
+}
+
+QString TQSSkinListe::HintBoutonPoubelle() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle);
+  return bouton != nullptr ? bouton->toolTip() : QString();
+}
+
+void TQSSkinListe::SetHintBoutonPoubelle(const QString& ATexte) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle)) {
+    bouton->setToolTip(ATexte);
+  }
+}
+
 // --- Counters, free zone, hints
 
 void TQSSkinListe::RemplirCompteurs() {

@@ -85,6 +85,11 @@ class TQSSkinListe : public TQSPanelArrondi, public virtual ISkinnable {
   void SetBoutonPoubelleActif(bool AValeur);
   bool EstDeployee() const;
   void SetEstDeployee(bool AValeur);
+  bool EstStatistique() const;
+  void SetEstStatistique(bool AValeur);
+  // The bin's hint, empty without a bin; written only on an existing bin.
+  QString HintBoutonPoubelle() const;
+  void SetHintBoutonPoubelle(const QString& ATexte);
 
   // The counters of the data rows and of the selected rows.
   TInfosLibelle& LibelleExtraction() { return *FLibelleExtraction; }

@@ -281,6 +281,10 @@ bool SaisieEnCoursVisible() {
   return controle != nullptr && controle->EstVisible();
 }
 
+bool SaisieDynamiqueEnCours(bool AAnnuler) {
+  return SaisieEnCoursVisible() && TerminerSaisieCourante(AAnnuler);
+}
+
 bool TerminerSaisieCourante(bool AAnnuler) {
   TGestionSaisieEnCours& gestion = GestionSaisieEnCours();
   if (!gestion.ControleDynamiqueSaisie()) {

@@ -43,5 +43,7 @@ bool SaisirEntierSansVide(QWidget* AParent, const QRect& ARect, bool AAvecNegati
 bool TerminerSaisieCourante(bool AAnnuler);
 // Whether an input runs with its field shown.
 bool SaisieEnCoursVisible();
+// Ends an input whose field is shown, cancelled or validated; false when there was none.
+bool SaisieDynamiqueEnCours(bool AAnnuler);
 
 }  // namespace calvane

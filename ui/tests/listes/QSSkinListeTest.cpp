@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/CouleursSysteme.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
 #include "ui/skin/UtilitairesCouleur.h"
@@ -694,6 +696,60 @@ TEST(QSSkinListeTest, TheFreeZoneTakesItsPlacementFontHintAndBackground) {
   grande.setPixelSize(400);
   liste.SetPoliceZoneLibre(grande);
   EXPECT_FALSE(liste.ZoneLibre()->isVisible());
+}
+
+TEST(QSSkinListeTest, ThePencilOnlyEndsAnOpenEntryWhileTheDeploymentButtonEndsItAndActs) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  liste.SetAvecBouton(TypeBoutonListe::Crayon, true);
+  liste.SetAvecBouton(TypeBoutonListe::Deploiement, true);
+  std::vector<std::string> traces;
+  liste.OnBoutonCrayonClick = [&](QObject* ASender) {
+    EXPECT_EQ(ASender, &liste);
+    traces.emplace_back("crayon");
+  };
+  liste.OnBoutonDeploiementClick = [&](QObject*) { traces.emplace_back("deploiement"); };
+  TQSFlatBoutonImage* crayon = liste.ColonneDroite()->Bouton(TypeBoutonListe::Crayon);
+  TQSFlatBoutonImage* deploiement = liste.ColonneDroite()->Bouton(TypeBoutonListe::Deploiement);
+  const auto saisir = [&](TQSFlatBoutonImage* ABouton) {
+    QTimer::singleShot(0, &liste, [&, ABouton] {
+      auto* champ = liste.findChild<QLineEdit*>();
+      ASSERT_NE(champ, nullptr);
+      QTest::keyClicks(champ, "x");
+      ABouton->OnClick(ABouton);
+    });
+    QString texte = "avant";
+    TypeToucheDeValidation sortie = tvAucune;
+    const bool validee = SaisirTexte(&liste, QRect(10, 30, 80, 19), 0, {}, texte, sortie, false,
+                                     nullptr, false, false);
+    return validee ? texte.toStdString() : std::string("annulee");
+  };
+  EXPECT_EQ(saisir(crayon), "avantx");
+  EXPECT_TRUE(traces.empty());
+  EXPECT_FALSE(crayon->Down());
+  crayon->OnClick(crayon);
+  EXPECT_EQ(traces, std::vector<std::string>{"crayon"});
+  EXPECT_FALSE(crayon->Down());
+  traces.clear();
+  EXPECT_EQ(saisir(deploiement), "avantx");
+  EXPECT_EQ(traces, std::vector<std::string>{"deploiement"});
+}
+
+TEST(QSSkinListeTest, TheBinsHintAndTheStatisticStateLiveOnlyWithTheirButtons) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste;
+  liste.SetHintBoutonPoubelle(QStringLiteral("Supprimer"));
+  EXPECT_TRUE(liste.HintBoutonPoubelle().isEmpty());
+  liste.SetEstStatistique(true);
+  EXPECT_FALSE(liste.EstStatistique());
+  liste.SetAvecBouton(TypeBoutonListe::Poubelle, true);
+  liste.SetAvecBouton(TypeBoutonListe::Stat, true);
+  liste.SetHintBoutonPoubelle(QStringLiteral("Supprimer"));
+  EXPECT_EQ(liste.HintBoutonPoubelle(), QStringLiteral("Supprimer"));
+  liste.SetEstStatistique(true);
+  EXPECT_TRUE(liste.EstStatistique());
+  liste.SetEstStatistique(false);
+  EXPECT_FALSE(liste.EstStatistique());
 }
 
 }  // namespace
