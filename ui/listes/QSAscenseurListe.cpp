@@ -138,6 +138,13 @@ void TQSAscenseurListe::SuivreGlissement(int AValeur) {
     return;
   }
   TZavStringList& liste = *FListe->ListeInterne();
+  if (liste.EditionModale()) {
+    // The list stays where it is while a cell is edited: the thumb goes back.
+    FEnDeplacement = false;
+    SuivrePosition();
+    FEnDeplacement = true;
+    return;
+  }
   if (Horizontal() && liste.ColCount() == 1) {
     FEnDeplacement = false;
     liste.Defiler(Qt::Horizontal, TCodeDefilement::PositionPouce, AValeur);

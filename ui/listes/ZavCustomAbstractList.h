@@ -299,6 +299,8 @@ class TZavCustomAbstractList : public QWidget {
   // Whether a row of the titles can show a hint: row 0 always, the creation row never.
   bool EstCelluleTitre(int32_t ALigne) const;
   uint8_t OperationEnCours() const { return FOperationEnCours; }
+  // A column's edit procedure runs.
+  bool EditionModale() const { return FEditionModale; }
   void FermerPopup();
   // Whether the list shows hints (its own tooltip and its container's cell hints).
   bool ShowHint() const { return FShowHint; }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -750,6 +751,41 @@ TEST(QSSkinListeTest, TheBinsHintAndTheStatisticStateLiveOnlyWithTheirButtons) {
   EXPECT_TRUE(liste.EstStatistique());
   liste.SetEstStatistique(false);
   EXPECT_FALSE(liste.EstStatistique());
+}
+
+TEST(QSSkinListeTest, TheThumbCannotMoveTheListWhileACellIsEdited) {
+  essai::AssurerApplication();
+  TListeSkinneeEssai liste(10, 5);
+  TZavStringList* interne = liste.ListeInterne();
+  QScrollBar* barre = liste.BarreBas()->Barre();
+  int32_t gauchePendant = -1;
+  int valeurPendant = -1;
+  interne->AjouterColonne("Edite", 100, "",
+                          TZavEditCellProcObj([&](TZavStringList*, int32_t, int32_t,
+                                                  TypeToucheDeValidation&, bool& AContinuer) {
+                            barre->setSliderDown(true);
+                            barre->setSliderPosition(barre->maximum() - barre->pageStep() + 1);
+                            barre->setSliderDown(false);
+                            gauchePendant = interne->LeftCol();
+                            valeurPendant = barre->value();
+                            AContinuer = false;
+                          }),
+                          nullptr, nullptr, nullptr);
+  interne->SetRangColParNom("Edite", 1);
+  interne->SetZavOptions(AvecMultiSelec | AvecModification);
+  const int valeurAvant = barre->value();
+  const QPoint point = interne->RectCellule(0, 2).center();
+  QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(point),
+                   interne->mapToGlobal(QPointF(point)), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(interne, &clic);
+  EXPECT_EQ(gauchePendant, 0);
+  EXPECT_EQ(valeurPendant, valeurAvant);
+  // once the edit is over the thumb moves the list again
+  barre->setSliderDown(true);
+  barre->setSliderPosition(barre->maximum() - barre->pageStep() + 1);
+  barre->setSliderDown(false);
+  EXPECT_GT(interne->LeftCol(), 0);
 }
 
 }  // namespace
