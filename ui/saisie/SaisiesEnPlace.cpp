@@ -123,6 +123,10 @@ uint8_t Executer(TChamp* AChamp, const QRect& ARect, bool AAutoSelect,
   QEventLoop boucle;
   while (gestion.EtatFinSaisie() == 0 && liberer.Champ != nullptr) {
     boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    // The program's handlers that Qt ran meanwhile: their failures are the input's too.
+    if (TBouclePrincipale* principale = TServicesApplication::Boucle()) {
+      principale->SignalerExceptionsEnAttente();
+    }
     if (AApresMessage && liberer.Champ != nullptr) {
       AApresMessage(*AChamp);
     }

@@ -644,6 +644,37 @@ TEST_F(FormeSaisie, AFailureReportedByTheLoopDuringTheInputEndsItAndIsShownAtOnc
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
+TEST_F(FormeSaisie, AFailureOfATaskPostedDuringTheInputEndsItAndIsShownAtOnce) {
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  TBouclePrincipale boucle(cbParDefaut);
+  TServicesApplication::Installer(&boucle);
+  std::vector<std::string> duProgramme;
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr) { duProgramme.emplace_back("programme"); });
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "x");
+    // Qt's loop runs the program's posted tasks
+    boucle.Poster([] { throw Exception("Tache en panne"); });
+    // Should the failure go unseen, the input is cancelled rather than left waiting.
+    QTimer::singleShot(0, &FForme, [] {
+      if (GestionSaisieEnCours().EtatFinSaisie() == 0) TerminerSaisieCourante(true);
+    });
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false, nullptr,
+                           false, false));
+  EXPECT_EQ(texte, "avant");
+  EXPECT_EQ(notes->Notes, std::vector<std::string>{": Tache en panne"});
+  EXPECT_TRUE(duProgramme.empty());
+  TServicesApplication::Installer(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
 TEST(SaisieFormeArrondieTest, EscapeInAFieldCancelsTheInputAndLeavesTheWindowOpen) {
   essai::AssurerApplication();
   TQSCustomFormArrondie forme;
