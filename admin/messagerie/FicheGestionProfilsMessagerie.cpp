@@ -8,6 +8,7 @@
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/saisie/SaisieTexteDansControle.h"
 
@@ -26,7 +27,15 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner,
       FEditionPermise(AEditionPermise),
       FSaisie([](QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
         QString texte = QString::fromStdString(ATexte);
-        if (!SaisirTexteDansControle(AChamp, AChamp.rect(), texte, ALongueurMax)) return false;
+        // Over the list, the name is typed in the cell being edited, not over the whole list.
+        auto* liste = dynamic_cast<TZavCustomAbstractList*>(&AChamp);
+        TypeToucheDeValidation sortie = tvAucune;
+        const bool saisi =
+            liste != nullptr
+                ? SaisirTexteDansListe(liste, liste->Courante().X, liste->Courante().Y, {}, texte,
+                                       sortie, &FiltreRetourTabulation, false, true, ALongueurMax)
+                : SaisirTexteDansControle(AChamp, AChamp.rect(), texte, ALongueurMax);
+        if (!saisi) return false;
         ATexte = texte.toStdString();
         return true;
       }) {

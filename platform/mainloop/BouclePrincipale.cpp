@@ -501,4 +501,19 @@ void TBouclePrincipale::DefinirCrochetException(std::function<void(std::exceptio
   FImpl->FCrochetException = Partager(std::move(ACrochet));
 }
 
+void TBouclePrincipale::SignalerExceptionsEnAttente() {
+  FImpl->VerifierThreadPrincipal();
+  while (!FImpl->FExceptions.empty()) {
+    const std::exception_ptr erreur = FImpl->FExceptions.front();
+    FImpl->FExceptions.pop_front();
+    FImpl->Signaler(erreur);
+  }
+}
+
+std::function<void(std::exception_ptr)> TBouclePrincipale::CrochetException() const {
+  FImpl->VerifierThreadPrincipal();
+  const auto crochet = FImpl->FCrochetException;
+  return crochet ? *crochet : std::function<void(std::exception_ptr)>();
+}
+
 }  // namespace calvane

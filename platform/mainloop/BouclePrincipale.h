@@ -126,6 +126,13 @@ class TBouclePrincipale {
   void DefinirCrochetIdle(std::function<bool()> ACrochet);
   void DefinirCrochetQuitter(std::function<void()> ACrochet);
   void DefinirCrochetException(std::function<void(std::exception_ptr)> ACrochet);
+  // Main thread. The exception hook in place (empty for none), so that a caller that replaces
+  // it for a while can put it back.
+  std::function<void(std::exception_ptr)> CrochetException() const;
+  // Main thread. For a loop run by another dispatcher (Qt's own event loops): the failures of
+  // the handlers that dispatcher ran, kept until a call of this loop takes them, go to the
+  // exception hook now, in order.
+  void SignalerExceptionsEnAttente();
 
  private:
   struct TImpl;

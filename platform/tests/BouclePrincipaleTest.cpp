@@ -408,6 +408,28 @@ TEST(BouclePrincipale, ExceptionIsRethrownByTheNestedCallThatDispatchedIt) {
   EXPECT_EQ(signalees, std::vector<std::string>{"externe"});
 }
 
+TEST(BouclePrincipale, AHookReplacedForAWhileIsPutBackFromItsGetter) {
+  TBouclePrincipale boucle;
+  EXPECT_FALSE(boucle.CrochetException());
+  std::vector<std::string> signalees;
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr AException) { signalees.push_back("avant " + Message(AException)); });
+  boucle.Poster([&] {
+    const std::function<void(std::exception_ptr)> precedent = boucle.CrochetException();
+    boucle.DefinirCrochetException([&](std::exception_ptr AException) {
+      signalees.push_back("pendant " + Message(AException));
+    });
+    boucle.DefinirCrochetIdle([]() -> bool { throw std::runtime_error("passe"); });
+    boucle.ExecuterPassesAvantAttente();
+    boucle.DefinirCrochetException(precedent);
+    boucle.ExecuterPassesAvantAttente();
+    boucle.DefinirCrochetIdle(nullptr);
+    boucle.Quitter();
+  });
+  boucle.Executer();
+  EXPECT_EQ(signalees, (std::vector<std::string>{"pendant passe", "avant passe"}));
+}
+
 TEST(BouclePrincipale, CancelledTimerNeverFires) {
   TBouclePrincipale boucle;
   std::string ordre;

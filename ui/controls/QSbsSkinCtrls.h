@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shared/images/Image32.h"
+#include "ui/skin/ControleFacadeEdition.h"
 #include "ui/skin/Evenements.h"
 #include "ui/skin/Skinnable.h"
 
@@ -194,10 +195,12 @@ class TQSbsSkinPanel : public QWidget, public TInterfacesComposant, public ISkin
 };
 
 // A panel that looks like an edit: its text goes in its edit zone.
-class TQSbsSkinPanelEdit : public TQSbsSkinPanel {
+class TQSbsSkinPanelEdit : public TQSbsSkinPanel, public virtual IControleFacadeEdition {
+  CALVANE_INTERFACES(TQSbsSkinPanel, IControleFacadeEdition)
+
  public:
   explicit TQSbsSkinPanelEdit(QWidget* AParent = nullptr);
-  QRect GetZoneEdition() const { return rect().adjusted(2, 1, -2, -1); }
+  QRect GetZoneEdition() const override { return rect().adjusted(2, 1, -2, -1); }
   const QString& Texte() const { return FTexte; }
   void SetTexte(const QString& ATexte);
   // A left click while enabled, where the owner opens its entry over the panel.

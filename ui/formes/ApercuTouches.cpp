@@ -16,7 +16,8 @@ TApercuTouches::~TApercuTouches() {
 
 bool TApercuTouches::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   // A key passed up to the parents comes again: it is told once.
-  if (AEvenement->type() != QEvent::KeyPress || AEvenement == FDerniereTouche || !OnKeyDown)
+  if (!KeyPreview || AEvenement->type() != QEvent::KeyPress || AEvenement == FDerniereTouche ||
+      !OnKeyDown)
     return false;
   auto* controle = qobject_cast<QWidget*>(AObjet);
   if (!controle || controle->window() != FFenetre) return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/listes/QSSkinListe.h"
+#include "ui/skin/ConversionQt.h"
 
 namespace calvane {
 
@@ -46,7 +47,7 @@ void TCurseurTri::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
   peintre.setRenderHint(QPainter::Antialiasing);
   peintre.setPen(Qt::NoPen);
-  peintre.setBrush(QColor(0x40, 0x40, 0x40));
+  peintre.setBrush(QCouleur(Couleur));
   const int32_t haut = (height() - KHauteurImage) / 2;
   const QPointF pointes[3] = {QPointF(0, haut + 1), QPointF(KLargeurImage, haut + 1),
                               QPointF(KLargeurImage / 2.0, haut + KHauteurImage - 1)};

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "shared/images/Image32.h"
+
 namespace calvane {
 
 class TQSSkinListe;
@@ -21,6 +23,8 @@ class TCurseurTri : public QWidget {
   int32_t Numero() const { return FNumero; }
   int32_t Colonne = 0;
   int32_t ColonneExclue = 0;
+  // The picture's colour: the skin's darkest once a skin is applied.
+  TColor Couleur = 0x404040;
   bool EnGlissement() const { return FEnGlissement; }
   QLabel* Libelle() const { return FLabel; }
   void SetLibelle(const QString& ATexte);

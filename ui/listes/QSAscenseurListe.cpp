@@ -5,6 +5,7 @@
 
 #include "ui/listes/ImagesBoutonsListe.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 
 namespace calvane {
 
@@ -137,6 +138,13 @@ void TQSAscenseurListe::SuivreGlissement(int AValeur) {
     return;
   }
   TZavStringList& liste = *FListe->ListeInterne();
+  if (liste.EditionModale()) {
+    // The list stays where it is while a cell is edited: the thumb goes back.
+    FEnDeplacement = false;
+    SuivrePosition();
+    FEnDeplacement = true;
+    return;
+  }
   if (Horizontal() && liste.ColCount() == 1) {
     FEnDeplacement = false;
     liste.Defiler(Qt::Horizontal, TCodeDefilement::PositionPouce, AValeur);
@@ -219,8 +227,8 @@ void TQSAscenseurVListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
   if (AValeur) {
     if (bouton == nullptr) {
       bouton = new TQSFlatBoutonImage(this);
-      bouton->SetImage(ImageBoutonListe(static_cast<TypeDessinBouton>(AType),
-                                        TQSSkinListe::LargeurAscenseurVertical - 2),
+      bouton->SetImage(ImageBouton(static_cast<TypeDessinBouton>(AType),
+                                   TQSSkinListe::LargeurAscenseurVertical - 2),
                        true);
       bouton->OnClick = [this, AType](QObject*) { CliquerBouton(AType); };
       if (AType == TypeBoutonListe::Copie) {
@@ -243,6 +251,32 @@ void TQSAscenseurVListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
   FListe->MettreAJourVisibilite();
 }
 
+TImage32 TQSAscenseurVListe::ImageBouton(TypeDessinBouton ADessin, int32_t ACote,
+                                         int32_t ANuance) const {
+  TImage32 image = ImageBoutonListe(ADessin, ACote, ANuance);
+  FListe->ColorerImage(image);
+  return image;
+}
+
+void TQSAscenseurVListe::RecolorerBoutons() {
+  for (size_t type = 0; type < FBoutons.size(); ++type) {
+    if (FBoutons.at(type) != nullptr) {
+      FBoutons.at(type)->SetImage(ImageBouton(static_cast<TypeDessinBouton>(type),
+                                              TQSSkinListe::LargeurAscenseurVertical - 2),
+                                  true);
+    }
+  }
+  for (size_t place = 0; place < FNiveaux.size(); ++place) {
+    if (FNiveaux.at(place) != nullptr) {
+      FNiveaux.at(place)->SetImage(
+          place == KPlaceSansCumul
+              ? ImageBouton(TypeDessinBouton::Vide, 15)
+              : ImageBouton(TypeDessinBouton::Niveau, 15, static_cast<int32_t>(place)),
+          true);
+    }
+  }
+}
+
 void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
   const auto tirer = [this](const TNotifyEvent& AEvenement) {
     if (AEvenement) {
@@ -254,8 +288,13 @@ void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
       tirer(FListe->OnBoutonCleClick);
       break;
     case TypeBoutonListe::Crayon:
-      tirer(FListe->OnBoutonCrayonClick);
-      Bouton(AType)->SetDown(false);
+      // A click that ends an open entry does only that.
+      if (!SaisieDynamiqueEnCours(false)) {
+        tirer(FListe->OnBoutonCrayonClick);
+      }
+      if (TQSFlatBoutonImage* bouton = Bouton(AType)) {
+        bouton->SetDown(false);
+      }
       break;
     case TypeBoutonListe::Poubelle:
       tirer(FListe->OnBoutonPoubelleClick);
@@ -264,7 +303,10 @@ void TQSAscenseurVListe::CliquerBouton(TypeBoutonListe AType) {
       tirer(FListe->OnBoutonPlusClick);
       break;
     case TypeBoutonListe::Deploiement:
-      tirer(FListe->OnBoutonDeploiementClick);
+      if (FListe->OnBoutonDeploiementClick) {
+        SaisieDynamiqueEnCours(false);
+        tirer(FListe->OnBoutonDeploiementClick);
+      }
       break;
     case TypeBoutonListe::Stat:
       tirer(FListe->OnBoutonStatClick);
@@ -284,7 +326,7 @@ void TQSAscenseurVListe::SetAvecBoutonSansCumul(bool AValeur) {
     bouton->setVisible(AValeur);
   } else if (AValeur) {
     bouton = new TQSFlatBoutonImage(this);
-    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Vide, 15), true);
+    bouton->SetImage(ImageBouton(TypeDessinBouton::Vide, 15), true);
     bouton->OnClick = [this](QObject*) { CliquerNiveau(KPlaceSansCumul); };
     bouton->show();
   }
@@ -306,7 +348,7 @@ void TQSAscenseurVListe::CreerBoutonsNiveaux(int32_t ANombre) {
   police.setBold(true);
   for (int32_t place = 0; place < ANombre; ++place) {
     auto* bouton = new TQSFlatBoutonImage(this);
-    bouton->SetImage(ImageBoutonListe(TypeDessinBouton::Niveau, 15, place), true);
+    bouton->SetImage(ImageBouton(TypeDessinBouton::Niveau, 15, place), true);
     bouton->SetPolice(police);
     bouton->setProperty("tag", place);
     bouton->OnClick = [this, place](QObject*) { CliquerNiveau(place); };

@@ -7,6 +7,7 @@
 
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/listes/ImagesBoutonsListe.h"
 #include "ui/listes/ZavCustomAbstractList.h"
 
 namespace calvane {
@@ -80,8 +81,11 @@ class TQSAscenseurVListe : public TQSAscenseurListe {
   void CreerBoutonsNiveaux(int32_t ANombre);
   void MettreAJourNiveaux();
   bool AucunBoutonVisible() const;
+  // Every button's picture drawn again in the list's skin.
+  void RecolorerBoutons();
 
  private:
+  TImage32 ImageBouton(TypeDessinBouton ADessin, int32_t ACote, int32_t ANuance = 0) const;
   void CliquerBouton(TypeBoutonListe AType);
   void CliquerNiveau(int32_t APlace);
 

@@ -2,13 +2,22 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/listes/CouleursSysteme.h"
 #include "ui/listes/ExportCSV.h"
+#include "ui/skin/BitmapChangeColor.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 
@@ -25,6 +34,7 @@ TZavStringList* TQSSkinListe::CreerListe() {
 }
 
 void TQSSkinListe::Construire() {
+  FSkin.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkinData) { AppliquerSkin(ASkinData); });
   Arrondi().SetCoinsArrondis({TCoinsArrondisKind::akBasDroit});
   Arrondi().SetRayonCourbure(8);
   FBandeau = new QWidget(this);
@@ -35,6 +45,8 @@ void TQSSkinListe::Construire() {
   FListe->SetModeCouleursPerso(true);
   FColonneDroite = new TQSAscenseurVListe(this);
   FBarreBas = new TQSAscenseurHListe(this);
+  FLibelleExtraction = std::make_unique<TInfosLibelle>(*this, *FBarreBas->LabelLarge());
+  FLibelleSelection = std::make_unique<TInfosLibelle>(*this, *FBarreBas->LabelEtroit());
   FZoneLibre = new QWidget(this);
   FZoneLibre->hide();
   FZoneLibre->setAutoFillBackground(true);
@@ -92,11 +104,223 @@ void TQSSkinListe::Construire() {
     }
   };
   FListe->OnMouseEnter = [this](QObject*) { ReinitialiserIndice(); };
+  FListe->SurRequeteDeplacement = [this](QObject*, TListCoord ACellule) {
+    for (const QWidget* parent = parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+      if (parent->isHidden()) {
+        return false;
+      }
+    }
+    if (FDestruction) {
+      return false;
+    }
+    return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
+  };
+  FListe->SurAccederCouleursFantome = [this](QObject*, TColor& AFond, TColor& AForme) {
+    if (SurAccederCouleursFantome) {
+      SurAccederCouleursFantome(this, AFond, AForme);
+      return;
+    }
+    AForme = clWhite;
+    const QRect lignes(QPoint(0, 0), QSize(FListe->LargeurClient(), FListe->HauteurClient()));
+    if (lignes.contains(mapFromGlobal(QCursor::pos()))) {
+      AFond = FListe->CouleurSelection();
+    } else {
+      AFond = FListe->OperationEnCours() == AvecSuppression ? clRed : 0x008000;
+    }
+  };
   FListe->SurDecalageColonne = [this](QObject*, int32_t ADecalage) {
     if (!FBarreBas->EnDeplacement()) {
       FBarreBas->Barre()->setValue(ADecalage);
     }
   };
+  AppliquerJeu(JeuCouleursSouris(), true);
+}
+
+// --- Skin and menus
+
+TColor TQSSkinListe::CouleurCreationSkin() const {
+  return clWhite;
+}
+
+TColor TQSSkinListe::CouleurTexteCreationSkin() const {
+  return FListe->CouleurTexteCreation(CouleurDe(FListe->palette().color(QPalette::WindowText)));
+}
+
+namespace {
+
+void Colorer(QWidget* AControle, TColor AFond) {
+  AControle->setAutoFillBackground(true);
+  QPalette palette = AControle->palette();
+  palette.setColor(QPalette::Window, QCouleur(AFond));
+  AControle->setPalette(palette);
+  AControle->update();
+}
+
+void ColorerLabel(QLabel* ALabel, TColor AFond, TColor ATexte) {
+  Colorer(ALabel, AFond);
+  QPalette palette = ALabel->palette();
+  palette.setColor(QPalette::WindowText, QCouleur(ATexte));
+  ALabel->setPalette(palette);
+}
+
+void ColorerMenu(TQSPopupMenu& AMenu, const TJeuxCouleurs& AJeu) {
+  AMenu.BarColor = AJeu.CouleurMoyen1;
+  AMenu.Color = AJeu.CouleurMoyen1;
+  AMenu.SelectedColor = AJeu.CouleurFoncee;
+  AMenu.SelectedBorderColor = AJeu.CouleurMoyen1;
+}
+
+}  // namespace
+
+void TQSSkinListe::AppliquerSkin(TQSbsSkinData* ASkinData) {
+  if (ASkinData != nullptr) {
+    AppliquerJeu(ASkinData->SkinJeuxCouleurs(), false);
+    FColonneDroite->RecolorerBoutons();
+  }
+}
+
+void TQSSkinListe::ColorerImage(TImage32& ABitmap) const {
+  const TQSbsSkinData* skin = FSkin.GetQSSkinData();
+  if (skin == nullptr) {
+    return;
+  }
+  const TJeuxCouleurs& source = JeuCouleursSouris();
+  const TJeuxCouleurs& destination = skin->SkinJeuxCouleurs();
+  if (source == destination) {
+    return;
+  }
+  TBitmapChangeColor recoloriage;
+  const std::pair<TColor, TColor> paires[] = {{source.CouleurSombre, destination.CouleurSombre},
+                                              {source.CouleurFoncee, destination.CouleurFoncee},
+                                              {source.CouleurMoyen2, destination.CouleurMoyen2},
+                                              {source.CouleurMoyen1, destination.CouleurMoyen1},
+                                              {source.CouleurClaire, destination.CouleurClaire},
+                                              {source.CouleurLegere, destination.CouleurLegere},
+                                              {source.CouleurLight, destination.CouleurLight}};
+  for (const auto& [de, vers] : paires) {
+    recoloriage.AjouterCouleursEnCorrespondance(de, vers);
+  }
+  // The pictures are drawn in greys: those are what takes the skin's colours.
+  recoloriage.FIgnoreGris = false;
+  std::vector<uint32_t>& pixels = ABitmap.Pixels();
+  const std::vector<uint32_t> avant = pixels;
+  recoloriage.ChangeImage(ABitmap);
+  // The recolouring works on colours alone: each pixel keeps its opacity.
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] = (pixels[i] & 0x00FFFFFFU) | (avant[i] & 0xFF000000U);
+  }
+}
+
+// At construction the creation row takes white and keeps its text colour.
+void TQSSkinListe::AppliquerJeu(const TJeuxCouleurs& AJeu, bool AConstruction) {
+  Colorer(this, AJeu.CouleurMoyen1);
+  FListe->SetFixedColor(AJeu.CouleurLight);
+  FListe->SetCouleurTexteTitre(AJeu.CouleurFoncee);
+  FListe->SetColor(clWhite);
+  FListe->SetCouleurSelection(clHighlight);
+  FListe->SetCouleurFondVide(AJeu.CouleurLight);
+  FListe->SetCouleurLignes(AJeu.CouleurMoyen1);
+  FListe->SetCouleurLignesFixes(AJeu.CouleurMoyen1);
+  if (AConstruction) {
+    FListe->SetCreateColor(clWhite);
+  } else {
+    FListe->SetCreateColor(CouleurCreationSkin());
+    FListe->SetCouleurTexteCreation(CouleurTexteCreationSkin());
+  }
+  Colorer(FColonneDroite, AJeu.CouleurMoyen1);
+  Colorer(FBarreBas, AJeu.CouleurMoyen1);
+  ColorerLabel(FBarreBas->LabelLarge(), AJeu.CouleurFoncee, clWhite);
+  ColorerLabel(FBarreBas->LabelEtroit(), clGray, clWhite);
+  Colorer(FBandeau, AJeu.CouleurLight);
+  if (FMenuTri != nullptr) {
+    ColorerMenu(*FMenuTri, AJeu);
+  }
+  Colorer(FZoneLibre, AJeu.CouleurLight);
+  for (TCurseurTri* curseur : FCurseurs) {
+    if (curseur != nullptr) {
+      curseur->Couleur = AJeu.CouleurSombre;
+      curseur->update();
+    }
+  }
+}
+
+bool TQSSkinListe::event(QEvent* AEvenement) {
+  const bool resultat = TQSPanelArrondi::event(AEvenement);
+  if (AEvenement->type() == QEvent::ParentChange) {
+    FSkin.InitSiNecessaire();
+  }
+  return resultat;
+}
+
+void TQSSkinListe::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  TQSPanelArrondi::paintEvent(AEvenement);
+}
+
+TQSSkinPopupMenu* TQSSkinListe::MenuContextuel() {
+  if (FMenuContextuel == nullptr) {
+    FMenuContextuelPropre = std::make_unique<TQSSkinPopupMenu>();
+    FMenuContextuel = FMenuContextuelPropre.get();
+    PopupMenu = FMenuContextuel;
+  }
+  return FMenuContextuel;
+}
+
+void TQSSkinListe::contextMenuEvent(QContextMenuEvent* AEvenement) {
+  const bool clavier = AEvenement->reason() == QContextMenuEvent::Keyboard;
+  const QPoint point = AEvenement->pos();
+  if (!clavier && !rect().contains(point)) {
+    AEvenement->ignore();
+    return;
+  }
+  AEvenement->accept();
+  if (OnContextPopup && OnContextPopup(this, point)) {
+    return;
+  }
+  if (PopupMenu != nullptr) {
+    const QPoint dansListe = FListe->mapFrom(this, point);
+    const TListCoord cellule = FListe->CelluleSousPoint(dansListe.x(), dansListe.y());
+    const bool surSelection =
+        FListe->geometry().contains(point) && cellule.Y >= FListe->FixedRows() &&
+        FListe->LigneEstSelectionnee(static_cast<uint32_t>(cellule.Y - FListe->FixedRows() + 1));
+    if (clavier) {
+      PopupMenu->Popup(mapToGlobal(QPoint(0, 0)));
+    } else if (surSelection) {
+      PopupMenu->Popup(AEvenement->globalPos());
+    }
+    return;
+  }
+  // Over the rows a request nobody took goes no further.
+  if (!FListe->geometry().contains(point)) {
+    AEvenement->ignore();
+  }
+}
+
+void TQSSkinListe::ConstruireMenuTri() {
+  if (FMenuTri == nullptr && FNombreTris < 2) {
+    return;
+  }
+  if (FMenuTri == nullptr) {
+    FMenuTri = std::make_unique<TQSSkinPopupMenu>();
+    FMenuTri->Degrade = false;
+    FMenuTri->BarWidth = 10;
+    TQSbsSkinData* skin = FSkin.GetQSSkinData();
+    ColorerMenu(*FMenuTri, skin != nullptr ? skin->SkinJeuxCouleurs() : JeuCouleursSouris());
+  }
+  TQSMenuItem& racine = FMenuTri->Items();
+  racine = TQSMenuItem();
+  for (TypeTris numero = 1; numero <= FNombreTris; ++numero) {
+    const QString libelle = LibelleTri(numero);
+    racine.Ajouter(libelle.isEmpty() ? QStringLiteral("Trier") : libelle,
+                   [this, numero](QObject*) { ChoisirColonneTri(numero, FNomColonneCliquee); });
+  }
+}
+
+void TQSSkinListe::OuvrirMenuTri(QPoint APoint) {
+  if (FMenuTri != nullptr) {
+    FMenuTri->Popup(mapToGlobal(APoint + FBandeau->pos()));
+  }
 }
 
 // --- Layout
@@ -152,7 +376,9 @@ void TQSSkinListe::MettreAJourArrondi() {
 }
 
 void TQSSkinListe::MettreAJourVisibilite() {
-  const bool bas = !FBarreBas->Barre()->isHidden() || (ExtractionVisible || SelectionVisible);
+  const bool bas = !FBarreBas->Barre()->isHidden() ||
+                   (FLibelleExtraction != nullptr && FLibelleExtraction->Visible()) ||
+                   (FLibelleSelection != nullptr && FLibelleSelection->Visible());
   FBarreBas->setVisible(bas);
   const bool droite = !FColonneDroite->Barre()->isHidden() ||
                       !FColonneDroite->AucunBoutonVisible() || FNombreNiveaux > 0;
@@ -164,8 +390,6 @@ void TQSSkinListe::MettreAJourVisibilite() {
 }
 
 void TQSSkinListe::SetCompteursVisibles(bool AExtraction, bool ASelection) {
-  ExtractionVisible = AExtraction;
-  SelectionVisible = ASelection;
   FBarreBas->LabelLarge()->setVisible(AExtraction);
   FBarreBas->LabelEtroit()->setVisible(ASelection);
   MettreAJourVisibilite();
@@ -304,14 +528,43 @@ void TQSSkinListe::SetEstDeployee(bool AValeur) {
   }
 }
 
+bool TQSSkinListe::EstStatistique() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Stat);
+  return bouton != nullptr && bouton->Down();
+}
+
+void TQSSkinListe::SetEstStatistique(bool AValeur) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Stat)) {
+    bouton->SetDown(AValeur);
+  }
+}
+
+QString TQSSkinListe::HintBoutonPoubelle() const {
+  const TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle);
+  return bouton != nullptr ? bouton->toolTip() : QString();
+}
+
+void TQSSkinListe::SetHintBoutonPoubelle(const QString& ATexte) {
+  if (TQSFlatBoutonImage* bouton = FColonneDroite->Bouton(TypeBoutonListe::Poubelle)) {
+    bouton->setToolTip(ATexte);
+  }
+}
+
 // --- Counters, free zone, hints
 
 void TQSSkinListe::RemplirCompteurs() {
-  if (ExtractionVisible) {
-    FBarreBas->LabelLarge()->setText(QString::number(FListe->RowCount() - FListe->FixedRows()));
+  if (FLibelleExtraction->Visible() && FLibelleExtraction->Automatique()) {
+    const QString texte = QString::number(FListe->RowCount() - FListe->FixedRows());
+    if (texte != FLibelleExtraction->Caption()) {
+      FLibelleExtraction->SetCaption(texte);
+    }
   }
-  if (SelectionVisible && (FListe->ZavOptions() & SansSelection) == 0) {
-    FBarreBas->LabelEtroit()->setText(QString::number(FListe->NombreLignesSelectionnees()));
+  if (FLibelleSelection->Visible() && FLibelleSelection->Automatique() &&
+      (FListe->ZavOptions() & SansSelection) == 0) {
+    const QString texte = QString::number(FListe->NombreLignesSelectionnees());
+    if (texte != FLibelleSelection->Caption()) {
+      FLibelleSelection->SetCaption(texte);
+    }
   }
 }
 
@@ -321,6 +574,30 @@ void TQSSkinListe::SetLibelleZoneLibre(const QString& ATexte) {
   }
   FLabelZoneLibre->setText(ATexte);
   ActualiserZoneLibre();
+}
+
+void TQSSkinListe::SetAlignementZoneLibre(Qt::Alignment AHorizontal) {
+  FLabelZoneLibre->setAlignment((AHorizontal & Qt::AlignHorizontal_Mask) |
+                                (FLabelZoneLibre->alignment() & Qt::AlignVertical_Mask));
+}
+
+void TQSSkinListe::SetDispositionZoneLibre(Qt::Alignment AVertical) {
+  FLabelZoneLibre->setAlignment((FLabelZoneLibre->alignment() & Qt::AlignHorizontal_Mask) |
+                                (AVertical & Qt::AlignVertical_Mask));
+}
+
+void TQSSkinListe::SetPoliceZoneLibre(const QFont& APolice) {
+  FLabelZoneLibre->setFont(APolice);
+  ActualiserZoneLibre();
+}
+
+void TQSSkinListe::SetHintZoneLibre(const QString& ATexte) {
+  FZoneLibre->setToolTip(ATexte);
+  FLabelZoneLibre->setToolTip(ATexte);
+}
+
+void TQSSkinListe::SetCouleurFondZoneLibre(TColor ACouleur) {
+  Colorer(FZoneLibre, ACouleur);
 }
 
 void TQSSkinListe::SetZoneLibreVisible(bool AValeur) {
@@ -371,7 +648,7 @@ void TQSSkinListe::AfficherHintCellule(int32_t AX, int32_t AY) {
   FListe->CelluleSousPoint(AX, AY, colonne, ligne);
   const int32_t rang = colonne + 1;
   const int32_t numero = ligne - FListe->FixedRows() + 1;
-  if (!ShowHint || colonne < 0 || ligne < 0 || numero <= 0) {
+  if (!ShowHint || !FListe->ShowHint() || colonne < 0 || ligne < 0 || numero <= 0) {
     ReinitialiserIndice();
     return;
   }
@@ -396,7 +673,35 @@ void TQSSkinListe::AfficherHintCellule(int32_t AX, int32_t AY) {
   FLigneIndice = numero;
 }
 
+namespace {
+
+bool EstToucheDefilement(const QEvent* AEvenement) {
+  switch (static_cast<const QKeyEvent*>(AEvenement)->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool TQSSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FListe &&
+      (AEvenement->type() == QEvent::KeyPress || AEvenement->type() == QEvent::KeyRelease) &&
+      EstToucheDefilement(AEvenement) && !static_cast<QKeyEvent*>(AEvenement)->isAutoRepeat()) {
+    // The keys that scroll the rows count as a press and a release on the bar.
+    const TNotifyEvent& evenement =
+        AEvenement->type() == QEvent::KeyPress ? OnScrollBarMouseDown : OnScrollBarMouseUp;
+    if (evenement) {
+      evenement(this);
+    }
+  }
   if (AObjet == FListe && AEvenement->type() == QEvent::MouseMove) {
     const auto* souris = static_cast<QMouseEvent*>(AEvenement);
     AfficherHintCellule(static_cast<int32_t>(souris->position().x()),
@@ -409,9 +714,14 @@ bool TQSSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     FListe->setFocus();
   } else if (AObjet == FBandeau && AEvenement->type() == QEvent::MouseButtonRelease) {
     const auto* souris = static_cast<QMouseEvent*>(AEvenement);
-    if (souris->button() == Qt::LeftButton && FNombreTris == 1) {
-      ChoisirColonneTri(1, FListe->NomColParPosition(
-                               VersPositionAbsolue(static_cast<int32_t>(souris->position().x()))));
+    if (souris->button() == Qt::LeftButton && FNombreTris > 0) {
+      FNomColonneCliquee = FListe->NomColParPosition(
+          VersPositionAbsolue(static_cast<int32_t>(souris->position().x())));
+      if (FNombreTris == 1) {
+        ChoisirColonneTri(1, FNomColonneCliquee);
+      } else {
+        OuvrirMenuTri(souris->position().toPoint());
+      }
     }
   } else if (AObjet == FBandeau && AEvenement->type() == QEvent::Resize) {
     for (TCurseurTri* curseur : FCurseurs) {
@@ -470,6 +780,47 @@ void TQSSkinListe::CopierListe() {
     }
   }
   QApplication::clipboard()->setText(texte);
+}
+
+void TQSSkinListe::Vider(bool AMasquer, TRef<IRestaurationVisibilite>& ARestauration) {
+  ARestauration = nullptr;
+  if (AMasquer && isVisible()) {
+    ARestauration = TRef<IRestaurationVisibilite>(Creer<TRestaurationVisibilite>(this, true).get());
+    hide();
+  }
+  FListe->ViderColonnes();
+}
+
+void TQSSkinListe::FixerNombreLignes(int32_t ANombre, int32_t AMode, int32_t ALigneHaut) {
+  FListe->FixerNombreLignes(ANombre, AMode, ALigneHaut);
+}
+
+void TQSSkinListe::ChangerEchelle(int32_t AM, int32_t AD) {
+  if (AD == 0) {
+    return;
+  }
+  const auto echelle = [AM, AD](int32_t AValeur) {
+    return static_cast<int32_t>(
+        std::lround(static_cast<double>(AValeur) * static_cast<double>(AM) / AD));
+  };
+  for (int32_t colonne = 0; colonne < FListe->ColCount(); ++colonne) {
+    FListe->SetColWidths(colonne, echelle(FListe->GetColWidths(colonne)));
+  }
+  for (int32_t ligne = 0; ligne < FListe->RowCount(); ++ligne) {
+    FListe->SetRowHeights(ligne, echelle(FListe->GetRowHeights(ligne)));
+  }
+}
+
+TColor CouleurSkinListe(const TZavCustomAbstractList* AListe) {
+  const auto* liste = dynamic_cast<const TZavStringList*>(AListe);
+  const auto* skinnee = liste != nullptr && liste->ModeCouleursPerso()
+                            ? dynamic_cast<const TQSSkinListe*>(liste->parentWidget())
+                            : nullptr;
+  if (skinnee == nullptr || skinnee->ListeInterne() != liste) {
+    return clWhite;
+  }
+  TQSbsSkinData* skin = const_cast<TQSSkinListe*>(skinnee)->GetQSSkinData();
+  return skin != nullptr ? skin->SkinJeuxCouleurs().CouleurLegere : clGray;
 }
 
 }  // namespace calvane

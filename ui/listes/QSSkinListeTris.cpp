@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/listes/QSSkinListe.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 
@@ -15,6 +16,9 @@ TCurseurTri* TQSSkinListe::CurseurTri(TypeTris ANumero) {
   TCurseurTri*& curseur = FCurseurs.at(static_cast<size_t>(ANumero - 1));
   if (curseur == nullptr) {
     curseur = new TCurseurTri(this, ANumero, FBandeau);
+    if (const TQSbsSkinData* skin = FSkin.GetQSSkinData()) {
+      curseur->Couleur = skin->SkinJeuxCouleurs().CouleurSombre;
+    }
     curseur->setGeometry(0, 1, TCurseurTri::KLargeurImage, std::max(0, FBandeau->height() - 2));
   }
   return curseur;
@@ -23,6 +27,7 @@ TCurseurTri* TQSSkinListe::CurseurTri(TypeTris ANumero) {
 void TQSSkinListe::SetNombreTris(int32_t AValeur) {
   const int32_t valeur = std::clamp(AValeur, 0, 2);
   if (valeur == FNombreTris) {
+    ConstruireMenuTri();
     return;
   }
   FNombreTris = valeur;
@@ -37,6 +42,7 @@ void TQSSkinListe::SetNombreTris(int32_t AValeur) {
   }
   FBandeau->setVisible(valeur > 0);
   Disposer();
+  ConstruireMenuTri();
 }
 
 QString TQSSkinListe::LibelleTri(TypeTris ANumero) const {
@@ -48,6 +54,7 @@ void TQSSkinListe::SetLibelleTri(TypeTris ANumero, const QString& ATexte) {
   if (TCurseurTri* curseur = CurseurTri(ANumero)) {
     curseur->SetLibelle(ATexte);
     curseur->Positionner();
+    ConstruireMenuTri();
   }
 }
 

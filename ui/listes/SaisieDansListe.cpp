@@ -11,8 +11,10 @@ bool SaisirTexteDansListe(TZavCustomAbstractList* AListe, int32_t AColonne, int3
   if (TerminerSaisieCourante(false)) {
     return false;
   }
+  const TFiltreTouches filtre =
+      AListe->AvecFiltreRetourTabulationDroite ? &FiltreRetourTabulationDroite : AFiltreTouches;
   return SaisirTexte(AListe, AListe->RectCellule(AColonne, ALigne), ALongueurMax, AFiltreFrappe,
-                     ATexte, ASortie, true, AFiltreTouches, AVideInterdit, AAutoSelect);
+                     ATexte, ASortie, true, filtre, AVideInterdit, AAutoSelect);
 }
 
 }  // namespace calvane

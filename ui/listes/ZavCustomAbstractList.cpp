@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/controls/QSFrame.h"
@@ -171,6 +172,129 @@ void TZavCustomAbstractList::ChangerTaille(int32_t AColonnes, int32_t ALignes) {
     throw;
   }
   update();
+}
+
+void TZavCustomAbstractList::ModifierLignesColonnes(int32_t APosition, int32_t ANombre,
+                                                    bool ALignes) {
+  if (ANombre == 0) {
+    return;
+  }
+  const int32_t ancien = ALignes ? FRowCount : FColCount;
+  if (APosition < 0 || APosition > ancien) {
+    throw EInvalidListOperation("Index de grille hors limites");
+  }
+  const int64_t nouveau = static_cast<int64_t>(ancien) + ANombre;
+  if (nouveau < APosition) {
+    throw EInvalidListOperation("Trop de lignes ou colonnes supprimées");
+  }
+  if (nouveau > TEtendueListe::KCompteMax) {
+    throw EInvalidListOperation("Grille trop grande pour l'opération");
+  }
+  // The removed entries are those from APosition on.
+  const int32_t point = ANombre > 0 ? APosition : APosition - ANombre;
+  if (ALignes) {
+    if (FHauteurs.Existe()) {
+      FHauteurs.Changer(point, ANombre, FDefaultRowHeight);
+    }
+  } else if (FLargeurs.Existe()) {
+    FLargeurs.Changer(point, ANombre, FDefaultColWidth);
+    if (FArretsTab.Existe()) {
+      FArretsTab.Changer(point, ANombre, 1);
+    }
+  }
+  const int32_t anciennesColonnes = FColCount;
+  const int32_t anciennesLignes = FRowCount;
+  const auto suivre = [&](int32_t AValeur) {
+    if (AValeur < APosition) {
+      return AValeur;
+    }
+    return ANombre < 0 && AValeur < APosition - ANombre ? APosition : AValeur + ANombre;
+  };
+  TListCoord courante = FCourante;
+  TListCoord ancre = FAncre;
+  if (ALignes) {
+    FRowCount = static_cast<int32_t>(nouveau);
+    FFixedRows = std::min(FFixedRows, FRowCount);
+    courante.Y = suivre(courante.Y);
+    ancre.Y = suivre(ancre.Y);
+  } else {
+    FColCount = static_cast<int32_t>(nouveau);
+    if (FColCount < FFixedCols + FRightFixedCols) {
+      FFixedCols = FColCount;
+      FRightFixedCols = 0;
+    }
+    courante.X = suivre(courante.X);
+    ancre.X = suivre(ancre.X);
+  }
+  const auto limiter = [](TListCoord ACoord, int32_t AColonnes, int32_t ALignesTotales) {
+    return TListCoord{std::clamp(ACoord.X, 0, std::max(0, AColonnes - 1)),
+                      std::clamp(ACoord.Y, 0, std::max(0, ALignesTotales - 1))};
+  };
+  courante = limiter(courante, FColCount, FRowCount);
+  FAncre = limiter(ancre, FColCount, FRowCount);
+  update();
+  MettreAJourPlages();
+  SizeChanged(anciennesColonnes, anciennesLignes);
+  if (courante != FCourante && FColCount > 0) {
+    MoveCurrent(courante.X, courante.Y, true, false);
+  }
+}
+
+namespace {
+
+std::vector<int32_t> Decrire(const TEtendueListe& AEtendue, int32_t ACompte, int32_t ADefaut,
+                             const TEtendueListe* AAncetre, int32_t ACompteAncetre,
+                             int32_t ADefautAncetre) {
+  if (!AEtendue.Existe()) {
+    return {};
+  }
+  std::vector<int32_t> valeurs;
+  valeurs.reserve(static_cast<size_t>(ACompte));
+  for (int32_t i = 0; i < ACompte; ++i) {
+    valeurs.push_back(AEtendue.Lire(i, ACompte, ADefaut));
+  }
+  if (AAncetre != nullptr && AAncetre->Existe() && ACompteAncetre == ACompte) {
+    bool egales = true;
+    for (int32_t i = 0; i < ACompte && egales; ++i) {
+      egales = AAncetre->Lire(i, ACompte, ADefautAncetre) == valeurs[static_cast<size_t>(i)];
+    }
+    if (egales) {
+      return {};
+    }
+  }
+  return valeurs;
+}
+
+}  // namespace
+
+std::vector<int32_t> TZavCustomAbstractList::DecrireColWidths(
+    const TZavCustomAbstractList* AAncetre) const {
+  return Decrire(FLargeurs, FColCount, FDefaultColWidth,
+                 AAncetre != nullptr ? &AAncetre->FLargeurs : nullptr,
+                 AAncetre != nullptr ? AAncetre->FColCount : 0,
+                 AAncetre != nullptr ? AAncetre->FDefaultColWidth : 0);
+}
+
+std::vector<int32_t> TZavCustomAbstractList::DecrireRowHeights(
+    const TZavCustomAbstractList* AAncetre) const {
+  return Decrire(FHauteurs, FRowCount, FDefaultRowHeight,
+                 AAncetre != nullptr ? &AAncetre->FHauteurs : nullptr,
+                 AAncetre != nullptr ? AAncetre->FRowCount : 0,
+                 AAncetre != nullptr ? AAncetre->FDefaultRowHeight : 0);
+}
+
+void TZavCustomAbstractList::LireColWidths(const std::vector<int32_t>& AValeurs) {
+  const int32_t compte = std::min(static_cast<int32_t>(AValeurs.size()), FColCount);
+  for (int32_t i = 0; i < compte; ++i) {
+    SetColWidths(i, AValeurs[static_cast<size_t>(i)]);
+  }
+}
+
+void TZavCustomAbstractList::LireRowHeights(const std::vector<int32_t>& AValeurs) {
+  const int32_t compte = std::min(static_cast<int32_t>(AValeurs.size()), FRowCount);
+  for (int32_t i = 0; i < compte; ++i) {
+    SetRowHeights(i, AValeurs[static_cast<size_t>(i)]);
+  }
 }
 
 void TZavCustomAbstractList::ReinitialiserCourante() {
@@ -670,6 +794,9 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   Peindre(LargeurClient(), HauteurClient());
   FCanevasPeinture = nullptr;
   FRegionPeinte = nullptr;
+  if (FEditionModale && FCelluleBlanche.X >= 0) {
+    peintre.fillRect(RectCellule(FCelluleBlanche.X, FCelluleBlanche.Y), Qt::white);
+  }
   if (FLigneVisible) {
     // Exclusive-or: the line shows on any background.
     peintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -681,6 +808,32 @@ void TZavCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
     peintre.fillRect(LargeurClient(), HauteurClient(), width() - LargeurClient(),
                      height() - HauteurClient(), palette().color(QPalette::Window));
   }
+}
+
+bool TZavCustomAbstractList::event(QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::ToolTip && !FShowHint) {
+    return true;
+  }
+  return QWidget::event(AEvenement);
+}
+
+void TZavCustomAbstractList::SupprimerHints() {
+  if (FHintsSupprimes) {
+    return;
+  }
+  FHintsSupprimes = true;
+  FShowHintSauve = FShowHint;
+  FShowHint = false;
+  setToolTip(QString());
+  QToolTip::hideText();
+}
+
+void TZavCustomAbstractList::RendreHints() {
+  if (!FHintsSupprimes) {
+    return;
+  }
+  FHintsSupprimes = false;
+  FShowHint = FShowHintSauve;
 }
 
 bool TZavCustomAbstractList::RectVisible(const QRect& ARect) const {

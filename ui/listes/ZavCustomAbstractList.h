@@ -188,6 +188,19 @@ class TZavCustomAbstractList : public QWidget {
   bool GetTabStops(int32_t AColonne) const;
   void SetTabStops(int32_t AColonne, bool AArret);
   bool ColWidthsStockees() const { return FLargeurs.Existe(); }
+  // The stored widths (heights) as one integer per column (row), the list's description;
+  // empty when none are stored or when they equal those of AAncetre (same count, same entries).
+  std::vector<int32_t> DecrireColWidths(const TZavCustomAbstractList* AAncetre = nullptr) const;
+  std::vector<int32_t> DecrireRowHeights(const TZavCustomAbstractList* AAncetre = nullptr) const;
+  // A description read back entry by entry, through SetColWidths (SetRowHeights); entries past
+  // the columns (rows) of the list are left out.
+  void LireColWidths(const std::vector<int32_t>& AValeurs);
+  void LireRowHeights(const std::vector<int32_t>& AValeurs);
+  // Inserts (ANombre > 0) or removes (ANombre < 0, from APosition on) rows or columns: their
+  // stored extents go with them and the current cell follows.
+  virtual void ModifierLignesColonnes(int32_t APosition, int32_t ANombre, bool ALignes);
+  // SaisirTexteDansListe ends a value on Return, Tab or the right arrow, each as Return.
+  bool AvecFiltreRetourTabulationDroite = false;
 
   int32_t LeftCol() const { return FTopLeft.X; }
   void SetLeftCol(int32_t AValeur);
@@ -286,9 +299,18 @@ class TZavCustomAbstractList : public QWidget {
   // Whether a row of the titles can show a hint: row 0 always, the creation row never.
   bool EstCelluleTitre(int32_t ALigne) const;
   uint8_t OperationEnCours() const { return FOperationEnCours; }
+  // A column's edit procedure runs.
+  bool EditionModale() const { return FEditionModale; }
   void FermerPopup();
-  // With ShowZavHint, over a title that has a hint, and elsewhere.
-  QCursor HintCursor{Qt::WhatsThisCursor};
+  // Whether the list shows hints (its own tooltip and its container's cell hints).
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool AValeur) { FShowHint = AValeur; }
+  // Hints stay off while a popup or an edit is up; each call acts only after the other one.
+  void SupprimerHints();
+  void RendreHints();
+  // With ShowZavHint, over a title that has a hint: a number of the screens' cursor table
+  // (2, the right-click cursor); elsewhere the list's own cursor.
+  int32_t HintCursor = 2;
   QCursor NormalCursor;
   std::function<QString(QObject* ASender, int32_t AColonne, int32_t ALigne)> OnZavHint;
   // Shown by a right click on a selected data row.
@@ -375,6 +397,7 @@ class TZavCustomAbstractList : public QWidget {
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
 
+  bool event(QEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
   void mousePressEvent(QMouseEvent* AEvenement) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
@@ -409,9 +432,15 @@ class TZavCustomAbstractList : public QWidget {
   int32_t FDecalageColonne = 0;
   // A column's edit procedure runs: the scroll bars and the wheel wait.
   bool FEditionModale = false;
+  // The cell under an edit, painted white while its edit runs; (-1, -1) when none.
+  TListCoord FCelluleBlanche{-1, -1};
   bool FSuppressionParTouche = false;
 
  private:
+  bool FShowHint = true;
+  bool FHintsSupprimes = false;
+  bool FShowHintSauve = true;
+
   struct TZone {
     int32_t PremiereColonne;
     int32_t PremiereLigne;

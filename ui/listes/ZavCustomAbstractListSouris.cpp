@@ -13,6 +13,8 @@
 #include "ui/controls/Fantome.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/ZavCustomAbstractList.h"
+#include "ui/outils/CurseursEcranQt.h"
+#include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
@@ -157,7 +159,7 @@ void TZavCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
     AEvenement->accept();
     return;
   }
-  if (FEditionModale) {
+  if (FEditionModale || SaisieEnCoursVisible()) {
     PrendreFocus();
     AEvenement->accept();
     return;
@@ -538,6 +540,7 @@ void TZavCustomAbstractList::DemarrerFantome() {
     return;
   }
   FermerPopup();
+  SupprimerHints();
   FFantomeMontre = true;
   FFantome = new TFantome(nullptr);
   FFantome->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -617,6 +620,7 @@ void TZavCustomAbstractList::FermerPopup() {
   FFantome = nullptr;
   FFantomeMontre = false;
   FIndiceMontre = false;
+  RendreHints();
 }
 
 // --- Title hints
@@ -643,6 +647,7 @@ void TZavCustomAbstractList::PresserDroit(QPoint APoint) {
     return;
   }
   FermerPopup();
+  SupprimerHints();
   FFantome = new TFantome(nullptr);
   FFantome->setAttribute(Qt::WA_ShowWithoutActivating);
   FFantome->ModeBulle = true;
@@ -695,7 +700,7 @@ void TZavCustomAbstractList::SurvolerTitres(QPoint APoint) {
     setCursor(NormalCursor);
     return;
   }
-  setCursor(HintCursor);
+  setCursor(TCurseursEcranQt::DeLApplication().Curseur(HintCursor));
   if (FIndiceMontre && FFantome != nullptr && FFantome->Caption != texte) {
     FFantome->Caption = texte;
     PlacerIndice(APoint);
@@ -714,9 +719,14 @@ void TZavCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvenement) {
     QWidget::contextMenuEvent(AEvenement);
     return;
   }
+  if (PopupMenu == nullptr) {
+    // The container's menu, if any, decides.
+    AEvenement->ignore();
+    return;
+  }
   const TListCoord cellule = CelluleSousPoint(point.x(), point.y());
   if (cellule.Y >= FFixedRows &&
-      LigneEstSelectionnee(static_cast<uint32_t>(NumeroLigne(cellule.Y))) && PopupMenu != nullptr) {
+      LigneEstSelectionnee(static_cast<uint32_t>(NumeroLigne(cellule.Y)))) {
     FermerPopup();
     PopupMenu->Popup(clavier ? mapToGlobal(QPoint(0, 0)) : AEvenement->globalPos());
   }

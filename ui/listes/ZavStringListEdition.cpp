@@ -55,14 +55,21 @@ void TZavStringList::EditerUneCellule(TInfoColonne* AColonne, int32_t ACol, int3
   MontrerCellule(ACol, ARow);
   AToucheFinale = tvRetour;
   AContinuer = true;
+  // The cell shows white under the field, and is painted again as it is once the edit ends.
+  struct TFinCellule {
+    TZavStringList& Liste;
+    ~TFinCellule() {
+      Liste.FEditionModale = false;
+      if (Liste.FCelluleBlanche.X >= 0) {
+        Liste.update(Liste.RectCellule(Liste.FCelluleBlanche.X, Liste.FCelluleBlanche.Y));
+      }
+      Liste.FCelluleBlanche = {-1, -1};
+    }
+  } fin{*this};
+  FCelluleBlanche = {ACol, ARow};
   FEditionModale = true;
-  try {
-    EditerCellule(AColonne, ACol, ARow, AContinuer, AToucheFinale);
-  } catch (...) {
-    FEditionModale = false;
-    throw;
-  }
-  FEditionModale = false;
+  repaint(RectCellule(ACol, ARow));
+  EditerCellule(AColonne, ACol, ARow, AContinuer, AToucheFinale);
 }
 
 bool TZavStringList::ColonneAfficheeEditable(int32_t ACol) const {
@@ -154,7 +161,16 @@ void TZavStringList::LancerModification(TListCoord ACellule) {
   while (true) {
     TypeToucheDeValidation touche = tvRetour;
     bool continuer = true;
-    EditerUneCellule(GetColParRangAffiche(cellule.X + 1), cellule.X, cellule.Y, touche, continuer);
+    // No hint over the cell being typed in.
+    SupprimerHints();
+    try {
+      EditerUneCellule(GetColParRangAffiche(cellule.X + 1), cellule.X, cellule.Y, touche,
+                       continuer);
+    } catch (...) {
+      RendreHints();
+      throw;
+    }
+    RendreHints();
     bool suivante = false;
     TListCoord prochaine = cellule;
     if (continuer) {

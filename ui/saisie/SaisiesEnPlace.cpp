@@ -4,10 +4,15 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <functional>
+#include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/formes/ApercuTouches.h"
 #include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
@@ -27,10 +32,63 @@ class TControleSaisieQt : public TObjetInterfacable, public virtual IControleDyn
     return FChamp != nullptr && FChamp->isVisible() && FRegles->Terminer(*FChamp, true);
   }
   TypeFenetre Fenetre() override { return TSourceSourisQt::Fenetre(FChamp.data()); }
+  bool EstVisible() const { return FChamp != nullptr && FChamp->isVisible(); }
 
  private:
   QPointer<QLineEdit> FChamp;
   TReglesChampSaisie* FRegles;
+};
+
+std::string TexteException(const std::exception_ptr& AErreur) {
+  try {
+    std::rethrow_exception(AErreur);
+  } catch (const std::exception& erreur) {
+    return erreur.what();
+  } catch (...) {
+    return "Erreur inconnue";
+  }
+}
+
+// While the input runs, a failure reported by the main loop marks the input and is shown at
+// once; the window's key preview is off, so that the field gets Escape and Return first.
+// Both are put back when the input ends.
+class TEnvironnementSaisie {
+ public:
+  explicit TEnvironnementSaisie(QWidget* AParent) : FBoucle(TServicesApplication::Boucle()) {
+    if (FBoucle != nullptr) {
+      FCrochet = FBoucle->CrochetException();
+      FBoucle->DefinirCrochetException([](std::exception_ptr AErreur) {
+        GestionSaisieEnCours().ModifierEtatFinSaisie(KSaisieErreur, false);
+        MessageErreur(TexteException(AErreur), "");
+      });
+    }
+    if (AParent != nullptr) {
+      for (TApercuTouches* apercu : AParent->window()->findChildren<TApercuTouches*>(
+               QString(), Qt::FindDirectChildrenOnly)) {
+        if (apercu->KeyPreview) {
+          apercu->KeyPreview = false;
+          FApercus.emplace_back(apercu);
+        }
+      }
+    }
+  }
+  ~TEnvironnementSaisie() {
+    for (const QPointer<TApercuTouches>& apercu : FApercus) {
+      if (apercu != nullptr) {
+        apercu->KeyPreview = true;
+      }
+    }
+    if (FBoucle != nullptr && TServicesApplication::Boucle() == FBoucle) {
+      FBoucle->DefinirCrochetException(std::move(FCrochet));
+    }
+  }
+  TEnvironnementSaisie(const TEnvironnementSaisie&) = delete;
+  TEnvironnementSaisie& operator=(const TEnvironnementSaisie&) = delete;
+
+ private:
+  TBouclePrincipale* FBoucle;
+  std::function<void(std::exception_ptr)> FCrochet;
+  std::vector<QPointer<TApercuTouches>> FApercus;
 };
 
 // Places the field, runs the program's events until the input ends, then hides the field;
@@ -40,6 +98,7 @@ template <class TChamp>
 uint8_t Executer(TChamp* AChamp, const QRect& ARect, bool AAutoSelect,
                  const std::function<void(TChamp&)>& AApresMessage = {}) {
   TGestionSaisieEnCours& gestion = GestionSaisieEnCours();
+  const TEnvironnementSaisie environnement(AChamp->parentWidget());
   struct TLiberer {
     TGestionSaisieEnCours& Gestion;
     QPointer<TChamp> Champ;
@@ -64,6 +123,10 @@ uint8_t Executer(TChamp* AChamp, const QRect& ARect, bool AAutoSelect,
   QEventLoop boucle;
   while (gestion.EtatFinSaisie() == 0 && liberer.Champ != nullptr) {
     boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    // The program's handlers that Qt ran meanwhile: their failures are the input's too.
+    if (TBouclePrincipale* principale = TServicesApplication::Boucle()) {
+      principale->SignalerExceptionsEnAttente();
+    }
     if (AApresMessage && liberer.Champ != nullptr) {
       AApresMessage(*AChamp);
     }
@@ -214,6 +277,16 @@ bool SaisirEntierSansVide(QWidget* AParent, const QRect& ARect, bool AAvecNegati
   return SaisirEntier(AParent, ARect, AAvecNegatif, AMessageHorsBornes, AAfficherTexteSpecial,
                       false, vide, AValeur, ASortie, AFiltreTouches, AVideInterdit, AAutoSelect,
                       AMax, AMin);
+}
+
+bool SaisieEnCoursVisible() {
+  const auto* controle = dynamic_cast<const TControleSaisieQt*>(
+      GestionSaisieEnCours().ControleDynamiqueSaisie().get());
+  return controle != nullptr && controle->EstVisible();
+}
+
+bool SaisieDynamiqueEnCours(bool AAnnuler) {
+  return SaisieEnCoursVisible() && TerminerSaisieCourante(AAnnuler);
 }
 
 bool TerminerSaisieCourante(bool AAnnuler) {

@@ -41,5 +41,9 @@ bool SaisirEntierSansVide(QWidget* AParent, const QRect& ARect, bool AAvecNegati
 
 // Ends the input in progress, cancelled or validated; false when none ran.
 bool TerminerSaisieCourante(bool AAnnuler);
+// Whether an input runs with its field shown.
+bool SaisieEnCoursVisible();
+// Ends an input whose field is shown, cancelled or validated; false when there was none.
+bool SaisieDynamiqueEnCours(bool AAnnuler);
 
 }  // namespace calvane

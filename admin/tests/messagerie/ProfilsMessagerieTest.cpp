@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <deque>
 #include <optional>
 #include <string>
@@ -181,6 +184,27 @@ TEST_F(ProfilsMessagerie, ACancelledDialogSendsNothingAndWithoutEditingThereIsNo
       },
       2);
   EXPECT_TRUE(FService->FAppels.empty());
+}
+
+TEST_F(ProfilsMessagerie, ANameIsTypedOverTheCellOfItsRow) {
+  TFicheGestionProfilsMessagerie fiche(nullptr, true);
+  fiche.Charger({Profil("1", "beta"), Profil("2", "alpha")});
+  fiche.show();
+  TZavStringList* liste = fiche.ListeProfils().ListeInterne();
+  // the row of "beta", as the list's edit puts it before the column's procedure runs
+  liste->MoveCurrent(0, 3, true, false);
+  QRect place;
+  QTimer::singleShot(0, &fiche, [&] {
+    auto* champ = liste->findChild<QLineEdit*>();
+    ASSERT_NE(champ, nullptr);
+    place = champ->geometry();
+    champ->selectAll();
+    QTest::keyClicks(champ, "gamma");
+    QTest::keyClick(champ, Qt::Key_Return);
+  });
+  fiche.EditerLigne(3);
+  EXPECT_EQ(place, liste->RectCellule(0, 3));
+  EXPECT_EQ(fiche.Affichage().Lire(1)->Profil.Nom, "gamma");
 }
 
 }  // namespace

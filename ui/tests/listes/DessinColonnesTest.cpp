@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "shared/images/JeuxCouleurs.h"
 #include "ui/listes/QSInfoColonneClientGraphique.h"
+#include "ui/listes/QSInfoColonneSkinnee.h"
+#include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -82,6 +86,31 @@ TEST_F(DessinColonnesTest, ACentredTextTooWideStartsAtTheLeftFivePixelsIn) {
   // a word-wrapped text stays centred
   FColonne->AfficherChaine(infos, false, "bien trop long", DT_CENTER | DT_WORDBREAK);
   EXPECT_EQ(FCanevas.Textes[2].Format, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+TEST(DessinColonnesSkinneesTest, NonEditableCellsOfASkinnedListTakeTheSkinsLightColour) {
+  essai::AssurerApplication();
+  TQSSkinListe liste;
+  auto colonne = std::make_unique<TQSInfoColonneSkinnee>("A", 60, "");
+  TQSInfoColonneSkinnee* skinnee = colonne.get();
+  liste.ListeInterne()->AjouterColonne(std::move(colonne));
+  TCanevasNote canevas;
+  liste.ListeInterne()->SetCanevasExport(&canevas);
+  TypeInfosCellule infos;
+  TQSInfoColonneClientGraphique::InitialiserParametresCellule(infos, 0, 1, QRect(0, 0, 60, 19), 0);
+  skinnee->AfficherChaine(infos, true, "x", 0);
+  TQSbsSkinData skin;
+  const TJeuxCouleurs& jeu = JeuxCouleursNommes()[5];
+  ASSERT_NE(jeu.CouleurLegere, clGray);
+  skin.SetSkinJeuxCouleurs(jeu);
+  liste.SetQSSkinData(&skin);
+  skinnee->AfficherChaine(infos, true, "x", 0);
+  // an editable cell keeps the brush of the moment
+  canevas.CouleurBrosse = clWhite;
+  skinnee->AfficherChaine(infos, false, "x", 0);
+  EXPECT_EQ(canevas.Brosses, (std::vector<TColor>{clGray, jeu.CouleurLegere, clWhite}));
+  liste.ListeInterne()->SetCanevasExport(nullptr);
+  liste.SetQSSkinData(nullptr);
 }
 
 TEST_F(DessinColonnesTest, NonEditableCellsAreShadedUnlessSelected) {

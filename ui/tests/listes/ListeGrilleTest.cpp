@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/QSFrame.h"
 #include "ui/listes/ZavCustomAbstractList.h"
@@ -65,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Indice de grille hors limites"},
         TCasRefus{"HauteurNegative", [](TListeEssai& AListe) { AListe.SetRowHeights(-1, 10); },
                   "Indice de grille hors limites"},
+        TCasRefus{"TropDeLignesRetirees",
+                  [](TListeEssai& AListe) { AListe.ModifierLignesColonnes(3, -3, true); },
+                  "Trop de lignes ou colonnes supprimées"},
+        TCasRefus{"InsertionAuDelaDesColonnes",
+                  [](TListeEssai& AListe) { AListe.ModifierLignesColonnes(6, 1, false); },
+                  "Index de grille hors limites"},
         // the height array cannot grow that far: the old counts stay
         TCasRefus{"GrilleTropGrande",
                   [](TListeEssai& AListe) {
@@ -255,6 +262,105 @@ TEST(EtendueListeTest, ChangesAreBoundedAndMovesShiftTheEntries) {
   EXPECT_EQ(etendue.Lire(1, 5, 0), 9);
   etendue.Redimensionner(0, 0);
   EXPECT_FALSE(etendue.Existe());
+}
+
+struct TCasModifierLignes {
+  const char* Nom;
+  int32_t Position;
+  int32_t Nombre;
+  int32_t CouranteAvant;
+  int32_t Lignes;
+  std::vector<int32_t> Hauteurs;
+  int32_t CouranteApres;
+};
+
+class ModifierLignesTest : public testing::TestWithParam<TCasModifierLignes> {};
+
+// Ten rows, the height of row r being 20 + r where stored.
+TEST_P(ModifierLignesTest, RowsInsertedOrRemovedTakeTheirHeightsAndMoveTheCurrentRow) {
+  essai::AssurerApplication();
+  const TCasModifierLignes& cas = GetParam();
+  TListeEssai liste;
+  liste.SetRowCount(10);
+  for (int32_t ligne = 0; ligne < 10; ++ligne) {
+    liste.SetRowHeights(ligne, 20 + ligne);
+  }
+  liste.MoveCurrent(1, cas.CouranteAvant, true, false);
+  liste.ModifierLignesColonnes(cas.Position, cas.Nombre, true);
+  EXPECT_EQ(liste.RowCount(), cas.Lignes);
+  EXPECT_EQ(liste.DecrireRowHeights(), cas.Hauteurs);
+  EXPECT_EQ(liste.Courante().Y, cas.CouranteApres);
+  EXPECT_EQ(liste.Courante().X, 1);
+  // the selection is no part of it
+  EXPECT_EQ(liste.NombreLignesSelectionnees(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ModifierLignesTest,
+    testing::Values(
+        TCasModifierLignes{
+            "Insertion", 3, 2, 6, 12, {20, 21, 22, 19, 19, 23, 24, 25, 26, 27, 28, 29}, 8},
+        TCasModifierLignes{"InsertionApresLaCourante",
+                           3,
+                           2,
+                           2,
+                           12,
+                           {20, 21, 22, 19, 19, 23, 24, 25, 26, 27, 28, 29},
+                           2},
+        TCasModifierLignes{"RetraitDeLaCourante", 3, -2, 4, 8, {20, 21, 22, 25, 26, 27, 28, 29}, 3},
+        TCasModifierLignes{
+            "RetraitAvantLaCourante", 3, -2, 7, 8, {20, 21, 22, 25, 26, 27, 28, 29}, 5},
+        TCasModifierLignes{"RetraitDeLaFin", 8, -2, 9, 8, {20, 21, 22, 23, 24, 25, 26, 27}, 7},
+        TCasModifierLignes{"Rien", 3, 0, 6, 10, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, 6}),
+    [](const testing::TestParamInfo<TCasModifierLignes>& AInfo) { return AInfo.param.Nom; });
+
+TEST(ListeGrilleTest, ColumnsInsertedKeepTheStoredWidthsOfTheOthers) {
+  essai::AssurerApplication();
+  TListeEssai liste;
+  // without stored widths nothing is stored afterwards either
+  liste.ModifierLignesColonnes(1, 1, false);
+  EXPECT_EQ(liste.ColCount(), 6);
+  EXPECT_TRUE(liste.DecrireColWidths().empty());
+  liste.SetColWidths(2, 80);
+  liste.MoveCurrent(3, 1, true, false);
+  liste.ModifierLignesColonnes(1, 2, false);
+  EXPECT_EQ(liste.ColCount(), 8);
+  EXPECT_EQ(liste.DecrireColWidths(), (std::vector<int32_t>{64, 64, 64, 64, 80, 64, 64, 64}));
+  EXPECT_EQ(liste.Courante().X, 5);
+  liste.ModifierLignesColonnes(4, -1, false);
+  EXPECT_EQ(liste.DecrireColWidths(), (std::vector<int32_t>{64, 64, 64, 64, 64, 64, 64}));
+  EXPECT_EQ(liste.Courante().X, 4);
+}
+
+TEST(ListeGrilleTest, StoredExtentsAreDescribedOncePerEntryAndReadBackThroughTheirSetters) {
+  essai::AssurerApplication();
+  TListeEssai liste;
+  EXPECT_TRUE(liste.DecrireColWidths().empty());
+  EXPECT_TRUE(liste.DecrireRowHeights().empty());
+  liste.SetColWidths(2, 80);
+  liste.SetRowHeights(1, 30);
+  const std::vector<int32_t> largeurs{64, 64, 80, 64, 64};
+  EXPECT_EQ(liste.DecrireColWidths(), largeurs);
+  EXPECT_EQ(liste.DecrireRowHeights(), (std::vector<int32_t>{19, 30, 19, 19, 19}));
+
+  // an ancestor with the same entries needs no description; another count or entry does
+  TListeEssai ancetre;
+  ancetre.SetColWidths(2, 80);
+  EXPECT_TRUE(liste.DecrireColWidths(&ancetre).empty());
+  EXPECT_EQ(liste.DecrireRowHeights(&ancetre), (std::vector<int32_t>{19, 30, 19, 19, 19}));
+  ancetre.SetColWidths(3, 70);
+  EXPECT_EQ(liste.DecrireColWidths(&ancetre), largeurs);
+  ancetre.SetColWidths(3, 64);
+  ancetre.SetColCount(6);
+  EXPECT_EQ(liste.DecrireColWidths(&ancetre), largeurs);
+
+  // read back: the minimum still holds and entries past the columns are left out
+  TListeEssai lue;
+  lue.SetColCount(4);
+  lue.LireColWidths({3, 90, 80, 64, 64, 100});
+  EXPECT_EQ(lue.DecrireColWidths(), (std::vector<int32_t>{5, 90, 80, 64}));
+  lue.LireRowHeights({3, 30});
+  EXPECT_EQ(lue.DecrireRowHeights(), (std::vector<int32_t>{3, 30, 19, 19, 19}));
 }
 
 }  // namespace

@@ -305,6 +305,19 @@ TEST_F(FantomeListeTest, ADeletionGhostDeletesOnlyWhenDroppedOutsideTheList) {
   EXPECT_EQ(FListe->Traces, (std::vector<std::string>{"Suppression"}));
 }
 
+TEST_F(FantomeListeTest, TheListShowsNoHintWhileItsGhostIsUp) {
+  FListe->setToolTip(QStringLiteral("aide"));
+  FListe->Souris(QEvent::MouseButtonPress, FListe->Centre(1, 3));
+  EXPECT_TRUE(FListe->ShowHint());
+  FListe->DemarrerFantome();
+  ASSERT_TRUE(FListe->FantomeMontre());
+  EXPECT_FALSE(FListe->ShowHint());
+  EXPECT_TRUE(FListe->toolTip().isEmpty());
+  FListe->Souris(QEvent::MouseButtonRelease, {50, 50});
+  EXPECT_FALSE(FListe->FantomeMontre());
+  EXPECT_TRUE(FListe->ShowHint());
+}
+
 TEST_F(FantomeListeTest, MovingFarFromThePressStartsTheGhostAtOnce) {
   FListe->Souris(QEvent::MouseButtonPress, FListe->Centre(1, 3));
   FListe->Souris(QEvent::MouseMove, FListe->Centre(1, 3) + QPoint(5, 5));

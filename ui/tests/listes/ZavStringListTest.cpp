@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <stdexcept>
 #include <string>
@@ -281,6 +282,62 @@ INSTANTIATE_TEST_SUITE_P(
         TCasModification{"ColonneNonEditable", {1, 5}, {tvRetour}, {}}),
     [](const testing::TestParamInfo<TCasModification>& AInfo) { return AInfo.param.Nom; });
 
+TEST(ZavStringListTest, TheEditedCellShowsWhiteWithoutHintsUntilItsEditEnds) {
+  essai::AssurerApplication();
+  TZavStringList liste;
+  QImage pendant;
+  bool hintsPendant = true;
+  liste.AjouterColonne("A", 60, "",
+                       TZavEditCellProcObj([&](TZavStringList* AListe, int32_t, int32_t,
+                                               TypeToucheDeValidation&, bool& AContinuer) {
+                         pendant = AListe->grab().toImage();
+                         hintsPendant = AListe->ShowHint();
+                         AContinuer = false;
+                       }),
+                       nullptr, nullptr, nullptr);
+  liste.AjouterColonne("B", 60, "", TZavEditCellProc(nullptr), nullptr, nullptr, nullptr);
+  liste.SetFixedCols(0);
+  liste.SetRowCount(20);
+  liste.SetColor(0x0000FF);
+  liste.SetZavOptions(AvecMultiSelec | AvecModification);
+  liste.resize(200, 150);
+  liste.show();
+  const QPoint a = liste.RectCellule(0, 3).center();
+  const QPoint b = liste.RectCellule(1, 3).center();
+  QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(a), liste.mapToGlobal(QPointF(a)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&liste, &clic);
+  ASSERT_FALSE(pendant.isNull());
+  EXPECT_EQ(pendant.pixelColor(a), QColor(Qt::white));
+  EXPECT_FALSE(hintsPendant);
+  EXPECT_TRUE(liste.ShowHint());
+  // the row is selected by then, so the cell shows the selection; once done, the cell is painted
+  // as the others of its row
+  const QImage apres = liste.grab().toImage();
+  EXPECT_NE(apres.pixelColor(a), QColor(Qt::white));
+  EXPECT_EQ(apres.pixelColor(a), apres.pixelColor(b));
+  EXPECT_EQ(pendant.pixelColor(b), apres.pixelColor(b));
+}
+
+TEST(ZavStringListTest, HintsComeBackOnceHoweverOftenTheyWereSuppressed) {
+  essai::AssurerApplication();
+  TZavStringList liste;
+  liste.SetShowHint(false);
+  liste.SupprimerHints();
+  liste.RendreHints();
+  EXPECT_FALSE(liste.ShowHint());
+  liste.SetShowHint(true);
+  liste.SupprimerHints();
+  liste.SupprimerHints();
+  EXPECT_FALSE(liste.ShowHint());
+  liste.RendreHints();
+  EXPECT_TRUE(liste.ShowHint());
+  // a second give-back does not undo a later choice
+  liste.SetShowHint(false);
+  liste.RendreHints();
+  EXPECT_FALSE(liste.ShowHint());
+}
+
 TEST(ZavStringListTest, AProcedureThatRaisesLeavesTheListUsable) {
   essai::AssurerApplication();
   TListeColonnes liste;
@@ -288,6 +345,7 @@ TEST(ZavStringListTest, AProcedureThatRaisesLeavesTheListUsable) {
   liste.Touches = {tvAucune};
   EXPECT_THROW(liste.LancerModification({0, 5}), std::runtime_error);
   EXPECT_FALSE(liste.EnEditionModale());
+  EXPECT_TRUE(liste.ShowHint());
   EXPECT_EQ(liste.OperationEnCours(), 0);
   EXPECT_EQ(liste.Options() & goEditing, 0);
   // and it selects again
@@ -333,6 +391,29 @@ TEST(IndicesTitresTest, ARightClickOnATitleShowsItsColumnsHintUntilReleased) {
   liste.ShowZavHint = false;
   droit(QEvent::MouseButtonPress, liste.RectCellule(1, 0).center());
   EXPECT_FALSE(liste.IndiceTitreMontre());
+}
+
+TEST(IndicesTitresTest, OverATitleWithAHintTheCursorIsTheNumberedScreenCursor) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.ShowZavHint = true;
+  liste.DefinirHintTitreParRangAffiche(2, "Aide de B");
+  liste.HintCursor = 25;
+  liste.NormalCursor = QCursor(Qt::IBeamCursor);
+  liste.show();
+  const auto survoler = [&](QPoint APoint) {
+    QMouseEvent evenement(QEvent::MouseMove, QPointF(APoint), liste.mapToGlobal(QPointF(APoint)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&liste, &evenement);
+    return liste.cursor().shape();
+  };
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::OpenHandCursor);
+  // a title without hint, then a data cell
+  EXPECT_EQ(survoler(liste.RectCellule(0, 0).center()), Qt::IBeamCursor);
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::OpenHandCursor);
+  EXPECT_EQ(survoler(liste.RectCellule(1, 3).center()), Qt::IBeamCursor);
+  liste.HintCursor = 2;
+  EXPECT_EQ(survoler(liste.RectCellule(1, 0).center()), Qt::WhatsThisCursor);
 }
 
 TEST(IndicesTitresTest, TheCreationRowNeverCountsAsATitleButRowZeroAlways) {

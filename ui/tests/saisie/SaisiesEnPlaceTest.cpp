@@ -11,11 +11,18 @@
 #include <vector>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/erreurs/Exception.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/ApercuTouches.h"
+#include "ui/formes/QSFormArrondie.h"
 #include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavCustomAbstractList.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/saisie/SaisieTexteDansControle.h"
+#include "ui/saisie/SaisiesDansControle.h"
 #include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/tests/ApplicationEssai.h"
@@ -454,6 +461,298 @@ TEST_F(FormeSaisie, ARowAskedForDuringAnEditValidatesTheTypedValueAndStaysUnsele
   EXPECT_TRUE(validee);
   EXPECT_EQ(texte, "initialx");
   EXPECT_EQ(liste->Selection().Items(), std::vector<uint32_t>{4});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A panel that looks like an edit, the way the settings pages show their values.
+class SaisieDansControle : public FormeSaisie {
+ protected:
+  void SetUp() override {
+    FormeSaisie::SetUp();
+    FPanneau = new TQSbsSkinPanelEdit(&FForme);
+    FPanneau->setGeometry(10, 10, 120, 22);
+    FPanneau->show();
+  }
+
+  TQSbsSkinPanelEdit* FPanneau = nullptr;
+};
+
+TEST_F(SaisieDansControle, TheTextIsTypedOverTheZoneThePanelGives) {
+  QRect place;
+  bool secondeRefusee = false;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    place = AChamp.geometry();
+    QString autre = "autre";
+    TypeToucheDeValidation sortieAutre = tvAucune;
+    // a second entry ends this one, validated, instead of opening
+    secondeRefusee =
+        !SaisirTexteDansControle(*FPanneau, 0, false, {}, autre, sortieAutre, nullptr, false);
+    EXPECT_EQ(autre, "autre");
+  });
+  QString texte = "ancien";
+  TypeToucheDeValidation sortie = tvRetour;
+  EXPECT_TRUE(SaisirTexteDansControle(*FPanneau, 10, false, {}, texte, sortie,
+                                      &FiltreRetourTabulation, false));
+  EXPECT_TRUE(secondeRefusee);
+  EXPECT_EQ(place, QRect(2, 1, 116, 20));
+  EXPECT_EQ(place, FPanneau->GetZoneEdition());
+  EXPECT_EQ(texte, "ancien");
+  EXPECT_EQ(sortie, tvAucune);
+
+  PuisFaire<TChampsSaisieSimple>([](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "xyz");
+    QTest::keyClick(&AChamp, Qt::Key_Backtab, Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(SaisirTexteDansControle(*FPanneau, 8, false, {}, texte, sortie,
+                                      &FiltreRetourTabulation, false));
+  // the maximum length holds
+  EXPECT_EQ(texte, "ancienxy");
+  EXPECT_EQ(sortie, tvTabulationArriere);
+}
+
+TEST_F(SaisieDansControle, AControlWithoutAnEditZoneOpensNoField) {
+  auto* nu = new QWidget(&FForme);
+  nu->setGeometry(10, 40, 120, 22);
+  nu->show();
+  bool ouvert = false;
+  // Would a field open, this finds and cancels it rather than leave the test waiting.
+  const auto guetter = [&] {
+    QTimer::singleShot(0, &FForme, [&] {
+      ouvert = ouvert || Champ<QLineEdit>() != nullptr;
+      TerminerSaisieCourante(true);
+    });
+  };
+  guetter();
+  QString texte = "ancien";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirTexteDansControle(*nu, 0, false, {}, texte, sortie, nullptr, false));
+  int valeur = 4;
+  guetter();
+  EXPECT_FALSE(SaisirEntierDansControle(*nu, false, 0, nullptr, false, valeur, sortie, nullptr,
+                                        false, false, 9));
+  QApplication::processEvents();
+  EXPECT_FALSE(ouvert);
+  EXPECT_EQ(texte, "ancien");
+  EXPECT_EQ(valeur, 4);
+}
+
+TEST_F(SaisieDansControle, ATimeIsTypedOverThePanel) {
+  PuisFaire<TChampsSaisieHeure>([this](TChampsSaisieHeure& AChamp) {
+    EXPECT_EQ(AChamp.geometry(), FPanneau->GetZoneEdition());
+    AChamp.setCursorPosition(0);
+    QTest::keyClick(&AChamp, Qt::Key_1);
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  QString texte;
+  TDateTime heure = 9.5 / 24;
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirHeureDansControle(*FPanneau, QLatin1Char(':'), false, texte, heure, sortie,
+                                      nullptr, false));
+  EXPECT_EQ(texte, "19:30");
+  EXPECT_NEAR(heure, 19.5 / 24, 1e-9);
+  EXPECT_EQ(sortie, tvRetour);
+}
+
+struct TCasEntierDansControle {
+  const char* Nom;
+  const char* Frappe;
+  bool Reponse;
+  int Valeur;
+  std::vector<std::string> Messages;
+};
+
+class EntierDansControleTest : public SaisieDansControle,
+                               public testing::WithParamInterface<TCasEntierDansControle> {};
+
+TEST_P(EntierDansControleTest, AnIntegerIsTypedOverThePanelWithinItsBounds) {
+  const TCasEntierDansControle& cas = GetParam();
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  PuisFaire<TChampsSaisieEntier>([this, &cas](TChampsSaisieEntier& AChamp) {
+    EXPECT_EQ(AChamp.geometry(), FPanneau->GetZoneEdition());
+    AChamp.selectAll();
+    QTest::keyClicks(&AChamp, cas.Frappe);
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  const QString message = "Entre -5 et 20.";
+  int valeur = 3;
+  TypeToucheDeValidation sortie = tvAucune;
+  const bool reponse = SaisirEntierDansControle(*FPanneau, true, -5, &message, false, valeur,
+                                                sortie, nullptr, false, false, 20);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  EXPECT_EQ(reponse, cas.Reponse);
+  EXPECT_EQ(valeur, cas.Valeur);
+  EXPECT_EQ(notes->Notes, cas.Messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EntierDansControleTest,
+    testing::Values(TCasEntierDansControle{"DansLesBornes", "12", true, 12, {}},
+                    TCasEntierDansControle{"Negatif", "-4", true, -4, {}},
+                    TCasEntierDansControle{
+                        "TropGrand", "21", false, 3, {"Saisie incorrecte: Entre -5 et 20."}},
+                    TCasEntierDansControle{
+                        "TropPetit", "-6", false, 3, {"Saisie incorrecte: Entre -5 et 20."}}),
+    [](const testing::TestParamInfo<TCasEntierDansControle>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, AFailureReportedByTheLoopDuringTheInputEndsItAndIsShownAtOnce) {
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  TBouclePrincipale boucle(cbParDefaut);
+  TServicesApplication::Installer(&boucle);
+  std::vector<std::string> duProgramme;
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr) { duProgramme.emplace_back("programme"); });
+  boucle.DefinirCrochetIdle([]() -> bool { throw Exception("Panne pendant la saisie"); });
+  uint8_t etat = 0;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "x");
+    boucle.ExecuterPassesAvantAttente();
+    etat = GestionSaisieEnCours().EtatFinSaisie();
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  const bool reponse = SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false,
+                                   nullptr, false, false);
+  EXPECT_FALSE(reponse);
+  EXPECT_EQ(etat, KSaisieErreur);
+  EXPECT_EQ(texte, "avant");
+  EXPECT_EQ(notes->Notes, std::vector<std::string>{": Panne pendant la saisie"});
+  EXPECT_TRUE(duProgramme.empty());
+  // the program's own handler is back
+  boucle.ExecuterPassesAvantAttente();
+  EXPECT_EQ(duProgramme, std::vector<std::string>{"programme"});
+  EXPECT_EQ(notes->Notes.size(), 1U);
+  TServicesApplication::Installer(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST_F(FormeSaisie, AFailureOfATaskPostedDuringTheInputEndsItAndIsShownAtOnce) {
+  const TRef<TMessagesNotes> notes = Creer<TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>();
+  pile->Empiler(TRef<IGestionMessageSimple>(notes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  TBouclePrincipale boucle(cbParDefaut);
+  TServicesApplication::Installer(&boucle);
+  std::vector<std::string> duProgramme;
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr) { duProgramme.emplace_back("programme"); });
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    QTest::keyClicks(&AChamp, "x");
+    // Qt's loop runs the program's posted tasks
+    boucle.Poster([] { throw Exception("Tache en panne"); });
+    // Should the failure go unseen, the input is cancelled rather than left waiting.
+    QTimer::singleShot(0, &FForme, [] {
+      if (GestionSaisieEnCours().EtatFinSaisie() == 0) TerminerSaisieCourante(true);
+    });
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false, nullptr,
+                           false, false));
+  EXPECT_EQ(texte, "avant");
+  EXPECT_EQ(notes->Notes, std::vector<std::string>{": Tache en panne"});
+  EXPECT_TRUE(duProgramme.empty());
+  TServicesApplication::Installer(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+TEST(SaisieFormeArrondieTest, EscapeInAFieldCancelsTheInputAndLeavesTheWindowOpen) {
+  essai::AssurerApplication();
+  TQSCustomFormArrondie forme;
+  forme.resize(300, 200);
+  forme.show();
+  forme.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&forme));
+  auto* apercu = forme.findChild<TApercuTouches*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(apercu, nullptr);
+  bool apercuPendant = true;
+  QTimer::singleShot(0, &forme, [&] {
+    auto* champ = forme.findChild<TChampsSaisieSimple*>();
+    ASSERT_NE(champ, nullptr);
+    apercuPendant = apercu->KeyPreview;
+    QTest::keyClicks(champ, "x");
+    QTest::keyClick(champ, Qt::Key_Escape);
+  });
+  QString texte = "avant";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_FALSE(SaisirTexte(forme.Client(), QRect(10, 40, 100, 20), 0, {}, texte, sortie, false,
+                           nullptr, false, false));
+  EXPECT_EQ(texte, "avant");
+  EXPECT_FALSE(apercuPendant);
+  EXPECT_TRUE(apercu->KeyPreview);
+  EXPECT_TRUE(forme.isVisible());
+  // outside an input Escape closes the window again
+  QTest::keyClick(forme.Client(), Qt::Key_Escape);
+  EXPECT_FALSE(forme.isVisible());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(FormeSaisie, TheListsOptionEndsACellsValueOnTheRightArrowAsReturn) {
+  auto* liste = new TZavDrawAbstractList(&FForme);
+  liste->setGeometry(0, 0, 300, 150);
+  liste->show();
+  for (const bool option : {false, true}) {
+    liste->AvecFiltreRetourTabulationDroite = option;
+    PuisFaire<TChampsSaisieSimple>([](TChampsSaisieSimple& AChamp) {
+      AChamp.end(false);
+      QTest::keyClick(&AChamp, Qt::Key_Right);
+      if (GestionSaisieEnCours().EtatFinSaisie() == 0) {
+        QTest::keyClicks(&AChamp, "z");
+        QTest::keyClick(&AChamp, Qt::Key_Return);
+      }
+    });
+    QString texte = "mot";
+    TypeToucheDeValidation sortie = tvAucune;
+    EXPECT_TRUE(SaisirTexteDansListe(liste, 1, 1, {}, texte, sortie, nullptr, false, false, 0));
+    EXPECT_EQ(texte, option ? "mot" : "motz") << option;
+    EXPECT_EQ(sortie, tvRetour);
+  }
+}
+
+TEST_F(FormeSaisie, AnInputCountsAsVisibleOnlyWhileItsFieldIsShown) {
+  EXPECT_FALSE(SaisieEnCoursVisible());
+  bool pendant = false;
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    pendant = SaisieEnCoursVisible();
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  QString texte = "a";
+  TypeToucheDeValidation sortie = tvAucune;
+  EXPECT_TRUE(SaisirTexte(&FForme, QRect(10, 10, 100, 20), 0, {}, texte, sortie, false, nullptr,
+                          false, false));
+  EXPECT_TRUE(pendant);
+  EXPECT_FALSE(SaisieEnCoursVisible());
+  // a field placed on an empty rectangle stays hidden
+  PuisFaire<TChampsSaisieSimple>([&](TChampsSaisieSimple& AChamp) {
+    pendant = SaisieEnCoursVisible();
+    QTest::keyClick(&AChamp, Qt::Key_Return);
+  });
+  EXPECT_TRUE(SaisirTexte(&FForme, QRect(), 0, {}, texte, sortie, false, nullptr, false, false));
+  EXPECT_FALSE(pendant);
 }
 
 }  // namespace
