@@ -18,6 +18,7 @@
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -42,6 +43,7 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
@@ -167,13 +169,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const bool fenetres = !std::getenv("CALVANE_MESSAGES_SANS_FENETRE");
   if (fenetres)
     messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
-  // The errors that reach the loop are shown in their box; no report can be sent from here.
-  TGestionRapportErreurAdminServeur rapports(nullptr);
-  if (fenetres)
-    boucle.DefinirCrochetException([&rapports](std::exception_ptr AErreur) {
-      rapports.OnGestionExceptionApplication(AErreur);
-    });
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  // The common options beside the program (the report endpoint's test address among them).
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(
+      EnvironnementOptionsProcessus());
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
   // The data folder stays the account's own: nothing is granted to others. A folder that
@@ -206,96 +205,106 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   }
   const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
   D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
-  const TRef<TFournisseurNomUniqueApplication> fournisseur =
-      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
-  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
-  // The help sheets are resources beside the program.
-  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(
-      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
-  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
   // The controls' pictures and skins, read beside the program.
   const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
   const TRef<TGestionCacheImages> images = Creer<TGestionCacheImages>(module);
   D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
-  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(module);
-  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
-  // A second copy of the session ends without a word; the first one hears of it.
-  const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
   const TRef<TVerrouillageAdminAS> verrouillage =
       Creer<TVerrouillageAdminAS>(TRef<IPersistanceParametresApplicatif>(parametres.get()),
                                   TRef<IGestionTraitementDiffere>(differes.get()));
   const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
+  // The window, once made: the servers' commands show their pages in its tab strip.
+  TFormePrincipaleAdminServeur* fenetre = nullptr;
+  // Owned here: the registry's reference never frees it.
+  auto serveurs = std::make_unique<TGestionServeursAdministres>(
+      OuvrirListeServeursAdministres(*information), information->Version(),
+      [verrou, &fenetre](const std::string& ANomTube, const std::string& AGUID) {
+        auto gestion =
+            std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(ANomTube, AGUID, verrou);
+        gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+        gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
+        gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
+        TGestionServeurAdministre* serveur = gestion.get();
+        gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
+          if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
+          return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
+        });
+        return gestion;
+      },
+      KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
+      TRef<IGestionTraitementDiffere>(differes.get()));
+  D::AjouterExtension(IGestionServeursAdministres::IID, TRef<IInterface>(serveurs.get()));
+  const TRef<TFournisseurNomUniqueApplication> fournisseur =
+      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
+  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
+  // The help sheets are resources beside the program.
+  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(module);
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(module);
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
+  verrouillage->SetListe(serveurs.get());
+  D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
+                      TRef<IInterface>(verrouillage.get()));
+  // The errors that reach the loop are shown in their box, which offers to send a report to
+  // the report endpoint (the common options' test address when it is on).
+  const TRef<TGestionRapportErreurAdminServeur> rapports =
+      Creer<TGestionRapportErreurAdminServeur>(information, nullptr);
+  D::AjouterExtension(IGestionRapportErreur::IID, TRef<IInterface>(rapports.get()));
+  if (fenetres)
+    boucle.DefinirCrochetException([gestion = rapports.get()](std::exception_ptr AErreur) {
+      gestion->OnGestionExceptionApplication(AErreur);
+    });
+  const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
+  D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
   int code = 0;
   // The program's own switches, for the run.
   TypeOptionsAdminServeur optionsProgramme;
-  // The window, once made: the servers' commands show their pages in its tab strip.
-  TFormePrincipaleAdminServeur* fenetre = nullptr;
-  {
-    TGestionServeursAdministres serveurs(
-        OuvrirListeServeursAdministres(*information), information->Version(),
-        [verrou, &fenetre](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
-              ANomTube, AGUID, verrou);
-          gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
-          gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
-          gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
-          TGestionServeurAdministre* serveur = gestion.get();
-          gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
-            if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
-            return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
-          });
-          return gestion;
-        },
-        KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
-        TRef<IGestionTraitementDiffere>(differes.get()));
-    verrouillage->SetListe(&serveurs);
-    D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
-                        TRef<IInterface>(verrouillage.get()));
-    const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
-    D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
-    try {
-      if (seule) {
-        serveurs.Charger();
-        // The main window lives while the list does; closing it ends the program.
-        TFormePrincipaleAdminServeur forme(serveurs, verrouillage,
-                                           TRef<IGestionTraitementDiffere>(differes.get()),
-                                           information->Titre());
-        forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
-        forme.SetOptionsProgramme(&optionsProgramme);
-        forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
-        fenetre = &forme;
-        forme.Personnaliser(PersonnalisationAffichage(
-            TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string())));
-        // A copy started later in this session brings this one to the front.
-        fournisseur->SetSurActivation([&forme](const std::string& ASession) {
-          if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
-        });
-        forme.SurFermeture = [&boucle] { boucle.Quitter(); };
-        forme.show();
-        boucle.Executer();
-        fournisseur->SetSurActivation(nullptr);
-        fenetre = nullptr;
-      }
-    } catch (const std::exception& erreur) {
+  try {
+    // A second copy of the session ends without a word; the first one hears of it.
+    if (fournisseur->VerifierInstanceUnique(1, false, true)) {
+      serveurs->Charger();
+      // The main window lives while the list does; closing it ends the program.
+      TFormePrincipaleAdminServeur forme(*serveurs, verrouillage,
+                                         TRef<IGestionTraitementDiffere>(differes.get()),
+                                         information->Titre());
+      forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
+      forme.SetOptionsProgramme(&optionsProgramme);
+      forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+      fenetre = &forme;
+      forme.Personnaliser(PersonnalisationAffichage(module));
+      // A copy started later in this session brings this one to the front.
+      fournisseur->SetSurActivation([&forme](const std::string& ASession) {
+        if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
+      });
+      forme.SurFermeture = [&boucle] { boucle.Quitter(); };
+      forme.show();
+      boucle.Executer();
+      fournisseur->SetSurActivation(nullptr);
       fenetre = nullptr;
-      std::fprintf(stderr, "%s\n", erreur.what());
-      code = 1;
     }
-    D::SupprimerExtension(IOutilDuree::IID);
-    serveurs.Vider();
-    verrouillage->SetListe(nullptr);
+  } catch (const std::exception& erreur) {
+    fenetre = nullptr;
+    std::fprintf(stderr, "%s\n", erreur.what());
+    code = 1;
   }
+  // Stop, then free in the reverse order of the registrations.
+  D::SupprimerExtension(IOutilDuree::IID);
+  serveurs->Vider();
+  boucle.DefinirCrochetException(nullptr);
+  D::SupprimerExtension(IGestionRapportErreur::IID);
   D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
-  D::SupprimerExtension(IGestionSkin::IID);
-  D::SupprimerExtension(IGestionCacheImages::IID);
+  verrouillage->SetListe(nullptr);
   D::SupprimerExtension(IMonsieurFiche::IID);
   D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
+  D::SupprimerExtension(IGestionServeursAdministres::IID);
+  serveurs.reset();
+  D::SupprimerExtension(IGestionCacheImages::IID);
   D::SupprimerExtension(IGestionTraitementDiffere::IID);
+  D::SupprimerExtension(IGestionSkin::IID);
   TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
   D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
-  boucle.DefinirCrochetException(nullptr);
   TServicesApplication::Installer(nullptr);
   return code;
 }

@@ -1,10 +1,10 @@
-#include "application/rapports/ServiceRapportErreur.h"
+#include "shared/application/ServiceRapportErreur.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
+#include "shared/internet/RequeteHttpThreadSecondaire.h"
 #include "platform/xml/DocumentXml.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
