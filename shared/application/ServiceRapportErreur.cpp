@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "shared/internet/RequeteHttpThreadSecondaire.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/internet/RequeteHttpThreadSecondaire.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {

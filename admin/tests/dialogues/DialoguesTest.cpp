@@ -385,7 +385,8 @@ TEST_F(RapportErreurTest, TheReportIsPostedToTheConfiguredEndpoint) {
   });
   {
     const TRef<TGestionRapportErreurAdminServeur> gestion =
-        Creer<TGestionRapportErreurAdminServeur>(information, nullptr, [this] { return FMaintenant; });
+        Creer<TGestionRapportErreurAdminServeur>(information, nullptr,
+                                                 [this] { return FMaintenant; });
     const TRef<IGestionRapportErreur> interface(gestion.get());
     ASSERT_TRUE(interface);
     gestion->OnGestionExceptionApplication(std::make_exception_ptr(Exception("Panne")));
@@ -403,8 +404,9 @@ TEST_F(RapportErreurTest, TheReportIsPostedToTheConfiguredEndpoint) {
     EXPECT_NE(texte.find("<CauseTechnique>Panne</CauseTechnique>"), std::string::npos) << texte;
     // What the user typed, the markup taken out.
     EXPECT_NE(texte.find("<Commentaire>page  journal </Commentaire>"), std::string::npos) << texte;
-    EXPECT_NE(texte.find("<DateMachine>" + DateMachineRapportErreur(FMaintenant) + "</DateMachine>"),
-              std::string::npos)
+    EXPECT_NE(
+        texte.find("<DateMachine>" + DateMachineRapportErreur(FMaintenant) + "</DateMachine>"),
+        std::string::npos)
         << texte;
   }
   options.RapportErreurTest = avant;
