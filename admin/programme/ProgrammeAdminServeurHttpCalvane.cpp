@@ -224,6 +224,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
         gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
         gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
         gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
+        // Nothing of the server pops up over a minimised program.
+        gestion->SetFenetreReduite(
+            [&fenetre] { return fenetre != nullptr && fenetre->isMinimized(); });
         TGestionServeurAdministre* serveur = gestion.get();
         gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
           if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
