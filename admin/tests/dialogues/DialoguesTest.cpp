@@ -31,6 +31,7 @@
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSMessagesNCheckBox.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
 namespace {
@@ -123,6 +124,52 @@ TEST_F(DlgVerificationMDPTest, CancellingGivesFalseAndEmptyValues) {
     EXPECT_EQ(caption, "Serveur");
     EXPECT_TRUE(utilisateur.empty());
     EXPECT_TRUE(motDePasse.empty());
+  }
+}
+
+// An input left open elsewhere is ended, as validated, by a press on either button, before the
+// button acts; the keyboard ends none.
+TEST_F(DlgVerificationMDPTest, APressOnAButtonFirstEndsTheInputInProgress) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TDlgVerificationMDP&)> Geste;
+    bool Resultat;
+    int Fins;
+  };
+  const Cas cas[] = {
+      {"Valider", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnOK()); }, true, 1},
+      {"Annuler", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnCancel()); }, false,
+       1},
+      {"Entree",
+       [](TDlgVerificationMDP& ADialogue) {
+         QTest::keyClick(ADialogue.EditMotDePasse(), Qt::Key_Return);
+         QTest::keyClick(ADialogue.BtnOK(), Qt::Key_Return);
+       },
+       true, 0},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    int fins = 0;
+    bool ouvertePendantFin = false;
+    TDlgVerificationMDP* ouverte = nullptr;
+    GestionSaisieEnCours().DefinirProcedureFin([&] {
+      ++fins;
+      ouvertePendantFin = ouverte != nullptr && ouverte->isVisible();
+      return false;
+    });
+    QuandAffiche([&](QWidget& AFenetre) {
+      auto& dialogue = Comme<TDlgVerificationMDP>(AFenetre);
+      ouverte = &dialogue;
+      QTest::keyClicks(dialogue.EditMotDePasse(), "mdp");
+      un.Geste(dialogue);
+    });
+    std::string utilisateur, motDePasse;
+    EXPECT_EQ(TDlgVerificationMDP::Executer({}, {}, "SPR", true, utilisateur, motDePasse),
+              un.Resultat);
+    GestionSaisieEnCours().DefinirProcedureFin(nullptr);
+    EXPECT_EQ(fins, un.Fins);
+    // Ended while the dialog still stood, before the button closed it.
+    EXPECT_EQ(ouvertePendantFin, un.Fins > 0);
   }
 }
 
