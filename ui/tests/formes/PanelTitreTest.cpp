@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "shared/images/JeuxCouleurs.h"
@@ -277,6 +283,64 @@ TEST(BulleTest, ANarrowTextGivesARadiusOfHalfItsWidth) {
   EXPECT_EQ(place.height(), texte.height() + 10);
   bulle.CalcHintRect(250, "Un texte bien plus large que seize pixels");
   EXPECT_EQ(bulle.Rayon(), 8);
+}
+
+// Typing hides a shown balloon unless its properties leave it to the mouse; a click, the wheel,
+// a move over a frame or the application's deactivation always hide it; a plain move never.
+TEST(BulleTest, WhatHidesItDependsOnWhetherTheKeyboardCounts) {
+  essai::AssurerApplication();
+  struct Cas {
+    const char* Nom;
+    std::function<std::unique_ptr<QEvent>()> Evenement;
+    bool CacheSensible;
+    bool CacheInsensible;
+  };
+  const auto souris = [](QEvent::Type AType) {
+    return [AType] {
+      return std::make_unique<QMouseEvent>(AType, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                                           Qt::LeftButton, Qt::NoModifier);
+    };
+  };
+  const Cas cas[] = {
+      {"touche",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); },
+       true, false},
+      {"touche relâchée",
+       [] {
+         return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+       },
+       true, false},
+      {"clic", souris(QEvent::MouseButtonPress), true, true},
+      {"bouton relâché", souris(QEvent::MouseButtonRelease), true, true},
+      {"double clic", souris(QEvent::MouseButtonDblClick), true, true},
+      {"déplacement", souris(QEvent::MouseMove), false, false},
+      {"déplacement sur le cadre", souris(QEvent::NonClientAreaMouseMove), true, true},
+      {"molette",
+       [] {
+         return std::make_unique<QWheelEvent>(QPointF(3, 3), QPointF(3, 3), QPoint(),
+                                              QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                              Qt::NoScrollPhase, false);
+       },
+       true, true},
+      {"désactivation", [] { return std::make_unique<QEvent>(QEvent::ApplicationDeactivate); },
+       true, true},
+  };
+  QWidget cible;
+  cible.resize(50, 20);
+  cible.show();
+  for (const Cas& un : cas) {
+    for (const bool sensible : {true, false}) {
+      SCOPED_TRACE(std::string(un.Nom) + (sensible ? " sensible" : " insensible"));
+      TQSHintProprietes proprietes;
+      proprietes.SensibleClavier = sensible;
+      TQSHintBulle bulle;
+      bulle.ActivateHintData(QRect(0, 0, 80, 30), "Fermer", {&proprietes, &cible});
+      ASSERT_TRUE(bulle.isVisible());
+      const std::unique_ptr<QEvent> evenement = un.Evenement();
+      QApplication::sendEvent(&cible, evenement.get());
+      EXPECT_EQ(!bulle.isVisible(), sensible ? un.CacheSensible : un.CacheInsensible);
+    }
+  }
 }
 
 }  // namespace
