@@ -15,6 +15,7 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
+#include "admin/programme/GestionSkinAdminServeur.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -243,7 +244,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   // The help sheets are resources beside the program.
   const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(module);
   D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
-  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(module);
+  // Skin 1 in the program's own colours, skin 0 in the product's.
+  const TRef<TGestionSkinAdminServeur> skins =
+      Creer<TGestionSkinAdminServeur>(module, JeuCouleursSouris(), JeuCouleursOlive());
   D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
   verrouillage->SetListe(serveurs.get());
   D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
