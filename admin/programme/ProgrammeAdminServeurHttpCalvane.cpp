@@ -15,7 +15,7 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
-#include "admin/programme/GestionSkinAdminServeur.h"
+#include "admin/programme/ObjetsApplicationAdmin.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -193,35 +193,20 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TServicesApplication::Installer(nullptr);
     return 1;
   }
-  // The program's settings file, in its data folder.
-  const TRef<TPersistanceParametresApplicatif> parametres =
-      Creer<TPersistanceParametresApplicatif>(dossier, nullptr);
-  D::AjouterExtension(IPersistanceParametresApplicatif::IID, TRef<IInterface>(parametres.get()));
-  // The mail settings live in the common settings file, where the servers read them too.
-  {
-    std::error_code inutile;
-    std::filesystem::create_directories(dossier + "/Commun", inutile);
-    TStockageParametresInternet::SelectionnerFichierParametres(
-        Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr), dossier);
-  }
-  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
-  D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
-  // The controls' pictures and skins, read beside the program.
-  const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
-  const TRef<TGestionCacheImages> images = Creer<TGestionCacheImages>(module);
-  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
-  const TRef<TVerrouillageAdminAS> verrouillage =
-      Creer<TVerrouillageAdminAS>(TRef<IPersistanceParametresApplicatif>(parametres.get()),
-                                  TRef<IGestionTraitementDiffere>(differes.get()));
-  const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
   // The window, once made: the servers' commands show their pages in its tab strip.
   TFormePrincipaleAdminServeur* fenetre = nullptr;
-  // Owned here: the registry's reference never frees it.
-  auto serveurs = std::make_unique<TGestionServeursAdministres>(
-      OuvrirListeServeursAdministres(*information), information->Version(),
-      [verrou, &fenetre](const std::string& ANomTube, const std::string& AGUID) {
-        auto gestion =
-            std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(ANomTube, AGUID, verrou);
+  const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
+  TypeCreationObjetsApplicationAdmin creation;
+  creation.Information = information;
+  creation.DossierDonnees = dossier;
+  creation.Module = module;
+  creation.NomTubeSignalement = NomTubeSignalementAdministration(*information);
+  creation.NombreMaximumServeurs = KNombreMaximumServeurs;
+  creation.Instanciateur =
+      [&fenetre](const std::string& ANomTube, const std::string& AGUID,
+                 const TRef<IVerrouillageAdministrationAuthentification>& AVerrouillage) {
+        auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+            ANomTube, AGUID, AVerrouillage);
         gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
         gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
         gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
@@ -234,81 +219,58 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
           return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
         });
         return gestion;
-      },
-      KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
-      TRef<IGestionTraitementDiffere>(differes.get()));
-  D::AjouterExtension(IGestionServeursAdministres::IID, TRef<IInterface>(serveurs.get()));
-  const TRef<TFournisseurNomUniqueApplication> fournisseur =
-      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
-  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
-  // The help sheets are resources beside the program.
-  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(module);
-  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
-  // Skin 1 in the program's own colours, skin 0 in the product's.
-  const TRef<TGestionSkinAdminServeur> skins =
-      Creer<TGestionSkinAdminServeur>(module, JeuCouleursSouris(), JeuCouleursOlive());
-  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
-  verrouillage->SetListe(serveurs.get());
-  D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
-                      TRef<IInterface>(verrouillage.get()));
-  // The errors that reach the loop are shown in their box, which offers to send a report to
-  // the report endpoint (the common options' test address when it is on).
-  const TRef<TGestionRapportErreurAdminServeur> rapports =
-      Creer<TGestionRapportErreurAdminServeur>(information, nullptr);
-  D::AjouterExtension(IGestionRapportErreur::IID, TRef<IInterface>(rapports.get()));
-  if (fenetres)
-    boucle.DefinirCrochetException([gestion = rapports.get()](std::exception_ptr AErreur) {
-      gestion->OnGestionExceptionApplication(AErreur);
-    });
-  const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
-  D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
+      };
   int code = 0;
-  // The program's own switches, for the run.
-  TypeOptionsAdminServeur optionsProgramme;
-  try {
-    // A second copy of the session ends without a word; the first one hears of it.
-    if (fournisseur->VerifierInstanceUnique(1, false, true)) {
-      serveurs->Charger();
-      // The main window lives while the list does; closing it ends the program.
-      TFormePrincipaleAdminServeur forme(*serveurs, verrouillage,
-                                         TRef<IGestionTraitementDiffere>(differes.get()),
-                                         information->Titre());
-      forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
-      forme.SetOptionsProgramme(&optionsProgramme);
-      forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
-      fenetre = &forme;
-      forme.Personnaliser(PersonnalisationAffichage(module));
-      // A copy started later in this session brings this one to the front.
-      fournisseur->SetSurActivation([&forme](const std::string& ASession) {
-        if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
-      });
-      forme.SurFermeture = [&boucle] { boucle.Quitter(); };
-      forme.show();
-      boucle.Executer();
-      fournisseur->SetSurActivation(nullptr);
-      fenetre = nullptr;
+  {
+    TObjetsApplicationAdmin objets(std::move(creation));
+    // The mail settings live in the common settings file, where the servers read them too.
+    {
+      std::error_code inutile;
+      std::filesystem::create_directories(dossier + "/Commun", inutile);
+      TStockageParametresInternet::SelectionnerFichierParametres(
+          Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr),
+          dossier);
     }
-  } catch (const std::exception& erreur) {
-    fenetre = nullptr;
-    std::fprintf(stderr, "%s\n", erreur.what());
-    code = 1;
+    // The errors that reach the loop are shown in their box, which offers to send a report.
+    if (fenetres)
+      boucle.DefinirCrochetException([&objets](std::exception_ptr AErreur) {
+        objets.Rapports().OnGestionExceptionApplication(AErreur);
+      });
+    // The program's own switches, for the run.
+    TypeOptionsAdminServeur optionsProgramme;
+    TFournisseurNomUniqueApplication& fournisseur = objets.Fournisseur();
+    try {
+      // A second copy of the session ends without a word; the first one hears of it.
+      if (fournisseur.VerifierInstanceUnique(1, false, true)) {
+        objets.Serveurs().Charger();
+        // The main window lives while the list does; closing it ends the program.
+        TFormePrincipaleAdminServeur forme(objets.Serveurs(), objets.Verrouillage(),
+                                           TRef<IGestionTraitementDiffere>(objets.Differes().get()),
+                                           information->Titre());
+        forme.setObjectName(QString::fromStdString(fournisseur.GetNomCourt()));
+        forme.SetOptionsProgramme(&optionsProgramme);
+        forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
+        fenetre = &forme;
+        forme.Personnaliser(PersonnalisationAffichage(module));
+        // A copy started later in this session brings this one to the front.
+        fournisseur.SetSurActivation([&forme](const std::string& ASession) {
+          if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
+        });
+        forme.SurFermeture = [&boucle] { boucle.Quitter(); };
+        forme.show();
+        boucle.Executer();
+        fournisseur.SetSurActivation(nullptr);
+        fenetre = nullptr;
+      }
+    } catch (const std::exception& erreur) {
+      fenetre = nullptr;
+      std::fprintf(stderr, "%s\n", erreur.what());
+      code = 1;
+    }
+    objets.Arreter();
+    boucle.DefinirCrochetException(nullptr);
+    TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
   }
-  // Stop, then free in the reverse order of the registrations.
-  D::SupprimerExtension(IOutilDuree::IID);
-  serveurs->Vider();
-  boucle.DefinirCrochetException(nullptr);
-  D::SupprimerExtension(IGestionRapportErreur::IID);
-  D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
-  verrouillage->SetListe(nullptr);
-  D::SupprimerExtension(IMonsieurFiche::IID);
-  D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
-  D::SupprimerExtension(IGestionServeursAdministres::IID);
-  serveurs.reset();
-  D::SupprimerExtension(IGestionCacheImages::IID);
-  D::SupprimerExtension(IGestionTraitementDiffere::IID);
-  D::SupprimerExtension(IGestionSkin::IID);
-  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
-  D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
   TServicesApplication::Installer(nullptr);
