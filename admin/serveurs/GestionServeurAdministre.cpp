@@ -17,6 +17,7 @@
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/ServiceNTQuelm.h"
@@ -172,6 +173,25 @@ class TAbonneNotifieurCSMiseAJour : public TObjetInterfacable,
   TGestionServeurAdministre& FGestion;
 };
 
+// The program's proxy settings changed: the server takes them again.
+class TAbonneReinitWinhttpServeurAdministre : public TObjetInterfacable,
+                                              public virtual IAbonneReinitWinhttp {
+  CALVANE_CLASSE(TAbonneReinitWinhttpServeurAdministre, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+
+ public:
+  explicit TAbonneReinitWinhttpServeurAdministre(TGestionServeurAdministre& AGestion)
+      : FGestion(AGestion) {}
+  void SurReinitParamWinhttp() override {
+    if (const TRef<IServiceAdministrationApplicatifServeur> service =
+            FGestion.Proxy<IServiceAdministrationApplicatifServeur>())
+      service->ReinitParamWinhttp();
+  }
+
+ private:
+  TGestionServeurAdministre& FGestion;
+};
+
 // The refresh of the labels.
 class TGestionActualisation : public TObjetInterfacable, public virtual IActualisable {
   CALVANE_CLASSE(TGestionActualisation, TObjetInterfacable)
@@ -197,6 +217,8 @@ TGestionServeurAdministre::TGestionServeurAdministre(
   FMessagesServeur = Creer<TGestionASMessagesServeur>([this] { ForcerActualisation(false); });
   FAbonneNotificationsProgression = Creer<TAbonneNotificationsProgression>(*this);
   FAbonneNotifieurCSMiseAJour = Creer<TAbonneNotifieurCSMiseAJour>(*this);
+  FAbonneReinitWinhttp = Creer<TAbonneReinitWinhttpServeurAdministre>(*this);
+  TSingletonSessionWinHttp::AbonnerPourReinit(FAbonneReinitWinhttp);
   FServiceReconnexion = Creer<TServiceReconnexionServeurAdministre>(*this);
   FDerniereTentative = FHorloge();
   TServicesApplication::Ajouter(FServiceReconnexion.get(), dsiIdle, psiIndifferent, true);
@@ -215,6 +237,7 @@ TGestionServeurAdministre::~TGestionServeurAdministre() {
   MasquerProgressions();
   FDictProgression.clear();
   TServicesApplication::Enlever(FServiceReconnexion.get());
+  TSingletonSessionWinHttp::DesabonnerPourReinit(FAbonneReinitWinhttp);
   FServiceQuelmActualisation->SetActif(false);
   LibererInterlocuteur();
 }

@@ -15,6 +15,7 @@
 #include "shared/administration/I_Progression.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
@@ -243,6 +244,7 @@ class TGestionServeurAdministre {
   TRef<TGestionASMessagesServeur> FMessagesServeur;
   TRef<INotificationsProgression> FAbonneNotificationsProgression;
   TRef<INotifieurCSMiseAJour> FAbonneNotifieurCSMiseAJour;
+  TRef<IAbonneReinitWinhttp> FAbonneReinitWinhttp;
   std::map<TGUID, TRef<IProgression>> FDictProgression;
   TypeCreationProgression FCreationProgression;
   std::function<void()> FSurArretPourMiseAJour;

@@ -25,6 +25,7 @@
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/tests/communication/CanalEssai.h"
 #include "ui/controls/QSFichePatience.h"
@@ -733,6 +734,23 @@ TEST_F(GestionServeurAdministre,
   EXPECT_TRUE(FEnv.Pomper([&] { return arrets == 1; }));
   FServeurs->Vider();
   EXPECT_FALSE(progression->GetVisible());
+}
+
+// A change of the program's proxy settings reaches each connected server.
+TEST_F(GestionServeurAdministre, AChangeOfTheProgramsProxySettingsGoesToTheServer) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  const auto appele = [&] {
+    const std::vector<std::string> lignes = Lignes(sortie);
+    return std::find(lignes.begin(), lignes.end(), "WINHTTP") != lignes.end();
+  };
+  EXPECT_TRUE(FEnv.Pomper(appele));
+  // Freed, the manager hears of it no more.
+  FServeurs->Vider();
+  EXPECT_NO_THROW(TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy()));
 }
 
 }  // namespace
