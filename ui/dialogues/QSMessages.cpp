@@ -23,18 +23,23 @@ constexpr TColor KTitreMrFiche = 0x0077E4FC;
 constexpr int KTailleImageMrFiche = 18;
 constexpr int KImageMrFiche = 3;
 
-// The program's picture of that name laid on the band's colour (its edges blend into it);
-// empty when the program has none.
-TImage32 ImageDeBande(const std::string& ANom, TColor AFond) {
+// The program's picture of that name laid on the band's colour (the edges of a PNG blend into
+// it; the fuchsia of a bitmap is its transparent colour); empty when the program has none.
+TImage32 ImageDeBande(const std::string& ANom, TypeClasseGraphique AClasse, TColor AFond) {
   const TRef<IGestionCacheImages> images =
       TSingletonDictionnaireExtensions::Extension<IGestionCacheImages>();
   if (!images) return {};
-  const TGraphique* graphique = images->GetImage(TypeClasseGraphique::Png, ANom);
+  const TGraphique* graphique = images->GetImage(AClasse, ANom);
   // The cache stands a 2 x 2 picture for a missing one.
   if (!graphique || graphique->Image.Largeur() <= 2) return {};
   TImage32 image = graphique->Image;
   const uint32_t fond = TImage32::PixelDeCouleur(AFond);
   for (uint32_t& pixel : image.Pixels()) {
+    if (AClasse != TypeClasseGraphique::Png) {
+      if (TImage32::CouleurDePixel(pixel) == clFuchsia) pixel = fond;
+      pixel |= 0xFF000000;
+      continue;
+    }
     const uint32_t alpha = pixel >> 24;
     uint32_t melange = 0xFF000000;
     for (const int decalage : {0, 8, 16}) {
@@ -169,7 +174,8 @@ TQSConfirmation::TQSConfirmation(QWidget* AOwner, TQSBDBoutons ABoutons, TClasse
 }
 
 void TQSInformation::InitialiserImage() {
-  PanelTitre()->SetImage(ImageDeBande("MessageInformationIcone", KTitreInformation));
+  PanelTitre()->SetImage(
+      ImageDeBande("MessageInformationIcone", TypeClasseGraphique::Png, KTitreInformation));
 }
 
 void TQSConfirmation::InitialiserApparence() {
@@ -185,11 +191,12 @@ TQSMrFiche::TQSMrFiche(QWidget* AOwner, const QString& ACaption, TClasseCadre AC
 }
 
 void TQSConfirmation::InitialiserImage() {
-  PanelTitre()->SetImage(ImageDeBande("MessageConfirmationIcone", KTitreConfirmation));
+  PanelTitre()->SetImage(
+      ImageDeBande("MessageConfirmationIcone", TypeClasseGraphique::Png, KTitreConfirmation));
 }
 
 void TQSMrFiche::InitialiserImage() {
-  const TImage32 bande = ImageDeBande("MonsieurFiche", KTitreMrFiche);
+  const TImage32 bande = ImageDeBande("MonsieurFiche", TypeClasseGraphique::Bitmap, KTitreMrFiche);
   if (bande.Largeur() < (KImageMrFiche + 1) * KTailleImageMrFiche ||
       bande.Hauteur() < KTailleImageMrFiche)
     return;

@@ -147,15 +147,21 @@ struct TCasIconeMessage {
   std::function<std::unique_ptr<TQSCustomMessage>()> Creer;
   int Taille;
   TColor Bande;
+  // The corner of its picture: the band where the picture is transparent.
+  TColor Coin;
 };
 
 // Each kind's band shows the program's picture of it, laid on the band's colour; a program
 // without those pictures shows none.
 TEST_F(MessagesTest, EachKindShowsItsPictureOnItsBand) {
   const std::vector<TCasIconeMessage> cas = {
-      {"information", [] { return std::make_unique<TQSInformation>(); }, 16, 0x0099CC99},
-      {"confirmation", [] { return std::make_unique<TQSConfirmation>(); }, 16, 0x009999CC},
-      {"assistant", [] { return std::make_unique<TQSMrFiche>(nullptr, "Aide"); }, 18, 0x0077E4FC},
+      {"information", [] { return std::make_unique<TQSInformation>(); }, 16, 0x0099CC99,
+       0x0099CC99},
+      {"confirmation", [] { return std::make_unique<TQSConfirmation>(); }, 16, 0x009999CC,
+       0x009999CC},
+      // picture 3 of the strip is the button's down state, framed
+      {"assistant", [] { return std::make_unique<TQSMrFiche>(nullptr, "Aide"); }, 18, 0x0077E4FC,
+       0x00595959},
   };
   for (const TCasIconeMessage& un : cas) {
     SCOPED_TRACE(un.Nom);
@@ -172,7 +178,7 @@ TEST_F(MessagesTest, EachKindShowsItsPictureOnItsBand) {
     ASSERT_EQ(image.Largeur(), un.Taille);
     ASSERT_EQ(image.Hauteur(), un.Taille);
     // The corner is the band; the middle is drawn.
-    EXPECT_EQ(image.Couleur(0, 0), un.Bande);
+    EXPECT_EQ(image.Couleur(0, 0), un.Coin);
     EXPECT_NE(image.Couleur(un.Taille / 2, un.Taille / 2), un.Bande);
     ASSERT_NE(message->PanelTitre()->ImageControle(), nullptr);
     EXPECT_TRUE(message->PanelTitre()->ImageControle()->isVisibleTo(message->PanelTitre()));

@@ -10,12 +10,15 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSHint.h"
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 #include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
@@ -216,6 +219,68 @@ TEST(SkinPanelTitreTest, EachKindOfSkinnedTitleTakesItsColours) {
   dialogue.SetActive(false);
   EXPECT_EQ(dialogue.Couleur(), jeu.CouleurMoyen1);
   EXPECT_EQ(dialogue.CouleurDebutDegrade(), dialogue.CouleurFinDegrade());
+}
+
+// A state picture: transparent in its corner, drawn within.
+void VerifierImageBouton(const TQSFlatBoutonImage* ABouton) {
+  ASSERT_NE(ABouton, nullptr);
+  const QImage& image = ABouton->ImageEtat();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(18, 18));
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  int dessines = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dessines += qAlpha(image.pixel(x, y)) > 128;
+  EXPECT_GT(dessines, 10);
+}
+
+// Without a module of its own, a title band takes the program's pictures from its image cache;
+// a program without one leaves the buttons bare.
+TEST(PanelTitreImages, TheStandardButtonsTakeTheProgramsPicturesThroughItsImageCache) {
+  essai::AssurerApplication();
+  {
+    TQSCustomPanelTitre nu;
+    nu.SetBoutonFermer(true);
+    EXPECT_TRUE(nu.BoutonFermerControle()->ImageEtat().isNull());
+  }
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionCacheImages::IID,
+      TRef<IInterface>(
+          Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_IMAGES)).get()));
+  TQSCustomPanelTitre titre;
+  titre.resize(300, 22);
+  titre.SetBoutonFermer(true);
+  titre.SetBoutonAide(true);
+  titre.SetBoutonConfiguration(true);
+  titre.SetBoutonMaximiser(true);
+  VerifierImageBouton(titre.BoutonFermerControle());
+  VerifierImageBouton(titre.BoutonAideControle());
+  VerifierImageBouton(titre.BoutonConfigurationControle());
+  VerifierImageBouton(titre.BoutonMaximiserControle());
+  // The close button's cross runs through its middle, dark on nothing.
+  EXPECT_LT(qGray(titre.BoutonFermerControle()->ImageEtat().pixel(8, 8)), 80);
+  titre.setStyleSheet("background: #737373");
+  essai::GarderCapture(&titre, "bande_titre_images");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+// Every skin holds the title bands' pictures, which a skinned band takes for its buttons.
+TEST(PanelTitreImages, ASkinnedBandTakesItsButtonsPicturesFromItsSkin) {
+  essai::AssurerApplication();
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_IMAGES));
+  for (const std::string& nom : TGestionSkin::NomsImagesCommunes()) {
+    SCOPED_TRACE(nom);
+    const TImage32* image = skins->GetImageSkin(nom, 1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Largeur(), 6 * 18);
+    EXPECT_EQ(image->Hauteur(), 18);
+  }
+  TQSSkinPanelTitreDlg dialogue;
+  dialogue.SetBoutonFermer(true);
+  EXPECT_TRUE(dialogue.BoutonFermerControle()->ImageEtat().isNull());
+  dialogue.SetQSSkinData(skins->GetSkinData(1));
+  VerifierImageBouton(dialogue.BoutonFermerControle());
 }
 
 TEST_F(PanelTitreTest, ABalloonOverTheCloseButtonGoesWithinTwoAndAHalfSeconds) {
