@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/erreurs/Exception.h"
+#include "ui/skin/SkinCommun.h"
 #include "ui/skin/Skinnable.h"
 
 namespace calvane {
@@ -96,7 +97,7 @@ void TGestionSkin::SurJeuCouleursFenetreChange(const TJeuxCouleurs& AJeu) {
 }
 
 std::unique_ptr<TQSbsSkinData> TGestionSkin::CreerSkinCommun() {
-  return std::make_unique<TQSbsSkinData>();
+  return CreerSkinCommunDepuis(FModule);
 }
 
 const std::vector<std::string>& TGestionSkin::NomsImagesCommunes() {

@@ -68,7 +68,7 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   // Creates the skins; called by AfterConstruction.
   virtual void ChargerSkins() = 0;
   void AfterConstruction() override;
-  // A new skin of the program's common description.
+  // A new skin of the program's common description, its sheet read from the module.
   std::unique_ptr<TQSbsSkinData> CreerSkinCommun();
   void AjouterImagesCommunes(TQSbsSkinData& ASkin);
   // Stores the skin at that position with the common pictures, first in the reference set

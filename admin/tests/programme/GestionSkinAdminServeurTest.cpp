@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "admin/programme/GestionSkinAdminServeur.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
+
+// The program's pictures, all beside it.
+TModuleRessources ModuleProgramme() {
+  return TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string());
+}
 
 struct TCasImageSkin {
   const char* Nom;
@@ -15,8 +22,8 @@ struct TCasImageSkin {
 
 // Each skin takes its own list of the program's pictures, and only that one.
 TEST(GestionSkinAdminServeur, EachSkinHoldsThePicturesOfItsList) {
-  const TRef<TGestionSkinAdminServeur> skins = Creer<TGestionSkinAdminServeur>(
-      TModuleRessources(CALVANE_RESSOURCES_SKIN), JeuCouleursSouris(), JeuCouleursOlive());
+  const TRef<TGestionSkinAdminServeur> skins =
+      Creer<TGestionSkinAdminServeur>(ModuleProgramme(), JeuCouleursSouris(), JeuCouleursOlive());
   const TCasImageSkin cas[] = {
       {"crayon", 1, true},
       {"crayon", 0, true},
@@ -50,8 +57,8 @@ TEST(GestionSkinAdminServeur, EachSkinHoldsThePicturesOfItsList) {
 // The pictures are drawn in the reference colours: each skin shows them in its chosen set, and
 // a new choice recolours them.
 TEST(GestionSkinAdminServeur, ThePicturesFollowTheColourSetOfTheirSkin) {
-  const TRef<TGestionSkinAdminServeur> skins = Creer<TGestionSkinAdminServeur>(
-      TModuleRessources(CALVANE_RESSOURCES_SKIN), JeuCouleursSouris(), JeuCouleursOlive());
+  const TRef<TGestionSkinAdminServeur> skins =
+      Creer<TGestionSkinAdminServeur>(ModuleProgramme(), JeuCouleursSouris(), JeuCouleursOlive());
   TJeuxCouleurs jeu;
   skins->GetJeuxCouleursChoisi(1, jeu);
   EXPECT_EQ(jeu.Nom, "Souris");
