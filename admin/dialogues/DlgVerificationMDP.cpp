@@ -11,6 +11,7 @@
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
 namespace {
@@ -47,6 +48,8 @@ TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner)
   FPUserName->setObjectName("PUserName");
   FEditMotDePasse->setObjectName("EditMotDePasse");
   FEditMotDePasse->installEventFilter(this);
+  FBtnOK->installEventFilter(this);
+  FBtnCancel->installEventFilter(this);
   for (TQSbsSkinButton* bouton : {FBtnOK, FBtnCancel}) bouton->resize(75, 26);
   FBtnOK->setObjectName("BtnOK");
   FBtnCancel->setObjectName("BtnCancel");
@@ -103,6 +106,10 @@ void TDlgVerificationMDP::showEvent(QShowEvent* AEvenement) {
 }
 
 bool TDlgVerificationMDP::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  // A press on a button first ends the input in progress of another window, as validated.
+  if ((AObjet == FBtnOK || AObjet == FBtnCancel) &&
+      AEvenement->type() == QEvent::MouseButtonPress)
+    GestionSaisieEnCours().TerminerSaisieEnCours(false);
   // Enter in the password goes to "Valider"; a second Enter confirms.
   if (AObjet == FEditMotDePasse && AEvenement->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(AEvenement)->key();

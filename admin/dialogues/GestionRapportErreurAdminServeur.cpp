@@ -7,11 +7,31 @@
 
 namespace calvane {
 
+namespace {
+
+TypeHorlogeRapportErreur HorlogeOuSysteme(TypeHorlogeRapportErreur AHorloge) {
+  if (AHorloge) return AHorloge;
+  return [] { return std::chrono::system_clock::now(); };
+}
+
+}  // namespace
+
 TGestionRapportErreurAdminServeur::TGestionRapportErreurAdminServeur(
-    TypeEnvoiRapportErreurAdmin AEnvoi,
-    std::function<std::chrono::system_clock::time_point()> AHorloge)
-    : FEnvoi(std::move(AEnvoi)),
-      FHorloge(AHorloge ? std::move(AHorloge) : [] { return std::chrono::system_clock::now(); }) {}
+    TRef<IInformationApplication> AInformation, TypeEnvoiRapportErreur AEnvoiDocument,
+    TypeHorlogeRapportErreur AHorloge)
+    : TGestionRapportErreur(std::move(AInformation), {}, std::move(AEnvoiDocument)),
+      FHorloge(HorlogeOuSysteme(std::move(AHorloge))) {
+  FEnvoi = [this](std::exception_ptr AErreur, const std::string& ACommentaire,
+                  std::chrono::system_clock::time_point ADate) {
+    EnvoyerRapport(AErreur, ACommentaire, ADate);
+  };
+}
+
+TGestionRapportErreurAdminServeur::TGestionRapportErreurAdminServeur(
+    TypeEnvoiRapportErreurAdmin AEnvoi, TypeHorlogeRapportErreur AHorloge)
+    : TGestionRapportErreur(nullptr, {}, nullptr),
+      FEnvoi(std::move(AEnvoi)),
+      FHorloge(HorlogeOuSysteme(std::move(AHorloge))) {}
 
 std::string TGestionRapportErreurAdminServeur::MessageErreur(std::exception_ptr AErreur) {
   try {
@@ -32,14 +52,14 @@ void TGestionRapportErreurAdminServeur::OnGestionExceptionApplication(std::excep
                                 skins ? skins->GetSkinData(1) : nullptr);
   boite.NCheckBox().SetTitreMessage("Une erreur est survenue");
   boite.NCheckBox().SetTexteMessage(QString::fromStdString(MessageErreur(AErreur)));
-  boite.SetOnBoutonClick(TQSBDBouton::QSBRappErr, [this](QObject*) { EnvoyerRapport(); });
+  boite.SetOnBoutonClick(TQSBDBouton::QSBRappErr, [this](QObject*) { EnvoyerRapportSaisi(); });
   boite.Afficher(true);
   boite.hide();
   FErreur = nullptr;
   FDate = {};
 }
 
-void TGestionRapportErreurAdminServeur::EnvoyerRapport() {
+void TGestionRapportErreurAdminServeur::EnvoyerRapportSaisi() {
   std::string commentaire;
   // Cancelled, the report still goes, with nothing said.
   if (!TFicheMemo::Saisir(QString::fromUtf8("Envoi du rapport d'erreur"),

@@ -15,9 +15,11 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
+#include "admin/programme/ObjetsApplicationAdmin.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/serveurs/I_NotifieurSignalementServeurAdministrable.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -42,6 +44,7 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
@@ -167,13 +170,10 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   const bool fenetres = !std::getenv("CALVANE_MESSAGES_SANS_FENETRE");
   if (fenetres)
     messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
-  // The errors that reach the loop are shown in their box; no report can be sent from here.
-  TGestionRapportErreurAdminServeur rapports(nullptr);
-  if (fenetres)
-    boucle.DefinirCrochetException([&rapports](std::exception_ptr AErreur) {
-      rapports.OnGestionExceptionApplication(AErreur);
-    });
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  // The common options beside the program (the report endpoint's test address among them).
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(
+      EnvironnementOptionsProcessus());
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
   // The data folder stays the account's own: nothing is granted to others. A folder that
@@ -193,90 +193,76 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     TServicesApplication::Installer(nullptr);
     return 1;
   }
-  // The program's settings file, in its data folder.
-  const TRef<TPersistanceParametresApplicatif> parametres =
-      Creer<TPersistanceParametresApplicatif>(dossier, nullptr);
-  D::AjouterExtension(IPersistanceParametresApplicatif::IID, TRef<IInterface>(parametres.get()));
-  // The mail settings live in the common settings file, where the servers read them too.
-  {
-    std::error_code inutile;
-    std::filesystem::create_directories(dossier + "/Commun", inutile);
-    TStockageParametresInternet::SelectionnerFichierParametres(
-        Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr), dossier);
-  }
-  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
-  D::AjouterExtension(IGestionTraitementDiffere::IID, TRef<IInterface>(differes.get()));
-  const TRef<TFournisseurNomUniqueApplication> fournisseur =
-      Creer<TFournisseurNomUniqueApplication>(*information, 4, false);
-  D::AjouterExtension(IFournisseurNomUniqueApplication::IID, TRef<IInterface>(fournisseur.get()));
-  // The help sheets are resources beside the program.
-  const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(
-      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
-  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
-  // The controls' pictures and skins, read beside the program.
-  const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
-  const TRef<TGestionCacheImages> images = Creer<TGestionCacheImages>(module);
-  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
-  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(module);
-  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
-  // A second copy of the session ends without a word; the first one hears of it.
-  const bool seule = fournisseur->VerifierInstanceUnique(1, false, true);
-  const TRef<TVerrouillageAdminAS> verrouillage =
-      Creer<TVerrouillageAdminAS>(TRef<IPersistanceParametresApplicatif>(parametres.get()),
-                                  TRef<IGestionTraitementDiffere>(differes.get()));
-  const TRef<IVerrouillageAdministrationAuthentification> verrou(verrouillage.get());
-  int code = 0;
-  // The program's own switches, for the run: their defaults, then the option file when there is
-  // one.
-  TypeOptionsAdminServeur optionsProgramme;
-  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperAdminServeur>(
-      EnvironnementOptionsProcessus(), optionsProgramme, TypeOptionsAdminServeur{});
   // The window, once made: the servers' commands show their pages in its tab strip.
   TFormePrincipaleAdminServeur* fenetre = nullptr;
+  const TModuleRessources module(std::filesystem::path(CheminExecutable()).parent_path().string());
+  TypeCreationObjetsApplicationAdmin creation;
+  creation.Information = information;
+  creation.DossierDonnees = dossier;
+  creation.Module = module;
+  creation.NomTubeSignalement = NomTubeSignalementAdministration(*information);
+  creation.NombreMaximumServeurs = KNombreMaximumServeurs;
+  creation.Instanciateur =
+      [&fenetre](const std::string& ANomTube, const std::string& AGUID,
+                 const TRef<IVerrouillageAdministrationAuthentification>& AVerrouillage) {
+        auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
+            ANomTube, AGUID, AVerrouillage);
+        gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
+        gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
+        gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
+        // Nothing of the server pops up over a minimised program.
+        gestion->SetFenetreReduite(
+            [&fenetre] { return fenetre != nullptr && fenetre->isMinimized(); });
+        TGestionServeurAdministre* serveur = gestion.get();
+        gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
+          if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
+          return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
+        });
+        return gestion;
+      };
+  int code = 0;
   {
-    TGestionServeursAdministres serveurs(
-        OuvrirListeServeursAdministres(*information), information->Version(),
-        [verrou, &fenetre](const std::string& ANomTube, const std::string& AGUID) {
-          auto gestion = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>(
-              ANomTube, AGUID, verrou);
-          gestion->SetSaisieMotDePasse(SaisieMotDePasseSPR);
-          gestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(SaisieMotDePasseSPR);
-          gestion->SetSaisieLibelles(&TFicheSaisieLibellesServeurAdministre::Saisir);
-          TGestionServeurAdministre* serveur = gestion.get();
-          gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
-            if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
-            return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
-          });
-          return gestion;
-        },
-        KNombreMaximumServeurs, NomTubeSignalementAdministration(*information),
-        TRef<IGestionTraitementDiffere>(differes.get()));
-    verrouillage->SetListe(&serveurs);
-    D::AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
-                        TRef<IInterface>(verrouillage.get()));
-    const TRef<TOutilDuree> outilDuree = Creer<TOutilDuree>();
-    D::AjouterExtension(IOutilDuree::IID, TRef<IInterface>(outilDuree.get()));
+    TObjetsApplicationAdmin objets(std::move(creation));
+    // The mail settings live in the common settings file, where the servers read them too.
+    {
+      std::error_code inutile;
+      std::filesystem::create_directories(dossier + "/Commun", inutile);
+      TStockageParametresInternet::SelectionnerFichierParametres(
+          Creer<TPersistanceParametresApplicatif>(dossier + "/Commun/Config.xcfg", nullptr),
+          dossier);
+    }
+    // The errors that reach the loop are shown in their box, which offers to send a report.
+    if (fenetres)
+      boucle.DefinirCrochetException([&objets](std::exception_ptr AErreur) {
+        objets.Rapports().OnGestionExceptionApplication(AErreur);
+      });
+    // The program's own switches, for the run: their defaults, then the option file when there
+    // is one.
+    TypeOptionsAdminServeur optionsProgramme;
+    TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperAdminServeur>(
+        EnvironnementOptionsProcessus(), optionsProgramme, TypeOptionsAdminServeur{});
+    TFournisseurNomUniqueApplication& fournisseur = objets.Fournisseur();
     try {
-      if (seule) {
-        serveurs.Charger();
+      // A second copy of the session ends without a word; the first one hears of it.
+      if (fournisseur.VerifierInstanceUnique(1, false, true)) {
+        objets.Serveurs().Charger();
         // The main window lives while the list does; closing it ends the program.
-        TFormePrincipaleAdminServeur forme(serveurs, verrouillage,
-                                           TRef<IGestionTraitementDiffere>(differes.get()),
+        TFormePrincipaleAdminServeur forme(objets.Serveurs(), objets.Verrouillage(),
+                                           TRef<IGestionTraitementDiffere>(objets.Differes().get()),
                                            information->Titre());
-        forme.setObjectName(QString::fromStdString(fournisseur->GetNomCourt()));
+        forme.setObjectName(QString::fromStdString(fournisseur.GetNomCourt()));
         forme.SetOptionsProgramme(&optionsProgramme);
         forme.SetCreerCollectionAffichage(&CreerCollectionAffichageServeurHttp);
         fenetre = &forme;
-        forme.Personnaliser(PersonnalisationAffichage(
-            TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string())));
+        forme.Personnaliser(PersonnalisationAffichage(module));
         // A copy started later in this session brings this one to the front.
-        fournisseur->SetSurActivation([&forme](const std::string& ASession) {
+        fournisseur.SetSurActivation([&forme](const std::string& ASession) {
           if (ASession == TFournisseurNomUniqueApplication::Session()) forme.AmenerAuPremierPlan();
         });
         forme.SurFermeture = [&boucle] { boucle.Quitter(); };
         forme.show();
         boucle.Executer();
-        fournisseur->SetSurActivation(nullptr);
+        fournisseur.SetSurActivation(nullptr);
         fenetre = nullptr;
       }
     } catch (const std::exception& erreur) {
@@ -284,21 +270,12 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
       std::fprintf(stderr, "%s\n", erreur.what());
       code = 1;
     }
-    D::SupprimerExtension(IOutilDuree::IID);
-    serveurs.Vider();
-    verrouillage->SetListe(nullptr);
+    objets.Arreter();
+    boucle.DefinirCrochetException(nullptr);
+    TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
   }
-  D::SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
-  D::SupprimerExtension(IGestionSkin::IID);
-  D::SupprimerExtension(IGestionCacheImages::IID);
-  D::SupprimerExtension(IMonsieurFiche::IID);
-  D::SupprimerExtension(IFournisseurNomUniqueApplication::IID);
-  D::SupprimerExtension(IGestionTraitementDiffere::IID);
-  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
-  D::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   D::SupprimerExtension(IInformationApplication::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
-  boucle.DefinirCrochetException(nullptr);
   TServicesApplication::Installer(nullptr);
   return code;
 }

@@ -4,19 +4,25 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "admin/serveurs/LancementConfigAdminWindows.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/administration/ChiffreursAuthentificationAS.h"
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/ServiceNTQuelm.h"
+#include "ui/controls/QSFichePatience.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -86,6 +92,106 @@ class TAbonneInterlocuteurClient : public TObjetInterfacable,
   TGestionServeurAdministre* FGestion;
 };
 
+// The server's progress notifications: each addresses the window that its identifier names;
+// one never made is ignored.
+class TAbonneNotificationsProgression : public TObjetInterfacable,
+                                        public virtual INotificationsProgression {
+  CALVANE_CLASSE(TAbonneNotificationsProgression, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotificationsProgression)
+
+ public:
+  explicit TAbonneNotificationsProgression(TGestionServeurAdministre& AGestion)
+      : FGestion(AGestion) {}
+
+  void Instancier(const TGUID& AIdentifiant, const std::string& ACaption,
+                  TQSPatienceOptions AOptions) override {
+    if (const TRef<IProgression> progression = FGestion.CreerProgression(ACaption, AOptions))
+      FGestion.AjouterProgression(AIdentifiant, progression);
+  }
+  void Liberer(const TGUID& AIdentifiant) override { FGestion.LibererProgression(AIdentifiant); }
+  void Afficher(const TGUID& AIdentifiant) override {
+    // Not over a minimised program, nor for a server whose screens do not follow it.
+    if (!FGestion.ActualisationActive() || FGestion.FenetreReduite()) return;
+    Appliquer(AIdentifiant, [](IProgression& AProgression) { AProgression.Afficher(); });
+  }
+  void Masquer(const TGUID& AIdentifiant) override {
+    TRef<IProgression> progression;
+    if (!FGestion.TryGetProgression(AIdentifiant, progression)) return;
+    progression->Masquer();
+    FGestion.ForcerActualisation(true);
+  }
+  void SetChangeTitre(const TGUID& AIdentifiant, const std::string& ATexte) override {
+    Appliquer(AIdentifiant,
+              [&ATexte](IProgression& AProgression) { AProgression.SetChangeTitre(ATexte); });
+  }
+  void SetTexteInfo(const TGUID& AIdentifiant, const std::string& ATexte) override {
+    Appliquer(AIdentifiant,
+              [&ATexte](IProgression& AProgression) { AProgression.SetTexteInfo(ATexte); });
+  }
+  void SetValeur(const TGUID& AIdentifiant, uint32_t AValeur) override {
+    Appliquer(AIdentifiant,
+              [AValeur](IProgression& AProgression) { AProgression.SetValeur(AValeur); });
+  }
+  void SetValeurMin(const TGUID& AIdentifiant, uint32_t AValeurMin) override {
+    Appliquer(AIdentifiant,
+              [AValeurMin](IProgression& AProgression) { AProgression.SetValeurMin(AValeurMin); });
+  }
+  void SetValeurMax(const TGUID& AIdentifiant, uint32_t AValeurMax) override {
+    Appliquer(AIdentifiant,
+              [AValeurMax](IProgression& AProgression) { AProgression.SetValeurMax(AValeurMax); });
+  }
+  void Progresser(const TGUID& AIdentifiant, uint32_t AVariation) override {
+    Appliquer(AIdentifiant,
+              [AVariation](IProgression& AProgression) { AProgression.Progresser(AVariation); });
+  }
+  void SetOptions(const TGUID& AIdentifiant, TQSPatienceOptions AOptions) override {
+    Appliquer(AIdentifiant,
+              [AOptions](IProgression& AProgression) { AProgression.SetOptions(AOptions); });
+  }
+
+ private:
+  template <class F>
+  void Appliquer(const TGUID& AIdentifiant, F AAction) {
+    TRef<IProgression> progression;
+    if (FGestion.TryGetProgression(AIdentifiant, progression)) AAction(*progression);
+  }
+
+  TGestionServeurAdministre& FGestion;
+};
+
+// The server stops to be updated: the program goes with it.
+class TAbonneNotifieurCSMiseAJour : public TObjetInterfacable,
+                                    public virtual INotifieurCSMiseAJour {
+  CALVANE_CLASSE(TAbonneNotifieurCSMiseAJour, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSMiseAJour)
+
+ public:
+  explicit TAbonneNotifieurCSMiseAJour(TGestionServeurAdministre& AGestion) : FGestion(AGestion) {}
+  void SurArretPourMiseAJour() override { FGestion.SurArretPourMiseAJour(); }
+
+ private:
+  TGestionServeurAdministre& FGestion;
+};
+
+// The program's proxy settings changed: the server takes them again.
+class TAbonneReinitWinhttpServeurAdministre : public TObjetInterfacable,
+                                              public virtual IAbonneReinitWinhttp {
+  CALVANE_CLASSE(TAbonneReinitWinhttpServeurAdministre, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+
+ public:
+  explicit TAbonneReinitWinhttpServeurAdministre(TGestionServeurAdministre& AGestion)
+      : FGestion(AGestion) {}
+  void SurReinitParamWinhttp() override {
+    if (const TRef<IServiceAdministrationApplicatifServeur> service =
+            FGestion.Proxy<IServiceAdministrationApplicatifServeur>())
+      service->ReinitParamWinhttp();
+  }
+
+ private:
+  TGestionServeurAdministre& FGestion;
+};
+
 // The refresh of the labels.
 class TGestionActualisation : public TObjetInterfacable, public virtual IActualisable {
   CALVANE_CLASSE(TGestionActualisation, TObjetInterfacable)
@@ -109,6 +215,10 @@ TGestionServeurAdministre::TGestionServeurAdministre(
       FVerrouillageAdmin(std::move(AVerrouillageAdmin)),
       FHorloge(AHorloge ? std::move(AHorloge) : TypeHorlogeAdmin(&HorlogeSystemeAdmin)) {
   FMessagesServeur = Creer<TGestionASMessagesServeur>([this] { ForcerActualisation(false); });
+  FAbonneNotificationsProgression = Creer<TAbonneNotificationsProgression>(*this);
+  FAbonneNotifieurCSMiseAJour = Creer<TAbonneNotifieurCSMiseAJour>(*this);
+  FAbonneReinitWinhttp = Creer<TAbonneReinitWinhttpServeurAdministre>(*this);
+  TSingletonSessionWinHttp::AbonnerPourReinit(FAbonneReinitWinhttp);
   FServiceReconnexion = Creer<TServiceReconnexionServeurAdministre>(*this);
   FDerniereTentative = FHorloge();
   TServicesApplication::Ajouter(FServiceReconnexion.get(), dsiIdle, psiIndifferent, true);
@@ -124,7 +234,10 @@ TGestionServeurAdministre::TGestionServeurAdministre(
 
 TGestionServeurAdministre::~TGestionServeurAdministre() {
   *FVivant = false;
+  MasquerProgressions();
+  FDictProgression.clear();
   TServicesApplication::Enlever(FServiceReconnexion.get());
+  TSingletonSessionWinHttp::DesabonnerPourReinit(FAbonneReinitWinhttp);
   FServiceQuelmActualisation->SetActif(false);
   LibererInterlocuteur();
 }
@@ -138,6 +251,12 @@ void TGestionServeurAdministre::CreerInterlocuteur() {
   FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
       ->InvocateurDe<INotificationMessagesServeur>()
       ->Abonner(TRef<IInterface>(FMessagesServeur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotifieurCSMiseAJour>()
+      ->Abonner(TRef<IInterface>(FAbonneNotifieurCSMiseAJour.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationsProgression>()
+      ->Abonner(TRef<IInterface>(FAbonneNotificationsProgression.get()));
 }
 
 void TGestionServeurAdministre::LibererInterlocuteur() {
@@ -147,6 +266,12 @@ void TGestionServeurAdministre::LibererInterlocuteur() {
   FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
       ->InvocateurDe<INotificationMessagesServeur>()
       ->Desabonner(TRef<IInterface>(FMessagesServeur.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotificationsProgression>()
+      ->Desabonner(TRef<IInterface>(FAbonneNotificationsProgression.get()));
+  FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
+      ->InvocateurDe<INotifieurCSMiseAJour>()
+      ->Desabonner(TRef<IInterface>(FAbonneNotifieurCSMiseAJour.get()));
   FInterlocuteurDistant = nullptr;
   FInterlocuteurLocal->SetActif(false);
   FInterlocuteurLocal->ListeProxies()->Vider();
@@ -191,6 +316,7 @@ void TGestionServeurAdministre::SurConnexion(const TRef<IInterlocuteur>& AInterl
 }
 
 void TGestionServeurAdministre::SurDeconnexion() {
+  MasquerProgressions();
   SetActualisationActive(false);
   FInterlocuteurDistant = nullptr;
   if (FInterlocuteurLocal) FInterlocuteurLocal->SetActif(false);
@@ -333,6 +459,58 @@ void TGestionServeurAdministre::SetEstVerrouille(bool AVerrouille) {
 
 void TGestionServeurAdministre::SetActualisationActive(bool AActive) {
   FServiceQuelmActualisation->SetActif(AActive);
+}
+
+bool TGestionServeurAdministre::ActualisationActive() const {
+  return FServiceQuelmActualisation->GetActif();
+}
+
+void TGestionServeurAdministre::AjouterProgression(const TGUID& AIdentifiant,
+                                                   const TRef<IProgression>& AProgression) {
+  FDictProgression[AIdentifiant] = AProgression;
+}
+
+void TGestionServeurAdministre::LibererProgression(const TGUID& AIdentifiant) {
+  FDictProgression.erase(AIdentifiant);
+}
+
+bool TGestionServeurAdministre::TryGetProgression(const TGUID& AIdentifiant,
+                                                  TRef<IProgression>& AProgression) const {
+  const auto trouve = FDictProgression.find(AIdentifiant);
+  if (trouve == FDictProgression.end()) return false;
+  AProgression = trouve->second;
+  return true;
+}
+
+bool TGestionServeurAdministre::AuMoinsUneProgressionEstVisible() const {
+  return std::any_of(FDictProgression.begin(), FDictProgression.end(),
+                     [](const auto& AEntree) { return AEntree.second->GetVisible(); });
+}
+
+void TGestionServeurAdministre::MasquerProgressions() {
+  for (const auto& [identifiant, progression] : FDictProgression) progression->Masquer();
+}
+
+TRef<IProgression> TGestionServeurAdministre::CreerProgression(const std::string& ACaption,
+                                                               TQSPatienceOptions AOptions) {
+  if (FCreationProgression) return FCreationProgression(ACaption, AOptions);
+  const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>();
+  try {
+    return CreerPatience(
+        nullptr, ACaption, AOptions, skins ? skins->GetSkinData(1) : nullptr,
+        TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
+  } catch (const std::exception&) {
+    // Without its pictures the window cannot be made: the progress goes unseen.
+    return nullptr;
+  }
+}
+
+void TGestionServeurAdministre::SurArretPourMiseAJour() {
+  if (FSurArretPourMiseAJour) {
+    FSurArretPourMiseAJour();
+  } else if (TBouclePrincipale* boucle = TServicesApplication::Boucle()) {
+    boucle->Quitter();
+  }
 }
 
 void TGestionServeurAdministre::AjouterActualisable(const TRef<IActualisable>& AObjet,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,11 @@
 #include "admin/serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "admin/serveurs/ServiceQuelmActualisation.h"
 #include "foundation/serialisation/Version.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
+#include "shared/administration/I_Progression.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
@@ -32,6 +36,9 @@ struct IAbonneGestionServeurAdministre : virtual IInterface {
 // The super-user's password dialog: the user name is fixed; false when cancelled.
 using TypeSaisieMotDePasseSPR =
     std::function<bool(const std::string& AUtilisateur, std::string& AMotDePasse)>;
+// Makes a progress window of the server: its caption and options.
+using TypeCreationProgression =
+    std::function<TRef<IProgression>(const std::string& ACaption, TQSPatienceOptions AOptions)>;
 // The labels' entry, given the current ones: true with the new ones when validated.
 using TypeSaisieLibelles = std::function<bool(std::string& ANom, std::string& ADescriptif)>;
 
@@ -160,6 +167,34 @@ class TGestionServeurAdministre {
     return FVerrouillageAdmin;
   }
 
+  // The server's progress windows, by identifier: a new one replaces one of the same identifier.
+  void AjouterProgression(const TGUID& AIdentifiant, const TRef<IProgression>& AProgression);
+  void LibererProgression(const TGUID& AIdentifiant);
+  bool TryGetProgression(const TGUID& AIdentifiant, TRef<IProgression>& AProgression) const;
+  bool AuMoinsUneProgressionEstVisible() const;
+  // How the server's progress notifications make their windows (by default the skinned wait
+  // window without owner, in skin 1).
+  void SetCreationProgression(TypeCreationProgression ACreation) {
+    FCreationProgression = std::move(ACreation);
+  }
+  TRef<IProgression> CreerProgression(const std::string& ACaption, TQSPatienceOptions AOptions);
+  // The subscriber that the server's progress notifications reach.
+  const TRef<INotificationsProgression>& NotificationsProgression() const {
+    return FAbonneNotificationsProgression;
+  }
+  // Whether the program's main window is minimised: no progress window nor server message
+  // shows meanwhile.
+  void SetFenetreReduite(std::function<bool()> AFenetreReduite) {
+    FFenetreReduite = std::move(AFenetreReduite);
+  }
+  bool FenetreReduite() const { return FFenetreReduite && FFenetreReduite(); }
+  bool ActualisationActive() const;
+  // What the server's stop for an update does: by default the program ends its main loop.
+  void SetSurArretPourMiseAJour(std::function<void()> AArret) {
+    FSurArretPourMiseAJour = std::move(AArret);
+  }
+  void SurArretPourMiseAJour();
+
   // The connection's events, as the pipe layer hands them to the main thread.
   void SurConnexion(const TRef<IInterlocuteur>& AInterlocuteur);
   void SurDeconnexion();
@@ -172,6 +207,7 @@ class TGestionServeurAdministre {
  private:
   void CreerInterlocuteur();
   void LibererInterlocuteur();
+  void MasquerProgressions();
   // The session key without password, when the server gives one; false when a password is
   // needed.
   bool CleSansMotDePasse();
@@ -206,6 +242,12 @@ class TGestionServeurAdministre {
   TypeSaisieLibelles FSaisieLibelles;
   std::function<bool()> FFenetreReduite;
   TRef<TGestionASMessagesServeur> FMessagesServeur;
+  TRef<INotificationsProgression> FAbonneNotificationsProgression;
+  TRef<INotifieurCSMiseAJour> FAbonneNotifieurCSMiseAJour;
+  TRef<IAbonneReinitWinhttp> FAbonneReinitWinhttp;
+  std::map<TGUID, TRef<IProgression>> FDictProgression;
+  TypeCreationProgression FCreationProgression;
+  std::function<void()> FSurArretPourMiseAJour;
   TRef<IActualisable> FAfficheurMessages;
 };
 

@@ -94,6 +94,9 @@ bool TGestionServeursAdministres::PeutAjouterServeur() const {
 }
 
 void TGestionServeursAdministres::AjouterServeur() {
+  if (!FMessageConfirmationAjoutServeur.empty() &&
+      MessageQuestion(FMessageConfirmationAjoutServeur, {}) != KReponseOui)
+    return;
   std::string executable;
   for (const auto& [cle, gestion] : FServeurs) {
     std::error_code erreur;

@@ -8,6 +8,7 @@
 
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "admin/serveurs/GestionSignalementServeursAdministrables.h"
+#include "admin/serveurs/I_GestionServeursAdministres.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
@@ -17,13 +18,6 @@ namespace calvane {
 using TypeInstanciateurGestionServeurAdministre =
     std::function<std::unique_ptr<TGestionServeurAdministre>(const std::string& ANomTubeNomme,
                                                              const std::string& AGUID)>;
-
-// What the subscribers of the list are told.
-struct IAbonneGestionServeursAdministres : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2D94F7A1-6C38-4B0E-9F15-A07E3B6C2D58}");
-  virtual void SurAjoutServeur(TGestionServeurAdministre& AGestion) = 0;
-  virtual void SurSuppressionServeur(TGestionServeurAdministre& AGestion) = 0;
-};
 
 // How the list reaches the machine's services; replaceable in tests.
 struct TypeServicesSystemeServeurs {
@@ -37,9 +31,16 @@ struct TypeServicesSystemeServeurs {
 TypeServicesSystemeServeurs ServicesSystemeServeurs();
 
 // The servers that the program administers: one manager per record of the machine's list file
-// whose version is the program's, keyed by the service name. Main thread.
-class TGestionServeursAdministres {
+// whose version is the program's, keyed by the service name. Owned by the program (interface
+// references never free it). Main thread.
+class TGestionServeursAdministres : public TObjetInterfacable,
+                                    public virtual IGestionServeursAdministres {
+  CALVANE_CLASSE(TGestionServeursAdministres, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionServeursAdministres)
+
  public:
+  static constexpr const char* KTitreMenuAjoutServeur = "Ajouter un serveur.ruz ...";
+
   TGestionServeursAdministres(std::unique_ptr<TPersistanceInfosServeursAdministres> AListe,
                               TypeVersion AVersion,
                               TypeInstanciateurGestionServeurAdministre AInstanciateur,
@@ -52,35 +53,46 @@ class TGestionServeursAdministres {
                               const std::string& ANomTubeSignalement,
                               TRef<IGestionTraitementDiffere> ADifferes,
                               TypeHorlogeAdmin AHorloge = nullptr);
-  ~TGestionServeursAdministres();
+  ~TGestionServeursAdministres() override;
 
   // Reads the list file: a known server of the program's version takes its record (and is
   // told of the signal when notifying), one whose version changed goes, a new one of the
   // program's version comes. Servers whose record disappeared stay.
-  void Charger(bool ANotifier = false);
+  void Charger(bool ANotifier);
+  void Charger() override { Charger(false); }
   // Frees every manager (their connections close), without notifications.
-  void Vider();
+  void Vider() override;
   // In the dictionary's order.
-  std::vector<TGestionServeurAdministre*> GetServeurs() const;
-  bool PeutAjouterServeur() const;
+  std::vector<TGestionServeurAdministre*> GetServeurs() const override;
+  bool PeutAjouterServeur() const override;
   // Installs and starts a new server from the executable of a listed server of the program's
   // version (a running one preferred), then waits at most 15 s for it to list itself and
-  // answer, and opens its labels' entry. No executable: a message says so.
-  void AjouterServeur();
+  // answer, and opens its labels' entry. No executable: a message says so. With a confirmation
+  // question, anything but yes ends at once.
+  void AjouterServeur() override;
+  void GetTitreMenuAjoutServeur(std::string& ATitre) const override {
+    ATitre = FTitreMenuAjoutServeur;
+  }
+  // The program's personalisation: the add command's caption and the question asked first
+  // (empty: none).
+  void SetAjoutServeur(std::string ATitreMenu, std::string AMessageConfirmation) {
+    FTitreMenuAjoutServeur = std::move(ATitreMenu);
+    FMessageConfirmationAjoutServeur = std::move(AMessageConfirmation);
+  }
   // The tick count of AjouterServeur's wait (the steady clock by default).
   void SetHorlogeAjout(TypeHorlogeAdmin AHorloge) { FHorlogeAjout = std::move(AHorloge); }
   // After the user's yes: the server's service is deleted (through the Windows-settings mode)
   // when installed, its record leaves the list file, the subscribers are told, and the manager
   // is freed.
-  void SupprimerServeur(TGestionServeurAdministre& AGestion);
+  void SupprimerServeur(TGestionServeurAdministre& AGestion) override;
   void SetServicesSysteme(TypeServicesSystemeServeurs AServices) {
     FServicesSysteme = std::move(AServices);
   }
   // Null without signalling.
   TGestionSignalementServeursAdministrables* Signalement() { return FSignalement.get(); }
 
-  void Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
-  void Desabonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne);
+  void Abonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne) override;
+  void Desabonner(const TRef<IAbonneGestionServeursAdministres>& AAbonne) override;
 
  private:
   std::unique_ptr<TPersistanceInfosServeursAdministres> FListe;
@@ -92,6 +104,8 @@ class TGestionServeursAdministres {
   std::unique_ptr<TGestionSignalementServeursAdministrables> FSignalement;
   TypeServicesSystemeServeurs FServicesSysteme = ServicesSystemeServeurs();
   TypeHorlogeAdmin FHorlogeAjout;
+  std::string FTitreMenuAjoutServeur = KTitreMenuAjoutServeur;
+  std::string FMessageConfirmationAjoutServeur;
 };
 
 }  // namespace calvane

@@ -6,18 +6,10 @@
 #include <string>
 
 #include "application/administration/I_ServicesAdministrationApplicatif.h"
-#include "application/rapports/ServiceRapportErreur.h"
 #include "foundation/texte/I_JournalEvenements.h"
-#include "shared/application/InformationApplication.h"
+#include "shared/application/GestionRapportErreur.h"
 
 namespace calvane {
-
-struct IGestionRapportErreur : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2B8E6C31-947D-4A05-B3F2-5D1C08E7A964}");
-  // Gathers the data of the error and posts a report; never raises.
-  virtual void EnvoyerRapport(std::exception_ptr AErreur, const std::string& ACommentaire,
-                              std::chrono::system_clock::time_point ADate) = 0;
-};
 
 // Records an error in the exception journal with its origin.
 using TypeJournalException =
@@ -39,10 +31,8 @@ struct TComposantsRapportErreur {
 // The server's handler of the errors that reach the main loop unhandled: each is journalled
 // (exception journal, admin journal, event journals) and, when the policy says so, reported.
 // Installed as the application's error handler for its life. Main thread.
-class TGestionRapportErreurService : public TObjetInterfacable,
-                                     public virtual IGestionRapportErreur {
-  CALVANE_CLASSE(TGestionRapportErreurService, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionRapportErreur)
+class TGestionRapportErreurService : public TGestionRapportErreur {
+  CALVANE_CLASSE(TGestionRapportErreurService, TGestionRapportErreur)
 
  public:
   static constexpr const char* KOrigine = "TApplicationServeurMrv.OnGestionExceptionApplication";
@@ -51,17 +41,9 @@ class TGestionRapportErreurService : public TObjetInterfacable,
   ~TGestionRapportErreurService() override;
 
   void OnGestionExceptionApplication(std::exception_ptr AErreur);
-  void EnvoyerRapport(std::exception_ptr AErreur, const std::string& ACommentaire,
-                      std::chrono::system_clock::time_point ADate) override;
-  // The server shows nothing.
-  virtual std::string AffichageCourant() { return {}; }
-
-  // "<class> - <message> - <address in 8 hexadecimal digits>".
-  static std::string TexteErreur(std::exception_ptr AErreur);
 
  private:
   TComposantsRapportErreur FComposants;
-  TServiceRapportErreur FService;
 };
 
 }  // namespace calvane

@@ -19,6 +19,7 @@
 //   MAJ_PARAM <options> <hour> 1|0, MAJ_MEILLEURE <v>, MAJ_CHERCHER 1|0, MAJ_TELECHARGER <v>,
 //   MAJ_INSTALLER <v>, MAJ_JOURNAL <categories> <index>   an update-client call (the options
 //                                 as letters: A automatic, F fixed hour, D latest version)
+//   WINHTTP                       the proxy settings were taken again
 // and takes one order per line of its standard input:
 //   MESSAGE <title>|<message>     pushes a server message
 //   PROGRESSION <id> <caption>    pushes a progress window's creation, then its display
@@ -78,6 +79,7 @@
 #include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 
 namespace calvane {
@@ -115,6 +117,15 @@ class TUtilisateursEssai : public TObjetInterfacable,
  private:
   TypeLoginChiffre FLogin;
   TypeMotDePasseChiffre FMotDePasse;
+};
+
+// Writes a line each time the process takes its proxy settings again.
+class TAbonneWinhttpEssai : public TObjetInterfacable, public virtual IAbonneReinitWinhttp {
+  CALVANE_CLASSE(TAbonneWinhttpEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+
+ public:
+  void SurReinitParamWinhttp() override { Ecrire("WINHTTP"); }
 };
 
 // The server's end, writing a line for each labels call it serves.
@@ -666,6 +677,7 @@ int Principal(const std::vector<std::string>& AArguments) {
   TRef<TAdministrationEssai> gestion =
       Creer<TAdministrationEssai>(std::move(parametres), sources.Messages, std::move(composants));
   gestion->DeclarerServeur(KDeclarerActiverCanal);
+  TSingletonSessionWinHttp::AbonnerPourReinit(Creer<TAbonneWinhttpEssai>());
   // Listed by hand: the server's own listing gives every entry of its executable its version,
   // and the stand-ins of several versions share one executable.
   TypeInfosServeurAdministre infos;

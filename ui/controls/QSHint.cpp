@@ -133,20 +133,31 @@ void TQSHintBulle::paintEvent(QPaintEvent*) {
   peintre.drawText(texte, Qt::TextWordWrap, FTexte);
 }
 
-bool TQSHintBulle::eventFilter(QObject*, QEvent* AEvenement) {
-  if (!isVisible()) return false;
-  switch (AEvenement->type()) {
+bool TQSHintBulle::CacheSur(QEvent::Type AType, const TQSHintProprietes* AProprietes) {
+  switch (AType) {
+    // Typing, unless the properties say the keyboard leaves the hint.
     case QEvent::KeyPress:
-      if (!FProprietes || FProprietes->SensibleClavier) hide();
-      break;
+    case QEvent::KeyRelease:
+      return !AProprietes || AProprietes->SensibleClavier;
+    // Always: the application's activation changes, a shortcut or a command, a mouse button or
+    // the wheel, a move over a window's frame; a plain move does not.
+    case QEvent::ApplicationActivate:
+    case QEvent::ApplicationDeactivate:
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-      hide();
-      break;
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+bool TQSHintBulle::eventFilter(QObject*, QEvent* AEvenement) {
+  if (isVisible() && CacheSur(AEvenement->type(), FProprietes)) hide();
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QString>
@@ -39,6 +40,8 @@ class TQSHintBulle : public QWidget {
   const QString& Texte() const { return FTexte; }
   // The bubble and its tail, in the window's coordinates.
   QRegion Forme() const;
+  // Whether an event of that type, anywhere in the application, hides a shown hint.
+  static bool CacheSur(QEvent::Type AType, const TQSHintProprietes* AProprietes);
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <filesystem>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/dialogues/PileMessagesEnAttente.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/skin/GestionCacheImages.h"
 #include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
@@ -17,6 +19,38 @@ namespace {
 constexpr TColor KTitreInformation = 0x0099CC99;
 constexpr TColor KTitreConfirmation = 0x009999CC;
 constexpr TColor KTitreMrFiche = 0x0077E4FC;
+// The assistant's strip of pictures and the one its messages show.
+constexpr int KTailleImageMrFiche = 18;
+constexpr int KImageMrFiche = 3;
+
+// The program's picture of that name laid on the band's colour (the edges of a PNG blend into
+// it; the fuchsia of a bitmap is its transparent colour); empty when the program has none.
+TImage32 ImageDeBande(const std::string& ANom, TypeClasseGraphique AClasse, TColor AFond) {
+  const TRef<IGestionCacheImages> images =
+      TSingletonDictionnaireExtensions::Extension<IGestionCacheImages>();
+  if (!images) return {};
+  const TGraphique* graphique = images->GetImage(AClasse, ANom);
+  // The cache stands a 2 x 2 picture for a missing one.
+  if (!graphique || graphique->Image.Largeur() <= 2) return {};
+  TImage32 image = graphique->Image;
+  const uint32_t fond = TImage32::PixelDeCouleur(AFond);
+  for (uint32_t& pixel : image.Pixels()) {
+    if (AClasse != TypeClasseGraphique::Png) {
+      if (TImage32::CouleurDePixel(pixel) == clFuchsia) pixel = fond;
+      pixel |= 0xFF000000;
+      continue;
+    }
+    const uint32_t alpha = pixel >> 24;
+    uint32_t melange = 0xFF000000;
+    for (const int decalage : {0, 8, 16}) {
+      const uint32_t source = (pixel >> decalage) & 0xFF;
+      const uint32_t dessous = (fond >> decalage) & 0xFF;
+      melange |= ((source * alpha + dessous * (255 - alpha) + 127) / 255) << decalage;
+    }
+    pixel = melange;
+  }
+  return image;
+}
 
 }  // namespace
 
@@ -139,6 +173,11 @@ TQSConfirmation::TQSConfirmation(QWidget* AOwner, TQSBDBoutons ABoutons, TClasse
   CreerMessage();
 }
 
+void TQSInformation::InitialiserImage() {
+  PanelTitre()->SetImage(
+      ImageDeBande("MessageInformationIcone", TypeClasseGraphique::Png, KTitreInformation));
+}
+
 void TQSConfirmation::InitialiserApparence() {
   TQSCustomMessage::InitialiserApparence();
   PanelTitre()->SetCouleur(KTitreConfirmation);
@@ -149,6 +188,20 @@ TQSMrFiche::TQSMrFiche(QWidget* AOwner, const QString& ACaption, TClasseCadre AC
     : TQSMessagesInformations(AOwner, ACaption, std::move(AClasseCadre), ASkinData) {
   CreerMessage();
   PanelTitre()->SetBoutonFermer(true);
+}
+
+void TQSConfirmation::InitialiserImage() {
+  PanelTitre()->SetImage(
+      ImageDeBande("MessageConfirmationIcone", TypeClasseGraphique::Png, KTitreConfirmation));
+}
+
+void TQSMrFiche::InitialiserImage() {
+  const TImage32 bande = ImageDeBande("MonsieurFiche", TypeClasseGraphique::Bitmap, KTitreMrFiche);
+  if (bande.Largeur() < (KImageMrFiche + 1) * KTailleImageMrFiche ||
+      bande.Hauteur() < KTailleImageMrFiche)
+    return;
+  PanelTitre()->SetImage(bande.Copie(KImageMrFiche * KTailleImageMrFiche, 0, KTailleImageMrFiche,
+                                     KTailleImageMrFiche));
 }
 
 void TQSMrFiche::InitialiserApparence() {

@@ -49,6 +49,8 @@ class TQSInformation : public TQSMessagesInformations {
 
  protected:
   void InitialiserApparence() override;
+  // The band shows the program's "MessageInformationIcone".
+  void InitialiserImage() override;
 };
 
 class TQSConfirmation : public TQSCustomMessage {
@@ -59,6 +61,8 @@ class TQSConfirmation : public TQSCustomMessage {
 
  protected:
   void InitialiserApparence() override;
+  // The band shows the program's "MessageConfirmationIcone".
+  void InitialiserImage() override;
 };
 
 // A message of the help assistant.
@@ -69,6 +73,8 @@ class TQSMrFiche : public TQSMessagesInformations {
 
  protected:
   void InitialiserApparence() override;
+  // The band shows picture 3 of the program's strip "MonsieurFiche" (18 x 18 pictures).
+  void InitialiserImage() override;
 };
 
 }  // namespace calvane

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
@@ -307,7 +309,33 @@ void TQSCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
   const int ratio = RatioAjustement(zone, size());
   if (ratio >= 100) return;
   FScaled = true;
+  // The controls of the client shrink with the form, from what they were before it shrank.
+  std::vector<std::pair<QWidget*, QRect>> controles;
+  for (QWidget* controle : FClient->findChildren<QWidget*>())
+    if (!controle->isWindow()) controles.emplace_back(controle, controle->geometry());
   resize(width() * ratio / 100, height() * ratio / 100);
+  for (const auto& [controle, place] : controles) EchelonnerControle(*controle, place, ratio);
+}
+
+int TQSCustomFormArrondie::Echelonner(int AValeur, int ARatio) {
+  return static_cast<int>(std::lround(static_cast<double>(AValeur) * ARatio / 100.0));
+}
+
+void TQSCustomFormArrondie::EchelonnerControle(QWidget& AControle, const QRect& APlace,
+                                               int ARatio) {
+  const int gauche = Echelonner(APlace.left(), ARatio);
+  const int haut = Echelonner(APlace.top(), ARatio);
+  AControle.setGeometry(gauche, haut, Echelonner(APlace.left() + APlace.width(), ARatio) - gauche,
+                        Echelonner(APlace.top() + APlace.height(), ARatio) - haut);
+  // A font of its own shrinks too; the others follow their parent's.
+  if (AControle.testAttribute(Qt::WA_SetFont)) {
+    QFont police = AControle.font();
+    if (police.pointSize() > 0)
+      police.setPointSize(std::max(1, Echelonner(police.pointSize(), ARatio)));
+    else if (police.pixelSize() > 0)
+      police.setPixelSize(std::max(1, Echelonner(police.pixelSize(), ARatio)));
+    AControle.setFont(police);
+  }
 }
 
 void TQSCustomFormArrondie::mousePressEvent(QMouseEvent* AEvenement) {

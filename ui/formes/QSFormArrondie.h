@@ -81,6 +81,10 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   TZoneFormeArrondie ZoneSous(QPoint AClient) const;
   // The scale in percent that fits the window to a work area, 100 when it fits.
   static int RatioAjustement(QSize AZoneTravail, QSize ATaille);
+  // A length at that scale, rounded.
+  static int Echelonner(int AValeur, int ARatio);
+  // A control of the client put back at APlace scaled: its edges and its own font.
+  static void EchelonnerControle(QWidget& AControle, const QRect& APlace, int ARatio);
   // The work area the window fits into when shown (the screen's by default).
   void SetZoneTravail(std::function<QSize()> AZoneTravail) {
     FZoneTravail = std::move(AZoneTravail);

@@ -15,6 +15,7 @@
 #include "ui/controls/UtilitairesAffichage.h"
 #include "ui/formes/I_MonsieurFiche.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
 namespace {
@@ -133,6 +134,15 @@ TQSFlatBoutonImage* TQSCustomPanelTitre::CreerBouton(const std::string& AImage, 
       bouton->ChargerImagePng(*FModule, AImage);
     else
       bouton->ChargerImageBitmap(*FModule, AImage);
+  } else if (!AImage.empty()) {
+    // Without a module of its own, the program's pictures as its image cache reads them.
+    if (const TRef<IGestionCacheImages> images =
+            TSingletonDictionnaireExtensions::Extension<IGestionCacheImages>()) {
+      const TGraphique* graphique =
+          images->GetImage(APng ? TypeClasseGraphique::Png : TypeClasseGraphique::Bitmap, AImage);
+      // The cache stands a 2 x 2 picture for a missing one.
+      if (graphique && graphique->Image.Largeur() > 2) bouton->SetImage(graphique->Image, APng);
+    }
   }
   if (AEvenement)
     bouton->OnClick = [this, AEvenement](QObject*) {

@@ -1,7 +1,9 @@
 #include "ui/formes/QSSkinPanelTitre.h"
 
 #include <QLabel>
+#include <utility>
 
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
 
@@ -29,6 +31,22 @@ void TQSSkinCustomPanelTitre::PrendrePolice(TQSbsSkinData& ASkinData, int ANumer
   Libelle()->setPalette(palette);
 }
 
+void TQSSkinCustomPanelTitre::ReprendreImagesSkin(TQSbsSkinData& ASkinData) {
+  const std::pair<TQSFlatBoutonImage*, const char*> boutons[] = {
+      {BoutonAideControle(), "MonsieurFiche"},
+      {BoutonAssistantControle(), "AssistantSaisieAppreciation"},
+      {BoutonFermerControle(), "CroixPourFermetureFenetre"},
+      {BoutonConfigurationControle(), "OutilsPourBandeauTitre"},
+      {BoutonPleinEcranControle(), "PleinEcranPourBandeauTitre"},
+      {BoutonPhotoControle(), "PhotoPourBandeauTitre"},
+      {BoutonPunaiseControle(), "PunaisePourBandeauTitre"},
+      {BoutonContactControle(), "ContactPourBandeauTitre"},
+  };
+  for (const auto& [bouton, nom] : boutons)
+    if (bouton != nullptr)
+      if (const TImage32* image = ASkinData.Image(nom)) bouton->SetImage(*image, false);
+}
+
 void TQSSkinCustomPanelTitre::Reappliquer() {
   if (FSkin.IsInitialized() && FSkin.GetQSSkinData()) AppliquerSkin(FSkin.GetQSSkinData());
 }
@@ -43,6 +61,7 @@ void TQSSkinPanelTitre::SetTypeTitre(EnumTypeTitre AValeur) {
 
 void TQSSkinPanelTitre::AppliquerSkin(TQSbsSkinData* ASkinData) {
   if (!ASkinData) return;
+  ReprendreImagesSkin(*ASkinData);
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
   if (FTypeTitre == EnumTypeTitre::TT_Principal) {
     SetCouleur(jeu.CouleurFoncee);
@@ -69,6 +88,7 @@ void TQSSkinPanelTitreDlg::SetActive(bool AValeur) {
 
 void TQSSkinPanelTitreDlg::AppliquerSkin(TQSbsSkinData* ASkinData) {
   if (!ASkinData) return;
+  ReprendreImagesSkin(*ASkinData);
   const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
   if (FActive) {
     SetCouleur(jeu.CouleurFoncee);

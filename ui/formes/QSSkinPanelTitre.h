@@ -21,6 +21,9 @@ class TQSSkinCustomPanelTitre : public TQSCustomPanelTitre, public ISkinnable {
   void PrendrePolice(TQSbsSkinData& ASkinData, int ANumero);
   // Applies the skin again when it is there.
   void Reappliquer();
+  // Each standard button shown takes the skin's picture of its name; one the skin lacks keeps
+  // its own.
+  void ReprendreImagesSkin(TQSbsSkinData& ASkinData);
 
  private:
   TQSCustomSkinnable FSkin;

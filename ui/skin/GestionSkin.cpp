@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/erreurs/Exception.h"
+#include "ui/skin/SkinCommun.h"
 #include "ui/skin/Skinnable.h"
 
 namespace calvane {
@@ -96,11 +97,36 @@ void TGestionSkin::SurJeuCouleursFenetreChange(const TJeuxCouleurs& AJeu) {
 }
 
 std::unique_ptr<TQSbsSkinData> TGestionSkin::CreerSkinCommun() {
-  return std::make_unique<TQSbsSkinData>();
+  return CreerSkinCommunDepuis(FModule);
+}
+
+const std::vector<std::string>& TGestionSkin::NomsImagesCommunes() {
+  static const std::vector<std::string> noms = {"CroixPourFermetureFenetre",
+                                                "CroixPourFicheCours",
+                                                "MonsieurFiche",
+                                                "OutilsPourBandeauTitre",
+                                                "PhotoPourBandeauTitre",
+                                                "ContactPourBandeauTitre",
+                                                "PunaisePourBandeauTitre",
+                                                "AssistantSaisieAppreciation",
+                                                "PleinEcranPourBandeauTitre",
+                                                "OrdreChronologiquePourBandeauTitre"};
+  return noms;
+}
+
+void TGestionSkin::AjouterImagesCommunes(TQSbsSkinData& ASkin) {
+  for (const std::string& nom : NomsImagesCommunes()) {
+    const std::unique_ptr<TGraphique> graphique =
+        CreerGraphique(FModule, TypeClasseGraphique::Bitmap, nom);
+    // A missing picture comes back as its 2 x 2 stand-in.
+    if (graphique->Image.Largeur() <= 2 && graphique->Image.Hauteur() <= 2) continue;
+    ASkin.AjouterImage(graphique->Image, nom, nullptr, false);
+  }
 }
 
 void TGestionSkin::SetSkinData(int32_t ANumero, std::unique_ptr<TQSbsSkinData> ASkin) {
   if (ANumero < 0) throw Exception("Argument hors limites");
+  AjouterImagesCommunes(*ASkin);
   ASkin->SetSkinJeuxCouleurs(JeuCouleursOlive());
   if (FSkins.size() <= static_cast<size_t>(ANumero))
     FSkins.resize(static_cast<size_t>(ANumero) + 1);

@@ -58,6 +58,9 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   bool ChercherJeuxCouleurs(const std::string& ANom, TJeuxCouleurs& AJeu) override;
   void GetJeuxCouleurs(int32_t APosition, TJeuxCouleurs& AJeu) override;
 
+  // The title bands' pictures that every skin holds under their names, read from the module as
+  // bitmaps and kept as they are drawn.
+  static const std::vector<std::string>& NomsImagesCommunes();
   // A window colour set given to skin 1, the chosen set left as it is.
   void SurJeuCouleursFenetreChange(const TJeuxCouleurs& AJeu);
 
@@ -65,9 +68,11 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   // Creates the skins; called by AfterConstruction.
   virtual void ChargerSkins() = 0;
   void AfterConstruction() override;
-  // A new skin of the program's common description.
+  // A new skin of the program's common description, its sheet read from the module.
   std::unique_ptr<TQSbsSkinData> CreerSkinCommun();
-  // Stores the skin at that position, first in the reference set "Olive".
+  void AjouterImagesCommunes(TQSbsSkinData& ASkin);
+  // Stores the skin at that position with the common pictures, first in the reference set
+  // "Olive".
   void SetSkinData(int32_t ANumero, std::unique_ptr<TQSbsSkinData> ASkin);
   const TModuleRessources& Module() const { return FModule; }
 

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <string>
 
 #include "admin/dialogues/DlgVerificationMDP.h"
@@ -19,6 +20,10 @@
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/essai/ServeurEssai.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 #include "ui/controls/QSSkinMemo.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -26,6 +31,7 @@
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSMessagesNCheckBox.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/saisie/SourceSourisQt.h"
 
 namespace calvane {
 namespace {
@@ -118,6 +124,52 @@ TEST_F(DlgVerificationMDPTest, CancellingGivesFalseAndEmptyValues) {
     EXPECT_EQ(caption, "Serveur");
     EXPECT_TRUE(utilisateur.empty());
     EXPECT_TRUE(motDePasse.empty());
+  }
+}
+
+// An input left open elsewhere is ended, as validated, by a press on either button, before the
+// button acts; the keyboard ends none.
+TEST_F(DlgVerificationMDPTest, APressOnAButtonFirstEndsTheInputInProgress) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TDlgVerificationMDP&)> Geste;
+    bool Resultat;
+    int Fins;
+  };
+  const Cas cas[] = {
+      {"Valider", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnOK()); }, true, 1},
+      {"Annuler", [](TDlgVerificationMDP& ADialogue) { Cliquer(ADialogue.BtnCancel()); }, false,
+       1},
+      {"Entree",
+       [](TDlgVerificationMDP& ADialogue) {
+         QTest::keyClick(ADialogue.EditMotDePasse(), Qt::Key_Return);
+         QTest::keyClick(ADialogue.BtnOK(), Qt::Key_Return);
+       },
+       true, 0},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    int fins = 0;
+    bool ouvertePendantFin = false;
+    TDlgVerificationMDP* ouverte = nullptr;
+    GestionSaisieEnCours().DefinirProcedureFin([&] {
+      ++fins;
+      ouvertePendantFin = ouverte != nullptr && ouverte->isVisible();
+      return false;
+    });
+    QuandAffiche([&](QWidget& AFenetre) {
+      auto& dialogue = Comme<TDlgVerificationMDP>(AFenetre);
+      ouverte = &dialogue;
+      QTest::keyClicks(dialogue.EditMotDePasse(), "mdp");
+      un.Geste(dialogue);
+    });
+    std::string utilisateur, motDePasse;
+    EXPECT_EQ(TDlgVerificationMDP::Executer({}, {}, "SPR", true, utilisateur, motDePasse),
+              un.Resultat);
+    GestionSaisieEnCours().DefinirProcedureFin(nullptr);
+    EXPECT_EQ(fins, un.Fins);
+    // Ended while the dialog still stood, before the button closed it.
+    EXPECT_EQ(ouvertePendantFin, un.Fins > 0);
   }
 }
 
@@ -347,6 +399,65 @@ TEST_F(RapportErreurTest, TheEntryKeepsToItsMaximumLength) {
   std::string texte;
   EXPECT_TRUE(TFicheMemo::Saisir("Essai", "Texte", 0, 0, 4, texte, true, "Pourquoi"));
   EXPECT_EQ(texte, "abcd");
+}
+
+// The program's own manager makes the report document and posts it over HTTP to the endpoint
+// that the common options name: here a listener of the loopback address.
+TEST_F(RapportErreurTest, TheReportIsPostedToTheConfiguredEndpoint) {
+  std::promise<std::string> recue;
+  TServeurEssai ecouteur([&recue](TConnexionEssai& AConnexion) {
+    std::string requete = AConnexion.LireJusquA("\r\n\r\n");
+    const size_t position = requete.find("Content-Length: ");
+    if (position != std::string::npos)
+      requete += AConnexion.Lire(std::stoul(requete.substr(position + 16)));
+    AConnexion.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    recue.set_value(requete);
+  });
+  TypeOptionsCommunProduits& options = OptionsCommunProduits();
+  const TypeOptionsCommunProduits::TypeUrl avant = options.RapportErreurTest;
+  options.RapportErreurTest = {true,
+                               "http://127.0.0.1:" + std::to_string(ecouteur.Port()) + "/rapport"};
+  const TRef<IInformationApplication> information =
+      Creer<TInformationApplicationCV>(TypeVersion{24, 0, 5, 17}, GA_ADMINSERVEURHTTP);
+  TQSBDBoutons boutons;
+  QuandAffiche([&](QWidget& AFenetre) {
+    auto& boite = Comme<TQSInformationNCheckBox>(AFenetre);
+    boutons = boite.Boutons();
+    QuandAffiche([&](QWidget& AMemo) {
+      auto& memo = Comme<TFicheMemo>(AMemo);
+      QTest::keyClicks(memo.MemoTexte(), "page <journal>");
+      QTest::keyClick(memo.MemoTexte(), Qt::Key_Return);
+    });
+    Cliquer(boite.BoutonDialogue(TQSBDBouton::QSBRappErr));
+  });
+  {
+    const TRef<TGestionRapportErreurAdminServeur> gestion =
+        Creer<TGestionRapportErreurAdminServeur>(information, nullptr,
+                                                 [this] { return FMaintenant; });
+    const TRef<IGestionRapportErreur> interface(gestion.get());
+    ASSERT_TRUE(interface);
+    gestion->OnGestionExceptionApplication(std::make_exception_ptr(Exception("Panne")));
+    std::future<std::string> requete = recue.get_future();
+    ASSERT_EQ(requete.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const std::string texte = requete.get();
+    EXPECT_EQ(texte.rfind("POST /rapport HTTP/1.1\r\n", 0), 0U) << texte;
+    EXPECT_NE(texte.find("Content-Type: application/xml"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("NomComposant=\"" + information->CodeGenre() + "\""), std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find("<Numero>24</Numero><Numero>0</Numero><Numero>5</Numero>"),
+              std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find("<ClassName>Exception</ClassName>"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("<CauseTechnique>Panne</CauseTechnique>"), std::string::npos) << texte;
+    // What the user typed, the markup taken out.
+    EXPECT_NE(texte.find("<Commentaire>page  journal </Commentaire>"), std::string::npos) << texte;
+    EXPECT_NE(
+        texte.find("<DateMachine>" + DateMachineRapportErreur(FMaintenant) + "</DateMachine>"),
+        std::string::npos)
+        << texte;
+  }
+  options.RapportErreurTest = avant;
+  EXPECT_EQ(boutons, (TQSBDBoutons{TQSBDBouton::QSBRappErr, TQSBDBouton::QSBFermer}));
 }
 
 TEST_F(RapportErreurTest, TheServersMessagesShowOneAfterTheOtherInTimedWindows) {

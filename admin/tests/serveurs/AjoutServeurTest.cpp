@@ -87,5 +87,35 @@ TEST_F(AjoutServeur, WithoutAnExecutableOfTheVersionNothingIsInstalled) {
                                      "réinstaller l'applicatif"});
 }
 
+// Through the interface that the rest of the program finds in the registry: the caption of the
+// add command, and the question asked before adding, answered with each reply.
+TEST_F(AjoutServeur, TheInterfaceGivesTheCaptionAndTheQuestionComesFirst) {
+  auto serveurs = Serveurs(CALVANE_PROGRAMME_ADMIN);
+  const TRef<IGestionServeursAdministres> liste(serveurs.get());
+  ASSERT_TRUE(liste);
+  std::string titre;
+  liste->GetTitreMenuAjoutServeur(titre);
+  EXPECT_EQ(titre, "Ajouter un serveur.ruz ...");
+  ASSERT_EQ(liste->GetServeurs().size(), 1u);
+  EXPECT_EQ(liste->GetServeurs()[0]->Nom(), "ServeurA");
+  EXPECT_TRUE(liste->PeutAjouterServeur());
+  serveurs->SetAjoutServeur("Nouveau serveur", "Ajouter un serveur ?");
+  liste->GetTitreMenuAjoutServeur(titre);
+  EXPECT_EQ(titre, "Nouveau serveur");
+  struct TCas {
+    int32_t Reponse;
+    size_t Lancements;
+  };
+  for (const TCas cas : {TCas{KReponseNon, 0}, TCas{KReponseOui, 1}}) {
+    SCOPED_TRACE(cas.Reponse);
+    FMessages->FMessages.clear();
+    FLancements.clear();
+    FMessages->FReponse = cas.Reponse;
+    liste->AjouterServeur();
+    EXPECT_EQ(FMessages->FMessages, std::vector<std::string>{"Ajouter un serveur ?"});
+    EXPECT_EQ(FLancements.size(), cas.Lancements);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -11,6 +12,7 @@
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -23,8 +25,10 @@
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/tests/communication/CanalEssai.h"
+#include "ui/controls/QSFichePatience.h"
 
 namespace calvane {
 namespace {
@@ -579,6 +583,174 @@ TEST_F(GestionServeurAdministre, AServerWithoutPipeStaysOffSilentlyAndIsTriedAga
   EXPECT_TRUE(serveur.Lance());
   EXPECT_TRUE(FEnv.Pomper([&] { return serveur.GetEtat() != ESA_Eteint; }));
   EXPECT_TRUE(FMessages->FMessages.empty());
+}
+
+// A progress window that records what it is told.
+class TProgressionEnregistree : public TObjetInterfacable, public virtual IProgression {
+  CALVANE_INTERFACES(TObjetInterfacable, IProgression)
+
+ public:
+  explicit TProgressionEnregistree(std::string ACaption) : Caption(std::move(ACaption)) {}
+  bool GetInterrompu() override { return false; }
+  void SetChangeTitre(const std::string& ATexte) override { Titre = ATexte; }
+  void SetTexteInfo(const std::string& ATexte) override { Info = ATexte; }
+  uint32_t GetValeur() override { return Valeur; }
+  void SetValeur(uint32_t AValeur) override { Valeur = AValeur; }
+  uint32_t GetValeurMin() override { return ValeurMin; }
+  void SetValeurMin(uint32_t AValeurMin) override { ValeurMin = AValeurMin; }
+  uint32_t GetValeurMax() override { return ValeurMax; }
+  void SetValeurMax(uint32_t AValeurMax) override { ValeurMax = AValeurMax; }
+  void Progresser(uint32_t AVariation) override { Valeur += AVariation; }
+  void SetOptions(TQSPatienceOptions AOptions) override { Options = AOptions; }
+  TQSPatienceOptions GetOptions() override { return Options; }
+  bool GetVisible() override { return Visible; }
+  void Afficher() override { Visible = true; }
+  void Masquer() override { Visible = false; }
+
+  std::string Caption, Titre, Info;
+  uint32_t Valeur = 0, ValeurMin = 0, ValeurMax = 100;
+  TQSPatienceOptions Options;
+  bool Visible = false;
+};
+
+const TGUID KProgressionA = TGUID::Depuis("{7A1C0E52-3B64-4F0D-9E21-5C8B7D6A4F10}");
+const TGUID KProgressionB = TGUID::Depuis("{7A1C0E52-3B64-4F0D-9E21-5C8B7D6A4F11}");
+
+struct TCasAffichageProgression {
+  const char* Nom;
+  bool ActualisationActive;
+  bool FenetreReduite;
+  bool Visible;
+};
+
+class AffichageProgression : public ::testing::TestWithParam<TCasAffichageProgression> {};
+
+// A progress window shows only over a program that follows the server and is not minimised.
+TEST_P(AffichageProgression, ShowsOnlyWhileTheServerIsFollowedAndTheWindowIsNotMinimised) {
+  const TCasAffichageProgression& cas = GetParam();
+  TGestionServeurAdministre serveur("", "{G}", nullptr, [] { return 1000u; });
+  std::vector<TRef<TProgressionEnregistree>> faites;
+  serveur.SetCreationProgression([&faites](const std::string& ACaption, TQSPatienceOptions) {
+    faites.push_back(Creer<TProgressionEnregistree>(ACaption));
+    return TRef<IProgression>(faites.back().get());
+  });
+  serveur.SetFenetreReduite([&cas] { return cas.FenetreReduite; });
+  serveur.SetActualisationActive(cas.ActualisationActive);
+  INotificationsProgression& notifications = *serveur.NotificationsProgression();
+  notifications.Instancier(KProgressionA, "Sauvegarde", TQSPatienceOptions{QSPOInfinie});
+  notifications.Afficher(KProgressionA);
+  ASSERT_EQ(faites.size(), 1u);
+  EXPECT_EQ(faites[0]->Caption, "Sauvegarde");
+  EXPECT_EQ(faites[0]->Visible, cas.Visible);
+  EXPECT_EQ(serveur.AuMoinsUneProgressionEstVisible(), cas.Visible);
+  serveur.SetActualisationActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, AffichageProgression,
+                         ::testing::Values(TCasAffichageProgression{"Suivi", true, false, true},
+                                           TCasAffichageProgression{"SansActualisation", false,
+                                                                    false, false},
+                                           TCasAffichageProgression{"Reduite", true, true, false}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(NotificationsProgression, EachGoesToTheWindowOfItsIdentifierAndAnUnknownOneIsIgnored) {
+  TGestionServeurAdministre serveur("", "{G}", nullptr, [] { return 1000u; });
+  std::vector<TRef<TProgressionEnregistree>> faites;
+  serveur.SetCreationProgression([&faites](const std::string& ACaption, TQSPatienceOptions) {
+    faites.push_back(Creer<TProgressionEnregistree>(ACaption));
+    return TRef<IProgression>(faites.back().get());
+  });
+  serveur.SetActualisationActive(true);
+  INotificationsProgression& notifications = *serveur.NotificationsProgression();
+  // Never made: nothing is made nor raised.
+  notifications.Afficher(KProgressionB);
+  notifications.SetValeur(KProgressionB, 5);
+  notifications.Masquer(KProgressionB);
+  notifications.Liberer(KProgressionB);
+  EXPECT_TRUE(faites.empty());
+
+  notifications.Instancier(KProgressionA, "Import", {});
+  notifications.SetChangeTitre(KProgressionA, "Import des élèves");
+  notifications.SetTexteInfo(KProgressionA, "Classe 2nde A");
+  notifications.SetValeurMin(KProgressionA, 10);
+  notifications.SetValeurMax(KProgressionA, 40);
+  notifications.SetValeur(KProgressionA, 12);
+  notifications.Progresser(KProgressionA, 3);
+  notifications.SetOptions(KProgressionA, TQSPatienceOptions{QSPOAvecInterruption});
+  notifications.Afficher(KProgressionA);
+  ASSERT_EQ(faites.size(), 1u);
+  const TProgressionEnregistree& premiere = *faites[0];
+  EXPECT_EQ(premiere.Titre, "Import des élèves");
+  EXPECT_EQ(premiere.Info, "Classe 2nde A");
+  EXPECT_EQ(premiere.ValeurMin, 10u);
+  EXPECT_EQ(premiere.ValeurMax, 40u);
+  EXPECT_EQ(premiere.Valeur, 15u);
+  EXPECT_EQ(premiere.Options, TQSPatienceOptions{QSPOAvecInterruption});
+  EXPECT_TRUE(premiere.Visible);
+  notifications.Masquer(KProgressionA);
+  EXPECT_FALSE(premiere.Visible);
+
+  // One of the same identifier replaces it; freed, the identifier is unknown again.
+  notifications.Instancier(KProgressionA, "Export", {});
+  ASSERT_EQ(faites.size(), 2u);
+  TRef<IProgression> trouvee;
+  ASSERT_TRUE(serveur.TryGetProgression(KProgressionA, trouvee));
+  EXPECT_EQ(trouvee.get(), static_cast<IProgression*>(faites[1].get()));
+  notifications.Afficher(KProgressionA);
+  EXPECT_TRUE(serveur.AuMoinsUneProgressionEstVisible());
+  // A lost connection hides them.
+  serveur.SurDeconnexion();
+  EXPECT_FALSE(faites[1]->Visible);
+  notifications.Liberer(KProgressionA);
+  EXPECT_FALSE(serveur.TryGetProgression(KProgressionA, trouvee));
+  notifications.SetValeur(KProgressionA, 30);
+  EXPECT_EQ(faites[1]->Valeur, 0u);
+}
+
+// End to end: what the server pushes opens the skinned wait window, and its stop for an update
+// ends the program.
+TEST_F(GestionServeurAdministre,
+       TheServersProgressShowsInAWaitWindowAndItsStopForUpdateEndsTheProgram) {
+  essai::AssurerApplicationAdmin();
+  const std::string ordres = FEnv.Dossier() + "/ordres.txt";
+  std::ofstream(ordres).close();
+  LancerServeur("CalvaneEssaiA", "24.0.5.17", {}, {"--ordres", ordres});
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  int arrets = 0;
+  serveur->SetSurArretPourMiseAJour([&arrets] { ++arrets; });
+  std::ofstream(ordres, std::ios::app)
+      << "PROGRESSION " << KProgressionA.Texte() << " Sauvegarde de la base\n";
+  TRef<IProgression> progression;
+  ASSERT_TRUE(FEnv.Pomper([&] {
+    return serveur->TryGetProgression(KProgressionA, progression) && progression->GetVisible();
+  }));
+  const TRef<IFichePatienceVcl> fiche = Interroger<IFichePatienceVcl>(progression);
+  ASSERT_TRUE(fiche);
+  EXPECT_EQ(fiche->Fiche()->LibelleTitre()->text(), "Sauvegarde de la base");
+  essai::GarderCaptureAdmin(fiche->Fiche(), "progression");
+  std::ofstream(ordres, std::ios::app) << "ARRET_MAJ\n";
+  EXPECT_TRUE(FEnv.Pomper([&] { return arrets == 1; }));
+  FServeurs->Vider();
+  EXPECT_FALSE(progression->GetVisible());
+}
+
+// A change of the program's proxy settings reaches each connected server.
+TEST_F(GestionServeurAdministre, AChangeOfTheProgramsProxySettingsGoesToTheServer) {
+  const std::string sortie = LancerServeur("CalvaneEssaiA", "24.0.5.17");
+  CreerListe();
+  TGestionServeurAdministre* serveur = Connecte();
+  ASSERT_NE(serveur, nullptr);
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  const auto appele = [&] {
+    const std::vector<std::string> lignes = Lignes(sortie);
+    return std::find(lignes.begin(), lignes.end(), "WINHTTP") != lignes.end();
+  };
+  EXPECT_TRUE(FEnv.Pomper(appele));
+  // Freed, the manager hears of it no more.
+  FServeurs->Vider();
+  EXPECT_NO_THROW(TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy()));
 }
 
 }  // namespace

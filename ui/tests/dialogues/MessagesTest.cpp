@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/PileMessagesEnAttente.h"
 #include "ui/dialogues/QSMessages.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/skin/GestionCacheImages.h"
 #include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
@@ -135,6 +140,51 @@ TEST_F(MessagesTest, EachKindHasItsTitleColour) {
   EXPECT_FALSE(assistant.EstInformation());
   EXPECT_EQ(assistant.Caption(), "Aide");
   essai::GarderCapture(&assistant, "assistant");
+}
+
+struct TCasIconeMessage {
+  const char* Nom;
+  std::function<std::unique_ptr<TQSCustomMessage>()> Creer;
+  int Taille;
+  TColor Bande;
+  // The corner of its picture: the band where the picture is transparent.
+  TColor Coin;
+};
+
+// Each kind's band shows the program's picture of it, laid on the band's colour; a program
+// without those pictures shows none.
+TEST_F(MessagesTest, EachKindShowsItsPictureOnItsBand) {
+  const std::vector<TCasIconeMessage> cas = {
+      {"information", [] { return std::make_unique<TQSInformation>(); }, 16, 0x0099CC99,
+       0x0099CC99},
+      {"confirmation", [] { return std::make_unique<TQSConfirmation>(); }, 16, 0x009999CC,
+       0x009999CC},
+      // picture 3 of the strip is the button's down state, framed
+      {"assistant", [] { return std::make_unique<TQSMrFiche>(nullptr, "Aide"); }, 18, 0x0077E4FC,
+       0x00595959},
+  };
+  for (const TCasIconeMessage& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    EXPECT_TRUE(un.Creer()->PanelTitre()->Image().Vide());
+  }
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionCacheImages::IID,
+      TRef<IInterface>(
+          Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_IMAGES)).get()));
+  for (const TCasIconeMessage& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const std::unique_ptr<TQSCustomMessage> message = un.Creer();
+    const TImage32& image = message->PanelTitre()->Image();
+    ASSERT_EQ(image.Largeur(), un.Taille);
+    ASSERT_EQ(image.Hauteur(), un.Taille);
+    // The corner is the band; the middle is drawn.
+    EXPECT_EQ(image.Couleur(0, 0), un.Coin);
+    EXPECT_NE(image.Couleur(un.Taille / 2, un.Taille / 2), un.Bande);
+    ASSERT_NE(message->PanelTitre()->ImageControle(), nullptr);
+    EXPECT_TRUE(message->PanelTitre()->ImageControle()->isVisibleTo(message->PanelTitre()));
+    essai::GarderCapture(message.get(), QString(un.Nom) + "_icone");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
 }
 
 TEST_F(MessagesTest, AnotherSkinWhileOpenChangesTheBackgroundButNotTheGreyBorder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -35,6 +36,36 @@ TEST_F(FormeArrondieTest, AFormTooLargeForItsWorkAreaIsShownScaled) {
   petite.show();
   EXPECT_FALSE(petite.Scaled());
   EXPECT_EQ(petite.size(), QSize(1000, 700));
+}
+
+// Shown scaled, the form takes its controls with it: their edges and the fonts they set.
+TEST_F(FormeArrondieTest, TheControlsOfAScaledFormShrinkWithIt) {
+  TQSCustomFormArrondie forme;
+  forme.SetZoneTravail([] { return QSize(1000, 700); });
+  forme.resize(1250, 700);
+  auto* panneau = new QWidget(forme.Client());
+  panneau->setGeometry(100, 50, 600, 300);
+  auto* libelle = new QLabel("Nom", panneau);
+  libelle->setGeometry(11, 21, 203, 41);
+  QFont police("Liberation Sans");
+  police.setPointSize(10);
+  libelle->setFont(police);
+  const int heritee = panneau->font().pointSize();
+  forme.show();
+  ASSERT_TRUE(forme.Scaled());
+  EXPECT_EQ(panneau->geometry(), QRect(80, 40, 480, 240));
+  // Each edge scaled and rounded: 11 -> 9, 11 + 203 -> 171.
+  EXPECT_EQ(libelle->geometry(), QRect(9, 17, 162, 33));
+  EXPECT_EQ(libelle->font().pointSize(), 8);
+  EXPECT_EQ(panneau->font().pointSize(), heritee);
+  // A form that fits keeps its controls as they are.
+  TQSCustomFormArrondie petite;
+  petite.SetZoneTravail([] { return QSize(1000, 700); });
+  petite.resize(800, 600);
+  auto* autre = new QWidget(petite.Client());
+  autre->setGeometry(100, 50, 600, 300);
+  petite.show();
+  EXPECT_EQ(autre->geometry(), QRect(100, 50, 600, 300));
 }
 
 TEST_F(FormeArrondieTest, TheBorderWidthKeepsRoomForTheOutlineAndTheCorners) {

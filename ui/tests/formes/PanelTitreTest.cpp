@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSHint.h"
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 #include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
@@ -212,6 +221,68 @@ TEST(SkinPanelTitreTest, EachKindOfSkinnedTitleTakesItsColours) {
   EXPECT_EQ(dialogue.CouleurDebutDegrade(), dialogue.CouleurFinDegrade());
 }
 
+// A state picture: transparent in its corner, drawn within.
+void VerifierImageBouton(const TQSFlatBoutonImage* ABouton) {
+  ASSERT_NE(ABouton, nullptr);
+  const QImage& image = ABouton->ImageEtat();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(18, 18));
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  int dessines = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dessines += qAlpha(image.pixel(x, y)) > 128;
+  EXPECT_GT(dessines, 10);
+}
+
+// Without a module of its own, a title band takes the program's pictures from its image cache;
+// a program without one leaves the buttons bare.
+TEST(PanelTitreImages, TheStandardButtonsTakeTheProgramsPicturesThroughItsImageCache) {
+  essai::AssurerApplication();
+  {
+    TQSCustomPanelTitre nu;
+    nu.SetBoutonFermer(true);
+    EXPECT_TRUE(nu.BoutonFermerControle()->ImageEtat().isNull());
+  }
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionCacheImages::IID,
+      TRef<IInterface>(
+          Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_IMAGES)).get()));
+  TQSCustomPanelTitre titre;
+  titre.resize(300, 22);
+  titre.SetBoutonFermer(true);
+  titre.SetBoutonAide(true);
+  titre.SetBoutonConfiguration(true);
+  titre.SetBoutonMaximiser(true);
+  VerifierImageBouton(titre.BoutonFermerControle());
+  VerifierImageBouton(titre.BoutonAideControle());
+  VerifierImageBouton(titre.BoutonConfigurationControle());
+  VerifierImageBouton(titre.BoutonMaximiserControle());
+  // The close button's cross runs through its middle, dark on nothing.
+  EXPECT_LT(qGray(titre.BoutonFermerControle()->ImageEtat().pixel(8, 8)), 80);
+  titre.setStyleSheet("background: #737373");
+  essai::GarderCapture(&titre, "bande_titre_images");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+// Every skin holds the title bands' pictures, which a skinned band takes for its buttons.
+TEST(PanelTitreImages, ASkinnedBandTakesItsButtonsPicturesFromItsSkin) {
+  essai::AssurerApplication();
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_IMAGES));
+  for (const std::string& nom : TGestionSkin::NomsImagesCommunes()) {
+    SCOPED_TRACE(nom);
+    const TImage32* image = skins->GetImageSkin(nom, 1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Largeur(), 6 * 18);
+    EXPECT_EQ(image->Hauteur(), 18);
+  }
+  TQSSkinPanelTitreDlg dialogue;
+  dialogue.SetBoutonFermer(true);
+  EXPECT_TRUE(dialogue.BoutonFermerControle()->ImageEtat().isNull());
+  dialogue.SetQSSkinData(skins->GetSkinData(1));
+  VerifierImageBouton(dialogue.BoutonFermerControle());
+}
+
 TEST_F(PanelTitreTest, ABalloonOverTheCloseButtonGoesWithinTwoAndAHalfSeconds) {
   FTitre.SetBoutonFermer(true);
   FTitre.SetBoutonAide(true);
@@ -277,6 +348,64 @@ TEST(BulleTest, ANarrowTextGivesARadiusOfHalfItsWidth) {
   EXPECT_EQ(place.height(), texte.height() + 10);
   bulle.CalcHintRect(250, "Un texte bien plus large que seize pixels");
   EXPECT_EQ(bulle.Rayon(), 8);
+}
+
+// Typing hides a shown balloon unless its properties leave it to the mouse; a click, the wheel,
+// a move over a frame or the application's deactivation always hide it; a plain move never.
+TEST(BulleTest, WhatHidesItDependsOnWhetherTheKeyboardCounts) {
+  essai::AssurerApplication();
+  struct Cas {
+    const char* Nom;
+    std::function<std::unique_ptr<QEvent>()> Evenement;
+    bool CacheSensible;
+    bool CacheInsensible;
+  };
+  const auto souris = [](QEvent::Type AType) {
+    return [AType] {
+      return std::make_unique<QMouseEvent>(AType, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                                           Qt::LeftButton, Qt::NoModifier);
+    };
+  };
+  const Cas cas[] = {
+      {"touche",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); },
+       true, false},
+      {"touche relâchée",
+       [] {
+         return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+       },
+       true, false},
+      {"clic", souris(QEvent::MouseButtonPress), true, true},
+      {"bouton relâché", souris(QEvent::MouseButtonRelease), true, true},
+      {"double clic", souris(QEvent::MouseButtonDblClick), true, true},
+      {"déplacement", souris(QEvent::MouseMove), false, false},
+      {"déplacement sur le cadre", souris(QEvent::NonClientAreaMouseMove), true, true},
+      {"molette",
+       [] {
+         return std::make_unique<QWheelEvent>(QPointF(3, 3), QPointF(3, 3), QPoint(),
+                                              QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                              Qt::NoScrollPhase, false);
+       },
+       true, true},
+      {"désactivation", [] { return std::make_unique<QEvent>(QEvent::ApplicationDeactivate); },
+       true, true},
+  };
+  QWidget cible;
+  cible.resize(50, 20);
+  cible.show();
+  for (const Cas& un : cas) {
+    for (const bool sensible : {true, false}) {
+      SCOPED_TRACE(std::string(un.Nom) + (sensible ? " sensible" : " insensible"));
+      TQSHintProprietes proprietes;
+      proprietes.SensibleClavier = sensible;
+      TQSHintBulle bulle;
+      bulle.ActivateHintData(QRect(0, 0, 80, 30), "Fermer", {&proprietes, &cible});
+      ASSERT_TRUE(bulle.isVisible());
+      const std::unique_ptr<QEvent> evenement = un.Evenement();
+      QApplication::sendEvent(&cible, evenement.get());
+      EXPECT_EQ(!bulle.isVisible(), sensible ? un.CacheSensible : un.CacheInsensible);
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/erreurs/Exception.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
 #include "ui/skin/GestionSkin.h"
+#include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
 namespace {
@@ -52,6 +55,46 @@ TEST(GestionSkin, AChosenSetColoursTheSkinAndAWindowSetLeavesTheChoice) {
   EXPECT_EQ(jeu.Nom, "Prairie");
   EXPECT_THROW(skins->GetSkinData(2), Exception);
   EXPECT_EQ(skins->GetImageSkin("Aucune", 2), nullptr);
+}
+
+// The common skin: its sheet's controls and fonts, shown in the chosen set; without its sheet
+// no skin can be made.
+TEST(GestionSkin, TheCommonSkinGivesItsControlsTheirPicturesInTheChosenSet) {
+  essai::AssurerApplication();
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(KModule);
+  TQSbsSkinData* skin = skins->GetSkinData(1);
+  ASSERT_TRUE(skin->AvecSkin());
+  for (const char* nom : {"button", "gauge", "vscrollbar", "hscrollbar"}) {
+    SCOPED_TRACE(nom);
+    const TEntreeSkin* entree = skin->Entree(nom);
+    ASSERT_NE(entree, nullptr);
+    ASSERT_NE(skin->ImageEntree(*entree), nullptr);
+    EXPECT_FALSE(entree->RectNormal.isEmpty());
+  }
+  const TEntreeSkin& bouton = *skin->Entree("button");
+  EXPECT_FALSE(bouton.RectActif.isEmpty());
+  EXPECT_FALSE(bouton.RectEnfonce.isEmpty());
+  EXPECT_FALSE(bouton.RectInactif.isEmpty());
+  EXPECT_FALSE(skin->Entree("gauge")->RectProgression.isEmpty());
+  ASSERT_GE(skin->NombrePolices(), 7);
+  EXPECT_TRUE(skin->Police(3).Police.bold());
+  EXPECT_EQ(skin->Police(3).Couleur, 0x00FFFFFFu);
+  // The button's face, drawn in the reference set's "Legere", shows the chosen set's.
+  const TImage32& feuille = *skin->ImageEntree(bouton);
+  const QPoint milieu = bouton.RectNormal.center();
+  EXPECT_EQ(feuille.Couleur(milieu.x(), milieu.y()), JeuCouleursSouris().CouleurLegere);
+  TJeuxCouleurs caramel;
+  ASSERT_TRUE(skins->ChercherJeuxCouleurs("Caramel", caramel));
+  EXPECT_EQ(skins->GetSkinData(0)->ImageEntree(bouton)->Couleur(milieu.x(), milieu.y()),
+            caramel.CouleurLegere);
+  // A skinned button paints it.
+  TQSbsSkinButton controle;
+  controle.resize(80, 26);
+  controle.SetQSSkinData(skin);
+  const QImage capture = controle.grab().toImage();
+  EXPECT_EQ(capture.pixelColor(40, 20), QCouleur(JeuCouleursSouris().CouleurLegere));
+  essai::GarderCapture(&controle, "bouton_skin_commun");
+  EXPECT_THROW(Creer<TGestionSkinOutils>(TModuleRessources("/repertoire/absent")), Exception);
 }
 
 TEST(GestionCacheImages, OneGraphicPerClassAndNameAndCopiesEqualIt) {

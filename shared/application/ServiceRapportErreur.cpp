@@ -1,11 +1,11 @@
-#include "application/rapports/ServiceRapportErreur.h"
+#include "shared/application/ServiceRapportErreur.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/internet/RequeteHttpThreadSecondaire.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
