@@ -309,6 +309,19 @@ class TServiceEleve : public TServiceMorvex,
                                               TDateTime ADateReference,
                                               TypeOptionOperationTableau AOption) override;
 
+  // Guardians: a guardian whose only pupil this is goes whole when asked; otherwise his link
+  // goes, and for a legal one his meetings about the pupil.
+  void DetacherDeSesResponsables(uint32_t ANumeroEleve,
+                                 bool ASupprimerResponsableSiSansEleve) override;
+  void DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable,
+                             bool ASupprimerResponsableSiSansEleve) override;
+  void DetacherDeSonResponsableLegal(uint32_t ANumeroEleve, uint32_t AIndiceResponsable,
+                                     bool ASupprimerResponsableSiSansEleve) override;
+  TRef<IResultat> DetacherDeSonResponsableLegalTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t AIndiceResponsable,
+                                                       bool ASupprimerResponsableSiSansEleve,
+                                                       TypeOptionOperationTableau AOption) override;
+
   // Login accounts, through the accounts' service; logins and passwords stay enciphered.
   void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
   void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
@@ -406,6 +419,9 @@ class TServiceEleve : public TServiceMorvex,
   // What belongs to the pupil, then his row, accounts and contact details; a delegate's purge
   // (APurge) keeps the row, its classes, accounts, contact details and history.
   void SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge);
+  // The guardian's meetings about the pupil: a meeting he alone attends goes, otherwise his
+  // invitation.
+  void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable);
   // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
   void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                 TDateTime ADateNaissance, const std::string& APrenom);

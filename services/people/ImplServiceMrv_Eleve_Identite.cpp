@@ -28,10 +28,13 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
 
@@ -527,15 +530,33 @@ TRef<IResultat> TServiceEleve::ChangerStatutDelegueTableau(
       false);
 }
 
-void TServiceEleve::RestaurerHistoriqueEleve(uint32_t, const std::string& ANom,
+void TServiceEleve::RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                              TDateTime ADateNaissance, const std::string& APrenom) {
-  auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(Base());
-  if (anciens == nullptr || anciens->EleveDeNomPrenomDate(ANom, APrenom, ADateNaissance) == 0)
-    return;
-  // The history rows move through the history services, not built yet: the whole change is
-  // refused rather than a former pupil left beside its new row.
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceHistorique.ModifierNumeroEleve");
+  TBaseXi& base = Base();
+  auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(base);
+  const uint32_t ancien =
+      anciens != nullptr ? anciens->EleveDeNomPrenomDate(ANom, APrenom, ADateNaissance) : 0;
+  if (ancien == 0) return;
+  auto& historiques = TableDeBase<TXiHistorique>(base);
+  const std::vector<uint32_t> lignes = LignesTellesQue<TXiHistorique>(
+      base, [&](const TypeHistorique& ALigne) {
+        return ALigne.GenreEleveHistorique == EH_EleveHistorique && ALigne.NumeroEleve == ancien;
+      });
+  if (!lignes.empty()) {
+    const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
+    for (const uint32_t ligne : lignes) {
+      TypeHistorique cle = historiques.Donnees(ligne);
+      cle.GenreEleveHistorique = EH_Eleve;
+      cle.NumeroEleve = ANumeroEleve;
+      // The pupil already has that row: the former pupil's copy goes.
+      if (historiques.HistoriqueDeCle(cle) != 0) {
+        service->Supprimer(ligne);
+      } else {
+        service->ModifierNumeroEleve(ligne, EH_Eleve, ANumeroEleve);
+      }
+    }
+  }
+  ServiceDe<IServiceEleveHistorique>(*this)->Supprimer(ancien);
 }
 
 }  // namespace calvane

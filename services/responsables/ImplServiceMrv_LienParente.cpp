@@ -5,9 +5,9 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
-#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 
 namespace calvane {
 

@@ -15,6 +15,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
@@ -24,6 +25,8 @@
 #include "services/tests/structure/ClassesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
+#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 
@@ -111,6 +114,14 @@ class SuppressionEleve : public essai::TClassesEssai {
     note.NumeroEleve = AEleve;
     return notes.TCustomXi::Creer(&note);
   }
+  // An orientation wish: its service does not exist, so it refuses the deletion by name.
+  uint32_t Orientation(uint32_t AEleve) {
+    auto& orientations = FEssai.Table<TXiOrientationEleve>();
+    TypeOrientationEleve orientation = orientations.NouvelArticle();
+    orientation.Ident = orientations.NouvelIdent();
+    orientation.NumeroEleve = AEleve;
+    return orientations.TCustomXi::Creer(&orientation);
+  }
   static std::string Message(const std::function<void()>& AAppel) {
     try {
       AAppel();
@@ -161,26 +172,32 @@ TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseByNameWithNothingChanged)
   const uint32_t eleve = NouvelEleve("DUPONT");
   const TypeEleve ligne = Eleves().Donnees(eleve);
   const uint32_t absence = Absence(eleve);
-  const uint32_t note = Note(eleve);
+  const uint32_t orientation = Orientation(eleve);
 
-  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceNoteDEleve"),
-            std::string::npos);
+  EXPECT_EQ(Message([&] { FEleves->Supprimer(eleve, false); }),
+            "Opération non applicable : IServiceOrientationEleve.Supprimer");
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
   EXPECT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiant));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence)) << "rolled back";
   EXPECT_EQ(FEssai.Table<TXiInfosBrevetEleve>().ListerParEleve(eleve).size(), 1u);
 
-  // A meeting's service that the base does not list is refused by name too.
+  // Rows of a service that the base does not list refuse it too, naming the interface.
+  FEssai.Table<TXiOrientationEleve>().Supprimer(orientation);
+  const uint32_t note = Note(eleve);
+  EXPECT_NE(
+      Message([&] { FEleves->Supprimer(eleve, false); }).find(IServiceNoteDEleve::IID.Texte()),
+      std::string::npos);
+  EXPECT_TRUE(Eleves().ArticleExiste(eleve));
+  EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
   FEssai.Table<TXiNoteDEleve>().Supprimer(note);
   auto& rencontres = FEssai.Table<TXiRencontre>();
   TypeRencontre rencontre = rencontres.NouvelArticle();
   rencontre.Ident = rencontres.NouvelIdent();
   rencontre.NumeroEleve = eleve;
   rencontres.TCustomXi::Creer(&rencontre);
-  EXPECT_NE(Message([&] {
-              FEleves->Supprimer(eleve, false);
-            }).find("Opération non applicable : IServiceRencontreDirect.SupprimerTableau"),
-            std::string::npos);
+  EXPECT_NE(
+      Message([&] { FEleves->Supprimer(eleve, false); }).find(IServiceRencontreDirect::IID.Texte()),
+      std::string::npos);
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
 }
@@ -202,14 +219,14 @@ TEST_F(SuppressionEleve, ARefusedDeletionLeavesThePhotosFileOnTheDisk) {
   TypeEleve ligne = Eleves().Donnees(eleve);
   ligne.NumeroFichierExternePhoto = photo;
   Eleves().Modifier(eleve, ligne);
-  const uint32_t note = Note(eleve);
+  const uint32_t orientation = Orientation(eleve);
 
-  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceNoteDEleve"),
+  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceOrientationEleve"),
             std::string::npos);
   EXPECT_TRUE(fichiers->Supprimes.empty());
   EXPECT_EQ(Eleves().Donnees(eleve).NumeroFichierExternePhoto, photo);
 
-  FEssai.Table<TXiNoteDEleve>().Supprimer(note);
+  FEssai.Table<TXiOrientationEleve>().Supprimer(orientation);
   FEleves->Supprimer(eleve, false);
   EXPECT_EQ(fichiers->Supprimes, std::vector<uint32_t>{photo});
 }
@@ -218,7 +235,7 @@ TEST_F(SuppressionEleve, TheArrayFormReleasesTheMakeRoomLockAndCountsNoSuccess) 
   const uint32_t premier = NouvelEleve("DUPONT");
   const uint32_t bloque = NouvelEleve("MARTIN");
   const uint32_t dernier = NouvelEleve("DURAND");
-  Note(bloque);
+  Orientation(bloque);
 
   const TRef<IResultat> resultat =
       FEleves->SupprimerTableau({premier, bloque, dernier}, false, OOT_ContinuerSiErreur);

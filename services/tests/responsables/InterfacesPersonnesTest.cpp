@@ -10,17 +10,17 @@
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/personnels/ServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
-#include "services/responsables/ServiceMrv_EleveHistorique.h"
 #include "services/responsables/ServiceMrv_LienParente.h"
 #include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
-#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
-#include "services/responsables/ServiceMrv_RelationEleveService.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
+#include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "storage/tables/notation/ServiceRelationEleveService.h"
+#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
 namespace {

@@ -11,7 +11,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -25,9 +24,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceEleveHistorique, ::calvane::IInterface,
                             "{10C48E18-49B5-4168-96FC-20F16EC0123C}",
                             CALVANE_METHODES_IServiceEleveHistorique);
-
-// Its parameters that carry row numbers.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceEleveHistorique();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceEleveHistorique();

@@ -1,4 +1,4 @@
-#include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
+#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

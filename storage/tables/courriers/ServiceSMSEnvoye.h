@@ -6,7 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
-#include "services/messages/ServiceCP_SMSEnvoye.h"
+#include "storage/tables/courriers/ServiceSMSEnvoyeCP.h"
 
 namespace calvane {
 

@@ -9,7 +9,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -26,9 +25,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationEleveService, ::calvane::IInterface,
                             "{67A2DCBB-7423-4850-B15C-F11236E5B95C}",
                             CALVANE_METHODES_IServiceRelationEleveService);
-
-// Its parameters that carry row numbers.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationEleveService();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceRelationEleveService();

@@ -11,7 +11,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -67,9 +66,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationEleveResponsable, ::calvane::IInterface,
                             "{818193B3-50F0-4141-971D-FFF3E24E146F}",
                             CALVANE_METHODES_IServiceRelationEleveResponsable);
-
-// Its parameters that carry row numbers, in the order of the method list.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationEleveResponsable();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceRelationEleveResponsable();

@@ -1,4 +1,4 @@
-#include "services/internet/ServiceMrv_StatsUtilisateurInternet.h"
+#include "storage/tables/statistiques/ServiceStatsUtilisateurInternet.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

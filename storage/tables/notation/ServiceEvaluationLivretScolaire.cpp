@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
+#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -9,7 +9,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -25,9 +24,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationRencontreResponsable, ::calvane::IInterface,
                             "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}",
                             CALVANE_METHODES_IServiceRelationRencontreResponsable);
-
-// Its parameters that carry row numbers, in the order of the method list.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationRencontreResponsable();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceRelationRencontreResponsable();

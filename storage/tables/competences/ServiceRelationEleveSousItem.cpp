@@ -1,4 +1,4 @@
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

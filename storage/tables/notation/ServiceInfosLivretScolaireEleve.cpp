@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
+#include "storage/tables/notation/ServiceInfosLivretScolaireEleve.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"

@@ -8,7 +8,6 @@
 
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/notes/Note.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -21,8 +20,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceNoteDEleve, ::calvane::IInterface,
                             "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}",
                             CALVANE_METHODES_IServiceNoteDEleve);
-
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceNoteDEleve();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceNoteDEleve();

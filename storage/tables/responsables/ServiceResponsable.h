@@ -16,7 +16,6 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -170,9 +169,6 @@ class TServiceResponsableNonApplicable : public virtual IServiceResponsable {
 };
 
 #undef CALVANE_PP_DECLARER_SURCHARGE_RESPONSABLE
-
-// Its parameters that carry row numbers, in the order of the method list.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceResponsable();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceResponsable();
