@@ -12,7 +12,6 @@
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
@@ -27,6 +26,7 @@
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/entreprises/CoordonneesPersonne.h"
+#include "services/people/ReservationIdPrv.h"
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/SuppressionsPersonnes.h"
@@ -140,8 +140,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceResponsable() 
 }  // namespace
 
 namespace {
-
-constexpr uint32_t kIdPrvReserve = 100000;
 
 TXiResponsable& Responsables(TBaseXi& ABase) {
   return TableDeBase<TXiResponsable>(ABase);
@@ -456,18 +454,12 @@ void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable
                                                      uint32_t& AIdPrvTrouve) {
   EnTransaction([&]() -> TRef<IResultat> {
     VerifierArticleModifiable(*this, Responsables(Base()), ANumeroResponsable);
-    TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&Base());
-    auto* sconet = base ? base->Requetes<TRequetesSconet>() : nullptr;
     bool dejaAttribue = false;
-    if (sconet) {
-      AIdPrvTrouve = sconet->IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
-    } else {
-      TRequetesSconet requetes(Responsables(Base()), TableDeBase<TXiEleve>(Base()));
-      AIdPrvTrouve = requetes.IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
-    }
-    if (!dejaAttribue && AIdPrvTrouve < kIdPrvReserve &&
-        Responsables(Base()).Donnees(ANumeroResponsable).IdPrv != AIdPrvTrouve + kIdPrvReserve)
-      ModifierIdPrv(ANumeroResponsable, AIdPrvTrouve + kIdPrvReserve);
+    AIdPrvTrouve =
+        IdPrvTrouve(Base(), TypePersonneIdPrv::Responsable, ANumeroResponsable, dejaAttribue);
+    if (const uint32_t reserve = IdPrvAReserver(
+            AIdPrvTrouve, dejaAttribue, Responsables(Base()).Donnees(ANumeroResponsable).IdPrv))
+      ModifierIdPrv(ANumeroResponsable, reserve);
     return {};
   });
 }
