@@ -2,6 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
@@ -13,6 +14,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
+#include "services/people/ImplServiceMrv_EleveGEP.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -85,6 +88,16 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       "TServiceRelationEleveService",
       &CreerServiceSurTableMrv<TServiceRelationEleveService, TXiRelationEleveService>,
       {InterfaceServiceLocalMrv<IServiceRelationEleveService>("IServiceRelationEleveService")});
+  // The national mirror pupils and their addresses: local proxies, refused to peers.
+  EnregistrerServiceCoordonneesMemoire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoordonneesMemoire",
+      &CreerServiceSurTableMrv<TServiceCoordonneesMemoire, TXiCoordonneesMemoire>,
+      {{"IServiceCoordonneesMemoire", IServiceCoordonneesMemoire::IID}});
+  EnregistrerServiceEleveGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceEleveGEP",
+                                           &CreerServiceSurTableMrv<TServiceEleveGEP, TXiEleveGEP>,
+                                           {{"IServiceEleveGEP", IServiceEleveGEP::IID}});
 }
 
 }  // namespace calvane

@@ -80,6 +80,7 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "storage/tables/gep/ServiceEleveGEP.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/historiques/ServiceEleveHistorique.h"
@@ -133,9 +134,6 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
   const uint32_t n = ANumeroEleve;
   TypeEleve eleve;
   Eleves(base).LireArticle(n, eleve);
-  // The national mirror's row goes through its own service, which this server does not have.
-  if (!APurge && eleve.NumeroEleveGEP != 0)
-    throw EOperationNonApplicable("Opération non applicable : IServiceEleveGEP.Supprimer");
   if (!APurge) {
     SupprimerEnTableau<IServiceCorrespondanceLivretScolaire>(
         *this, LignesDuChamp<TXiCorrespondanceLivretScolaire,
@@ -335,6 +333,8 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
   // back deletion would not bring it back.
   SupprimerPhoto(n);
   Eleves(base).Supprimer(n);
+  if (eleve.NumeroEleveGEP != 0)
+    ServiceDe<IServiceEleveGEP>(*this)->Supprimer(eleve.NumeroEleveGEP);
   auto& comptes = TableDeBase<TXiAuthentifiant>(base);
   const TRef<IServiceAuthentifiant> authentifiants = ServiceDe<IServiceAuthentifiant>(*this);
   for (const uint32_t compte :

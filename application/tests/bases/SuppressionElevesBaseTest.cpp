@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -24,6 +30,9 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
+#include "storage/tables/gep/ServiceEleveGEP.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
@@ -32,6 +41,9 @@ class SuppressionElevesBase : public essai::TSuppressionRessourcesBase {
  protected:
   SuppressionElevesBase() {
     FEleves = FLocale->GetProxyParInterface<IServiceEleve>();
+    // The empty leaving regime a loaded base has, which a new mirror pupil names.
+    auto& regimes = Table<TXiRegimeSortie>();
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
     FEleve = Eleve("DUPONT");
     FAutre = Eleve("DURAND");
     TypeService service = Table<TXiService>().NouvelArticle();
@@ -200,6 +212,46 @@ TEST_F(SuppressionElevesBase, TheArrayFormTakesEachPupilWithHisRowsAndGivesEachH
   EXPECT_FALSE(Table<TXiNoteDEleve>().ArticleExiste(autres.Note));
   EXPECT_TRUE(Table<TXiDevoir>().ArticleExiste(FDevoir)) << "the assessment stays";
   EXPECT_EQ(Table<TXiEleveHistorique>().NombreArticles(), 2u) << "one former pupil each";
+}
+
+// The national mirror's services are the base's own: local proxies that refuse a peer, and the
+// pupil's mirror goes with him, with its address.
+TEST_F(SuppressionElevesBase, HisNationalMirrorGoesWithItsAddressThroughALocalService) {
+  for (const TGUID& guid : {IServiceEleveGEP::IID, IServiceCoordonneesMemoire::IID}) {
+    const TRef<IProxyServiceInvocable> proxy = FLocale->GetProxy(guid);
+    ASSERT_NE(dynamic_cast<TProxyServiceLocal*>(proxy.get()), nullptr) << guid.Texte();
+    EXPECT_ANY_THROW(proxy->Executer(3, nullptr, TOctets{})) << "a peer is refused";
+  }
+  const TRef<IServiceEleveGEP> miroirs = FLocale->GetProxyParInterface<IServiceEleveGEP>();
+  // A mirror pupil names its establishment.
+  TypeEtablissementBase etablissement = Table<TXiEtablissementBase>().NouvelArticle();
+  etablissement.NumeroEtablissement =
+      Table<TXiEtablissement>().Creer(Table<TXiEtablissement>().NouvelArticle());
+  etablissement.Ident = ++FIdent;
+  const uint32_t principal = Table<TXiEtablissementBase>().TCustomXi::Creer(&etablissement);
+  uint32_t miroir = 0, autreMiroir = 0;
+  TypeEleveGEP ligne = Table<TXiEleveGEP>().NouvelArticle();
+  ligne.NumeroEtablissementBase = principal;
+  ligne.Nom = "DUPONT";
+  TypeCoordonnees adresse = Table<TXiCoordonneesMemoire>().NouvelArticle();
+  adresse.Adresse1 = "1 rue Haute";
+  TypeEleveGEP autreLigne = ligne;
+  autreLigne.Nom = "DURAND";
+  miroirs->CreerSurModele(ligne, adresse, miroir);
+  miroirs->CreerSurModele(autreLigne, adresse, autreMiroir);
+  const uint32_t sienne = Table<TXiEleveGEP>().Donnees(miroir).NumeroCoordonneesMemoire;
+  for (const auto& [eleve, numero] : {std::pair{FEleve, miroir}, std::pair{FAutre, autreMiroir}}) {
+    TypeEleve article = Table<TXiEleve>().Donnees(eleve);
+    article.NumeroEleveGEP = numero;
+    Table<TXiEleve>().TCustomXi::Modifier(eleve, &article);
+  }
+
+  FEleves->Supprimer(FEleve, false);
+  EXPECT_FALSE(Table<TXiEleve>().ArticleExiste(FEleve));
+  EXPECT_FALSE(Table<TXiEleveGEP>().ArticleExiste(miroir));
+  EXPECT_FALSE(Table<TXiCoordonneesMemoire>().ArticleExiste(sienne));
+  EXPECT_TRUE(Table<TXiEleveGEP>().ArticleExiste(autreMiroir));
+  EXPECT_EQ(Table<TXiEleve>().Donnees(FAutre).NumeroEleveGEP, autreMiroir);
 }
 
 }  // namespace

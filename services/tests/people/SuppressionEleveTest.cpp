@@ -57,11 +57,11 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
 };
 
 // Deletes the absences it is given, no more.
-class TAbsencesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
+class TAbsencesSupprimeesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
 
  public:
-  explicit TAbsencesEssai(TXiAbsenceEleve& AAbsences) : FAbsences(AAbsences) {}
+  explicit TAbsencesSupprimeesEssai(TXiAbsenceEleve& AAbsences) : FAbsences(AAbsences) {}
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAbsences,
                                    TypeOptionOperationTableau) override {
     for (const uint32_t absence : AAbsences) FAbsences.Supprimer(absence);
@@ -84,7 +84,7 @@ class SuppressionEleve : public essai::TClassesEssai {
     FEssai.Table<TXiPalier>().Creer(palier);
     Recenser<IServiceGestionRessourcesDeleve>(FRessources);
     Recenser<IServiceSubstitut>(FSubstitut);
-    Recenser<IServiceAbsenceEleve>(calvane::Creer<TAbsencesEssai>(FEssai.Table<TXiAbsenceEleve>()));
+    Recenser<IServiceAbsenceEleve>(calvane::Creer<TAbsencesSupprimeesEssai>(FEssai.Table<TXiAbsenceEleve>()));
   }
   template <class I, class T>
   void Recenser(const TRef<T>& AImplementation) {

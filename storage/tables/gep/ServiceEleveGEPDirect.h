@@ -10,7 +10,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -23,9 +22,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceEleveGEPDirect, ::calvane::IInterface,
                             "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}",
                             CALVANE_METHODES_IServiceEleveGEPDirect);
-
-// Its parameters that carry row numbers.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceEleveGEPDirect();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceEleveGEPDirect();

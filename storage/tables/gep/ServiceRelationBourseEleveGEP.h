@@ -9,7 +9,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
-#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -24,9 +23,6 @@ namespace calvane {
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationBourseEleveGEP, ::calvane::IInterface,
                             "{2C226FA9-18F5-4CFC-8A12-68DBA71DA995}",
                             CALVANE_METHODES_IServiceRelationBourseEleveGEP);
-
-// Its parameters that carry row numbers.
-const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationBourseEleveGEP();
 
 // Registers the interface's description; called at start-up.
 void EnregistrerServiceRelationBourseEleveGEP();

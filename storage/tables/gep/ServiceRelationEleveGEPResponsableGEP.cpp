@@ -1,4 +1,4 @@
-#include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
+#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
