@@ -9,6 +9,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -16,6 +17,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
 #include "services/people/ImplServiceMrv_EleveGEP.h"
+#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -98,6 +100,12 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer("TServiceEleveGEP",
                                            &CreerServiceSurTableMrv<TServiceEleveGEP, TXiEleveGEP>,
                                            {{"IServiceEleveGEP", IServiceEleveGEP::IID}});
+  // The pupils' optional subjects.
+  EnregistrerServiceRelationMatiereEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereEleve",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereEleve, TXiRelationMatiereEleve>,
+      {InterfaceServiceLocalMrv<IServiceRelationMatiereEleve>("IServiceRelationMatiereEleve")});
 }
 
 }  // namespace calvane

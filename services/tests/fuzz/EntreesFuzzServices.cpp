@@ -170,6 +170,10 @@
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "transport/client/ProxyServiceLocal.h"
 
+#include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
+#include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -1278,6 +1282,58 @@ void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the history rows' and the pupils' options services, over one pupil, one former
+// pupil with a history row and one option.
+struct TBancServicesEleves {
+  TBancServicesEleves() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServiceHistorique();
+    EnregistrerServiceRelationMatiereEleve();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t eleve = Essai.NouvelEleve("LEA");
+    uint32_t ancien = 0;
+    Liste.GetProxyParInterface<IServiceEleveHistorique>()->Creer("TOM", "Paul", 0, "", ancien);
+    TypeHistorique historique = Essai.Table<TXiHistorique>().NouvelArticle();
+    historique.GenreEleveHistorique = EH_EleveHistorique;
+    historique.NumeroEleve = ancien;
+    uint32_t numero = 0;
+    Liste.GetProxyParInterface<IServiceHistorique>()->CreerSurModele(historique, numero);
+    auto& matieres = Essai.Table<TXiMatiere>();
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Code = matiere.Libelle = "LATIN";
+    Liste.GetProxyParInterface<IServiceRelationMatiereEleve>()->Creer(
+        matieres.Creer(matiere), eleve, 1, IA_EnCours, Facultative, numero);
+  }
+  ~TBancServicesEleves() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, in a trial transaction always rolled back: the first byte picks
+// the interface, the second the slot.
+void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesEleves banc;
+  static const TGUID interfaces[] = {IServiceHistorique::IID, IServiceRelationMatiereEleve::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1302,6 +1358,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_salles", AppelsSalles},
     {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
     {"services_appels_correction_cours", AppelsCorrectionCours},
+    {"services_appels_eleves", AppelsServicesEleves},
 };
 
 }  // namespace
