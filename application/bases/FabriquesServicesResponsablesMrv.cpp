@@ -10,6 +10,7 @@
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -17,6 +18,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
 #include "services/people/ImplServiceMrv_EleveGEP.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
@@ -106,6 +108,12 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       "TServiceRelationMatiereEleve",
       &CreerServiceSurTableMrv<TServiceRelationMatiereEleve, TXiRelationMatiereEleve>,
       {InterfaceServiceLocalMrv<IServiceRelationMatiereEleve>("IServiceRelationMatiereEleve")});
+  // The pupils' orientation wishes and decisions.
+  EnregistrerServiceOrientationEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceOrientationEleve",
+      &CreerServiceSurTableMrv<TServiceOrientationEleve, TXiOrientationEleve>,
+      {InterfaceServiceLocalMrv<IServiceOrientationEleve>("IServiceOrientationEleve")});
 }
 
 }  // namespace calvane

@@ -2,9 +2,8 @@
 
 // A pupil's deletion: what belongs to him goes through its own services, in one transaction,
 // before his row, his accounts and his contact details; a delegate's purge keeps the row, its
-// classes, accounts, contact details and history. A step whose service this server cannot
-// reach calls nothing while the pupil has no rows there, and refuses the deletion by name,
-// rolled back, when he has some.
+// classes, accounts, contact details and history. A step calls its service only when the pupil
+// has rows there.
 
 #include <string>
 #include <vector>
@@ -98,6 +97,7 @@
 #include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/ServiceRelationEleveService.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tables/ressources/ServicePublication.h"
 #include "storage/tables/stages/ServiceStage.h"
@@ -241,9 +241,8 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       ServiceDe<IServiceObservationIndividuEleve>(*this)->SupprimerTableauObsProfEleve(
           observations, OOT_AnnulerSiErreur);
   }
-  // The orientation wishes' service does not exist yet: a pupil who has some is refused whole.
-  if (!LignesDuChamp<TXiOrientationEleve, &TypeOrientationEleve::NumeroEleve>(base, n).empty())
-    throw EOperationNonApplicable("Opération non applicable : IServiceOrientationEleve.Supprimer");
+  SupprimerUnParUn<IServiceOrientationEleve>(
+      *this, LignesDuChamp<TXiOrientationEleve, &TypeOrientationEleve::NumeroEleve>(base, n));
   SupprimerEnTableau<IServicePassageInfirmerie>(
       *this, LignesDuChamp<TXiPassageInfirmerie, &TypePassageInfirmerie::NumeroEleve>(base, n));
   const std::vector<uint32_t> accompagnes =

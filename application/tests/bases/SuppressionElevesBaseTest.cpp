@@ -1,5 +1,6 @@
 // A pupil's deletion in a server-made base: his grades, quiz runs, booklet evaluations, sub-item
-// results, homework links, teaching-service bonuses, web statistics and guardian links go through
+// results, homework links, teaching-service bonuses, web statistics, orientation wishes, options
+// and guardian links go through
 // the services the start-up registrations give every base, the SMS sent to him forget him, his
 // history passes to a former pupil; the other pupil's rows stay.
 
@@ -21,12 +22,14 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
@@ -79,7 +82,8 @@ class SuppressionElevesBase : public essai::TSuppressionRessourcesBase {
   }
   // One row of each kind for pupil AEleve, in the order of TLignes.
   struct TLignes {
-    uint32_t Note, Repondant, Evaluation, SousItem, Travail, Bonus, Statistique, Historique, SMS;
+    uint32_t Note, Repondant, Evaluation, SousItem, Travail, Bonus, Statistique, Historique, SMS,
+        Orientation, Option;
   };
   TLignes Lignes(uint32_t AEleve) {
     TLignes lignes;
@@ -115,6 +119,16 @@ class SuppressionElevesBase : public essai::TSuppressionRessourcesBase {
       ASMS._GenreDestinataire = GI_Eleve;
       ASMS.NumeroDestinataire = AEleve;
     });
+    lignes.Orientation = Ligne<TXiOrientationEleve>([&](TypeOrientationEleve& AVoeu) {
+      AVoeu.NumeroEleve = AEleve;
+      AVoeu.GenreOrientation = CO_DemandeFamilleT2;
+      AVoeu.Ordre = 1;
+    });
+    lignes.Option = Ligne<TXiRelationMatiereEleve>([&](TypeRelationMatiereEleve& AOption) {
+      AOption.NumeroEleve = AEleve;
+      AOption.NumeroMatiere = FMatiere;
+      AOption.Ordre = 1;
+    });
     return lignes;
   }
   uint32_t Responsable(const std::string& ANom) {
@@ -149,6 +163,8 @@ TEST_F(SuppressionElevesBase, HisRowsGoThroughTheirServicesAndTheOthersStay) {
   EXPECT_FALSE(Table<TXiRelationTravailAFaireEleve>().ArticleExiste(siennes.Travail));
   EXPECT_FALSE(Table<TXiRelationEleveService>().ArticleExiste(siennes.Bonus));
   EXPECT_FALSE(Table<TXiStatsUtilisateurInternet>().ArticleExiste(siennes.Statistique));
+  EXPECT_FALSE(Table<TXiOrientationEleve>().ArticleExiste(siennes.Orientation));
+  EXPECT_FALSE(Table<TXiRelationMatiereEleve>().ArticleExiste(siennes.Option));
   EXPECT_FALSE(Table<TXiRelationEleveResponsable>().ArticleExiste(lienPartage));
   EXPECT_TRUE(Table<TXiResponsable>().ArticleExiste(partage));
   ASSERT_TRUE(Table<TXiSMSEnvoye>().ArticleExiste(siennes.SMS)) << "the record of the SMS stays";
@@ -174,6 +190,8 @@ TEST_F(SuppressionElevesBase, HisRowsGoThroughTheirServicesAndTheOthersStay) {
   EXPECT_TRUE(Table<TXiRelationTravailAFaireEleve>().ArticleExiste(autres.Travail));
   EXPECT_TRUE(Table<TXiRelationEleveService>().ArticleExiste(autres.Bonus));
   EXPECT_TRUE(Table<TXiStatsUtilisateurInternet>().ArticleExiste(autres.Statistique));
+  EXPECT_TRUE(Table<TXiOrientationEleve>().ArticleExiste(autres.Orientation));
+  EXPECT_TRUE(Table<TXiRelationMatiereEleve>().ArticleExiste(autres.Option));
   EXPECT_TRUE(Table<TXiRelationEleveResponsable>().ArticleExiste(lienAutre));
   EXPECT_EQ(Table<TXiSMSEnvoye>().Donnees(autres.SMS).NumeroDestinataire, FAutre);
   EXPECT_EQ(Table<TXiHistorique>().Donnees(autres.Historique).GenreEleveHistorique, EH_Eleve);

@@ -171,9 +171,11 @@
 #include "transport/client/ProxyServiceLocal.h"
 
 #include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -1282,17 +1284,19 @@ void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
-// A base with the history rows' and the pupils' options services, over one pupil, one former
-// pupil with a history row and one option.
+// A base with the history rows', the pupils' options and orientation services, over one pupil,
+// one former pupil with a history row, one option and one wish.
 struct TBancServicesEleves {
   TBancServicesEleves() {
     EnregistrerClassesExceptionSerialisable();
     EnregistrerServiceHistorique();
     EnregistrerServiceRelationMatiereEleve();
+    EnregistrerServiceOrientationEleve();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceOrientationEleve>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t eleve = Essai.NouvelEleve("LEA");
     uint32_t ancien = 0;
@@ -1307,6 +1311,8 @@ struct TBancServicesEleves {
     matiere.Code = matiere.Libelle = "LATIN";
     Liste.GetProxyParInterface<IServiceRelationMatiereEleve>()->Creer(
         matieres.Creer(matiere), eleve, 1, IA_EnCours, Facultative, numero);
+    Liste.GetProxyParInterface<IServiceOrientationEleve>()->Creer(eleve, CO_DemandeFamilleT2, 1,
+                                                                  OSO_Calvane, numero);
   }
   ~TBancServicesEleves() {
     TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
@@ -1323,7 +1329,8 @@ struct TBancServicesEleves {
 void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesEleves banc;
-  static const TGUID interfaces[] = {IServiceHistorique::IID, IServiceRelationMatiereEleve::IID};
+  static const TGUID interfaces[] = {IServiceHistorique::IID, IServiceRelationMatiereEleve::IID,
+                                     IServiceOrientationEleve::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

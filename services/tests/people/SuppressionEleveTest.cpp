@@ -1,5 +1,5 @@
 // A pupil's deletion: what belongs to him goes through its services, then his row, accounts and
-// contact details; rows whose service this server cannot reach refuse the deletion by name with
+// contact details; rows whose service the base does not list refuse the deletion, naming it, with
 // nothing changed; the array form releases the make-room lock whatever happens; deleting all keeps
 // the delegates, stripped of their data, when asked.
 
@@ -26,6 +26,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/notation/ServiceNoteDEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
@@ -57,7 +58,8 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
 };
 
 // Deletes the absences it is given, no more.
-class TAbsencesSupprimeesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
+class TAbsencesSupprimeesEssai : public TObjetInterfacable,
+                                 public TServiceAbsenceEleveNonApplicable {
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
 
  public:
@@ -84,7 +86,8 @@ class SuppressionEleve : public essai::TClassesEssai {
     FEssai.Table<TXiPalier>().Creer(palier);
     Recenser<IServiceGestionRessourcesDeleve>(FRessources);
     Recenser<IServiceSubstitut>(FSubstitut);
-    Recenser<IServiceAbsenceEleve>(calvane::Creer<TAbsencesSupprimeesEssai>(FEssai.Table<TXiAbsenceEleve>()));
+    Recenser<IServiceAbsenceEleve>(
+        calvane::Creer<TAbsencesSupprimeesEssai>(FEssai.Table<TXiAbsenceEleve>()));
   }
   template <class I, class T>
   void Recenser(const TRef<T>& AImplementation) {
@@ -114,7 +117,7 @@ class SuppressionEleve : public essai::TClassesEssai {
     note.NumeroEleve = AEleve;
     return notes.TCustomXi::Creer(&note);
   }
-  // An orientation wish: its service does not exist, so it refuses the deletion by name.
+  // An orientation wish: the fixture lists no service for it, so it refuses the deletion.
   uint32_t Orientation(uint32_t AEleve) {
     auto& orientations = FEssai.Table<TXiOrientationEleve>();
     TypeOrientationEleve orientation = orientations.NouvelArticle();
@@ -168,20 +171,20 @@ TEST_F(SuppressionEleve, ThePupilHisRowsAccountsAndContactDetailsGo) {
   EXPECT_THROW(FEleves->Supprimer(eleve, false), EExceptionArticleInexistant);
 }
 
-TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseByNameWithNothingChanged) {
+TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseNamingItWithNothingChanged) {
   const uint32_t eleve = NouvelEleve("DUPONT");
   const TypeEleve ligne = Eleves().Donnees(eleve);
   const uint32_t absence = Absence(eleve);
   const uint32_t orientation = Orientation(eleve);
 
   EXPECT_EQ(Message([&] { FEleves->Supprimer(eleve, false); }),
-            "Opération non applicable : IServiceOrientationEleve.Supprimer");
+            "Service non recensé " + IServiceOrientationEleve::IID.Texte());
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
   EXPECT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiant));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence)) << "rolled back";
   EXPECT_EQ(FEssai.Table<TXiInfosBrevetEleve>().ListerParEleve(eleve).size(), 1u);
 
-  // Rows of a service that the base does not list refuse it too, naming the interface.
+  // So do grades and meetings.
   FEssai.Table<TXiOrientationEleve>().Supprimer(orientation);
   const uint32_t note = Note(eleve);
   EXPECT_NE(
@@ -221,7 +224,9 @@ TEST_F(SuppressionEleve, ARefusedDeletionLeavesThePhotosFileOnTheDisk) {
   Eleves().Modifier(eleve, ligne);
   const uint32_t orientation = Orientation(eleve);
 
-  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceOrientationEleve"),
+  EXPECT_NE(Message([&] {
+              FEleves->Supprimer(eleve, false);
+            }).find(IServiceOrientationEleve::IID.Texte()),
             std::string::npos);
   EXPECT_TRUE(fichiers->Supprimes.empty());
   EXPECT_EQ(Eleves().Donnees(eleve).NumeroFichierExternePhoto, photo);
