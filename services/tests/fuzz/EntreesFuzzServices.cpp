@@ -173,6 +173,10 @@
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/referentiels/ImplServiceMrv_Modalite.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteService.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
@@ -1284,19 +1288,27 @@ void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
-// A base with the history rows', the pupils' options and orientation services, over one pupil,
-// one former pupil with a history row, one option and one wish.
+// A base with the history rows', the pupils' options and orientation services and the
+// modalities', over one pupil, one former pupil with a history row, one option and one wish.
 struct TBancServicesEleves {
   TBancServicesEleves() {
     EnregistrerClassesExceptionSerialisable();
     EnregistrerServiceHistorique();
     EnregistrerServiceRelationMatiereEleve();
     EnregistrerServiceOrientationEleve();
+    EnregistrerServiceModalite();
+    EnregistrerServiceModaliteGEP();
+    EnregistrerServiceModaliteAffectation();
+    EnregistrerServiceModaliteService();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceOrientationEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModalite>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteAffectation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteService>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t eleve = Essai.NouvelEleve("LEA");
     uint32_t ancien = 0;
@@ -1329,8 +1341,11 @@ struct TBancServicesEleves {
 void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesEleves banc;
-  static const TGUID interfaces[] = {IServiceHistorique::IID, IServiceRelationMatiereEleve::IID,
-                                     IServiceOrientationEleve::IID};
+  static const TGUID interfaces[] = {
+      IServiceHistorique::IID,          IServiceRelationMatiereEleve::IID,
+      IServiceOrientationEleve::IID,    IServiceModalite::IID,
+      IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
+      IServiceModaliteService::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
