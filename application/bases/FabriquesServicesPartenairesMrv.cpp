@@ -16,6 +16,8 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/gep/TableMrv_MEFStat4GEP.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -36,6 +38,8 @@
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
 #include "services/referentiels/ImplServiceMrv_Modalite.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
@@ -156,6 +160,15 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       "TServiceModaliteService",
       &CreerServiceSurTableMrv<TServiceModaliteService, TXiModaliteService>,
       {InterfaceServiceLocalMrv<IServiceModaliteService>("IServiceModaliteService")});
+  // The national curricula and their statistical groups.
+  EnregistrerServiceMEFGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEFGEP", &CreerServiceSurTableMrv<TServiceMEFGEP, TXiMEFGEP>,
+      {InterfaceServiceLocalMrv<IServiceMEFGEP>("IServiceMEFGEP")});
+  EnregistrerServiceMEFStat4GEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEFStat4GEP", &CreerServiceSurTableMrv<TServiceMEFStat4GEP, TXiMEFStat4GEP>,
+      {InterfaceServiceLocalMrv<IServiceMEFStat4GEP>("IServiceMEFStat4GEP")});
 }
 
 }  // namespace calvane

@@ -173,6 +173,8 @@
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/referentiels/ImplServiceMrv_MEFGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
 #include "services/referentiels/ImplServiceMrv_Modalite.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
@@ -1300,6 +1302,8 @@ struct TBancServicesEleves {
     EnregistrerServiceModaliteGEP();
     EnregistrerServiceModaliteAffectation();
     EnregistrerServiceModaliteService();
+    EnregistrerServiceMEFGEP();
+    EnregistrerServiceMEFStat4GEP();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
@@ -1309,6 +1313,8 @@ struct TBancServicesEleves {
     TServiceInvocable::CreerService<TServiceModaliteGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceModaliteAffectation>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceModaliteService>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMEFGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMEFStat4GEP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t eleve = Essai.NouvelEleve("LEA");
     uint32_t ancien = 0;
@@ -1345,7 +1351,8 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
       IServiceHistorique::IID,          IServiceRelationMatiereEleve::IID,
       IServiceOrientationEleve::IID,    IServiceModalite::IID,
       IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
-      IServiceModaliteService::IID};
+      IServiceModaliteService::IID,     IServiceMEFGEP::IID,
+      IServiceMEFStat4GEP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
