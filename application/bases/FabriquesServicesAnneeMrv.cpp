@@ -6,11 +6,13 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/annee/ImplServiceMrv_Alternance.h"
 #include "services/annee/ImplServiceMrv_AnneePrecedente.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_GestionFrequences.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/annee/ImplServiceMrv_ParametresAbsenceEleve.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
@@ -68,6 +70,11 @@ void EnregistrerFabriquesServicesAnneeMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionConversionBase", &CreerServiceSurAnnee<TServiceGestionConversionBase>,
       {InterfaceServiceLocalMrv<IServiceGestionConversionBase>("IServiceGestionConversionBase")});
+  // The history rows of past years.
+  EnregistrerServiceHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHistorique", &CreerServiceSurTableMrv<TServiceHistorique, TXiHistorique>,
+      {InterfaceServiceLocalMrv<IServiceHistorique>("IServiceHistorique")});
 }
 
 }  // namespace calvane

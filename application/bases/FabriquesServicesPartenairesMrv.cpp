@@ -7,6 +7,7 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
@@ -15,6 +16,11 @@
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
@@ -32,10 +38,15 @@
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
+#include "services/referentiels/ImplServiceMrv_Modalite.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteService.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
-#include "services/referentiels/ServicesDivisionsGEP.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
-
+#include "services/referentiels/ServicesDivisionsGEP.h"
 namespace calvane {
 
 namespace {
@@ -130,6 +141,34 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
       &CreerServiceSurTableMrv<TServiceRelationDivisionMEFGEP, TXiRelationDivisionMEFGEP>,
       {{IServiceRelationDivisionMEFGEP::Table().Nom, IServiceRelationDivisionMEFGEP::IID,
         &ProxyGeneriqueDe<IServiceRelationDivisionMEFGEP>}});
+  // The modalities of teaching, appointment and service, and the national ones.
+  EnregistrerServiceModalite();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModalite", &CreerServiceSurTableMrv<TServiceModalite, TXiModalite>,
+      {InterfaceServiceLocalMrv<IServiceModalite>("IServiceModalite")});
+  EnregistrerServiceModaliteGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModaliteGEP", &CreerServiceSurTableMrv<TServiceModaliteGEP, TXiModaliteGEP>,
+      {InterfaceServiceLocalMrv<IServiceModaliteGEP>("IServiceModaliteGEP")});
+  EnregistrerServiceModaliteAffectation();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModaliteAffectation",
+      &CreerServiceSurTableMrv<TServiceModaliteAffectation, TXiModaliteAffectation>,
+      {InterfaceServiceLocalMrv<IServiceModaliteAffectation>("IServiceModaliteAffectation")});
+  EnregistrerServiceModaliteService();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceModaliteService",
+      &CreerServiceSurTableMrv<TServiceModaliteService, TXiModaliteService>,
+      {InterfaceServiceLocalMrv<IServiceModaliteService>("IServiceModaliteService")});
+  // The national curricula and their statistical groups.
+  EnregistrerServiceMEFGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEFGEP", &CreerServiceSurTableMrv<TServiceMEFGEP, TXiMEFGEP>,
+      {InterfaceServiceLocalMrv<IServiceMEFGEP>("IServiceMEFGEP")});
+  EnregistrerServiceMEFStat4GEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMEFStat4GEP", &CreerServiceSurTableMrv<TServiceMEFStat4GEP, TXiMEFStat4GEP>,
+      {InterfaceServiceLocalMrv<IServiceMEFStat4GEP>("IServiceMEFStat4GEP")});
 }
 
 }  // namespace calvane

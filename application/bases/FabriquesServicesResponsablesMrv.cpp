@@ -2,17 +2,24 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
+#include "services/people/ImplServiceMrv_EleveGEP.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
+#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -85,6 +92,28 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       "TServiceRelationEleveService",
       &CreerServiceSurTableMrv<TServiceRelationEleveService, TXiRelationEleveService>,
       {InterfaceServiceLocalMrv<IServiceRelationEleveService>("IServiceRelationEleveService")});
+  // The national mirror pupils and their addresses: local proxies, refused to peers.
+  EnregistrerServiceCoordonneesMemoire();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoordonneesMemoire",
+      &CreerServiceSurTableMrv<TServiceCoordonneesMemoire, TXiCoordonneesMemoire>,
+      {{"IServiceCoordonneesMemoire", IServiceCoordonneesMemoire::IID}});
+  EnregistrerServiceEleveGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer("TServiceEleveGEP",
+                                           &CreerServiceSurTableMrv<TServiceEleveGEP, TXiEleveGEP>,
+                                           {{"IServiceEleveGEP", IServiceEleveGEP::IID}});
+  // The pupils' optional subjects.
+  EnregistrerServiceRelationMatiereEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationMatiereEleve",
+      &CreerServiceSurTableMrv<TServiceRelationMatiereEleve, TXiRelationMatiereEleve>,
+      {InterfaceServiceLocalMrv<IServiceRelationMatiereEleve>("IServiceRelationMatiereEleve")});
+  // The pupils' orientation wishes and decisions.
+  EnregistrerServiceOrientationEleve();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceOrientationEleve",
+      &CreerServiceSurTableMrv<TServiceOrientationEleve, TXiOrientationEleve>,
+      {InterfaceServiceLocalMrv<IServiceOrientationEleve>("IServiceOrientationEleve")});
 }
 
 }  // namespace calvane

@@ -130,11 +130,16 @@ std::string TResultatBaseSuppressionTableauPartielle::GetMessage() {
   return "Erreur(s) lors de la suppression d'un tableau d'articles";
 }
 
+std::string TResultatBaseCreationTableauPartielleAPartirEleve::GetMessage() {
+  return "Erreur à l'affectation des options des élèves";
+}
+
 void EnregistrerResultatOperationTableau() {
   TObjetSerialisable::DeclarerMetaInfo<TResultatOperationTableau>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationTableauPartielle>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationTableauPartielle>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseSuppressionTableauPartielle>();
+  TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationTableauPartielleAPartirEleve>();
 }
 
 }  // namespace calvane

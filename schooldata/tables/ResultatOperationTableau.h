@@ -116,6 +116,15 @@ class TResultatBaseSuppressionTableauPartielle : public TResultatOperationTablea
   std::string GetMessage() override;
 };
 
+// A creation for each pupil of an array: the pupils' options.
+class TResultatBaseCreationTableauPartielleAPartirEleve : public TResultatOperationTableau {
+  CALVANE_OBJET_SERIALISABLE(TResultatBaseCreationTableauPartielleAPartirEleve,
+                             TResultatOperationTableau)
+
+ public:
+  std::string GetMessage() override;
+};
+
 // The rows in error of a result that reports on an array of rows; empty for
 // any other result and for null.
 std::vector<uint32_t> ArticlesEnErreurDeResultat(const TRef<IResultat>& AResultat);

@@ -10,7 +10,7 @@
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
-#include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {

@@ -27,13 +27,13 @@
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
-#include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/cahierdetexte/UtilitaireMrv_RattachementCahiersDeTextes.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {

@@ -29,11 +29,11 @@
 #include "services/competences/ServiceMrv_RelationClassePilierDeCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveElementPilier.h"
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/competences/ServicesElevePilier.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

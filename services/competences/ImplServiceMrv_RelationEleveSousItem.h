@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -14,11 +14,11 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
 

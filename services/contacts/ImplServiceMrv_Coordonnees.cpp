@@ -14,9 +14,9 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/personnels/ServiceMrv_Personnel.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
 

@@ -21,11 +21,11 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/enseignement/ImplServiceMrv_Service.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
-#include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/notation/ServiceMrv_RelationDevoirService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/notation/ServiceDevoir.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationService.h"
 
 namespace calvane {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "services/messages/ImplServiceCP_SMSEnvoye.h"
-#include "services/messages/ServiceMrv_SMSEnvoye.h"
+#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 
 namespace calvane {
 

@@ -9,7 +9,7 @@
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "schooldata/qcm/PermutationAleatoire.h"
-#include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

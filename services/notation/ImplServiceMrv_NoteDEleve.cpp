@@ -6,11 +6,28 @@
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceNoteDEleve() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroEleve", "Eleve"},
+      {"Creer", "ANumeroDevoir", "Devoir"},
+      {"Creer", "ANumeroCree", "NoteDEleve"},
+      {"ModifierValeur", "ANumeroNoteDEleve", "NoteDEleve"},
+      {"Supprimer", "ANumeroNoteDEleve", "NoteDEleve"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 void TServiceNoteDEleve::Creer(TypeNote ANote, TypeNote AMasque, uint32_t ANumeroEleve,
                                uint32_t ANumeroDevoir, bool AMAJDevoir, uint32_t& ANumeroCree) {

@@ -2,7 +2,7 @@
 
 // The rows of a quiz run's respondents. Main thread only.
 
-#include "services/notation/ServiceMrv_ExecutionQCM.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -309,6 +309,81 @@ class TServiceEleve : public TServiceMorvex,
                                               TDateTime ADateReference,
                                               TypeOptionOperationTableau AOption) override;
 
+  // Each former pupil of the array becomes a pupil again, with his history.
+  void ReintegrerLesAnciensEleves(const std::vector<uint32_t>& ATableauElevesHistoriques,
+                                  TypeOptionOperationTableau AOption) override;
+  // Plain details, the school regime and its weekly meals, the grants, the exam information's
+  // head-teacher opinion and regional language.
+  void ModifierAppel(uint32_t ANumeroEleve, bool AAppel) override;
+  TRef<IResultat> ModifierAppelTableau(const std::vector<uint32_t>& ATableauEleves, bool AAppel,
+                                       TypeOptionOperationTableau AOption) override;
+  void ModifierNumeroChambre(uint32_t ANumeroEleve, const std::string& ANumeroChambre) override;
+  void ModifierDortoir(uint32_t ANumeroEleve, const std::string& ADortoir) override;
+  void ModifierIdentifiantSelf(uint32_t ANumeroEleve, const std::string& AIdentifiantSelf) override;
+  void ModifierAdhesionTransport(uint32_t ANumeroEleve, bool AAdhesionTransportEleve) override;
+  TRef<IResultat> ModifierAdhesionTransportTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                   bool AAdhesionTransportEleve,
+                                                   TypeOptionOperationTableau AOption) override;
+  void ModifierPoliceAssurance(uint32_t ANumeroEleve, const std::string& APoliceAssurance) override;
+  void ModifierCotisationMutuelle(uint32_t ANumeroEleve, Type3Etats ACotisationMutuelle) override;
+  TRef<IResultat> ModifierCotisationMutuelleTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                    Type3Etats ACotisationMutuelle,
+                                                    TypeOptionOperationTableau AOption) override;
+  void ModifierRegimeSortie(uint32_t ANumeroEleve, uint32_t ANumeroRegimeSortie) override;
+  TRef<IResultat> ModifierRegimeSortieTableau(const std::vector<uint32_t>& ATableauEleves,
+                                              uint32_t ANumeroRegimeSortie,
+                                              TypeOptionOperationTableau AOption) override;
+  void ModifierRencontresSepareesDesResponsables(uint32_t ANumeroEleve,
+                                                 bool ARencontresSeparees) override;
+  TRef<IResultat> ModifierRencontresSepareesDesResponsablesTableau(
+      const std::vector<uint32_t>& ATableauEleves, bool ARencontresSeparees,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierRegimeHebdomadaire(uint32_t ANumeroEleve, TypeRepasEleve ARegimeQuotidien,
+                                  bool ASupprimerPrevisionnelAbsenceRepas) override;
+  void ModifierRegimeEleve(uint32_t ANumeroEleve, uint32_t ANumeroRegimeEleve,
+                           bool ASupprimerPrevisionnelAbsenceRepas) override;
+  TRef<IResultat> ModifierRegimeTableau(const std::vector<uint32_t>& ATableauEleves,
+                                        uint32_t ANumeroRegimeEleve,
+                                        bool ASupprimerPrevisionnelAbsenceRepas,
+                                        TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierRepasMidiTableau(const std::vector<uint32_t>& ATableauEleves,
+                                           bool AAjoutDeRepasMidi,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierRepasSoirTableau(const std::vector<uint32_t>& ATableauEleves,
+                                           bool AAjoutDeRepasSoir,
+                                           TypeOptionOperationTableau AOption) override;
+  void ModifierNumerosBourses(uint32_t ANumeroEleve,
+                              const std::vector<uint32_t>& ATableauBoursesAAjouter,
+                              const std::vector<uint32_t>& ATableauBoursesAEnlever) override;
+  void ModifierAvisChefDEtablissement(uint32_t ANumeroEleve,
+                                      uint32_t ANumeroAvisChefDEtablissement) override;
+  TRef<IResultat> ModifierAvisChefDEtablissementTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroAvisChefDEtablissement,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierEvaluationA2LangueRegionale(uint32_t ANumeroEleve,
+                                           uint32_t AEvaluationA2LangueRegionale) override;
+  TRef<IResultat> ModifierEvaluationA2LangueRegionaleTableau(
+      const std::vector<uint32_t>& ATableauEleves, uint32_t AEvaluationA2LangueRegionale,
+      TypeOptionOperationTableau AOption) override;
+  void ModifierOptionLangueRegionaleA2(uint32_t ANumeroEleve,
+                                       bool AOptionLangueRegionaleA2) override;
+  TRef<IResultat> ModifierOptionLangueRegionaleA2Tableau(
+      const std::vector<uint32_t>& ATableauEleves, bool AOptionLangueRegionaleA2,
+      TypeOptionOperationTableau AOption) override;
+
+  // Guardians: a guardian whose only pupil this is goes whole when asked; otherwise his link
+  // goes, and for a legal one his meetings about the pupil.
+  void DetacherDeSesResponsables(uint32_t ANumeroEleve,
+                                 bool ASupprimerResponsableSiSansEleve) override;
+  void DetacherDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable,
+                             bool ASupprimerResponsableSiSansEleve) override;
+  void DetacherDeSonResponsableLegal(uint32_t ANumeroEleve, uint32_t AIndiceResponsable,
+                                     bool ASupprimerResponsableSiSansEleve) override;
+  TRef<IResultat> DetacherDeSonResponsableLegalTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                       uint32_t AIndiceResponsable,
+                                                       bool ASupprimerResponsableSiSansEleve,
+                                                       TypeOptionOperationTableau AOption) override;
+
   // Login accounts, through the accounts' service; logins and passwords stay enciphered.
   void ModifierLogin(uint32_t ANumeroEleve, const TypeLoginChiffre& ALogin) override;
   void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
@@ -406,6 +481,11 @@ class TServiceEleve : public TServiceMorvex,
   // What belongs to the pupil, then his row, accounts and contact details; a delegate's purge
   // (APurge) keeps the row, its classes, accounts, contact details and history.
   void SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles, bool APurge);
+  // Meal ARepas added to or taken from every day of the week that changes.
+  void ModifierRepasDeLaSemaine(uint32_t ANumeroEleve, TypeGenreRepasEleve ARepas, bool AAjout);
+  // The guardian's meetings about the pupil: a meeting he alone attends goes, otherwise his
+  // invitation.
+  void DetacherRencontresDuResponsable(uint32_t ANumeroEleve, uint32_t ANumeroResponsable);
   // A former pupil of that identity gives its history to pupil ANumeroEleve and goes.
   void RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                 TDateTime ADateNaissance, const std::string& APrenom);

@@ -21,6 +21,7 @@
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
@@ -189,6 +190,26 @@ TRef<IResultat> TServiceEleve::ModifierExamenScolaireTableau(
     TypeOptionOperationTableau AOption) {
   return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
     ModifierExamenScolaire(AEleve, ANumeroExamenScolaire);
+  });
+}
+
+void TServiceEleve::ReintegrerLesAnciensEleves(
+    const std::vector<uint32_t>& ATableauElevesHistoriques, TypeOptionOperationTableau AOption) {
+  // The creation finds the former pupil by his identity, gives his history to the new pupil
+  // and deletes him; a number that is no former pupil is skipped.
+  EnTransactionSiAnnulation(*this, AOption, [&]() -> TRef<IResultat> {
+    auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(Base());
+    for (const uint32_t ancien : ATableauElevesHistoriques) {
+      if (anciens == nullptr || !anciens->ArticleExiste(ancien)) continue;
+      const TypeEleveHistorique ligne = anciens->Donnees(ancien);
+      try {
+        uint32_t cree = 0;
+        Creer(ligne.Nom, ligne.Prenom, ligne.DateDeNaissance, cree);
+      } catch (const std::exception&) {
+        if (AOption == OOT_AnnulerSiErreur) throw;
+      }
+    }
+    return {};
   });
 }
 

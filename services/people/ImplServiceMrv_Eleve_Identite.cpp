@@ -19,7 +19,6 @@
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
-#include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -28,16 +27,19 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/people/ReservationIdPrv.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
 
 namespace {
 // Added to a reserved identifier that the national base has not attributed yet.
-constexpr uint32_t kIdPrvReserveEleve = 100000;
 }  // namespace
 
 void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve,
@@ -374,19 +376,11 @@ void TServiceEleve::ReserverIdPrvSiNonAttribue(uint32_t ANumeroEleve, uint32_t& 
   TXiEleve& eleves = Eleves(Base());
   eleves.VerifierArticleExiste(ANumeroEleve, false);
   EnTransaction([&]() -> TRef<IResultat> {
-    auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
-    auto* sconet = base != nullptr ? base->Requetes<TRequetesSconet>() : nullptr;
     bool dejaAttribue = false;
-    if (sconet != nullptr) {
-      AIdPrvTrouve = sconet->IdPrvDEleve(ANumeroEleve, dejaAttribue);
-    } else {
-      const TRequetesSconet requetes(TableDeBase<TXiResponsable>(Base()), eleves);
-      AIdPrvTrouve = requetes.IdPrvDEleve(ANumeroEleve, dejaAttribue);
-    }
-    // A reserved identifier is kept above the attributed ones until the national base takes it.
-    if (!dejaAttribue && AIdPrvTrouve < kIdPrvReserveEleve &&
-        eleves.Donnees(ANumeroEleve).IdPrv != AIdPrvTrouve + kIdPrvReserveEleve)
-      ModifierIdPrv(ANumeroEleve, AIdPrvTrouve + kIdPrvReserveEleve);
+    AIdPrvTrouve = IdPrvTrouve(Base(), TypePersonneIdPrv::Eleve, ANumeroEleve, dejaAttribue);
+    if (const uint32_t reserve =
+            IdPrvAReserver(AIdPrvTrouve, dejaAttribue, eleves.Donnees(ANumeroEleve).IdPrv))
+      ModifierIdPrv(ANumeroEleve, reserve);
     return {};
   });
 }
@@ -527,15 +521,33 @@ TRef<IResultat> TServiceEleve::ChangerStatutDelegueTableau(
       false);
 }
 
-void TServiceEleve::RestaurerHistoriqueEleve(uint32_t, const std::string& ANom,
+void TServiceEleve::RestaurerHistoriqueEleve(uint32_t ANumeroEleve, const std::string& ANom,
                                              TDateTime ADateNaissance, const std::string& APrenom) {
-  auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(Base());
-  if (anciens == nullptr || anciens->EleveDeNomPrenomDate(ANom, APrenom, ADateNaissance) == 0)
-    return;
-  // The history rows move through the history services, not built yet: the whole change is
-  // refused rather than a former pupil left beside its new row.
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceHistorique.ModifierNumeroEleve");
+  TBaseXi& base = Base();
+  auto* anciens = TableDeBaseSiPresente<TXiEleveHistorique>(base);
+  const uint32_t ancien =
+      anciens != nullptr ? anciens->EleveDeNomPrenomDate(ANom, APrenom, ADateNaissance) : 0;
+  if (ancien == 0) return;
+  auto& historiques = TableDeBase<TXiHistorique>(base);
+  const std::vector<uint32_t> lignes =
+      LignesTellesQue<TXiHistorique>(base, [&](const TypeHistorique& ALigne) {
+        return ALigne.GenreEleveHistorique == EH_EleveHistorique && ALigne.NumeroEleve == ancien;
+      });
+  if (!lignes.empty()) {
+    const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
+    for (const uint32_t ligne : lignes) {
+      TypeHistorique cle = historiques.Donnees(ligne);
+      cle.GenreEleveHistorique = EH_Eleve;
+      cle.NumeroEleve = ANumeroEleve;
+      // The pupil already has that row: the former pupil's copy goes.
+      if (historiques.HistoriqueDeCle(cle) != 0) {
+        service->Supprimer(ligne);
+      } else {
+        service->ModifierNumeroEleve(ligne, EH_Eleve, ANumeroEleve);
+      }
+    }
+  }
+  ServiceDe<IServiceEleveHistorique>(*this)->Supprimer(ancien);
 }
 
 }  // namespace calvane

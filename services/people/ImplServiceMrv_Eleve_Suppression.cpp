@@ -2,9 +2,8 @@
 
 // A pupil's deletion: what belongs to him goes through its own services, in one transaction,
 // before his row, his accounts and his contact details; a delegate's purge keeps the row, its
-// classes, accounts, contact details and history. A step whose service this server cannot
-// reach from here calls nothing while the pupil has no rows there, and refuses the deletion by
-// name, rolled back, when he has some.
+// classes, accounts, contact details and history. A step calls its service only when the pupil
+// has rows there.
 
 #include <string>
 #include <vector>
@@ -71,25 +70,38 @@
 #include "storage/tables/absences/ServiceAbsenceInternat.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
 #include "storage/tables/absences/ServiceRetard.h"
+#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "storage/tables/gep/ServiceEleveGEP.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/internet/ServicesInternetQuestionnaires.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/matieres/ServiceRelationMetaMatiereEleve.h"
 #include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
+#include "storage/tables/notation/ServiceExecutionQCM.h"
+#include "storage/tables/notation/ServiceInfosLivretScolaireEleve.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "storage/tables/notation/ServiceRelationEleveJeuCoefficient.h"
+#include "storage/tables/notation/ServiceRelationEleveService.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tables/ressources/ServicePublication.h"
 #include "storage/tables/stages/ServiceStage.h"
+#include "storage/tables/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "storage/tables/viescolaire/ServiceCommunication.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/ServiceDispense.h"
@@ -105,48 +117,13 @@ namespace calvane {
 
 namespace {
 
-[[noreturn]] void RefuserEtape(const char* AOperation) {
-  throw EOperationNonApplicable(std::string("Opération non applicable : ") + AOperation);
-}
-
-// The service of interface I when the base lists it; the step is refused by name otherwise.
-template <class I>
-TRef<I> ServiceEtape(const TServiceBase& AService, const char* AOperation) {
-  TRef<I> service = ServiceDeBase<I>(&AService.Base());
-  if (!service) RefuserEtape(AOperation);
-  return service;
-}
-
-template <class I>
-void EnTableau(const TServiceBase& AService, const std::vector<uint32_t>& ALignes,
-               const char* AOperation) {
-  if (ALignes.empty()) return;
-  ServiceEtape<I>(AService, AOperation)->SupprimerTableau(ALignes, OOT_AnnulerSiErreur);
-}
-
-template <class I>
-void UnParUn(const TServiceBase& AService, const std::vector<uint32_t>& ALignes,
-             const char* AOperation) {
-  if (ALignes.empty()) return;
-  const TRef<I> service = ServiceEtape<I>(AService, AOperation);
-  for (const uint32_t ligne : ALignes) service->Supprimer(ligne);
-}
-
-// Rows whose service the pupils' one cannot reach: none may exist for the deletion to go on.
-void RefuserSiLignes(const std::vector<uint32_t>& ALignes, const char* AOperation) {
-  if (!ALignes.empty()) RefuserEtape(AOperation);
-}
-
 // The live rows of table T whose field AChamp holds the pupil and whose kind field AGenre holds
 // AValeur.
 template <class T, auto AChamp, auto AGenre, class V>
 std::vector<uint32_t> LignesDeGenre(TBaseXi& ABase, uint32_t AEleve, V AValeur) {
-  std::vector<uint32_t> lignes;
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table) return lignes;
-  for (const uint32_t ligne : LignesDuChamp<T, AChamp>(ABase, AEleve))
-    if (table->Donnees(ligne).*AGenre == AValeur) lignes.push_back(ligne);
-  return lignes;
+  return LignesTellesQue<T>(ABase, [&](const auto& ALigne) {
+    return ALigne.*AChamp == AEleve && ALigne.*AGenre == AValeur;
+  });
 }
 
 }  // namespace
@@ -157,33 +134,26 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
   const uint32_t n = ANumeroEleve;
   TypeEleve eleve;
   Eleves(base).LireArticle(n, eleve);
-  // The national mirror's row goes through its own service, which this server does not have.
-  if (!APurge && eleve.NumeroEleveGEP != 0) RefuserEtape("IServiceEleveGEP.Supprimer");
   if (!APurge) {
-    EnTableau<IServiceCorrespondanceLivretScolaire>(
+    SupprimerEnTableau<IServiceCorrespondanceLivretScolaire>(
+        *this, LignesDuChamp<TXiCorrespondanceLivretScolaire,
+                             &TypeCorrespondanceLivretScolaire::NumeroEleve>(base, n));
+    SupprimerUnParUn<IServiceEvaluationLivretScolaire>(
         *this,
-        LignesDuChamp<TXiCorrespondanceLivretScolaire,
-                      &TypeCorrespondanceLivretScolaire::NumeroEleve>(base, n),
-        "IServiceCorrespondanceLivretScolaire.Supprimer");
-    RefuserSiLignes(
         LignesDuChamp<TXiEvaluationLivretScolaire, &TypeEvaluationLivretScolaire::NumeroEleve>(base,
-                                                                                               n),
-        "IServiceEvaluationLivretScolaire.Supprimer");
-    RefuserSiLignes(
+                                                                                               n));
+    SupprimerUnParUn<IServiceInfosLivretScolaireEleve>(
+        *this,
         LignesDuChamp<TXiInfosLivretScolaireEleve, &TypeInfosLivretScolaireEleve::NumeroEleve>(base,
-                                                                                               n),
-        "IServiceInfosLivretScolaireEleve.Supprimer");
+                                                                                               n));
   }
   // Its interface is known here only for the one-row deletion.
-  UnParUn<IServiceRelationMatiereEleve>(
+  SupprimerUnParUn<IServiceRelationMatiereEleve>(
       *this,
-      LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroEleve>(base, n),
-      "IServiceRelationMatiereEleve.SupprimerTableau");
-  EnTableau<IServiceRelationFamille>(
-      *this,
-      LignesDeGenre<TXiRelationFamille, &TypeRelationFamille::NumeroElement,
-                    &TypeRelationFamille::GenreFamilleElement>(base, n, FAM_Eleve),
-      "IServiceRelationFamille.SupprimerTableau");
+      LignesDuChamp<TXiRelationMatiereEleve, &TypeRelationMatiereEleve::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceRelationFamille>(
+      *this, LignesDeGenre<TXiRelationFamille, &TypeRelationFamille::NumeroElement,
+                           &TypeRelationFamille::GenreFamilleElement>(base, n, FAM_Eleve));
   if (!APurge) {
     EnleverContraintesDelegue(n, false, 1.0);
     ServiceDe<IServiceGestionRessourcesDeleve>(*this)->EnleverLEleveDeSesClassesEntreLesDates(
@@ -198,176 +168,153 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
         ressources->EnleverLEleveDeLaPartieEntreLesDates(n, partie, 0, DateInfinie, false, true);
     }
   }
-  EnTableau<IServiceRencontreDirect>(
-      *this, LignesDuChamp<TXiRencontre, &TypeRencontre::NumeroEleve>(base, n),
-      "IServiceRencontreDirect.SupprimerTableau");
-  // The guardians' service lies above this one.
-  RefuserSiLignes(
-      LignesDuChamp<TXiRelationEleveResponsable, &TypeRelationEleveResponsable::NumeroEleve>(base,
-                                                                                             n),
-      "IServiceEleve.DetacherDeSesResponsables");
-  (void)ASupprimerResponsablesIsoles;
-  EnTableau<IServiceModificationRessource>(
-      *this,
-      LignesDeGenre<TXiModificationRessource, &TypeModificationRessource::NumeroRessource,
-                    &TypeModificationRessource::GenreRessourceEx>(base, n, EleveEx),
-      "IServiceModificationRessource.SupprimerTableau");
-  EnTableau<IServicePublication>(
-      *this,
-      LignesDeGenre<TXiPublication, &TypePublication::NumeroRessource,
-                    &TypePublication::GenreRessourceEx>(base, n, EleveEx),
-      "IServicePublication.SupprimerTableau");
+  SupprimerEnTableau<IServiceRencontreDirect>(
+      *this, LignesDuChamp<TXiRencontre, &TypeRencontre::NumeroEleve>(base, n));
+  if (!LignesDuChamp<TXiRelationEleveResponsable, &TypeRelationEleveResponsable::NumeroEleve>(base,
+                                                                                              n)
+           .empty())
+    DetacherDeSesResponsables(n, ASupprimerResponsablesIsoles);
+  SupprimerEnTableau<IServiceModificationRessource>(
+      *this, LignesDeGenre<TXiModificationRessource, &TypeModificationRessource::NumeroRessource,
+                           &TypeModificationRessource::GenreRessourceEx>(base, n, EleveEx));
+  SupprimerEnTableau<IServicePublication>(
+      *this, LignesDeGenre<TXiPublication, &TypePublication::NumeroRessource,
+                           &TypePublication::GenreRessourceEx>(base, n, EleveEx));
   for (const TypeGenreEspace espace :
        {TypeGenreEspace::Espace_Eleve, TypeGenreEspace::Mobile_Eleve})
-    RefuserSiLignes(
+    SupprimerUnParUn<IServiceStatsUtilisateurInternet>(
+        *this,
         LignesDeGenre<TXiStatsUtilisateurInternet, &TypeStatsUtilisateurInternet::NumeroUtilisateur,
-                      &TypeStatsUtilisateurInternet::Espace>(base, n, static_cast<uint8_t>(espace)),
-        "IServiceStatsUtilisateurInternet.Supprimer");
-  EnTableau<IServiceInternetReponseQuest>(
+                      &TypeStatsUtilisateurInternet::Espace>(base, n,
+                                                             static_cast<uint8_t>(espace)));
+  SupprimerEnTableau<IServiceInternetReponseQuest>(
       *this,
-      LignesDuChamp<TXiInternetReponseQuest, &TypeInternetReponseQuest::NumeroEleve>(base, n),
-      "IServiceInternetReponseQuest.SupprimerTableau");
-  RefuserSiLignes(
-      LignesDuChamp<TXiRelationEleveService, &TypeRelationEleveService::NumeroEleve>(base, n),
-      "IServiceRelationEleveService.Supprimer");
-  EnTableau<IServiceAppreciation>(
-      *this, LignesDuChamp<TXiAppreciation, &TypeAppreciation::NumeroEleve>(base, n),
-      "IServiceAppreciation.SupprimerTableau");
-  UnParUn<IServiceAppreciationAnnuelle>(
+      LignesDuChamp<TXiInternetReponseQuest, &TypeInternetReponseQuest::NumeroEleve>(base, n));
+  SupprimerUnParUn<IServiceRelationEleveService>(
       *this,
-      LignesDuChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::NumeroEleve>(base, n),
-      "IServiceAppreciationAnnuelle.Supprimer");
-  EnTableau<IServiceRelationPeriodeNotationEleve>(
+      LignesDuChamp<TXiRelationEleveService, &TypeRelationEleveService::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceAppreciation>(
+      *this, LignesDuChamp<TXiAppreciation, &TypeAppreciation::NumeroEleve>(base, n));
+  SupprimerUnParUn<IServiceAppreciationAnnuelle>(
       *this,
-      LignesDuChamp<TXiRelationPeriodeNotationEleve,
-                    &TypeRelationPeriodeNotationEleve::NumeroEleve>(base, n),
-      "IServiceRelationPeriodeNotationEleve.SupprimerTableau");
-  UnParUn<IServiceRelationEleveJeuCoefficient>(
+      LignesDuChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceRelationPeriodeNotationEleve>(
+      *this, LignesDuChamp<TXiRelationPeriodeNotationEleve,
+                           &TypeRelationPeriodeNotationEleve::NumeroEleve>(base, n));
+  SupprimerUnParUn<IServiceRelationEleveJeuCoefficient>(
       *this,
       LignesDuChamp<TXiRelationEleveJeuCoefficient, &TypeRelationEleveJeuCoefficient::NumeroEleve>(
-          base, n),
-      "IServiceRelationEleveJeuCoefficient.Supprimer");
-  UnParUn<IServiceInfosBrevetEleve>(
-      *this, LignesDuChamp<TXiInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroEleve>(base, n),
-      "IServiceInfosBrevetEleve.Supprimer");
-  EnTableau<IServiceAbsenceEleve>(
-      *this, LignesDuChamp<TXiAbsenceEleve, &TypeAbsenceEleve::NumeroEleve>(base, n),
-      "IServiceAbsenceEleve.SupprimerTableau");
-  EnTableau<IServiceAbsenceInternat>(
-      *this, LignesDuChamp<TXiAbsenceInternat, &TypeAbsenceInternat::NumeroEleve>(base, n),
-      "IServiceAbsenceInternat.SupprimerTableau");
-  EnTableau<IServiceAbsenceRepas>(
-      *this, LignesDuChamp<TXiAbsenceRepas, &TypeAbsenceRepas::NumeroEleve>(base, n),
-      "IServiceAbsenceRepas.SupprimerTableau");
-  EnTableau<IServiceCommunication>(
-      *this, LignesDuChamp<TXiCommunication, &TypeCommunication::NumeroEleve>(base, n),
-      "IServiceCommunication.SupprimerTableau");
-  EnTableau<IServiceDispense>(*this,
-                              LignesDuChamp<TXiDispense, &TypeDispense::NumeroEleve>(base, n),
-                              "IServiceDispense.SupprimerTableau");
-  EnTableau<IServiceDocJointEleve>(
-      *this, LignesDuChamp<TXiDocJointEleve, &TypeDocJointEleve::NumeroEleve>(base, n),
-      "IServiceDocJointEleve.SupprimerTableau");
-  EnTableau<IServiceDossier>(*this, LignesDuChamp<TXiDossier, &TypeDossier::NumeroEleve>(base, n),
-                             "IServiceDossier.SupprimerTableau");
-  // The grades' and the quizzes' services lie above this one.
-  RefuserSiLignes(LignesDuChamp<TXiNoteDEleve, &TypeNoteDEleve::NumeroEleve>(base, n),
-                  "IServiceNoteDEleve.Supprimer");
+          base, n));
+  SupprimerUnParUn<IServiceInfosBrevetEleve>(
+      *this, LignesDuChamp<TXiInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceAbsenceEleve>(
+      *this, LignesDuChamp<TXiAbsenceEleve, &TypeAbsenceEleve::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceAbsenceInternat>(
+      *this, LignesDuChamp<TXiAbsenceInternat, &TypeAbsenceInternat::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceAbsenceRepas>(
+      *this, LignesDuChamp<TXiAbsenceRepas, &TypeAbsenceRepas::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceCommunication>(
+      *this, LignesDuChamp<TXiCommunication, &TypeCommunication::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceDispense>(
+      *this, LignesDuChamp<TXiDispense, &TypeDispense::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceDocJointEleve>(
+      *this, LignesDuChamp<TXiDocJointEleve, &TypeDocJointEleve::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceDossier>(
+      *this, LignesDuChamp<TXiDossier, &TypeDossier::NumeroEleve>(base, n));
+  // Each grade goes with its assessment's average recomputed.
+  const std::vector<uint32_t> notes =
+      LignesDuChamp<TXiNoteDEleve, &TypeNoteDEleve::NumeroEleve>(base, n);
+  if (!notes.empty()) {
+    const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
+    for (const uint32_t note : notes) service->Supprimer(note, true);
+  }
   if (!APurge) {
-    RefuserSiLignes(
+    SupprimerEnTableau<IServiceRelationExecutionQCMRepondant>(
+        *this,
         LignesDeGenre<TXiRelationExecutionQCMRepondant,
                       &TypeRelationExecutionQCMRepondant::NumeroRepondant,
-                      &TypeRelationExecutionQCMRepondant::GenreRepondant>(base, n, GRQ_Eleve),
-        "IServiceRelationExecutionQCMRepondant.SupprimerTableau");
+                      &TypeRelationExecutionQCMRepondant::GenreRepondant>(base, n, GRQ_Eleve));
     const std::vector<uint32_t> observations =
         LignesDuChamp<TXiObservationIndividuEleve, &TypeObservationIndividuEleve::NumeroEleve>(base,
                                                                                                n);
     if (!observations.empty())
-      ServiceEtape<IServiceObservationIndividuEleve>(
-          *this, "IServiceObservationIndividuEleve.SupprimerTableauObsProfEleve")
-          ->SupprimerTableauObsProfEleve(observations, OOT_AnnulerSiErreur);
+      ServiceDe<IServiceObservationIndividuEleve>(*this)->SupprimerTableauObsProfEleve(
+          observations, OOT_AnnulerSiErreur);
   }
-  RefuserSiLignes(LignesDuChamp<TXiOrientationEleve, &TypeOrientationEleve::NumeroEleve>(base, n),
-                  "IServiceOrientationEleve.Supprimer");
-  EnTableau<IServicePassageInfirmerie>(
-      *this, LignesDuChamp<TXiPassageInfirmerie, &TypePassageInfirmerie::NumeroEleve>(base, n),
-      "IServicePassageInfirmerie.SupprimerTableau");
+  SupprimerUnParUn<IServiceOrientationEleve>(
+      *this, LignesDuChamp<TXiOrientationEleve, &TypeOrientationEleve::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServicePassageInfirmerie>(
+      *this, LignesDuChamp<TXiPassageInfirmerie, &TypePassageInfirmerie::NumeroEleve>(base, n));
   const std::vector<uint32_t> accompagnes =
       LignesDuChamp<TXiPassageInfirmerie, &TypePassageInfirmerie::NumeroAccompagnateur>(base, n);
   if (!accompagnes.empty()) {
-    const TRef<IServicePassageInfirmerie> passages = ServiceEtape<IServicePassageInfirmerie>(
-        *this, "IServicePassageInfirmerie.ModifierAccompagnateur");
+    const TRef<IServicePassageInfirmerie> passages = ServiceDe<IServicePassageInfirmerie>(*this);
     for (const uint32_t passage : accompagnes) passages->ModifierAccompagnateur(passage, 0);
   }
-  EnTableau<IServicePunition>(*this,
-                              LignesDuChamp<TXiPunition, &TypePunition::NumeroEleve>(base, n),
-                              "IServicePunition.SupprimerTableau");
-  EnTableau<IServiceRetard>(*this, LignesDuChamp<TXiRetard, &TypeRetard::NumeroEleve>(base, n),
-                            "IServiceRetard.SupprimerTableau");
-  EnTableau<IServiceSanction>(*this,
-                              LignesDuChamp<TXiSanction, &TypeSanction::NumeroEleve>(base, n),
-                              "IServiceSanction.SupprimerTableau");
-  EnTableau<IServiceStage>(*this, LignesDuChamp<TXiStage, &TypeStage::NumeroEleve>(base, n),
-                           "IServiceStage.SupprimerTableau");
-  EnTableau<IServiceInternetRelationActualitePublic>(
-      *this,
-      LignesDeGenre<TXiInternetRelationActualitePublic,
-                    &TypeInternetRelationActualitePublic::NumeroPublic,
-                    &TypeInternetRelationActualitePublic::GenrePublic>(base, n,
-                                                                       InternetPublic_Eleve),
-      "IServiceInternetRelationActualitePublic.SupprimerTableau");
-  EnTableau<IServiceRelationEvaluationEleve>(
-      *this,
-      LignesDuChamp<TXiRelationEvaluationEleve, &TypeRelationEvaluationEleve::NumeroEleve>(base, n),
-      "IServiceRelationEvaluationEleve.SupprimerTableau");
+  SupprimerEnTableau<IServicePunition>(
+      *this, LignesDuChamp<TXiPunition, &TypePunition::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceRetard>(*this,
+                                     LignesDuChamp<TXiRetard, &TypeRetard::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceSanction>(
+      *this, LignesDuChamp<TXiSanction, &TypeSanction::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceStage>(*this,
+                                    LignesDuChamp<TXiStage, &TypeStage::NumeroEleve>(base, n));
+  SupprimerEnTableau<IServiceInternetRelationActualitePublic>(
+      *this, LignesDeGenre<TXiInternetRelationActualitePublic,
+                           &TypeInternetRelationActualitePublic::NumeroPublic,
+                           &TypeInternetRelationActualitePublic::GenrePublic>(
+                 base, n, InternetPublic_Eleve));
+  SupprimerEnTableau<IServiceRelationEvaluationEleve>(
+      *this, LignesDuChamp<TXiRelationEvaluationEleve, &TypeRelationEvaluationEleve::NumeroEleve>(
+                 base, n));
   const std::vector<uint32_t> piliers =
       LignesDuChamp<TXiRelationElevePilierDeCompetence,
                     &TypeRelationElevePilierDeCompetence::NumeroEleve>(base, n);
   if (!piliers.empty())
-    ServiceEtape<IServiceRelationElevePilierDeCompetence>(
-        *this, "IServiceRelationElevePilierDeCompetence.SupprimerTableau")
-        ->SupprimerTableau(piliers, true, OOT_AnnulerSiErreur);
-  // The sub-items' and the homework's services lie above this one.
-  RefuserSiLignes(
-      LignesDuChamp<TXiRelationEleveSousItem, &TypeRelationEleveSousItem::NumeroEleve>(base, n),
-      "IServiceRelationEleveSousItem.SupprimerTableau");
-  EnTableau<IServiceRelationMetaMatiereEleve>(
+    ServiceDe<IServiceRelationElevePilierDeCompetence>(*this)->SupprimerTableau(
+        piliers, true, OOT_AnnulerSiErreur);
+  const std::vector<uint32_t> sousItems =
+      LignesDuChamp<TXiRelationEleveSousItem, &TypeRelationEleveSousItem::NumeroEleve>(base, n);
+  if (!sousItems.empty())
+    ServiceDe<IServiceRelationEleveSousItem>(*this)->SupprimerTableau(sousItems, true,
+                                                                      OOT_AnnulerSiErreur);
+  SupprimerEnTableau<IServiceRelationMetaMatiereEleve>(
+      *this, LignesDuChamp<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroEleve>(
+                 base, n));
+  SupprimerEnTableau<IServiceRelationTravailAFaireEleve>(
       *this,
-      LignesDuChamp<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroEleve>(base,
-                                                                                             n),
-      "IServiceRelationMetaMatiereEleve.SupprimerTableau");
-  RefuserSiLignes(
       LignesDuChamp<TXiRelationTravailAFaireEleve, &TypeRelationTravailAFaireEleve::NumeroEleve>(
-          base, n),
-      "IServiceRelationTravailAFaireEleve.SupprimerTableau");
+          base, n));
   if (!APurge) {
-    EnTableau<IServiceMemoEleve>(*this,
-                                 LignesDuChamp<TXiMemoEleve, &TypeMemoEleve::NumeroEleve>(base, n),
-                                 "IServiceMemoEleve.SupprimerTableau");
-    // The history rows move to a former pupil through the history service, which this server
-    // does not have yet.
-    RefuserSiLignes(LignesDeGenre<TXiHistorique, &TypeHistorique::NumeroEleve,
-                                  &TypeHistorique::GenreEleveHistorique>(base, n, EH_Eleve),
-                    "IServiceHistorique.ModifierNumeroEleve");
+    SupprimerEnTableau<IServiceMemoEleve>(
+        *this, LignesDuChamp<TXiMemoEleve, &TypeMemoEleve::NumeroEleve>(base, n));
+    // The history outlives the pupil: it moves to a former pupil of his identity.
+    const std::vector<uint32_t> historique =
+        LignesDeGenre<TXiHistorique, &TypeHistorique::NumeroEleve,
+                      &TypeHistorique::GenreEleveHistorique>(base, n, EH_Eleve);
+    if (!historique.empty()) {
+      uint32_t ancien = 0;
+      ServiceDe<IServiceEleveHistorique>(*this)->Creer(
+          eleve.Nom, eleve.Prenom, eleve.InfoNaissance.Date, eleve.NumeroNational, ancien);
+      const TRef<IServiceHistorique> historiques = ServiceDe<IServiceHistorique>(*this);
+      for (const uint32_t ligne : historique)
+        historiques->ModifierNumeroEleve(ligne, EH_EleveHistorique, ancien);
+    }
   }
   if (eleve.NumeroDossierMedical != 0)
-    ServiceEtape<IServiceDossierMedical>(*this, "IServiceDossierMedical.Supprimer")
-        ->Supprimer(eleve.NumeroDossierMedical);
+    ServiceDe<IServiceDossierMedical>(*this)->Supprimer(eleve.NumeroDossierMedical);
   if (APurge) return;
 
   ServiceDe<IServiceLettreEnvoyee>(*this)->GererSuppressionCibleOuDestinataire(GI_Eleve, n);
-  if (auto* sms = TableDeBaseSiPresente<TXiSMSEnvoye>(base)) {
-    RefuserSiLignes(sms->NumerosDeDestinataire(n, GI_Eleve),
-                    "IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire");
-    RefuserSiLignes(sms->NumerosDeCible(n, GI_Eleve),
-                    "IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire");
-  }
+  if (auto* sms = TableDeBaseSiPresente<TXiSMSEnvoye>(base);
+      sms && (!sms->NumerosDeDestinataire(n, GI_Eleve).empty() ||
+              !sms->NumerosDeCible(n, GI_Eleve).empty()))
+    ServiceDe<IServiceSMSEnvoye>(*this)->GererSuppressionCibleOuDestinataire(GI_Eleve, n);
   const std::vector<uint32_t> convocations =
       LignesDuChamp<TXiConvocationVieScolaire, &TypeConvocationVieScolaire::NumeroEleve>(base, n);
   if (!convocations.empty())
-    ServiceEtape<IServiceConvocationVieScolaire>(
-        *this, "IServiceConvocationVieScolaire.SupprimerTableauVS")
-        ->SupprimerTableauVS(convocations, OOT_AnnulerSiErreur);
+    ServiceDe<IServiceConvocationVieScolaire>(*this)->SupprimerTableauVS(convocations,
+                                                                         OOT_AnnulerSiErreur);
   if (auto* manuels = TableDeBaseSiPresente<TXiRelationIManuelProprietaire>(base))
     for (const uint32_t lien :
          LignesDeGenre<TXiRelationIManuelProprietaire,
@@ -385,6 +332,8 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
   // back deletion would not bring it back.
   SupprimerPhoto(n);
   Eleves(base).Supprimer(n);
+  if (eleve.NumeroEleveGEP != 0)
+    ServiceDe<IServiceEleveGEP>(*this)->Supprimer(eleve.NumeroEleveGEP);
   auto& comptes = TableDeBase<TXiAuthentifiant>(base);
   const TRef<IServiceAuthentifiant> authentifiants = ServiceDe<IServiceAuthentifiant>(*this);
   for (const uint32_t compte :

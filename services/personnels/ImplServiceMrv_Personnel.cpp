@@ -33,7 +33,6 @@
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
@@ -45,6 +44,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
@@ -397,9 +397,9 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
         programmations, 0, 0, OOT_AnnulerSiErreur);
   if (const auto punitions =
           LignesTellesQue<TXiPunition>(Base(),
-                                         [&](const TypePunition& ALigne) {
-                                           return ALigne.NumeroPersonnelDemandeur == APersonnel;
-                                         });
+                                       [&](const TypePunition& ALigne) {
+                                         return ALigne.NumeroPersonnelDemandeur == APersonnel;
+                                       });
       !punitions.empty()) {
     const TRef<IServicePunition> service = ServiceDe<IServicePunition>(*this);
     chacun(punitions, [&](uint32_t ALigne) { service->ModifierDemandeurs(ALigne, 0, 0); });
@@ -407,12 +407,12 @@ void TServicePersonnel::DetacherCeQuIlASuivi(uint32_t APersonnel) {
   for (const bool auteur : {true, false})
     if (const auto questionnaires =
             LignesTellesQue<TXiQCM>(Base(),
-                                      [&](const TypeQCM& ALigne) {
-                                        return auteur ? ALigne.GenreAuteur == GPQ_Personnel &&
-                                                            ALigne.NumeroAuteur == APersonnel
-                                                      : ALigne.GenreProprietaire == GPQ_Personnel &&
-                                                            ALigne.NumeroProprietaire == APersonnel;
-                                      });
+                                    [&](const TypeQCM& ALigne) {
+                                      return auteur ? ALigne.GenreAuteur == GPQ_Personnel &&
+                                                          ALigne.NumeroAuteur == APersonnel
+                                                    : ALigne.GenreProprietaire == GPQ_Personnel &&
+                                                          ALigne.NumeroProprietaire == APersonnel;
+                                    });
         !questionnaires.empty())
       ServiceDe<IServiceQCM>(*this)->SupprimerTableau(questionnaires, OOT_AnnulerSiErreur);
   if (const auto reports = LignesTellesQue<TXiReportPunition>(

@@ -83,13 +83,11 @@
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceMrv_Violation.h"
 #include "services/familles/ServiceMrv_FamilleGenerique.h"
-#include "services/messages/ServiceMrv_SMSEnvoye.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
@@ -119,11 +117,13 @@
 #include "storage/tables/absences/ServiceRelationAbsenceRessourceProf.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/cours/ServiceInfosDemandeRemplacement.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
-#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 #include "storage/tables/notation/ServiceAppreciation.h"
@@ -151,8 +151,8 @@ namespace calvane {
 namespace {
 
 // The rows of table T whose row ALigne names the teacher AProfesseur as ACondition says.
-#define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                   \
-  [](TBaseXi& ABase, uint32_t AProfesseur) {                                                       \
+#define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                \
+  [](TBaseXi& ABase, uint32_t AProfesseur) {                                                    \
     return LignesTellesQue<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
   }
 
@@ -490,8 +490,8 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.SousItemsDeLAnnee
          : travaux.SousItemsAnciens)
         .push_back(resultat);
-  travaux.EvaluationsHistoriques = LignesTellesQue<TXiEvaluationHistorique>(
-      Base(), [&](const TypeEvaluationHistorique& ALigne) {
+  travaux.EvaluationsHistoriques =
+      LignesTellesQue<TXiEvaluationHistorique>(Base(), [&](const TypeEvaluationHistorique& ALigne) {
         return ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == ANumeroProfesseur;
       });
   if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base()))
@@ -511,10 +511,10 @@ void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
         ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
   if (const std::vector<uint32_t> evaluations =
           LignesTellesQue<TXiEvaluation>(Base(),
-                                            [&](const TypeEvaluation& ALigne) {
-                                              return ALigne.GenreIndividu == GIA_Professeur &&
-                                                     ALigne.NumeroIndividu == ANumeroProfesseur;
-                                            });
+                                         [&](const TypeEvaluation& ALigne) {
+                                           return ALigne.GenreIndividu == GIA_Professeur &&
+                                                  ALigne.NumeroIndividu == ANumeroProfesseur;
+                                         });
       !evaluations.empty())
     ServiceDe<IServiceEvaluation>(*this)->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
 }

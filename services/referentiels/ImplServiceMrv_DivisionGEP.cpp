@@ -22,12 +22,12 @@
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/relations/ServiceMrv_ServiceGEP.h"
-#include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 

@@ -8,6 +8,7 @@
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/relations/ServiceMrv_Specialite.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
@@ -47,15 +48,20 @@ const TEtapeSuppression<TServiceOrientation> kEtapesSuppressionOrientation[] = {
            ServiceDe<IServiceRelationOrientationEtablissement>(AService)->SupprimerTableau(
                ALignes, OOT_AnnulerSiErreur));
      }},
-    // The pupils' wishes have no service of their own yet: they lose the orientation directly.
+    // Each pupil's wish that names it is read, loses it and is written through its service.
     {[](TBaseXi& ABase, uint32_t AOrientation) {
        return LignesDeTable<TXiOrientationEleve>(ABase, [&](TXiOrientationEleve& AT) {
          return AT.OrientationsDOrientation(AOrientation);
        });
      },
      [](const TServiceOrientation& AService, const std::vector<uint32_t>& ALignes) {
-       ModifierLignesSansService(TableDeBase<TXiOrientationEleve>(AService.Base()), ALignes,
-                                 [](TypeOrientationEleve& AVoeu) { AVoeu.NumeroOrientation = 0; });
+       auto& voeux = TableDeBase<TXiOrientationEleve>(AService.Base());
+       const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(AService);
+       for (const uint32_t numero : ALignes) {
+         TypeOrientationEleve voeu = voeux.Donnees(numero);
+         voeu.NumeroOrientation = 0;
+         service->Modifier(numero, voeu);
+       }
      }},
 };
 

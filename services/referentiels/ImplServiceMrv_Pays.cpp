@@ -14,6 +14,7 @@
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
+#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
 
 namespace calvane {
 
@@ -66,15 +67,13 @@ const TEtapeSuppression<TServicePays> kEtapesSuppressionPays[] = {
          AMiroir.InfoNaissance.NumeroPaysNat = 0;
        });
      }},
-    // The stored contact details have no service of their own yet: their rows lose the country
-    // directly.
     {[](TBaseXi& ABase, uint32_t APays) {
        return LignesDeTable<TXiCoordonneesMemoire>(
            ABase, [&](TXiCoordonneesMemoire& AT) { return AT.CoordonneesDePays(APays); });
      },
      [](const TServicePays& AService, const std::vector<uint32_t>& ALignes) {
-       ModifierLignesSansService(TableDeBase<TXiCoordonneesMemoire>(AService.Base()), ALignes,
-                                 [](TypeCoordonnees& ALigne) { ALigne.NumeroPays = 0; });
+       VerifierResultat(ServiceDe<IServiceCoordonneesMemoire>(AService)->ModifierPaysTableauMemoire(
+           ALignes, 0, OOT_AnnulerSiErreur));
      }},
     {[](TBaseXi& ABase, uint32_t APays) {
        return LignesDeTable<TXiProfesseur>(

@@ -7,8 +7,8 @@
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
 

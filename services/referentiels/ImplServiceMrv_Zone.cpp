@@ -5,6 +5,7 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 
 namespace calvane {
 
@@ -23,15 +24,13 @@ const TEtapeSuppression<TServiceZone> kEtapesSuppressionZone[] = {
        for (uint32_t etablissement : ALignes)
          ServiceDe<IServiceEtablissement>(AService)->ModifierZone(etablissement, 0);
      }},
-    // The orientation wishes have no service of their own yet: the rows take no zone directly.
     {[](TBaseXi& ABase, uint32_t AZone) {
        auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(ABase);
        return orientations ? orientations->OrientationsDeZone(AZone) : std::vector<uint32_t>{};
      },
      [](const TServiceZone& AService, const std::vector<uint32_t>& ALignes) {
-       ModifierLignesSansService(
-           TableDeBase<TXiOrientationEleve>(AService.Base()), ALignes,
-           [](TypeOrientationEleve& AOrientation) { AOrientation.NumeroZone = 0; });
+       const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(AService);
+       for (const uint32_t orientation : ALignes) service->ModifierZone(orientation, 0);
      }},
 };
 

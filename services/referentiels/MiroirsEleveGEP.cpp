@@ -1,8 +1,8 @@
 #include "services/referentiels/MiroirsEleveGEP.h"
 
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/responsables/ServiceMrv_EleveGEP_Direct.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 

@@ -18,6 +18,7 @@
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/responsables/ServiceMrv_ResponsableGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/contacts/ServiceCoordonneesMemoire.h"
 
 namespace calvane {
 
@@ -43,10 +44,11 @@ const TEtapeReportVille kEtapesReportVille[] = {
            ALignes, ANouvelle, OOT_AnnulerSiErreur));
      }},
     {&TableVille<TXiCoordonneesMemoire>,
-     [](const TServiceBaseTransactionnel&, TXiClientServeur_& ATable,
+     [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,
         const std::vector<uint32_t>& ALignes, uint32_t ANouvelle) {
-       ModifierLignesSansService(static_cast<TXiCoordonneesMemoire&>(ATable), ALignes,
-                                 [&](TypeCoordonnees& ALigne) { ALigne.NumeroVille = ANouvelle; });
+       VerifierResultat(
+           ServiceDe<IServiceCoordonneesMemoire>(AService)->ModifierVilleTableauMemoire(
+               ALignes, ANouvelle, OOT_AnnulerSiErreur));
      }},
     {&TableVille<TXiEleve>,
      [](const TServiceBaseTransactionnel& AService, TXiClientServeur_&,

@@ -27,17 +27,6 @@ std::vector<uint32_t> LignesDeTable(TBaseXi& ABase, Q&& AQuestion) {
   return table ? AQuestion(*table) : std::vector<uint32_t>{};
 }
 
-// For a table whose own service does not exist yet: each row gets AChamp applied and is written
-// back directly.
-template <class X, class F>
-void ModifierLignesSansService(X& ATable, const std::vector<uint32_t>& ALignes, F&& AChamp) {
-  for (uint32_t numero : ALignes) {
-    typename X::TypeArticle ligne = ATable.Donnees(numero);
-    AChamp(ligne);
-    ATable.Modifier(numero, ligne);
-  }
-}
-
 // ASupprimable: the table's deletable test, else the plain existence test (0 refused).
 template <class S>
 void SupprimerReferentiel(const S& AService, TXiClientServeur_& ATable, uint32_t ANumero,

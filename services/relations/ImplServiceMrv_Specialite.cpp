@@ -6,6 +6,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesReferentielMrv.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 
@@ -16,8 +17,8 @@ namespace {
 using TFormesSpecialite = TFormesStandardLien<TXiSpecialite>;
 using F = TypeFormeStandard;
 
-// The links go through their services, then the pupils' wishes lose the speciality. No service
-// of the wishes runs in this program: the one field is written through their table.
+// The links go through their services, then the pupils' wishes lose the speciality, each read,
+// changed and written through the wishes' service.
 const TEtapeCascade kEtapesSuppressionSpecialite[] = {
     {[](TBaseXi& ABase, uint32_t ASpecialite) {
        return TableDeBase<TXiRelationSpecialiteOption>(ABase).NumerosDeSpecialite(ASpecialite);
@@ -41,9 +42,12 @@ const TEtapeCascade kEtapesSuppressionSpecialite[] = {
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& AVoeux) {
        auto& voeux = TableDeBase<TXiOrientationEleve>(AService.Base());
-       for (const uint32_t voeu : AVoeux)
-         ModifierChampService(AService, voeux, voeu,
-                              [](TypeOrientationEleve& AVoeu) { AVoeu.NumeroSpecialite = 0; });
+       const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(AService);
+       for (const uint32_t numero : AVoeux) {
+         TypeOrientationEleve voeu = voeux.Donnees(numero);
+         voeu.NumeroSpecialite = 0;
+         service->Modifier(numero, voeu);
+       }
      }},
 };
 

@@ -4,9 +4,30 @@
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationRencontreResponsable() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroRencontre", "Rencontre"},
+      {"Creer", "ANumeroResponsable", "Responsable"},
+      {"Creer", "ANumeroCree", "RelationRencontreResponsable"},
+      {"ModifierResponsable", "ANumeroRelationRencontreResponsable",
+       "RelationRencontreResponsable"},
+      {"ModifierResponsable", "ANumeroResponsable", "Responsable"},
+      {"Supprimer", "ANumeroRelationRencontreResponsable", "RelationRencontreResponsable"},
+      {"SupprimerTableau", "ATableauRelationsRencontreResponsable.Elements",
+       "RelationRencontreResponsable"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 namespace {
 

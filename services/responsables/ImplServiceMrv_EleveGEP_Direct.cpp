@@ -4,13 +4,29 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/responsables/ServiceMrv_RelationBourseEleveGEP.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/gep/ServiceRelationBourseEleveGEP.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceEleveGEPDirect() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "EleveGEP"},
+      {"ModifierSurModele", "ANumeroEleveGEP", "EleveGEP"},
+      {"Supprimer", "ANumeroEleveGEP", "EleveGEP"},
+      {"SupprimerTableau", "ATableauElevesGEP.Elements", "EleveGEP"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 void TServiceEleveGEPDirect::CreerSurModele(TypeEleveGEP& AEleveGEP, uint32_t& ANumeroCree) {
   ANumeroCree = TableDeBase<TXiEleveGEP>(Base()).Creer(AEleveGEP);

@@ -3,9 +3,24 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceEleveHistorique() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroCree", "EleveHistorique"},
+      {"Supprimer", "ANumeroEleveHistorique", "EleveHistorique"},
+      {"SupprimerTableau", "ATableauElevesHistoriques.Elements", "EleveHistorique"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 void TServiceEleveHistorique::Creer(const std::string& ANom, const std::string& APrenom,
                                     TDateTime ADateDeNaissance, const std::string& ANumeroNational,

@@ -4,10 +4,10 @@
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
-#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
+#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 
 namespace calvane {
 

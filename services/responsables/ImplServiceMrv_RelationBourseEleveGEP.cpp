@@ -4,10 +4,28 @@
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationBourseEleveGEP() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "Relation"},
+      {"Creer", "ANumeroEleveGEP", "EleveGEP"},
+      {"Creer", "ANumeroBourse", "Bourse"},
+      {"Creer", "ANumeroCree", "Relation"},
+      {"Supprimer", "ANumeroRelationBourseEleveGEP", "Relation"},
+      {"SupprimerTableau", "ATableauRelations.Elements", "Relation"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 void TServiceRelationBourseEleveGEP::CreerSurModele(
     TypeRelationBourseEleveGEP& ARelationBourseEleveGEP, uint32_t& ANumeroCree) {

@@ -4,10 +4,31 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationEleveService() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroEleve", "Eleve"},
+      {"Creer", "ANumeroRelationPeriodeNotationService", "RelationPeriodeNotationService"},
+      {"Creer", "ANumeroCree", "Relation"},
+      {"ModifierBonus", "ANumeroRelationEleveService", "Relation"},
+      {"ModifierRelationPeriodeNotationService", "ANumeroRelationEleveService", "Relation"},
+      {"ModifierRelationPeriodeNotationService", "ANumeroRelationPeriodeNotationService",
+       "RelationPeriodeNotationService"},
+      {"Supprimer", "ANumeroRelationEleveService", "Relation"},
+      {"SupprimerTableau", "ATableauRelationsEleveService.Elements", "Relation"},
+  };
+  return numeros;
+}
+
+}  // namespace
 
 void TServiceRelationEleveService::Creer(uint32_t ANumeroEleve,
                                          uint32_t ANumeroRelationPeriodeNotationService,

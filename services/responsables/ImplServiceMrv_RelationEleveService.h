@@ -3,7 +3,7 @@
 // Pupils' bonuses on graded services: rows whose pupil and period setting must be live. Main
 // thread only.
 
-#include "services/responsables/ServiceMrv_RelationEleveService.h"
+#include "storage/tables/notation/ServiceRelationEleveService.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -12,7 +12,6 @@
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
@@ -25,10 +24,11 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/entreprises/CoordonneesPersonne.h"
+#include "services/people/ReservationIdPrv.h"
 #include "services/responsables/AdressesResponsables.h"
 #include "services/responsables/ComptesPersonnes.h"
-#include "services/responsables/ServiceMrv_RelationEleveResponsable.h"
 #include "services/responsables/SuppressionsPersonnes.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
@@ -37,12 +37,109 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
+#include "storage/tables/responsables/ServiceRelationEleveResponsable.h"
 
 namespace calvane {
 
 namespace {
 
-constexpr uint32_t kIdPrvReserve = 100000;
+// Its parameters that carry row numbers.
+const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceResponsable() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroCivilite", "Civilite"},
+      {"Creer", "ANumeroCree", "Responsable"},
+      {"CreerAvecInfosComplet", "ANumeroSituation", "Situation"},
+      {"CreerAvecInfosComplet", "ANumeroCivilite", "Civilite"},
+      {"CreerAvecInfosComplet", "ANumeroProfession", "Profession"},
+      {"CreerAvecInfosComplet", "ANumeroCree", "Responsable"},
+      {"CreerAvecInfosCompletAuthDefaut", "ANumeroSituation", "Situation"},
+      {"CreerAvecInfosCompletAuthDefaut", "ANumeroCivilite", "Civilite"},
+      {"CreerAvecInfosCompletAuthDefaut", "ANumeroProfession", "Profession"},
+      {"CreerAvecInfosCompletAuthDefaut", "ANumeroCree", "Responsable"},
+      {"ModifierSurModele", "ANumeroResponsable", "Responsable"},
+      {"ModifierSurModeleAvecCoordonnees", "ANumeroResponsable", "Responsable"},
+      {"ModifierNom", "ANumeroResponsable", "Responsable"},
+      {"ModifierPrenoms", "ANumeroResponsable", "Responsable"},
+      {"ModifierCivilite", "ANumeroResponsable", "Responsable"},
+      {"ModifierCivilite", "ANumeroCivilite", "Civilite"},
+      {"ModifierCiviliteTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierCiviliteTableau", "ANumeroCivilite", "Civilite"},
+      {"ModifierAdresse1", "ANumeroResponsable", "Responsable"},
+      {"ModifierAdresse2", "ANumeroResponsable", "Responsable"},
+      {"ModifierAdresse3", "ANumeroResponsable", "Responsable"},
+      {"ModifierAdresse4", "ANumeroResponsable", "Responsable"},
+      {"ModifierCodePostal", "ANumeroResponsable", "Responsable"},
+      {"ModifierVille", "ANumeroResponsable", "Responsable"},
+      {"ModifierVille", "ANumeroVille", "Ville"},
+      {"ModifierPays", "ANumeroResponsable", "Responsable"},
+      {"ModifierPays", "ANumeroPays", "Pays"},
+      {"ModifierEmail", "ANumeroResponsable", "Responsable"},
+      {"ModifierTelephoneFixe", "ANumeroResponsable", "Responsable"},
+      {"ModifierTelephonePortable", "ANumeroResponsable", "Responsable"},
+      {"ModifierIndicatif", "ANumeroResponsable", "Responsable"},
+      {"ModifierTelephoneBureau", "ANumeroResponsable", "Responsable"},
+      {"ModifierLogin", "ANumeroResponsable", "Responsable"},
+      {"ModifierLoginSelonModeTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierMotDePasse", "ANumeroResponsable", "Responsable"},
+      {"ModifierMotDePasseAleatoireTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierLoginENT", "ANumeroResponsable", "Responsable"},
+      {"ModifierLoginCAS", "ANumeroResponsable", "Responsable"},
+      {"ModifierSituation", "ANumeroResponsable", "Responsable"},
+      {"ModifierSituation", "ANumeroSituation", "Situation"},
+      {"ModifierSituationTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierSituationTableau", "ANumeroSituation", "Situation"},
+      {"ModifierProfession", "ANumeroResponsable", "Responsable"},
+      {"ModifierProfession", "ANumeroProfession", "Profession"},
+      {"ModifierProfessionTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierProfessionTableau", "ANumeroProfession", "Profession"},
+      {"ModifierAutorisationEmail", "ANumeroResponsable", "Responsable"},
+      {"ModifierAutorisationEmailTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierAutorisationSMS", "ANumeroResponsable", "Responsable"},
+      {"ModifierAutorisationSMSTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierAutorisationCourrierPapier", "ANumeroResponsable", "Responsable"},
+      {"ModifierAutorisationCourrierPapierTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierIdPrv", "ANumeroResponsable", "Responsable"},
+      {"ModifierAdressePrivee", "ANumeroResponsable", "Responsable"},
+      {"ModifierNbEnfantsACharge", "ANumeroResponsable", "Responsable"},
+      {"ModifierNbEnfantsSecondDegre", "ANumeroResponsable", "Responsable"},
+      {"ModifierNbEnfantsEtablissement", "ANumeroResponsable", "Responsable"},
+      {"AffecterAuthentifiantInitialDeGenre", "ANumeroResponsable", "Responsable"},
+      {"AffecterAuthentifiantParDefaut", "ANumeroResponsable", "Responsable"},
+      {"AffecterAuthentifiantENTParDefaut", "ANumeroResponsable", "Responsable"},
+      {"AffecterAuthentifiantCASParDefaut", "ANumeroResponsable", "Responsable"},
+      {"ModifierAuthentifiant", "ANumeroResponsable", "Responsable"},
+      {"ModifierAuthentifiantENT", "ANumeroResponsable", "Responsable"},
+      {"ModifierAuthentifiantImportENT", "ANumeroResponsable", "Responsable"},
+      {"ModifierAuthentifiantCAS", "ANumeroResponsable", "Responsable"},
+      {"ModifierCoordonnees", "ANumeroResponsable", "Responsable"},
+      {"ModifierCoordonnees", "ANumeroCoordonnees", "Coordonnees"},
+      {"ModifierEstDelegue", "ANumeroResponsable", "Responsable"},
+      {"ModifierEstDelegueTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierDestinataireInfosGenerales", "ANumeroResponsable", "Responsable"},
+      {"ModifierDestinataireInfosGeneralesTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"EnleverContraintesDelegue", "ANumeroResponsable", "Responsable"},
+      {"ChangerStatutDelegue", "ANumeroResponsable", "Responsable"},
+      {"ChangerStatutDelegueTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ReserverIdPrvSiNonAttribue", "ANumeroResponsable", "Responsable"},
+      {"ModifierPaysTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierPaysTableau", "ANumeroPays", "Pays"},
+      {"ModifierVilleTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierVilleTableau", "ANumeroVille", "Ville"},
+      {"ModifierIndicatifTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierLoginENTTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ReinitialiserDestinatairesSMSPourResponsablesDEleves", "ATableauEleves.Elements", "Eleve"},
+      {"ReinitialiserDestinatairesSMSPourResponsables", "ATableauResponsables.Elements",
+       "Responsable"},
+      {"Supprimer", "ANumeroResponsable", "Responsable"},
+      {"SupprimerTableau", "ATableauResponsables.Elements", "Responsable"},
+      {"ModifierIdentSconet", "ANumeroResponsable", "Responsable"},
+  };
+  return numeros;
+}
+
+}  // namespace
+
+namespace {
 
 TXiResponsable& Responsables(TBaseXi& ABase) {
   return TableDeBase<TXiResponsable>(ABase);
@@ -357,18 +454,12 @@ void TServiceResponsable::ReserverIdPrvSiNonAttribue(uint32_t ANumeroResponsable
                                                      uint32_t& AIdPrvTrouve) {
   EnTransaction([&]() -> TRef<IResultat> {
     VerifierArticleModifiable(*this, Responsables(Base()), ANumeroResponsable);
-    TBaseXiMrv* base = dynamic_cast<TBaseXiMrv*>(&Base());
-    auto* sconet = base ? base->Requetes<TRequetesSconet>() : nullptr;
     bool dejaAttribue = false;
-    if (sconet) {
-      AIdPrvTrouve = sconet->IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
-    } else {
-      TRequetesSconet requetes(Responsables(Base()), TableDeBase<TXiEleve>(Base()));
-      AIdPrvTrouve = requetes.IdPrvDeResponsable(ANumeroResponsable, dejaAttribue);
-    }
-    if (!dejaAttribue && AIdPrvTrouve < kIdPrvReserve &&
-        Responsables(Base()).Donnees(ANumeroResponsable).IdPrv != AIdPrvTrouve + kIdPrvReserve)
-      ModifierIdPrv(ANumeroResponsable, AIdPrvTrouve + kIdPrvReserve);
+    AIdPrvTrouve =
+        IdPrvTrouve(Base(), TypePersonneIdPrv::Responsable, ANumeroResponsable, dejaAttribue);
+    if (const uint32_t reserve = IdPrvAReserver(
+            AIdPrvTrouve, dejaAttribue, Responsables(Base()).Donnees(ANumeroResponsable).IdPrv))
+      ModifierIdPrv(ANumeroResponsable, reserve);
     return {};
   });
 }

@@ -7,7 +7,7 @@
 // the contact-row replacement through the accounts' and contacts' services. Main thread only.
 
 #include "services/responsables/ComptesServicePersonne.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

@@ -7,8 +7,8 @@
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/responsables/ServiceMrv_RelationEleveGEPResponsableGEP.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/gep/ServiceRelationEleveGEPResponsableGEP.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -47,11 +47,11 @@ void TServiceResponsableGEP::ModifierSurModele(uint32_t ANumeroResponsableGEP,
   ResponsablesGEP(Base()).Modifier(ANumeroResponsableGEP, AResponsableGEP);
 }
 
-#define CALVANE_PP_CHAMP_RESPONSABLE_GEP(Nom, Type, Parametre, Champ, Avant)               \
-  void TServiceResponsableGEP::Nom(uint32_t ANumeroResponsableGEP, Type Parametre) {       \
-    Avant;                                                                                 \
-    ChangerResponsableGEP(Base(), ANumeroResponsableGEP,                                   \
-                           [&](TypeResponsableGEP& ALigne) { ALigne.Champ = Parametre; }); \
+#define CALVANE_PP_CHAMP_RESPONSABLE_GEP(Nom, Type, Parametre, Champ, Avant)              \
+  void TServiceResponsableGEP::Nom(uint32_t ANumeroResponsableGEP, Type Parametre) {      \
+    Avant;                                                                                \
+    ChangerResponsableGEP(Base(), ANumeroResponsableGEP,                                  \
+                          [&](TypeResponsableGEP& ALigne) { ALigne.Champ = Parametre; }); \
   }
 
 CALVANE_PP_CHAMP_RESPONSABLE_GEP(ModifierAdresse1, const std::string&, AAdresse1, Adresse1, (void)0)

@@ -21,13 +21,13 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
-#include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

@@ -10,16 +10,16 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "schooldata/competences/Requetes_Competence.h"
-#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
-#include "schooldata/cours/Requetes_CoursDeRessource.h"
-#include "schooldata/cours/Requetes_EmploiDuTemps.h"
-#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -32,7 +32,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/ServiceMrv_AnnulationCours.h"
-#include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/NotificationChgtZAV.h"
@@ -44,6 +43,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
 
 namespace calvane {
 
@@ -60,9 +60,8 @@ TDateTime JourDe(TDateTime ADate) {
 
 // Every cause of cancellation but the holidays: a course off on a holiday has no room to make.
 constexpr TypeCausesAnnulationCours kCausesHorsJoursFeries{
-    cacAbsence,        cacManuelle,         cacPourFairePlace,  cacTemporaire,
-    cacSubstitut,      cacSessionConseil,   cacConseilDeClasse, cacHistorique,
-    cacCalvaneSuperposition};
+    cacAbsence,        cacManuelle,        cacPourFairePlace, cacTemporaire,          cacSubstitut,
+    cacSessionConseil, cacConseilDeClasse, cacHistorique,     cacCalvaneSuperposition};
 
 // A pupil entering a part may now clash in its courses and in those of the resources linked to
 // it: each is marked as making room wherever it takes place, and the make-room rules then keep
@@ -74,9 +73,11 @@ void MarquerCoursDePartiePourFairePlace(TBaseXi& ABase, uint32_t APartie, TDateT
   auto* emploiDuTemps = base.Requetes<TRequetesEmploiDuTemps>();
   auto* annulations = TableDeBaseSiPresente<TXiAnnulationCours>(ABase);
   if (coursDeRessource == nullptr || emploiDuTemps == nullptr || annulations == nullptr) return;
-  const TypeDomaine semaines = ParametresDeBase<TParametresAnnee>(ABase).DomaineEntreDates(AD1, AD2);
-  const TypeEnsembleStatut statuts{EnseignementNormal,  ConseilDeClasse,       EnseignementRemplacement,
-                                   EnseignementAnnule,  EnseignementPermanence, EnseignementHistorique};
+  const TypeDomaine semaines =
+      ParametresDeBase<TParametresAnnee>(ABase).DomaineEntreDates(AD1, AD2);
+  const TypeEnsembleStatut statuts{EnseignementNormal,       ConseilDeClasse,
+                                   EnseignementRemplacement, EnseignementAnnule,
+                                   EnseignementPermanence,   EnseignementHistorique};
   const TypeEnsembleCardinal cours = coursDeRessource->CoursDeRessourceEtLiees(
       TypeDateEffet::MakeEntre(AD1, AD2), PartieDivision, false, semaines, statuts, APartie);
   if (cours.Count() == 0) return;
@@ -102,8 +103,8 @@ void AjouterPilierLangueDesGroupes(TBaseXi& ABase, uint32_t AEleve, uint32_t APa
   if (requetes == nullptr || piliers == nullptr || services == nullptr) return;
   const uint32_t langue = piliers->PilierLVEA2();
   if (langue == 0) return;
-  for (const uint32_t groupe :
-       TableDeBase<TXiRelationGroupeComposante>(ABase).GroupesDeComposante(PartieDivision, APartie)) {
+  for (const uint32_t groupe : TableDeBase<TXiRelationGroupeComposante>(ABase).GroupesDeComposante(
+           PartieDivision, APartie)) {
     const std::vector<uint32_t> servicesDuGroupe = services->ListerServicesDeGroupe(groupe, true);
     if (std::none_of(servicesDuGroupe.begin(), servicesDuGroupe.end(), [&](uint32_t AService) {
           return requetes->PilierDuService(AService) == langue;
@@ -657,9 +658,9 @@ void TServiceGestionRessourcesDeleve::AjouterEleveGroupe(
       if (periodes.empty()) continue;
       TAjoutGroupe pourClasse;
       try {
-        AjouterEleveGroupePourClasse(
-            AEleve, AGroupe, classe, periodes, AAutoriserCreationParties, ASubstitutsNonBloquants,
-            gaev, AForcerSuppressionNotes, AEssai, AMiseAJourServices, pourClasse);
+        AjouterEleveGroupePourClasse(AEleve, AGroupe, classe, periodes, AAutoriserCreationParties,
+                                     ASubstitutsNonBloquants, gaev, AForcerSuppressionNotes, AEssai,
+                                     AMiseAJourServices, pourClasse);
       } catch (const std::exception&) {
         ajout.Causes.Inclure(craeg_Exception);
         continue;

@@ -44,6 +44,8 @@ std::vector<uint32_t> LignesTellesQue(TBaseXi& ABase, P&& APredicat) {
 // Each row through the service's one-row deletion.
 template <class I>
 void SupprimerUnParUn(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+  // No rows, no call: a base that does not list the service has nothing for it to do.
+  if (ALignes.empty()) return;
   const TRef<I> service = ServiceDe<I>(AService);
   for (const uint32_t ligne : ALignes) service->Supprimer(ligne);
 }
@@ -51,6 +53,7 @@ void SupprimerUnParUn(const TServiceBase& AService, const std::vector<uint32_t>&
 // The rows through the service's array deletion, the first failure raising.
 template <class I>
 void SupprimerEnTableau(const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+  if (ALignes.empty()) return;
   ServiceDe<I>(AService)->SupprimerTableau(ALignes, OOT_AnnulerSiErreur);
 }
 

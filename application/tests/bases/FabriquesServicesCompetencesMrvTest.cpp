@@ -19,8 +19,6 @@
 #include "services/familles/ServiceMrv_Famille.h"
 #include "services/familles/ServiceMrv_SousFamille.h"
 #include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
-#include "services/notation/ServiceMrv_EvaluationLivretScolaire.h"
-#include "services/notation/ServiceMrv_InfosLivretScolaireEleve.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"
 #include "storage/tables/competences/ServiceInfosBrevetEleve.h"
@@ -29,6 +27,8 @@
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
+#include "storage/tables/notation/ServiceInfosLivretScolaireEleve.h"
 #include "storage/tables/notation/ServiceJeuCoefficient.h"
 
 namespace calvane {
@@ -43,16 +43,26 @@ TEST(FabriquesServicesCompetencesMrv, EachBaseGetsItsCompetenceTreeExamAndFamily
   TRef<TRuzBase> image;
   instanciateur.InstancierBase(1, base, image);
   TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(image.get()));
-  for (const TGUID& iid :
-       {IServicePilierDeCompetence::IID, IServicePalier::IID, IServiceCompetence::IID,
-        IServiceElementPilierDeCompetence::IID, IServiceSousItem::IID,
-        IServiceRelationClassePilierDeCompetence::IID, IServiceRelationElevePilierDeCompetence::IID,
-        IServiceInfosBrevetEleve::IID, IServiceExamenScolaire::IID, IServiceNoteExamen::IID,
-        IServiceJeuCoefficient::IID, IServiceFamille::IID, IServiceSousFamille::IID,
-        IServiceRelationFamille::IID, IServiceItemLivretScolaire::IID,
-        IServiceEvaluationLivretScolaire::IID, IServiceInfosLivretScolaireEleve::IID,
-        IServiceEnseignementLivretScolaire::IID, IServiceLivretScolaire::IID,
-        IServiceCorrespondanceLivretScolaire::IID})
+  for (const TGUID& iid : {IServicePilierDeCompetence::IID,
+                           IServicePalier::IID,
+                           IServiceCompetence::IID,
+                           IServiceElementPilierDeCompetence::IID,
+                           IServiceSousItem::IID,
+                           IServiceRelationClassePilierDeCompetence::IID,
+                           IServiceRelationElevePilierDeCompetence::IID,
+                           IServiceInfosBrevetEleve::IID,
+                           IServiceExamenScolaire::IID,
+                           IServiceNoteExamen::IID,
+                           IServiceJeuCoefficient::IID,
+                           IServiceFamille::IID,
+                           IServiceSousFamille::IID,
+                           IServiceRelationFamille::IID,
+                           IServiceItemLivretScolaire::IID,
+                           IServiceEvaluationLivretScolaire::IID,
+                           IServiceInfosLivretScolaireEleve::IID,
+                           IServiceEnseignementLivretScolaire::IID,
+                           IServiceLivretScolaire::IID,
+                           IServiceCorrespondanceLivretScolaire::IID})
     EXPECT_TRUE(locale.ProxyRecense(iid)) << iid.Texte();
 
   TSetupBaseXi::SetServices(*base, &locale);

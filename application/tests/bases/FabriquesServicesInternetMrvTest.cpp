@@ -25,13 +25,13 @@
 #include "services/internet/ServiceMrv_IManuelSSO.h"
 #include "services/internet/ServiceMrv_LiveEduUtilisateur.h"
 #include "services/internet/ServiceMrv_Media.h"
-#include "storage/tables/ressources/ServicePublication.h"
 #include "services/internet/ServiceMrv_StatsPageInternet.h"
-#include "services/internet/ServiceMrv_StatsUtilisateurInternet.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"
 #include "storage/tables/publication/ServicePublicationSurInternet.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
+#include "storage/tables/ressources/ServicePublication.h"
+#include "storage/tables/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 
 namespace calvane {

@@ -62,7 +62,7 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsThePupilsAndModificationDatesSer
   EXPECT_TRUE(locale.ProxyRecense(IServicePartieDeClasse::IID));
   const TRef<IServiceEleve> eleve = locale.GetProxyParInterface<IServiceEleve>();
   ASSERT_TRUE(eleve);
-  EXPECT_THROW(eleve->DetacherDeSesResponsables(1, false), EOperationNonApplicable);
+  EXPECT_THROW(eleve->AffecterPhoto(1, nullptr), EOperationNonApplicable);
 
   // The proxy is the service's own, which knows that a pupil travels by Ident.
   auto* proxy =

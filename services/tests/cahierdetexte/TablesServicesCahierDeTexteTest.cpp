@@ -17,9 +17,9 @@
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgression.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationProgressionProfesseur.h"
-#include "services/cahierdetexte/ServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
+#include "storage/tables/cahierdetexte/ServiceRelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
 namespace calvane {

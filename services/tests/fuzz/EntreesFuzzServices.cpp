@@ -170,6 +170,18 @@
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "transport/client/ProxyServiceLocal.h"
 
+#include "services/annee/ImplServiceMrv_Historique.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
+#include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
+#include "services/referentiels/ImplServiceMrv_MEFGEP.h"
+#include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
+#include "services/referentiels/ImplServiceMrv_Modalite.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
+#include "services/referentiels/ImplServiceMrv_ModaliteService.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
+#include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -1278,6 +1290,79 @@ void AppelsCorrectionCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// A base with the history rows', the pupils' options and orientation services and the
+// modalities', over one pupil, one former pupil with a history row, one option and one wish.
+struct TBancServicesEleves {
+  TBancServicesEleves() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServiceHistorique();
+    EnregistrerServiceRelationMatiereEleve();
+    EnregistrerServiceOrientationEleve();
+    EnregistrerServiceModalite();
+    EnregistrerServiceModaliteGEP();
+    EnregistrerServiceModaliteAffectation();
+    EnregistrerServiceModaliteService();
+    EnregistrerServiceMEFGEP();
+    EnregistrerServiceMEFStat4GEP();
+    TBaseXiMrv& base = *Essai.FBase;
+    TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationMatiereEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceOrientationEleve>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModalite>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteAffectation>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceModaliteService>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMEFGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMEFStat4GEP>(Liste, *Image.Ruz, base);
+    TSetupBaseXi::SetServices(base, &Liste);
+    const uint32_t eleve = Essai.NouvelEleve("LEA");
+    uint32_t ancien = 0;
+    Liste.GetProxyParInterface<IServiceEleveHistorique>()->Creer("TOM", "Paul", 0, "", ancien);
+    TypeHistorique historique = Essai.Table<TXiHistorique>().NouvelArticle();
+    historique.GenreEleveHistorique = EH_EleveHistorique;
+    historique.NumeroEleve = ancien;
+    uint32_t numero = 0;
+    Liste.GetProxyParInterface<IServiceHistorique>()->CreerSurModele(historique, numero);
+    auto& matieres = Essai.Table<TXiMatiere>();
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Code = matiere.Libelle = "LATIN";
+    Liste.GetProxyParInterface<IServiceRelationMatiereEleve>()->Creer(
+        matieres.Creer(matiere), eleve, 1, IA_EnCours, Facultative, numero);
+    Liste.GetProxyParInterface<IServiceOrientationEleve>()->Creer(eleve, CO_DemandeFamilleT2, 1,
+                                                                  OSO_Calvane, numero);
+  }
+  ~TBancServicesEleves() {
+    TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
+    Liste.Vider();
+  }
+
+  essai::TBaseXiMrvEssai Essai;
+  essai::TBaseEtImageDemo Image{*Essai.FBase, TypeVersion{24, 0, 0, 0}};
+  TListeProxiesServicesInvocables Liste;
+};
+
+// A peer's call to one of them, in a trial transaction always rolled back: the first byte picks
+// the interface, the second the slot.
+void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
+  if (AOctets.size() < 2) return;
+  static TBancServicesEleves banc;
+  static const TGUID interfaces[] = {
+      IServiceHistorique::IID,          IServiceRelationMatiereEleve::IID,
+      IServiceOrientationEleve::IID,    IServiceModalite::IID,
+      IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
+      IServiceModaliteService::IID,     IServiceMEFGEP::IID,
+      IServiceMEFStat4GEP::IID};
+  const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
+  TOctets parametres(AOctets.begin() + 2, AOctets.end());
+  TRef<ITransactionBase> transaction;
+  banc.Essai.FBase->CreerTransaction(true, transaction);
+  Essayer([&] {
+    banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
+  });
+  if (transaction) transaction->Rollback();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1302,6 +1387,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_salles", AppelsSalles},
     {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
     {"services_appels_correction_cours", AppelsCorrectionCours},
+    {"services_appels_eleves", AppelsServicesEleves},
 };
 
 }  // namespace

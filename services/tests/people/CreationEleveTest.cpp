@@ -1,17 +1,21 @@
 // A new pupil: its trimmed names, a web-space and an ENT account of its own and no CAS one, its
 // exam information at "P3"; into a class for good through the memberships service, which, when
-// missing, leaves nothing behind; a former pupil of the same identity refuses the creation whole
-// while its history cannot be moved.
+// missing, leaves nothing behind; a former pupil of the same identity gives the new pupil its
+// history and goes.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/tests/people/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -25,6 +29,8 @@ class CreationEleve : public essai::TClassesEssai {
     TServiceInvocable::CreerService<TServiceAuthentifiant>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceEleveHistorique>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceHistorique>(FListe, *FImage.Ruz, *FEssai.FBase);
     TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
     palier.Code = palier.Libelle = "P3";
     FP3 = FEssai.Table<TXiPalier>().Creer(palier);
@@ -34,6 +40,16 @@ class CreationEleve : public essai::TClassesEssai {
     FListe.SetProxy(IServiceGestionRessourcesDeleve::IID, proxy);
   }
   TXiEleve& Eleves() { return FEssai.Table<TXiEleve>(); }
+  // A history row of year AAnnee naming the former pupil AAncien.
+  uint32_t Historique(uint32_t AAncien, uint32_t AAnnee) {
+    auto& historiques = FEssai.Table<TXiHistorique>();
+    TypeHistorique ligne = historiques.NouvelArticle();
+    ligne.Ident = historiques.NouvelIdent();
+    ligne.Annee = AAnnee;
+    ligne.GenreEleveHistorique = EH_EleveHistorique;
+    ligne.NumeroEleve = AAncien;
+    return historiques.TCustomXi::Creer(&ligne);
+  }
   TXiAuthentifiant& Comptes() { return FEssai.Table<TXiAuthentifiant>(); }
 
   const TDateTime FNaissance = EncoderDate(2012, 3, 4);
@@ -86,19 +102,42 @@ TEST_F(CreationEleve, IntoAClassForGoodOrNothingWithoutTheMembershipsService) {
   EXPECT_EQ(Comptes().NombreArticles(), comptes) << "the new accounts go with the pupil";
 }
 
-TEST_F(CreationEleve, AFormerPupilOfTheSameIdentityRefusesTheCreationWhole) {
+TEST_F(CreationEleve, AFormerPupilOfTheSameIdentityGivesItsHistoryAndGoes) {
   auto& anciens = FEssai.Table<TXiEleveHistorique>();
   const uint32_t ancien = anciens.Creer(TypeEleveHistorique{0, "DUPONT", "Léa", FNaissance, ""});
+  const uint32_t autre = anciens.Creer(TypeEleveHistorique{0, "DUPONT", "Léa", FNaissance + 1, ""});
+  const std::vector<uint32_t> lignes = {Historique(ancien, 2023), Historique(ancien, 2024)};
+  const uint32_t ligneAutre = Historique(autre, 2024);
+
+  uint32_t eleve = 0;
+  FEleves->Creer("DUPONT", "Léa", FNaissance, eleve);
+  ASSERT_TRUE(Eleves().ArticleExiste(eleve));
+  EXPECT_FALSE(anciens.ArticleExiste(ancien));
+  auto& historiques = FEssai.Table<TXiHistorique>();
+  for (const uint32_t ligne : lignes) {
+    ASSERT_TRUE(historiques.ArticleExiste(ligne));
+    EXPECT_EQ(historiques.Donnees(ligne).GenreEleveHistorique, EH_Eleve);
+    EXPECT_EQ(historiques.Donnees(ligne).NumeroEleve, eleve);
+  }
+  // Another birthday is another former pupil.
+  EXPECT_TRUE(anciens.ArticleExiste(autre));
+  EXPECT_EQ(historiques.Donnees(ligneAutre).GenreEleveHistorique, EH_EleveHistorique);
+  EXPECT_EQ(historiques.Donnees(ligneAutre).NumeroEleve, autre);
+}
+
+TEST_F(CreationEleve, AFormerPupilWhoseHistoryCannotMoveRefusesTheCreationWhole) {
+  auto& anciens = FEssai.Table<TXiEleveHistorique>();
+  const uint32_t ancien = anciens.Creer(TypeEleveHistorique{0, "DUPONT", "Léa", FNaissance, ""});
+  const uint32_t ligne = Historique(ancien, 2024);
+  FListe.SetProxy(IServiceHistorique::IID, nullptr);
   const size_t eleves = Eleves().NombreArticles();
   const size_t comptes = Comptes().NombreArticles();
   uint32_t eleve = 0;
-  EXPECT_THROW(FEleves->Creer("DUPONT", "Léa", FNaissance, eleve), EOperationNonApplicable);
+  EXPECT_ANY_THROW(FEleves->Creer("DUPONT", "Léa", FNaissance, eleve));
   EXPECT_EQ(Eleves().NombreArticles(), eleves);
   EXPECT_EQ(Comptes().NombreArticles(), comptes);
   EXPECT_TRUE(anciens.ArticleExiste(ancien));
-
-  FEleves->Creer("DUPONT", "Léa", FNaissance + 1, eleve);  // another birthday, another pupil
-  EXPECT_TRUE(Eleves().ArticleExiste(eleve));
+  EXPECT_EQ(FEssai.Table<TXiHistorique>().Donnees(ligne).NumeroEleve, ancien);
 }
 
 TEST_F(CreationEleve, FromAWholeRowWithItsOwnAccountsAndContactDetails) {
@@ -132,13 +171,14 @@ TEST_F(CreationEleve, FromAWholeRowWithItsOwnAccountsAndContactDetails) {
   const size_t eleves = Eleves().NombreArticles();
   const size_t comptes = Comptes().NombreArticles();
   const size_t lignes = FEssai.Table<TXiCoordonnees>().NombreArticles();
-  FEssai.Table<TXiEleveHistorique>().Creer(
-      TypeEleveHistorique{0, "MARTIN", "Paul", FNaissance, ""});
+  Historique(FEssai.Table<TXiEleveHistorique>().Creer(
+                 TypeEleveHistorique{0, "MARTIN", "Paul", FNaissance, ""}),
+             2024);
+  FListe.SetProxy(IServiceHistorique::IID, nullptr);
   modele.Nom = "MARTIN";
   modele.Prenom = "Paul";
   uint32_t refuse = 77;
-  EXPECT_THROW(FEleves->CreerSurModeleAvecCoordonnees(modele, coordonnees, refuse),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FEleves->CreerSurModeleAvecCoordonnees(modele, coordonnees, refuse));
   EXPECT_EQ(refuse, 0u);
   EXPECT_EQ(Eleves().NombreArticles(), eleves);
   EXPECT_EQ(Comptes().NombreArticles(), comptes);

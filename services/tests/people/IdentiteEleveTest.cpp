@@ -1,13 +1,16 @@
 // A pupil's whole row and identity: changed account numbers are refused with nothing written, the
 // stored Ident stays, another contact row replaces the old one; names are trimmed, and a new
-// identity that a former pupil holds is refused whole; references are checked first.
+// identity that a former pupil holds takes his history, dropping the rows the pupil already has;
+// references are checked first.
 
 #include <gtest/gtest.h>
 
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -18,6 +21,8 @@ class IdentiteEleve : public essai::TClassesEssai {
  protected:
   IdentiteEleve() {
     TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceEleveHistorique>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceHistorique>(FListe, *FImage.Ruz, *FEssai.FBase);
     FEleve = FEssai.NouvelEleve("MARTIN");
   }
   const TypeEleve& Eleve() { return FEssai.Table<TXiEleve>().Donnees(FEleve); }
@@ -34,6 +39,15 @@ class IdentiteEleve : public essai::TClassesEssai {
       return e.what();
     }
     return "";
+  }
+  uint32_t Historique(TypeGenreEleveHistorique AGenre, uint32_t AEleve, uint32_t AAnnee) {
+    auto& historiques = FEssai.Table<TXiHistorique>();
+    TypeHistorique ligne = historiques.NouvelArticle();
+    ligne.Ident = historiques.NouvelIdent();
+    ligne.Annee = AAnnee;
+    ligne.GenreEleveHistorique = AGenre;
+    ligne.NumeroEleve = AEleve;
+    return historiques.TCustomXi::Creer(&ligne);
   }
   uint32_t FEleve = 0;
 };
@@ -95,7 +109,7 @@ TEST_F(IdentiteEleve, TheFirstContactDetailMakesTheRowAndTheNextOnesChangeIt) {
   EXPECT_EQ(coordonnees.Donnees(sienne).Email, "paul@exemple.fr");
 }
 
-TEST_F(IdentiteEleve, ANewIdentityIsTrimmedAndRefusedWhenAFormerPupilHoldsIt) {
+TEST_F(IdentiteEleve, ANewIdentityIsTrimmedAndTakesTheHistoryOfTheFormerPupilHoldingIt) {
   FEleves->ModifierNom(FEleve, "  DUPONT ");
   FEleves->ModifierPrenom(FEleve, " Léa ");
   FEleves->ModifierPrenom2(FEleve, " Marie ");
@@ -104,8 +118,33 @@ TEST_F(IdentiteEleve, ANewIdentityIsTrimmedAndRefusedWhenAFormerPupilHoldsIt) {
   EXPECT_EQ(Eleve().Prenom2, "Marie");
 
   const TDateTime naissance = EncoderDate(2012, 3, 4);
-  FEssai.Table<TXiEleveHistorique>().Creer(TypeEleveHistorique{0, "DUPONT", "Léa", naissance, ""});
-  EXPECT_THROW(FEleves->ModifierDateNaissance(FEleve, naissance), EOperationNonApplicable);
+  auto& anciens = FEssai.Table<TXiEleveHistorique>();
+  const uint32_t ancien = anciens.Creer(TypeEleveHistorique{0, "DUPONT", "Léa", naissance, ""});
+  const uint32_t propre = Historique(EH_Eleve, FEleve, 2023);
+  const uint32_t doublon = Historique(EH_EleveHistorique, ancien, 2023);
+  const uint32_t autreAnnee = Historique(EH_EleveHistorique, ancien, 2024);
+
+  FEleves->ModifierDateNaissance(FEleve, naissance);
+  EXPECT_EQ(Eleve().InfoNaissance.Date, naissance);
+  EXPECT_FALSE(anciens.ArticleExiste(ancien));
+  auto& historiques = FEssai.Table<TXiHistorique>();
+  EXPECT_TRUE(historiques.ArticleExiste(propre));
+  EXPECT_FALSE(historiques.ArticleExiste(doublon)) << "the pupil already had that year's row";
+  ASSERT_TRUE(historiques.ArticleExiste(autreAnnee));
+  EXPECT_EQ(historiques.Donnees(autreAnnee).GenreEleveHistorique, EH_Eleve);
+  EXPECT_EQ(historiques.Donnees(autreAnnee).NumeroEleve, FEleve);
+}
+
+TEST_F(IdentiteEleve, ANewIdentityWhoseHistoryCannotMoveIsRefusedWhole) {
+  const TDateTime naissance = EncoderDate(2012, 3, 4);
+  FEleves->ModifierNom(FEleve, "DUPONT");
+  FEleves->ModifierPrenom(FEleve, "Léa");
+  Historique(EH_EleveHistorique,
+             FEssai.Table<TXiEleveHistorique>().Creer(
+                 TypeEleveHistorique{0, "DUPONT", "Léa", naissance, ""}),
+             2024);
+  FListe.SetProxy(IServiceHistorique::IID, nullptr);
+  EXPECT_ANY_THROW(FEleves->ModifierDateNaissance(FEleve, naissance));
   EXPECT_EQ(Eleve().InfoNaissance.Date, 0);
   FEleves->ModifierDateNaissance(FEleve, naissance + 1);
   EXPECT_EQ(Eleve().InfoNaissance.Date, naissance + 1);

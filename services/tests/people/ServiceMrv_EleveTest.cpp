@@ -175,7 +175,7 @@ TEST_F(ServiceEleve, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
 TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
   ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
-  EXPECT_THROW(service->DetacherDeSesResponsables(1, false), EOperationNonApplicable);
+  EXPECT_THROW(service->AffecterPhoto(1, nullptr), EOperationNonApplicable);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A pupil's deletion: what belongs to him goes through its services, then his row, accounts and
-// contact details; rows whose service this server cannot reach refuse the deletion by name with
+// contact details; rows whose service the base does not list refuse the deletion, naming it, with
 // nothing changed; the array form releases the make-room lock whatever happens; deleting all keeps
 // the delegates, stripped of their data, when asked.
 
@@ -15,6 +15,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
@@ -24,6 +25,9 @@
 #include "services/tests/structure/ClassesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
+#include "storage/tables/orientation/ServiceOrientationEleve.h"
+#include "storage/tables/rencontres/ServiceRencontreDirect.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 
@@ -54,11 +58,12 @@ class TSubstitutEssai : public TObjetInterfacable, public virtual essai::TServic
 };
 
 // Deletes the absences it is given, no more.
-class TAbsencesEssai : public TObjetInterfacable, public TServiceAbsenceEleveNonApplicable {
+class TAbsencesSupprimeesEssai : public TObjetInterfacable,
+                                 public TServiceAbsenceEleveNonApplicable {
   CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
 
  public:
-  explicit TAbsencesEssai(TXiAbsenceEleve& AAbsences) : FAbsences(AAbsences) {}
+  explicit TAbsencesSupprimeesEssai(TXiAbsenceEleve& AAbsences) : FAbsences(AAbsences) {}
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAbsences,
                                    TypeOptionOperationTableau) override {
     for (const uint32_t absence : AAbsences) FAbsences.Supprimer(absence);
@@ -81,7 +86,8 @@ class SuppressionEleve : public essai::TClassesEssai {
     FEssai.Table<TXiPalier>().Creer(palier);
     Recenser<IServiceGestionRessourcesDeleve>(FRessources);
     Recenser<IServiceSubstitut>(FSubstitut);
-    Recenser<IServiceAbsenceEleve>(calvane::Creer<TAbsencesEssai>(FEssai.Table<TXiAbsenceEleve>()));
+    Recenser<IServiceAbsenceEleve>(
+        calvane::Creer<TAbsencesSupprimeesEssai>(FEssai.Table<TXiAbsenceEleve>()));
   }
   template <class I, class T>
   void Recenser(const TRef<T>& AImplementation) {
@@ -110,6 +116,14 @@ class SuppressionEleve : public essai::TClassesEssai {
     note.Ident = notes.NouvelIdent();
     note.NumeroEleve = AEleve;
     return notes.TCustomXi::Creer(&note);
+  }
+  // An orientation wish: the fixture lists no service for it, so it refuses the deletion.
+  uint32_t Orientation(uint32_t AEleve) {
+    auto& orientations = FEssai.Table<TXiOrientationEleve>();
+    TypeOrientationEleve orientation = orientations.NouvelArticle();
+    orientation.Ident = orientations.NouvelIdent();
+    orientation.NumeroEleve = AEleve;
+    return orientations.TCustomXi::Creer(&orientation);
   }
   static std::string Message(const std::function<void()>& AAppel) {
     try {
@@ -157,30 +171,36 @@ TEST_F(SuppressionEleve, ThePupilHisRowsAccountsAndContactDetailsGo) {
   EXPECT_THROW(FEleves->Supprimer(eleve, false), EExceptionArticleInexistant);
 }
 
-TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseByNameWithNothingChanged) {
+TEST_F(SuppressionEleve, RowsOfAServiceOutOfReachRefuseNamingItWithNothingChanged) {
   const uint32_t eleve = NouvelEleve("DUPONT");
   const TypeEleve ligne = Eleves().Donnees(eleve);
   const uint32_t absence = Absence(eleve);
-  const uint32_t note = Note(eleve);
+  const uint32_t orientation = Orientation(eleve);
 
-  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceNoteDEleve"),
-            std::string::npos);
+  EXPECT_EQ(Message([&] { FEleves->Supprimer(eleve, false); }),
+            "Service non recensé " + IServiceOrientationEleve::IID.Texte());
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
   EXPECT_TRUE(Comptes().ArticleExiste(ligne.NumeroAuthentifiant));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence)) << "rolled back";
   EXPECT_EQ(FEssai.Table<TXiInfosBrevetEleve>().ListerParEleve(eleve).size(), 1u);
 
-  // A meeting's service that the base does not list is refused by name too.
+  // So do grades and meetings.
+  FEssai.Table<TXiOrientationEleve>().Supprimer(orientation);
+  const uint32_t note = Note(eleve);
+  EXPECT_NE(
+      Message([&] { FEleves->Supprimer(eleve, false); }).find(IServiceNoteDEleve::IID.Texte()),
+      std::string::npos);
+  EXPECT_TRUE(Eleves().ArticleExiste(eleve));
+  EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
   FEssai.Table<TXiNoteDEleve>().Supprimer(note);
   auto& rencontres = FEssai.Table<TXiRencontre>();
   TypeRencontre rencontre = rencontres.NouvelArticle();
   rencontre.Ident = rencontres.NouvelIdent();
   rencontre.NumeroEleve = eleve;
   rencontres.TCustomXi::Creer(&rencontre);
-  EXPECT_NE(Message([&] {
-              FEleves->Supprimer(eleve, false);
-            }).find("Opération non applicable : IServiceRencontreDirect.SupprimerTableau"),
-            std::string::npos);
+  EXPECT_NE(
+      Message([&] { FEleves->Supprimer(eleve, false); }).find(IServiceRencontreDirect::IID.Texte()),
+      std::string::npos);
   EXPECT_TRUE(Eleves().ArticleExiste(eleve));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceEleve>().ArticleExiste(absence));
 }
@@ -202,14 +222,16 @@ TEST_F(SuppressionEleve, ARefusedDeletionLeavesThePhotosFileOnTheDisk) {
   TypeEleve ligne = Eleves().Donnees(eleve);
   ligne.NumeroFichierExternePhoto = photo;
   Eleves().Modifier(eleve, ligne);
-  const uint32_t note = Note(eleve);
+  const uint32_t orientation = Orientation(eleve);
 
-  EXPECT_NE(Message([&] { FEleves->Supprimer(eleve, false); }).find("IServiceNoteDEleve"),
+  EXPECT_NE(Message([&] {
+              FEleves->Supprimer(eleve, false);
+            }).find(IServiceOrientationEleve::IID.Texte()),
             std::string::npos);
   EXPECT_TRUE(fichiers->Supprimes.empty());
   EXPECT_EQ(Eleves().Donnees(eleve).NumeroFichierExternePhoto, photo);
 
-  FEssai.Table<TXiNoteDEleve>().Supprimer(note);
+  FEssai.Table<TXiOrientationEleve>().Supprimer(orientation);
   FEleves->Supprimer(eleve, false);
   EXPECT_EQ(fichiers->Supprimes, std::vector<uint32_t>{photo});
 }
@@ -218,7 +240,7 @@ TEST_F(SuppressionEleve, TheArrayFormReleasesTheMakeRoomLockAndCountsNoSuccess) 
   const uint32_t premier = NouvelEleve("DUPONT");
   const uint32_t bloque = NouvelEleve("MARTIN");
   const uint32_t dernier = NouvelEleve("DURAND");
-  Note(bloque);
+  Orientation(bloque);
 
   const TRef<IResultat> resultat =
       FEleves->SupprimerTableau({premier, bloque, dernier}, false, OOT_ContinuerSiErreur);

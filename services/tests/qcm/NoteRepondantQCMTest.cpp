@@ -15,8 +15,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
-#include "services/notation/ServiceMrv_NoteDEleve.h"
 #include "services/tests/notation/ServicesNotationEssai.h"
+#include "storage/tables/notation/ServiceNoteDEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {

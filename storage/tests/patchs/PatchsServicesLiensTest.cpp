@@ -69,7 +69,7 @@ class TServiceOrientationEtablissementEssai
 };
 
 class TServiceMatiereEleveEssai : public TObjetInterfacable,
-                                  public virtual IServiceRelationMatiereEleve {
+                                  public TServiceRelationMatiereEleveNonApplicable {
   CALVANE_CLASSE(TServiceMatiereEleveEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationMatiereEleve)
 
