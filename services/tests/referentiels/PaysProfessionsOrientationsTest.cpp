@@ -28,7 +28,9 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationEtablissement.h"
 #include "services/relations/ImplServiceMrv_RelationOrientationNiveau.h"
@@ -73,6 +75,8 @@ class PaysProfessionsOrientations : public essai::TServicesDecritsEssai {
     Service<TServiceRelationOrientationEtablissement>();
     Service<TServiceSanction>();
     Service<TServiceRelationProfessionSituation>();
+    Service<TServiceCoordonneesMemoire>();
+    Service<TServiceOrientationEleve>();
   }
   template <class X>
   X& T() {

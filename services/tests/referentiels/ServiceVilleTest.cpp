@@ -19,6 +19,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
@@ -144,6 +145,8 @@ class ServiceVilleSuppression : public ServiceVilleTest {
     TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceEleveGEPDirect>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceResponsableGEP>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceCoordonneesMemoire>(FListe, *FImage.Ruz,
+                                                               *FEssai.FBase);
     FVille = Ville("Lyon", FRhone);
     FAutre = Ville("Vienne", 0);
     auto& coordonnees = FEssai.Table<TXiCoordonnees>();

@@ -15,6 +15,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/relations/ImplServiceMrv_Specialite.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
@@ -53,6 +54,7 @@ class Specialites : public testing::Test {
   Specialites() {
     FService =
         TServiceInvocable::CreerService<TServiceSpecialite>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceOrientationEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     FOrientation = FEssai.Table<TXiOrientation>().Creer(TypeOrientation{0, "2GT", {}});
     FService->Creer("Arts", FOrientation, FSpecialite);
   }

@@ -14,6 +14,7 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
+#include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"
 
@@ -27,6 +28,7 @@ class ZonesEtTrajets : public essai::TServicesDecritsEssai {
     FZones = Service<TServiceZone>();
     FTrajets = Service<TServiceTrajetSite>();
     Service<TServiceEtablissement>();
+    Service<TServiceOrientationEleve>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
   ~ZonesEtTrajets() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
