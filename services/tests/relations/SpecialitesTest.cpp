@@ -55,8 +55,9 @@ class Specialites : public testing::Test {
     FService =
         TServiceInvocable::CreerService<TServiceSpecialite>(FListe, *FImage.Ruz, *FEssai.FBase);
     // The pupils' wishes lose the speciality through their service.
-    FServices.Ajouter<IServiceOrientationEleve>(TServiceInvocable::CreerService<TServiceOrientationEleve>(
-        FListe, *FImage.Ruz, *FEssai.FBase));
+    FServices.Ajouter<IServiceOrientationEleve>(
+        TServiceInvocable::CreerService<TServiceOrientationEleve>(FListe, *FImage.Ruz,
+                                                                  *FEssai.FBase));
     FOrientation = FEssai.Table<TXiOrientation>().Creer(TypeOrientation{0, "2GT", {}});
     FService->Creer("Arts", FOrientation, FSpecialite);
   }
