@@ -8,14 +8,11 @@
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
+#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 
 namespace {
-
-// The national-import pupils' service, not built yet.
-constexpr const char* kGuidServiceEleveGEPDirect = "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}";
 
 TXiMotifDeSortie& MotifsDeSortie(const TServiceBase& AService) {
   return TableDeBase<TXiMotifDeSortie>(AService.Base());
@@ -52,9 +49,17 @@ void TServiceMotifDeSortie::Supprimer(uint32_t ANumeroMotifDeSortie) {
             TableDeBase<TXiEleve>(base).ElevesDeMotifDeSortie(ANumeroMotifDeSortie);
         !eleves.empty())
       ServiceDe<IServiceEleve>(*this)->ModifierMotifDeSortieTableau(eleves, 0, OOT_AnnulerSiErreur);
-    auto* copies = TableDeBaseSiPresente<TXiEleveGEP>(base);
-    ExigerServiceRecense(copies && !copies->ElevesGEPDeMotifDeSortie(ANumeroMotifDeSortie).empty(),
-                         kGuidServiceEleveGEPDirect);
+    // Each national-import copy of a pupil with this motive is written without it.
+    if (auto* copies = TableDeBaseSiPresente<TXiEleveGEP>(base))
+      if (const std::vector<uint32_t> miroirs = copies->ElevesGEPDeMotifDeSortie(ANumeroMotifDeSortie);
+          !miroirs.empty()) {
+        const TRef<IServiceEleveGEPDirect> service = ServiceDe<IServiceEleveGEPDirect>(*this);
+        for (const uint32_t miroir : miroirs) {
+          TypeEleveGEP ligne = copies->Donnees(miroir);
+          ligne.NumeroMotifDeSortie = 0;
+          service->ModifierSurModele(miroir, ligne);
+        }
+      }
     MotifsDeSortie(*this).Supprimer(ANumeroMotifDeSortie);
     return {};
   });

@@ -1,5 +1,5 @@
-// The motives for which pupils left: a deleted one is cleared from the pupils that named it,
-// all in one transaction.
+// The motives for which pupils left: a deleted one is cleared from the pupils and their
+// national-import copies that named it, all in one transaction.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -71,6 +73,38 @@ TEST(ServiceMotifDeSortie, ADeletedMotiveIsClearedFromItsPupils) {
   for (const uint32_t eleve : partis) EXPECT_EQ(eleves.Donnees(eleve).NumeroMotifDeSortie, 0u);
   EXPECT_EQ(eleves.Donnees(reoriente).NumeroMotifDeSortie, autre);
   EXPECT_THROW(service->Supprimer(demenagement), EExceptionArticleInexistant);
+}
+
+// The national-import copies of pupils that name the motive lose it through their own service,
+// the others keep theirs.
+TEST(ServiceMotifDeSortie, ADeletedMotiveIsClearedFromTheNationalImportCopies) {
+  essai::TEcoleVieScolaireEssai ecole;
+  auto service = TServiceInvocable::CreerService<TServiceMotifDeSortie>(
+      ecole.FListe, *ecole.FImage.Ruz, ecole.Base());
+  TServiceInvocable::CreerService<TServiceEleveMotifEssai>(ecole.FListe,
+                                                           ecole.FEssai.Table<TXiEleve>());
+  auto miroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(
+      ecole.FListe, *ecole.FImage.Ruz, ecole.Base());
+  uint32_t demenagement = 0, autre = 0;
+  service->Creer("Déménagement", demenagement);
+  service->Creer("Réorientation", autre);
+  const auto miroir = [&](const char* ANom, uint32_t AMotif) {
+    TypeEleveGEP ligne = ecole.FEssai.Table<TXiEleveGEP>().NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroMotifDeSortie = AMotif;
+    uint32_t numero = 0;
+    miroirs->CreerSurModele(ligne, numero);
+    return numero;
+  };
+  const uint32_t parti = miroir("LEA", demenagement);
+  const uint32_t reoriente = miroir("INES", autre);
+
+  service->Supprimer(demenagement);
+  auto& copies = ecole.FEssai.Table<TXiEleveGEP>();
+  EXPECT_FALSE(ecole.FEssai.Table<TXiMotifDeSortie>().ArticleExiste(demenagement));
+  EXPECT_EQ(copies.Donnees(parti).NumeroMotifDeSortie, 0u);
+  EXPECT_EQ(copies.Donnees(parti).Nom, "LEA");
+  EXPECT_EQ(copies.Donnees(reoriente).NumeroMotifDeSortie, autre);
 }
 
 TEST(InterfaceMotifDeSortie, SlotsAreInTheirOrder) {
