@@ -202,6 +202,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   creation.Module = module;
   creation.NomTubeSignalement = NomTubeSignalementAdministration(*information);
   creation.NombreMaximumServeurs = KNombreMaximumServeurs;
+  creation.Assertions = EnvironnementAssertionsProcessus(fenetres);
   creation.Instanciateur =
       [&fenetre](const std::string& ANomTube, const std::string& AGUID,
                  const TRef<IVerrouillageAdministrationAuthentification>& AVerrouillage) {
