@@ -1,7 +1,5 @@
 #include "ui/dialogues/DialogueAssertion.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -47,7 +45,7 @@ uint8_t DialogueAssertion(const std::string& ATitre, const std::string& ATexte,
       case KReponseOui:
         if (ABoites.DebogueurAttache()) return KAssertionArreter;
         ABoites.Impossible(TexteAucunDebogueur(
-            std::filesystem::path(CheminExecutable()).filename().string(), ::getpid()));
+            std::filesystem::path(CheminExecutable()).filename().string(), IdentifiantProcessus()));
         break;
       default:
         return KAssertionContinuer;
