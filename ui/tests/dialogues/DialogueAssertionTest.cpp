@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shared/messages/I_MessageSimple.h"
@@ -133,6 +134,16 @@ TEST(DialogueAssertion, TheSkinnedBoxShowsItsThreeButtonsAndAnswersTheOnePressed
     EXPECT_EQ(titre, "Assertion non valide : x");
     EXPECT_EQ(texte, "f.cpp (ligne 3)");
   }
+}
+
+// A window cannot open off the main thread: an assertion failing there goes on.
+TEST(DialogueAssertion, OffTheMainThreadTheBoxGoesOnWithoutAWindow) {
+  essai::AssurerApplication();
+  const auto fenetres = QApplication::topLevelWidgets().size();
+  int32_t reponse = -1;
+  std::thread([&reponse] { reponse = BoitesAssertionSkin().Assertion("t", "x"); }).join();
+  EXPECT_EQ(reponse, KReponseNon);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), fenetres);
 }
 
 }  // namespace
