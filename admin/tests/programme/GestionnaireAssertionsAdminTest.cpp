@@ -128,6 +128,36 @@ TEST(GestionnaireAssertionsAdmin, AnAssertionIgnoredForEverShowsNoDialogUntilThe
   EXPECT_FALSE(gestionnaire.EstIgnoree(KAdresseB));
 }
 
+// Through the dialog's own steps: "Tjs ignorer", then Yes in the confirmation.
+TEST(GestionnaireAssertionsAdmin, AnEmptyMessageAskedOnceThenIgnoredAfterItsConfirmation) {
+  TEnvironnementEssai essai;
+  std::vector<std::string> boites;
+  TypeBoitesAssertion script;
+  script.Assertion = [&boites](const std::string& ATitre, const std::string& ATexte) {
+    boites.push_back(ATitre + " | " + ATexte);
+    return KReponseAnnuler;
+  };
+  script.Confirmation = [&boites](const std::string& ATexte) {
+    boites.push_back(ATexte.substr(0, ATexte.find('\r')));
+    return true;
+  };
+  script.Impossible = [](const std::string&) { FAIL(); };
+  script.DebogueurAttache = [] { return false; };
+  TypeEnvironnementAssertionsAdmin environnement = essai.Environnement();
+  environnement.Dialogue = [&script](const std::string& ATitre, const std::string& ATexte,
+                                     const std::string& AConfirmation) {
+    return DialogueAssertion(ATitre, ATexte, AConfirmation, script);
+  };
+  TGestionnaireAssertionsAdmin gestionnaire(std::move(environnement));
+  gestionnaire.Installer();
+  TraiterAssertion(Assertion(KAdresseA, ""));
+  TraiterAssertion(Assertion(KAdresseA, ""));
+  EXPECT_EQ(boites, (std::vector<std::string>{
+                        "Assertion non valide : Unite.cpp (ligne 12) | Unite.cpp (ligne "
+                        "12)\r\n\r\n(Aucun message)",
+                        "Etes vous certains de vouloir désactiver cette assertion ?"}));
+}
+
 TEST(GestionnaireAssertionsAdmin, TheDialogSaysWhereTheAssertionIsAndWhatItSays) {
   struct TCas {
     const char* Message;
