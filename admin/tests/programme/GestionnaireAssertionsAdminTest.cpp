@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/programme/GestionnaireAssertionsAdmin.h"
+#include "shared/messages/I_MessageSimple.h"
 #include "ui/dialogues/DialogueAssertion.h"
 
 namespace calvane {
