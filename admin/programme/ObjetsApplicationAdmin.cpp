@@ -39,8 +39,10 @@ const std::vector<TGUID>& TObjetsApplicationAdmin::OrdreLiberation() {
   return ordre;
 }
 
-TObjetsApplicationAdmin::TObjetsApplicationAdmin(TypeCreationObjetsApplicationAdmin ACreation) {
+TObjetsApplicationAdmin::TObjetsApplicationAdmin(TypeCreationObjetsApplicationAdmin ACreation)
+    : FAssertions(std::make_unique<TGestionnaireAssertionsAdmin>(std::move(ACreation.Assertions))) {
   using D = TSingletonDictionnaireExtensions;
+  FAssertions->Installer();
   IInformationApplication& information = *ACreation.Information;
   // Each object is registered as soon as it is made: the next ones may look for it.
   FParametres = Creer<TPersistanceParametresApplicatif>(ACreation.DossierDonnees, nullptr);
@@ -102,6 +104,7 @@ TObjetsApplicationAdmin::~TObjetsApplicationAdmin() {
       FVerrouillage->SetListe(nullptr);
   }
   FServeurs.reset();
+  FAssertions->Retirer();
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "admin/dialogues/GestionRapportErreurAdminServeur.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
 #include "admin/programme/GestionSkinAdminServeur.h"
+#include "admin/programme/GestionnaireAssertionsAdmin.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/temps/OutilDuree.h"
@@ -36,11 +37,14 @@ struct TypeCreationObjetsApplicationAdmin {
   // The servers' start signalling: the program's pipe name (empty: none).
   std::string NomTubeSignalement;
   int32_t NombreMaximumServeurs = 2147483647;
+  // What the program's assertion handler reads and shows.
+  TypeEnvironnementAssertionsAdmin Assertions = EnvironnementAssertionsProcessus(false);
 };
 
 // The program's shared objects after its message stack and application information: made and
 // registered in the interface registry in the order that the rest of the program relies on,
-// unregistered in the free step's order when it goes. Main thread.
+// unregistered in the free step's order when it goes. The program's assertion handler takes the
+// process's place first and gives it back last. Main thread.
 class TObjetsApplicationAdmin {
  public:
   explicit TObjetsApplicationAdmin(TypeCreationObjetsApplicationAdmin ACreation);
@@ -58,10 +62,13 @@ class TObjetsApplicationAdmin {
   TFournisseurNomUniqueApplication& Fournisseur() { return *FFournisseur; }
   const TRef<TVerrouillageAdminAS>& Verrouillage() const { return FVerrouillage; }
   TGestionRapportErreurAdminServeur& Rapports() { return *FRapports; }
+  TGestionnaireAssertionsAdmin& Assertions() { return *FAssertions; }
   // The stop step: the servers' managers go (their connections close).
   void Arreter();
 
  private:
+  // First made, last gone: also when a later object fails to be made.
+  std::unique_ptr<TGestionnaireAssertionsAdmin> FAssertions;
   TRef<TPersistanceParametresApplicatif> FParametres;
   TRef<TGestionTraitementDiffere> FDifferes;
   TRef<TGestionCacheImages> FImages;

@@ -45,6 +45,7 @@
 #include "shared/internet/StockageParametresInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/options/OptionsWrapperLibrairies.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
@@ -174,6 +175,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   // The common options beside the program (the report endpoint's test address among them).
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(
       EnvironnementOptionsProcessus());
+  // The libraries' switches too: how a failed assertion is handled among them.
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperLibrairies>(EnvironnementOptionsProcessus());
   const TRef<IInformationApplication> information = CreerInformationApplicationAdministration();
   D::AjouterExtension(IInformationApplication::IID, TRef<IInterface>(information.get()));
   // The data folder stays the account's own: nothing is granted to others. A folder that
@@ -202,6 +205,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   creation.Module = module;
   creation.NomTubeSignalement = NomTubeSignalementAdministration(*information);
   creation.NombreMaximumServeurs = KNombreMaximumServeurs;
+  creation.Assertions = EnvironnementAssertionsProcessus(fenetres);
   creation.Instanciateur =
       [&fenetre](const std::string& ANomTube, const std::string& AGUID,
                  const TRef<IVerrouillageAdministrationAuthentification>& AVerrouillage) {

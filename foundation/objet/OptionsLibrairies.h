@@ -1,8 +1,15 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 namespace calvane {
+
+// How a failed assertion is handled: by the process's standard behaviour, by a breakpoint trap
+// when a debugger is attached, or by the assertion dialog. Stored by its ordinal; an option file
+// of the time it was a Boolean reads false as the first and true as the second.
+enum class TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };
+BOOST_DESCRIBE_ENUM(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue)
 
 // Development switches of the libraries. Off in production; the option
 // wrappers load them from the option file when the program starts.
@@ -21,7 +28,7 @@ struct TypeOptionsLibrairies {
     bool IgnoreCheckCurrent = true;
   } xi;
   struct {
-    bool asm_int_3 = false;
+    TypeOptionAssert asm_int_3 = TypeOptionAssert::cAssertStd;
   } assertions;
   struct {
     bool affichageTrace = false;

@@ -1,9 +1,9 @@
 #include "services/cours/LeveeVerrouSemaines.h"
 
-#include <cassert>
 #include <exception>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/erreurs/Assertion.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -28,7 +28,7 @@ void TLeveeVerrouSemaines::Restaurer() {
 TLeveeVerrouSemaines::~TLeveeVerrouSemaines() {
   if (FRestaure) return;
   // Left normally without `Restaurer`: the change would commit with the weeks lifted.
-  assert(std::uncaught_exceptions() > FExceptionsEnCours);
+  CALVANE_ASSERT(std::uncaught_exceptions() > FExceptionsEnCours);
   try {
     if (FConfiguration) FConfiguration->ModifierDomaineVerrouillageSemaines(FSemaines);
   } catch (...) {  // NOLINT(bugprone-empty-catch): the transaction being unwound rolls it back

@@ -132,6 +132,13 @@ void TOptionsWrapper::BindEnum(std::string_view APathProp, uint8_t& AVal, uint8_
                                std::string_view ADescr, TypeModeLiaison AMode,
                                const TInfoType* ATypeInfoEnum) {
   if (AMode == TypeModeLiaison::mlValidWrapper) {
+    // An option that was a Boolean before it had more values keeps its files readable: false
+    // and true are its first two values, stored from then on by their ordinal.
+    if (FValeurOptions.ProprieteExiste(APathProp)) {
+      const TypeValeurProp valeur = FValeurOptions.GetAvecException(APathProp);
+      if (valeur.TypeProp == TypeTypeProp::tvBoolean)
+        FValeurOptions.Affecter(APathProp, int32_t{valeur.VBoolean ? 1 : 0});
+    }
     FValeurOptions.LierEnum(APathProp, AVal, TypeSensLiaison::sLire);
     return;
   }

@@ -193,6 +193,17 @@ TQSbsSkinButton* TQSCustomBoiteDeDialogue::BoutonDialogue(TQSBDBouton ABouton) c
   return FBoutonsDialogue[Indice(ABouton)];
 }
 
+void TQSCustomBoiteDeDialogue::SetLibelleBouton(TQSBDBouton ABouton, const QString& ALibelle) {
+  TQSbsSkinButton* bouton = BoutonDialogue(ABouton);
+  if (!bouton) return;
+  bouton->SetCaption(ALibelle);
+  const int largeur = TQSbsSkinButton::LargeurIdeale(bouton->font(), ALibelle);
+  bouton->resize(largeur, bouton->height());
+  FLargeursBoutons[Indice(ABouton)] = largeur + (FQSSkinInformations.GetQSSkinData() ? 0 : 2);
+  PlacerBoutons();
+  Redimensionner();
+}
+
 bool TQSCustomBoiteDeDialogue::GetBoutonActif(TQSBDBouton ABouton) const {
   return FBoutonsActifs[Indice(ABouton)];
 }

@@ -71,6 +71,8 @@ class TQSCustomBoiteDeDialogue : public QWidget,
   TQSBDBoutons Boutons() const { return FBoutons; }
   void SetBoutons(TQSBDBoutons ABoutons);
   TQSbsSkinButton* BoutonDialogue(TQSBDBouton ABouton) const;
+  // Another caption on one of the window's buttons, the row widened to it.
+  void SetLibelleBouton(TQSBDBouton ABouton, const QString& ALibelle);
   bool GetBoutonActif(TQSBDBouton ABouton) const;
   void SetBoutonActif(TQSBDBouton ABouton, bool AValeur);
   TNotifyEvent GetOnBoutonClick(TQSBDBouton ABouton) const;

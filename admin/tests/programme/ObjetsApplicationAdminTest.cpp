@@ -9,6 +9,7 @@
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "admin/tests/MessagesEnregistres.h"
+#include "foundation/erreurs/Assertion.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -108,6 +109,48 @@ TEST_F(ObjetsApplicationAdmin, TheTwelveInterfacesAreThereInTheirOrderAndNoneAft
   EXPECT_TRUE(D::GetExtension(IPileGestionMessageSimple::IID));
   EXPECT_TRUE(D::GetExtension(IInformationApplication::IID));
 }
+
+// The process's handler before the program's, put back by its end.
+class THandlerAvant final : public TGestionnaireAssertion {
+ public:
+  THandlerAvant() : FPrecedent(DefinirGestionnaireAssertion(this)) {}
+  ~THandlerAvant() { DefinirGestionnaireAssertion(FPrecedent); }
+  void TraiterAssertion(const TAssertionEchouee&) override { ++FRecues; }
+  TGestionnaireAssertion* FPrecedent;
+  int FRecues = 0;
+};
+
+#ifndef NDEBUG
+TEST_F(ObjetsApplicationAdmin, TheProgramsAssertionHandlerServesFromTheCreateStepToTheFreeStep) {
+  THandlerAvant avant;
+  std::vector<std::string> dialogues;
+  TypeOptionAssert option = TypeOptionAssert::cAssertDialogue;
+  TypeCreationObjetsApplicationAdmin creation = Creation();
+  creation.Assertions.Option = [&option] { return option; };
+  creation.Assertions.DebogueurAttache = [] { return false; };
+  creation.Assertions.Dialogue = [&dialogues](const std::string& ATitre, const std::string&,
+                                              const std::string&) {
+    dialogues.push_back(ATitre);
+    return uint8_t{0};
+  };
+  {
+    TObjetsApplicationAdmin objets(std::move(creation));
+    EXPECT_EQ(GestionnaireAssertion(), &objets.Assertions());
+    CALVANE_ASSERT_MSG(dialogues.size() == 1, "pendant le programme");
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(dialogues[0], "Assertion non valide : pendant le programme");
+    // The standard handling is the one that was there before.
+    option = TypeOptionAssert::cAssertStd;
+    CALVANE_ASSERT_MSG(avant.FRecues == 1, "vers le precedent");
+    EXPECT_EQ(avant.FRecues, 1);
+    option = TypeOptionAssert::cAssertDialogue;
+  }
+  EXPECT_EQ(GestionnaireAssertion(), &avant);
+  CALVANE_ASSERT_MSG(dialogues.size() == 2, "apres le programme");
+  EXPECT_EQ(dialogues.size(), 1u);
+  EXPECT_EQ(avant.FRecues, 2);
+}
+#endif
 
 }  // namespace
 }  // namespace calvane
