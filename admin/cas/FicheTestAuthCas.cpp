@@ -67,7 +67,8 @@ TFicheTestAuthCas::TFicheTestAuthCas(QWidget* AOwner, TypeFabriqueNavigateurTest
   panelNavigation->setObjectName(QStringLiteral("PanelNavigation"));
   auto* dispositionNavigation = new QVBoxLayout(panelNavigation);
   dispositionNavigation->setContentsMargins(0, 0, 0, 0);
-  FNavigateur = AFabrique ? AFabrique(*panelNavigation) : CreerNavigateurWebEngine(*panelNavigation);
+  FNavigateur =
+      AFabrique ? AFabrique(*panelNavigation) : CreerNavigateurWebEngine(*panelNavigation);
   dispositionNavigation->addWidget(&FNavigateur->Controle());
 
   auto* panelCommandes = new QWidget(separateur);
@@ -143,7 +144,9 @@ void TFicheTestAuthCas::btnAccueilClick() {
   FNavigateur->Naviguer(FUrlClientCas + "?testcas=accueil");
 }
 
-void TFicheTestAuthCas::btnFermerClick() { SetModalResult(KResultatOkTestCas); }
+void TFicheTestAuthCas::btnFermerClick() {
+  SetModalResult(KResultatOkTestCas);
+}
 
 void TFicheTestAuthCas::Journaliser(const std::string& ALigne) {
   if (FJournal) FJournal->TracerChaine(ALigne);
@@ -176,8 +179,8 @@ void TFicheTestAuthCas::FinNavigation(const std::string& AUrl) {
 void TFicheTestAuthCas::ErreurNavigation(const std::string& AUrl, int32_t ACode,
                                          const std::string& ATexte) {
   FChargementEnCours = false;
-  Journaliser("== Erreur au chargement de " + AUrl + " : " + ATexte + " (" + HexadecimalHuitChiffres(ACode) +
-              ")");
+  Journaliser("== Erreur au chargement de " + AUrl + " : " + ATexte + " (" +
+              HexadecimalHuitChiffres(ACode) + ")");
   VerifierNavigateur();
 }
 
@@ -190,9 +193,8 @@ void TFicheTestAuthCas::VerifierNavigateur() {
     FNavigateurVerifie = true;
     Journaliser("Version du navigateur : " + AVersion);
     if (NavigateurTropAncien(AVersion))
-      QTimer::singleShot(0, this, [this] {
-        Abandonner("Ce test nécessite Internet Explorer 7 ou supérieur");
-      });
+      QTimer::singleShot(
+          0, this, [this] { Abandonner("Ce test nécessite Internet Explorer 7 ou supérieur"); });
     else if (!ACookies)
       QTimer::singleShot(0, this, [this] {
         Abandonner("Ce test nécessite que les coockies soient activés dans Internet Explorer");

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "admin/pages/DessinBouclier.h"
+#include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -330,6 +332,8 @@ void TFrameParametresPublicationHttpAS::majBtnReserverURL() {
       " " + Formater("Réserver le préfixe d'URL %s",
                      {GetPrefixeUrl(parametres.Securise, parametres.AdresseEcoute,
                                     parametres.PortEcoute, parametres.Racine)})));
+  AjouterDessinBouclierSurBoutonPrefixeURL(
+      *FBtnReserverUrl, FEstAdministrateur ? FEstAdministrateur() : EstAdministrateurWindows());
 }
 
 void TFrameParametresPublicationHttpAS::rbHttpsClick() {

@@ -47,6 +47,13 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
     FOuvrir = std::move(AOuvrir);
   }
 
+  // Whether the user may change the machine's settings, asked at each refresh of the
+  // reservation button (the system's test by default).
+  void SetEstAdministrateur(std::function<bool()> AEstAdministrateur) {
+    FEstAdministrateur = std::move(AEstAdministrateur);
+    majBtnReserverURL();
+  }
+
   void rbHttpClick();
   void rbHttpsClick();
   void EdtPortClick(TQSbsSkinPanelEdit& AChamp);
@@ -86,6 +93,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   TRef<TActualisableFrame> FActualisable;
   TypeSaisieTexteEnPlace FSaisie = &SaisieTexteEnPlace;
   std::function<void(const std::string& AUrl)> FOuvrir;
+  std::function<bool()> FEstAdministrateur;
   bool FPlusieursAdresses = false;
   bool FRemplissage = false;
 

@@ -15,7 +15,9 @@
 
 // The system's web engine frees with the wrong size and keeps caches of its own to the end of
 // the process; neither is this program's doing.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __asan_default_options() {
+  return "new_delete_type_mismatch=0";
+}
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
 }
@@ -30,9 +32,7 @@ class TNavigateurEnregistre : public TNavigateurTestCas {
   QWidget& Controle() override { return *FControle; }
   void Naviguer(const std::string& AUrl) override { FNavigations.push_back(AUrl); }
   void Arreter() override { ++FArrets; }
-  void LireNavigateur(TypeLectureNavigateur ALecture) override {
-    FLecture = std::move(ALecture);
-  }
+  void LireNavigateur(TypeLectureNavigateur ALecture) override { FLecture = std::move(ALecture); }
 
   QWidget* FControle;
   std::vector<std::string> FNavigations;
@@ -124,8 +124,9 @@ TEST_F(FicheTestAuthCas, ANavigationTowardsTheReplacedPrefixGoesOnToThePublicAdd
   QCoreApplication::processEvents();
   EXPECT_EQ(FNavigateur->FNavigations.back(),
             "https://public.exemple/calvane/cas/login?ticket=ST-1&a=b");
-  EXPECT_EQ(Lignes(*fiche), std::vector<std::string>{
-                                "-- Usurpation de HTTP://interne:8080/calvane/cas/login?ticket=ST-1&a=b"});
+  EXPECT_EQ(Lignes(*fiche),
+            std::vector<std::string>{
+                "-- Usurpation de HTTP://interne:8080/calvane/cas/login?ticket=ST-1&a=b"});
   EXPECT_FALSE(fiche->AvantNavigation("https://public.exemple/calvane/cas/login?ticket=ST-1&a=b"));
 }
 
@@ -151,8 +152,7 @@ class VerificationNavigateur : public FicheTestAuthCas,
 TEST_P(VerificationNavigateur, AnOldBrowserOrNoCookiesEndsTheTestOnce) {
   const auto fiche = FicheEnregistree();
   fiche->AvantNavigation("https://ent.exemple/calvane/?testcas=accueil");
-  fiche->ErreurNavigation("https://ent.exemple/calvane/?testcas=accueil", -105,
-                          "Nom introuvable");
+  fiche->ErreurNavigation("https://ent.exemple/calvane/?testcas=accueil", -105, "Nom introuvable");
   ASSERT_TRUE(FNavigateur->FLecture);
   auto lecture = std::exchange(FNavigateur->FLecture, nullptr);
   lecture(GetParam().Version, GetParam().Cookies);
@@ -176,13 +176,13 @@ TEST_P(VerificationNavigateur, AnOldBrowserOrNoCookiesEndsTheTestOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, VerificationNavigateur,
-    testing::Values(
-        CasNavigateur{"4.0 (compatible; MSIE 6.0)", true,
-                      "Ce test nécessite Internet Explorer 7 ou supérieur"},
-        CasNavigateur{"4.0 (compatible; MSIE 7.0)", false,
-                      "Ce test nécessite que les coockies soient activés dans Internet Explorer"},
-        CasNavigateur{"4.0 (compatible; MSIE 10.0)", true, ""},
-        CasNavigateur{"5.0 (X11; Linux x86_64)", true, ""}));
+    testing::Values(CasNavigateur{"4.0 (compatible; MSIE 6.0)", true,
+                                  "Ce test nécessite Internet Explorer 7 ou supérieur"},
+                    CasNavigateur{
+                        "4.0 (compatible; MSIE 7.0)", false,
+                        "Ce test nécessite que les coockies soient activés dans Internet Explorer"},
+                    CasNavigateur{"4.0 (compatible; MSIE 10.0)", true, ""},
+                    CasNavigateur{"5.0 (X11; Linux x86_64)", true, ""}));
 
 TEST_F(FicheTestAuthCas, CloseGivesOk) {
   const auto fiche = FicheEnregistree();
@@ -193,8 +193,7 @@ TEST_F(FicheTestAuthCas, CloseGivesOk) {
 // A CAS-like site on the loopback: the test page sends the browser on to the login page.
 class TSiteCasEssai {
  public:
-  TSiteCasEssai()
-      : FServeur([this](TConnexionEssai& AConnexion) { Servir(AConnexion); }) {}
+  TSiteCasEssai() : FServeur([this](TConnexionEssai& AConnexion) { Servir(AConnexion); }) {}
   std::string Racine() const { return "http://127.0.0.1:" + std::to_string(FServeur.Port()); }
   std::vector<std::string> Chemins() {
     std::lock_guard verrou(FVerrou);
@@ -212,8 +211,9 @@ class TSiteCasEssai {
       FChemins.push_back(chemin);
     }
     if (chemin.find("testcas=accueil") != std::string::npos) {
-      AConnexion.Ecrire("HTTP/1.1 302 Found\r\nLocation: " + Racine() +
-                        "/cas/login?service=essai\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      AConnexion.Ecrire(
+          "HTTP/1.1 302 Found\r\nLocation: " + Racine() +
+          "/cas/login?service=essai\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       return;
     }
     const std::string page = "<html><body>Connexion CAS</body></html>";
@@ -240,8 +240,8 @@ TEST_F(FicheTestAuthCas, TheSystemsBrowserFollowsTheCasRedirectionAndIsTested) {
   fiche.SetUrlClientCas(site.Racine() + "/cas/");
   fiche.show();
   fiche.QSSkinFormArrondieActivate();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Contient(Lignes(fiche), "Version du navigateur"); },
-                              30000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Contient(Lignes(fiche), "Version du navigateur"); }, 30000))
       << fiche.MemoLog().toPlainText().toStdString();
   const std::vector<std::string> lignes = Lignes(fiche);
   ASSERT_GE(lignes.size(), 4u);
@@ -262,7 +262,9 @@ TEST_F(FicheTestAuthCas, TheSystemsBrowserNeverAsksForTheReplacedPrefix) {
   fiche.show();
   fiche.QSSkinFormArrondieActivate();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return Contient(Lignes(fiche), "<< Fin du chargement de " + site.Racine() + "/cas/login"); },
+      [&] {
+        return Contient(Lignes(fiche), "<< Fin du chargement de " + site.Racine() + "/cas/login");
+      },
       30000))
       << fiche.MemoLog().toPlainText().toStdString();
   const std::vector<std::string> lignes = Lignes(fiche);
