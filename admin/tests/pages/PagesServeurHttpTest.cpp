@@ -2,10 +2,13 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
@@ -14,6 +17,7 @@
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/skin/GestionCacheImages.h"
 
 namespace calvane {
 namespace {
@@ -58,6 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasActivite{
                         "BaseChargee", {"--base-chargee"}, {true, true, true, true, true, true}}),
     [](const testing::TestParamInfo<TCasActivite>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(PagesServeurHttp, EachPageTakesItsThreePicturesFromTheProgramsResources) {
+  using D = TSingletonDictionnaireExtensions;
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionCacheImages> images =
+      Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
+  const std::unique_ptr<TCollectionAffichage> pages = CreerCollectionAffichageServeurHttp(*serveur);
+  D::SupprimerExtension(IGestionCacheImages::IID);
+  ASSERT_EQ(pages->Nombre(), 6);
+  std::set<std::string> differentes;
+  for (int32_t indice = 0; indice < 6; ++indice) {
+    const auto* onglet = dynamic_cast<const TOngletAS*>(pages->GetItemFromIndex(indice));
+    ASSERT_NE(onglet, nullptr);
+    ASSERT_TRUE(onglet->ImageNormale().has_value()) << onglet->ID();
+    ASSERT_TRUE(onglet->ImageInactive().has_value()) << onglet->ID();
+    ASSERT_TRUE(onglet->ImageActive().has_value()) << onglet->ID();
+    EXPECT_EQ(onglet->ImageNormale()->size(), QSize(24, 24)) << onglet->ID();
+    // The inactive state is grey: no channel stands out at the picture's centre.
+    const QColor gris = onglet->ImageInactive()->pixelColor(12, 12);
+    if (gris.alpha() > 0) EXPECT_LT(std::abs(gris.red() - gris.blue()), 40) << onglet->ID();
+    EXPECT_NE(*onglet->ImageNormale(), *onglet->ImageInactive()) << onglet->ID();
+    const QImage& normale = *onglet->ImageNormale();
+    differentes.insert(std::string(reinterpret_cast<const char*>(normale.constBits()),
+                                   static_cast<size_t>(normale.sizeInBytes())));
+  }
+  EXPECT_EQ(differentes.size(), 6u);
+}
 
 TEST_F(PagesServeurHttp, AServerOfAnotherKindHasNoPages) {
   FServeurHttp = false;
