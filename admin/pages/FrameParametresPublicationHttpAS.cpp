@@ -11,16 +11,37 @@
 #include "admin/pages/DessinBouclier.h"
 #include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/reseau/QSIPAddress.h"
 #include "ui/controls/QSEcranPatience.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
 namespace {
+
+constexpr const char* KFichePortPris = "MFichePortPris";
+
+// The help button of a port field: the assistant's picture of the skin and the sheet's title,
+// when both the skins and the help sheets are there.
+void PreparerBoutonAidePort(TQSFlatBoutonImage& ABouton) {
+  const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>();
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (!skins || !fiches) return;
+  if (const TImage32* image = skins->GetImageSkin("MonsieurFiche", 1))
+    ABouton.SetImage(*image, false);
+  else
+    ABouton.SetCaption(QStringLiteral("?"));
+  std::string titre;
+  fiches->GetTitreFiche(KFichePortPris, titre);
+  ABouton.setToolTip(QString::fromStdString(titre));
+}
 
 struct TypeEspace {
   const char* Titre;
@@ -220,7 +241,14 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
   grille->addWidget(FEdtNom[AIndice], ligne++, 1, 1, 2);
   grille->addWidget(new QLabel(QStringLiteral("Port d'écoute :"), &APanel), ligne, 0);
   FEdtPort[AIndice] = ChampPublication(&APanel, 80);
-  grille->addWidget(FEdtPort[AIndice], ligne++, 1);
+  grille->addWidget(FEdtPort[AIndice], ligne, 1);
+  FBtnPort[AIndice] = new TQSFlatBoutonImage(&APanel);
+  FBtnPort[AIndice]->setObjectName(AIndice == 0 ? QStringLiteral("Btn1CRPort")
+                                                : QStringLiteral("BtnPCRPort"));
+  FBtnPort[AIndice]->setFixedSize(22, 22);
+  FBtnPort[AIndice]->OnClick = [this](QObject*) { Btn1CRPortClick(); };
+  PreparerBoutonAidePort(*FBtnPort[AIndice]);
+  grille->addWidget(FBtnPort[AIndice], ligne++, 2, Qt::AlignLeft);
   grille->addWidget(new QLabel(QStringLiteral("Racine :"), &APanel), ligne, 0);
   FEdtRacine[AIndice] = ChampPublication(&APanel, 240);
   grille->addWidget(FEdtRacine[AIndice], ligne++, 1, 1, 2);
@@ -419,6 +447,12 @@ void TFrameParametresPublicationHttpAS::BtnReserverUrlClick(bool ACtrl) {
                                        parametres.PortEcoute, parametres.Racine);
   requete.FiltreReservations = "/" + parametres.Racine + "/";
   FGestion.DemanderConfigAdminWindows(requete);
+}
+
+void TFrameParametresPublicationHttpAS::Btn1CRPortClick() {
+  if (const TRef<IMonsieurFiche> fiches =
+          TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>())
+    fiches->AfficherFiche(KFichePortPris);
 }
 
 void TFrameParametresPublicationHttpAS::EditURLServeurExterneClick() {

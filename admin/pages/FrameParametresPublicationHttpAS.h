@@ -19,6 +19,7 @@ class TGestionASPublicationServeurHttp;
 class TGestionASConnexionServeurSecondaire;
 class TQSbsSkinButton;
 class TQSbsSkinPanelEdit;
+class TQSFlatBoutonImage;
 
 // The prefix the server needs reserved to publish: scheme, the listening address or "+" for
 // every address, the port, then the root without its leading "/".
@@ -61,6 +62,8 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   void RadioBoutonAdresseServeurClick();
   void CBPCRUniquementAdresseClick();
   void BtnReserverUrlClick(bool ACtrl);
+  // The help sheet on a port already in use, when the help service is there.
+  void Btn1CRPortClick();
   void EditURLServeurExterneClick();
   void LabelURLClick(int32_t AEspace);
 
@@ -76,6 +79,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   QRadioButton& RBPCRUniquementAdresse() const { return *FRBPCRUniquementAdresse; }
   QComboBox& CBPCRUniquementAdresse() const { return *FCBPCRUniquementAdresse; }
   TQSbsSkinButton& BtnReserverUrl() const { return *FBtnReserverUrl; }
+  TQSFlatBoutonImage& BtnPort() const { return *FBtnPort[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& EditURLServeurExterne() const { return *FEditURLServeurExterne; }
   QLabel& LabelURL(int32_t AEspace) const { return *FLabelsURL[static_cast<size_t>(AEspace)]; }
 
@@ -104,6 +108,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   std::array<TQSbsSkinPanelEdit*, 2> FEdtPort{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtRacine{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtNom{};
+  std::array<TQSFlatBoutonImage*, 2> FBtnPort{};
   TQSbsSkinPanelEdit* FEdt1CRAdresseIP = nullptr;
   QRadioButton* FRBPCRToutesLesAdresses = nullptr;
   QRadioButton* FRBPCRUniquementAdresse = nullptr;

@@ -14,10 +14,13 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 namespace {
@@ -359,6 +362,56 @@ TEST(UrlsPublication, ASpacesPageGoesBeforeTheQuery) {
   EXPECT_EQ(JoindreUrlPage("http://poste/cv/", "/parent.html"), "http://poste/cv/parent.html");
   EXPECT_EQ(JoindreUrlPage("http://poste/cv?login=true", "/eleve.html"),
             "http://poste/cv/eleve.html?login=true");
+}
+
+// The help sheets as the page asks for them.
+class TFichesAideEnregistrees : public TObjetInterfacable, public virtual IMonsieurFiche {
+  CALVANE_INTERFACES(TObjetInterfacable, IMonsieurFiche)
+
+ public:
+  int32_t AfficherFiche(const std::string& ANom) override {
+    FAffichees.push_back(ANom);
+    return 1;
+  }
+  void GetTitreFiche(const std::string& ANom, std::string& ATitre) override {
+    ATitre = ANom == "MFichePortPris" ? "Le port est déjà utilisé" : "";
+  }
+  std::vector<std::string> FAffichees;
+};
+
+TEST_F(PagesServeurHttp, ThePortButtonShowsTheSheetOnAPortInUseWhenHelpIsThere) {
+  using D = TSingletonDictionnaireExtensions;
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  {
+    std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+        TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+    EXPECT_TRUE(frame->BtnPort().toolTip().isEmpty());
+    frame->Btn1CRPortClick();
+  }
+  const TRef<TFichesAideEnregistrees> fiches = Creer<TFichesAideEnregistrees>();
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  EXPECT_EQ(frame->BtnPort().toolTip(), "Le port est déjà utilisé");
+  QTest::mouseClick(&frame->BtnPort(), Qt::LeftButton);
+  D::SupprimerExtension(IGestionSkin::IID);
+  D::SupprimerExtension(IMonsieurFiche::IID);
+  EXPECT_EQ(fiches->FAffichees, std::vector<std::string>{"MFichePortPris"});
+}
+
+TEST_F(PagesServeurHttp, TheReservationCarriesTheShieldOnlyForAPlainUser) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->SetEstAdministrateur([] { return false; });
+  EXPECT_EQ(frame->BtnReserverUrl().Glyph.Largeur(), 16);
+  frame->SetEstAdministrateur([] { return true; });
+  EXPECT_TRUE(frame->BtnReserverUrl().Glyph.Vide());
 }
 
 TEST_F(PagesServeurHttp, TheProtocolSwitchTakesTheDefaultPortAlongOnlyFromTheOtherDefault) {
