@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/EnsembleInteger.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "ui/controls/QSFrame.h"
+
+namespace calvane {
+
+class TListeSelec;
+class TQSSkinListe;
+
+// The switches of a selection list, bit by bit.
+using OptionsListeSelec = uint32_t;
+inline constexpr OptionsListeSelec olsAvecMultiSelec = 1u << 0;
+inline constexpr OptionsListeSelec olsAvecCases = 1u << 1;
+inline constexpr OptionsListeSelec olsAvecLigneCreation = 1u << 2;
+inline constexpr OptionsListeSelec olsTexteCentre = 1u << 3;
+inline constexpr OptionsListeSelec olsSansLignesVerticales = 1u << 4;
+inline constexpr OptionsListeSelec olsSansRecherche = 1u << 5;
+inline constexpr OptionsListeSelec olsCellulesModifiables = 1u << 6;
+inline constexpr OptionsListeSelec olsBoutonCrayon = 1u << 7;
+inline constexpr OptionsListeSelec olsSansNotification = 1u << 8;
+inline constexpr OptionsListeSelec olsBoutonPoubelle = 1u << 9;
+inline constexpr OptionsListeSelec olsSuppressionParListe = 1u << 10;
+inline constexpr OptionsListeSelec olsToucheSuppr = 1u << 11;
+inline constexpr OptionsListeSelec olsDeplacementLignes = 1u << 12;
+inline constexpr OptionsListeSelec olsSansSelectionLignes = 1u << 13;
+inline constexpr OptionsListeSelec olsValidationLibre = 1u << 14;
+inline constexpr OptionsListeSelec olsHintsContenu = 1u << 15;
+inline constexpr OptionsListeSelec olsTitresGras = 1u << 16;
+inline constexpr OptionsListeSelec olsTitresParContenu = 1u << 17;
+inline constexpr OptionsListeSelec olsCreationsEnChaine = 1u << 18;
+inline constexpr OptionsListeSelec olsSansLargeursAuto = 1u << 19;
+inline constexpr OptionsListeSelec olsLectureSeule = 1u << 20;
+
+// A check column turns row selection off and a deletion by the list turns moves off.
+OptionsListeSelec NormaliserOptionsListeSelec(OptionsListeSelec AOptions);
+
+// What a selection list shows: its rows, their texts and what may be done with them. Data rows
+// are numbered from 0; title rows are negative.
+class TContenuSelec : public TObjetInterfacable {
+  CALVANE_CLASSE(TContenuSelec, TObjetInterfacable)
+
+ public:
+  // Whether the choice is accepted.
+  virtual bool ValiderSelection(TListeSelec& AListe, const std::vector<int32_t>& ACochees,
+                                const std::vector<int32_t>& ADecochees) = 0;
+  // Gives the row count (and may change the overrides); true when loading failed.
+  virtual bool ChargerContenu(TListeSelec& AListe, TypeEnsembleInteger& ACochees,
+                              TypeEnsembleInteger& ADecochees, int32_t& ANombreLignes,
+                              bool ARecharger) = 0;
+  virtual void AttacherListe(TListeSelec&) {}
+  virtual uint8_t EtatInitialLigne(TListeSelec&, int32_t) { return 0; }
+  virtual bool AutoriserSelectionLigne(TListeSelec&, int32_t, int32_t, bool) { return true; }
+  // AMode in: 1 for a read-only row; out: 0 normal, 1 read only, 2 the whole row, 3 nothing.
+  virtual void TexteCellule(TListeSelec&, int32_t, int32_t, int32_t&, std::string&) {}
+  virtual void TexteTitre(TListeSelec&, int32_t, std::string&) {}
+  virtual bool LigneEnLectureSeule(TListeSelec&, int32_t) { return false; }
+  // A data row's hint is its text; a title row's the title on the row nearest the data.
+  virtual void HintCellule(TListeSelec& AListe, int32_t AColonne, int32_t ALigne, bool& AToujours,
+                           std::string& ATexte);
+  virtual void HintTitre(TListeSelec&, int32_t, std::string&) {}
+};
+
+// Told by a selection list of what changes in it.
+struct IContainerListeSelec : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{2A5C2E56-5A7A-4A8D-9EF5-3946E80FCB84}");
+  virtual void SurEtatsModifies(TListeSelec& AListe) = 0;
+  // 0 accepted, 1 reload failed, 2 reloaded.
+  virtual void SurValidation(TListeSelec& AListe, int32_t AResultat) = 0;
+  virtual void SurModificationContenu(TListeSelec& AListe, int32_t AGenre, int32_t ALigne) = 0;
+  virtual void SurEditionEnCours(TListeSelec& AListe, bool AEnCours) = 0;
+  virtual void SurTailleDemandee(TListeSelec& AListe, int32_t ALargeur, int32_t AHauteur) = 0;
+};
+
+// A frame that shows a content's rows in a skinned list and lets the user choose among them.
+// The frame holds no data: its content answers the rows, their texts and hints. Built: single
+// or multiple row selection, titles (bold or not), hints from the content, columns of fixed or
+// proportional widths, the height bounds and the double-click validation.
+class TListeSelec : public TQSSkinFrame {
+ public:
+  static constexpr int32_t KHauteurLigne = 18;
+
+  TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer = nullptr);
+  ~TListeSelec() override;
+
+  // Binds the content, loads it and sets the list up; true when the content loaded.
+  bool Initialiser(TContenuSelec* AContenu, OptionsListeSelec AOptions);
+  bool Recharger(bool ARecharger);
+  // Identifiers of the content columns in display order, and their widths: a value <= 0 is a
+  // fixed width (its opposite), a value > 0 a proportional weight.
+  void FixerColonnes(const std::vector<int32_t>& AIdentifiants,
+                     const std::vector<int32_t>& ALargeurs);
+  void FixerColonnesEditables(const std::vector<int32_t>& AModification,
+                              const std::vector<int32_t>& ACreation);
+  // One factor of the default row height per title row.
+  void FixerLignesTitre(const std::vector<double>& AFacteurs);
+  void SetNbLignesChoixMax(int32_t ANombre) { FNbLignesChoixMax = ANombre; }
+  void SetHauteurMin(int32_t AHauteur) { FHauteurMin = AHauteur; }
+  void SetHauteurMax(int32_t AHauteur) { FHauteurMax = AHauteur; }
+  int32_t HauteurMin() const { return FHauteurMin; }
+  int32_t HauteurMax() const { return FHauteurMax; }
+  // Moves the frame onto the panel at that place.
+  void Placer(QWidget& APanneau, int32_t AGauche, int32_t AHaut);
+  // The chosen rows: the selected data rows, in order.
+  std::vector<int32_t> LignesCochees() const;
+  // 1 for a row in the checked overrides, 0 in the unchecked ones, else the content's.
+  uint8_t EtatLigne(int32_t ALigne);
+  // Asks the content to accept the choice and tells the container.
+  void ValiderChoix();
+
+  OptionsListeSelec Options() const { return FOptions; }
+  int32_t NombreLignes() const { return FNombreLignes; }
+  int32_t NombreLignesTitre() const { return static_cast<int32_t>(FTaillesLignesTitre.size()); }
+  const std::vector<int32_t>& RangsColonnes() const { return FRangsColonnes; }
+  const std::vector<int32_t>& ColonnesModification() const { return FColonnesModification; }
+  const std::vector<int32_t>& ColonnesCreation() const { return FColonnesCreation; }
+  TQSSkinListe& ListeChoix() const { return *FListeChoix; }
+  // The texts the list shows for a data row (ALigne >= 0) or a title row (-1 the nearest).
+  std::string TexteAffiche(int32_t AColonne, int32_t ALigne);
+  std::string HintAffiche(int32_t AColonne, int32_t ALigne);
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvenement) override;
+
+ private:
+  void Configurer();
+  void ConstruireColonnes();
+  void RepartirLargeurs(int32_t ALargeur);
+  void Dimensionner();
+  int32_t LigneDonnees(int32_t ARow) const;
+
+  TContenuSelec* FContenu = nullptr;
+  TRef<IContainerListeSelec> FContainer;
+  int32_t FNombreLignes = 0;
+  TypeEnsembleInteger FCochees;
+  TypeEnsembleInteger FDecochees;
+  int32_t FHauteurMin = 0;
+  int32_t FHauteurMax = 2147483647;
+  OptionsListeSelec FOptions = 0;
+  std::vector<int32_t> FColonnesModification;
+  std::vector<int32_t> FColonnesCreation;
+  int32_t FNbLignesChoixMax = 25;
+  int32_t FLignesMinimum = 2;
+  int32_t FLargeurMinimum = 10;
+  std::vector<double> FTaillesLignesTitre;
+  std::vector<int32_t> FLargeursColonnes{150};
+  std::vector<int32_t> FRangsColonnes{0};
+  TQSSkinListe* FListeChoix;
+};
+
+}  // namespace calvane
