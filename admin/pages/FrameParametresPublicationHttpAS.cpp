@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "admin/pages/ContenuAdressesIP.h"
 #include "admin/pages/DessinBouclier.h"
 #include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -273,13 +274,38 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
                      [this] { RadioBoutonAdresseServeurClick(); });
     QObject::connect(FCBPCRUniquementAdresse, &QComboBox::activated, this,
                      [this] { CBPCRUniquementAdresseClick(); });
+    // The machine's addresses, shown for reading.
+    FPnlPCRListe = new QWidget(&APanel);
+    FPnlPCRListe->setObjectName(QStringLiteral("PnlPCRListe"));
+    FPnlPCRListe->setFixedSize(200, 80);
+    grille->addWidget(FPnlPCRListe, 1, 3, ligne - 1, 1, Qt::AlignTop);
+    FContenuAdresses = ::calvane::Creer<TContenuAffAdresseIP>(
+        FPublication.ParametresPublication().ListeAdressesEcoutes);
+    FListeAdresses = new TListeSelec(FPnlPCRListe);
+    FListeAdresses->FixerColonnes({0}, {200});
+    FListeAdresses->FixerColonnesEditables({0}, {0});
+    FListeAdresses->FixerLignesTitre({1});
+    FListeAdresses->Placer(*FPnlPCRListe, 0, 0);
+    auto* remplissage = new QVBoxLayout(FPnlPCRListe);
+    remplissage->setContentsMargins(0, 0, 0, 0);
+    remplissage->addWidget(FListeAdresses);
+    FListeAdresses->SetHauteurMin(FPnlPCRListe->height());
+    FListeAdresses->SetHauteurMax(FPnlPCRListe->height());
+    FListeAdresses->setEnabled(false);
   }
+}
+
+void TFrameParametresPublicationHttpAS::ActualiserListeAdresses() {
+  if (!FListeAdresses) return;
+  FListeAdresses->setEnabled(FPublication.ParametresPublication().ListeAdressesEcoutes.size() > 1);
+  FListeAdresses->Initialiser(FContenuAdresses.get(), olsHintsContenu | olsTitresGras);
 }
 
 void TFrameParametresPublicationHttpAS::Actualiser() {
   Afficher();
   setEnabled(FConnexion.InfosEtatConnexionServeur().BaseChargee);
   ActualiserEtatEdition(FPublication.InfosEtat().Publie);
+  ActualiserListeAdresses();
 }
 
 void TFrameParametresPublicationHttpAS::Afficher() {

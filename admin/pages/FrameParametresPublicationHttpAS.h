@@ -20,6 +20,8 @@ class TGestionASConnexionServeurSecondaire;
 class TQSbsSkinButton;
 class TQSbsSkinPanelEdit;
 class TQSFlatBoutonImage;
+class TContenuAffAdresseIP;
+class TListeSelec;
 
 // The prefix the server needs reserved to publish: scheme, the listening address or "+" for
 // every address, the port, then the root without its leading "/".
@@ -79,6 +81,8 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   QRadioButton& RBPCRUniquementAdresse() const { return *FRBPCRUniquementAdresse; }
   QComboBox& CBPCRUniquementAdresse() const { return *FCBPCRUniquementAdresse; }
   TQSbsSkinButton& BtnReserverUrl() const { return *FBtnReserverUrl; }
+  // On the several-addresses layout.
+  TListeSelec* ListeAdresses() const { return FListeAdresses; }
   TQSFlatBoutonImage& BtnPort() const { return *FBtnPort[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& EditURLServeurExterne() const { return *FEditURLServeurExterne; }
   QLabel& LabelURL(int32_t AEspace) const { return *FLabelsURL[static_cast<size_t>(AEspace)]; }
@@ -87,6 +91,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   void Afficher();
   void ActualiserEtatEdition(bool APublie);
   void majBtnReserverURL();
+  void ActualiserListeAdresses();
   void RemplirComboBoxURLServeurInterne(const std::string& AAdresseEcoute);
   void AfficherUrlsEspaces(const std::string& AAdresse);
   void ConstruireDisposition(int32_t AIndice, QWidget& APanel, bool APlusieurs);
@@ -109,6 +114,9 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   std::array<TQSbsSkinPanelEdit*, 2> FEdtRacine{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtNom{};
   std::array<TQSFlatBoutonImage*, 2> FBtnPort{};
+  QWidget* FPnlPCRListe = nullptr;
+  TRef<TContenuAffAdresseIP> FContenuAdresses;
+  TListeSelec* FListeAdresses = nullptr;
   TQSbsSkinPanelEdit* FEdt1CRAdresseIP = nullptr;
   QRadioButton* FRBPCRToutesLesAdresses = nullptr;
   QRadioButton* FRBPCRUniquementAdresse = nullptr;

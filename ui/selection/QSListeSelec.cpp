@@ -198,9 +198,8 @@ void TListeSelec::Dimensionner() {
   const int32_t titres = static_cast<int32_t>(FTaillesLignesTitre.size());
   const int32_t lignes =
       std::clamp(FNombreLignes, FLignesMinimum, std::max(FNbLignesChoixMax, FLignesMinimum));
-  const int32_t voulue =
-      std::clamp((titres + lignes) * KHauteurLigne + 2 * KLargeurMarge, FHauteurMin,
-                 std::max(FHauteurMin, FHauteurMax));
+  const int32_t voulue = std::clamp((titres + lignes) * KHauteurLigne + 2 * KLargeurMarge,
+                                    FHauteurMin, std::max(FHauteurMin, FHauteurMax));
   if (FContainer) {
     FContainer->SurTailleDemandee(*this, width(), voulue);
     return;
@@ -249,9 +248,8 @@ std::string TListeSelec::TexteAffiche(int32_t AColonne, int32_t ALigne) {
   if (!FContenu) return texte;
   if (ALigne >= 0) {
     if (ALigne >= FNombreLignes) return texte;
-    int32_t mode = ((FOptions & olsLectureSeule) || FContenu->LigneEnLectureSeule(*this, ALigne))
-                       ? 1
-                       : 0;
+    int32_t mode =
+        ((FOptions & olsLectureSeule) || FContenu->LigneEnLectureSeule(*this, ALigne)) ? 1 : 0;
     FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
     if (mode == 3) texte.clear();
   } else if (ALigne == -1) {

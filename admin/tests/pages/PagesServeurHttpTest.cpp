@@ -9,6 +9,7 @@
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/fenetre/MoteurAffichageAS.h"
+#include "admin/pages/ContenuAdressesIP.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
@@ -19,6 +20,7 @@
 #include "ui/formes/I_MonsieurFiche.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/selection/QSListeSelec.h"
 #include "ui/skin/GestionCacheImages.h"
 #include "ui/skin/GestionSkin.h"
 
@@ -471,6 +473,45 @@ TEST_F(PagesServeurHttp, ThePublicAddressGetsItsSchemeAndTheRootOnlyPlainCharact
             "ADRESSE_PUBLIQUE " +
                 GetUrlPubliqueParDefaut(serveur->PublicationServeurHttp().ParametresPublication()));
   EXPECT_EQ(frame->EditURLServeurExterne().Texte(), "");
+}
+
+TEST_F(PagesServeurHttp, SeveralAddressesAreListedForReading) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--base-chargee", "--adresses", "10.0.0.2,10.0.0.3,192.168.1.9"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->show();
+  TListeSelec* liste = frame->ListeAdresses();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(liste->isEnabled());
+  EXPECT_EQ(liste->Options(), 0x18000u);
+  EXPECT_EQ(liste->NombreLignes(), 3);
+  EXPECT_EQ(liste->TexteAffiche(0, -1), "Adresse IP");
+  EXPECT_EQ(liste->TexteAffiche(0, 2), "192.168.1.9");
+  EXPECT_EQ(liste->HintAffiche(0, 0), "10.0.0.2");
+  EXPECT_EQ(liste->ColonnesModification(), std::vector<int32_t>{0});
+  EXPECT_TRUE(liste->isVisibleTo(frame.get()));
+  essai::GarderCaptureAdmin(frame.get(), "PageParametresPublicationListeAdresses");
+  TContenuAffAdresseIP contenu({"10.0.0.2", "10.0.0.3", "192.168.1.9"});
+  EXPECT_EQ(contenu.TexteSelection({2, 0}), "10.0.0.2, 192.168.1.9");
+  EXPECT_EQ(contenu.TexteSelection({}), "");
+  std::string texte = "inchangé";
+  int32_t mode = 0;
+  contenu.TexteCellule(*liste, 0, -1, mode, texte);
+  EXPECT_EQ(texte, "inchangé");
+}
+
+TEST_F(PagesServeurHttp, OneAddressShowsNoAddressList) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--base-chargee", "--adresses", "10.0.0.2"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->show();
+  ASSERT_NE(frame->ListeAdresses(), nullptr);
+  EXPECT_FALSE(frame->ListeAdresses()->isVisibleTo(frame.get()));
+  EXPECT_FALSE(frame->ListeAdresses()->isEnabled());
 }
 
 TEST_F(PagesServeurHttp, SeveralAddressesShowTheListeningChoiceAndTheReservationAsksForIt) {

@@ -130,9 +130,8 @@ TEST_F(ListeSelec, WithAContainerTheHeightIsAskedForWithinItsBounds) {
   liste.Recharger(true);
   // Four rows of 18 (three fruits and the title) pass the maximum; one fruit still leaves room
   // for two rows; forty stop at twenty-five.
-  EXPECT_EQ(container->FHauteurs,
-            (std::vector<int32_t>{60, 3 * TListeSelec::KHauteurLigne + 2,
-                                  26 * TListeSelec::KHauteurLigne + 2}));
+  EXPECT_EQ(container->FHauteurs, (std::vector<int32_t>{60, 3 * TListeSelec::KHauteurLigne + 2,
+                                                        26 * TListeSelec::KHauteurLigne + 2}));
 }
 
 TEST_F(ListeSelec, ProportionalWidthsShareWhatTheFixedOnesLeave) {
