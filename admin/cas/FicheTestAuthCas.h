@@ -4,12 +4,13 @@
 #include <string>
 
 #include "admin/cas/NavigateurTestCas.h"
+// Before the memo: its guarded pointer to the scroll bar needs the bar's whole type.
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/QSSkinFormArrondie.h"
 
 namespace calvane {
 
 class TCustomTraceur;
-class TQSbsSkinButton;
 class TQSSkinMemo;
 
 // "Test d'authentification par un serveur CAS": the server's CAS test page in an embedded

@@ -50,11 +50,11 @@ class TNavigateurWebEngine : public TNavigateurTestCas {
         QStringLiteral("typeof navigator === 'undefined' ? null : "
                        "[String(navigator.appVersion), navigator.cookieEnabled === true]"),
         [vivant = std::weak_ptr<bool>(FVivant),
-         ALecture = std::move(ALecture)](const QVariant& AResultat) {
+         lecture = std::move(ALecture)](const QVariant& AResultat) {
           if (vivant.expired()) return;
           const QVariantList valeurs = AResultat.toList();
           if (valeurs.size() != 2) return;
-          ALecture(valeurs[0].toString().toStdString(), valeurs[1].toBool());
+          lecture(valeurs[0].toString().toStdString(), valeurs[1].toBool());
         });
   }
 

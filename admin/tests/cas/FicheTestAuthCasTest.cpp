@@ -12,6 +12,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/essai/ServeurEssai.h"
 #include "ui/controls/QSSkinMemo.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 
 // The system's web engine frees with the wrong size and keeps caches of its own to the end of
 // the process; neither is this program's doing.
