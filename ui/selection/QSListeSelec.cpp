@@ -1,5 +1,8 @@
 #include "ui/selection/QSListeSelec.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +20,13 @@ namespace {
 constexpr uint32_t KTexteCentre = 0x1 | 0x4 | 0x20;
 constexpr uint32_t KTexteGauche = 0x4 | 0x20;
 constexpr int32_t KLargeurMarge = 1;
+constexpr int32_t KTailleCoche = 14;
+
+void Retirer(TypeEnsembleInteger& AEnsemble, int32_t AValeur) {
+  std::vector<int32_t> valeurs = AEnsemble.Items();
+  std::erase(valeurs, AValeur);
+  AEnsemble.Assign(valeurs);
+}
 
 }  // namespace
 
@@ -54,23 +64,33 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
   TZavStringList* liste = FListeChoix->ListeInterne();
   liste->SetDefaultRowHeight(KHauteurLigne);
   liste->OnZavHint = [this](QObject*, int32_t AColonne, int32_t ALigne) {
-    // The list's columns are numbered from 1 in the order they were made, as FRangsColonnes.
-    const int32_t rang = FListeChoix->ListeInterne()->GetNumColParRangAffiche(AColonne + 1) - 1;
-    if (rang < 0 || rang >= static_cast<int32_t>(FRangsColonnes.size())) return QString();
-    return QString::fromStdString(
-        HintAffiche(FRangsColonnes[static_cast<size_t>(rang)], LigneDonnees(ALigne)));
+    const int32_t colonne =
+        ColonneDuRang(FListeChoix->ListeInterne()->GetNumColParRangAffiche(AColonne + 1));
+    if (colonne < 0) return QString();
+    return QString::fromStdString(HintAffiche(colonne, LigneDonnees(ALigne)));
   };
   liste->SurRequeteSelection = [this](QObject*, TListCoord ACellule) {
     if (!FContenu || (FOptions & olsSansSelectionLignes)) return false;
     const int32_t ligne = LigneDonnees(ACellule.Y);
+    FLigneDemandee = ligne;
     return ligne >= 0 && FContenu->AutoriserSelectionLigne(*this, ligne, ACellule.X, false);
   };
+  liste->SurSelection = [this](QObject*) { SurSelection(); };
+  liste->installEventFilter(this);
   FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) { ValiderChoix(); };
   FixerLignesTitre({});
   FixerColonnes({0}, {std::max(width() - 2 * KLargeurMarge, 10)});
 }
 
 TListeSelec::~TListeSelec() = default;
+
+// The list's columns are numbered from 1 in the order they were made: the check column first
+// when there is one, then FRangsColonnes.
+int32_t TListeSelec::ColonneDuRang(int32_t ANumero) const {
+  const int32_t indice = ANumero - 1 - ((FOptions & olsAvecCases) ? 1 : 0);
+  if (indice < 0 || indice >= static_cast<int32_t>(FRangsColonnes.size())) return -1;
+  return FRangsColonnes[static_cast<size_t>(indice)];
+}
 
 // Data rows from 0; the title rows count down from -1, the one nearest the data.
 int32_t TListeSelec::LigneDonnees(int32_t ARow) const {
@@ -81,7 +101,10 @@ bool TListeSelec::Initialiser(TContenuSelec* AContenu, OptionsListeSelec AOption
   FOptions = NormaliserOptionsListeSelec(AOptions);
   FContenu = AContenu;
   if (FContenu) FContenu->AttacherListe(*this);
+  FCochees.Clear();
+  FDecochees.Clear();
   const bool charge = Recharger(false);
+  if (charge && FContenu) FEtatEnTete = FContenu->EtatEnTete(*this);
   Configurer();
   return charge;
 }
@@ -96,8 +119,8 @@ bool TListeSelec::Recharger(bool ARecharger) {
   liste->ViderSelection();
   ConstruireColonnes();
   Dimensionner();
+  if (!echec) MajEtats(true);
   liste->update();
-  if (FContainer && !(FOptions & olsSansNotification)) FContainer->SurEtatsModifies(*this);
   return !echec;
 }
 
@@ -149,6 +172,20 @@ void TListeSelec::FixerLignesTitre(const std::vector<double>& AFacteurs) {
 void TListeSelec::ConstruireColonnes() {
   TZavStringList* liste = FListeChoix->ListeInterne();
   liste->ViderColonnes();
+  if (FOptions & olsAvecCases) {
+    const auto caseCochee = [this](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
+                                   TListZavDrawState) {
+      TCanevasListe* canevas = AListe->Canevas();
+      if (canevas == nullptr) return;
+      const int32_t ligne = LigneDonnees(ARow);
+      const QImage image = ImageCoche(ligne < 0 ? FEtatEnTete : EtatLigne(ligne), ligne < 0);
+      if (!image.isNull())
+        canevas->Draw(ARect.left() + (ARect.width() - image.width()) / 2,
+                      ARect.top() + (ARect.height() - image.height()) / 2, image);
+    };
+    liste->AjouterColonne(QStringLiteral("Check"), KTailleCoche + 2, {}, nullptr, caseCochee,
+                          nullptr, caseCochee);
+  }
   for (size_t rang = 0; rang < FRangsColonnes.size(); ++rang) {
     const int32_t colonne = FRangsColonnes[rang];
     const int32_t largeur = std::max(std::abs(FLargeursColonnes[rang]), FLargeurMinimum);
@@ -178,7 +215,8 @@ void TListeSelec::ConstruireColonnes() {
 
 void TListeSelec::RepartirLargeurs(int32_t ALargeur) {
   TZavStringList* liste = FListeChoix->ListeInterne();
-  int32_t fixe = static_cast<int32_t>(FRangsColonnes.size()) + 2 * KLargeurMarge;
+  int32_t fixe = static_cast<int32_t>(FRangsColonnes.size()) + 2 * KLargeurMarge +
+                 ((FOptions & olsAvecCases) ? KTailleCoche + 3 : 0);
   int32_t poids = 0;
   for (const int32_t valeur : FLargeursColonnes) {
     if (valeur <= 0)
@@ -190,7 +228,8 @@ void TListeSelec::RepartirLargeurs(int32_t ALargeur) {
   for (size_t rang = 0; rang < FLargeursColonnes.size(); ++rang) {
     const int32_t valeur = FLargeursColonnes[rang];
     const int32_t largeur = valeur <= 0 ? -valeur : (poids > 0 ? reste * valeur / poids : 0);
-    liste->SetColWidths(static_cast<int32_t>(rang), std::max(largeur, FLargeurMinimum));
+    const int32_t colonne = static_cast<int32_t>(rang) + ((FOptions & olsAvecCases) ? 1 : 0);
+    liste->SetColWidths(colonne, std::max(largeur, FLargeurMinimum));
   }
 }
 
@@ -220,13 +259,184 @@ void TListeSelec::Placer(QWidget& APanneau, int32_t AGauche, int32_t AHaut) {
 }
 
 std::vector<int32_t> TListeSelec::LignesCochees() const {
-  std::vector<int32_t> lignes;
-  const TZavStringList* liste = FListeChoix->ListeInterne();
-  const int32_t titres = static_cast<int32_t>(FTaillesLignesTitre.size());
-  for (int32_t ligne = 0; ligne < FNombreLignes; ++ligne)
-    if (liste->LigneEstSelectionnee(static_cast<uint32_t>(liste->NumeroLigne(titres + ligne))))
-      lignes.push_back(ligne);
+  std::vector<int32_t> lignes(FCochees.begin(), FCochees.end());
+  if ((FOptions & olsAvecCases) && FContenu)
+    for (int32_t ligne = 0; ligne < FNombreLignes; ++ligne)
+      if (!FCochees.Contains(ligne) && !FDecochees.Contains(ligne) &&
+          FContenu->EtatInitialLigne(const_cast<TListeSelec&>(*this), ligne) == 1)
+        lignes.push_back(ligne);
+  std::sort(lignes.begin(), lignes.end());
+  lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
   return lignes;
+}
+
+bool TListeSelec::MajEtats(bool ACoche) {
+  if (!FContenu) return false;
+  TypeEnsembleInteger cochees = FCochees;
+  TypeEnsembleInteger decochees = FDecochees;
+  const bool ajuste = FContenu->AjusterEtats(*this, ACoche, cochees, decochees);
+  if (ajuste) {
+    FCochees = cochees;
+    FDecochees = decochees;
+  }
+  if (!(FOptions & olsAvecCases)) {
+    // The list keeps its rows' own numbers: it adds its fixed rows to the data rows given.
+    std::vector<uint32_t> selection;
+    for (const int32_t ligne : FCochees) selection.push_back(static_cast<uint32_t>(ligne));
+    FListeChoix->ListeInterne()->DefinirLignesSelectionnees(selection);
+  }
+  FEtatEnTete = FContenu->EtatEnTete(*this);
+  if (FContainer && !(FOptions & olsSansNotification)) FContainer->SurEtatsModifies(*this);
+  return ajuste;
+}
+
+void TListeSelec::SurSelection() {
+  if (!FContenu || (FOptions & olsSansSelectionLignes)) return;
+  const TypeEnsembleInteger avant = FCochees;
+  FCochees.Clear();
+  FDecochees.Clear();
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  std::vector<uint32_t> ecartees;
+  // The list counts its selected rows from 1.
+  for (int32_t indice = 1; indice <= liste->NombreLignesSelectionnees(); ++indice) {
+    const uint32_t numero = liste->GetLigneSelectionnee(indice);
+    const int32_t ligne = LigneDonnees(static_cast<int32_t>(numero));
+    if (ligne < 0 || ligne >= FNombreLignes) continue;
+    if (ligne != FLigneDemandee && FLigneDemandee >= 0 &&
+        !FContenu->LignesCompatibles(*this, FLigneDemandee, ligne))
+      ecartees.push_back(numero);
+    else
+      FCochees.Add(ligne);
+  }
+  for (const uint32_t numero : ecartees) liste->RetirerLigneSelectionnee(numero);
+  const bool coche =
+      FCochees.Count() == 1 ? !avant.Contains(FCochees[0]) : FCochees.Count() >= avant.Count();
+  if (MajEtats(coche)) Recharger(true);
+}
+
+void TListeSelec::BasculerLigne(int32_t ALigne, int32_t AMode) {
+  if (!FContenu || ALigne < 0 || ALigne >= FNombreLignes) return;
+  const uint8_t initial = FContenu->EtatInitialLigne(*this, ALigne);
+  uint8_t avant = initial;
+  if (FCochees.Contains(ALigne)) {
+    Retirer(FCochees, ALigne);
+    avant = 1;
+  } else if (FDecochees.Contains(ALigne)) {
+    Retirer(FDecochees, ALigne);
+    avant = 0;
+    if (AMode == 0) DecocherIncompatibles(ALigne);
+  }
+  const auto cocher = [&] {
+    FCochees.Add(ALigne);
+    if (AMode == 0) DecocherIncompatibles(ALigne);
+  };
+  switch (avant) {
+    case 0:
+      if (initial == 0) cocher();
+      break;
+    case 1:
+      if (initial != 0) FDecochees.Add(ALigne);
+      break;
+    case 2:
+      if (initial != 1) cocher();
+      break;
+    default:
+      // The fixed states do not change.
+      break;
+  }
+  const bool coche = avant == 0 || avant == 2;
+  if (AMode == 0) {
+    if (MajEtats(coche)) Recharger(true);
+    FListeChoix->ListeInterne()->update();
+  } else {
+    MajEtats(coche);
+  }
+}
+
+void TListeSelec::DecocherIncompatibles(int32_t ALigne) {
+  for (int32_t ligne = 0; ligne < FNombreLignes; ++ligne) {
+    if (ligne == ALigne) continue;
+    const uint8_t etat = EtatLigne(ligne);
+    if ((etat != 1 && etat != 2) || FContenu->LignesCompatibles(*this, ligne, ALigne)) continue;
+    Retirer(FCochees, ligne);
+    if (FContenu->EtatInitialLigne(*this, ligne) != 0) FDecochees.Add(ligne);
+  }
+}
+
+void TListeSelec::ClicEnTete() {
+  if (!FContenu) return;
+  std::vector<int32_t> lignes;
+  if (FContenu->BasculerTout(*this, FEtatEnTete, lignes)) {
+    const std::vector<int32_t> cochees = LignesCochees();
+    bool change = false;
+    for (int32_t ligne = 0; ligne < FNombreLignes; ++ligne) {
+      const bool voulue = std::find(lignes.begin(), lignes.end(), ligne) != lignes.end();
+      const bool cochee = std::find(cochees.begin(), cochees.end(), ligne) != cochees.end();
+      if (voulue == cochee) continue;
+      BasculerLigne(ligne, 1);
+      change = true;
+    }
+    if (!change) FEtatEnTete = FContenu->EtatEnTete(*this);
+  }
+  FListeChoix->ListeInterne()->update();
+  Recharger(true);
+}
+
+bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AEvenement->type() != QEvent::MouseButtonPress || !FContenu ||
+      AObjet != FListeChoix->ListeInterne())
+    return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+  const auto* souris = static_cast<QMouseEvent*>(AEvenement);
+  if (souris->button() != Qt::LeftButton) return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  int32_t numero = 0;
+  int32_t rangee = 0;
+  liste->CelluleSousPoint(souris->position().toPoint().x(), souris->position().toPoint().y(),
+                          numero, rangee);
+  const int32_t ligne = LigneDonnees(rangee);
+  const bool caseCochee =
+      (FOptions & olsAvecCases) && liste->GetNumColParRangAffiche(numero + 1) == 1;
+  const int32_t colonne =
+      caseCochee ? -1 : ColonneDuRang(liste->GetNumColParRangAffiche(numero + 1));
+  if (ligne < 0) {
+    if (caseCochee && ligne == -1) {
+      ClicEnTete();
+      return true;
+    }
+    FContenu->ClicLigneTitre(*this, -ligne - 1, colonne);
+    return (FOptions & olsAvecCases) != 0;
+  }
+  if (!(FOptions & olsAvecCases) || !(FOptions & olsSansSelectionLignes))
+    return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+  if (ligne < FNombreLignes && FContenu->AutoriserSelectionLigne(*this, ligne, colonne, false))
+    BasculerLigne(ligne, 0);
+  return true;
+}
+
+QImage TListeSelec::ImageCoche(uint8_t AEtat, bool AEncadree) {
+  const bool verte = AEtat == 1 || AEtat == 3;
+  const bool grise = AEtat == 2 || AEtat == 4;
+  if (AEtat > 4 || (!AEncadree && !verte && !grise)) return {};
+  QImage image(KTailleCoche, KTailleCoche, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter pinceau(&image);
+  pinceau.setRenderHint(QPainter::Antialiasing);
+  if (AEncadree) {
+    pinceau.setPen(QPen(QColor(110, 110, 110), 1));
+    pinceau.setBrush(Qt::white);
+    pinceau.drawRect(QRectF(0.5, 0.5, KTailleCoche - 1, KTailleCoche - 1));
+  }
+  if (verte || grise) {
+    QPainterPath coche;
+    coche.moveTo(3, 7.5);
+    coche.lineTo(6, 10.5);
+    coche.lineTo(11, 3.5);
+    pinceau.setPen(QPen(verte ? QColor(30, 150, 40) : QColor(150, 150, 150), 2.2, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    pinceau.setBrush(Qt::NoBrush);
+    pinceau.drawPath(coche);
+  }
+  return image;
 }
 
 uint8_t TListeSelec::EtatLigne(int32_t ALigne) {
@@ -237,8 +447,7 @@ uint8_t TListeSelec::EtatLigne(int32_t ALigne) {
 
 void TListeSelec::ValiderChoix() {
   if (!FContenu || (FOptions & olsLectureSeule)) return;
-  std::vector<int32_t> cochees = LignesCochees();
-  const bool acceptee = FContenu->ValiderSelection(*this, cochees, FDecochees.Items());
+  const bool acceptee = FContenu->ValiderSelection(*this, LignesCochees(), FDecochees.Items());
   if (FContainer && !(FOptions & olsSansNotification))
     FContainer->SurValidation(*this, acceptee ? 0 : (Recharger(true) ? 2 : 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,20 @@ class TContenuSelec : public TObjetInterfacable {
   virtual void HintCellule(TListeSelec& AListe, int32_t AColonne, int32_t ALigne, bool& AToujours,
                            std::string& ATexte);
   virtual void HintTitre(TListeSelec&, int32_t, std::string&) {}
+  // May change the overrides after a change of states (true: they were changed).
+  virtual bool AjusterEtats(TListeSelec&, bool, TypeEnsembleInteger&, TypeEnsembleInteger&) {
+    return false;
+  }
+  virtual uint8_t EtatEnTete(TListeSelec&) { return 3; }
+  // The header's click: true with ALignes the rows that must end up checked.
+  virtual bool BasculerTout(TListeSelec&, uint8_t, std::vector<int32_t>&) { return false; }
+  // Whether both rows may be checked (or selected) together.
+  virtual bool LignesCompatibles(TListeSelec&, int32_t, int32_t) { return true; }
+  virtual void ClicLigneTitre(TListeSelec&, int32_t, int32_t) {}
+  virtual bool ValidationPossible(TListeSelec&, const TypeEnsembleInteger& ACochees,
+                                  const TypeEnsembleInteger& ADecochees) {
+    return ACochees.Count() > 0 || ADecochees.Count() > 0;
+  }
 };
 
 // Told by a selection list of what changes in it.
@@ -112,6 +127,19 @@ class TListeSelec : public TQSSkinFrame {
   uint8_t EtatLigne(int32_t ALigne);
   // Asks the content to accept the choice and tells the container.
   void ValiderChoix();
+  // A click on a row's check box (AMode 0) or the header's toggling of every row (1).
+  void BasculerLigne(int32_t ALigne, int32_t AMode);
+  // The header's check box: the content says which rows end up checked.
+  void ClicEnTete();
+  // The content may adjust the overrides; the selection follows them without a check column.
+  bool MajEtats(bool ACoche);
+  // The selection of the list became the checked rows (without a check column).
+  void SurSelection();
+  uint8_t EtatEnTete() const { return FEtatEnTete; }
+  const TypeEnsembleInteger& Cochees() const { return FCochees; }
+  const TypeEnsembleInteger& Decochees() const { return FDecochees; }
+  // The tick a check cell shows for a state: none for 0 unboxed and above 4.
+  static QImage ImageCoche(uint8_t AEtat, bool AEncadree);
 
   OptionsListeSelec Options() const { return FOptions; }
   int32_t NombreLignes() const { return FNombreLignes; }
@@ -126,6 +154,7 @@ class TListeSelec : public TQSSkinFrame {
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   void Configurer();
@@ -133,6 +162,9 @@ class TListeSelec : public TQSSkinFrame {
   void RepartirLargeurs(int32_t ALargeur);
   void Dimensionner();
   int32_t LigneDonnees(int32_t ARow) const;
+  void DecocherIncompatibles(int32_t ALigne);
+  // The content column at a rank of the list's columns; -1 for the check column.
+  int32_t ColonneDuRang(int32_t ANumero) const;
 
   TContenuSelec* FContenu = nullptr;
   TRef<IContainerListeSelec> FContainer;
@@ -142,6 +174,8 @@ class TListeSelec : public TQSSkinFrame {
   int32_t FHauteurMin = 0;
   int32_t FHauteurMax = 2147483647;
   OptionsListeSelec FOptions = 0;
+  uint8_t FEtatEnTete = 3;
+  int32_t FLigneDemandee = -1;
   std::vector<int32_t> FColonnesModification;
   std::vector<int32_t> FColonnesCreation;
   int32_t FNbLignesChoixMax = 25;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ TEST_F(ListeSelec, TheChosenRowsAreTheSelectedOnesAndTheValidationTellsTheContai
   TZavStringList* interne = liste.ListeChoix().ListeInterne();
   interne->AjouterLigneSelectionnee(1);
   interne->AjouterLigneSelectionnee(3);
+  interne->SignalerSelection();
   EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
   liste.ValiderChoix();
   FContenu.FAccepter = false;
@@ -145,6 +147,130 @@ TEST_F(ListeSelec, ProportionalWidthsShareWhatTheFixedOnesLeave) {
   EXPECT_EQ(interne->GetColWidths(0), 50);
   EXPECT_EQ(interne->GetColWidths(1), 50);
   EXPECT_EQ(interne->GetColWidths(2), 50);
+}
+
+// Rows whose initial states the test gives, rows 0 and 1 never checked together, and the
+// header choosing every row.
+class TContenuCases : public TContenuFruits {
+ public:
+  uint8_t EtatInitialLigne(TListeSelec&, int32_t ALigne) override {
+    return FInitiaux.at(static_cast<size_t>(ALigne));
+  }
+  bool LignesCompatibles(TListeSelec&, int32_t A, int32_t B) override {
+    return !FExclusion || !((A == 0 && B == 1) || (A == 1 && B == 0));
+  }
+  bool BasculerTout(TListeSelec&, uint8_t AEtat, std::vector<int32_t>& ALignes) override {
+    FEtatsEnTete.push_back(AEtat);
+    ALignes = {0, 1, 2};
+    return true;
+  }
+  std::vector<uint8_t> FInitiaux{0, 1, 2};
+  bool FExclusion = false;
+  std::vector<uint8_t> FEtatsEnTete;
+};
+
+struct CasBascule {
+  uint8_t Initial;
+  std::vector<uint8_t> Etats;  // after each click
+};
+
+class BasculeCases : public testing::TestWithParam<CasBascule> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(BasculeCases, EachClickMovesTheStateAlongItsCycle) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {GetParam().Initial, 0, 0};
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(liste.EtatLigne(0), GetParam().Initial);
+  std::vector<uint8_t> etats;
+  for (size_t clic = 0; clic < GetParam().Etats.size(); ++clic) {
+    liste.BasculerLigne(0, 0);
+    etats.push_back(liste.EtatLigne(0));
+  }
+  EXPECT_EQ(etats, GetParam().Etats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, BasculeCases,
+                         testing::Values(CasBascule{0, {1, 0}}, CasBascule{1, {0, 1}},
+                                         CasBascule{2, {1, 0, 2}}, CasBascule{3, {3, 3}},
+                                         CasBascule{4, {4, 4}}));
+
+TEST_F(ListeSelec, WithChecksTheChosenRowsAreTheOverridesAndTheInitiallyCheckedOnes) {
+  TContenuCases contenu;
+  TListeSelec liste(nullptr);
+  EXPECT_EQ(NormaliserOptionsListeSelec(olsAvecCases) & olsSansSelectionLignes,
+            olsSansSelectionLignes);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{1});
+  liste.BasculerLigne(0, 0);
+  liste.BasculerLigne(1, 0);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{0});
+  EXPECT_EQ(liste.Decochees().Items(), std::vector<int32_t>{1});
+}
+
+TEST_F(ListeSelec, CheckingARowUnchecksTheRowsItCannotGoWith) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 1, 0};
+  contenu.FExclusion = true;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.BasculerLigne(0, 0);
+  EXPECT_EQ(liste.EtatLigne(0), 1);
+  EXPECT_EQ(liste.EtatLigne(1), 0);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{0});
+  liste.BasculerLigne(2, 0);
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(ListeSelec, AClickOnTheHeaderBoxChecksWhatTheContentSaysAndAClickOnARowTogglesIt) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 0, 0};
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.resize(200, 120);
+  liste.show();
+  QCoreApplication::processEvents();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  const int32_t hauteur = interne->DefaultRowHeight();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, QPoint(5, hauteur / 2));
+  EXPECT_EQ(contenu.FEtatsEnTete, std::vector<uint8_t>{3});
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 1, 2}));
+  essai::GarderCapture(&liste, "ListeSelecCases");
+  QTest::mouseClick(interne, Qt::LeftButton, {}, QPoint(5, hauteur + hauteur / 2 + 1));
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(ListeSelec, ASelectionDropsTheRowsThatCannotGoWithTheOneAskedFor) {
+  TContenuCases contenu;
+  contenu.FExclusion = true;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecMultiSelec);
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  // Without title rows the list's row numbers are the data rows.
+  interne->SurRequeteSelection(nullptr, TListCoord{0, 0});
+  interne->AjouterLigneSelectionnee(0);
+  interne->AjouterLigneSelectionnee(1);
+  interne->AjouterLigneSelectionnee(2);
+  interne->SignalerSelection();
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
+  EXPECT_FALSE(interne->LigneEstSelectionnee(1));
+  EXPECT_TRUE(interne->LigneEstSelectionnee(2));
+}
+
+TEST(ImagesCoches, OnlyTheBoxedHeaderShowsAnEmptyBoxAndStatesAboveFourShowNothing) {
+  essai::AssurerApplication();
+  EXPECT_TRUE(TListeSelec::ImageCoche(0, false).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(0, true).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(1, false).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(4, false).isNull());
+  EXPECT_TRUE(TListeSelec::ImageCoche(5, true).isNull());
+  const QImage verte = TListeSelec::ImageCoche(1, false);
+  const QImage grise = TListeSelec::ImageCoche(2, false);
+  EXPECT_NE(verte, grise);
 }
 
 }  // namespace
