@@ -1,11 +1,13 @@
 #include "ui/selection/QSListeSelec.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "ui/listes/CanevasQt.h"
@@ -382,7 +384,27 @@ void TListeSelec::ClicEnTete() {
   Recharger(true);
 }
 
+void TListeSelec::SupprimerLignes() {
+  if (!FContenu || (FOptions & olsLectureSeule)) return;
+  const std::vector<int32_t> lignes = LignesCochees();
+  if (lignes.empty()) return;
+  try {
+    if (!FContenu->SupprimerLignesContenu(*this, lignes)) return;
+  } catch (const std::exception& erreur) {
+    if (!FContenu->TraiterErreur(3, erreur)) throw;
+    return;
+  }
+  if (FContainer) FContainer->SurModificationContenu(*this, 2, INT32_MIN);
+  Recharger(true);
+}
+
 bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::KeyPress && AObjet == FListeChoix->ListeInterne() &&
+      static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Delete && (FOptions & olsToucheSuppr) &&
+      !(FOptions & olsSuppressionParListe)) {
+    SupprimerLignes();
+    return true;
+  }
   if (AEvenement->type() != QEvent::MouseButtonPress || !FContenu ||
       AObjet != FListeChoix->ListeInterne())
     return TQSSkinFrame::eventFilter(AObjet, AEvenement);

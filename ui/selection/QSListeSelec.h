@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class TContenuSelec : public TObjetInterfacable {
   // Whether both rows may be checked (or selected) together.
   virtual bool LignesCompatibles(TListeSelec&, int32_t, int32_t) { return true; }
   virtual void ClicLigneTitre(TListeSelec&, int32_t, int32_t) {}
+  // True when rows were deleted.
+  virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // AGenre: 0 cell edit, 1 modification, 2 creation, 3 deletion; true when it was dealt with.
+  virtual bool TraiterErreur(int32_t, const std::exception&) { return false; }
   virtual bool ValidationPossible(TListeSelec&, const TypeEnsembleInteger& ACochees,
                                   const TypeEnsembleInteger& ADecochees) {
     return ACochees.Count() > 0 || ADecochees.Count() > 0;
@@ -127,6 +132,9 @@ class TListeSelec : public TQSSkinFrame {
   uint8_t EtatLigne(int32_t ALigne);
   // Asks the content to accept the choice and tells the container.
   void ValiderChoix();
+  // Deletes the chosen rows through the content (never read only); the container is told and
+  // the content loaded again. The Delete key does it with olsToucheSuppr.
+  void SupprimerLignes();
   // A click on a row's check box (AMode 0) or the header's toggling of every row (1).
   void BasculerLigne(int32_t ALigne, int32_t AMode);
   // The header's check box: the content says which rows end up checked.

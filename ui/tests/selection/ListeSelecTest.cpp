@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <climits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/listes/QSSkinListe.h"
@@ -271,6 +274,66 @@ TEST(ImagesCoches, OnlyTheBoxedHeaderShowsAnEmptyBoxAndStatesAboveFourShowNothin
   const QImage verte = TListeSelec::ImageCoche(1, false);
   const QImage grise = TListeSelec::ImageCoche(2, false);
   EXPECT_NE(verte, grise);
+}
+
+// Deletes what it is given, or refuses with an error it may deal with.
+class TContenuSuppression : public TContenuFruits {
+ public:
+  bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>& ALignes) override {
+    if (FErreur) throw std::runtime_error("refus");
+    for (auto ligne = ALignes.rbegin(); ligne != ALignes.rend(); ++ligne)
+      FFruits.erase(FFruits.begin() + *ligne);
+    return true;
+  }
+  bool TraiterErreur(int32_t AGenre, const std::exception& AErreur) override {
+    FErreurs.push_back(std::to_string(AGenre) + " " + AErreur.what());
+    return FTraitee;
+  }
+  bool FErreur = false;
+  bool FTraitee = true;
+  std::vector<std::string> FErreurs;
+};
+
+class TContainerSuppressions : public TContainerEnregistre {
+ public:
+  void SurModificationContenu(TListeSelec&, int32_t AGenre, int32_t ALigne) override {
+    FModifications.push_back({AGenre, ALigne});
+  }
+  std::vector<std::pair<int32_t, int32_t>> FModifications;
+};
+
+TEST_F(ListeSelec, TheDeleteKeyDeletesTheChosenRowsThroughTheContent) {
+  TContenuSuppression contenu;
+  const TRef<TContainerSuppressions> container = Creer<TContainerSuppressions>();
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(container.get()));
+  liste.Initialiser(&contenu, olsAvecCases | olsToucheSuppr);
+  liste.BasculerLigne(0, 0);
+  liste.BasculerLigne(2, 0);
+  liste.show();
+  QTest::keyClick(liste.ListeChoix().ListeInterne(), Qt::Key_Delete);
+  EXPECT_EQ(contenu.FFruits, std::vector<std::string>{"poire"});
+  EXPECT_EQ(liste.NombreLignes(), 1);
+  ASSERT_EQ(container->FModifications.size(), 1u);
+  EXPECT_EQ(container->FModifications[0], std::make_pair(2, INT32_MIN));
+}
+
+TEST_F(ListeSelec, NothingIsDeletedReadOnlyWithoutChoiceOrOnAnErrorDealtWith) {
+  TContenuSuppression contenu;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases | olsLectureSeule);
+  liste.BasculerLigne(0, 0);
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
+  liste.BasculerLigne(1, 0);
+  contenu.FErreur = true;
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FErreurs, std::vector<std::string>{"3 refus"});
+  contenu.FTraitee = false;
+  EXPECT_THROW(liste.SupprimerLignes(), std::runtime_error);
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
 }
 
 }  // namespace
