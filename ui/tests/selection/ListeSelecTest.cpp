@@ -159,8 +159,8 @@ class TContenuCases : public TContenuFruits {
   uint8_t EtatInitialLigne(TListeSelec&, int32_t ALigne) override {
     return FInitiaux.at(static_cast<size_t>(ALigne));
   }
-  bool LignesCompatibles(TListeSelec&, int32_t A, int32_t B) override {
-    return !FExclusion || !((A == 0 && B == 1) || (A == 1 && B == 0));
+  bool LignesCompatibles(TListeSelec&, int32_t ALigneA, int32_t ALigneB) override {
+    return !FExclusion || !((ALigneA == 0 && ALigneB == 1) || (ALigneA == 1 && ALigneB == 0));
   }
   bool BasculerTout(TListeSelec&, uint8_t AEtat, std::vector<int32_t>& ALignes) override {
     FEtatsEnTete.push_back(AEtat);
