@@ -78,6 +78,9 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     return ligne >= 0 && FContenu->AutoriserSelectionLigne(*this, ligne, ACellule.X, false);
   };
   liste->SurSelection = [this](QObject*) { SurSelection(); };
+  liste->SurParseur = [this](QObject*, const QString& ATexte) {
+    return SurParseur(ATexte.toStdString());
+  };
   liste->installEventFilter(this);
   FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) { ValiderChoix(); };
   FixerLignesTitre({});
@@ -382,6 +385,36 @@ void TListeSelec::ClicEnTete() {
   }
   FListeChoix->ListeInterne()->update();
   Recharger(true);
+}
+
+int32_t TListeSelec::SurParseur(const std::string& ATexte) {
+  if (!FContenu || (FOptions & olsSansRecherche) || FNombreLignes == 0 || ATexte.empty()) return -1;
+  int32_t trouvee = FContenu->ChercherLigne(*this, ATexte);
+  if (trouvee == -2) {
+    const int32_t colonne = FColonneRecherche >= 0 || FRangsColonnes.empty()
+                                ? FColonneRecherche
+                                : FRangsColonnes.front();
+    const QString tape = QString::fromStdString(ATexte);
+    trouvee = -1;
+    int32_t premiere = -1;
+    for (int32_t ligne = std::max(FLigneDebutRecherche, 0); ligne < FNombreLignes; ++ligne) {
+      if (!FContenu->LigneCherchable(*this, ligne)) continue;
+      if (premiere < 0) premiere = ligne;
+      const QString texte = QString::fromStdString(TexteAffiche(colonne, ligne)).trimmed();
+      const bool convient = FRechercheOrdonnee
+                                ? QString::localeAwareCompare(texte.toLower(), tape.toLower()) >= 0
+                                : texte.startsWith(tape, Qt::CaseInsensitive);
+      if (convient) {
+        trouvee = ligne;
+        break;
+      }
+    }
+    if (trouvee < 0 && FRechercheOrdonnee) trouvee = premiere;
+  }
+  if (trouvee < 0) return trouvee;
+  if (!(FOptions & olsAvecCases)) return trouvee + 1;
+  FContenu->ApresRecherche(*this, trouvee);
+  return trouvee;
 }
 
 void TListeSelec::SupprimerLignes() {

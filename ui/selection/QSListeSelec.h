@@ -76,6 +76,11 @@ class TContenuSelec : public TObjetInterfacable {
   // Whether both rows may be checked (or selected) together.
   virtual bool LignesCompatibles(TListeSelec&, int32_t, int32_t) { return true; }
   virtual void ClicLigneTitre(TListeSelec&, int32_t, int32_t) {}
+  // The row a typed text finds: -1 none, -2 the frame's own search.
+  virtual int32_t ChercherLigne(TListeSelec&, const std::string&) { return -2; }
+  virtual bool LigneCherchable(TListeSelec&, int32_t) { return true; }
+  // A typed text found that row in check mode.
+  virtual void ApresRecherche(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
   // AGenre: 0 cell edit, 1 modification, 2 creation, 3 deletion; true when it was dealt with.
@@ -132,6 +137,15 @@ class TListeSelec : public TQSSkinFrame {
   uint8_t EtatLigne(int32_t ALigne);
   // Asks the content to accept the choice and tells the container.
   void ValiderChoix();
+  // The type-ahead: the row the list goes to (1-based without a check column), -1 for none.
+  int32_t SurParseur(const std::string& ATexte);
+  // The default search: ordered (the first row not before the text, else the first searchable
+  // one) or by prefix; case ignored.
+  void SetRecherche(bool AOrdonnee, int32_t ALigneDebut, int32_t AColonne) {
+    FRechercheOrdonnee = AOrdonnee;
+    FLigneDebutRecherche = ALigneDebut;
+    FColonneRecherche = AColonne;
+  }
   // Deletes the chosen rows through the content (never read only); the container is told and
   // the content loaded again. The Delete key does it with olsToucheSuppr.
   void SupprimerLignes();
@@ -183,6 +197,9 @@ class TListeSelec : public TQSSkinFrame {
   int32_t FHauteurMax = 2147483647;
   OptionsListeSelec FOptions = 0;
   uint8_t FEtatEnTete = 3;
+  bool FRechercheOrdonnee = true;
+  int32_t FLigneDebutRecherche = 0;
+  int32_t FColonneRecherche = -1;
   int32_t FLigneDemandee = -1;
   std::vector<int32_t> FColonnesModification;
   std::vector<int32_t> FColonnesCreation;

@@ -336,5 +336,39 @@ TEST_F(ListeSelec, NothingIsDeletedReadOnlyWithoutChoiceOrOnAnErrorDealtWith) {
   EXPECT_EQ(contenu.FFruits.size(), 3u);
 }
 
+struct CasRecherche {
+  const char* Tape;
+  bool Ordonnee;
+  int32_t Reponse;  // to the list: the row + 1, -1 for none
+};
+
+class RechercheListeSelec : public testing::TestWithParam<CasRecherche> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(RechercheListeSelec, TypingFindsTheRowOrderedOrByItsBeginning) {
+  TContenuFruits contenu;
+  contenu.FFruits = {"Alpha", " Beta", "Gamma"};
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, 0);
+  liste.SetRecherche(GetParam().Ordonnee, 0, -1);
+  EXPECT_EQ(liste.SurParseur(GetParam().Tape), GetParam().Reponse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, RechercheListeSelec,
+                         testing::Values(CasRecherche{"b", true, 2}, CasRecherche{"z", true, 1},
+                                         CasRecherche{"G", true, 3}, CasRecherche{"be", false, 2},
+                                         CasRecherche{"z", false, -1}, CasRecherche{"", true, -1}));
+
+TEST_F(ListeSelec, WithoutSearchOrWithChecksTheAnswerChanges) {
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&FContenu, olsSansRecherche);
+  EXPECT_EQ(liste.SurParseur("p"), -1);
+  liste.Initialiser(&FContenu, olsAvecCases);
+  liste.SetRecherche(false, 0, 0);
+  EXPECT_EQ(liste.SurParseur("pr"), 2);
+}
+
 }  // namespace
 }  // namespace calvane
