@@ -1,6 +1,8 @@
 #include "ui/selection/QSListeSelec.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ui/controls/QSFlatBoutonImage.h"
+#include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
@@ -23,6 +27,7 @@ constexpr uint32_t KTexteCentre = 0x1 | 0x4 | 0x20;
 constexpr uint32_t KTexteGauche = 0x4 | 0x20;
 constexpr int32_t KLargeurMarge = 1;
 constexpr int32_t KTailleCoche = 14;
+constexpr int32_t KHauteurPanelTri = 17;
 
 void Retirer(TypeEnsembleInteger& AEnsemble, int32_t AValeur) {
   std::vector<int32_t> valeurs = AEnsemble.Items();
@@ -58,6 +63,25 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
   resize(226, 304);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  FPanelTri = new QWidget(this);
+  FPanelTri->setObjectName(QStringLiteral("PanelTri"));
+  FPanelTri->setFixedHeight(KHauteurPanelTri);
+  auto* ligneTri = new QHBoxLayout(FPanelTri);
+  ligneTri->setContentsMargins(0, 0, 0, 0);
+  ligneTri->setSpacing(3);
+  FImgBtnPopupTri = new TQSFlatBoutonImage(FPanelTri);
+  FImgBtnPopupTri->setFixedSize(25, KHauteurPanelTri);
+  FImgBtnPopupTri->SetCaption(QStringLiteral("▾"));
+  FImgBtnPopupTri->OnClick = [this](QObject*) {
+    if (FPopupTri) FPopupTri->PopupPour(FListeChoix, FListeChoix->mapToGlobal(QPoint(0, 0)));
+  };
+  FLabelPar = new QLabel(FPanelTri);
+  FLabelTri = new QLabel(FPanelTri);
+  ligneTri->addWidget(FImgBtnPopupTri);
+  ligneTri->addWidget(FLabelPar);
+  ligneTri->addWidget(FLabelTri, 1);
+  disposition->addWidget(FPanelTri);
   FListeChoix = new TQSSkinListe(this);
   FListeChoix->setObjectName(QStringLiteral("ListeChoix"));
   FListeChoix->SetCompteursVisibles(false, false);
@@ -85,6 +109,35 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
   FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) { ValiderChoix(); };
   FixerLignesTitre({});
   FixerColonnes({0}, {std::max(width() - 2 * KLargeurMarge, 10)});
+  FixerChoixRegroupement({}, "Cumul par : ", nullptr, -1);
+}
+
+void TListeSelec::FixerChoixRegroupement(const std::vector<std::string>& ACaptions,
+                                         const std::string& ALibelle,
+                                         std::function<void(TListeSelec&, int32_t)> AChoix,
+                                         int32_t APosition) {
+  FSurChoixRegroupement = std::move(AChoix);
+  FChoixRegroupement = ACaptions;
+  FPopupTri = std::make_unique<TQSSkinPopupMenu>();
+  FLabelTri->clear();
+  if (!ALibelle.empty()) FixerLibelleRegroupement(ALibelle);
+  for (size_t position = 0; position < ACaptions.size(); ++position) {
+    const auto tag = static_cast<int32_t>(position);
+    FPopupTri->Items().Ajouter(QString::fromStdString(ACaptions[position]),
+                               [this, tag](QObject*) { SurPopupTriClick(tag); });
+    if (tag == APosition) FLabelTri->setText(QString::fromStdString(ACaptions[position]));
+  }
+  FPanelTri->setVisible(!ACaptions.empty());
+}
+
+void TListeSelec::FixerLibelleRegroupement(const std::string& ATexte) {
+  FLabelPar->setText(QString::fromStdString(ATexte));
+}
+
+void TListeSelec::SurPopupTriClick(int32_t ATag) {
+  if (ATag < 0 || ATag >= static_cast<int32_t>(FChoixRegroupement.size())) return;
+  FLabelTri->setText(QString::fromStdString(FChoixRegroupement[static_cast<size_t>(ATag)]));
+  if (FSurChoixRegroupement) FSurChoixRegroupement(*this, ATag);
 }
 
 TListeSelec::~TListeSelec() = default;

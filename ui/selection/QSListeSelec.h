@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,14 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "ui/controls/QSFrame.h"
 
+class QLabel;
+
 namespace calvane {
 
 class TListeSelec;
+class TQSFlatBoutonImage;
 class TQSSkinListe;
+class TQSSkinPopupMenu;
 
 // The switches of a selection list, bit by bit.
 using OptionsListeSelec = uint32_t;
@@ -137,6 +143,18 @@ class TListeSelec : public TQSSkinFrame {
   uint8_t EtatLigne(int32_t ALigne);
   // Asks the content to accept the choice and tells the container.
   void ValiderChoix();
+  // The grouping choice above the list: one menu item per caption, its position as tag; the
+  // item at APosition names the current grouping. No caption hides the choice.
+  void FixerChoixRegroupement(const std::vector<std::string>& ACaptions,
+                              const std::string& ALibelle,
+                              std::function<void(TListeSelec&, int32_t)> AChoix, int32_t APosition);
+  void FixerLibelleRegroupement(const std::string& ATexte);
+  // A grouping chosen in the menu.
+  void SurPopupTriClick(int32_t ATag);
+  QWidget& PanelTri() const { return *FPanelTri; }
+  QLabel& LabelPar() const { return *FLabelPar; }
+  QLabel& LabelTri() const { return *FLabelTri; }
+  TQSSkinPopupMenu* PopupTri() const { return FPopupTri.get(); }
   // The type-ahead: the row the list goes to (1-based without a check column), -1 for none.
   int32_t SurParseur(const std::string& ATexte);
   // The default search: ordered (the first row not before the text, else the first searchable
@@ -210,6 +228,13 @@ class TListeSelec : public TQSSkinFrame {
   std::vector<int32_t> FLargeursColonnes{150};
   std::vector<int32_t> FRangsColonnes{0};
   TQSSkinListe* FListeChoix;
+  QWidget* FPanelTri;
+  TQSFlatBoutonImage* FImgBtnPopupTri;
+  QLabel* FLabelPar;
+  QLabel* FLabelTri;
+  std::unique_ptr<TQSSkinPopupMenu> FPopupTri;
+  std::vector<std::string> FChoixRegroupement;
+  std::function<void(TListeSelec&, int32_t)> FSurChoixRegroupement;
 };
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <climits>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/selection/QSListeSelec.h"
@@ -368,6 +370,27 @@ TEST_F(ListeSelec, WithoutSearchOrWithChecksTheAnswerChanges) {
   liste.Initialiser(&FContenu, olsAvecCases);
   liste.SetRecherche(false, 0, 0);
   EXPECT_EQ(liste.SurParseur("pr"), 2);
+}
+
+TEST_F(ListeSelec, TheGroupingChoiceShowsWithItsCaptionsAndTellsTheChosenTag) {
+  TListeSelec liste(nullptr);
+  EXPECT_FALSE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_EQ(liste.LabelPar().text(), "Cumul par : ");
+  std::vector<int32_t> choix;
+  liste.FixerChoixRegroupement(
+      {"Classe", "Groupe"},
+      "Regrouper par : ", [&](TListeSelec&, int32_t ATag) { choix.push_back(ATag); }, 1);
+  EXPECT_TRUE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_EQ(liste.LabelPar().text(), "Regrouper par : ");
+  EXPECT_EQ(liste.LabelTri().text(), "Groupe");
+  ASSERT_NE(liste.PopupTri(), nullptr);
+  ASSERT_EQ(liste.PopupTri()->Items().Items().size(), 2u);
+  liste.PopupTri()->Items().Items()[0]->OnClick(nullptr);
+  EXPECT_EQ(liste.LabelTri().text(), "Classe");
+  EXPECT_EQ(choix, std::vector<int32_t>{0});
+  liste.FixerChoixRegroupement({}, "", nullptr, -1);
+  EXPECT_FALSE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_TRUE(liste.LabelTri().text().isEmpty());
 }
 
 }  // namespace
