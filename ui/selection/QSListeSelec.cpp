@@ -1,5 +1,6 @@
 #include "ui/selection/QSListeSelec.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
@@ -106,7 +108,12 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     return SurParseur(ATexte.toStdString());
   };
   liste->installEventFilter(this);
-  FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) { ValiderChoix(); };
+  FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) {
+    // In check mode the double click is the rows' own (see DoubleClicCase).
+    if (!FContenu || (FOptions & olsAvecCases) || FClicEnAttente != 0) return;
+    if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
+    if (FContenu->ValidationPossible(*this, FCochees, FDecochees)) ValiderChoix();
+  };
   FixerLignesTitre({});
   FixerColonnes({0}, {std::max(width() - 2 * KLargeurMarge, 10)});
   FixerChoixRegroupement({}, "Cumul par : ", nullptr, -1);
@@ -491,7 +498,8 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     SupprimerLignes();
     return true;
   }
-  if (AEvenement->type() != QEvent::MouseButtonPress || !FContenu ||
+  const bool doubleClic = AEvenement->type() == QEvent::MouseButtonDblClick;
+  if ((AEvenement->type() != QEvent::MouseButtonPress && !doubleClic) || !FContenu ||
       AObjet != FListeChoix->ListeInterne())
     return TQSSkinFrame::eventFilter(AObjet, AEvenement);
   const auto* souris = static_cast<QMouseEvent*>(AEvenement);
@@ -516,9 +524,50 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   }
   if (!(FOptions & olsAvecCases) || !(FOptions & olsSansSelectionLignes))
     return TQSSkinFrame::eventFilter(AObjet, AEvenement);
-  if (ligne < FNombreLignes && FContenu->AutoriserSelectionLigne(*this, ligne, colonne, false))
-    BasculerLigne(ligne, 0);
+  if (doubleClic) {
+    DoubleClicCase(colonne);
+    return true;
+  }
+  ClicCase(ligne, colonne);
   return true;
+}
+
+bool TListeSelec::ColonneEditee(int32_t AColonne) const {
+  return (FOptions & olsCellulesModifiables) &&
+         std::find(FColonnesModification.begin(), FColonnesModification.end(), AColonne) !=
+             FColonnesModification.end();
+}
+
+void TListeSelec::ClicCase(int32_t ALigne, int32_t AColonne) {
+  if (!FContenu || ALigne < 0 || ALigne >= FNombreLignes ||
+      !FContenu->AutoriserSelectionLigne(*this, ALigne, AColonne, false)) {
+    FClicEnAttente = 0;
+    FPremiereBascule = false;
+    return;
+  }
+  FClicEnAttente = Horloge();
+  if (ColonneEditee(AColonne)) return;
+  FPremiereBascule =
+      FCochees.Count() == 0 && FDecochees.Count() == 0 && !(FOptions & olsSansNotification);
+  BasculerLigne(ALigne, 0);
+}
+
+void TListeSelec::DoubleClicCase(int32_t AColonne) {
+  // A double click on a row of a fresh list takes the row its first click checked as the choice.
+  if (!ColonneEditee(AColonne) && FContenu && FClicEnAttente != 0 && FPremiereBascule &&
+      FCochees.Count() == 1 && FDecochees.Count() == 0 &&
+      Horloge() - FClicEnAttente <= static_cast<uint32_t>(QApplication::doubleClickInterval()) &&
+      FContenu->ValidationPossible(*this, FCochees, FDecochees))
+    ValiderChoix();
+  FClicEnAttente = 0;
+}
+
+uint32_t TListeSelec::Horloge() const {
+  if (FHorloge) return FHorloge();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count()) |
+         1u;
 }
 
 QImage TListeSelec::ImageCoche(uint8_t AEtat, bool AEncadree) {

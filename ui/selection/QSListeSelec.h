@@ -155,6 +155,13 @@ class TListeSelec : public TQSSkinFrame {
   QLabel& LabelPar() const { return *FLabelPar; }
   QLabel& LabelTri() const { return *FLabelTri; }
   TQSSkinPopupMenu* PopupTri() const { return FPopupTri.get(); }
+  // A click on a data row in check mode (toggles it, the click kept pending) and a double
+  // click (validates the one row a fresh list's first click checked, within the double-click
+  // time).
+  void ClicCase(int32_t ALigne, int32_t AColonne);
+  void DoubleClicCase(int32_t AColonne);
+  // The milliseconds of the clicks (steady clock by default).
+  void SetHorloge(std::function<uint32_t()> AHorloge) { FHorloge = std::move(AHorloge); }
   // The type-ahead: the row the list goes to (1-based without a check column), -1 for none.
   int32_t SurParseur(const std::string& ATexte);
   // The default search: ordered (the first row not before the text, else the first searchable
@@ -205,6 +212,8 @@ class TListeSelec : public TQSSkinFrame {
   void DecocherIncompatibles(int32_t ALigne);
   // The content column at a rank of the list's columns; -1 for the check column.
   int32_t ColonneDuRang(int32_t ANumero) const;
+  bool ColonneEditee(int32_t AColonne) const;
+  uint32_t Horloge() const;
 
   TContenuSelec* FContenu = nullptr;
   TRef<IContainerListeSelec> FContainer;
@@ -215,6 +224,10 @@ class TListeSelec : public TQSSkinFrame {
   int32_t FHauteurMax = 2147483647;
   OptionsListeSelec FOptions = 0;
   uint8_t FEtatEnTete = 3;
+  // The time of the pending click (0: none) and whether it checked a row of a fresh list.
+  uint32_t FClicEnAttente = 0;
+  bool FPremiereBascule = false;
+  std::function<uint32_t()> FHorloge;
   bool FRechercheOrdonnee = true;
   int32_t FLigneDebutRecherche = 0;
   int32_t FColonneRecherche = -1;

@@ -393,5 +393,39 @@ TEST_F(ListeSelec, TheGroupingChoiceShowsWithItsCaptionsAndTellsTheChosenTag) {
   EXPECT_TRUE(liste.LabelTri().text().isEmpty());
 }
 
+struct CasDoubleClic {
+  const char* Nom;
+  bool AutreCochee;  // another row was checked before
+  uint32_t Ecart;    // milliseconds between the click and the double click
+  bool Validee;
+};
+
+class DoubleClicCases : public testing::TestWithParam<CasDoubleClic> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(DoubleClicCases, ADoubleClickOnAFreshListChecksTheRowAndValidates) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 0, 0};
+  TListeSelec liste(nullptr);
+  uint32_t maintenant = 1000;
+  liste.SetHorloge([&] { return maintenant; });
+  liste.Initialiser(&contenu, olsAvecCases);
+  if (GetParam().AutreCochee) liste.BasculerLigne(2, 0);
+  liste.ClicCase(0, 0);
+  maintenant += GetParam().Ecart;
+  liste.DoubleClicCase(0);
+  EXPECT_EQ(contenu.FValidees.size(), GetParam().Validee ? 1u : 0u);
+  if (GetParam().Validee) EXPECT_EQ(contenu.FValidees[0], std::vector<int32_t>{0});
+  EXPECT_EQ(liste.EtatLigne(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, DoubleClicCases,
+                         testing::Values(CasDoubleClic{"ListeNeuve", false, 10, true},
+                                         CasDoubleClic{"AutreDejaCochee", true, 10, false},
+                                         CasDoubleClic{"TropTard", false, 100000, false}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
 }  // namespace
 }  // namespace calvane
