@@ -192,9 +192,15 @@ bool TListeSelec::Recharger(bool ARecharger) {
 void TListeSelec::Configurer() {
   TZavStringList* liste = FListeChoix->ListeInterne();
   TZavOptions options = 0;
-  if (FOptions & olsAvecMultiSelec) options |= AvecMultiSelec;
-  if (FOptions & olsSansSelectionLignes) options |= SansSelection;
+  if (FOptions & olsSansSelectionLignes)
+    options |= SansSelection;
+  else if (FOptions & olsAvecMultiSelec)
+    options |= AvecMultiSelec;
   liste->SetZavOptions(options);
+  if (FOptions & olsBoutonPoubelle) {
+    FListeChoix->SetAvecBouton(TypeBoutonListe::Poubelle, true);
+    FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { SupprimerLignes(); };
+  }
   TListOptions grille = liste->Options();
   if (FOptions & olsSansLignesVerticales)
     grille &= static_cast<TListOptions>(~goVertLine);

@@ -427,5 +427,15 @@ INSTANTIATE_TEST_SUITE_P(Cas, DoubleClicCases,
                                          CasDoubleClic{"TropTard", false, 100000, false}),
                          [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+TEST_F(ListeSelec, TheBinButtonDeletesTheCheckedRows) {
+  TContenuSuppression contenu;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases | olsBoutonPoubelle);
+  ASSERT_TRUE(liste.ListeChoix().OnBoutonPoubelleClick);
+  liste.BasculerLigne(1, 0);
+  liste.ListeChoix().OnBoutonPoubelleClick(nullptr);
+  EXPECT_EQ(contenu.FFruits, (std::vector<std::string>{"pomme", "prune"}));
+}
+
 }  // namespace
 }  // namespace calvane
