@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSPopupMenu.h"
@@ -168,9 +170,23 @@ bool TListeSelec::Initialiser(TContenuSelec* AContenu, OptionsListeSelec AOption
   if (FContenu) FContenu->AttacherListe(*this);
   FCochees.Clear();
   FDecochees.Clear();
+  if (FContenu && FColonneTri1 >= 0) FContenu->TrierContenu(nullptr, FColonneTri1, FColonneTri2);
   const bool charge = Recharger(false);
   if (charge && FContenu) FEtatEnTete = FContenu->EtatEnTete(*this);
   Configurer();
+  if (charge) {
+    // The cursors move without asking for a sort.
+    FListeChoix->SurTrierColonnes = nullptr;
+    if (FColonneTri1 >= 0 || FColonneTri2 >= 0)
+      FListeChoix->SetNombreTris(FColonneTri2 >= 0 ? 2 : 1);
+    if (FColonneTri1 >= 0)
+      FListeChoix->SetNomColTri(1, QString::fromStdString(NomColonneContenu(FColonneTri1)));
+    if (FColonneTri2 >= 0)
+      FListeChoix->SetNomColTri(2, QString::fromStdString(NomColonneContenu(FColonneTri2)));
+    FListeChoix->SurTrierColonnes = [this](QObject*, const std::set<int32_t>& ATris) {
+      SurTrierColonnes(ATris);
+    };
+  }
   return charge;
 }
 
@@ -261,7 +277,7 @@ void TListeSelec::ConstruireColonnes() {
     const int32_t colonne = FRangsColonnes[rang];
     const int32_t largeur = std::max(std::abs(FLargeursColonnes[rang]), FLargeurMinimum);
     liste->AjouterColonne(
-        {}, largeur, {}, nullptr,
+        QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, nullptr,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                         TListZavDrawState) {
           TCanevasListe* canevas = AListe->Canevas();
@@ -450,6 +466,33 @@ void TListeSelec::ClicEnTete() {
     if (!change) FEtatEnTete = FContenu->EtatEnTete(*this);
   }
   FListeChoix->ListeInterne()->update();
+  Recharger(true);
+}
+
+std::string TListeSelec::NomColonneContenu(int32_t AColonne) const {
+  std::string nom;
+  if (FContenu) FContenu->NomColonne(AColonne, nom);
+  return nom.empty() ? "TListeSelec_" + std::to_string(AColonne) : nom;
+}
+
+void TListeSelec::SurTrierColonnes(const std::set<int32_t>& ATris) {
+  if (!FContenu) return;
+  const auto garde = std::move(FListeChoix->SurTrierColonnes);
+  FListeChoix->SurTrierColonnes = nullptr;
+  for (const int32_t numero : ATris) {
+    if (numero != 1 && numero != 2) continue;
+    int32_t& tri = numero == 1 ? FColonneTri1 : FColonneTri2;
+    const std::string nom = FListeChoix->NomColTri(numero).toStdString();
+    int32_t trouvee = -1;
+    for (const int32_t colonne : FRangsColonnes)
+      if (NomColonneContenu(colonne) == nom) trouvee = colonne;
+    if (trouvee >= 0)
+      tri = trouvee;
+    else if (tri >= 0)
+      FListeChoix->SetNomColTri(numero, QString::fromStdString(NomColonneContenu(tri)));
+  }
+  FListeChoix->SurTrierColonnes = garde;
+  FContenu->TrierContenu(this, FColonneTri1, FColonneTri2);
   Recharger(true);
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ class TContenuSelec : public TObjetInterfacable {
   // Whether both rows may be checked (or selected) together.
   virtual bool LignesCompatibles(TListeSelec&, int32_t, int32_t) { return true; }
   virtual void ClicLigneTitre(TListeSelec&, int32_t, int32_t) {}
+  // Sorts the rows on those columns (-1: none); AListe is null before the first load.
+  virtual void TrierContenu(TListeSelec*, int32_t, int32_t) {}
+  // The name of the list's column of that content column; empty: the frame names it.
+  virtual void NomColonne(int32_t, std::string&) {}
   // The row a typed text finds: -1 none, -2 the frame's own search.
   virtual int32_t ChercherLigne(TListeSelec&, const std::string&) { return -2; }
   virtual bool LigneCherchable(TListeSelec&, int32_t) { return true; }
@@ -155,6 +160,17 @@ class TListeSelec : public TQSSkinFrame {
   QLabel& LabelPar() const { return *FLabelPar; }
   QLabel& LabelTri() const { return *FLabelTri; }
   TQSSkinPopupMenu* PopupTri() const { return FPopupTri.get(); }
+  // The two sort columns (-1: none); they take effect at Initialiser.
+  void SetColonnesTri(int32_t AColonne1, int32_t AColonne2) {
+    FColonneTri1 = AColonne1;
+    FColonneTri2 = AColonne2;
+  }
+  int32_t ColonneTri1() const { return FColonneTri1; }
+  int32_t ColonneTri2() const { return FColonneTri2; }
+  // The name of a content column in the list: the content's, else "TListeSelec_" + identifier.
+  std::string NomColonneContenu(int32_t AColonne) const;
+  // The sort cursors moved: each takes the content column under it, or goes back.
+  void SurTrierColonnes(const std::set<int32_t>& ATris);
   // A click on a data row in check mode (toggles it, the click kept pending) and a double
   // click (validates the one row a fresh list's first click checked, within the double-click
   // time).
@@ -228,6 +244,8 @@ class TListeSelec : public TQSSkinFrame {
   uint32_t FClicEnAttente = 0;
   bool FPremiereBascule = false;
   std::function<uint32_t()> FHorloge;
+  int32_t FColonneTri1 = -1;
+  int32_t FColonneTri2 = -1;
   bool FRechercheOrdonnee = true;
   int32_t FLigneDebutRecherche = 0;
   int32_t FColonneRecherche = -1;

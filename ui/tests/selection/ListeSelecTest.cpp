@@ -437,5 +437,39 @@ TEST_F(ListeSelec, TheBinButtonDeletesTheCheckedRows) {
   EXPECT_EQ(contenu.FFruits, (std::vector<std::string>{"pomme", "prune"}));
 }
 
+// Two columns, sorted as it is asked.
+class TContenuTri : public TContenuFruits {
+ public:
+  void TrierContenu(TListeSelec* AListe, int32_t AColonne1, int32_t AColonne2) override {
+    FTris.push_back(std::string(AListe ? "liste " : "seul ") + std::to_string(AColonne1) + " " +
+                    std::to_string(AColonne2));
+  }
+  void NomColonne(int32_t AColonne, std::string& ANom) override {
+    if (AColonne == 1) ANom = "Couleur";
+  }
+  std::vector<std::string> FTris;
+};
+
+TEST_F(ListeSelec, TheSortCursorsSortTheContentOnTheColumnUnderThem) {
+  TContenuTri contenu;
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnes({0, 1}, {1, 1});
+  liste.SetColonnesTri(1, -1);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(contenu.FTris, std::vector<std::string>{"seul 1 -1"});
+  EXPECT_EQ(liste.NomColonneContenu(0), "TListeSelec_0");
+  EXPECT_EQ(liste.ListeChoix().NomColTri(1), "Couleur");
+  liste.ListeChoix().SetNomColTri(1, "TListeSelec_0");
+  liste.SurTrierColonnes({1});
+  EXPECT_EQ(liste.ColonneTri1(), 0);
+  EXPECT_EQ(contenu.FTris.back(), "liste 0 -1");
+  // The cursors never go on the check column: the sort stays.
+  liste.ListeChoix().SetNomColTri(1, "Check");
+  liste.SurTrierColonnes({1});
+  EXPECT_EQ(liste.ColonneTri1(), 0);
+  EXPECT_EQ(liste.ListeChoix().NomColTri(1), "TListeSelec_0");
+}
+
 }  // namespace
 }  // namespace calvane
