@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shared/application/I_ClientBasNiveauSvcMaj.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 
 namespace calvane {
 
@@ -15,21 +16,30 @@ using TypeAfficherMessageHtml =
 // The update client of this program's screens: the simple operations go to the low-level
 // client, the search and installation ask the administrator and report through the program's
 // messages. Nothing is asked or shown while the program ends.
-class TClientSvcMajGraphique : public TObjetInterfacable {
+class TClientSvcMajGraphique : public TObjetInterfacable, public virtual IClientSvcMaj {
   CALVANE_CLASSE(TClientSvcMajGraphique, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IClientSvcMaj, ISourceJournalEvenements)
 
  public:
   TClientSvcMajGraphique(TRef<IClientBasNiveauSvcMaj> AClient, bool AAvertissementMotDePasseSPR);
 
-  bool EstConnecte() { return FClient->EstConnecte(); }
-  bool ServiceTelechargementAccessible() { return FClient->ServiceTelechargementAccessible(); }
-  TypeParamClientSvcMaj GetParam() { return FClient->GetParam(); }
-  void SetParam(const TypeParamClientSvcMaj& AParam) { FClient->SetParam(AParam); }
-  TRef<IInformationApplication> GetInformationApplication() {
+  bool EstConnecte() override { return FClient->EstConnecte(); }
+  bool ServiceTelechargementAccessible() override {
+    return FClient->ServiceTelechargementAccessible();
+  }
+  TypeParamClientSvcMaj GetParam() override { return FClient->GetParam(); }
+  void SetParam(const TypeParamClientSvcMaj& AParam) override { FClient->SetParam(AParam); }
+  TRef<IInformationApplication> GetInformationApplication() override {
     return FClient->GetInformationApplication();
   }
-  TypeVersion GetMeilleureVersion() { return FClient->GetMeilleureVersion(); }
-  void Demarrer() { FClient->Demarrer(); }
+  TypeVersion GetMeilleureVersion() override { return FClient->GetMeilleureVersion(); }
+  void Demarrer() override { FClient->Demarrer(); }
+  void Connecter() override { FClient->Connecter(); }
+  void MettreAJourSelonOptions() override { RechercherMiseAJour(); }
+  TDocumentXml GetJournalEvenements(const std::string& ACategories,
+                                    int32_t AIndiceJournal) override {
+    return TDocumentXml::Charger(GetJournal(ACategories, AIndiceJournal));
+  }
   void AttendreConnexionServiceMaj() { FClient->AttendreConnexionServiceMaj(); }
   std::string GetJournal(const std::string& ACategories, int32_t AIndiceJournal) {
     return FClient->GetJournal(ACategories, AIndiceJournal);

@@ -56,14 +56,14 @@ void TFicheModaleJournalEvenements::Disposer() {
   FBtnFermer->move(zone.width() - FBtnFermer->width() - 8, 1);
 }
 
-void TFicheModaleJournalEvenements::Preparer(ISourceJournalEvenements* ASource,
+void TFicheModaleJournalEvenements::Preparer(ISourceTexteJournalEvenements* ASource,
                                              std::vector<std::string> ACategories,
                                              bool ARafraichir) {
   FJournal->DefinirSource(ASource, std::move(ACategories));
   FBtnRafraichir->setVisible(ARafraichir);
 }
 
-void TFicheModaleJournalEvenements::Afficher(ISourceJournalEvenements* ASource,
+void TFicheModaleJournalEvenements::Afficher(ISourceTexteJournalEvenements* ASource,
                                              std::vector<std::string> ACategories,
                                              bool ARafraichir) {
   const auto fiche = std::make_unique<TFicheModaleJournalEvenements>();

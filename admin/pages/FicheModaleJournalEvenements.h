@@ -17,9 +17,9 @@ class TFicheModaleJournalEvenements : public TQSSkinFormArrondie {
   explicit TFicheModaleJournalEvenements(QWidget* AOwner = nullptr);
 
   // The first page read; the refresh shown when ARafraichir.
-  void Preparer(ISourceJournalEvenements* ASource, std::vector<std::string> ACategories,
+  void Preparer(ISourceTexteJournalEvenements* ASource, std::vector<std::string> ACategories,
                 bool ARafraichir);
-  static void Afficher(ISourceJournalEvenements* ASource, std::vector<std::string> ACategories,
+  static void Afficher(ISourceTexteJournalEvenements* ASource, std::vector<std::string> ACategories,
                        bool ARafraichir);
 
   TFrameJournalDesEvenements& Journal() const { return *FJournal; }

@@ -27,7 +27,7 @@ int32_t LireHeureMaj(const std::string& ATexte);
 // possible, at each start; a search at once and the update service's journal. Shift and Ctrl
 // held at creation give the full layout, otherwise one box whose meaning follows the stored
 // fixed-hour choice.
-class TFrameConfigMaj : public TQSSkinFrame, public ISourceJournalEvenements {
+class TFrameConfigMaj : public TQSSkinFrame, public ISourceTexteJournalEvenements {
  public:
   TFrameConfigMaj(QWidget* AOwner, Qt::KeyboardModifiers ATouches);
 

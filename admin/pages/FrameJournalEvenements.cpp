@@ -138,7 +138,7 @@ TFrameJournalDesEvenements::TFrameJournalDesEvenements(QWidget* AOwner) : TQSSki
   };
 }
 
-void TFrameJournalDesEvenements::DefinirSource(ISourceJournalEvenements* ASource,
+void TFrameJournalDesEvenements::DefinirSource(ISourceTexteJournalEvenements* ASource,
                                                std::vector<std::string> ACategories) {
   FSource = ASource;
   FCategories = std::move(ACategories);

@@ -15,12 +15,12 @@ class TZavStringList;
 
 // Where a journal list reads its journals: the journal of that index (0 the current one) as a
 // document, restricted to the categories (none: all). An error ends the page's loading.
-class ISourceJournalEvenements {
+class ISourceTexteJournalEvenements {
  public:
   virtual std::string GetJournal(const std::vector<std::string>& ACategories, int32_t AIndice) = 0;
 
  protected:
-  ~ISourceJournalEvenements() = default;
+  ~ISourceTexteJournalEvenements() = default;
 };
 
 // A journal shown page by page, newest first: a page merges the journals that follow its first
@@ -32,7 +32,7 @@ class TFrameJournalDesEvenements : public TQSSkinFrame {
   explicit TFrameJournalDesEvenements(QWidget* AOwner);
 
   // Fewer than two categories hide the category column. Then loads the page.
-  void DefinirSource(ISourceJournalEvenements* ASource, std::vector<std::string> ACategories);
+  void DefinirSource(ISourceTexteJournalEvenements* ASource, std::vector<std::string> ACategories);
   // Back to the first page, forgetting the others.
   void Recharger();
   void PlacerNavigation(QWidget& APanel);
@@ -55,7 +55,7 @@ class TFrameJournalDesEvenements : public TQSSkinFrame {
  private:
   void Afficher(bool AAvecDocument);
 
-  ISourceJournalEvenements* FSource = nullptr;
+  ISourceTexteJournalEvenements* FSource = nullptr;
   std::vector<std::string> FCategories;
   std::vector<TypeEvenementJournalLu> FLignes;
   std::vector<int32_t> FDebutsPages{0};

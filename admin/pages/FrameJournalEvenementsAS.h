@@ -14,7 +14,7 @@ class TQSSkinCheckBox;
 // The page "Journal des opérations": the server's journal, read again at every refresh, and
 // the setting of its automatic error reports.
 class TFrameJournalDesEvenementsAS : public TFrameJournalDesEvenements,
-                                     public ISourceJournalEvenements {
+                                     public ISourceTexteJournalEvenements {
  public:
   TFrameJournalDesEvenementsAS(QWidget* AOwner, std::vector<std::string> ACategories,
                                TGestionServeurAdministre& AGestion);

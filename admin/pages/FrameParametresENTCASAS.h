@@ -2,14 +2,15 @@
 
 #include <functional>
 
-#include "shared/administration/Type_ParamAuthCas.h"
-
 #include "admin/pages/FrameCustomParametresENTAS.h"
+#include "shared/administration/Type_ParamAuthCas.h"
 
 namespace calvane {
 
 class TFicheConfigClientCasAS;
+class TFicheTestAuthCas;
 class TQSbsSkinEdit;
+class TQSbsSkinSpinEdit;
 class TQSSkinCheckBox;
 class TQSSkinRadioButton;
 class TQSSkinGroupBox;
@@ -32,6 +33,17 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
     FExecuterFiche = std::move(AExecuter);
   }
   TQSbsSkinButton& btnConfigClientCas() const { return *FBtnConfigClientCas; }
+  // The sign-on test in its window over the service address (the replaced prefix with the
+  // debug box); how the window runs (modally by default).
+  void btnTesterClick();
+  void SetExecuterTest(std::function<void(TFicheTestAuthCas&)> AExecuter) {
+    FExecuterTest = std::move(AExecuter);
+  }
+  // The listening group's protocol: the port follows it.
+  void rbHttpClick();
+  void rbHttpsClick();
+  // Asks the Windows-settings mode for the HTTP server's settings.
+  void btnReserverUrlClick();
 
   // Shows the record without sending, then sends it once with the derived URLs.
   void Afficher(const TypeParamAuthCas& AParam);
@@ -64,9 +76,24 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
   QWidget& panelURLCasPerso() const { return *FPanelURLCasPerso; }
   TQSbsSkinButton& btnTester() const { return *FBtnTester; }
   QLabel& lbEditionImpossible() const { return *FLbEditionImpossible; }
+  QWidget& panelCASTest() const { return *FPanelCASTest; }
+  TQSSkinCheckBox& cbUsurperUrlClientCas() const { return *FCbUsurperUrlClientCas; }
+  TQSSkinGroupBox& GroupBoxServeurHttp() const { return *FGroupBoxServeurHttp; }
+  TQSSkinGroupBox& GroupBoxAuthentification() const { return *FGroupBoxAuthentification; }
+  TQSSkinRadioButton& rbHttp() const { return *FRbHttp; }
+  TQSSkinRadioButton& rbHttps() const { return *FRbHttps; }
+  TQSbsSkinSpinEdit& edPortTcp() const { return *FEdPortTcp; }
+  TQSbsSkinButton& btnReserverUrl() const { return *FBtnReserverUrl; }
+  QWidget& pnlURLCasPerso() const { return *FPnlURLCasPerso; }
+  TQSSkinCheckBox& cbUrlClientCasExplicite() const { return *FCbUrlClientCasExplicite; }
+  TQSbsSkinEdit& edUrlClientCas() const { return *FEdUrlClientCas; }
+  QWidget& PanelAlertHTTPS() const { return *FPanelAlertHTTPS; }
 
  private:
   void SaisirUrl(TQSbsSkinEdit& AChamp, const std::string& AVide);
+  void ConstruireGroupeEcoute();
+  void ConstruireTest();
+  void Corriger(TypeParamAuthCas& AParametres) const;
 
   TypeParamAuthCas FParamAuthCas;
   bool FSaisieActive = false;
@@ -92,6 +119,19 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
   QLabel* FLbEditionImpossible;
   TQSbsSkinButton* FBtnConfigClientCas;
   std::function<int(TFicheConfigClientCasAS&)> FExecuterFiche;
+  bool FEstAdministrateur;
+  QWidget* FPanelCASTest;
+  TQSSkinCheckBox* FCbUsurperUrlClientCas;
+  TQSSkinGroupBox* FGroupBoxServeurHttp;
+  TQSSkinRadioButton* FRbHttp;
+  TQSSkinRadioButton* FRbHttps;
+  TQSbsSkinSpinEdit* FEdPortTcp;
+  TQSbsSkinButton* FBtnReserverUrl;
+  QWidget* FPnlURLCasPerso;
+  TQSSkinCheckBox* FCbUrlClientCasExplicite;
+  TQSbsSkinEdit* FEdUrlClientCas;
+  QWidget* FPanelAlertHTTPS;
+  std::function<void(TFicheTestAuthCas&)> FExecuterTest;
 };
 
 }  // namespace calvane

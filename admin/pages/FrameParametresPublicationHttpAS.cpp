@@ -8,17 +8,41 @@
 #include <algorithm>
 #include <cctype>
 
+#include "admin/pages/ContenuAdressesIP.h"
+#include "admin/pages/DessinBouclier.h"
+#include "admin/parametressysteme/AdministrateurWindows.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/reseau/QSIPAddress.h"
 #include "ui/controls/QSEcranPatience.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSSkinPanelTitre.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
 namespace {
+
+constexpr const char* KFichePortPris = "MFichePortPris";
+
+// The help button of a port field: the assistant's picture of the skin and the sheet's title,
+// when both the skins and the help sheets are there.
+void PreparerBoutonAidePort(TQSFlatBoutonImage& ABouton) {
+  const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>();
+  const TRef<IMonsieurFiche> fiches = TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>();
+  if (!skins || !fiches) return;
+  if (const TImage32* image = skins->GetImageSkin("MonsieurFiche", 1))
+    ABouton.SetImage(*image, false);
+  else
+    ABouton.SetCaption(QStringLiteral("?"));
+  std::string titre;
+  fiches->GetTitreFiche(KFichePortPris, titre);
+  ABouton.setToolTip(QString::fromStdString(titre));
+}
 
 struct TypeEspace {
   const char* Titre;
@@ -218,7 +242,14 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
   grille->addWidget(FEdtNom[AIndice], ligne++, 1, 1, 2);
   grille->addWidget(new QLabel(QStringLiteral("Port d'écoute :"), &APanel), ligne, 0);
   FEdtPort[AIndice] = ChampPublication(&APanel, 80);
-  grille->addWidget(FEdtPort[AIndice], ligne++, 1);
+  grille->addWidget(FEdtPort[AIndice], ligne, 1);
+  FBtnPort[AIndice] = new TQSFlatBoutonImage(&APanel);
+  FBtnPort[AIndice]->setObjectName(AIndice == 0 ? QStringLiteral("Btn1CRPort")
+                                                : QStringLiteral("BtnPCRPort"));
+  FBtnPort[AIndice]->setFixedSize(22, 22);
+  FBtnPort[AIndice]->OnClick = [this](QObject*) { Btn1CRPortClick(); };
+  PreparerBoutonAidePort(*FBtnPort[AIndice]);
+  grille->addWidget(FBtnPort[AIndice], ligne++, 2, Qt::AlignLeft);
   grille->addWidget(new QLabel(QStringLiteral("Racine :"), &APanel), ligne, 0);
   FEdtRacine[AIndice] = ChampPublication(&APanel, 240);
   grille->addWidget(FEdtRacine[AIndice], ligne++, 1, 1, 2);
@@ -243,13 +274,38 @@ void TFrameParametresPublicationHttpAS::ConstruireDisposition(int32_t AIndice, Q
                      [this] { RadioBoutonAdresseServeurClick(); });
     QObject::connect(FCBPCRUniquementAdresse, &QComboBox::activated, this,
                      [this] { CBPCRUniquementAdresseClick(); });
+    // The machine's addresses, shown for reading.
+    FPnlPCRListe = new QWidget(&APanel);
+    FPnlPCRListe->setObjectName(QStringLiteral("PnlPCRListe"));
+    FPnlPCRListe->setFixedSize(200, 80);
+    grille->addWidget(FPnlPCRListe, 1, 3, ligne - 1, 1, Qt::AlignTop);
+    FContenuAdresses = ::calvane::Creer<TContenuAffAdresseIP>(
+        FPublication.ParametresPublication().ListeAdressesEcoutes);
+    FListeAdresses = new TListeSelec(FPnlPCRListe);
+    FListeAdresses->FixerColonnes({0}, {200});
+    FListeAdresses->FixerColonnesEditables({0}, {0});
+    FListeAdresses->FixerLignesTitre({1});
+    FListeAdresses->Placer(*FPnlPCRListe, 0, 0);
+    auto* remplissage = new QVBoxLayout(FPnlPCRListe);
+    remplissage->setContentsMargins(0, 0, 0, 0);
+    remplissage->addWidget(FListeAdresses);
+    FListeAdresses->SetHauteurMin(FPnlPCRListe->height());
+    FListeAdresses->SetHauteurMax(FPnlPCRListe->height());
+    FListeAdresses->setEnabled(false);
   }
+}
+
+void TFrameParametresPublicationHttpAS::ActualiserListeAdresses() {
+  if (!FListeAdresses) return;
+  FListeAdresses->setEnabled(FPublication.ParametresPublication().ListeAdressesEcoutes.size() > 1);
+  FListeAdresses->Initialiser(FContenuAdresses.get(), olsHintsContenu | olsTitresGras);
 }
 
 void TFrameParametresPublicationHttpAS::Actualiser() {
   Afficher();
   setEnabled(FConnexion.InfosEtatConnexionServeur().BaseChargee);
   ActualiserEtatEdition(FPublication.InfosEtat().Publie);
+  ActualiserListeAdresses();
 }
 
 void TFrameParametresPublicationHttpAS::Afficher() {
@@ -330,6 +386,8 @@ void TFrameParametresPublicationHttpAS::majBtnReserverURL() {
       " " + Formater("Réserver le préfixe d'URL %s",
                      {GetPrefixeUrl(parametres.Securise, parametres.AdresseEcoute,
                                     parametres.PortEcoute, parametres.Racine)})));
+  AjouterDessinBouclierSurBoutonPrefixeURL(
+      *FBtnReserverUrl, FEstAdministrateur ? FEstAdministrateur() : EstAdministrateurWindows());
 }
 
 void TFrameParametresPublicationHttpAS::rbHttpsClick() {
@@ -415,6 +473,12 @@ void TFrameParametresPublicationHttpAS::BtnReserverUrlClick(bool ACtrl) {
                                        parametres.PortEcoute, parametres.Racine);
   requete.FiltreReservations = "/" + parametres.Racine + "/";
   FGestion.DemanderConfigAdminWindows(requete);
+}
+
+void TFrameParametresPublicationHttpAS::Btn1CRPortClick() {
+  if (const TRef<IMonsieurFiche> fiches =
+          TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>())
+    fiches->AfficherFiche(KFichePortPris);
 }
 
 void TFrameParametresPublicationHttpAS::EditURLServeurExterneClick() {

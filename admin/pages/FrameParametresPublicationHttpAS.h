@@ -19,6 +19,9 @@ class TGestionASPublicationServeurHttp;
 class TGestionASConnexionServeurSecondaire;
 class TQSbsSkinButton;
 class TQSbsSkinPanelEdit;
+class TQSFlatBoutonImage;
+class TContenuAffAdresseIP;
+class TListeSelec;
 
 // The prefix the server needs reserved to publish: scheme, the listening address or "+" for
 // every address, the port, then the root without its leading "/".
@@ -47,6 +50,13 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
     FOuvrir = std::move(AOuvrir);
   }
 
+  // Whether the user may change the machine's settings, asked at each refresh of the
+  // reservation button (the system's test by default).
+  void SetEstAdministrateur(std::function<bool()> AEstAdministrateur) {
+    FEstAdministrateur = std::move(AEstAdministrateur);
+    majBtnReserverURL();
+  }
+
   void rbHttpClick();
   void rbHttpsClick();
   void EdtPortClick(TQSbsSkinPanelEdit& AChamp);
@@ -54,6 +64,8 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   void RadioBoutonAdresseServeurClick();
   void CBPCRUniquementAdresseClick();
   void BtnReserverUrlClick(bool ACtrl);
+  // The help sheet on a port already in use, when the help service is there.
+  void Btn1CRPortClick();
   void EditURLServeurExterneClick();
   void LabelURLClick(int32_t AEspace);
 
@@ -69,6 +81,9 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   QRadioButton& RBPCRUniquementAdresse() const { return *FRBPCRUniquementAdresse; }
   QComboBox& CBPCRUniquementAdresse() const { return *FCBPCRUniquementAdresse; }
   TQSbsSkinButton& BtnReserverUrl() const { return *FBtnReserverUrl; }
+  // On the several-addresses layout.
+  TListeSelec* ListeAdresses() const { return FListeAdresses; }
+  TQSFlatBoutonImage& BtnPort() const { return *FBtnPort[FPlusieursAdresses ? 1 : 0]; }
   TQSbsSkinPanelEdit& EditURLServeurExterne() const { return *FEditURLServeurExterne; }
   QLabel& LabelURL(int32_t AEspace) const { return *FLabelsURL[static_cast<size_t>(AEspace)]; }
 
@@ -76,6 +91,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   void Afficher();
   void ActualiserEtatEdition(bool APublie);
   void majBtnReserverURL();
+  void ActualiserListeAdresses();
   void RemplirComboBoxURLServeurInterne(const std::string& AAdresseEcoute);
   void AfficherUrlsEspaces(const std::string& AAdresse);
   void ConstruireDisposition(int32_t AIndice, QWidget& APanel, bool APlusieurs);
@@ -86,6 +102,7 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   TRef<TActualisableFrame> FActualisable;
   TypeSaisieTexteEnPlace FSaisie = &SaisieTexteEnPlace;
   std::function<void(const std::string& AUrl)> FOuvrir;
+  std::function<bool()> FEstAdministrateur;
   bool FPlusieursAdresses = false;
   bool FRemplissage = false;
 
@@ -96,6 +113,10 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   std::array<TQSbsSkinPanelEdit*, 2> FEdtPort{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtRacine{};
   std::array<TQSbsSkinPanelEdit*, 2> FEdtNom{};
+  std::array<TQSFlatBoutonImage*, 2> FBtnPort{};
+  QWidget* FPnlPCRListe = nullptr;
+  TRef<TContenuAffAdresseIP> FContenuAdresses;
+  TListeSelec* FListeAdresses = nullptr;
   TQSbsSkinPanelEdit* FEdt1CRAdresseIP = nullptr;
   QRadioButton* FRBPCRToutesLesAdresses = nullptr;
   QRadioButton* FRBPCRUniquementAdresse = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/xml/DocumentXml.h"
+#include "shared/maj/LectureEvenementJournal.h"
 
 namespace calvane {
 
@@ -40,7 +41,9 @@ bool LireJournalEvenements(const std::string& ATexte, TypeJournalLu& AJournal) {
         lu.Statut =
             statut.size() == 1 && statut[0] >= '0' && statut[0] <= '2' ? statut[0] - '0' : -1;
         lu.Categorie = TexteFils(evenement, "CATEGORIE");
-        lu.Message = TexteFils(evenement, "MESSAGE");
+        // An event written as an object gives its own text; a plain one its MESSAGE.
+        const TRef<IEvenementJournal> objet = LireEvenementJournal(evenement);
+        lu.Message = objet ? objet->GetLibelle() : TexteFils(evenement, "MESSAGE");
         journal.Evenements.push_back(std::move(lu));
       }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct TypeEnvironnementConfigAdminWindows {
   // The certificate the user chooses in the store (null: none chosen); by default our picker.
   std::function<TRef<ICertificat>(IMagasinCertificats& AMagasin, QWidget* AParent)>
       ChoisirCertificat;
+  // The password of a PKCS#12 file to import (nullopt: cancelled); by default a masked entry.
+  std::function<std::optional<std::string>(QWidget* AParent)> DemanderMotDePasse;
   // The sites of the internet access test.
   TypeSitesTestAccesInternet Sites;
   // How the waits of a service's state change pass.
@@ -89,6 +92,8 @@ class TFrameConfigAdminWindows : public QWidget {
   void AfficherCertificatLiaison(int32_t AIndex);
   void SupprimerLiaisonSelectionnee();
   void ImporterCertificats(const std::string& AFichier, const std::string& AMotDePasse);
+  // The file chosen in the import dialog: a PEM file at once, a PKCS#12 one after its password.
+  void ImporterFichierCertificats(const std::string& AFichier);
   // Proxy.
   void AfficherProxy(const TypeInfoProxyHttp& AInfo);
   TypeInfoProxyHttp LireProxySaisi() const;

@@ -98,8 +98,8 @@ void TFrameConfigAdminWindows::CreerPageLiaisons() {
   connect(FBtnCreerLiaisons, &QPushButton::clicked, this, [this] { CreerLiaisons(); });
   connect(FBtnImport, &QPushButton::clicked, this, [this] {
     const QString fichier = QFileDialog::getOpenFileName(
-        this, "Import de certificats", {}, "Certificats (*.pem *.crt *.cer);;Tous (*)");
-    if (!fichier.isEmpty()) ImporterCertificats(fichier.toStdString(), {});
+        this, "Import de certificats", {}, "Certificats (*.pem *.crt *.cer *.p12 *.pfx);;Tous (*)");
+    if (!fichier.isEmpty()) ImporterFichierCertificats(fichier.toStdString());
   });
   auto* suppression = new QShortcut(QKeySequence::Delete, FListeLiaisons);
   suppression->setContext(Qt::WidgetShortcut);
@@ -198,17 +198,51 @@ void TFrameConfigAdminWindows::SupprimerLiaisonSelectionnee() {
       Formater("La liaison avec le certificat %s a été supprimée.", {liaison.ObjetCertificat}));
 }
 
+namespace {
+
+// At most one byte over the import limit, so that a larger file is refused as such.
+std::string LireFichierCertificats(const std::string& AFichier) {
+  std::ifstream flux(AFichier, std::ios::binary);
+  if (!flux) throw Exception("Impossible de lire le fichier " + AFichier);
+  std::string texte(KTailleMaxFichierCertificat + 1, '\0');
+  flux.read(texte.data(), static_cast<std::streamsize>(texte.size()));
+  texte.resize(static_cast<size_t>(flux.gcount()));
+  return texte;
+}
+
+}  // namespace
+
+void TFrameConfigAdminWindows::ImporterFichierCertificats(const std::string& AFichier) {
+  if (!EstAdministrateur()) return;
+  std::string motDePasse;
+  try {
+    if (!EstContenuPem(LireFichierCertificats(AFichier))) {
+      const std::optional<std::string> saisi = FEnvironnement.DemanderMotDePasse
+                                                   ? FEnvironnement.DemanderMotDePasse(this)
+                                                   : [this]() -> std::optional<std::string> {
+        bool valide = false;
+        const QString texte =
+            QInputDialog::getText(this, "Import de certificats",
+                                  "Mot de passe du fichier :", QLineEdit::Password, {}, &valide);
+        if (!valide) return std::nullopt;
+        return texte.toStdString();
+      }();
+      if (!saisi) return;
+      motDePasse = *saisi;
+    }
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), {});
+    return;
+  }
+  ImporterCertificats(AFichier, motDePasse);
+}
+
 void TFrameConfigAdminWindows::ImporterCertificats(const std::string& AFichier,
                                                    const std::string& AMotDePasse) {
-  (void)AMotDePasse;
   if (!EstAdministrateur()) return;
   try {
-    std::ifstream flux(AFichier, std::ios::binary);
-    if (!flux) throw Exception("Impossible de lire le fichier " + AFichier);
-    std::string texte(KTailleMaxFichierCertificat + 1, '\0');
-    flux.read(texte.data(), static_cast<std::streamsize>(texte.size()));
-    texte.resize(static_cast<size_t>(flux.gcount()));
-    const TRef<ICertificat> certificat = LireCertificatImporte(texte);
+    const TRef<ICertificat> certificat =
+        LireCertificatImporte(LireFichierCertificats(AFichier), AMotDePasse);
     OuvrirMagasinCertificats("MY", true)->Ajouter(certificat);
     MessageInformation("Certificat importé : " + certificat->Nom(0));
   } catch (const std::exception& erreur) {

@@ -6,10 +6,16 @@
 
 namespace calvane {
 
-TRef<ICertificat> LireCertificatImporte(std::string_view AContenu) {
+bool EstContenuPem(std::string_view AContenu) {
+  return AContenu.find("-----BEGIN ") != std::string_view::npos;
+}
+
+TRef<ICertificat> LireCertificatImporte(std::string_view AContenu, const std::string& AMotDePasse) {
   if (AContenu.size() > KTailleMaxFichierCertificat || AContenu.empty())
     throw Exception("Ce fichier ne contient pas de certificat.");
-  TRef<ICertificat> certificat = CertificatDepuisPem(std::string(AContenu));
+  TRef<ICertificat> certificat = EstContenuPem(AContenu)
+                                     ? CertificatDepuisPem(std::string(AContenu))
+                                     : CertificatDepuisPkcs12(AContenu, AMotDePasse);
   if (!certificat || !certificat->GetContexte())
     throw Exception("Ce fichier ne contient pas de certificat.");
   return certificat;

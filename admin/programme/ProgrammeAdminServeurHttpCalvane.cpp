@@ -12,6 +12,7 @@
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/instance/FournisseurNomUniqueApplication.h"
+#include "admin/maj/ClientBasNiveauSvcMajGraphique.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
@@ -123,6 +124,7 @@ int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequ
   if (!std::getenv("CALVANE_MESSAGES_SANS_FENETRE"))
     messages->Empiler(TRef<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true).get()));
   D::AjouterExtension(IPileGestionMessageSimple::IID, TRef<IInterface>(messages.get()));
+  DemarrerClientMajModeEleve(CreerInformationApplicationAdministration());
   int code = 0;
   try {
     TFicheConfigAdminWindows fiche(nullptr, EnvironnementConfigAdminWindows());
@@ -137,6 +139,7 @@ int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequ
     MessageErreur(erreur.what(), {});
     code = 1;
   }
+  D::SupprimerExtension(IClientSvcMaj::IID);
   D::SupprimerExtension(IPileGestionMessageSimple::IID);
   D::SupprimerExtension(IGestionSkin::IID);
   TServicesApplication::Installer(nullptr);

@@ -14,6 +14,8 @@
 #include "shared/administration/I_ServiceASSecuriteHttp.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/maj/ErreursSvcMaj.h"
+#include "shared/maj/EvenementsSvcMaj.h"
 
 namespace calvane {
 
@@ -32,6 +34,9 @@ void EnregistrerCanalAdministration() {
   EnregistrerServiceASSecuriteHttp();
   EnregistrerExceptionPublicationServeurHttp();
   EnregistrerServiceASConfigMaj();
+  // The update service's events and errors, which its journals and answers carry.
+  EnregistrerErreursSvcMaj();
+  EnregistrerEvenementsSvcMaj();
 }
 
 }  // namespace calvane

@@ -4,7 +4,7 @@
 #include "application/connexion/I_MachineAEtatsClientQuelm.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/LectureBasePubliee.h"
-#include "application/maj/I_ClientSvcMaj.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Format.h"

@@ -1,7 +1,7 @@
 #include "application/connexion/ModuleClientDonneesPourMaJ.h"
 
 #include "application/connexion/I_MachineAEtatsClientQuelm.h"
-#include "application/maj/I_ClientSvcMaj.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 
 namespace calvane {
 

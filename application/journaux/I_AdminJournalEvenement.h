@@ -12,6 +12,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/maj/I_SourceJournalEvenements.h"
 
 namespace calvane {
 
@@ -27,13 +28,6 @@ struct IAdminJournalEvenement : virtual IInterface {
   virtual std::optional<TDocumentXml> GetJournal(const std::vector<std::string>& ACategories,
                                                  int32_t APage) = 0;
   virtual std::string MarquerTexte(const std::string& ATexte) = 0;
-};
-
-// Gives a journal of events as an XML document.
-struct ISourceJournalEvenements : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{DFF49C21-9B87-4347-9238-F965F93028EA}");
-  virtual TDocumentXml GetJournalEvenements(const std::string& ACategories,
-                                            int32_t AIndiceJournal) = 0;
 };
 
 inline TRef<IAdminJournalEvenement> AdminJournalEvenement() {

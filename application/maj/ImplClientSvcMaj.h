@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/maj/I_ClientSvcMaj.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
 
 namespace calvane {

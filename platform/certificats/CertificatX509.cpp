@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -73,6 +74,26 @@ std::unique_ptr<TCertificatX509> TCertificatX509::DepuisPem(std::string_view ATe
   }
   BIO_free(bio);
   if (!impl->Certificat) LeverErreur("certificat");
+  if (impl->Cle && X509_check_private_key(impl->Certificat, impl->Cle) != 1) {
+    EVP_PKEY_free(impl->Cle);
+    impl->Cle = nullptr;
+    ERR_clear_error();
+  }
+  return std::unique_ptr<TCertificatX509>(new TCertificatX509(std::move(impl)));
+}
+
+std::unique_ptr<TCertificatX509> TCertificatX509::DepuisPkcs12(std::string_view AOctets,
+                                                               const std::string& AMotDePasse) {
+  const auto* octets = reinterpret_cast<const unsigned char*>(AOctets.data());
+  PKCS12* paquet = d2i_PKCS12(nullptr, &octets, static_cast<long>(AOctets.size()));
+  if (!paquet) LeverErreur("PKCS#12");
+  auto impl = std::make_unique<TImpl>();
+  STACK_OF(X509)* autorites = nullptr;
+  const int lu =
+      PKCS12_parse(paquet, AMotDePasse.c_str(), &impl->Cle, &impl->Certificat, &autorites);
+  PKCS12_free(paquet);
+  sk_X509_pop_free(autorites, X509_free);
+  if (lu != 1 || !impl->Certificat) LeverErreur("PKCS#12");
   if (impl->Cle && X509_check_private_key(impl->Certificat, impl->Cle) != 1) {
     EVP_PKEY_free(impl->Cle);
     impl->Cle = nullptr;

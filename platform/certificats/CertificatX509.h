@@ -37,6 +37,9 @@ class TCertificatX509 {
   static std::unique_ptr<TCertificatX509> DepuisDer(std::string_view AOctets);
   // A PEM text: the certificate, then optionally its private key.
   static std::unique_ptr<TCertificatX509> DepuisPem(std::string_view ATexte);
+  // A PKCS#12 file (DER): its certificate and key, opened with the password (may be empty).
+  static std::unique_ptr<TCertificatX509> DepuisPkcs12(std::string_view AOctets,
+                                                       const std::string& AMotDePasse);
   std::unique_ptr<TCertificatX509> Copie() const;
 
   std::string Der() const;

@@ -4,6 +4,18 @@
 
 namespace calvane {
 
+// The country a program is distributed in, as host descriptions name it.
+enum class TypePaysDistribution : uint8_t {
+  FRANCE = 0,
+  ITALIE = 1,
+  BELGIQUE = 2,
+  SUISSE = 3,
+  PAYSBAS = 4,
+  ALLEMAGNE = 5,
+  ANGLETERRE = 6,
+  MAROC = 7,
+};
+
 // The cause of an orderly disconnection, sent to the peer and raised locally.
 enum class TypeModeDeconnexionApplicatif : uint8_t {
   MDA_Aucun = 0,

@@ -195,6 +195,16 @@ TRef<ICertificat> CertificatDepuisPem(const std::string& ATexte) {
   }
 }
 
+TRef<ICertificat> CertificatDepuisPkcs12(std::string_view AOctets, const std::string& AMotDePasse) {
+  try {
+    TRef<ICertificat> certificat = CreerCertificat();
+    certificat->SetContexte(TCertificatX509::DepuisPkcs12(AOctets, AMotDePasse));
+    return certificat;
+  } catch (const ErreurCertificat& e) {
+    Lever("Erreur de désérialisation d'un certificat [0x%0:.8x] : %1:s", e);
+  }
+}
+
 std::string CertificatClientPourAutorites(IMagasinCertificats& AMagasin,
                                           const std::vector<std::string>& AAutorites) {
   for (const TRef<ICertificat>& certificat : AMagasin.Lister()) {

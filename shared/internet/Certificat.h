@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
@@ -68,5 +69,7 @@ std::string CertificatClientPourAutorites(IMagasinCertificats& AMagasin,
                                           const std::vector<std::string>& AAutorites);
 // A certificate read from a PEM text (certificate, then optionally its key).
 TRef<ICertificat> CertificatDepuisPem(const std::string& ATexte);
+// A certificate and its key read from a PKCS#12 file opened with the password.
+TRef<ICertificat> CertificatDepuisPkcs12(std::string_view AOctets, const std::string& AMotDePasse);
 
 }  // namespace calvane

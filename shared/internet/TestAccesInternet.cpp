@@ -202,24 +202,50 @@ bool ParametresProxyFirefox(const std::string& APrefs, TypeInfoProxyHttp& AParam
   return true;
 }
 
+std::string UrlConfigAutomatiqueFirefox(const std::string& APrefs) {
+  std::istringstream lignes(APrefs);
+  for (std::string ligne; std::getline(lignes, ligne);)
+    if (ligne.starts_with("user_pref(\"network.proxy.autoconfig_url\""))
+      return ValeurEntreGuillemets(ligne);
+  return {};
+}
+
+std::optional<TypeInfoProxyHttp> ChercherProxyPourUrl(
+    const TypeOptionsAutoConfigProxyHttp& AOptions, const TypeSitesTestAccesInternet& ASites) {
+  if (!ASites.ProxysAutomatiques) return std::nullopt;
+  std::string configuration;
+  if (AOptions.Options & KAutoConfigFichier) {
+    if (AOptions.UrlFichierPac.empty()) return std::nullopt;
+    configuration = "pac+" + AOptions.UrlFichierPac;
+  } else if (AOptions.Options & KAutoConfigDecouverte) {
+    configuration = "wpad://";
+  } else {
+    return std::nullopt;
+  }
+  const std::string url = "http://" + ASites.SiteEditeur.Hote + "/";
+  for (const std::string& proxy : ASites.ProxysAutomatiques(url, configuration)) {
+    if (proxy == "direct://") return TypeInfoProxyHttp{ACCES_SANS_PROXY, {}, {}};
+    if (proxy.starts_with("http://") && proxy.size() > 7) {
+      std::string serveur = proxy.substr(7);
+      if (!serveur.empty() && serveur.back() == '/') serveur.pop_back();
+      return TypeInfoProxyHttp{ACCES_PROXY_NOMME, serveur, {}};
+    }
+  }
+  return std::nullopt;
+}
+
 std::string DossierProfilsFirefox() {
   const char* personnel = std::getenv("HOME");
   return personnel && *personnel ? std::string(personnel) + "/.mozilla/firefox" : std::string();
 }
 
-bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
-                             const TRef<IAttenteRetourAsynchrone>& AAttente,
-                             const std::string& ADossierFirefox, TCustomTraceur* ATrace,
-                             const TypeSitesTestAccesInternet& ASites) {
-  auto essayer = [&](const TypeInfoProxyHttp& AEssai, const char* ATitre) {
-    if (!(TesterParametres(AEssai, ATitre, AAttente, true, nullptr, ATrace, ASites) &
-          TAI_InternetAccessible))
-      return false;
-    AParametres = AEssai;
-    return true;
-  };
-  if (essayer({ACCES_PROXY_DEFAUT, {}, {}}, "Tests avec les paramètres du système")) return true;
-  if (essayer({ACCES_SANS_PROXY, {}, {}}, "Tests sans proxy http")) return true;
+namespace {
+
+// Every "prefs.js" under the folder, in the order found: its proxy, else its configuration
+// file when the automatic configuration is allowed.
+template <class E>
+bool ChercherParametresProxyFirefox(E& AEssayer, const std::string& ADossierFirefox,
+                                    bool AAutoConfig, const TypeSitesTestAccesInternet& ASites) {
   if (ADossierFirefox.empty()) return false;
   std::error_code erreur;
   std::filesystem::recursive_directory_iterator parcours(
@@ -236,11 +262,39 @@ bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
     std::stringstream texte;
     texte << flux.rdbuf();
     TypeInfoProxyHttp firefox;
-    if (ParametresProxyFirefox(texte.str(), firefox) &&
-        essayer(firefox, "Tests avec les paramètres de Firefox"))
-      return true;
+    if (ParametresProxyFirefox(texte.str(), firefox)) {
+      if (AEssayer(firefox, "Tests avec les paramètres de Firefox")) return true;
+      continue;
+    }
+    const std::string fichier = UrlConfigAutomatiqueFirefox(texte.str());
+    if (!AAutoConfig || fichier.empty()) continue;
+    const std::optional<TypeInfoProxyHttp> configures =
+        ChercherProxyPourUrl({KAutoConfigFichier, 0, fichier, true}, ASites);
+    if (configures && AEssayer(*configures, "Tests avec les paramètres de Firefox")) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
+                             const TRef<IAttenteRetourAsynchrone>& AAttente,
+                             const std::string& ADossierFirefox, TCustomTraceur* ATrace,
+                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig) {
+  auto essayer = [&](const TypeInfoProxyHttp& AEssai, const char* ATitre) {
+    if (!(TesterParametres(AEssai, ATitre, AAttente, true, nullptr, ATrace, ASites) &
+          TAI_InternetAccessible))
+      return false;
+    AParametres = AEssai;
+    return true;
+  };
+  if (essayer({ACCES_PROXY_DEFAUT, {}, {}}, "Tests avec les paramètres du système")) return true;
+  if (essayer({ACCES_SANS_PROXY, {}, {}}, "Tests sans proxy http")) return true;
+  if (ChercherParametresProxyFirefox(essayer, ADossierFirefox, AAutoConfig, ASites)) return true;
+  if (!AAutoConfig) return false;
+  const std::optional<TypeInfoProxyHttp> decouverts =
+      ChercherProxyPourUrl({KAutoConfigDecouverte, 3, {}, true}, ASites);
+  return decouverts && essayer(*decouverts, "Tests de découverte automatique des proxies http");
 }
 
 }  // namespace calvane

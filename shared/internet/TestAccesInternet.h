@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/proxy/ProxysAutomatiques.h"
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
 #include "shared/internet/SessionWinHttp.h"
 
@@ -36,6 +39,21 @@ struct TypeSitesTestAccesInternet {
   TypeSiteTest SiteEditeur{"www.quelm-sorbalint.fr"};
   std::array<TypeSiteTest, 2> AutresSites{TypeSiteTest{"www.debian.org"},
                                           TypeSiteTest{"www.wikipedia.org"}};
+  // The proxies an automatic configuration gives for a URL (see ProxysPourUrl).
+  std::function<std::vector<std::string>(const std::string& AUrl,
+                                         const std::string& AConfiguration)>
+      ProxysAutomatiques = &ProxysPourUrl;
+};
+
+// How an automatic proxy configuration is looked for.
+inline constexpr uint32_t KAutoConfigDecouverte = 1;
+inline constexpr uint32_t KAutoConfigFichier = 2;
+struct TypeOptionsAutoConfigProxyHttp {
+  uint32_t Options = 0;
+  // The means of the discovery: 3 = DHCP and DNS.
+  uint32_t OptionsWpad = 0;
+  std::string UrlFichierPac;
+  bool AuthNtlmAutorisee = false;
 };
 
 struct TypeResultatRequete {
@@ -85,14 +103,21 @@ uint8_t TesterParametres(const TypeInfoProxyHttp& AParametres, const std::string
                          const TRef<IAttenteRetourAsynchrone>& AAttente, bool AAvecAutresSites,
                          TResultatAccesReelSite* AResultatSite, TCustomTraceur* ATrace,
                          const TypeSitesTestAccesInternet& ASites);
+// The settings an automatic configuration gives for the maker's home page: its first answer
+// that is no proxy or an HTTP proxy; nullopt when it gives none.
+std::optional<TypeInfoProxyHttp> ChercherProxyPourUrl(
+    const TypeOptionsAutoConfigProxyHttp& AOptions, const TypeSitesTestAccesInternet& ASites);
 // Tries the system's settings, no proxy, then Firefox's (every "prefs.js" under
-// ADossierFirefox), and gives the first that reaches Internet.
+// ADossierFirefox: its proxy, or with AAutoConfig its configuration file), then with
+// AAutoConfig the network's discovery, and gives the first that reaches Internet.
 bool ChercherParametresProxy(TypeInfoProxyHttp& AParametres,
                              const TRef<IAttenteRetourAsynchrone>& AAttente,
                              const std::string& ADossierFirefox, TCustomTraceur* ATrace,
-                             const TypeSitesTestAccesInternet& ASites);
+                             const TypeSitesTestAccesInternet& ASites, bool AAutoConfig = true);
 // The proxy that a Firefox "prefs.js" text names: false when it names no HTTP proxy.
 bool ParametresProxyFirefox(const std::string& APrefs, TypeInfoProxyHttp& AParametres);
+// The configuration file that a Firefox "prefs.js" text names; empty when none.
+std::string UrlConfigAutomatiqueFirefox(const std::string& APrefs);
 // The folder of Firefox's profiles: "$HOME/.mozilla/firefox".
 std::string DossierProfilsFirefox();
 

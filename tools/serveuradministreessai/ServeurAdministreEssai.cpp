@@ -38,6 +38,7 @@
 //   --ordres FICHIER      the orders come from that file as lines are added, not from the input
 //   --base-chargee        connected to its data server with the base loaded (else searching)
 //   --brisquel            the spaces are served by the alternative spaces server
+//   --usurpation-cas      the CAS test may replace the service address (debug)
 //   --refus-publication T|M  publishing is refused with the title T and the message M
 //   --adresses A,B        the machine's listening addresses (none by default)
 //   --privilegiees A,B    the privileged addresses (none by default)
@@ -574,6 +575,7 @@ int Principal(const std::vector<std::string>& AArguments) {
   bool avecMaj = false;
   bool baseChargee = false;
   bool brisquel = false;
+  bool usurpationCas = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& option = AArguments[i];
     const bool suivi = i + 1 < AArguments.size();
@@ -593,6 +595,8 @@ int Principal(const std::vector<std::string>& AArguments) {
       baseChargee = true;
     } else if (option == "--brisquel") {
       brisquel = true;
+    } else if (option == "--usurpation-cas") {
+      usurpationCas = true;
     } else if (option == "--refus-publication" && suivi) {
       refus = AArguments[++i];
     } else if (option == "--adresses" && suivi) {
@@ -641,6 +645,7 @@ int Principal(const std::vector<std::string>& AArguments) {
   parametres.SourceProgression = sources.Progression;
   TComposantsAdministrationServeurHttp composants;
   composants.Publication.ActiverServeurBrisquel = brisquel;
+  composants.Publication.PermettreUsurpationUrlClientCas = usurpationCas;
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
   if (baseChargee) clientDonnees->ChargerBase();

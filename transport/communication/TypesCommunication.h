@@ -18,18 +18,6 @@ enum class TypeGenreProcess : uint8_t {
   GP_ServiceWeb = 6,
 };
 
-// The country a program is distributed in, as host descriptions name it.
-enum class TypePaysDistribution : uint8_t {
-  FRANCE = 0,
-  ITALIE = 1,
-  BELGIQUE = 2,
-  SUISSE = 3,
-  PAYSBAS = 4,
-  ALLEMAGNE = 5,
-  ANGLETERRE = 6,
-  MAROC = 7,
-};
-
 enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
 
 // The tables of the users base, and the kinds of change of their rows.

@@ -12,6 +12,8 @@
 
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Format.h"
+#include "shared/application/InformationApplication.h"
+#include "shared/application/RepertoiresApplication.h"
 #include "ui/controls/QSEcranPatience.h"
 #include "ui/fichiers/DialoguesFichiersEtendus.h"
 
@@ -60,13 +62,39 @@ bool Existe(const std::string& AChemin) {
   return std::filesystem::exists(AChemin, erreur);
 }
 
-// Makes the folder when nothing is there; true when this call made it. A folder that cannot
-// be made leaves an empty path.
-bool PreparerDossier(std::string& ADossier) {
-  if (Existe(ADossier)) return false;
+bool CreerDossier(const std::string& ADossier) {
   std::error_code erreur;
-  if (!ADossier.empty() && std::filesystem::create_directories(ADossier, erreur) && !erreur)
-    return true;
+  return !ADossier.empty() && std::filesystem::create_directories(ADossier, erreur) && !erreur;
+}
+
+// The machine-wide data folder of the program for that kind of file, made on the way; empty
+// when there is no application information or the folder cannot be made.
+std::string DossierDonneesPourType(const std::string& ATypeFichier) {
+  const TRef<IInformationApplication> information = InformationApplication();
+  if (!information) return {};
+  try {
+    std::string dossier = RepertoireApplication(
+        *information, LireRacinesDonnees(), RR_DonneesCommunes, 4, KRepertoireCree, ATypeFichier);
+    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+    return Existe(dossier) ? dossier : std::string();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// Makes the folder when nothing is there; true when this call made it. A folder that cannot
+// be made is replaced by the program's data folder for that kind of file, which is made anew
+// when empty (true) and kept as it is when it holds files (false); without one the path is
+// empty.
+bool PreparerDossier(std::string& ADossier, const std::string& ATypeFichier) {
+  if (Existe(ADossier)) return false;
+  if (CreerDossier(ADossier)) return true;
+  ADossier = DossierDonneesPourType(ATypeFichier);
+  if (ADossier.empty()) return false;
+  std::error_code erreur;
+  std::filesystem::remove(ADossier, erreur);
+  if (Existe(ADossier)) return false;
+  if (CreerDossier(ADossier)) return true;
   ADossier.clear();
   return false;
 }
@@ -198,7 +226,7 @@ bool TQSDialogueFichiers::EnregistrerLeFichierSous(std::string& ANomRepertoire,
                                                    const std::string& AExtension) {
   ANomFichier = ChaineVersNomDeFichier(ANomFichier);
   try {
-    const bool cree = PreparerDossier(ANomRepertoire);
+    const bool cree = PreparerDossier(ANomRepertoire, ATypeFichier);
     const std::string titre = "Enregistrer les fichiers *" + AExtension + " sous :";
     const std::string filtre = "Fichiers " + Majuscules(ATypeFichier) + "|*" + AExtension;
     std::string choisi = ANomFichier;
@@ -222,9 +250,8 @@ bool TQSDialogueFichiers::EnregistrerLeFichierSous(std::string& ANomRepertoire,
 bool TQSDialogueFichiers::EnregistrerLesFichiersDans(std::string& ANomRepertoire,
                                                      const std::string& ATypeFichier,
                                                      bool AActualiseCurrentDir) {
-  (void)ATypeFichier;
   try {
-    const bool cree = PreparerDossier(ANomRepertoire);
+    const bool cree = PreparerDossier(ANomRepertoire, ATypeFichier);
     std::string choisi = ANomRepertoire;
     const bool accepte =
         ChoisirRepertoire(choisi, "Enregistrer dans", "Valider", nullptr, AActualiseCurrentDir);

@@ -4,6 +4,7 @@
 
 #include "admin/pages/FicheModaleJournalEvenements.h"
 #include "admin/pages/FrameJournalEvenementsAS.h"
+#include "admin/serveurs/EnregistrementCanalAdministration.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Journals of so many events each, event k of journal j with the message "j.k"; every one but
 // the last says another follows. Records the indexes asked for.
-class TSourceEssai : public ISourceJournalEvenements {
+class TSourceEssai : public ISourceTexteJournalEvenements {
  public:
   explicit TSourceEssai(std::vector<int> ATailles) : FTailles(std::move(ATailles)) {}
 
@@ -193,6 +194,40 @@ TEST(LectureJournal, HostileDocumentsAreRefusedWhole) {
   ASSERT_EQ(journal.Evenements.size(), 1u);
   EXPECT_EQ(journal.Evenements[0].Statut, -1);
   EXPECT_EQ(journal.Evenements[0].Message, "m");
+}
+
+struct TCasObjet {
+  const char* Nom;
+  const char* Evenement;
+  const char* Message;
+};
+
+// The update service writes its events as objects: their text is rebuilt from the object, a
+// class that is not a registered journal event falls back on MESSAGE.
+TEST(LectureJournal, AnEventWrittenAsAnObjectShowsItsOwnText) {
+  EnregistrerCanalAdministration();
+  const TCasObjet cas[] = {
+      {"Objet",
+       "<EVENT metainfo=\"TEVENEMENTCHANGOPT\" produit=\"EDT\" majAuto=\"True\" "
+       "heureFixe=\"True\" horaire=\"69\"><DATE>2027-01-01T08:00:00</DATE>"
+       "<MESSAGE>ancien</MESSAGE></EVENT>",
+       "EDT – Activation de la mise à jour silencieuse à 1:09."},
+      {"ClasseInconnue", "<EVENT metainfo=\"TCLASSEINCONNUE\"><MESSAGE>texte</MESSAGE></EVENT>",
+       "texte"},
+      {"PasUnEvenement",
+       "<EVENT metainfo=\"TSVCMAJERREURVERSIONENCOURS\"><MESSAGE>texte</MESSAGE></EVENT>", "texte"},
+      {"ChampIllisible",
+       "<EVENT metainfo=\"TEVENEMENTCHANGOPT\" horaire=\"x\"><MESSAGE>texte</MESSAGE></EVENT>",
+       "texte"},
+      {"Simple", "<EVENT><MESSAGE>texte</MESSAGE></EVENT>", "texte"}};
+  for (const TCasObjet& c : cas) {
+    TypeJournalLu journal;
+    ASSERT_TRUE(LireJournalEvenements(
+        std::string("<ROOT><EVENTS>") + c.Evenement + "</EVENTS></ROOT>", journal))
+        << c.Nom;
+    ASSERT_EQ(journal.Evenements.size(), 1u) << c.Nom;
+    EXPECT_EQ(journal.Evenements[0].Message, c.Message) << c.Nom;
+  }
 }
 
 TEST_F(JournalEvenements, AFailedReportSettingSaysTheConnectionIsBroken) {

@@ -2,18 +2,27 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/fenetre/MoteurAffichageAS.h"
+#include "admin/pages/ContenuAdressesIP.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/selection/QSListeSelec.h"
+#include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 namespace {
@@ -58,6 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasActivite{
                         "BaseChargee", {"--base-chargee"}, {true, true, true, true, true, true}}),
     [](const testing::TestParamInfo<TCasActivite>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(PagesServeurHttp, EachPageTakesItsThreePicturesFromTheProgramsResources) {
+  using D = TSingletonDictionnaireExtensions;
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionCacheImages> images =
+      Creer<TGestionCacheImages>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IGestionCacheImages::IID, TRef<IInterface>(images.get()));
+  const std::unique_ptr<TCollectionAffichage> pages = CreerCollectionAffichageServeurHttp(*serveur);
+  D::SupprimerExtension(IGestionCacheImages::IID);
+  ASSERT_EQ(pages->Nombre(), 6);
+  std::set<std::string> differentes;
+  for (int32_t indice = 0; indice < 6; ++indice) {
+    const auto* onglet = dynamic_cast<const TOngletAS*>(pages->GetItemFromIndex(indice));
+    ASSERT_NE(onglet, nullptr);
+    ASSERT_TRUE(onglet->ImageNormale().has_value()) << onglet->ID();
+    ASSERT_TRUE(onglet->ImageInactive().has_value()) << onglet->ID();
+    ASSERT_TRUE(onglet->ImageActive().has_value()) << onglet->ID();
+    EXPECT_EQ(onglet->ImageNormale()->size(), QSize(24, 24)) << onglet->ID();
+    // The inactive state is grey: no channel stands out at the picture's centre.
+    const QColor gris = onglet->ImageInactive()->pixelColor(12, 12);
+    if (gris.alpha() > 0) EXPECT_LT(std::abs(gris.red() - gris.blue()), 40) << onglet->ID();
+    EXPECT_NE(*onglet->ImageNormale(), *onglet->ImageInactive()) << onglet->ID();
+    const QImage& normale = *onglet->ImageNormale();
+    differentes.insert(std::string(reinterpret_cast<const char*>(normale.constBits()),
+                                   static_cast<size_t>(normale.sizeInBytes())));
+  }
+  EXPECT_EQ(differentes.size(), 6u);
+}
 
 TEST_F(PagesServeurHttp, AServerOfAnotherKindHasNoPages) {
   FServeurHttp = false;
@@ -328,6 +366,56 @@ TEST(UrlsPublication, ASpacesPageGoesBeforeTheQuery) {
             "http://poste/cv/eleve.html?login=true");
 }
 
+// The help sheets as the page asks for them.
+class TFichesAideEnregistrees : public TObjetInterfacable, public virtual IMonsieurFiche {
+  CALVANE_INTERFACES(TObjetInterfacable, IMonsieurFiche)
+
+ public:
+  int32_t AfficherFiche(const std::string& ANom) override {
+    FAffichees.push_back(ANom);
+    return 1;
+  }
+  void GetTitreFiche(const std::string& ANom, std::string& ATitre) override {
+    ATitre = ANom == "MFichePortPris" ? "Le port est déjà utilisé" : "";
+  }
+  std::vector<std::string> FAffichees;
+};
+
+TEST_F(PagesServeurHttp, ThePortButtonShowsTheSheetOnAPortInUseWhenHelpIsThere) {
+  using D = TSingletonDictionnaireExtensions;
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  {
+    std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+        TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+    EXPECT_TRUE(frame->BtnPort().toolTip().isEmpty());
+    frame->Btn1CRPortClick();
+  }
+  const TRef<TFichesAideEnregistrees> fiches = Creer<TFichesAideEnregistrees>();
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  EXPECT_EQ(frame->BtnPort().toolTip(), "Le port est déjà utilisé");
+  QTest::mouseClick(&frame->BtnPort(), Qt::LeftButton);
+  D::SupprimerExtension(IGestionSkin::IID);
+  D::SupprimerExtension(IMonsieurFiche::IID);
+  EXPECT_EQ(fiches->FAffichees, std::vector<std::string>{"MFichePortPris"});
+}
+
+TEST_F(PagesServeurHttp, TheReservationCarriesTheShieldOnlyForAPlainUser) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->SetEstAdministrateur([] { return false; });
+  EXPECT_EQ(frame->BtnReserverUrl().Glyph.Largeur(), 16);
+  frame->SetEstAdministrateur([] { return true; });
+  EXPECT_TRUE(frame->BtnReserverUrl().Glyph.Vide());
+}
+
 TEST_F(PagesServeurHttp, TheProtocolSwitchTakesTheDefaultPortAlongOnlyFromTheOtherDefault) {
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
   ASSERT_NE(serveur, nullptr);
@@ -385,6 +473,45 @@ TEST_F(PagesServeurHttp, ThePublicAddressGetsItsSchemeAndTheRootOnlyPlainCharact
             "ADRESSE_PUBLIQUE " +
                 GetUrlPubliqueParDefaut(serveur->PublicationServeurHttp().ParametresPublication()));
   EXPECT_EQ(frame->EditURLServeurExterne().Texte(), "");
+}
+
+TEST_F(PagesServeurHttp, SeveralAddressesAreListedForReading) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--base-chargee", "--adresses", "10.0.0.2,10.0.0.3,192.168.1.9"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->show();
+  TListeSelec* liste = frame->ListeAdresses();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(liste->isEnabled());
+  EXPECT_EQ(liste->Options(), 0x18000u);
+  EXPECT_EQ(liste->NombreLignes(), 3);
+  EXPECT_EQ(liste->TexteAffiche(0, -1), "Adresse IP");
+  EXPECT_EQ(liste->TexteAffiche(0, 2), "192.168.1.9");
+  EXPECT_EQ(liste->HintAffiche(0, 0), "10.0.0.2");
+  EXPECT_EQ(liste->ColonnesModification(), std::vector<int32_t>{0});
+  EXPECT_TRUE(liste->isVisibleTo(frame.get()));
+  essai::GarderCaptureAdmin(frame.get(), "PageParametresPublicationListeAdresses");
+  TContenuAffAdresseIP contenu({"10.0.0.2", "10.0.0.3", "192.168.1.9"});
+  EXPECT_EQ(contenu.TexteSelection({2, 0}), "10.0.0.2, 192.168.1.9");
+  EXPECT_EQ(contenu.TexteSelection({}), "");
+  std::string texte = "inchangé";
+  int32_t mode = 0;
+  contenu.TexteCellule(*liste, 0, -1, mode, texte);
+  EXPECT_EQ(texte, "inchangé");
+}
+
+TEST_F(PagesServeurHttp, OneAddressShowsNoAddressList) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--base-chargee", "--adresses", "10.0.0.2"});
+  ASSERT_NE(serveur, nullptr);
+  std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
+      TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  frame->show();
+  ASSERT_NE(frame->ListeAdresses(), nullptr);
+  EXPECT_FALSE(frame->ListeAdresses()->isVisibleTo(frame.get()));
+  EXPECT_FALSE(frame->ListeAdresses()->isEnabled());
 }
 
 TEST_F(PagesServeurHttp, SeveralAddressesShowTheListeningChoiceAndTheReservationAsksForIt) {

@@ -16,14 +16,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/parametressysteme/FrameConfigAdminWindows.h"
+#include "admin/parametressysteme/ImportCertificats.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Hexa.h"
+#include "platform/certificats/CertificatX509.h"
 #include "platform/services/TableServices.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
@@ -461,6 +464,65 @@ TEST_F(ConfigAdminWindows, EveryPageIsKeptAsAPicture) {
     }
   }
   EXPECT_TRUE(fs::exists(fs::path(CALVANE_ARTEFACTS_ADMIN) / "config-admin-windows-services.png"));
+}
+
+struct CasImport {
+  const char* Nom;
+  const char* Fichier;                    // in the admin tests' data, else the shared ones
+  std::optional<std::string> MotDePasse;  // the answer when asked; nullopt cancels
+  bool Demande;
+  bool Importe;
+};
+
+class ImportCertificats : public ConfigAdminWindows,
+                          public testing::WithParamInterface<CasImport> {};
+
+TEST_P(ImportCertificats, APkcs12FileNeedsItsPasswordAPemFileNone) {
+  const CasImport& cas = GetParam();
+  fs::path fichier = fs::path(CALVANE_TEST_DATA) / cas.Fichier;
+  if (!fs::exists(fichier)) {
+    fichier = FDossier / cas.Fichier;
+    std::ofstream(fichier) << LireDonneePartagee("certificat-essai.pem")
+                           << LireDonneePartagee("cle-essai.pem");
+  }
+  TypeEnvironnementConfigAdminWindows environnement = Environnement(true);
+  int demandes = 0;
+  environnement.DemanderMotDePasse = [&](QWidget*) {
+    ++demandes;
+    return cas.MotDePasse;
+  };
+  TFrameConfigAdminWindows frame(nullptr, environnement);
+  frame.ImporterFichierCertificats(fichier.string());
+  EXPECT_EQ(demandes, cas.Demande ? 1 : 0);
+  const auto certificats = OuvrirMagasinCertificats("MY", true)->Lister();
+  ASSERT_EQ(certificats.size(), cas.Importe ? 1u : 0u);
+  if (cas.Importe) {
+    EXPECT_EQ(FMessages->FMessages, Messages{"Certificat importé : CN=localhost"});
+    ASSERT_NE(certificats[0]->GetContexte(), nullptr);
+    EXPECT_TRUE(certificats[0]->GetContexte()->ClePrivee());
+  } else if (cas.MotDePasse) {
+    ASSERT_EQ(FMessages->FMessages.size(), 1u);
+    EXPECT_EQ(FMessages->FMessages[0].rfind("Erreur de désérialisation d'un certificat", 0), 0u)
+        << FMessages->FMessages[0];
+  } else {
+    EXPECT_TRUE(FMessages->FMessages.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ImportCertificats,
+    testing::Values(CasImport{"Pkcs12", "certificat-essai.p12", "essai", true, true},
+                    CasImport{"Pkcs12MauvaisMotDePasse", "certificat-essai.p12", "autre", true,
+                              false},
+                    CasImport{"Pkcs12Annule", "certificat-essai.p12", std::nullopt, true, false},
+                    CasImport{"Pem", "importe.pem", "jamais", false, true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(LectureCertificatImporte, NeitherPemNorPkcs12IsNoCertificate) {
+  for (const std::string& contenu :
+       {std::string("\x30\x82\x01\x00pas un paquet", 16), std::string("texte"),
+        std::string(KTailleMaxFichierCertificat + 1, '\x30')})
+    EXPECT_THROW(LireCertificatImporte(contenu, "essai"), std::exception);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/processus/Processus.h"
+#include "platform/processus/ProgrammeEnfant.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
@@ -77,6 +78,31 @@ TEST_F(ModeConfigAdminWindows, TheNormalModeEndsWhenItsDataFolderCannotBeWritten
                 {"CALVANE_MESSAGES_SANS_FENETRE", "1"}});
   EXPECT_EQ(code, 1);
   EXPECT_NE(sortie.find("Droits insuffisants"), std::string::npos) << sortie;
+}
+
+TEST_F(ModeConfigAdminWindows, TheElevatedModeConnectsItsOwnUpdateClient) {
+  // The update service listens where the program will look: the run folder it is given.
+  const fs::path sortie = FDossier / "service-maj.txt";
+  ::setenv("CALVANE_RUN_DIR", (FDossier / "run").c_str(), 1);
+  const TProgrammeEnfant service = LancerProgramme(
+      CALVANE_SERVICE_MAJ_ESSAI, {"--sortie", sortie.string()}, std::chrono::seconds(20));
+  ::unsetenv("CALVANE_RUN_DIR");
+  ASSERT_EQ(service.PremiereLigne, "PRET");
+  TypeParamConfigAdminWindows requete;
+  requete.Titre = "Attribution des droits";
+  requete.DossierConfig = (FDossier / "donnees").string();
+  const auto [code, texte] =
+      Executer({"CONFIG_ADMIN_WINDOWS", TypeParamConfigAdminWindowsH::EnTexte(requete)});
+  TerminerProgramme(service.Processus);
+  EXPECT_EQ(code, 0) << texte;
+  std::ifstream flux(sortie);
+  std::vector<std::string> lignes;
+  for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+  ASSERT_GE(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0], "CONNECTE");
+  // Its description: no option and hour 0.
+  EXPECT_EQ(lignes[1].rfind("INFO ", 0), 0u) << lignes[1];
+  EXPECT_NE(lignes[1].find(" 0 0 "), std::string::npos) << lignes[1];
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "application/connexion/ModuleClientDonneesServeurHttpCVL.h"
 #include "application/journaux/I_AdminJournalEvenement.h"
-#include "application/maj/I_ClientSvcMaj.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "application/evenements/ErreursSvcMaj.h"
+#include "shared/maj/ErreursSvcMaj.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 

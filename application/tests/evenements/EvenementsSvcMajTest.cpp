@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "application/evenements/ErreursSvcMaj.h"
-#include "application/evenements/EvenementsSvcMaj.h"
+#include "shared/maj/ErreursSvcMaj.h"
+#include "shared/maj/EvenementsSvcMaj.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/ListeMetaInfo.h"

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/essai/PortFerme.h"
@@ -14,6 +19,8 @@
 
 namespace calvane {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A site on this machine: HTTP and HTTPS servers answering every request.
 struct TSiteEssai {
@@ -188,6 +195,90 @@ TEST_F(TestAccesInternet, AResolvedButUnreachableSiteGivesTheChecklist) {
   EXPECT_NE(messages->FVus[0].find("|- Vérifiez que toutes les mises à jour Windows"),
             std::string::npos);
   EXPECT_EQ(messages->FVus[0].find("%0:s"), std::string::npos);
+}
+
+struct CasAutoConfig {
+  const char* Nom;
+  TypeOptionsAutoConfigProxyHttp Options;
+  std::vector<std::string> Reponses;
+  const char* Configuration;  // asked of the library; empty: not asked
+  std::optional<TypeInfoProxyHttp> Attendu;
+};
+
+class AutoConfigProxy : public testing::TestWithParam<CasAutoConfig> {};
+
+TEST_P(AutoConfigProxy, TheFirstAnswerWithoutOrThroughAnHttpProxyIsKept) {
+  const CasAutoConfig& cas = GetParam();
+  TypeSitesTestAccesInternet sites;
+  sites.SiteEditeur.Hote = "editeur.test";
+  std::vector<std::string> demandes;
+  sites.ProxysAutomatiques = [&](const std::string& AUrl, const std::string& AConfiguration) {
+    demandes.push_back(AUrl + " " + AConfiguration);
+    return cas.Reponses;
+  };
+  const std::optional<TypeInfoProxyHttp> trouve = ChercherProxyPourUrl(cas.Options, sites);
+  if (*cas.Configuration == 0)
+    EXPECT_TRUE(demandes.empty());
+  else
+    EXPECT_EQ(demandes,
+              std::vector<std::string>{std::string("http://editeur.test/ ") + cas.Configuration});
+  ASSERT_EQ(trouve.has_value(), cas.Attendu.has_value());
+  if (!trouve) return;
+  EXPECT_EQ(trouve->GenreConfig, cas.Attendu->GenreConfig);
+  EXPECT_EQ(trouve->ServeurProxy, cas.Attendu->ServeurProxy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AutoConfigProxy,
+    testing::Values(
+        CasAutoConfig{"Fichier",
+                      {KAutoConfigFichier, 0, "http://127.0.0.1/proxy.pac", true},
+                      {"socks://s:1080", "http://proxy.lan:3128/", "direct://"},
+                      "pac+http://127.0.0.1/proxy.pac",
+                      TypeInfoProxyHttp{ACCES_PROXY_NOMME, "proxy.lan:3128", {}}},
+        CasAutoConfig{"Decouverte",
+                      {KAutoConfigDecouverte, 3, {}, true},
+                      {"direct://"},
+                      "wpad://",
+                      TypeInfoProxyHttp{ACCES_SANS_PROXY, {}, {}}},
+        CasAutoConfig{"RienDUtilisable",
+                      {KAutoConfigDecouverte, 3, {}, true},
+                      {"socks://s:1080"},
+                      "wpad://",
+                      std::nullopt},
+        CasAutoConfig{"FichierSansAdresse",
+                      {KAutoConfigFichier, 0, {}, true},
+                      {"direct://"},
+                      "",
+                      std::nullopt},
+        CasAutoConfig{
+            "SansOption", {0, 0, "http://x/p.pac", true}, {"direct://"}, "", std::nullopt}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(TestAccesInternet, FirefoxsConfigurationFileThenTheDiscoveryAreTriedOnlyWhenAllowed) {
+  const fs::path dossier =
+      fs::temp_directory_path() / ("calvane-firefox-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dossier / "profil");
+  std::ofstream(dossier / "profil" / "prefs.js")
+      << "user_pref(\"network.proxy.autoconfig_url\", \"http://127.0.0.1/ff.pac\");\n";
+  EXPECT_EQ(UrlConfigAutomatiqueFirefox("user_pref(\"network.proxy.autoconfig_url\", \" u \");"),
+            "u");
+  TypeSitesTestAccesInternet sites;
+  const TPortFerme ferme;
+  sites.SiteEditeur = {"localhost", ferme.Port(), ferme.Port()};
+  sites.AutresSites = {KSiteInconnu, KSiteInconnu};
+  std::vector<std::string> configurations;
+  sites.ProxysAutomatiques = [&](const std::string&, const std::string& AConfiguration) {
+    configurations.push_back(AConfiguration);
+    return std::vector<std::string>{};
+  };
+  TypeInfoProxyHttp trouves;
+  EXPECT_FALSE(ChercherParametresProxy(trouves, nullptr, dossier.string(), nullptr, sites, false));
+  EXPECT_TRUE(configurations.empty());
+  EXPECT_FALSE(ChercherParametresProxy(trouves, nullptr, dossier.string(), nullptr, sites, true));
+  EXPECT_EQ(configurations, (std::vector<std::string>{"pac+http://127.0.0.1/ff.pac", "wpad://"}));
+  std::error_code erreur;
+  fs::remove_all(dossier, erreur);
 }
 
 }  // namespace

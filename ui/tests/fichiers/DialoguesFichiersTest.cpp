@@ -11,6 +11,8 @@
 #include <functional>
 #include <random>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "shared/application/InformationApplication.h"
 #include "ui/fichiers/DialoguesFichiersEtendus.h"
 #include "ui/fichiers/QSDialogueSystemeFichiers.h"
 #include "ui/tests/ApplicationEssai.h"
@@ -101,6 +103,96 @@ TEST_F(DialoguesFichiers, AFolderMadeForTheSaveGoesOnCancelOneThatExistedStays) 
   QuandDialogueFichierAffiche([](QFileDialog& ADialogue) { ADialogue.reject(); });
   EXPECT_FALSE(TQSDialogueFichiers::EnregistrerLeFichierSous(repertoire, nom, true, "pdf", "pdf"));
   EXPECT_TRUE(fs::is_directory(FDossier));
+}
+
+// The program as the data folders see it.
+class TInformationApplicationDossiers : public TObjetInterfacable,
+                                        public virtual IInformationApplication {
+  CALVANE_INTERFACES(TObjetInterfacable, IInformationApplication)
+
+ public:
+  std::string MotProduit() override { return "CALVANE"; }
+  std::string NomComplet() override { return "CALVANE.ruz"; }
+  TypeVersion Version() override { return TypeVersion{3, 14, 0}; }
+  std::string LibelleAnnee() override { return "2027"; }
+  uint8_t Genre() override { return 0; }
+  std::string CodeGenre() override { return "ServeurHttp"; }
+  std::string Titre() override { return "CALVANE.ruz"; }
+  TypeProduitQuelmSorbalint ProduitQuelm() override { return {}; }
+  std::string TexteEdition() override { return {}; }
+};
+
+// A folder that cannot be made: the data folder of the program for that kind of file.
+class DossierDeRepli : public DialoguesFichiers {
+ protected:
+  void SetUp() override {
+    DialoguesFichiers::SetUp();
+    std::ofstream(FDossier / "fichier") << "x";
+    ::setenv("CALVANE_DOSSIER_CONFIG", (FDossier / "config").c_str(), 1);
+    ::setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", (FDossier / "donnees").c_str(), 1);
+    TSingletonDictionnaireExtensions::Ajouter<IInformationApplication>(
+        Creer<TInformationApplicationDossiers>());
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    ::unsetenv("CALVANE_DOSSIER_CONFIG");
+    ::unsetenv("CALVANE_DOSSIER_DONNEES_PROGRAMME");
+    DialoguesFichiers::TearDown();
+  }
+  // Under a plain file: no folder can be made there.
+  std::string Impossible() const { return (FDossier / "fichier" / "sorties").string(); }
+  fs::path Repli() const {
+    return FDossier / "donnees" / "QuelmSorbalint" / "CALVANE" / "ServeurHttp" /
+           "VERSION 3-14 (2027)" / "pdf";
+  }
+};
+
+TEST_F(DossierDeRepli, AnEmptyDataFolderIsMadeAnewAndGoesAgainOnCancel) {
+  std::string repertoire = Impossible();
+  std::string nom = "bilan";
+  QuandDialogueFichierAffiche([&](QFileDialog& ADialogue) {
+    EXPECT_EQ(fs::path(ADialogue.directory().absolutePath().toStdString()), Repli());
+    EXPECT_TRUE(fs::is_directory(Repli()));
+    ADialogue.reject();
+  });
+  EXPECT_FALSE(TQSDialogueFichiers::EnregistrerLeFichierSous(repertoire, nom, true, "pdf", "pdf"));
+  EXPECT_FALSE(fs::exists(Repli()));
+  EXPECT_EQ(repertoire, "");
+}
+
+TEST_F(DossierDeRepli, TheFileIsSavedInTheDataFolder) {
+  std::string repertoire = Impossible();
+  std::string nom = "bilan";
+  QuandDialogueFichierAffiche([&](QFileDialog& ADialogue) {
+    ADialogue.selectFile(QString::fromStdString((Repli() / "bilan.pdf").string()));
+    static_cast<QDialog&>(ADialogue).accept();
+  });
+  EXPECT_TRUE(TQSDialogueFichiers::EnregistrerLeFichierSous(repertoire, nom, true, "pdf", "pdf"));
+  EXPECT_EQ(fs::path(repertoire), Repli());
+  EXPECT_EQ(fs::path(nom), Repli() / "bilan");
+  EXPECT_TRUE(fs::is_directory(Repli()));
+}
+
+TEST_F(DossierDeRepli, ADataFolderThatHoldsFilesStaysAfterACancel) {
+  fs::create_directories(Repli());
+  std::ofstream(Repli() / "ancien.pdf") << "x";
+  std::string repertoire = Impossible();
+  QuandDialogueFichierAffiche([&](QFileDialog& ADialogue) {
+    EXPECT_EQ(fs::path(ADialogue.directory().absolutePath().toStdString()), Repli());
+    ADialogue.reject();
+  });
+  EXPECT_FALSE(TQSDialogueFichiers::EnregistrerLesFichiersDans(repertoire, "pdf", false));
+  EXPECT_TRUE(fs::exists(Repli() / "ancien.pdf"));
+}
+
+TEST_F(DossierDeRepli, WithoutTheProgramsInformationThePathIsEmptied) {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  std::string repertoire = Impossible();
+  std::string nom = "bilan";
+  QuandDialogueFichierAffiche([&](QFileDialog& ADialogue) { ADialogue.reject(); });
+  EXPECT_FALSE(TQSDialogueFichiers::EnregistrerLeFichierSous(repertoire, nom, true, "pdf", "pdf"));
+  EXPECT_EQ(repertoire, "");
+  EXPECT_FALSE(fs::exists(FDossier / "donnees"));
 }
 
 TEST_F(DialoguesFichiers, AFolderMadeForTheSaveGoesWhenTheFileIsSavedElsewhere) {

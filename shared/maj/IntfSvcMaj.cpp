@@ -1,4 +1,4 @@
-#include "application/maj/IntfSvcMaj.h"
+#include "shared/maj/IntfSvcMaj.h"
 
 #include <array>
 

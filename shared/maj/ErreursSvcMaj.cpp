@@ -1,7 +1,7 @@
-#include "application/evenements/ErreursSvcMaj.h"
+#include "shared/maj/ErreursSvcMaj.h"
 
-#include "application/evenements/EvenementsSvcMaj.h"
 #include "foundation/texte/Format.h"
+#include "shared/maj/EvenementsSvcMaj.h"
 
 namespace calvane {
 

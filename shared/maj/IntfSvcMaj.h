@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/serialisation/Version.h"
 #include "shared/administration/TypeVersionDecrit.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 
 namespace calvane {
 

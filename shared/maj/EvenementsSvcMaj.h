@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "application/evenements/I_EvenementJournal.h"
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "shared/maj/I_EvenementJournal.h"
 
 namespace calvane {
 

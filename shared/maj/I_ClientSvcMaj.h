@@ -1,10 +1,10 @@
 #pragma once
 
-#include "application/journaux/I_AdminJournalEvenement.h"
-#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/Version.h"
+#include "shared/administration/Type_ParamClientSvcMaj.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/maj/I_SourceJournalEvenements.h"
 
 namespace calvane {
 

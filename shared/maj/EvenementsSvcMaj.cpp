@@ -1,4 +1,4 @@
-#include "application/evenements/EvenementsSvcMaj.h"
+#include "shared/maj/EvenementsSvcMaj.h"
 
 #include <charconv>
 

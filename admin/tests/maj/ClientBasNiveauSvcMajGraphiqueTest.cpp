@@ -1,0 +1,313 @@
+// The administration program's own update client against the stand-in update service, and the
+// wait window of its calls.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "admin/maj/ClientBasNiveauSvcMajGraphique.h"
+#include "admin/maj/ClientSvcMajGraphique.h"
+#include "admin/maj/PatienceInterlocuteurServiceCommunication.h"
+#include "admin/tests/ApplicationAdminEssai.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "platform/processus/Processus.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/tests/communication/CanalEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The timed questions kept with their delay and answered as the test says.
+class TQuestionsTemporisees : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string&, int32_t, uint16_t,
+                        int32_t, bool, bool) override {
+    FMessages.push_back(AMessage);
+    return KReponseOK;
+  }
+  int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t ADelai, int32_t,
+                           uint16_t ABoutons, bool) override {
+    FTemporises.push_back(AMessage);
+    FDelais.push_back(ADelai);
+    FBoutons.push_back(ABoutons);
+    return FReponse;
+  }
+
+  int32_t FReponse = 0;
+  std::vector<std::string> FMessages;
+  std::vector<std::string> FTemporises;
+  std::vector<int32_t> FDelais;
+  std::vector<uint16_t> FBoutons;
+};
+
+class ClientMajAdministration : public testing::Test {
+ protected:
+  ClientMajAdministration() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesInvocables();
+    EnregistrerInterlocuteurServiceCommunication();
+    EnregistrerClientBasNiveauSvcMajCommun();
+    FDossier = fs::path(FEnv.Dossier()) / "maj";
+    fs::create_directories(FDossier / "verrous");
+    FPile->Empiler(TRef<IGestionMessageSimple>(FQuestions.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       TRef<IInterface>(FPile.get()));
+  }
+  ~ClientMajAdministration() override {
+    FClient.Reset();
+    if (FService > 0) TerminerProgramme(FService);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IClientSvcMaj::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  }
+
+  void LancerService(std::vector<std::string> AOptions) {
+    AOptions.insert(AOptions.end(), {"--tube", KTube, "--sortie", Sortie().string()});
+    const TProgrammeEnfant programme =
+        LancerProgramme(CALVANE_SERVICE_MAJ_ESSAI, AOptions, std::chrono::seconds(20));
+    FService = programme.Processus;
+    ASSERT_EQ(programme.PremiereLigne, "PRET");
+  }
+
+  TypeEnvironnementClientSvcMaj Environnement() const {
+    TypeEnvironnementClientSvcMaj environnement;
+    environnement.CheminParametres = (FDossier / "ParametresMaj.xcfg").string();
+    environnement.DossierVerrous = (FDossier / "verrous").string();
+    environnement.NomTube = KTube;
+    environnement.LancePourMaj = false;
+    // Far above what a connection takes: the wait ends once the service says it is ready.
+    environnement.DelaiConnexionMs = 20000;
+    return environnement;
+  }
+
+  fs::path Sortie() const { return FDossier / "service.txt"; }
+
+  bool AttendreLigne(const std::string& ALigne) {
+    return FEnv.Pomper([&] {
+      std::ifstream flux(Sortie());
+      for (std::string ligne; std::getline(flux, ligne);)
+        if (ligne == ALigne) return true;
+      return false;
+    });
+  }
+
+  static constexpr const char* KTube = "\\\\.\\pipe\\QuelmSorbalint\\ServiceMiseAJour\\admin";
+  TEnvironnementCanal FEnv;
+  fs::path FDossier;
+  int FService = -1;
+  TRef<TQuestionsTemporisees> FQuestions = Creer<TQuestionsTemporisees>();
+  TRef<TPileGestionMessageSimple> FPile = Creer<TPileGestionMessageSimple>();
+  TRef<TClientBasNiveauSvcMajGraphique> FClient;
+};
+
+struct CasArret {
+  const char* nom;
+  bool saisieEnCours;
+  int32_t reponse;  // of the timed question
+  const char* ligne;
+  bool question;
+};
+
+class ArretDemandeParLeService : public ClientMajAdministration,
+                                 public testing::WithParamInterface<CasArret> {};
+
+TEST_P(ArretDemandeParLeService, AnEntryRefusesAtOnceACancelRefusesTheRestAccepts) {
+  const CasArret& cas = GetParam();
+  LancerService({"--telechargee", "24.0.6.1"});
+  FClient = Creer<TClientBasNiveauSvcMajGraphique>(
+      CreerInformationApplicationServeurHttp(TypeVersion{24, 0, 5, 17}), TypeParamClientSvcMaj{},
+      Environnement());
+  ASSERT_TRUE(FClient->EstConnecte());
+  FClient->SetSaisieEnCours([&cas] { return cas.saisieEnCours; });
+  FQuestions->FReponse = cas.reponse;
+  try {
+    FClient->InstallerVersion(TypeVersion{24, 0, 6, 1});
+  } catch (const Exception&) {
+    // The call may end with the program's quit before its answer came.
+  }
+  ASSERT_TRUE(AttendreLigne(cas.ligne));
+  if (!cas.question) {
+    EXPECT_TRUE(FQuestions->FTemporises.empty());
+    return;
+  }
+  ASSERT_EQ(FQuestions->FTemporises.size(), 1u);
+  EXPECT_EQ(FQuestions->FTemporises[0],
+            "Le service de mise à jour demande l'arrêt de l'application pour installer une "
+            "version plus récente. Cliquez sur \"Annuler\" si vous souhaitez annuler cette "
+            "installation.");
+  EXPECT_EQ(FQuestions->FDelais[0], 5000);
+  EXPECT_EQ(FQuestions->FBoutons[0], KBoutonsOKAnnuler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ArretDemandeParLeService,
+    testing::Values(CasArret{"SaisieEnCours", true, 1, "REFUS Une saisie est en cours.", false},
+                    CasArret{"Annule", false, 5,
+                             "REFUS L'installation a été annulée par l'utilisateur.", true},
+                    CasArret{"DelaiEcoule", false, 0, "ARRET 1", true},
+                    CasArret{"Accepte", false, 1, "ARRET 1", true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.nom); });
+
+TEST_F(ClientMajAdministration, TheElevatedModePublishesItsClientForTheScreens) {
+  LancerService({});
+  EnregistrerClientSvcMajGraphiqueEleve(
+      CreerInformationApplicationServeurHttp(TypeVersion{24, 0, 5, 17}), Environnement());
+  const TRef<IClientSvcMaj> client = TSingletonDictionnaireExtensions::Extension<IClientSvcMaj>();
+  ASSERT_TRUE(client);
+  EXPECT_TRUE(client->EstConnecte());
+  const TypeParamClientSvcMaj parametres = client->GetParam();
+  EXPECT_TRUE(parametres.OptionsMaj == TypeOptionsSvcMaj{});
+  EXPECT_EQ(parametres.HeureMaj, 0);
+  EXPECT_FALSE(parametres.MajDemarrage);
+  EXPECT_NE(dynamic_cast<TClientSvcMajGraphique*>(client.get()), nullptr);
+}
+
+// Records the interruptions it is asked for.
+class TInterlocuteurPatience : public TInterlocuteur,
+                               public virtual IInterlocuteurDistantServiceCommunication {
+  CALVANE_CLASSE(TInterlocuteurPatience, TInterlocuteur)
+  CALVANE_INTERFACES(TInterlocuteur, IInterlocuteurDistantServiceCommunication)
+
+ public:
+  TInterlocuteurPatience() : TInterlocuteur(1) {}
+  void InvoquerADistance(const TGUID&, const TGUID&, int32_t, TOctets&, TOctets&, uint32_t, bool,
+                         TOctets&) override {}
+  void InterrompreAppelSynchrone(int32_t ANumeroAppel, const std::string& AMessage) override {
+    FInterruptions.push_back(ANumeroAppel);
+    FMessage = AMessage;
+  }
+
+  std::vector<int32_t> FInterruptions;
+  std::string FMessage;
+};
+
+// A wait window that only says what was asked of it.
+class TPatienceEnregistree : public TObjetInterfacable, public virtual IProgression {
+  CALVANE_INTERFACES(TObjetInterfacable, IProgression)
+
+ public:
+  bool GetInterrompu() override { return FInterrompu; }
+  void SetChangeTitre(const std::string&) override {}
+  void SetTexteInfo(const std::string&) override {}
+  uint32_t GetValeur() override { return 0; }
+  void SetValeur(uint32_t) override {}
+  uint32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(uint32_t) override {}
+  uint32_t GetValeurMax() override { return 0; }
+  void SetValeurMax(uint32_t) override {}
+  void Progresser(uint32_t) override {}
+  void SetOptions(TQSPatienceOptions) override {}
+  TQSPatienceOptions GetOptions() override { return {}; }
+  bool GetVisible() override { return FVisible; }
+  void Afficher() override { FVisible = true; }
+  void Masquer() override { FVisible = false; }
+
+  bool FInterrompu = false;
+  bool FVisible = false;
+};
+
+class TInstanciateurPatienceEnregistree : public TObjetInterfacable,
+                                          public virtual IInstanciateurProgression {
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurProgression)
+
+ public:
+  TRef<IProgression> CreerProgression(const std::string&, TQSPatienceOptions AOptions) override {
+    FOptions.push_back(AOptions);
+    FPatiences.push_back(Creer<TPatienceEnregistree>());
+    return TRef<IProgression>(FPatiences.back().get());
+  }
+
+  std::vector<TQSPatienceOptions> FOptions;
+  std::vector<TRef<TPatienceEnregistree>> FPatiences;
+};
+
+// The watcher with the clock the test sets.
+class TPatienceEssai : public TPatienceInterlocuteurServiceCommunication {
+  CALVANE_CLASSE(TPatienceEssai, TPatienceInterlocuteurServiceCommunication)
+
+ public:
+  using TPatienceInterlocuteurServiceCommunication::TPatienceInterlocuteurServiceCommunication;
+  uint32_t FTick = 0;
+
+ protected:
+  uint32_t TickCount() override { return FTick; }
+};
+
+struct CasPatience {
+  uint32_t duree;
+  bool affichee;
+};
+
+class PatienceAppels : public testing::TestWithParam<CasPatience> {
+ protected:
+  TEnvironnementCanal FEnv;
+  TRef<TInstanciateurPatienceEnregistree> FInstanciateur =
+      Creer<TInstanciateurPatienceEnregistree>();
+  TRef<TInterlocuteurPatience> FInterlocuteur = Creer<TInterlocuteurPatience>();
+};
+
+TEST_P(PatienceAppels, OnlyACallOfMoreThanASecondShowsTheWindowUntilItsAnswer) {
+  const TRef<TPatienceEssai> patience =
+      Creer<TPatienceEssai>(true, TRef<IInstanciateurProgression>(FInstanciateur.get()));
+  patience->FTick = 0xFFFFFF00u;  // the tick count wraps during the call
+  patience->DebutAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 3);
+  patience->FTick += GetParam().duree;
+  patience->Verifier();
+  patience->Verifier();
+  ASSERT_EQ(FInstanciateur->FPatiences.size(), GetParam().affichee ? 1u : 0u);
+  EXPECT_EQ(patience->PatienceAffichee(), GetParam().affichee);
+  if (!GetParam().affichee) return;
+  const TQSPatienceOptions attendues{QSPOInfinie, QSPOAvecInterruption};
+  EXPECT_EQ(FInstanciateur->FOptions[0], attendues);
+  EXPECT_TRUE(FInstanciateur->FPatiences[0]->FVisible);
+  patience->FinAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 3);
+  EXPECT_FALSE(FInstanciateur->FPatiences[0]->FVisible);
+  EXPECT_FALSE(patience->PatienceAffichee());
+  EXPECT_TRUE(FInterlocuteur->FInterruptions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, PatienceAppels,
+                         testing::Values(CasPatience{900, false}, CasPatience{1000, false},
+                                         CasPatience{1500, true}));
+
+TEST_F(PatienceAppels, TheUsersInterruptionEndsEveryPendingCallOnce) {
+  const TRef<TPatienceEssai> patience =
+      Creer<TPatienceEssai>(true, TRef<IInstanciateurProgression>(FInstanciateur.get()));
+  patience->DebutAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 3);
+  patience->DebutAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 4);
+  patience->FTick = 2000;
+  patience->Verifier();
+  ASSERT_EQ(FInstanciateur->FPatiences.size(), 1u);
+  patience->Verifier();
+  EXPECT_TRUE(FInterlocuteur->FInterruptions.empty());
+  FInstanciateur->FPatiences[0]->FInterrompu = true;
+  patience->Verifier();
+  patience->Verifier();
+  EXPECT_EQ(FInterlocuteur->FInterruptions, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(FInterlocuteur->FMessage, "Appel interrompu sur demande de l'utilisateur");
+}
+
+TEST_F(PatienceAppels, AWindowThatCannotBeInterruptedIsOnlyInfinite) {
+  const TRef<TPatienceEssai> patience =
+      Creer<TPatienceEssai>(false, TRef<IInstanciateurProgression>(FInstanciateur.get()));
+  patience->DebutAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 1);
+  patience->FTick = 1001;
+  patience->Verifier();
+  ASSERT_EQ(FInstanciateur->FOptions.size(), 1u);
+  EXPECT_EQ(FInstanciateur->FOptions[0], TQSPatienceOptions{QSPOInfinie});
+}
+
+}  // namespace
+}  // namespace calvane

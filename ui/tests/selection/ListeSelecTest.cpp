@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/controls/QSPopupMenu.h"
+#include "ui/listes/QSSkinListe.h"
+#include "ui/listes/ZavStringList.h"
+#include "ui/selection/QSListeSelec.h"
+#include "ui/tests/ApplicationEssai.h"
+
+namespace calvane {
+namespace {
+
+// A few fruits, one column, and what the list asked of it.
+class TContenuFruits : public TContenuSelec {
+ public:
+  bool ValiderSelection(TListeSelec&, const std::vector<int32_t>& ACochees,
+                        const std::vector<int32_t>&) override {
+    FValidees.push_back(ACochees);
+    return FAccepter;
+  }
+  bool ChargerContenu(TListeSelec&, TypeEnsembleInteger&, TypeEnsembleInteger&,
+                      int32_t& ANombreLignes, bool ARecharger) override {
+    FRechargements.push_back(ARecharger);
+    ANombreLignes = static_cast<int32_t>(FFruits.size());
+    return FEchec;
+  }
+  void TexteCellule(TListeSelec&, int32_t AColonne, int32_t ALigne, int32_t&,
+                    std::string& ATexte) override {
+    ATexte = AColonne == 0 ? FFruits.at(static_cast<size_t>(ALigne)) : "?";
+  }
+  void TexteTitre(TListeSelec&, int32_t, std::string& ATexte) override { ATexte = "Fruit"; }
+
+  std::vector<std::string> FFruits{"pomme", "poire", "prune"};
+  std::vector<std::vector<int32_t>> FValidees;
+  std::vector<bool> FRechargements;
+  bool FAccepter = true;
+  bool FEchec = false;
+};
+
+class TContainerEnregistre : public TObjetInterfacable, public virtual IContainerListeSelec {
+  CALVANE_INTERFACES(TObjetInterfacable, IContainerListeSelec)
+
+ public:
+  void SurEtatsModifies(TListeSelec&) override { ++FEtats; }
+  void SurValidation(TListeSelec&, int32_t AResultat) override { FResultats.push_back(AResultat); }
+  void SurModificationContenu(TListeSelec&, int32_t, int32_t) override {}
+  void SurEditionEnCours(TListeSelec&, bool) override {}
+  void SurTailleDemandee(TListeSelec&, int32_t, int32_t AHauteur) override {
+    FHauteurs.push_back(AHauteur);
+  }
+  int FEtats = 0;
+  std::vector<int32_t> FResultats;
+  std::vector<int32_t> FHauteurs;
+};
+
+TEST(OptionsListeSelec, ACheckColumnTurnsSelectionOffAndListDeletionTurnsMovesOff) {
+  EXPECT_EQ(NormaliserOptionsListeSelec(olsAvecCases | olsAvecMultiSelec),
+            olsAvecCases | olsSansSelectionLignes);
+  EXPECT_EQ(NormaliserOptionsListeSelec(olsSuppressionParListe | olsDeplacementLignes),
+            olsSuppressionParListe);
+  EXPECT_EQ(NormaliserOptionsListeSelec(olsHintsContenu | olsTitresGras), 0x18000u);
+}
+
+class ListeSelec : public testing::Test {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+  TContenuFruits FContenu;
+};
+
+TEST_F(ListeSelec, TheContentGivesTheRowsTextsAndTitles) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsTitresGras));
+  EXPECT_EQ(liste.NombreLignes(), 3);
+  EXPECT_EQ(liste.ListeChoix().ListeInterne()->RowCount(), 4);
+  EXPECT_EQ(liste.ListeChoix().ListeInterne()->FixedRows(), 1);
+  EXPECT_EQ(liste.TexteAffiche(0, -1), "Fruit");
+  EXPECT_EQ(liste.TexteAffiche(0, 2), "prune");
+  EXPECT_EQ(liste.TexteAffiche(0, 3), "");
+  EXPECT_EQ(FContenu.FRechargements, std::vector<bool>{false});
+  liste.show();
+  essai::GarderCapture(&liste, "ListeSelec");
+}
+
+TEST_F(ListeSelec, HintsComeFromTheContentOnlyWhenAsked) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.Initialiser(&FContenu, 0);
+  EXPECT_EQ(liste.HintAffiche(0, 1), "");
+  liste.Initialiser(&FContenu, olsHintsContenu);
+  EXPECT_EQ(liste.HintAffiche(0, 1), "poire");
+  EXPECT_EQ(liste.HintAffiche(0, -1), "Fruit");
+}
+
+TEST_F(ListeSelec, TheChosenRowsAreTheSelectedOnesAndTheValidationTellsTheContainer) {
+  const TRef<TContainerEnregistre> container = Creer<TContainerEnregistre>();
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(container.get()));
+  liste.FixerLignesTitre({1});
+  liste.Initialiser(&FContenu, olsAvecMultiSelec);
+  EXPECT_EQ(container->FEtats, 1);
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  interne->AjouterLigneSelectionnee(1);
+  interne->AjouterLigneSelectionnee(3);
+  interne->SignalerSelection();
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
+  liste.ValiderChoix();
+  FContenu.FAccepter = false;
+  liste.ValiderChoix();
+  FContenu.FEchec = true;
+  liste.ValiderChoix();
+  ASSERT_EQ(FContenu.FValidees.size(), 3u);
+  EXPECT_EQ(FContenu.FValidees[0], (std::vector<int32_t>{0, 2}));
+  // Refused: the content is loaded again; a failed reload says so.
+  EXPECT_EQ(container->FResultats, (std::vector<int32_t>{0, 2, 1}));
+  EXPECT_EQ(liste.NombreLignes(), 0);
+}
+
+TEST_F(ListeSelec, WithAContainerTheHeightIsAskedForWithinItsBounds) {
+  const TRef<TContainerEnregistre> container = Creer<TContainerEnregistre>();
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(container.get()));
+  liste.FixerLignesTitre({1});
+  liste.SetHauteurMin(30);
+  liste.SetHauteurMax(60);
+  liste.Initialiser(&FContenu, 0);
+  FContenu.FFruits.assign(1, "kiwi");
+  liste.Recharger(true);
+  liste.SetHauteurMax(500);
+  FContenu.FFruits.assign(40, "kiwi");
+  liste.Recharger(true);
+  // Four rows of 18 (three fruits and the title) pass the maximum; one fruit still leaves room
+  // for two rows; forty stop at twenty-five.
+  EXPECT_EQ(container->FHauteurs, (std::vector<int32_t>{60, 3 * TListeSelec::KHauteurLigne + 2,
+                                                        26 * TListeSelec::KHauteurLigne + 2}));
+}
+
+TEST_F(ListeSelec, ProportionalWidthsShareWhatTheFixedOnesLeave) {
+  TListeSelec liste(nullptr);
+  liste.FixerColonnes({0, 1, 2}, {-50, 1, 1});
+  liste.Initialiser(&FContenu, 0);
+  liste.show();
+  liste.resize(155, 100);
+  QCoreApplication::processEvents();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  EXPECT_EQ(interne->GetColWidths(0), 50);
+  EXPECT_EQ(interne->GetColWidths(1), 50);
+  EXPECT_EQ(interne->GetColWidths(2), 50);
+}
+
+// Rows whose initial states the test gives, rows 0 and 1 never checked together, and the
+// header choosing every row.
+class TContenuCases : public TContenuFruits {
+ public:
+  uint8_t EtatInitialLigne(TListeSelec&, int32_t ALigne) override {
+    return FInitiaux.at(static_cast<size_t>(ALigne));
+  }
+  bool LignesCompatibles(TListeSelec&, int32_t ALigneA, int32_t ALigneB) override {
+    return !FExclusion || !((ALigneA == 0 && ALigneB == 1) || (ALigneA == 1 && ALigneB == 0));
+  }
+  bool BasculerTout(TListeSelec&, uint8_t AEtat, std::vector<int32_t>& ALignes) override {
+    FEtatsEnTete.push_back(AEtat);
+    ALignes = {0, 1, 2};
+    return true;
+  }
+  std::vector<uint8_t> FInitiaux{0, 1, 2};
+  bool FExclusion = false;
+  std::vector<uint8_t> FEtatsEnTete;
+};
+
+struct CasBascule {
+  uint8_t Initial;
+  std::vector<uint8_t> Etats;  // after each click
+};
+
+class BasculeCases : public testing::TestWithParam<CasBascule> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(BasculeCases, EachClickMovesTheStateAlongItsCycle) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {GetParam().Initial, 0, 0};
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(liste.EtatLigne(0), GetParam().Initial);
+  std::vector<uint8_t> etats;
+  for (size_t clic = 0; clic < GetParam().Etats.size(); ++clic) {
+    liste.BasculerLigne(0, 0);
+    etats.push_back(liste.EtatLigne(0));
+  }
+  EXPECT_EQ(etats, GetParam().Etats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, BasculeCases,
+                         testing::Values(CasBascule{0, {1, 0}}, CasBascule{1, {0, 1}},
+                                         CasBascule{2, {1, 0, 2}}, CasBascule{3, {3, 3}},
+                                         CasBascule{4, {4, 4}}));
+
+TEST_F(ListeSelec, WithChecksTheChosenRowsAreTheOverridesAndTheInitiallyCheckedOnes) {
+  TContenuCases contenu;
+  TListeSelec liste(nullptr);
+  EXPECT_EQ(NormaliserOptionsListeSelec(olsAvecCases) & olsSansSelectionLignes,
+            olsSansSelectionLignes);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{1});
+  liste.BasculerLigne(0, 0);
+  liste.BasculerLigne(1, 0);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{0});
+  EXPECT_EQ(liste.Decochees().Items(), std::vector<int32_t>{1});
+}
+
+TEST_F(ListeSelec, CheckingARowUnchecksTheRowsItCannotGoWith) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 1, 0};
+  contenu.FExclusion = true;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.BasculerLigne(0, 0);
+  EXPECT_EQ(liste.EtatLigne(0), 1);
+  EXPECT_EQ(liste.EtatLigne(1), 0);
+  EXPECT_EQ(liste.LignesCochees(), std::vector<int32_t>{0});
+  liste.BasculerLigne(2, 0);
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(ListeSelec, AClickOnTheHeaderBoxChecksWhatTheContentSaysAndAClickOnARowTogglesIt) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 0, 0};
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.resize(200, 120);
+  liste.show();
+  QCoreApplication::processEvents();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  const int32_t hauteur = interne->DefaultRowHeight();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, QPoint(5, hauteur / 2));
+  EXPECT_EQ(contenu.FEtatsEnTete, std::vector<uint8_t>{3});
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 1, 2}));
+  essai::GarderCapture(&liste, "ListeSelecCases");
+  QTest::mouseClick(interne, Qt::LeftButton, {}, QPoint(5, hauteur + hauteur / 2 + 1));
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(ListeSelec, ASelectionDropsTheRowsThatCannotGoWithTheOneAskedFor) {
+  TContenuCases contenu;
+  contenu.FExclusion = true;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecMultiSelec);
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  // Without title rows the list's row numbers are the data rows.
+  interne->SurRequeteSelection(nullptr, TListCoord{0, 0});
+  interne->AjouterLigneSelectionnee(0);
+  interne->AjouterLigneSelectionnee(1);
+  interne->AjouterLigneSelectionnee(2);
+  interne->SignalerSelection();
+  EXPECT_EQ(liste.LignesCochees(), (std::vector<int32_t>{0, 2}));
+  EXPECT_FALSE(interne->LigneEstSelectionnee(1));
+  EXPECT_TRUE(interne->LigneEstSelectionnee(2));
+}
+
+TEST(ImagesCoches, OnlyTheBoxedHeaderShowsAnEmptyBoxAndStatesAboveFourShowNothing) {
+  essai::AssurerApplication();
+  EXPECT_TRUE(TListeSelec::ImageCoche(0, false).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(0, true).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(1, false).isNull());
+  EXPECT_FALSE(TListeSelec::ImageCoche(4, false).isNull());
+  EXPECT_TRUE(TListeSelec::ImageCoche(5, true).isNull());
+  const QImage verte = TListeSelec::ImageCoche(1, false);
+  const QImage grise = TListeSelec::ImageCoche(2, false);
+  EXPECT_NE(verte, grise);
+}
+
+// Deletes what it is given, or refuses with an error it may deal with.
+class TContenuSuppression : public TContenuFruits {
+ public:
+  bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>& ALignes) override {
+    if (FErreur) throw std::runtime_error("refus");
+    for (auto ligne = ALignes.rbegin(); ligne != ALignes.rend(); ++ligne)
+      FFruits.erase(FFruits.begin() + *ligne);
+    return true;
+  }
+  bool TraiterErreur(int32_t AGenre, const std::exception& AErreur) override {
+    FErreurs.push_back(std::to_string(AGenre) + " " + AErreur.what());
+    return FTraitee;
+  }
+  bool FErreur = false;
+  bool FTraitee = true;
+  std::vector<std::string> FErreurs;
+};
+
+class TContainerSuppressions : public TContainerEnregistre {
+ public:
+  void SurModificationContenu(TListeSelec&, int32_t AGenre, int32_t ALigne) override {
+    FModifications.push_back({AGenre, ALigne});
+  }
+  std::vector<std::pair<int32_t, int32_t>> FModifications;
+};
+
+TEST_F(ListeSelec, TheDeleteKeyDeletesTheChosenRowsThroughTheContent) {
+  TContenuSuppression contenu;
+  const TRef<TContainerSuppressions> container = Creer<TContainerSuppressions>();
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(container.get()));
+  liste.Initialiser(&contenu, olsAvecCases | olsToucheSuppr);
+  liste.BasculerLigne(0, 0);
+  liste.BasculerLigne(2, 0);
+  liste.show();
+  QTest::keyClick(liste.ListeChoix().ListeInterne(), Qt::Key_Delete);
+  EXPECT_EQ(contenu.FFruits, std::vector<std::string>{"poire"});
+  EXPECT_EQ(liste.NombreLignes(), 1);
+  ASSERT_EQ(container->FModifications.size(), 1u);
+  EXPECT_EQ(container->FModifications[0], std::make_pair(2, INT32_MIN));
+}
+
+TEST_F(ListeSelec, NothingIsDeletedReadOnlyWithoutChoiceOrOnAnErrorDealtWith) {
+  TContenuSuppression contenu;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases | olsLectureSeule);
+  liste.BasculerLigne(0, 0);
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
+  liste.Initialiser(&contenu, olsAvecCases);
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
+  liste.BasculerLigne(1, 0);
+  contenu.FErreur = true;
+  liste.SupprimerLignes();
+  EXPECT_EQ(contenu.FErreurs, std::vector<std::string>{"3 refus"});
+  contenu.FTraitee = false;
+  EXPECT_THROW(liste.SupprimerLignes(), std::runtime_error);
+  EXPECT_EQ(contenu.FFruits.size(), 3u);
+}
+
+struct CasRecherche {
+  const char* Tape;
+  bool Ordonnee;
+  int32_t Reponse;  // to the list: the row + 1, -1 for none
+};
+
+class RechercheListeSelec : public testing::TestWithParam<CasRecherche> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(RechercheListeSelec, TypingFindsTheRowOrderedOrByItsBeginning) {
+  TContenuFruits contenu;
+  contenu.FFruits = {"Alpha", " Beta", "Gamma"};
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, 0);
+  liste.SetRecherche(GetParam().Ordonnee, 0, -1);
+  EXPECT_EQ(liste.SurParseur(GetParam().Tape), GetParam().Reponse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, RechercheListeSelec,
+                         testing::Values(CasRecherche{"b", true, 2}, CasRecherche{"z", true, 1},
+                                         CasRecherche{"G", true, 3}, CasRecherche{"be", false, 2},
+                                         CasRecherche{"z", false, -1}, CasRecherche{"", true, -1}));
+
+TEST_F(ListeSelec, WithoutSearchOrWithChecksTheAnswerChanges) {
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&FContenu, olsSansRecherche);
+  EXPECT_EQ(liste.SurParseur("p"), -1);
+  liste.Initialiser(&FContenu, olsAvecCases);
+  liste.SetRecherche(false, 0, 0);
+  EXPECT_EQ(liste.SurParseur("pr"), 2);
+}
+
+TEST_F(ListeSelec, TheGroupingChoiceShowsWithItsCaptionsAndTellsTheChosenTag) {
+  TListeSelec liste(nullptr);
+  EXPECT_FALSE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_EQ(liste.LabelPar().text(), "Cumul par : ");
+  std::vector<int32_t> choix;
+  liste.FixerChoixRegroupement(
+      {"Classe", "Groupe"},
+      "Regrouper par : ", [&](TListeSelec&, int32_t ATag) { choix.push_back(ATag); }, 1);
+  EXPECT_TRUE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_EQ(liste.LabelPar().text(), "Regrouper par : ");
+  EXPECT_EQ(liste.LabelTri().text(), "Groupe");
+  ASSERT_NE(liste.PopupTri(), nullptr);
+  ASSERT_EQ(liste.PopupTri()->Items().Items().size(), 2u);
+  liste.PopupTri()->Items().Items()[0]->OnClick(nullptr);
+  EXPECT_EQ(liste.LabelTri().text(), "Classe");
+  EXPECT_EQ(choix, std::vector<int32_t>{0});
+  liste.FixerChoixRegroupement({}, "", nullptr, -1);
+  EXPECT_FALSE(liste.PanelTri().isVisibleTo(&liste));
+  EXPECT_TRUE(liste.LabelTri().text().isEmpty());
+}
+
+struct CasDoubleClic {
+  const char* Nom;
+  bool AutreCochee;  // another row was checked before
+  uint32_t Ecart;    // milliseconds between the click and the double click
+  bool Validee;
+};
+
+class DoubleClicCases : public testing::TestWithParam<CasDoubleClic> {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+};
+
+TEST_P(DoubleClicCases, ADoubleClickOnAFreshListChecksTheRowAndValidates) {
+  TContenuCases contenu;
+  contenu.FInitiaux = {0, 0, 0};
+  TListeSelec liste(nullptr);
+  uint32_t maintenant = 1000;
+  liste.SetHorloge([&] { return maintenant; });
+  liste.Initialiser(&contenu, olsAvecCases);
+  if (GetParam().AutreCochee) liste.BasculerLigne(2, 0);
+  liste.ClicCase(0, 0);
+  maintenant += GetParam().Ecart;
+  liste.DoubleClicCase(0);
+  EXPECT_EQ(contenu.FValidees.size(), GetParam().Validee ? 1u : 0u);
+  if (GetParam().Validee) EXPECT_EQ(contenu.FValidees[0], std::vector<int32_t>{0});
+  EXPECT_EQ(liste.EtatLigne(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, DoubleClicCases,
+                         testing::Values(CasDoubleClic{"ListeNeuve", false, 10, true},
+                                         CasDoubleClic{"AutreDejaCochee", true, 10, false},
+                                         CasDoubleClic{"TropTard", false, 100000, false}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(ListeSelec, TheBinButtonDeletesTheCheckedRows) {
+  TContenuSuppression contenu;
+  TListeSelec liste(nullptr);
+  liste.Initialiser(&contenu, olsAvecCases | olsBoutonPoubelle);
+  ASSERT_TRUE(liste.ListeChoix().OnBoutonPoubelleClick);
+  liste.BasculerLigne(1, 0);
+  liste.ListeChoix().OnBoutonPoubelleClick(nullptr);
+  EXPECT_EQ(contenu.FFruits, (std::vector<std::string>{"pomme", "prune"}));
+}
+
+// Two columns, sorted as it is asked.
+class TContenuTri : public TContenuFruits {
+ public:
+  void TrierContenu(TListeSelec* AListe, int32_t AColonne1, int32_t AColonne2) override {
+    FTris.push_back(std::string(AListe ? "liste " : "seul ") + std::to_string(AColonne1) + " " +
+                    std::to_string(AColonne2));
+  }
+  void NomColonne(int32_t AColonne, std::string& ANom) override {
+    if (AColonne == 1) ANom = "Couleur";
+  }
+  std::vector<std::string> FTris;
+};
+
+TEST_F(ListeSelec, TheSortCursorsSortTheContentOnTheColumnUnderThem) {
+  TContenuTri contenu;
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnes({0, 1}, {1, 1});
+  liste.SetColonnesTri(1, -1);
+  liste.Initialiser(&contenu, olsAvecCases);
+  EXPECT_EQ(contenu.FTris, std::vector<std::string>{"seul 1 -1"});
+  EXPECT_EQ(liste.NomColonneContenu(0), "TListeSelec_0");
+  EXPECT_EQ(liste.ListeChoix().NomColTri(1), "Couleur");
+  liste.ListeChoix().SetNomColTri(1, "TListeSelec_0");
+  liste.SurTrierColonnes({1});
+  EXPECT_EQ(liste.ColonneTri1(), 0);
+  EXPECT_EQ(contenu.FTris.back(), "liste 0 -1");
+  // The cursors never go on the check column: the sort stays.
+  liste.ListeChoix().SetNomColTri(1, "Check");
+  liste.SurTrierColonnes({1});
+  EXPECT_EQ(liste.ColonneTri1(), 0);
+  EXPECT_EQ(liste.ListeChoix().NomColTri(1), "TListeSelec_0");
+}
+
+}  // namespace
+}  // namespace calvane
