@@ -9,7 +9,7 @@
 #include "foundation/texte/Format.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "ui/controls/QSCheckBoxGroupBox.h"
+#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSSkinCheckBox.h"
 #include "ui/controls/QSSkinPanel.h"
 #include "ui/controls/QSSkinRadioButton.h"
@@ -65,7 +65,7 @@ TFrameConfigMaj::TFrameConfigMaj(QWidget* AOwner, Qt::KeyboardModifiers ATouches
   resize(600, 200);
   FLabelConnecte = new QLabel(this);
   FLabelConnecte->setGeometry(8, 8, 584, 18);
-  FGroupeMajAutomatique = new TQSCustomCheckBoxGroupBox(this);
+  FGroupeMajAutomatique = new TQSSkinCheckBoxGroupBox(this);
   FGroupeMajAutomatique->SetCaption(QStringLiteral("Activer la mise à jour automatique"));
   FGroupeMajAutomatique->setGeometry(8, 32, 440, 68);
   FRadioMajHeureFixe = Case<TQSSkinRadioButton>(

@@ -9,7 +9,7 @@
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/reseau/QSIPAddress.h"
-#include "ui/controls/QSCheckBoxGroupBox.h"
+#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSEcranPatience.h"
 #include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
@@ -71,7 +71,7 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(
   titre->setFixedHeight(24);
   disposition->addWidget(titre);
 
-  FGroupBoxIP = new TQSCustomCheckBoxGroupBox(this);
+  FGroupBoxIP = new TQSSkinCheckBoxGroupBox(this);
   FGroupBoxIP->SetCaption(QStringLiteral("Suspendre la connexion des adresses IP suspectes "));
   auto* grille = new QGridLayout(FGroupBoxIP);
   grille->addWidget(

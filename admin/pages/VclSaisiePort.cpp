@@ -5,13 +5,18 @@
 
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "ui/saisie/SaisieTexteDansControle.h"
+#include "ui/saisie/ChampsSaisie.h"
+#include "ui/saisie/SaisiesDansControle.h"
 
 namespace calvane {
 
+// The text is typed over the field's own edit zone, ended by Enter or Tab.
 bool SaisieTexteEnPlace(QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
   QString texte = QString::fromStdString(ATexte);
-  if (!SaisirTexteDansControle(AChamp, AChamp.rect(), texte, ALongueurMax)) return false;
+  TypeToucheDeValidation sortie{};
+  if (!SaisirTexteDansControle(AChamp, ALongueurMax, true, {}, texte, sortie,
+                               &FiltreRetourTabulation, false))
+    return false;
   ATexte = texte.toStdString();
   return true;
 }
