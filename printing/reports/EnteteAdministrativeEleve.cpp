@@ -138,11 +138,14 @@ void TEnteteAdministrativeEleve::ImprimerEnteteComplet(const std::string& ATitre
 void TEnteteAdministrativeEleve::ImprimerAdresse() {
   const TRect enveloppe = TImprimableListe::RectangleAdresseFormatEnveloppe();
   if (FInfosAdresse && !FTest) {
-    TPoliceImpression& police = FImprimable.Options().FPolice;
-    const TypePica taille = police.FTailleSouhaitee;
-    police.FTailleSouhaitee = 10;
+    // The list's font is at 10 points for the address only, whatever happens while it prints.
+    struct TGardeTaille {
+      TPoliceImpression& Police;
+      TypePica Taille;
+      ~TGardeTaille() { Police.FTailleSouhaitee = Taille; }
+    } garde{FImprimable.Options().FPolice, FImprimable.Options().FPolice.FTailleSouhaitee};
+    garde.Police.FTailleSouhaitee = 10;
     FImprimable.ImprimerAdresseFormatEnveloppe(FBloc, *FInfosAdresse, FAvecCadreAdresse);
-    police.FTailleSouhaitee = taille;
   }
   FBloc.FPosLigneRef = std::max(FBloc.FPosLigneRef, enveloppe.Bottom - FBloc.FRect.Top);
 }

@@ -28,6 +28,15 @@ std::optional<std::string> LirePhotoIndividu(TBaseXi& ABase, TypeGenreIndividu A
 std::vector<uint8_t> LirePhotosIndividus(TBaseXi& ABase, TypeGenreIndividu AGenre,
                                          const std::vector<uint32_t>& ANumeros);
 
+// Deletes a deleted person's photo file AFichier (none for 0) through the base's external-file
+// service. The file leaves the disk at once and a rolled back deletion would not bring it back:
+// the deletion calls it last, once nothing can refuse any more.
+inline void SupprimerFichierPhotoIndividu(TBaseXi& ABase, uint32_t AFichier) {
+  if (AFichier == 0) return;
+  if (const TRef<IServiceFichierExterne> fichiers = ServiceDeBase<IServiceFichierExterne>(&ABase))
+    fichiers->SupprimerFichier(AFichier, true);
+}
+
 // Takes the photo off row ANumero of ATable (pupils, teachers...) and deletes its file through
 // the base's external-file service; nothing for a missing row or a row without a photo. The
 // caller holds the transaction.

@@ -518,6 +518,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
     OublierDansSMSEnvoyes(*this, GI_Personnel, ANumeroPersonnel);
     Personnels(Base()).Supprimer(ANumeroPersonnel);
     SupprimerCoordonneesEtComptesDe(Base(), personnel);
+    SupprimerFichierPhotoIndividu(Base(), personnel.NumeroFichierExternePhoto);
     return {};
   });
 }

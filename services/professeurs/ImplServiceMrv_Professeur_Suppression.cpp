@@ -88,6 +88,7 @@
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceMrv_Violation.h"
 #include "services/familles/ServiceMrv_FamilleGenerique.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "services/notation/ServiceMrv_RelationProfMetaMatiere.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
@@ -632,12 +633,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
           professeur.NumeroAuthentifiantENT, professeur.NumeroAuthentifiantDalvarin,
           professeur.NumeroAuthentifiantIManuel})
       supprimerSiVivant(comptes, compte);
-    // Last, once nothing can refuse any more: the photo's file leaves the disk at once, and a
-    // rolled back deletion would not bring it back.
-    if (professeur.NumeroFichierExternePhoto != 0)
-      if (const TRef<IServiceFichierExterne> fichiers =
-              ServiceDeBase<IServiceFichierExterne>(&Base()))
-        fichiers->SupprimerFichier(professeur.NumeroFichierExternePhoto, true);
+    SupprimerFichierPhotoIndividu(Base(), professeur.NumeroFichierExternePhoto);
     return {};
   });
 }

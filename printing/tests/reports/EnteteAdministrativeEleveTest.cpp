@@ -219,6 +219,8 @@ TEST_F(EnteteAdministrativeEleveTest, AvecAdresseLEnveloppeRecoitLAdresseEtLEnte
   EXPECT_EQ(FImprimable->Options().FPolice.FTailleSouhaitee, 7);
   const TRect enveloppe = TImprimableListe::RectangleAdresseFormatEnveloppe();
   ASSERT_FALSE(Ligne("69003 LYON").empty());
+  // The lines are a 10-point line apart, not the list's 7 points.
+  EXPECT_GE(Y("69003 LYON") - Y("M. et Mme PETIT"), ConvertisseurUnites().PicasEnPixelsY(10));
   EXPECT_GE(X("69003 LYON"), enveloppe.Left);
   EXPECT_GE(Y("69003 LYON"), enveloppe.Top);
   EXPECT_LT(Y("69003 LYON"), enveloppe.Bottom);

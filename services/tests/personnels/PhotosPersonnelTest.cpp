@@ -1,5 +1,6 @@
 // Staff photos, offered beside the staff service: read one by one or as a bundle of those that
-// can be read, handed to clients under the special authorisation 12, and taken off with their file.
+// can be read, handed to clients under the special authorisation 12, and taken off with their
+// file, as when the staff member is deleted.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,15 @@ TEST_F(PhotosPersonnel, ATakenOffPhotoTakesItsFileWithIt) {
   std::vector<uint8_t> photo{1};
   FPhotos->LirePhoto(martin, photo);
   EXPECT_TRUE(photo.empty());
+}
+
+// A deleted staff member's photo file goes with him, once nothing else refuses.
+TEST_F(PhotosPersonnel, ADeletedStaffMemberTakesHisPhotoFileWithHim) {
+  const uint32_t fichier = Fichier("PERSONNELS\\1.jpg", "\xFF\xD8jpeg");
+  const uint32_t martin = Personnel("MARTIN", fichier);
+  FService->Supprimer(martin);
+  EXPECT_FALSE(FEssai.Table<TXiPersonnel>().ArticleExiste(martin));
+  EXPECT_EQ(FFichiers->Supprimes, std::vector<uint32_t>{fichier});
 }
 
 }  // namespace
