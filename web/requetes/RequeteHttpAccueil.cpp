@@ -23,6 +23,8 @@
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -98,13 +100,18 @@ struct TRequeteHttpAccueil::TAppelAccueil {
 
   // The page of the tab, in the client's form.
   std::string Page(TUtilitaireHttpPage& APages, OA AOnglet, int32_t AAffichage = -1,
-                   TDateTime ADate = 0) const {
+                   TDateTime ADate = 0, uint32_t APeriode = 0) const {
     TypeHttpPage page;
     page.Init();
     page.GenreEspace = Espace;
     page.GenreOnglet = AOnglet;
     page.GenreAffichage = AAffichage;
     page.Date = ADate;
+    if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base);
+        periodes && APeriode != 0 && periodes->ArticleExiste(APeriode)) {
+      page.Periode.IdentArticle = periodes->Donnees(APeriode).Ident;
+      page.Periode.TableXi = periodes;
+    }
     if (EspaceDeFamilleAccueil(Espace))
       if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base);
           eleves && eleves->ArticleExiste(Individu)) {
@@ -205,11 +212,14 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   const uint32_t eleve = AAppel.Individu;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
   const bool avecMoyenne = publication.PublierMoyenneClasse();
+  uint32_t classe = 0;
+  uint32_t periodePage = 0;
   if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
     TXmlDonnee& xml = Utilitaires().XmlDonnee();
     TXmlUtilitaireXi serviceXml(*services, nullptr);
     serviceXml.SetXmlDonnee(&xml);
-    const uint32_t classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
+    classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
+    auto* masques = TableDeBaseSiPresente<TXiMasqueNote>(base);
     for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(eleve, classe, false, false,
                                                                      ANombre, AAppel.Date)) {
       TypeDevoir ligne;
@@ -221,6 +231,16 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
       NA::CreerVariable(element, "Bareme", TypeHttpVariable::TypeHttpNote,
                         THttpChaineNote::TypeNoteToString(*visu, ligne.Bareme));
       NA::CreerDateTime(element, "Date", ligne.DateDevoir, false);
+      if (const uint16_t masque =
+              masques ? masques->ValeurMasqueDeNote(note) : TXiMasqueNote::kSansValeur;
+          masque != TXiMasqueNote::kSansValeur)
+        NA::CreerVariable(element, "Masque", TypeHttpVariable::TypeHttpNote,
+                          THttpChaineNote::TypeNoteToString(*visu, masque));
+      // The transcript the widget opens shows the period of the latest assessment that has a
+      // predefined one: its last.
+      if (periodePage == 0 && periodes)
+        for (uint32_t periode : liens->ListerPeriodesDuDevoir(devoir))
+          if (periode != 0 && periodes->EstUnePeriodePredefinie(periode)) periodePage = periode;
       // A sub-service shows as the service it belongs to.
       uint32_t service = ligne.NumeroService;
       if (services->ArticleExiste(service))
@@ -259,12 +279,22 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
             element, "EstEnGroupe",
             lien != 0 && services->Donnees(liens->Donnees(lien).NumeroService).NumeroGroupe != 0);
       }
+      if (const std::optional<boost::json::object> execution =
+              Utilitaires().QCM().ExecutionDeDevoirToJSON(devoir, eleve))
+        NA::CreerVariable(element, "ExcecutionQCM", TypeHttpVariable::TypeHttpJSON,
+                          boost::json::serialize(*execution));
       if (ligne.NumeroFichierExterneCorrige != 0)
         NA::CreerString(element, "LibelleCorrige", ligne.LibelleCorrige);
     }
   }
+  // No link to a transcript the class does not publish for that period.
+  if (auto* liensClasses = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(base);
+      periodePage != 0 && liensClasses) {
+    const uint32_t lien = liensClasses->ChercherParClasseEtPeriode(classe, periodePage);
+    if (lien != 0 && !liensClasses->Donnees(lien).RelevePublie) return;
+  }
   NA::CreerVariable(notes, "Page", TypeHttpVariable::TypeHttpJSON,
-                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve));
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve, -1, 0, periodePage));
 }
 
 void TRequeteHttpAccueil::AjouterVieScolaire(TAppelAccueil& AAppel) {
