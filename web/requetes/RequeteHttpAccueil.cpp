@@ -12,6 +12,7 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -31,6 +32,7 @@
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -219,9 +221,19 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
     TXmlUtilitaireXi serviceXml(*services, nullptr);
     serviceXml.SetXmlDonnee(&xml);
     classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
+    // A transcript that keeps its own subjects, not the report card's, shows only the
+    // assessments it lists: so does the widget.
+    bool visiblesDansReleve = false;
+    if (auto* classes = TableDeBaseSiPresente<TXiClasse>(base);
+        classes && classes->ArticleExiste(classe))
+      if (auto* maquettes = TableDeBaseSiPresente<TXiMaquetteReleve>(base)) {
+        const uint32_t maquette = classes->Donnees(classe).NumeroMaquetteReleve;
+        visiblesDansReleve = maquettes->ArticleExiste(maquette) &&
+                             !maquettes->Donnees(maquette).AppliquerOrdreMatiereBulletin;
+      }
     auto* masques = TableDeBaseSiPresente<TXiMasqueNote>(base);
-    for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(eleve, classe, false, false,
-                                                                     ANombre, AAppel.Date)) {
+    for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(
+             eleve, classe, false, visiblesDansReleve, ANombre, AAppel.Date)) {
       TypeDevoir ligne;
       const uint32_t note = tableNotes->ChercherNote(devoir, eleve);
       if (note == 0 || !devoirs->LireArticleSiExistant(devoir, ligne)) continue;

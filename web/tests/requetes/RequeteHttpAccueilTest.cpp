@@ -10,6 +10,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -28,6 +29,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -414,6 +416,56 @@ TEST_F(RequeteHttpAccueilTest, TheLastGradesMasksQuizRunsAndTheTranscriptTheyOpe
   lien.RelevePublie = false;
   liens.Creer(lien);
   EXPECT_NE(notesDe(Xml(Accueil(Espace_Eleve))).find("<Page"), std::string::npos);
+}
+
+// A class whose transcript keeps its own subjects (not the report card's order) shows on the
+// home page only the assessments of services its transcript lists; otherwise every one.
+TEST_F(RequeteHttpAccueilTest, TheLastGradesFollowTheTranscriptsOwnSubjects) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = Matiere("MATHS");
+  service.NumeroProfesseur = FDupont;
+  service.NumeroClasse = FClasseA;
+  const uint32_t numeroService = services.Creer(service);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+  TypeDevoir ligne = devoirs.NouvelArticle();
+  ligne.NumeroService = numeroService;
+  ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10);
+  ligne.Bareme = 20 * 256;
+  const uint32_t devoir = devoirs.Creer(ligne);
+  TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 11 * 256, FEleve, devoir});
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
+  TypeMaquetteReleve propre;
+  propre.Libelle = "Propre";
+  const uint32_t maquette = maquettes.Creer(propre);
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  TypeClasse classe = classes.Donnees(FClasseA);
+  classe.NumeroMaquetteReleve = maquette;
+  classes.Modifier(FClasseA, classe);
+  struct Cas {
+    bool OrdreBulletin;
+    bool VisibleDansReleve;
+    bool Liste;
+  };
+  const Cas cas[] = {
+      {false, false, false},
+      {false, true, true},
+      {true, false, true},
+      {true, true, true},
+  };
+  for (const Cas& c : cas) {
+    TypeMaquetteReleve modele = maquettes.Donnees(maquette);
+    modele.AppliquerOrdreMatiereBulletin = c.OrdreBulletin;
+    maquettes.Modifier(maquette, modele);
+    TypeService visible = services.Donnees(numeroService);
+    visible.VisibleDansReleve = c.VisibleDansReleve;
+    services.Modifier(numeroService, visible);
+    const std::string xml = Xml(Accueil(Espace_Eleve));
+    EXPECT_EQ(xml.find("<Devoir>") != std::string::npos, c.Liste)
+        << c.OrdreBulletin << c.VisibleDansReleve << " " << xml;
+  }
 }
 
 }  // namespace
