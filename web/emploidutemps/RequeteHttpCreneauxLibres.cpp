@@ -47,19 +47,17 @@ uint32_t Requis(const TParametresHttpConsultation& AParametres, const char* ANom
   return valeur;
 }
 
-// The rows of an array of elements that exist in the table; the others are skipped.
-template <typename TTable>
+// The rows of an array of elements that exist in the table; the others are skipped. Each
+// element is read by its table's builder, which knows how the session names that table's rows.
 std::vector<uint32_t> Elements(TParametresHttpConsultation& AParametres, const char* ANom,
-                               TTable& ATable) {
+                               const TXmlUtilitaireXi* AXml) {
   std::vector<uint32_t> numeros;
   const boost::json::array* tableau =
       TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, ANom);
+  if (!AXml) return numeros;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(tableau)) {
     uint32_t numero = 0;
-    uint8_t genre = 0;
-    if (LireElementRessourceHttp(AParametres.FParametresSession, element, numero, genre) &&
-        ATable.ArticleExiste(numero))
-      numeros.push_back(numero);
+    if (AXml->GetNumeroJSON(element, numero)) numeros.push_back(numero);
   }
   return numeros;
 }
@@ -211,7 +209,7 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
   std::vector<uint32_t> listeSalles;
   TypeEnsembleCardinal sallesAutomatiques;
   if (TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, "salles")) {
-    listeSalles = Elements(AParametres, "salles", salles);
+    listeSalles = Elements(AParametres, "salles", xml.FSalle);
   } else {
     for (uint32_t salle : salles.IndexNom()->ListeNumeros()) {
       if (salle == salles.SalleVide()) continue;
@@ -249,12 +247,12 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
     for (uint32_t partie : duCours[PartieDivision].Items())
       ressources.Ajouter({PartieDivision, partie});
   } else {
-    for (uint32_t groupe : Elements(AParametres, "groupes", TableDeBase<TXiGroupe>(base)))
+    for (uint32_t groupe : Elements(AParametres, "groupes", xml.FGroupe))
       ressources.Ajouter({Groupe, groupe});
-    for (uint32_t classe : Elements(AParametres, "classes", TableDeBase<TXiClasse>(base)))
+    for (uint32_t classe : Elements(AParametres, "classes", xml.FClasse))
       ressources.Ajouter({TypeGenreRessource::Classe, classe});
   }
-  for (uint32_t prof : Elements(AParametres, "professeurs", TableDeBase<TXiProfesseur>(base)))
+  for (uint32_t prof : Elements(AParametres, "professeurs", xml.FProfesseur))
     ressources.Ajouter({Professeur, prof});
 
   TMrvCachesCalcul* caches = TMrvCachesCalcul::De(base);

@@ -3416,6 +3416,15 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 
   boost::json::object formulaire;
   boost::json::object recherche;
+  boost::json::object avecClasse;
+  const auto donnees4A = [](const boost::json::object& AFormulaire) {
+    boost::json::object classe;
+    for (const boost::json::value& element :
+         AFormulaire.at("donnees").at("listeClasses").as_array())
+      if (element.at("L") == "4A") classe = element.as_object();
+    classe["G"] = 1;
+    return classe;
+  };
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
@@ -3433,6 +3442,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     parametres["dureeEnPlaces"] = 1;
     parametres["capaciteSalle"] = 0;
     recherche =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+    // The class chosen in the form, without the lesson to put back.
+    parametres.erase("coursAnnule");
+    parametres.erase("semaineCoursAnnule");
+    parametres["classes"] = boost::json::array{donnees4A(formulaire)};
+    avecClasse =
         AppelerRacine(navigateur, "CreneauxLibres",
                       SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
   });
@@ -3465,6 +3481,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const boost::json::array& places = recherche.at("donnees").at("places").as_array();
   ASSERT_FALSE(places.empty());
   EXPECT_EQ(places.at(0).at("res").as_int64(), rrToutes) << boost::json::serialize(recherche);
+  // Chosen without the lesson to put back, 4A is named busy at its Monday lesson.
+  ASSERT_TRUE(avecClasse.contains("donnees")) << boost::json::serialize(avecClasse);
+  const boost::json::object& lundiAvecClasse =
+      avecClasse.at("donnees").at("places").at(0).as_object();
+  ASSERT_TRUE(lundiAvecClasse.contains("lC")) << boost::json::serialize(lundiAvecClasse);
+  EXPECT_EQ(avecClasse.at("donnees").at("listeClassesD").at(0).at("N"),
+            donnees4A(formulaire).at("N"));
 }
 
 }  // namespace

@@ -1352,14 +1352,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
         lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
-        # Five days of ten places; the place of his Monday lesson is taken, the next one free.
+        # Five days of ten places; the place of his Monday lesson is taken, by him, named from
+        # the form's lists; the next one free.
         self.assertEqual(len(lignes), 50, self.Diagnostic())
-        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé", ""])
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé : DUPONT Jean", ""])
         self.assertEqual(lignes[1], ["Lundi 09:00", "Libre", ""])
         self.assertEqual(lignes[-1][0], "Vendredi 17:00")
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"]
-        self.assertEqual([a["onglet"] for a in appels], [93])
+        self.assertEqual([a["onglet"] for a in appels], [93, 93])
         self.Capture("professeur-creneaux-libres.png")
+        # With his class 4A chosen, the class is searched too: its Monday lesson keeps it busy.
+        classes = Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres"))
+        self.assertEqual([o.text for o in classes.options], ["Aucune classe", "4A"], self.Diagnostic())
+        classes.select_by_visible_text("4A")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé : DUPONT Jean, 4A", ""], self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres"))
+                         .first_selected_option.text, "4A")
         # A recorded reply: the closed place is left out, the free rooms and what is in the way named.
         lignes = self.navigateur.execute_script("""
             var zone = document.createElement("div");

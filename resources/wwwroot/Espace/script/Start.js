@@ -494,6 +494,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
+      if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       var appel = { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) };
       var parametresXml = GXmlOnglets[aOnglet];
       if (parametresXml) {
@@ -1200,6 +1201,41 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
   });
 };
 
+// The free slots: the form's lists first, which name what the search answers by identifier, then
+// the places of a one-place lesson in the week shown, in any room, for the teacher and, when one
+// is chosen, a class.
+var GGenreClasse = 1;
+TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
+  var moi = this;
+  var appeler = function (aDonnees, aSuite) {
+    return moi.dialogue.Appeler("CreneauxLibres", { _Signature_: aSignature, donnees: aDonnees }).then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      return aSuite(GDonneesReponse(aReponse));
+    });
+  };
+  return appeler({ demandeRessources: true }, function (aRessources) {
+    var recherche = { numeroSemaine: moi.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
+    if (aClasse) recherche.classes = [{ N: aClasse.N, G: GGenreClasse }];
+    return appeler(recherche, function (aDonnees) {
+      moi.liste.AfficherCreneauxLibres(aTitre, aDonnees, moi.general, aRessources);
+      var classes = [{ L: "Aucune classe" }].concat(GValeurVariable(aRessources.listeClasses) || []);
+      var choisie = classes.filter(function (aUne) {
+        return aClasse && aUne.N === aClasse.N;
+      })[0] || classes[0];
+      moi.liste.AjouterChoix("id_classe_creneaux_libres", "Classe", classes, choisie, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CreneauxLibres(aSignature, aTitre, aAutre.N ? aAutre : null);
+        });
+      });
+    });
+  });
+};
+
 // The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
@@ -1285,8 +1321,6 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
-  // The free slots of a one-place lesson in the week shown, in any room.
-  if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
   return {};
