@@ -1387,6 +1387,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(lignes, [["Lundi 09:00", "Libre", "S101, S102"],
                                   ["Lundi 10:00", "Occupé : DUPONT J., S101", ""]])
 
+    def test_stage_d_une_eleve_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Léa, whose internship he follows, and her February internship with its visit.
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_eleve_stage"), self.Diagnostic())
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_stage"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        stages = Select(self.navigateur.find_element(By.ID, "id_stage"))
+        self.assertEqual(len(stages.options), 1, self.Diagnostic())
+        self.assertTrue(stages.options[0].text.startswith("Février"), stages.options[0].text)
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+                        .endswith(" - PETIT Léa"))
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        texte = " ".join(n + " " + v for n, v in vue["lignes"]) + " " + " ".join(vue["sections"])
+        self.assertIn("Découverte du commerce", texte, vue)
+        self.assertIn("Observer les métiers de la vente", texte, vue)
+        self.assertIn("Léa est bien accueillie.", texte, vue)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual([a for a in appels if a in ("PageStage.General", "PageAppreciationFinDeStage")],
+                         ["PageStage.General", "PageStage.General", "PageAppreciationFinDeStage"])
+        self.Capture("professeur-stage.png")
+
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")
         # The homework-book tab opens on the form of the first lesson of his week.
