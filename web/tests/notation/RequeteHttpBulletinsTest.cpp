@@ -22,6 +22,11 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -139,6 +144,85 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
   // A term without period to recall: no "Periode" under the display parameters.
   EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+// The second term's card writes the family's wishes up to the two its level allows, with the
+// details the level allows (speciality, comment, the council's opinion and its detail), and the
+// council's proposal with its comment but never an opinion; the third term's decision shows its
+// speciality only when the template asks for the complete orientation.
+TEST_F(RequeteHttpBulletinsTest, TheOrientationsOfTheTermWithTheirAllowedDetails) {
+  auto& niveaux = Table<TXiNiveau>();
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "3e";
+  niveau.NombreMaxDemandeFamille[Etape1] = 2;
+  const uint32_t troisieme = niveaux.Creer(niveau);
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.NumeroNiveau = troisieme;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  auto& orientations = Table<TXiOrientation>();
+  const uint32_t generale =
+      orientations.Creer(TypeOrientation{0, "2nde générale", CycleIndetermine});
+  const uint32_t cap = orientations.Creer(TypeOrientation{0, "CAP", CycleIndetermine});
+  const uint32_t pro = orientations.Creer(TypeOrientation{0, "2nde pro", CycleIndetermine});
+  TypeSpecialite specialite = Table<TXiSpecialite>().NouvelArticle();
+  specialite.Libelle = "SES";
+  specialite.NumeroOrientation = generale;
+  const uint32_t ses = Table<TXiSpecialite>().Creer(specialite);
+  const auto voeu = [&](TypeGenreOrientation AGenre, uint32_t AOrdre, uint32_t AOrientation,
+                        auto AChanger) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = AGenre;
+    ligne.Ordre = AOrdre;
+    ligne.NumeroOrientation = AOrientation;
+    AChanger(ligne);
+    Table<TXiOrientationEleve>().Creer(ligne);
+  };
+  voeu(CO_DemandeFamilleT2, 1, generale, [&](TypeOrientationEleve& ALigne) {
+    ALigne.NumeroSpecialite = ses;
+    ALigne.Commentaire = "Près de chez nous";
+    ALigne.AvisConseil = AVO_Favorable;
+    ALigne.AvisDetaille = "Bon dossier";
+  });
+  voeu(CO_DemandeFamilleT2, 2, cap, [](TypeOrientationEleve&) {});
+  voeu(CO_DemandeFamilleT2, 3, pro, [](TypeOrientationEleve&) {});
+  voeu(CO_AvisConseil, 1, generale, [](TypeOrientationEleve& ALigne) {
+    ALigne.Commentaire = "à confirmer";
+    ALigne.AvisConseil = AVO_Reserve;
+  });
+  voeu(CO_DecisionConseil, 1, generale,
+       [&](TypeOrientationEleve& ALigne) { ALigne.NumeroSpecialite = ses; });
+  Maquette([](TypeBulletin& ABulletin) {
+    for (int genre = CO_Aucune; genre <= CO_OrientationEffective; ++genre)
+      ABulletin.OrientationVisible[static_cast<TypeGenreOrientation>(genre)] = true;
+    ABulletin.AfficherOrientationComplete = false;
+  });
+  const auto lignes = [&](uint32_t APeriode) {
+    std::vector<std::string> resultat;
+    const TNoeudXml reponse = Bulletin(Espace_Eleve, APeriode);
+    for (const TNoeudXml& orientation : reponse.SelectionnerNoeuds("ListeOrientations/Orientation")) {
+      resultat.push_back(orientation.Attribut("G") + " " + orientation.Attribut("L"));
+      for (const TNoeudXml& intitule : orientation.SelectionnerNoeuds("Intitule"))
+        resultat.push_back("  " + intitule.Texte());
+    }
+    return resultat;
+  };
+  EXPECT_EQ(lignes(T(kIndiceTrimestre1 + 1)),
+            (std::vector<std::string>{"1 Demande de la famille",
+                                      "  2nde générale - SES (Près de chez nous) - Favorable "
+                                      "(Bon dossier)",
+                                      "  CAP", "3 Proposition du conseil de classe",
+                                      "  2nde générale (à confirmer)"}))
+      << FDocument.EnTexte();
+  const std::vector<std::string> troisiemeTrimestre = lignes(T(kIndiceTrimestre1 + 2));
+  ASSERT_GE(troisiemeTrimestre.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[0], "2 Demande de la famille") << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[1], "4 Décision du chef d'établissement") << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[2], "  2nde générale") << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherOrientationComplete = true; });
+  EXPECT_EQ(lignes(T(kIndiceTrimestre1 + 2)).at(2), "  2nde générale - SES") << FDocument.EnTexte();
+  // The first term asks for no orientation.
+  EXPECT_FALSE(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)).SelectionnerNoeud("ListeOrientations"));
 }
 
 // The template shows the absences and the unjustified ones under the card: Martin missed a
