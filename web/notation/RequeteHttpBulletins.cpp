@@ -1,9 +1,12 @@
 #include "web/notation/RequeteHttpBulletins.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -17,6 +20,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
@@ -26,6 +30,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -50,6 +55,22 @@ const char* LibelleGenreOrientation(TypeGenreOrientation AGenre) {
     default:
       return "Aucune orientation";
   }
+}
+
+// The template's competence switch of the pillar's kind; none for a pillar of no known kind.
+std::optional<TypePilierDeCompetenceEnGenre> GenrePilierBulletin(TXiPilierDeCompetence& APiliers,
+                                                                 uint32_t APilier) {
+  if (APiliers.EstPilierLANGFRANC(APilier)) return PC_Languefrancaise;
+  if (APiliers.EstPilierLVEA2(APilier)) return PC_Languevivanteetrangere;
+  if (APiliers.EstPilierMATH(APilier) || APiliers.EstPilierCSCT(APilier))
+    return PC_Mathematiqueetculturescientique;
+  if (APiliers.EstPilierINFCOM(APilier)) return PC_Informationetcommunication;
+  if (APiliers.EstPilierHUMAN(APilier)) return PC_Culturehumaniste;
+  if (APiliers.EstPilierCIVIQ(APilier)) return PC_Socialeetcivique;
+  if (APiliers.EstPilierAUTOINI(APilier)) return PC_Autonomieetinitiative;
+  if (APiliers.Donnees(APilier).OrigineCreation == OCPIL_Utilisateur)
+    return PC_CompetencesPersonnalisees;
+  return std::nullopt;
 }
 
 // The council's opinion as the printed report card writes it.
@@ -210,6 +231,7 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
   }
   if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
   AjouterOrientations(reponse, eleve, classe, periode, bulletin);
+  if (page.Mode == NotationParDefaut) AjouterPaliers(reponse, eleve, bulletin);
   TypeAbsencesPied pied;
   pied.Absences = bulletin.AfficherAbsences_Pied;
   pied.AbsencesInjustifiees = bulletin.AfficherAbsencesInjustifiees_Pied;
@@ -290,6 +312,52 @@ void TRequeteHttpBulletins::AjouterOrientations(const TNoeudXml& AReponse, uint3
         intitule += " (" + voeu.AvisDetaille + ")";
       N::CreerString(noeud, "Intitule", intitule);
     }
+  }
+}
+
+void TRequeteHttpBulletins::AjouterPaliers(const TNoeudXml& AReponse, uint32_t AEleve,
+                                           const TypeBulletin& ABulletin) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& resultats = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(base);
+  auto& paliers = TableDeBase<TXiPalier>(base);
+  auto& brevets = TableDeBase<TXiInfosBrevetEleve>(base);
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
+  const TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, xml);
+  const TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>
+      utilitairePilier(piliers, xml);
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  const TNoeudXml liste = N::CreerNoeud(AReponse, "ListePaliers");
+  std::map<uint32_t, TNoeudXml> noeudsPaliers;
+  for (const uint32_t resultat : resultats.ListerRelationsDeLEleve(AEleve)) {
+    const TypeRelationElevePilierDeCompetence& ligne = resultats.Donnees(resultat);
+    if (!piliers.ArticleExiste(ligne.NumeroPilierDeCompetence) ||
+        !paliers.ArticleExiste(ligne.NumeroPalier))
+      continue;
+    // Of the foreign language, only the result the pupil's exam takes at that stage.
+    if (piliers.EstPilierLVEA2(ligne.NumeroPilierDeCompetence) &&
+        resultat != brevets.GetRelationElevePilier(AEleve, ligne.NumeroPalier))
+      continue;
+    TNoeudXml& palier = noeudsPaliers[ligne.NumeroPalier];
+    if (!palier)
+      palier = N::CreerNoeudArticle(utilitairePalier, liste, "Palier", ligne.NumeroPalier);
+    const std::optional<TypePilierDeCompetenceEnGenre> genre =
+        GenrePilierBulletin(piliers, ligne.NumeroPilierDeCompetence);
+    if (!genre || !ABulletin.AffichageCompetence.AfficherPilier[*genre]) continue;
+    const TNoeudXml pilier = N::CreerNoeudArticle(
+        utilitairePilier, palier, "Pilier", ligne.NumeroPilierDeCompetence, -1,
+        piliers.Donnees(ligne.NumeroPilierDeCompetence).Libelle,
+        piliers.Donnees(ligne.NumeroPilierDeCompetence).Ordre);
+    if (services.ArticleExiste(ligne.NumeroService))
+      N::CreerNoeudArticle(utilitaireService, pilier, "Service", ligne.NumeroService);
+    const uint32_t niveau = ligne.NumeroNiveauDAcquisition;
+    const bool acquis = niveaux.ArticleExiste(niveau) &&
+                        (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
+                         niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
+    if (acquis && ligne.Date != 0) N::CreerDateTime(pilier, "Date", ligne.Date);
   }
 }
 

@@ -32,6 +32,11 @@ class TRequeteHttpBulletins : public TUtilitaireHttpBulletinEtReleve {
   // kind, up to the number the class's level allows, with the details the level allows.
   void AjouterOrientations(const TNoeudXml& AReponse, uint32_t AEleve, uint32_t AClasse,
                            uint32_t APeriode, const TypeBulletin& ABulletin) const;
+  // "ListePaliers": a "Palier" per stage of the pupil's competence results (of the foreign
+  // language only the one his exam takes), holding a "Pilier" per result whose pillar kind the
+  // template shows, with its "Service" and, once acquired, its "Date".
+  void AjouterPaliers(const TNoeudXml& AReponse, uint32_t AEleve,
+                      const TypeBulletin& ABulletin) const;
 };
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -114,7 +115,8 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   ASSERT_TRUE(reponse);
   EXPECT_EQ(Noms(reponse),
             (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage", "ListeServices",
-                                      "ListeAppreciations", "ListeAbsences", "General"}));
+                                      "ListeAppreciations", "ListePaliers", "ListeAbsences",
+                                      "General"}));
   EXPECT_EQ(reponse.SelectionnerNoeud("Editable").Texte(), "true");
   const TNoeudXml maths = LigneDe(reponse, FServiceT);
   ASSERT_TRUE(maths) << FDocument.EnTexte();
@@ -380,6 +382,94 @@ TEST_F(RequeteHttpBulletinsTest, TheComputerSkillsAttestationGoesLevelByLevelBef
   const std::vector<TNoeudXml> restantes = sans.SelectionnerNoeuds("ListeAttestations/Attestation");
   ASSERT_EQ(restantes.size(), 1u);
   EXPECT_EQ(restantes[0].Attribut("L"), "Sécurité routière");
+}
+
+// A term's card lists the stages of Martin's competence results: at P3 his acquired computer
+// skills with their service and date and, of his two languages, only the one his exam takes; at
+// P2 his computer skills not yet acquired, without date. A pillar kind the template hides keeps
+// its stage but writes no pillar; a card of another kind of period lists no stage.
+TEST_F(RequeteHttpBulletinsTest, TheStagesOfTheCompetenceResultsAndTheLanguageOfTheExam) {
+  const auto pilier = [&](const char* ACode, int32_t AOrdre) {
+    TypePilierDeCompetence ligne = Table<TXiPilierDeCompetence>().NouvelArticle();
+    ligne.Code = ligne.Libelle = ACode;
+    ligne.Ordre = AOrdre;
+    return Table<TXiPilierDeCompetence>().Creer(ligne);
+  };
+  const uint32_t informatique = pilier("INFCOM", 3);
+  // The base's own foreign-language pillar, of rank 2.
+  const uint32_t langue = FLangue;
+  const auto niveau = [&](TypeOrigineCreationNiveauDAcquisition AOrigine, const char* ALibelle) {
+    if (const uint32_t existant = Table<TXiNiveauDAcquisition>().NiveauDOrigineCreation(AOrigine))
+      return existant;
+    TypeNiveauDAcquisition ligne = Table<TXiNiveauDAcquisition>().NouvelArticle();
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    ligne.Ordre = 10 + static_cast<int32_t>(AOrigine);
+    return Table<TXiNiveauDAcquisition>().Creer(ligne);
+  };
+  const uint32_t acquis = niveau(OCNDA_Acquis, "Acquis");
+  const uint32_t enCours = niveau(OCNDA_EnCoursAcquisition, "En cours");
+  const auto resultat = [&](uint32_t APilier, const char* APalier, uint32_t ANiveau,
+                            uint32_t AService) {
+    TypeRelationElevePilierDeCompetence ligne;
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroPilierDeCompetence = APilier;
+    ligne.NumeroPalier = Palier(APalier);
+    ligne.NumeroNiveauDAcquisition = ANiveau;
+    ligne.NumeroService = AService;
+    ligne.Date = EncoderDate(2025, 11, 20);
+    return Table<TXiRelationElevePilierDeCompetence>().Creer(ligne);
+  };
+  resultat(informatique, "P3", acquis, FServiceT);
+  resultat(informatique, "P2", enCours, 0);
+  const uint32_t anglais = resultat(langue, "P3", acquis, FServiceA);
+  const uint32_t allemand = resultat(langue, "P3", acquis, FServiceB);
+  TypeInfosBrevetEleve examen;
+  examen.NumeroEleve = FEleve3A;
+  examen.NumeroPalier = Palier("P3");
+  examen.NumeroRelationElevePilier = allemand;
+  Table<TXiInfosBrevetEleve>().Creer(examen);
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Informationetcommunication] = true;
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = false;
+  });
+  // Per stage, its pillars with their rank, service and date.
+  const auto paliers = [&](int AGenre) {
+    std::vector<std::string> lignes;
+    const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1), AGenre);
+    if (!reponse.SelectionnerNoeud("ListePaliers")) return std::vector<std::string>{"absente"};
+    for (const TNoeudXml& palier : reponse.SelectionnerNoeuds("ListePaliers/Palier")) {
+      lignes.push_back(palier.Attribut("L"));
+      for (const TNoeudXml& noeud : palier.SelectionnerNoeuds("Pilier")) {
+        std::string texte = "  " + noeud.Attribut("L") + " P" + noeud.Attribut("P");
+        if (const TNoeudXml service = noeud.SelectionnerNoeud("Service"))
+          texte += " service " + service.Attribut("N");
+        if (const TNoeudXml date = noeud.SelectionnerNoeud("Date"))
+          texte += " " + date.Texte().substr(0, 10);
+        lignes.push_back(texte);
+      }
+    }
+    return lignes;
+  };
+  const std::string service = " service " + std::to_string(FServiceT);
+  EXPECT_EQ(paliers(2), (std::vector<std::string>{"Palier 3", "  INFCOM P3" + service + " 20/11/2025",
+                                                  "Palier 2", "  INFCOM P3"}))
+      << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+  });
+  const std::vector<std::string> avecLangue = paliers(2);
+  // The language kept is the exam's, German (its own service), not English.
+  const std::string allemandTexte =
+      "  LVE-A2 P2 service " + std::to_string(FServiceB) + " 20/11/2025";
+  EXPECT_EQ(std::count(avecLangue.begin(), avecLangue.end(), allemandTexte), 1)
+      << FDocument.EnTexte();
+  EXPECT_EQ(std::count_if(avecLangue.begin(), avecLangue.end(),
+                          [](const std::string& ALigne) { return ALigne.find("LVE-A2") != std::string::npos; }),
+            1)
+      << FDocument.EnTexte();
+  (void)anglais;
+  EXPECT_EQ(paliers(4), std::vector<std::string>{"absente"});
 }
 
 // The mentions a council may give come with the card's data, "Aucune" first.
