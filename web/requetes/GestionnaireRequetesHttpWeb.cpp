@@ -16,7 +16,7 @@
 #include "web/cahierdetexte/RequeteHttpListeCDTProgression.h"
 #include "web/cahierdetexte/RequeteHttpListeDocumentsJoints.h"
 #include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes.h"
-#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
+#include "web/emploidutemps/RequeteHttpSaisieCahierDeTextes_General.h"
 #include "web/cahierdetexte/RequeteHttpTAFCours.h"
 #include "web/competences/RequeteHttpB2IParEleve.h"
 #include "web/competences/RequeteHttpCompetence.h"

@@ -1,4 +1,4 @@
-#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
+#include "web/emploidutemps/RequeteHttpSaisieCahierDeTextes_General.h"
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
