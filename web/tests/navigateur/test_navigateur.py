@@ -1411,6 +1411,21 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([a for a in appels if a in ("PageStage.General", "PageAppreciationFinDeStage")],
                          ["PageStage.General", "PageStage.General", "PageAppreciationFinDeStage"])
         self.Capture("professeur-stage.png")
+        # Léa and her father read her internship, without the follow-up the school keeps to itself.
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(42)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_eleve_stage"), [])
+                stages = Select(self.navigateur.find_element(By.ID, "id_stage"))
+                self.assertTrue(stages.options[0].text.startswith("Février"), self.Diagnostic())
+                vue = self.VueXml()
+                self.assertIsNotNone(vue, self.Diagnostic())
+                texte = " ".join(n + " " + v for n, v in vue["lignes"]) + " " + " ".join(vue["sections"])
+                self.assertIn("Observer les métiers de la vente", texte, vue)
+                self.assertNotIn("Léa est bien accueillie.", texte, vue)
+                self.Capture(page + "-stage.png")
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")
