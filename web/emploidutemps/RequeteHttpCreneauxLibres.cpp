@@ -169,11 +169,11 @@ void TRequeteHttpCreneauxLibres::AjouterRessources(TParametresHttpConsultation& 
   const uint32_t preferee = professeurs.ArticleExiste(utilisateur)
                                 ? professeurs.Donnees(utilisateur).NumeroMatierePref
                                 : 0;
-  reponse["matiereDefaut"] =
-      preferee != 0 && preferee != matieres.MatiereVide() && matieres.ArticleExiste(preferee) &&
-              preferee != nonDesignee && xml.FMatiere
-          ? xml.FMatiere->ArticleToJSON(preferee, {}, -1, -1, true)
-          : elementNonDesignee();
+  reponse["matiereDefaut"] = preferee != 0 && preferee != matieres.MatiereVide() &&
+                                     matieres.ArticleExiste(preferee) && preferee != nonDesignee &&
+                                     xml.FMatiere
+                                 ? xml.FMatiere->ArticleToJSON(preferee, {}, -1, -1, true)
+                                 : elementNonDesignee();
 }
 
 void TRequeteHttpCreneauxLibres::AjouterCoursAnnule(TParametresHttpConsultation& AParametres,
@@ -229,13 +229,12 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
   if (ACoursAnnule != 0) {
     // The course to put back brings its pupils' groups, classes and parts, not its teachers
     // nor rooms: a group's members first.
-    TJSONUtilitaire::GetCardinal(AParametres.FJSONParametres, "semaineCoursAnnule",
-                                 semaineAnnulee);
+    TJSONUtilitaire::GetCardinal(AParametres.FJSONParametres, "semaineCoursAnnule", semaineAnnulee);
     TypeDomaine semaineCours;
     semaineCours.AjouterSemaine(static_cast<int32_t>(semaineAnnulee));
     const TypeEnsemblesRessources duCours =
         TableDeBase<TXiRelationCoursRessource>(base).RessourcesDeCoursParGenre(ACoursAnnule,
-                                                                              semaineCours);
+                                                                               semaineCours);
     auto& composantes = TableDeBase<TXiRelationGroupeComposante>(base);
     for (uint32_t groupe : duCours[Groupe].Items()) {
       for (const TypeGenreRessourceEtNumero& composante : composantes.ListeComposantes(groupe))
@@ -294,8 +293,8 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
     const TDateTime date =
         requetesPlaces ? requetesPlaces->DateDePlaceSemaine(place, static_cast<int32_t>(semaine))
                        : 0;
-    const bool ouvree = requetesPlaces && annee.DateDansAnnee(date) &&
-                        requetesPlaces->JourOuvre(true, date);
+    const bool ouvree =
+        requetesPlaces && annee.DateDansAnnee(date) && requetesPlaces->JourOuvre(true, date);
     if (!ouvree) {
       objet["res"] = 0;
       places.push_back(std::move(objet));
@@ -354,8 +353,7 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
                                    ? -1
                                    : static_cast<int64_t>(genre.Http);
       if (genre.Xml)
-        liste.push_back(
-            genre.Xml->ArticleToJSON(incompatibles[i].Numero, {}, genreWeb, -1, true));
+        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, {}, genreWeb, -1, true));
     }
     reponse["ressourcesIncompatibles"] = std::move(liste);
   }

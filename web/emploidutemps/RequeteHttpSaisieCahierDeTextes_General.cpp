@@ -73,7 +73,8 @@ void TRequeteHttpSaisieCahierDeTextes_General::Traiter(TParametresHttpConsultati
   }
 
   // The weeks the teacher teaches, for the form's week choice.
-  if (TLecteurParametresAppel(AParametres.FNoeudParametres).Booleen("DemandeDomainePresence", false))
+  if (TLecteurParametresAppel(AParametres.FNoeudParametres)
+          .Booleen("DemandeDomainePresence", false))
     FUtilitaires.EmploiDuTemps().RemplirDomainePresenceDe(
         AParametres, professeur, TypeHttpRessource::HttpRessource_Enseignant, false);
 }

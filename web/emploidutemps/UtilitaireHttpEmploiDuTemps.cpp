@@ -363,8 +363,7 @@ void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresence(TParametresHttpConsult
 }
 
 void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresenceDe(
-    TParametresHttpConsultation& AParametres, uint32_t ARessource, R AGenre,
-    bool AAvecJoursStage) {
+    TParametresHttpConsultation& AParametres, uint32_t ARessource, R AGenre, bool AAvecJoursStage) {
   TRequetes& r = *FRequetes;
   const uint32_t ressource = ARessource;
   const R genre = AGenre;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
-#include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -32,8 +32,8 @@
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
-#include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
@@ -280,8 +280,7 @@ void TRequeteHttpBulletins::AjouterOrientations(const TNoeudXml& AReponse, uint3
         demande ? niveau.OptionsDemandeFamille[etape] : niveau.OptionsDecisionOrientation[etape];
     const uint32_t nombre =
         demande ? static_cast<uint32_t>(std::max(0, niveau.NombreMaxDemandeFamille[etape])) : 1;
-    const bool avecSpecialite =
-        permis(options, demande ? ODF_AvecSpecialite : ODO_AvecSpecialite);
+    const bool avecSpecialite = permis(options, demande ? ODF_AvecSpecialite : ODO_AvecSpecialite);
     const bool avecOption = permis(options, demande ? ODF_AvecOptions : ODO_AvecOptions);
     const bool avecEtablissement =
         permis(options, demande ? ODF_AvecEtablissementDAccueil : ODO_AvecEtablissementDAcceuil);
@@ -307,7 +306,8 @@ void TRequeteHttpBulletins::AjouterOrientations(const TNoeudXml& AReponse, uint3
           detail(etablissements.Donnees(voeu.NumeroEtablissement).Nom);
       }
       if (avecCommentaire && !voeu.Commentaire.empty()) intitule += " (" + voeu.Commentaire + ")";
-      if (avecAvis && voeu.AvisConseil != AVO_Aucun) detail(LibelleAvisOrientation(voeu.AvisConseil));
+      if (avecAvis && voeu.AvisConseil != AVO_Aucun)
+        detail(LibelleAvisOrientation(voeu.AvisConseil));
       if (avecAvisDetaille && !voeu.AvisDetaille.empty())
         intitule += " (" + voeu.AvisDetaille + ")";
       N::CreerString(noeud, "Intitule", intitule);
@@ -347,16 +347,16 @@ void TRequeteHttpBulletins::AjouterPaliers(const TNoeudXml& AReponse, uint32_t A
     const std::optional<TypePilierDeCompetenceEnGenre> genre =
         GenrePilierBulletin(piliers, ligne.NumeroPilierDeCompetence);
     if (!genre || !ABulletin.AffichageCompetence.AfficherPilier[*genre]) continue;
-    const TNoeudXml pilier = N::CreerNoeudArticle(
-        utilitairePilier, palier, "Pilier", ligne.NumeroPilierDeCompetence, -1,
-        piliers.Donnees(ligne.NumeroPilierDeCompetence).Libelle,
-        piliers.Donnees(ligne.NumeroPilierDeCompetence).Ordre);
+    const TNoeudXml pilier =
+        N::CreerNoeudArticle(utilitairePilier, palier, "Pilier", ligne.NumeroPilierDeCompetence, -1,
+                             piliers.Donnees(ligne.NumeroPilierDeCompetence).Libelle,
+                             piliers.Donnees(ligne.NumeroPilierDeCompetence).Ordre);
     if (services.ArticleExiste(ligne.NumeroService))
       N::CreerNoeudArticle(utilitaireService, pilier, "Service", ligne.NumeroService);
     const uint32_t niveau = ligne.NumeroNiveauDAcquisition;
-    const bool acquis = niveaux.ArticleExiste(niveau) &&
-                        (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
-                         niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
+    const bool acquis =
+        niveaux.ArticleExiste(niveau) && (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
+                                          niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
     if (acquis && ligne.Date != 0) N::CreerDateTime(pilier, "Date", ligne.Date);
   }
 }

@@ -11,10 +11,10 @@ namespace calvane {
 // "PageBulletins": a pupil's report card for a period of his class's cycle or another grading
 // period, driven by the class's report-card template of the period: the class, the display
 // parameters, one line per service, the general appraisals, the signatory, the orientation
-// wishes and decisions, the general line and the internships. Outside the teachers' space the card is made in the pupil's class in
-// which he has a general average, and before its publication date only its message is
-// answered. No reply for a missing period or one of all assessments or of the year. No state;
-// main thread only.
+// wishes and decisions, the general line and the internships. Outside the teachers' space the card
+// is made in the pupil's class in which he has a general average, and before its publication date
+// only its message is answered. No reply for a missing period or one of all assessments or of the
+// year. No state; main thread only.
 class TRequeteHttpBulletins : public TUtilitaireHttpBulletinEtReleve {
   CALVANE_CLASSE(TRequeteHttpBulletins, TUtilitaireHttpBulletinEtReleve)
 

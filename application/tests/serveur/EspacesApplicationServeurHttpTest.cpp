@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <boost/json.hpp>
-#include <vector>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <optional>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -43,7 +43,6 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
@@ -110,6 +109,7 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/internet/Certificat.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "shared/systeme/AdminConfigHttp.h"
 #include "shared/tests/internet/ServeurSmtpEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -3469,8 +3469,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_NE(std::find(classes.begin(), classes.end(), "4A"), classes.end())
       << boost::json::serialize(donnees);
   ASSERT_TRUE(donnees.contains("coursAnnule")) << boost::json::serialize(donnees);
-  EXPECT_EQ(libelles(donnees.at("coursAnnule").at("ListeClasses")),
-            std::vector<std::string>{"4A"})
+  EXPECT_EQ(libelles(donnees.at("coursAnnule").at("ListeClasses")), std::vector<std::string>{"4A"})
       << boost::json::serialize(donnees);
   EXPECT_FALSE(donnees.contains("places"));
 

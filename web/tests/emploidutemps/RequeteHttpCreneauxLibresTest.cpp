@@ -174,11 +174,10 @@ TEST_F(RequeteHttpCreneauxLibresTest, TheEstablishmentsFormListsRoomsAndTeachers
 
 // The cancelled course comes with its subject, its length and its resources of its week.
 TEST_F(RequeteHttpCreneauxLibresTest, TheCancelledCourseComesWithItsResources) {
-  const boost::json::object donnees =
-      Demander(Espace_Professeur, {{"demandeCoursAnnule", true},
-                                   {"coursAnnule", CoursAnnule()},
-                                   {"semaineCoursAnnule", 15}})
-          .Donnees();
+  const boost::json::object donnees = Demander(Espace_Professeur, {{"demandeCoursAnnule", true},
+                                                                   {"coursAnnule", CoursAnnule()},
+                                                                   {"semaineCoursAnnule", 15}})
+                                          .Donnees();
   ASSERT_TRUE(donnees.contains("coursAnnule")) << boost::json::serialize(donnees);
   const boost::json::object& cours = donnees.at("coursAnnule").as_object();
   EXPECT_EQ(cours.at("matiere").at("L"), "MATHEMATIQUES");
@@ -220,8 +219,8 @@ TEST_F(RequeteHttpCreneauxLibresTest, MissingParametersAreRefusedByName) {
         << c.Nom << " " << Exceptions(avant) << boost::json::serialize(appel.Reponse);
   }
   const size_t avant = FExceptions->Lignes.size();
-  const auto inconnu = Demander(Espace_Professeur, {{"demandeCoursAnnule", true},
-                                                     {"coursAnnule", {{"N", "999999"}}}});
+  const auto inconnu = Demander(Espace_Professeur,
+                                {{"demandeCoursAnnule", true}, {"coursAnnule", {{"N", "999999"}}}});
   EXPECT_FALSE(inconnu.Donnees().contains("coursAnnule"));
   EXPECT_EQ(Exceptions(avant), "");
 }

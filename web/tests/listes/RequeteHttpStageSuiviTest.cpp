@@ -238,7 +238,8 @@ TEST_F(RequeteHttpStageSuiviTest, AFamilyCannotReadAnotherPupilsInternship) {
     auto session =
         FRegistre.SessionWeb(espace, utilisateur, {O::Onglet_Saisie_AppreciationDeFinDeStage});
     boost::json::object membre;
-    if (espace == Espace_Parent) membre = {{"N", std::to_string(FLea)}, {"G", GenreMembreHttp_Eleve}};
+    if (espace == Espace_Parent)
+      membre = {{"N", std::to_string(FLea)}, {"G", GenreMembreHttp_Eleve}};
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
         O::Onglet_Saisie_AppreciationDeFinDeStage, {}, std::move(membre));
     donnees["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" + std::to_string(deZoe) +

@@ -12,22 +12,22 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
-#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
-#include "schooldata/parametres/ParametresImpression.h"
-#include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/valeurs/TypeEvolution.h"
@@ -113,10 +113,9 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
 TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1));
   ASSERT_TRUE(reponse);
-  EXPECT_EQ(Noms(reponse),
-            (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage", "ListeServices",
-                                      "ListeAppreciations", "ListePaliers", "ListeAbsences",
-                                      "General"}));
+  EXPECT_EQ(Noms(reponse), (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage",
+                                                     "ListeServices", "ListeAppreciations",
+                                                     "ListePaliers", "ListeAbsences", "General"}));
   EXPECT_EQ(reponse.SelectionnerNoeud("Editable").Texte(), "true");
   const TNoeudXml maths = LigneDe(reponse, FServiceT);
   ASSERT_TRUE(maths) << FDocument.EnTexte();
@@ -202,7 +201,8 @@ TEST_F(RequeteHttpBulletinsTest, TheOrientationsOfTheTermWithTheirAllowedDetails
   const auto lignes = [&](uint32_t APeriode) {
     std::vector<std::string> resultat;
     const TNoeudXml reponse = Bulletin(Espace_Eleve, APeriode);
-    for (const TNoeudXml& orientation : reponse.SelectionnerNoeuds("ListeOrientations/Orientation")) {
+    for (const TNoeudXml& orientation :
+         reponse.SelectionnerNoeuds("ListeOrientations/Orientation")) {
       resultat.push_back(orientation.Attribut("G") + " " + orientation.Attribut("L"));
       for (const TNoeudXml& intitule : orientation.SelectionnerNoeuds("Intitule"))
         resultat.push_back("  " + intitule.Texte());
@@ -452,8 +452,9 @@ TEST_F(RequeteHttpBulletinsTest, TheStagesOfTheCompetenceResultsAndTheLanguageOf
     return lignes;
   };
   const std::string service = " service " + std::to_string(FServiceT);
-  EXPECT_EQ(paliers(2), (std::vector<std::string>{"Palier 3", "  INFCOM P3" + service + " 20/11/2025",
-                                                  "Palier 2", "  INFCOM P3"}))
+  EXPECT_EQ(paliers(2),
+            (std::vector<std::string>{"Palier 3", "  INFCOM P3" + service + " 20/11/2025",
+                                      "Palier 2", "  INFCOM P3"}))
       << FDocument.EnTexte();
   Maquette([](TypeBulletin& ABulletin) {
     ABulletin.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
@@ -465,7 +466,9 @@ TEST_F(RequeteHttpBulletinsTest, TheStagesOfTheCompetenceResultsAndTheLanguageOf
   EXPECT_EQ(std::count(avecLangue.begin(), avecLangue.end(), allemandTexte), 1)
       << FDocument.EnTexte();
   EXPECT_EQ(std::count_if(avecLangue.begin(), avecLangue.end(),
-                          [](const std::string& ALigne) { return ALigne.find("LVE-A2") != std::string::npos; }),
+                          [](const std::string& ALigne) {
+                            return ALigne.find("LVE-A2") != std::string::npos;
+                          }),
             1)
       << FDocument.EnTexte();
   (void)anglais;

@@ -128,7 +128,8 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheCouncilCountsTheFirstWishesByItsOpinio
   const uint32_t sansAvis = NouvelEleve("Bernard");
   Membre(sansAvis, TypeGenreRessource::Classe, F3A);
   auto& orientations = Table<TXiOrientation>();
-  const uint32_t generale = orientations.Creer(TypeOrientation{0, "2nde générale", CycleIndetermine});
+  const uint32_t generale =
+      orientations.Creer(TypeOrientation{0, "2nde générale", CycleIndetermine});
   const uint32_t cap = orientations.Creer(TypeOrientation{0, "CAP", CycleIndetermine});
   const auto voeu = [&](uint32_t AEleve, TypeGenreOrientation AGenre, uint32_t AOrdre,
                         uint32_t AOrientation, TypeAvisOrientation AAvis) {
@@ -149,7 +150,8 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheCouncilCountsTheFirstWishesByItsOpinio
     std::vector<std::string> lignes;
     const TNoeudXml conseil = Conseil(Espace_Professeur, true, 0, APeriode);
     EXPECT_TRUE(conseil.SelectionnerNoeud("ListeOrientations")) << FDocument.EnTexte();
-    for (const TNoeudXml& orientation : conseil.SelectionnerNoeuds("ListeOrientations/Orientation")) {
+    for (const TNoeudXml& orientation :
+         conseil.SelectionnerNoeuds("ListeOrientations/Orientation")) {
       std::string texte = orientation.Attribut("L");
       for (const TNoeudXml& nombre : orientation.SelectionnerNoeuds("Nombre"))
         texte += " " + nombre.Texte();
