@@ -150,20 +150,27 @@ TEST_F(RequetesHttpQCMTest, WithoutCorrectionsTheAnswerHoldsNoQuestions) {
   EXPECT_EQ(reponse.at("etatCloture"), static_cast<int>(EQR_Termine));
 }
 
+// Named by its Ident, as the quizzes' list names it; a quiz of no row answers nothing.
 TEST_F(RequetesHttpQCMTest, TheQuestionsOfAQuizOrAWaitWhileItCannotBeRead) {
   auto session = FRegistre.SessionWeb(Espace_Professeur, 5, {});
-  auto appel = [&](uint32_t AQCM) {
+  auto appel = [&](const std::string& AIdent) {
     return FRegistre
-        .AppelWeb(
-            *session, "ListeQCMQuestions",
-            TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
-                                         {{"element", {{"N", std::to_string(AQCM)}, {"G", 55}}}}))
+        .AppelWeb(*session, "ListeQCMQuestions",
+                  TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
+                                               {{"element", {{"N", AIdent}, {"G", 55}}}}))
         .Donnees();
   };
-  const boost::json::object qcm = appel(FQCM);
+  const boost::json::object qcm =
+      appel(std::to_string(TableDeBase<TXiQCM>(*FBase).IdentDeNumero(FQCM)));
   ASSERT_TRUE(qcm.contains("QCM")) << boost::json::serialize(qcm);
   EXPECT_EQ(qcm.at("QCM").at("listeQuestions").as_array().size(), 4u);
-  EXPECT_EQ(appel(FQCM + 50).at("message"), "Veuillez patienter ...");
+  // A quiz whose content is not there yet answers the wait.
+  TypeQCM sansContenu = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+  sansContenu.Libelle = "Les glaciers";
+  sansContenu.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent() + 60;
+  TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&sansContenu);
+  EXPECT_EQ(appel(std::to_string(sansContenu.Ident)).at("message"), "Veuillez patienter ...");
+  EXPECT_TRUE(appel("999999").empty());
 }
 
 // The answering page's holidays: this year's, in start-date order.
