@@ -85,7 +85,9 @@ class RequetesHttpQCMTest : public ::testing::Test {
   // reply's data.
   boost::json::object Repondre(uint32_t AExecution, int64_t AIndice) {
     auto session = FRegistre.SessionWeb(Espace_Eleve, KEleve, {});
-    boost::json::object donnees{{"executionQCM", {{"N", std::to_string(AExecution)}, {"G", 56}}},
+    // Named by its Ident, as the pupil's pages name it.
+    const uint32_t ident = TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(AExecution);
+    boost::json::object donnees{{"executionQCM", {{"N", std::to_string(ident)}, {"G", 56}}},
                                 {"indiceQuestion", AIndice}};
     const boost::json::object appel =
         TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Reponse, donnees);
