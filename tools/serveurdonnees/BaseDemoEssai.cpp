@@ -298,9 +298,10 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The teacher looks at his classes' photos.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
-  // And follows his pupils' internships.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
+  // And follows his pupils' internships, which the pupils and their parents read.
+  for (const uint32_t onglets : {ongletsProfesseurs, ongletsEleves, ongletsParents})
+    noeud(onglets, "Onglet",
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
   // And hands out his digital textbooks of the publisher.
   noeud(ongletsProfesseurs, "Onglet",
         static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));

@@ -16,6 +16,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -74,7 +75,10 @@ void TRequeteHttpListePiliers::Traiter(TParametresHttpConsultation& AParametres)
       parametres.NumeroService = 0;
     uint32_t ressource = 0;
     uint8_t genreRessource = 0;
-    LireFils(AParametres, "Ressource", ressource, genreRessource);
+    // The class or group by its table's row builder, as the lists name it.
+    LireElementParGenreHttp(AParametres.FParametresSession, FUtilitaires.XmlDonnee(),
+                            TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Ressource"),
+                            ressource, genreRessource);
     const bool estClasse = genreRessource == static_cast<uint8_t>(R::HttpRessource_Classe) &&
                            TableDeBase<TXiClasse>(base).ArticleExiste(ressource);
     const bool estGroupe = genreRessource == static_cast<uint8_t>(R::HttpRessource_Groupe) &&

@@ -7,23 +7,32 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/creneaux/MrvCreneauLibre.h"
+#include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/DiagnosticsBloquantsHttp.h"
+#include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -38,19 +47,17 @@ uint32_t Requis(const TParametresHttpConsultation& AParametres, const char* ANom
   return valeur;
 }
 
-// The rows of an array of elements that exist in the table; the others are skipped.
-template <typename TTable>
+// The rows of an array of elements that exist in the table; the others are skipped. Each
+// element is read by its table's builder, which knows how the session names that table's rows.
 std::vector<uint32_t> Elements(TParametresHttpConsultation& AParametres, const char* ANom,
-                               TTable& ATable) {
+                               const TXmlUtilitaireXi* AXml) {
   std::vector<uint32_t> numeros;
   const boost::json::array* tableau =
       TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, ANom);
+  if (!AXml) return numeros;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(tableau)) {
     uint32_t numero = 0;
-    uint8_t genre = 0;
-    if (LireElementRessourceHttp(AParametres.FParametresSession, element, numero, genre) &&
-        ATable.ArticleExiste(numero))
-      numeros.push_back(numero);
+    if (AXml->GetNumeroJSON(element, numero)) numeros.push_back(numero);
   }
   return numeros;
 }
@@ -76,15 +83,119 @@ void TRequeteHttpCreneauxLibres::Traiter(TParametresHttpConsultation& AParametre
   TJSONUtilitaire::GetBoolean(AParametres.FJSONParametres, "demandeRessources", demandeRessources);
   TJSONUtilitaire::GetBoolean(AParametres.FJSONParametres, "demandeCoursAnnule",
                               demandeCoursAnnule);
+  auto& tableCours = TableDeBase<TXiCours>(FUtilitaires.BaseXi());
+  TXmlUtilitaireXi coursXml(tableCours, nullptr);
+  coursXml.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  uint32_t coursAnnule = 0;
+  if (!coursXml.GetNumeroJSON(TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "coursAnnule"),
+                              coursAnnule) ||
+      !tableCours.ArticleExiste(coursAnnule))
+    coursAnnule = 0;
+  uint32_t semaineCoursAnnule = 0;
+  if (coursAnnule != 0 && !TJSONUtilitaire::GetCardinal(AParametres.FJSONParametres,
+                                                        "semaineCoursAnnule", semaineCoursAnnule))
+    throw EExceptionConsultationHttpAvecMessage("LNumeroSemaineCoursAnnule non trouvée");
   if (demandeRessources || demandeCoursAnnule) {
-    // The resource lists and the cancelled course are answered by their own step, not built yet.
-    TUtilitaireDivers::SignalerErreur(AParametres, "demande non disponible");
+    if (demandeRessources) AjouterRessources(AParametres);
+    if (demandeCoursAnnule && coursAnnule != 0)
+      AjouterCoursAnnule(AParametres, coursAnnule, semaineCoursAnnule);
     return;
   }
-  Chercher(AParametres);
+  Chercher(AParametres, coursAnnule);
 }
 
-void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametres) {
+void TRequeteHttpCreneauxLibres::AjouterRessources(TParametresHttpConsultation& AParametres) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  boost::json::object& reponse = AParametres.FJSONReponse;
+  const bool professeur = AParametres.GenreEspace() == Espace_Professeur;
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  reponse["demandeRessources"] = true;
+
+  auto& salles = TableDeBase<TXiSalle>(base);
+  boost::json::array listeSalles;
+  for (uint32_t salle : salles.ListeNumeros()) {
+    if (salle == salles.SalleVide() || !xml.FSalle) continue;
+    boost::json::object element = xml.FSalle->ArticleToJSON(salle, {}, -1, -1, true);
+    if (professeur && FUtilitaires.Droits().EstSalleReservable(salle, utilisateur))
+      element["reservable"] = true;
+    listeSalles.push_back(std::move(element));
+  }
+  reponse["listeSalles"] = std::move(listeSalles);
+
+  auto& professeurs = TableDeBase<TXiProfesseur>(base);
+  auto* visuProfesseurs = base.Requetes<TRequetesVisuProfesseur>();
+  boost::json::array listeProfesseurs;
+  for (uint32_t prof : professeurs.ListeNumeros())
+    if (professeurs.EstProfesseurReel(prof) && xml.FProfesseur)
+      listeProfesseurs.push_back(xml.FProfesseur->ArticleToJSON(
+          prof, visuProfesseurs ? visuProfesseurs->Nom(prof, 3) : std::string(), -1, -1, true));
+  reponse["listeProfesseurs"] = std::move(listeProfesseurs);
+  if (!professeur) return;
+
+  auto& classes = TableDeBase<TXiClasse>(base);
+  boost::json::array listeClasses;
+  for (uint32_t classe : classes.ListeNumeros())
+    if (classe != classes.NumeroClasseVide && xml.FClasse)
+      listeClasses.push_back(xml.FClasse->ArticleToJSON(classe, {}, -1, -1, true));
+  reponse["listeClasses"] = std::move(listeClasses);
+  auto& groupes = TableDeBase<TXiGroupe>(base);
+  boost::json::array listeGroupes;
+  for (uint32_t groupe : groupes.ListeNumeros())
+    if (groupe != groupes.NumeroGroupeVide && xml.FGroupe)
+      listeGroupes.push_back(xml.FGroupe->ArticleToJSON(groupe, {}, -1, -1, true));
+  reponse["listeGroupes"] = std::move(listeGroupes);
+
+  auto& matieres = TableDeBase<TXiMatiere>(base);
+  const uint32_t nonDesignee = matieres.MatiereNonDesignee();
+  // Without an undesignated subject in the base the form still offers the choice, unnamed.
+  const auto elementNonDesignee = [&] {
+    if (nonDesignee != 0 && xml.FMatiere)
+      return xml.FMatiere->ArticleToJSON(nonDesignee, {}, 1, -1, true);
+    boost::json::object element;
+    element["G"] = 1;
+    element["L"] = "Matière non désignée";
+    return element;
+  };
+  boost::json::array listeMatieres;
+  for (uint32_t matiere : matieres.ListeNumeros()) {
+    if (matiere == matieres.MatiereVide() || !xml.FMatiere) continue;
+    listeMatieres.push_back(matiere == nonDesignee
+                                ? elementNonDesignee()
+                                : xml.FMatiere->ArticleToJSON(matiere, {}, -1, -1, true));
+  }
+  if (nonDesignee == 0) listeMatieres.push_back(elementNonDesignee());
+  reponse["listeMatieres"] = std::move(listeMatieres);
+  const uint32_t preferee = professeurs.ArticleExiste(utilisateur)
+                                ? professeurs.Donnees(utilisateur).NumeroMatierePref
+                                : 0;
+  reponse["matiereDefaut"] = preferee != 0 && preferee != matieres.MatiereVide() &&
+                                     matieres.ArticleExiste(preferee) && preferee != nonDesignee &&
+                                     xml.FMatiere
+                                 ? xml.FMatiere->ArticleToJSON(preferee, {}, -1, -1, true)
+                                 : elementNonDesignee();
+}
+
+void TRequeteHttpCreneauxLibres::AjouterCoursAnnule(TParametresHttpConsultation& AParametres,
+                                                    uint32_t ACours, uint32_t ASemaine) {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  auto& tableCours = TableDeBase<TXiCours>(base);
+  TXmlUtilitaireXi coursXml(tableCours, nullptr);
+  coursXml.SetXmlDonnee(&xml);
+  boost::json::object element = coursXml.ArticleToJSON(ACours, {}, -1, -1, true);
+  const TypeCours& cours = tableCours.Donnees(ACours);
+  auto& matieres = TableDeBase<TXiMatiere>(base);
+  if (xml.FMatiere && matieres.ArticleExiste(cours.NumeroMatiere))
+    element["matiere"] = xml.FMatiere->ArticleToJSON(cours.NumeroMatiere, {}, -1, -1, true);
+  element["duree"] = cours.Duree;
+  FUtilitaires.EmploiDuTemps().RemplirRessourcesDuCours(AParametres, element, 3, false,
+                                                        static_cast<int32_t>(ASemaine), ACours);
+  AParametres.FJSONReponse["coursAnnule"] = std::move(element);
+}
+
+void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametres,
+                                          uint32_t ACoursAnnule) {
   const uint32_t semaine = Requis(AParametres, "numeroSemaine");
   const uint32_t duree = Requis(AParametres, "dureeEnPlaces");
   const uint32_t capacite = Requis(AParametres, "capaciteSalle");
@@ -98,9 +209,10 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
   std::vector<uint32_t> listeSalles;
   TypeEnsembleCardinal sallesAutomatiques;
   if (TJSONUtilitaire::GetTableau(AParametres.FJSONParametres, "salles")) {
-    listeSalles = Elements(AParametres, "salles", salles);
+    listeSalles = Elements(AParametres, "salles", xml.FSalle);
   } else {
     for (uint32_t salle : salles.IndexNom()->ListeNumeros()) {
+      if (salle == salles.SalleVide()) continue;
       const uint32_t capaciteSalle = salles.Capacite(salle);
       if (capacite == 0 || capaciteSalle == 0 || capaciteSalle >= capacite) {
         listeSalles.push_back(salle);
@@ -113,11 +225,33 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
     if (indiceSalle.emplace(salle, static_cast<uint32_t>(indiceSalle.size())).second)
       ressources.Ajouter({Salle, salle});
   }
-  for (uint32_t groupe : Elements(AParametres, "groupes", TableDeBase<TXiGroupe>(base)))
-    ressources.Ajouter({Groupe, groupe});
-  for (uint32_t classe : Elements(AParametres, "classes", TableDeBase<TXiClasse>(base)))
-    ressources.Ajouter({TypeGenreRessource::Classe, classe});
-  for (uint32_t prof : Elements(AParametres, "professeurs", TableDeBase<TXiProfesseur>(base)))
+  uint32_t semaineAnnulee = semaine;
+  if (ACoursAnnule != 0) {
+    // The course to put back brings its pupils' groups, classes and parts, not its teachers
+    // nor rooms: a group's members first.
+    TJSONUtilitaire::GetCardinal(AParametres.FJSONParametres, "semaineCoursAnnule", semaineAnnulee);
+    TypeDomaine semaineCours;
+    semaineCours.AjouterSemaine(static_cast<int32_t>(semaineAnnulee));
+    const TypeEnsemblesRessources duCours =
+        TableDeBase<TXiRelationCoursRessource>(base).RessourcesDeCoursParGenre(ACoursAnnule,
+                                                                               semaineCours);
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(base);
+    for (uint32_t groupe : duCours[Groupe].Items()) {
+      for (const TypeGenreRessourceEtNumero& composante : composantes.ListeComposantes(groupe))
+        ressources.Ajouter(composante);
+      ressources.Ajouter({Groupe, groupe});
+    }
+    for (uint32_t classe : duCours[TypeGenreRessource::Classe].Items())
+      ressources.Ajouter({TypeGenreRessource::Classe, classe});
+    for (uint32_t partie : duCours[PartieDivision].Items())
+      ressources.Ajouter({PartieDivision, partie});
+  } else {
+    for (uint32_t groupe : Elements(AParametres, "groupes", xml.FGroupe))
+      ressources.Ajouter({Groupe, groupe});
+    for (uint32_t classe : Elements(AParametres, "classes", xml.FClasse))
+      ressources.Ajouter({TypeGenreRessource::Classe, classe});
+  }
+  for (uint32_t prof : Elements(AParametres, "professeurs", xml.FProfesseur))
     ressources.Ajouter({Professeur, prof});
 
   TMrvCachesCalcul* caches = TMrvCachesCalcul::De(base);
@@ -128,31 +262,39 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
   }
   TypeDomaine domaine;
   domaine.AjouterSemaine(static_cast<int32_t>(semaine));
+  TypeDomaine domaineAnnule;
+  domaineAnnule.AjouterSemaine(static_cast<int32_t>(semaineAnnulee));
   const TypeDiagnostics nonLibres = DiagnosticsBloquantsHttp();
   TCreneauxLibres recherche(base);
   recherche.RAZ();
   TypeEnsembleGenreRessourceEtNumero incompatibles;
-  recherche.Chercher(jeu, domaine, ressources, duree, nonLibres, 0, domaine,
+  recherche.Chercher(jeu, domaine, ressources, duree, nonLibres, ACoursAnnule, domaineAnnule,
                      sallesAutomatiques.Count() > 0, incompatibles);
 
+  // Class parts have no builder of their own in the reply's builders.
+  TXmlUtilitaireXi partiesXml(TableDeBase<TXiPartieDeClasse>(base), nullptr);
+  partiesXml.SetXmlDonnee(&xml);
   std::array<TGenreReponse, 5> genres{{
       {"listeProfesseursD", "lP", xml.FProfesseur, TypeHttpRessource::HttpRessource_Enseignant},
       {"listeGroupesD", "lG", xml.FGroupe, TypeHttpRessource::HttpRessource_Groupe},
       {"listeClassesD", "lC", xml.FClasse, TypeHttpRessource::HttpRessource_Classe},
-      {"listePartiesD", "lPa", nullptr, TypeHttpRessource::HttpRessource_Aucune},
+      {"listePartiesD", "lPa", &partiesXml, TypeHttpRessource::HttpRessource_Aucune},
       {"listeSallesD", "lS", xml.FSalle, TypeHttpRessource::HttpRessource_Salle},
   }};
   std::array<std::vector<uint32_t>, 5> listesD;
   std::array<std::map<uint32_t, uint32_t>, 5> indicesD;
 
   auto* requetesPlaces = base.Requetes<TRequetesPlaces>();
+  auto& annee = ParametresDeBase<TParametresAnnee>(base);
   const uint32_t placesParSemaine = ParametresDeBase<TParametresGrille>(base).GetPlacesParSemaine();
   boost::json::array places;
   for (uint32_t place = 0; place < placesParSemaine; ++place) {
     boost::json::object objet;
-    const bool ouvree = requetesPlaces &&
-                        requetesPlaces->JourOuvre(true, requetesPlaces->DateDePlaceSemaine(
-                                                            place, static_cast<int32_t>(semaine)));
+    const TDateTime date =
+        requetesPlaces ? requetesPlaces->DateDePlaceSemaine(place, static_cast<int32_t>(semaine))
+                       : 0;
+    const bool ouvree =
+        requetesPlaces && annee.DateDansAnnee(date) && requetesPlaces->JourOuvre(true, date);
     if (!ouvree) {
       objet["res"] = 0;
       places.push_back(std::move(objet));
@@ -206,9 +348,12 @@ void TRequeteHttpCreneauxLibres::Chercher(TParametresHttpConsultation& AParametr
     boost::json::array liste;
     for (int32_t i = 0; i < incompatibles.Count(); ++i) {
       const TGenreReponse& genre = genres[incompatibles[i].Genre];
+      // A class part has no web kind: it goes without one.
+      const int64_t genreWeb = genre.Http == TypeHttpRessource::HttpRessource_Aucune
+                                   ? -1
+                                   : static_cast<int64_t>(genre.Http);
       if (genre.Xml)
-        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, {},
-                                                 static_cast<int64_t>(genre.Http), -1, true));
+        liste.push_back(genre.Xml->ArticleToJSON(incompatibles[i].Numero, {}, genreWeb, -1, true));
     }
     reponse["ressourcesIncompatibles"] = std::move(liste);
   }

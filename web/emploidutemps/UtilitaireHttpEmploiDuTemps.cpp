@@ -346,7 +346,6 @@ void TUtilitaireHttpEmploiDuTemps::AjouterJoursStage(TParametresHttpConsultation
 
 void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresence(TParametresHttpConsultation& AParametres,
                                                           bool AAvecJoursStage) {
-  TRequetes& r = *FRequetes;
   uint32_t ressource = 0;
   R genre = R::HttpRessource_Aucune;
   const bool espaceDUnEleve = EspaceDUnEleve(AParametres.GenreEspace());
@@ -359,6 +358,15 @@ void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresence(TParametresHttpConsult
     Verifier(element != nullptr && FXmlDonnee.GetNumeroEtGenreJSON(element, ressource, genre),
              "Erreur Ressource");
   }
+  RemplirDomainePresenceDe(AParametres, ressource, genre,
+                           AAvecJoursStage && (espaceDUnEleve || genre == R::HttpRessource_Eleve));
+}
+
+void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresenceDe(
+    TParametresHttpConsultation& AParametres, uint32_t ARessource, R AGenre, bool AAvecJoursStage) {
+  TRequetes& r = *FRequetes;
+  const uint32_t ressource = ARessource;
+  const R genre = AGenre;
   TypeFiltreCours filtre;
   filtre.GarderCoursAnnules = true;
   filtre.EnleverJoursFermes = true;
@@ -377,8 +385,7 @@ void TUtilitaireHttpEmploiDuTemps::RemplirDomainePresence(TParametresHttpConsult
     presence.AjouterDomaine(coursSemaines - DomaineSemainesSansCours(cours, annee));
   }
   TXmlP::CreerDomaine(AParametres.FJSONReponse, "Domaine", presence);
-  if (AAvecJoursStage && (espaceDUnEleve || genre == R::HttpRessource_Eleve))
-    AjouterJoursStage(AParametres, ressource);
+  if (AAvecJoursStage) AjouterJoursStage(AParametres, ressource);
 }
 
 void TUtilitaireHttpEmploiDuTemps::RessourceDeLaRequete(TParametresHttpConsultation& AParametres,

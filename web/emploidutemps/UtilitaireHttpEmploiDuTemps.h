@@ -92,6 +92,9 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
   // companies' spaces, else the "Ressource" element) really has at least one course,
   // counting the courses of the year's last day.
   void RemplirDomainePresence(TParametresHttpConsultation& AParametres, bool AAvecJoursStage);
+  // The same for a resource the request has already chosen.
+  void RemplirDomainePresenceDe(TParametresHttpConsultation& AParametres, uint32_t ARessource,
+                                TypeHttpRessource AGenre, bool AAvecJoursStage);
 
   // For each week between the two year places, the resource's displayable courses whose
   // occurrence lies within the places and passes the filter.

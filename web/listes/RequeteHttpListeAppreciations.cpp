@@ -13,6 +13,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/listes/UtilitaireHttpListe.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -47,7 +48,8 @@ void TRequeteHttpListeAppreciations::Traiter(TParametresHttpConsultation& AParam
   uint8_t genre = 0;
   const TNoeudXml noeudClasse = NA::Fils(AParametres.FNoeudParametres, "Ressource");
   if (!noeudClasse ||
-      !LireElementRessourceHttp(AParametres.FParametresSession, noeudClasse, classe, genre) ||
+      !LireElementParGenreHttp(AParametres.FParametresSession, FUtilitaires.XmlDonnee(),
+                               noeudClasse, classe, genre) ||
       genre != static_cast<uint8_t>(TypeHttpRessource::HttpRessource_Classe) ||
       !TableDeBase<TXiClasse>(base).ArticleExiste(classe))
     return;

@@ -18,6 +18,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -61,7 +62,8 @@ void TRequeteHttpListeMatieres::Traiter(TParametresHttpConsultation& AParametres
   uint8_t genre = 0;
   const TNoeudXml noeud = TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Ressource");
   const bool lu =
-      noeud && LireElementRessourceHttp(AParametres.FParametresSession, noeud, ressource, genre);
+      noeud && LireElementParGenreHttp(AParametres.FParametresSession, FUtilitaires.XmlDonnee(),
+                                       noeud, ressource, genre);
   const bool classe = genre == static_cast<uint8_t>(R::HttpRessource_Classe);
   const bool groupe = genre == static_cast<uint8_t>(R::HttpRessource_Groupe);
   const TXmlDonnee& xml = FUtilitaires.XmlDonnee();

@@ -11,11 +11,14 @@
 #include "schooldata/valeurs/Couleurs.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 #include "web/listes/UtilitaireHttpListe.h"
+#include "web/listes/UtilitaireHttpListeDEleve.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -46,6 +49,22 @@ void TRequeteHttpStageGeneral::Traiter(TParametresHttpConsultation& AParametres)
   } else {
     FUtilitaires.Liste().AjouterListeEleves(AParametres.FJSONReponse, AParametres.FNoeudParametres,
                                             AParametres.GenreEspace());
+  }
+  // With a pupil chosen, the internships the page opens: for a tutor those he follows, for a
+  // family its own pupil's, for a teacher those of a pupil his list offers him.
+  if (X::Fils(AParametres.FNoeudParametres, "Eleve")) {
+    const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+    const uint32_t eleve =
+        NumeroDuFilsParametresHttp(xml.FEleve, AParametres.FNoeudParametres, "Eleve");
+    if (AParametres.GenreEspace() == Espace_Entreprise) {
+      FUtilitaires.Liste().AjouterStagesSuivis(AParametres.FNoeudParametres, reponse, utilisateur);
+    } else {
+      RefuserAutreEleveQueLeMembre(AParametres, eleve);
+      if (AParametres.GenreEspace() == Espace_Professeur &&
+          !FUtilitaires.Liste().EleveDeStageOffertAuProfesseur(utilisateur, eleve))
+        throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");
+      FUtilitaires.ListeDEleve().AjouterStagesDEleve(reponse, AParametres.FNoeudParametres);
+    }
   }
 
   auto& objets = TableDeBase<TXiObjetDossier>(base);

@@ -73,8 +73,9 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
   if (stage == 0 || eleve == 0 || !stages.ArticleExiste(stage) ||
       stages.Donnees(stage).NumeroEleve != eleve)
     return;
-  // A teacher reads the internships of the pupils his internship list offers him, a tutor
-  // those he follows.
+  // A family reads its own pupil's internships only, a teacher those of the pupils his
+  // internship list offers him, a tutor those he follows.
+  RefuserAutreEleveQueLeMembre(AParametres, eleve);
   const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
   if (professeur && !FUtilitaires.Liste().EleveDeStageOffertAuProfesseur(utilisateur, eleve))
     throw EExceptionSecuriteHttp(std::string(Classe().Nom) + " - Eleve");

@@ -1,29 +1,95 @@
 #include "web/notation/RequeteHttpBulletins.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
-#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
-#include "web/utilitaires/UtilitaireDivers.h"
 #include "web/utilitaires/ListeUtilitaires.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
+
+namespace {
+
+const char* LibelleGenreOrientation(TypeGenreOrientation AGenre) {
+  switch (AGenre) {
+    case CO_DemandeFamilleT2:
+    case CO_DemandeFamilleT3:
+      return "Demande de la famille";
+    case CO_AvisConseil:
+      return "Proposition du conseil de classe";
+    case CO_DecisionConseil:
+      return "Décision du chef d'établissement";
+    case CO_DecisionDefinitive:
+      return "Décision définitive";
+    case CO_OrientationEffective:
+      return "Orientation effective";
+    default:
+      return "Aucune orientation";
+  }
+}
+
+// The template's competence switch of the pillar's kind; none for a pillar of no known kind.
+std::optional<TypePilierDeCompetenceEnGenre> GenrePilierBulletin(TXiPilierDeCompetence& APiliers,
+                                                                 uint32_t APilier) {
+  if (APiliers.EstPilierLANGFRANC(APilier)) return PC_Languefrancaise;
+  if (APiliers.EstPilierLVEA2(APilier)) return PC_Languevivanteetrangere;
+  if (APiliers.EstPilierMATH(APilier) || APiliers.EstPilierCSCT(APilier))
+    return PC_Mathematiqueetculturescientique;
+  if (APiliers.EstPilierINFCOM(APilier)) return PC_Informationetcommunication;
+  if (APiliers.EstPilierHUMAN(APilier)) return PC_Culturehumaniste;
+  if (APiliers.EstPilierCIVIQ(APilier)) return PC_Socialeetcivique;
+  if (APiliers.EstPilierAUTOINI(APilier)) return PC_Autonomieetinitiative;
+  if (APiliers.Donnees(APilier).OrigineCreation == OCPIL_Utilisateur)
+    return PC_CompetencesPersonnalisees;
+  return std::nullopt;
+}
+
+// The council's opinion as the printed report card writes it.
+const char* LibelleAvisOrientation(TypeAvisOrientation AAvis) {
+  switch (AAvis) {
+    case AVO_Favorable:
+      return "Favorable";
+    case AVO_Reserve:
+      return "Réservé";
+    case AVO_Defavorable:
+      return "Défavorable";
+    case AVO_TresFavorable:
+      return "Très favorable";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -164,6 +230,8 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
     if (bulletin.AFPS.Affiche) attestation(bulletin.AFPS, visuEleve->AttestationPSC1(eleve));
   }
   if (bulletin.AfficherResponsable) N::CreerString(reponse, "Signataire", bulletin.NomSignataire);
+  AjouterOrientations(reponse, eleve, classe, periode, bulletin);
+  if (page.Mode == NotationParDefaut) AjouterPaliers(reponse, eleve, bulletin);
   TypeAbsencesPied pied;
   pied.Absences = bulletin.AfficherAbsences_Pied;
   pied.AbsencesInjustifiees = bulletin.AfficherAbsencesInjustifiees_Pied;
@@ -177,6 +245,120 @@ void TRequeteHttpBulletins::Traiter(TParametresHttpConsultation& AParametres) {
                                               bulletin.AfficherAppreciationsProfReferents,
                                               bulletin.AfficherEntrepriseStage,
                                               bulletin.AfficherInfosGeneralesStages, periode);
+}
+
+void TRequeteHttpBulletins::AjouterOrientations(const TNoeudXml& AReponse, uint32_t AEleve,
+                                                uint32_t AClasse, uint32_t APeriode,
+                                                const TypeBulletin& ABulletin) const {
+  TBaseXiMrv& base = BaseXi();
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& choix = TableDeBase<TXiOrientationEleve>(base);
+  auto& classes = TableDeBase<TXiClasse>(base);
+  auto& niveaux = TableDeBase<TXiNiveau>(base);
+  const uint32_t numeroNiveau =
+      classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0;
+  const TypeNiveau niveau =
+      niveaux.ArticleExiste(numeroNiveau) ? niveaux.Donnees(numeroNiveau) : TypeNiveau{};
+  const auto permis = [](uint8_t AOptions, uint8_t AOption) {
+    return (AOptions & (1u << AOption)) != 0;
+  };
+  TNoeudXml liste;
+  for (int genre = CO_Aucune; genre <= CO_OrientationEffective; ++genre) {
+    const auto genreOrientation = static_cast<TypeGenreOrientation>(genre);
+    if (!ABulletin.OrientationVisible[genreOrientation] ||
+        !periodes.EstPeriodeDOrientation(APeriode, genreOrientation))
+      continue;
+    if (!liste) liste = N::CreerNoeud(AReponse, "ListeOrientations");
+    TNoeudXml noeud = N::CreerNoeud(liste, "Orientation", genre);
+    noeud.SetAttribut("L", LibelleGenreOrientation(genreOrientation));
+    // A family's wishes of the second or third term, by the level's settings of that stage; a
+    // decision, alone, by its own: the council's, or the later ones, which carry no opinion.
+    const bool demande = genre == CO_DemandeFamilleT2 || genre == CO_DemandeFamilleT3;
+    const bool decisionFinale = genre >= CO_DecisionConseil;
+    const int etape = genre == CO_DemandeFamilleT2 || genre == CO_AvisConseil ? Etape1 : Etape2;
+    const uint8_t options =
+        demande ? niveau.OptionsDemandeFamille[etape] : niveau.OptionsDecisionOrientation[etape];
+    const uint32_t nombre =
+        demande ? static_cast<uint32_t>(std::max(0, niveau.NombreMaxDemandeFamille[etape])) : 1;
+    const bool avecSpecialite = permis(options, demande ? ODF_AvecSpecialite : ODO_AvecSpecialite);
+    const bool avecOption = permis(options, demande ? ODF_AvecOptions : ODO_AvecOptions);
+    const bool avecEtablissement =
+        permis(options, demande ? ODF_AvecEtablissementDAccueil : ODO_AvecEtablissementDAcceuil);
+    const bool avecCommentaire =
+        permis(options, demande ? ODF_AvecCommentaireFamille : ODO_AvecCommentaireConseil);
+    const bool avecAvis = demande && permis(options, ODF_AvecAvisConseil);
+    const bool avecAvisDetaille = demande && permis(options, ODF_AvecCommentaireCE);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t numero = choix.OrientationDEleve(AEleve, genreOrientation, rang);
+      if (numero == 0) continue;
+      const TypeOrientationEleve& voeu = choix.Donnees(numero);
+      std::string intitule = choix.LibelleOrientation(numero);
+      const auto detail = [&](const std::string& ATexte) {
+        if (!ATexte.empty()) intitule += " - " + ATexte;
+      };
+      if (ABulletin.AfficherOrientationComplete || !decisionFinale) {
+        auto& specialites = TableDeBase<TXiSpecialite>(base);
+        auto& etablissements = TableDeBase<TXiEtablissement>(base);
+        if (avecSpecialite && specialites.ArticleExiste(voeu.NumeroSpecialite))
+          detail(specialites.Donnees(voeu.NumeroSpecialite).Libelle);
+        if (avecOption) detail(TableDeBase<TXiOption>(base).Libelle(voeu.NumeroOption));
+        if (avecEtablissement && etablissements.ArticleExiste(voeu.NumeroEtablissement))
+          detail(etablissements.Donnees(voeu.NumeroEtablissement).Nom);
+      }
+      if (avecCommentaire && !voeu.Commentaire.empty()) intitule += " (" + voeu.Commentaire + ")";
+      if (avecAvis && voeu.AvisConseil != AVO_Aucun)
+        detail(LibelleAvisOrientation(voeu.AvisConseil));
+      if (avecAvisDetaille && !voeu.AvisDetaille.empty())
+        intitule += " (" + voeu.AvisDetaille + ")";
+      N::CreerString(noeud, "Intitule", intitule);
+    }
+  }
+}
+
+void TRequeteHttpBulletins::AjouterPaliers(const TNoeudXml& AReponse, uint32_t AEleve,
+                                           const TypeBulletin& ABulletin) const {
+  TBaseXiMrv& base = BaseXi();
+  const TXmlDonnee& xml = XmlDonnee();
+  auto& resultats = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(base);
+  auto& paliers = TableDeBase<TXiPalier>(base);
+  auto& brevets = TableDeBase<TXiInfosBrevetEleve>(base);
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
+  const TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, xml);
+  const TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>
+      utilitairePilier(piliers, xml);
+  auto& services = TableDeBase<TXiService>(base);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&xml);
+  const TNoeudXml liste = N::CreerNoeud(AReponse, "ListePaliers");
+  std::map<uint32_t, TNoeudXml> noeudsPaliers;
+  for (const uint32_t resultat : resultats.ListerRelationsDeLEleve(AEleve)) {
+    const TypeRelationElevePilierDeCompetence& ligne = resultats.Donnees(resultat);
+    if (!piliers.ArticleExiste(ligne.NumeroPilierDeCompetence) ||
+        !paliers.ArticleExiste(ligne.NumeroPalier))
+      continue;
+    // Of the foreign language, only the result the pupil's exam takes at that stage.
+    if (piliers.EstPilierLVEA2(ligne.NumeroPilierDeCompetence) &&
+        resultat != brevets.GetRelationElevePilier(AEleve, ligne.NumeroPalier))
+      continue;
+    TNoeudXml& palier = noeudsPaliers[ligne.NumeroPalier];
+    if (!palier)
+      palier = N::CreerNoeudArticle(utilitairePalier, liste, "Palier", ligne.NumeroPalier);
+    const std::optional<TypePilierDeCompetenceEnGenre> genre =
+        GenrePilierBulletin(piliers, ligne.NumeroPilierDeCompetence);
+    if (!genre || !ABulletin.AffichageCompetence.AfficherPilier[*genre]) continue;
+    const TNoeudXml pilier =
+        N::CreerNoeudArticle(utilitairePilier, palier, "Pilier", ligne.NumeroPilierDeCompetence, -1,
+                             piliers.Donnees(ligne.NumeroPilierDeCompetence).Libelle,
+                             piliers.Donnees(ligne.NumeroPilierDeCompetence).Ordre);
+    if (services.ArticleExiste(ligne.NumeroService))
+      N::CreerNoeudArticle(utilitaireService, pilier, "Service", ligne.NumeroService);
+    const uint32_t niveau = ligne.NumeroNiveauDAcquisition;
+    const bool acquis =
+        niveaux.ArticleExiste(niveau) && (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
+                                          niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
+    if (acquis && ligne.Date != 0) N::CreerDateTime(pilier, "Date", ligne.Date);
+  }
 }
 
 }  // namespace calvane

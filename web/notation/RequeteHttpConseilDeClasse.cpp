@@ -1,5 +1,6 @@
 #include "web/notation/RequeteHttpConseilDeClasse.h"
 
+#include <array>
 #include <map>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -8,8 +9,12 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -94,9 +99,10 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
   // How many of the class's pupils have each mention of the period.
   std::map<uint32_t, uint32_t> mentions;
   const TypePeriodeNotationCalcul& calcul = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TypeEnsembleCardinal eleves;
   if (TRequetesEleve* requetes = base.RequetesEleve()) {
-    const TypeEnsembleCardinal eleves = requetes->ElevesDeClasse(
-        page.Classe, false, calcul.DateDebutNotation, calcul.DateFinNotation);
+    eleves = requetes->ElevesDeClasse(page.Classe, false, calcul.DateDebutNotation,
+                                      calcul.DateFinNotation);
     auto& fiches = TableDeBase<TXiRelationPeriodeNotationEleve>(base);
     for (const uint32_t fiche : fiches) {
       const TypeRelationPeriodeNotationEleve& ligne = fiches.Donnees(fiche);
@@ -115,8 +121,51 @@ void TRequeteHttpConseilDeClasse::Traiter(TParametresHttpConsultation& AParametr
     N::CreerCardinal(N::CreerNoeudArticle(utilitaireMention, listeMentions, "Mention", mention),
                      "Nombre", trouvee->second);
   }
+  AjouterOrientationsConseil(reponse, page, eleves);
   AjouterAbsencesConseil(reponse, page.Classe, page.NumeroBulletin);
   AjouterGeneral(reponse, page.Eleve, affichage, 0, page.NumeroBulletin, page.Classe);
+}
+
+void TRequeteHttpConseilDeClasse::AjouterOrientationsConseil(const TNoeudXml& AReponse,
+                                                             const TPageBulletin& APage,
+                                                             const TypeEnsembleCardinal& AEleves) {
+  TBaseXiMrv& base = BaseXi();
+  auto& bulletins = TableDeBase<TXiBulletin>(base);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
+  auto& choix = TableDeBase<TXiOrientationEleve>(base);
+  // Per orientation: the counted wishes, then those of each opinion of the council.
+  std::map<uint32_t, std::array<uint32_t, 5>> compteurs;
+  const bool avecModele = bulletins.ArticleExiste(APage.NumeroBulletin);
+  for (const TypeGenreOrientation genre : {CO_DemandeFamilleT2, CO_DemandeFamilleT3}) {
+    if (!avecModele || !bulletins.Donnees(APage.NumeroBulletin).OrientationVisible[genre] ||
+        !periodes.EstPeriodeDOrientation(APage.Periode, genre))
+      continue;
+    for (const uint32_t eleve : AEleves.Items()) {
+      // The family's first wish of that kind, when the council gave its opinion on it.
+      for (const uint32_t numero : choix.OrientationsDEleve(eleve)) {
+        const TypeOrientationEleve& voeu = choix.Donnees(numero);
+        if (voeu.GenreOrientation != genre) continue;
+        if (voeu.AvisConseil != AVO_Aucun && voeu.AvisConseil <= AVO_TresFavorable &&
+            voeu.NumeroOrientation != 0) {
+          std::array<uint32_t, 5>& compte = compteurs[voeu.NumeroOrientation];
+          ++compte[0];
+          ++compte[voeu.AvisConseil];
+        }
+        break;
+      }
+    }
+  }
+  const TNoeudXml liste = N::CreerNoeud(AReponse, "ListeOrientations");
+  auto& orientations = TableDeBase<TXiOrientation>(base);
+  const TXmlUtilitaireLibelle<TXiOrientation, &TypeOrientation::Libelle> utilitaire(orientations,
+                                                                                    XmlDonnee());
+  for (const uint32_t orientation : orientations) {
+    const auto trouvee = compteurs.find(orientation);
+    if (trouvee == compteurs.end() || trouvee->second[0] == 0) continue;
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, liste, "Orientation", orientation);
+    for (size_t avis = 1; avis < trouvee->second.size(); ++avis)
+      N::CreerCardinal(noeud, "Nombre", trouvee->second[avis]);
+  }
 }
 
 }  // namespace calvane

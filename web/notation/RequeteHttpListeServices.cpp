@@ -21,6 +21,7 @@
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/LectureOngletXml.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -170,7 +171,10 @@ void TRequeteHttpListeServices::Traiter(TParametresHttpConsultation& AParametres
   const bool personnel = genreUtilisateur == static_cast<uint8_t>(R::HttpRessource_Personnel);
   uint32_t ressource = 0;
   uint8_t genreRessource = 0;
-  LireFilsListeServices(AParametres, "Ressource", ressource, genreRessource);
+  // The class or group by its table's row builder, as the lists name it.
+  LireElementParGenreHttp(AParametres.FParametresSession, FUtilitaires.XmlDonnee(),
+                          TXmlNoeudsReponse::Fils(AParametres.FNoeudParametres, "Ressource"),
+                          ressource, genreRessource);
   const uint32_t classe =
       genreRessource == static_cast<uint8_t>(R::HttpRessource_Classe) ? ressource : 0;
   const uint32_t groupe =

@@ -1,18 +1,31 @@
 #include "web/notation/RequeteHttpQCMQuestions.h"
 
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
 
 void TRequeteHttpQCMQuestions::Traiter(TParametresHttpConsultation& AParametres) {
+  // A quiz or a run, named as the lists name their rows: each table's row builder reads its own.
+  const boost::json::object* element = TJSONUtilitaire::GetObjet(AParametres.FJSONParametres,
+                                                                 "element");
+  int64_t genre = 0;
+  if (!TJSONUtilitaire::GetInteger(element, "G", genre)) return;
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  TXmlUtilitaireXi lecteur =
+      genre == KGenreHttpExecutionQCM
+          ? TXmlUtilitaireXi(TableDeBase<TXiExecutionQCM>(base), nullptr)
+          : TXmlUtilitaireXi(TableDeBase<TXiQCM>(base), nullptr);
+  lecteur.SetXmlDonnee(&FUtilitaires.XmlDonnee());
   uint32_t numero = 0;
-  uint8_t genre = 0;
-  if (!LireElementRessourceHttp(AParametres.FParametresSession,
-                                TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "element"),
-                                numero, genre))
-    return;
+  if (!lecteur.GetNumeroJSON(element, numero)) return;
   int64_t indice = -1;
   const bool avecIndice =
       TJSONUtilitaire::GetInteger(AParametres.FJSONParametres, "indiceQuestion", indice);

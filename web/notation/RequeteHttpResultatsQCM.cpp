@@ -9,6 +9,7 @@
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -45,16 +46,24 @@ void TRequeteHttpResultatsQCM::Traiter(TParametresHttpConsultation& AParametres)
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
   boost::json::object& reponse = AParametres.FJSONReponse;
-  uint32_t numero = 0;
-  uint8_t genre = 0;
+  // A run or a quiz (its runs), named as the lists name them: read by its table's row builder.
+  const boost::json::object* element =
+      TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "element");
+  int64_t genre = 0;
   std::vector<uint32_t> selection;
-  if (LireElementRessourceHttp(AParametres.FParametresSession,
-                               TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "element"),
-                               numero, genre)) {
-    if (genre == KGenreHttpExecutionQCM)
-      selection.push_back(numero);
-    else
-      selection = TableDeBase<TXiExecutionQCM>(base).ExecutionsDeQCM(numero);
+  if (TJSONUtilitaire::GetInteger(element, "G", genre)) {
+    const bool execution = genre == KGenreHttpExecutionQCM;
+    TXmlUtilitaireXi lecteur =
+        execution ? TXmlUtilitaireXi(TableDeBase<TXiExecutionQCM>(base), nullptr)
+                  : TXmlUtilitaireXi(TableDeBase<TXiQCM>(base), nullptr);
+    lecteur.SetXmlDonnee(&xml);
+    uint32_t numero = 0;
+    if (lecteur.GetNumeroJSON(element, numero)) {
+      if (execution)
+        selection.push_back(numero);
+      else
+        selection = TableDeBase<TXiExecutionQCM>(base).ExecutionsDeQCM(numero);
+    }
   }
   TAffichageResultatsQCM table(base, RessentiAvecEtoiles());
   std::string message;

@@ -11,6 +11,8 @@
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
@@ -24,14 +26,14 @@ void TRequeteHttpSaisieQCMReponses::TraiterReponse(TParametresHttpConsultation& 
   const boost::json::object* donnees =
       racine ? TJSONUtilitaire::GetObjet(&*racine, "donnees") : nullptr;
   if (!donnees) return;
-  uint32_t execution = 0;
-  uint8_t genre = 0;
-  if (!LireElementRessourceHttp(AParametres.FParametresSession,
-                                TJSONUtilitaire::GetObjet(donnees, "executionQCM"), execution,
-                                genre))
-    return;
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   auto& executions = TableDeBase<TXiExecutionQCM>(base);
+  // The run as the pupil's pages name it, read by the runs' row builder.
+  TXmlUtilitaireXi lecteur(executions, nullptr);
+  lecteur.SetXmlDonnee(&FUtilitaires.XmlDonnee());
+  uint32_t execution = 0;
+  if (!lecteur.GetNumeroJSON(TJSONUtilitaire::GetObjet(donnees, "executionQCM"), execution))
+    return;
   TUtilitaireHttpQCM& utilitaire = FUtilitaires.QCM();
   if (!executions.ArticleExiste(execution) || !utilitaire.EstEnPublication(execution)) return;
   const TypeExecutionQCM ligne = executions.Donnees(execution);

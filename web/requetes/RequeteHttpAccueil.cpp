@@ -12,6 +12,7 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -24,13 +25,16 @@
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
@@ -98,13 +102,18 @@ struct TRequeteHttpAccueil::TAppelAccueil {
 
   // The page of the tab, in the client's form.
   std::string Page(TUtilitaireHttpPage& APages, OA AOnglet, int32_t AAffichage = -1,
-                   TDateTime ADate = 0) const {
+                   TDateTime ADate = 0, uint32_t APeriode = 0) const {
     TypeHttpPage page;
     page.Init();
     page.GenreEspace = Espace;
     page.GenreOnglet = AOnglet;
     page.GenreAffichage = AAffichage;
     page.Date = ADate;
+    if (auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base);
+        periodes && APeriode != 0 && periodes->ArticleExiste(APeriode)) {
+      page.Periode.IdentArticle = periodes->Donnees(APeriode).Ident;
+      page.Periode.TableXi = periodes;
+    }
     if (EspaceDeFamilleAccueil(Espace))
       if (auto* eleves = TableDeBaseSiPresente<TXiEleve>(Base);
           eleves && eleves->ArticleExiste(Individu)) {
@@ -205,13 +214,26 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
   const uint32_t eleve = AAppel.Individu;
   auto& publication = TableDeBase<TXiPublicationSurInternet>(base);
   const bool avecMoyenne = publication.PublierMoyenneClasse();
+  uint32_t classe = 0;
+  uint32_t periodePage = 0;
   if (tableNotes && devoirs && services && liens && visu && eleve != 0) {
     TXmlDonnee& xml = Utilitaires().XmlDonnee();
     TXmlUtilitaireXi serviceXml(*services, nullptr);
     serviceXml.SetXmlDonnee(&xml);
-    const uint32_t classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
-    for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(eleve, classe, false, false,
-                                                                     ANombre, AAppel.Date)) {
+    classe = eleves ? eleves->ClasseDEleveALaDate(eleve, AAppel.Date) : 0;
+    // A transcript that keeps its own subjects, not the report card's, shows only the
+    // assessments it lists: so does the widget.
+    bool visiblesDansReleve = false;
+    if (auto* classes = TableDeBaseSiPresente<TXiClasse>(base);
+        classes && classes->ArticleExiste(classe))
+      if (auto* maquettes = TableDeBaseSiPresente<TXiMaquetteReleve>(base)) {
+        const uint32_t maquette = classes->Donnees(classe).NumeroMaquetteReleve;
+        visiblesDansReleve = maquettes->ArticleExiste(maquette) &&
+                             !maquettes->Donnees(maquette).AppliquerOrdreMatiereBulletin;
+      }
+    auto* masques = TableDeBaseSiPresente<TXiMasqueNote>(base);
+    for (uint32_t devoir : tableNotes->ListerDerniersDevoirsDeLEleve(
+             eleve, classe, false, visiblesDansReleve, ANombre, AAppel.Date)) {
       TypeDevoir ligne;
       const uint32_t note = tableNotes->ChercherNote(devoir, eleve);
       if (note == 0 || !devoirs->LireArticleSiExistant(devoir, ligne)) continue;
@@ -221,6 +243,16 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
       NA::CreerVariable(element, "Bareme", TypeHttpVariable::TypeHttpNote,
                         THttpChaineNote::TypeNoteToString(*visu, ligne.Bareme));
       NA::CreerDateTime(element, "Date", ligne.DateDevoir, false);
+      if (const uint16_t masque =
+              masques ? masques->ValeurMasqueDeNote(note) : TXiMasqueNote::kSansValeur;
+          masque != TXiMasqueNote::kSansValeur)
+        NA::CreerVariable(element, "Masque", TypeHttpVariable::TypeHttpNote,
+                          THttpChaineNote::TypeNoteToString(*visu, masque));
+      // The transcript the widget opens shows the period of the latest assessment that has a
+      // predefined one: its last.
+      if (periodePage == 0 && periodes)
+        for (uint32_t periode : liens->ListerPeriodesDuDevoir(devoir))
+          if (periode != 0 && periodes->EstUnePeriodePredefinie(periode)) periodePage = periode;
       // A sub-service shows as the service it belongs to.
       uint32_t service = ligne.NumeroService;
       if (services->ArticleExiste(service))
@@ -259,12 +291,22 @@ void TRequeteHttpAccueil::AjouterNotes(TAppelAccueil& AAppel, int32_t ANombre) {
             element, "EstEnGroupe",
             lien != 0 && services->Donnees(liens->Donnees(lien).NumeroService).NumeroGroupe != 0);
       }
+      if (const std::optional<boost::json::object> execution =
+              Utilitaires().QCM().ExecutionDeDevoirToJSON(devoir, eleve))
+        NA::CreerVariable(element, "ExcecutionQCM", TypeHttpVariable::TypeHttpJSON,
+                          boost::json::serialize(*execution));
       if (ligne.NumeroFichierExterneCorrige != 0)
         NA::CreerString(element, "LibelleCorrige", ligne.LibelleCorrige);
     }
   }
+  // No link to a transcript the class does not publish for that period.
+  if (auto* liensClasses = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(base);
+      periodePage != 0 && liensClasses) {
+    const uint32_t lien = liensClasses->ChercherParClasseEtPeriode(classe, periodePage);
+    if (lien != 0 && !liensClasses->Donnees(lien).RelevePublie) return;
+  }
   NA::CreerVariable(notes, "Page", TypeHttpVariable::TypeHttpJSON,
-                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve));
+                    AAppel.Page(Utilitaires().Page(), OA::Onglet_Releve, -1, 0, periodePage));
 }
 
 void TRequeteHttpAccueil::AjouterVieScolaire(TAppelAccueil& AAppel) {

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/erreurs/Exception.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "http/texte/HttpChaine.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 
@@ -30,6 +33,29 @@ uint32_t NumeroDuNoeudParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const 
   TXiClientServeur_& table = AUtilitaire->Xi();
   if (table.AIdent()) return table.NumeroDIdent(ident);
   return table.ArticleExiste(ident) ? ident : 0;
+}
+
+bool LireElementParGenreHttp(TParametresHttpSession& ASession, const TXmlDonnee& AXmlDonnee,
+                             const TNoeudXml& ANoeud, uint32_t& ANumero, uint8_t& AGenre) {
+  ANumero = 0;
+  AGenre = 0;
+  if (!ANoeud || !ANoeud.AttributPresent("G")) return false;
+  const std::string genre = ANoeud.Attribut("G");
+  if (genre.empty() || genre.size() > 2 || genre.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const uint32_t valeur = THttpChaine::StringToCardinal(genre);
+  if (valeur > KDernierTypeHttpRessource) return false;
+  if (!NomTableGenreMembreHttp(static_cast<uint8_t>(valeur)).empty())
+    return LireElementRessourceHttp(ASession, ANoeud, ANumero, AGenre);
+  AGenre = static_cast<uint8_t>(valeur);
+  // A text the session's cipher does not read names no row.
+  try {
+    ANumero = NumeroDuNoeudParametresHttp(
+        AXmlDonnee.UtilitaireParGenre(static_cast<TypeHttpRessource>(valeur)), ANoeud);
+  } catch (const Exception&) {
+    ANumero = 0;
+  }
+  return ANumero != 0;
 }
 
 bool BooleenDuFilsParametresHttp(const TNoeudXml& ANoeud, std::string_view ANom, bool ADefaut) {

@@ -7,6 +7,8 @@
 
 namespace calvane {
 
+class TParametresHttpSession;
+class TXmlDonnee;
 class TXmlUtilitaireXi;
 
 // The row that the "N" of the child ANom of a parameters node designates, by the builder of its
@@ -18,6 +20,13 @@ uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const T
 // The row that the "N" of the node designates, by the builder of its table; 0 when the "N" or
 // the row is missing.
 uint32_t NumeroDuNoeudParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud);
+
+// The row and kind of an element node of the parameters ("N", "G"), as the reply builders name
+// rows: a person by the person reader of the dialogue, any other kind by the builder of its
+// table, which knows how the session names that table's rows. False without a kind, without a
+// builder for the kind or without the row.
+bool LireElementParGenreHttp(TParametresHttpSession& ASession, const TXmlDonnee& AXmlDonnee,
+                             const TNoeudXml& ANoeud, uint32_t& ANumero, uint8_t& AGenre);
 
 // The boolean child ANom written "true" or "false"; ADefaut when absent or anything else.
 bool BooleenDuFilsParametresHttp(const TNoeudXml& ANoeud, std::string_view ANom,

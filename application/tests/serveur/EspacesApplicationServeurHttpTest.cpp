@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -41,7 +43,6 @@
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/journaux/CustomJournal.h"
-#include "shared/internet/StockageParametresInternet.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "http/texte/HttpChaine.h"
 #include "platform/crypto/HacheurCrypto.h"
@@ -110,6 +111,7 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/internet/Certificat.h"
+#include "shared/internet/StockageParametresInternet.h"
 #include "shared/systeme/AdminConfigHttp.h"
 #include "shared/tests/internet/ServeurSmtpEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -3434,6 +3436,111 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
                 R"("_Signature_":{"Erreur":true,"MessageErreur":"numeroSemaine non trouvée")"),
             std::string::npos)
       << sansSemaine;
+}
+
+// The same teacher opens the free-slot form through the listener: it lists the teachers and
+// classes to choose from and his cancelled Monday lesson with its class; searching where to put
+// that lesson back searches for its class too, and its own place, which the lesson no longer
+// holds, is free for both.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       ATeachersFreeSlotFormAndACancelledLessonGoThroughTheListener) {
+  ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
+  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+  uint32_t dupont = 0;
+  for (uint32_t prof : profs)
+    if (profs.Donnees(prof).Nom == "DUPONT") dupont = prof;
+  ASSERT_NE(dupont, 0u);
+  TypeAutorisationProfesseur profil;
+  const uint32_t numeroProfil = profs.Donnees(dupont).NumeroAutorisation;
+  ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
+  profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
+  profils.Modifier(numeroProfil, profil);
+  auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
+  uint32_t lundi = 0;
+  for (uint32_t lien : liens) {
+    const TypeRelationCoursRessource& relation = liens.Donnees(lien);
+    if (relation.GenreRessource == TypeGenreRessource::Professeur &&
+        relation.NumeroRessource == dupont && cours.Donnees(relation.NumeroCours).Place == 0 &&
+        cours.Donnees(relation.NumeroCours).DomaineCours.Contient(2))
+      lundi = relation.NumeroCours;
+  }
+  ASSERT_NE(lundi, 0u);
+
+  boost::json::object formulaire;
+  boost::json::object recherche;
+  boost::json::object avecClasse;
+  const auto donnees4A = [](const boost::json::object& AFormulaire) {
+    boost::json::object classe;
+    for (const boost::json::value& element :
+         AFormulaire.at("donnees").at("listeClasses").as_array())
+      if (element.at("L") == "4A") classe = element.as_object();
+    classe["G"] = 1;
+    return classe;
+  };
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object parametres;
+    parametres["demandeRessources"] = true;
+    parametres["demandeCoursAnnule"] = true;
+    parametres["coursAnnule"] = {{"N", std::to_string(lundi)}};
+    parametres["semaineCoursAnnule"] = 2;
+    formulaire =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+    parametres.erase("demandeRessources");
+    parametres.erase("demandeCoursAnnule");
+    parametres["numeroSemaine"] = 2;
+    parametres["dureeEnPlaces"] = 1;
+    parametres["capaciteSalle"] = 0;
+    recherche =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+    // The class chosen in the form, without the lesson to put back.
+    parametres.erase("coursAnnule");
+    parametres.erase("semaineCoursAnnule");
+    parametres["classes"] = boost::json::array{donnees4A(formulaire)};
+    avecClasse =
+        AppelerRacine(navigateur, "CreneauxLibres",
+                      SigneeEleve(TypeGenreOngletInternet::Onglet_CreneauxLibres, parametres));
+  });
+  ASSERT_TRUE(formulaire.contains("donnees")) << boost::json::serialize(formulaire);
+  const boost::json::object& donnees = formulaire.at("donnees").as_object();
+  const auto libelles = [](const boost::json::value& AListe) {
+    std::vector<std::string> resultat;
+    for (const boost::json::value& element : AListe.as_array())
+      resultat.emplace_back(element.at("L").as_string());
+    return resultat;
+  };
+  ASSERT_TRUE(donnees.contains("listeProfesseurs")) << boost::json::serialize(donnees);
+  const std::vector<std::string> professeurs = libelles(donnees.at("listeProfesseurs"));
+  EXPECT_NE(std::find(professeurs.begin(), professeurs.end(), "DUPONT Jean"), professeurs.end())
+      << boost::json::serialize(donnees);
+  ASSERT_TRUE(donnees.contains("listeClasses")) << boost::json::serialize(donnees);
+  const std::vector<std::string> classes = libelles(donnees.at("listeClasses"));
+  EXPECT_NE(std::find(classes.begin(), classes.end(), "4A"), classes.end())
+      << boost::json::serialize(donnees);
+  ASSERT_TRUE(donnees.contains("coursAnnule")) << boost::json::serialize(donnees);
+  EXPECT_EQ(libelles(donnees.at("coursAnnule").at("ListeClasses")), std::vector<std::string>{"4A"})
+      << boost::json::serialize(donnees);
+  EXPECT_FALSE(donnees.contains("places"));
+
+  ASSERT_TRUE(recherche.contains("donnees")) << boost::json::serialize(recherche);
+  ASSERT_FALSE(recherche.contains("_Signature_") &&
+               recherche.at("_Signature_").as_object().contains("Erreur"))
+      << boost::json::serialize(recherche);
+  const boost::json::array& places = recherche.at("donnees").at("places").as_array();
+  ASSERT_FALSE(places.empty());
+  EXPECT_EQ(places.at(0).at("res").as_int64(), rrToutes) << boost::json::serialize(recherche);
+  // Chosen without the lesson to put back, 4A is named busy at its Monday lesson.
+  ASSERT_TRUE(avecClasse.contains("donnees")) << boost::json::serialize(avecClasse);
+  const boost::json::object& lundiAvecClasse =
+      avecClasse.at("donnees").at("places").at(0).as_object();
+  ASSERT_TRUE(lundiAvecClasse.contains("lC")) << boost::json::serialize(lundiAvecClasse);
+  EXPECT_EQ(avecClasse.at("donnees").at("listeClassesD").at(0).at("N"),
+            donnees4A(formulaire).at("N"));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -48,7 +50,9 @@ class RequeteHttpSaisieCahierDeTextes_GeneralTest : public ::testing::Test,
     modele.GenreTAF = G2_AFaire;
     FModele = modeles.Creer(modele);
   }
-  std::string General(bool ADomaine) {
+  std::string General(bool ADomaine) { return Appeler(ADomaine).second; }
+  // The JSON part of the reply and the XML page.
+  std::pair<boost::json::object, std::string> Appeler(bool ADomaine) {
     auto session =
         FRegistre.SessionWeb(Espace_Professeur, FMartin, {O::Onglet_Saisie_CahierDeTextes});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Saisie_CahierDeTextes);
@@ -62,7 +66,8 @@ class RequeteHttpSaisieCahierDeTextes_GeneralTest : public ::testing::Test,
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     const boost::json::value* texte =
         xml && xml->is_object() ? xml->as_object().if_contains("V") : nullptr;
-    return texte && texte->is_string() ? std::string(texte->as_string()) : std::string();
+    return {appel.Reponse,
+            texte && texte->is_string() ? std::string(texte->as_string()) : std::string()};
   }
 
   THorlogeWebEssai FHorloge;
@@ -109,6 +114,35 @@ TEST_F(RequeteHttpSaisieCahierDeTextes_GeneralTest, ABuiltInCategoryIsNotEditabl
                      "<Supprimable T=\"2\">false</Supprimable></Categorie>"),
             std::string::npos)
       << xml;
+}
+
+// Asked for, the weeks MARTIN really teaches come with the form (his lesson runs in weeks 3 to
+// 5, another teacher's all year); not asked for, they do not.
+TEST_F(RequeteHttpSaisieCahierDeTextes_GeneralTest, ThePresenceWeeksOnlyWhenAsked) {
+  const uint32_t maths = Matiere("Maths");
+  const uint32_t sienne = Cours(2, maths);
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  TypeCours ligne = cours.Donnees(sienne);
+  ligne.DomaineCours.Vider();
+  ligne.DomaineCours.AjouterIntervalle(3, 5);
+  cours.Modifier(sienne, ligne);
+  Lien(sienne, TypeGenreRessource::Professeur, FMartin);
+  Lien(sienne, TypeGenreRessource::Classe, FClasseA);
+  const uint32_t autre = Cours(4, maths);
+  Lien(autre, TypeGenreRessource::Professeur, FAuteur);
+  Lien(autre, TypeGenreRessource::Classe, FClasseB);
+
+  const auto domaine = [](const boost::json::object& AReponse) {
+    const boost::json::value* donnees = AReponse.if_contains("donnees");
+    const boost::json::value* valeur =
+        donnees && donnees->is_object() ? donnees->as_object().if_contains("Domaine") : nullptr;
+    return valeur ? boost::json::serialize(*valeur) : std::string();
+  };
+  const auto [avec, xmlAvec] = Appeler(true);
+  EXPECT_EQ(domaine(avec), R"({"_T":8,"V":"[3..5]"})") << boost::json::serialize(avec);
+  EXPECT_NE(xmlAvec.find("<ListePeriodes>"), std::string::npos) << xmlAvec;
+  const auto [sans, xmlSans] = Appeler(false);
+  EXPECT_EQ(domaine(sans), "") << boost::json::serialize(sans);
 }
 
 }  // namespace

@@ -92,6 +92,18 @@ void ParametresJson(std::span<const uint8_t> AOctets) {
   std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(Vue(AOctets));
   if (!objet) return;
   LireParametres(&*objet, 0);
+  // The element arrays of a search ("salles", "classes"...) and its single elements, read by a
+  // table's row builder: none names a row of an empty base.
+  static const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  static const TXmlUtilitaireXi cours(TableDeBase<TXiCours>(*base), nullptr);
+  for (const auto& paire : *objet) {
+    uint32_t numero = 0;
+    if (cours.GetNumeroJSON(TJSONUtilitaire::GetObjet(&*objet, paire.key()), numero))
+      __builtin_trap();
+    for (const boost::json::object* element :
+         TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(&*objet, paire.key())))
+      if (cours.GetNumeroJSON(element, numero)) __builtin_trap();
+  }
   Essayer([&] { TUtilitaireHttpDialogueServeurMrv::MessageErreurSaisie(*objet); });
 }
 

@@ -225,5 +225,35 @@ TEST_F(RequeteHttpStageSuiviTest, FamiliesSeeOnlyPublishedFollowUpsAndOnlyWhenTh
   EXPECT_FALSE(Contient(xml, "<SuiviStage")) << xml;
 }
 
+// A family names its own pupil only: ZOE's internship asked from LEA's father's or LEA's own
+// space, however the call names ZOE, gets the rights message and nothing of it.
+TEST_F(RequeteHttpStageSuiviTest, AFamilyCannotReadAnotherPupilsInternship) {
+  TypeStage stage;
+  stage.NumeroEleve = FZoe;
+  stage.NumeroSujetDeStage =
+      TableDeBase<TXiSujetDeStage>(*FBase).Creer(TypeSujetDeStage{0, "Boulangerie"});
+  const uint32_t deZoe = TableDeBase<TXiStage>(*FBase).Creer(stage);
+  for (const auto& [espace, utilisateur] :
+       {std::pair{Espace_Parent, uint32_t{20}}, std::pair{Espace_Eleve, FLea}}) {
+    auto session =
+        FRegistre.SessionWeb(espace, utilisateur, {O::Onglet_Saisie_AppreciationDeFinDeStage});
+    boost::json::object membre;
+    if (espace == Espace_Parent)
+      membre = {{"N", std::to_string(FLea)}, {"G", GenreMembreHttp_Eleve}};
+    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
+        O::Onglet_Saisie_AppreciationDeFinDeStage, {}, std::move(membre));
+    donnees["xml"] = "<PageAppreciationFinDeStage><Stage N=\"" + std::to_string(deZoe) +
+                     "\"/><Eleve N=\"" + std::to_string(FZoe) +
+                     "\" G=\"4\"/></PageAppreciationFinDeStage>";
+    const auto appel =
+        FRegistre.AppelWeb(*session, "PageAppreciationFinDeStage", std::move(donnees));
+    EXPECT_TRUE(appel.Erreur()) << static_cast<int>(espace) << " "
+                                << boost::json::serialize(appel.Reponse);
+    const boost::json::value* xml = appel.Reponse.if_contains("xml");
+    EXPECT_TRUE(!xml || !Contient(std::string(xml->at("V").as_string()), "Boulangerie"))
+        << boost::json::serialize(appel.Reponse);
+  }
+}
+
 }  // namespace
 }  // namespace calvane

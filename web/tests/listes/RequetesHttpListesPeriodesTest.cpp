@@ -17,6 +17,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
@@ -62,6 +63,7 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
   TRegistreWebEssai::TAppelWeb Appel(TypeGenreEspace AEspace, const std::string& ANom,
                                      const std::string& AXml) {
     auto session = FRegistre.SessionWeb(AEspace, 5, {});
+    if (FChiffrement) session->ParametresMrv().FCryptageXml = FChiffrement;
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_Accueil);
     if (!AXml.empty()) donnees["xml"] = AXml;
     auto appel = FRegistre.AppelWeb(*session, ANom, std::move(donnees));
@@ -70,9 +72,13 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
   }
   // The labels of the "Periode" nodes of the "ListePeriodes" answer, in order.
   std::vector<std::string> Periodes(TypeGenreEspace AEspace, uint32_t ARessource, int AGenre) {
+    return PeriodesDe(AEspace, std::to_string(ARessource), AGenre);
+  }
+  std::vector<std::string> PeriodesDe(TypeGenreEspace AEspace, const std::string& ANumero,
+                                      int AGenre) {
     const auto appel = Appel(AEspace, "ListePeriodes",
-                             "<ListePeriodes><Ressource N=\"" + std::to_string(ARessource) +
-                                 "\" G=\"" + std::to_string(AGenre) + "\"/></ListePeriodes>");
+                             "<ListePeriodes><Ressource N=\"" + ANumero + "\" G=\"" +
+                                 std::to_string(AGenre) + "\"/></ListePeriodes>");
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
     const std::string texte =
         xml && xml->is_object() ? std::string(xml->at("V").as_string()) : std::string();
@@ -127,6 +133,8 @@ class RequetesHttpListesPeriodesTest : public ::testing::Test {
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
   uint32_t FClasse = 0;
   uint32_t FGroupe = 0;
+  // The sessions' cipher of numbers; none by default.
+  TRef<TCryptageXml> FChiffrement;
   uint32_t FTrimestres[3] = {};
 };
 
@@ -149,6 +157,17 @@ TEST_F(RequetesHttpListesPeriodesTest, ClassPeriodsWithTheYearEntryForTeachersOn
   professeur.insert(professeur.end(), trimestres.begin(), trimestres.end());
   EXPECT_EQ(Periodes(Espace_Professeur, FClasse, 1), professeur);
   EXPECT_EQ(Periodes(Espace_Etablissement, FClasse, 1), trimestres);
+}
+
+// In a session that enciphers its numbers, the class named as the lists name it, by its
+// table's cipher, still gives its periods; named with another table's cipher it gives none.
+TEST_F(RequetesHttpListesPeriodesTest, AClassNamedWithItsTablesCipherGivesItsPeriods) {
+  FChiffrement = Creer<TCryptageXml>(12, true);
+  const uint32_t ident = TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasse);
+  EXPECT_EQ(PeriodesDe(Espace_Etablissement, FChiffrement->ChiffrerNumero(ident, "TXiClasse"), 1),
+            (std::vector<std::string>{"1er trimestre", "2e trimestre", "3e trimestre"}));
+  EXPECT_TRUE(
+      PeriodesDe(Espace_Etablissement, FChiffrement->ChiffrerNumero(ident, "TXiEleve"), 1).empty());
 }
 
 TEST_F(RequetesHttpListesPeriodesTest, GroupPeriodsAndOtherKindsEmpty) {

@@ -1351,14 +1351,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
         lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
-        # Five days of ten places; the place of his Monday lesson is taken, the next one free.
+        # Five days of ten places; the place of his Monday lesson is taken, by him, named from
+        # the form's lists; the next one free.
         self.assertEqual(len(lignes), 50, self.Diagnostic())
-        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé", ""])
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé : DUPONT Jean", ""])
         self.assertEqual(lignes[1], ["Lundi 09:00", "Libre", ""])
         self.assertEqual(lignes[-1][0], "Vendredi 17:00")
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"]
-        self.assertEqual([a["onglet"] for a in appels], [93])
+        self.assertEqual([a["onglet"] for a in appels], [93, 93])
         self.Capture("professeur-creneaux-libres.png")
+        # With his class 4A chosen, the class is searched too: its Monday lesson keeps it busy.
+        classes = Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres"))
+        self.assertEqual([o.text for o in classes.options], ["Aucune classe", "4A"], self.Diagnostic())
+        classes.select_by_visible_text("4A")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé : DUPONT Jean, 4A", ""], self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres"))
+                         .first_selected_option.text, "4A")
         # A recorded reply: the closed place is left out, the free rooms and what is in the way named.
         lignes = self.navigateur.execute_script("""
             var zone = document.createElement("div");
@@ -1401,6 +1412,46 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(commentaire, textes, vue)
         self.assertTrue(any("05/10/2026" in texte for texte in textes), vue)
         self.Capture("professeur-dossier-de-vie-scolaire.png")
+
+    def test_stage_d_une_eleve_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Léa, whose internship he follows, and her February internship with its visit.
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_eleve_stage"), self.Diagnostic())
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_stage"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        stages = Select(self.navigateur.find_element(By.ID, "id_stage"))
+        self.assertEqual(len(stages.options), 1, self.Diagnostic())
+        self.assertTrue(stages.options[0].text.startswith("Février"), stages.options[0].text)
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+                        .endswith(" - PETIT Léa"))
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        texte = " ".join(n + " " + v for n, v in vue["lignes"]) + " " + " ".join(vue["sections"])
+        self.assertIn("Découverte du commerce", texte, vue)
+        self.assertIn("Observer les métiers de la vente", texte, vue)
+        self.assertIn("Léa est bien accueillie.", texte, vue)
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual([a for a in appels if a in ("PageStage.General", "PageAppreciationFinDeStage")],
+                         ["PageStage.General", "PageStage.General", "PageAppreciationFinDeStage"])
+        self.Capture("professeur-stage.png")
+        # Léa and her father read her internship, without the follow-up the school keeps to itself.
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(42)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_eleve_stage"), [])
+                stages = Select(self.navigateur.find_element(By.ID, "id_stage"))
+                self.assertTrue(stages.options[0].text.startswith("Février"), self.Diagnostic())
+                vue = self.VueXml()
+                self.assertIsNotNone(vue, self.Diagnostic())
+                texte = " ".join(n + " " + v for n, v in vue["lignes"]) + " " + " ".join(vue["sections"])
+                self.assertIn("Observer les métiers de la vente", texte, vue)
+                self.assertNotIn("Léa est bien accueillie.", texte, vue)
+                self.Capture(page + "-stage.png")
 
     def test_saisie_du_cahier_de_textes_d_un_cours(self):
         self.Connecter(self.http, "professeur")

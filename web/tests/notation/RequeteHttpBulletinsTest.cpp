@@ -12,15 +12,21 @@
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -107,9 +113,9 @@ class RequeteHttpBulletinsTest : public ::testing::Test, public essai::TBaseMoye
 TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   const TNoeudXml reponse = Bulletin(Espace_Professeur, T(kIndiceTrimestre1));
   ASSERT_TRUE(reponse);
-  EXPECT_EQ(Noms(reponse),
-            (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage", "ListeServices",
-                                      "ListeAppreciations", "ListeAbsences", "General"}));
+  EXPECT_EQ(Noms(reponse), (std::vector<std::string>{"Editable", "Classe", "ParametresAffichage",
+                                                     "ListeServices", "ListeAppreciations",
+                                                     "ListePaliers", "ListeAbsences", "General"}));
   EXPECT_EQ(reponse.SelectionnerNoeud("Editable").Texte(), "true");
   const TNoeudXml maths = LigneDe(reponse, FServiceT);
   ASSERT_TRUE(maths) << FDocument.EnTexte();
@@ -139,6 +145,86 @@ TEST_F(RequeteHttpBulletinsTest, TheTeachersReportCardHoldsItsElementsInOrder) {
   EXPECT_EQ(reponse.SelectionnerNoeud("General/MoyenneEleve").Texte(), "12,00");
   // A term without period to recall: no "Periode" under the display parameters.
   EXPECT_FALSE(reponse.SelectionnerNoeud("ParametresAffichage/Periode"));
+}
+
+// The second term's card writes the family's wishes up to the two its level allows, with the
+// details the level allows (speciality, comment, the council's opinion and its detail), and the
+// council's proposal with its comment but never an opinion; the third term's decision shows its
+// speciality only when the template asks for the complete orientation.
+TEST_F(RequeteHttpBulletinsTest, TheOrientationsOfTheTermWithTheirAllowedDetails) {
+  auto& niveaux = Table<TXiNiveau>();
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "3e";
+  niveau.NombreMaxDemandeFamille[Etape1] = 2;
+  const uint32_t troisieme = niveaux.Creer(niveau);
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.NumeroNiveau = troisieme;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  auto& orientations = Table<TXiOrientation>();
+  const uint32_t generale =
+      orientations.Creer(TypeOrientation{0, "2nde générale", CycleIndetermine});
+  const uint32_t cap = orientations.Creer(TypeOrientation{0, "CAP", CycleIndetermine});
+  const uint32_t pro = orientations.Creer(TypeOrientation{0, "2nde pro", CycleIndetermine});
+  TypeSpecialite specialite = Table<TXiSpecialite>().NouvelArticle();
+  specialite.Libelle = "SES";
+  specialite.NumeroOrientation = generale;
+  const uint32_t ses = Table<TXiSpecialite>().Creer(specialite);
+  const auto voeu = [&](TypeGenreOrientation AGenre, uint32_t AOrdre, uint32_t AOrientation,
+                        auto AChanger) {
+    TypeOrientationEleve ligne = Table<TXiOrientationEleve>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.GenreOrientation = AGenre;
+    ligne.Ordre = AOrdre;
+    ligne.NumeroOrientation = AOrientation;
+    AChanger(ligne);
+    Table<TXiOrientationEleve>().Creer(ligne);
+  };
+  voeu(CO_DemandeFamilleT2, 1, generale, [&](TypeOrientationEleve& ALigne) {
+    ALigne.NumeroSpecialite = ses;
+    ALigne.Commentaire = "Près de chez nous";
+    ALigne.AvisConseil = AVO_Favorable;
+    ALigne.AvisDetaille = "Bon dossier";
+  });
+  voeu(CO_DemandeFamilleT2, 2, cap, [](TypeOrientationEleve&) {});
+  voeu(CO_DemandeFamilleT2, 3, pro, [](TypeOrientationEleve&) {});
+  voeu(CO_AvisConseil, 1, generale, [](TypeOrientationEleve& ALigne) {
+    ALigne.Commentaire = "à confirmer";
+    ALigne.AvisConseil = AVO_Reserve;
+  });
+  voeu(CO_DecisionConseil, 1, generale,
+       [&](TypeOrientationEleve& ALigne) { ALigne.NumeroSpecialite = ses; });
+  Maquette([](TypeBulletin& ABulletin) {
+    for (int genre = CO_Aucune; genre <= CO_OrientationEffective; ++genre)
+      ABulletin.OrientationVisible[static_cast<TypeGenreOrientation>(genre)] = true;
+    ABulletin.AfficherOrientationComplete = false;
+  });
+  const auto lignes = [&](uint32_t APeriode) {
+    std::vector<std::string> resultat;
+    const TNoeudXml reponse = Bulletin(Espace_Eleve, APeriode);
+    for (const TNoeudXml& orientation :
+         reponse.SelectionnerNoeuds("ListeOrientations/Orientation")) {
+      resultat.push_back(orientation.Attribut("G") + " " + orientation.Attribut("L"));
+      for (const TNoeudXml& intitule : orientation.SelectionnerNoeuds("Intitule"))
+        resultat.push_back("  " + intitule.Texte());
+    }
+    return resultat;
+  };
+  EXPECT_EQ(lignes(T(kIndiceTrimestre1 + 1)),
+            (std::vector<std::string>{"1 Demande de la famille",
+                                      "  2nde générale - SES (Près de chez nous) - Favorable "
+                                      "(Bon dossier)",
+                                      "  CAP", "3 Proposition du conseil de classe",
+                                      "  2nde générale (à confirmer)"}))
+      << FDocument.EnTexte();
+  const std::vector<std::string> troisiemeTrimestre = lignes(T(kIndiceTrimestre1 + 2));
+  ASSERT_GE(troisiemeTrimestre.size(), 2u) << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[0], "2 Demande de la famille") << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[1], "4 Décision du chef d'établissement") << FDocument.EnTexte();
+  EXPECT_EQ(troisiemeTrimestre[2], "  2nde générale") << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) { ABulletin.AfficherOrientationComplete = true; });
+  EXPECT_EQ(lignes(T(kIndiceTrimestre1 + 2)).at(2), "  2nde générale - SES") << FDocument.EnTexte();
+  // The first term asks for no orientation.
+  EXPECT_FALSE(Bulletin(Espace_Eleve, T(kIndiceTrimestre1)).SelectionnerNoeud("ListeOrientations"));
 }
 
 // The template shows the absences and the unjustified ones under the card: Martin missed a
@@ -296,6 +382,97 @@ TEST_F(RequeteHttpBulletinsTest, TheComputerSkillsAttestationGoesLevelByLevelBef
   const std::vector<TNoeudXml> restantes = sans.SelectionnerNoeuds("ListeAttestations/Attestation");
   ASSERT_EQ(restantes.size(), 1u);
   EXPECT_EQ(restantes[0].Attribut("L"), "Sécurité routière");
+}
+
+// A term's card lists the stages of Martin's competence results: at P3 his acquired computer
+// skills with their service and date and, of his two languages, only the one his exam takes; at
+// P2 his computer skills not yet acquired, without date. A pillar kind the template hides keeps
+// its stage but writes no pillar; a card of another kind of period lists no stage.
+TEST_F(RequeteHttpBulletinsTest, TheStagesOfTheCompetenceResultsAndTheLanguageOfTheExam) {
+  const auto pilier = [&](const char* ACode, int32_t AOrdre) {
+    TypePilierDeCompetence ligne = Table<TXiPilierDeCompetence>().NouvelArticle();
+    ligne.Code = ligne.Libelle = ACode;
+    ligne.Ordre = AOrdre;
+    return Table<TXiPilierDeCompetence>().Creer(ligne);
+  };
+  const uint32_t informatique = pilier("INFCOM", 3);
+  // The base's own foreign-language pillar, of rank 2.
+  const uint32_t langue = FLangue;
+  const auto niveau = [&](TypeOrigineCreationNiveauDAcquisition AOrigine, const char* ALibelle) {
+    if (const uint32_t existant = Table<TXiNiveauDAcquisition>().NiveauDOrigineCreation(AOrigine))
+      return existant;
+    TypeNiveauDAcquisition ligne = Table<TXiNiveauDAcquisition>().NouvelArticle();
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    ligne.Ordre = 10 + static_cast<int32_t>(AOrigine);
+    return Table<TXiNiveauDAcquisition>().Creer(ligne);
+  };
+  const uint32_t acquis = niveau(OCNDA_Acquis, "Acquis");
+  const uint32_t enCours = niveau(OCNDA_EnCoursAcquisition, "En cours");
+  const auto resultat = [&](uint32_t APilier, const char* APalier, uint32_t ANiveau,
+                            uint32_t AService) {
+    TypeRelationElevePilierDeCompetence ligne;
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroPilierDeCompetence = APilier;
+    ligne.NumeroPalier = Palier(APalier);
+    ligne.NumeroNiveauDAcquisition = ANiveau;
+    ligne.NumeroService = AService;
+    ligne.Date = EncoderDate(2025, 11, 20);
+    return Table<TXiRelationElevePilierDeCompetence>().Creer(ligne);
+  };
+  resultat(informatique, "P3", acquis, FServiceT);
+  resultat(informatique, "P2", enCours, 0);
+  const uint32_t anglais = resultat(langue, "P3", acquis, FServiceA);
+  const uint32_t allemand = resultat(langue, "P3", acquis, FServiceB);
+  TypeInfosBrevetEleve examen;
+  examen.NumeroEleve = FEleve3A;
+  examen.NumeroPalier = Palier("P3");
+  examen.NumeroRelationElevePilier = allemand;
+  Table<TXiInfosBrevetEleve>().Creer(examen);
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Informationetcommunication] = true;
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = false;
+  });
+  // Per stage, its pillars with their rank, service and date.
+  const auto paliers = [&](int AGenre) {
+    std::vector<std::string> lignes;
+    const TNoeudXml reponse = Bulletin(Espace_Eleve, T(kIndiceTrimestre1), AGenre);
+    if (!reponse.SelectionnerNoeud("ListePaliers")) return std::vector<std::string>{"absente"};
+    for (const TNoeudXml& palier : reponse.SelectionnerNoeuds("ListePaliers/Palier")) {
+      lignes.push_back(palier.Attribut("L"));
+      for (const TNoeudXml& noeud : palier.SelectionnerNoeuds("Pilier")) {
+        std::string texte = "  " + noeud.Attribut("L") + " P" + noeud.Attribut("P");
+        if (const TNoeudXml service = noeud.SelectionnerNoeud("Service"))
+          texte += " service " + service.Attribut("N");
+        if (const TNoeudXml date = noeud.SelectionnerNoeud("Date"))
+          texte += " " + date.Texte().substr(0, 10);
+        lignes.push_back(texte);
+      }
+    }
+    return lignes;
+  };
+  const std::string service = " service " + std::to_string(FServiceT);
+  EXPECT_EQ(paliers(2),
+            (std::vector<std::string>{"Palier 3", "  INFCOM P3" + service + " 20/11/2025",
+                                      "Palier 2", "  INFCOM P3"}))
+      << FDocument.EnTexte();
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.AffichageCompetence.AfficherPilier[PC_Languevivanteetrangere] = true;
+  });
+  const std::vector<std::string> avecLangue = paliers(2);
+  // The language kept is the exam's, German (its own service), not English.
+  const std::string allemandTexte =
+      "  LVE-A2 P2 service " + std::to_string(FServiceB) + " 20/11/2025";
+  EXPECT_EQ(std::count(avecLangue.begin(), avecLangue.end(), allemandTexte), 1)
+      << FDocument.EnTexte();
+  EXPECT_EQ(std::count_if(avecLangue.begin(), avecLangue.end(),
+                          [](const std::string& ALigne) {
+                            return ALigne.find("LVE-A2") != std::string::npos;
+                          }),
+            1)
+      << FDocument.EnTexte();
+  (void)anglais;
+  EXPECT_EQ(paliers(4), std::vector<std::string>{"absente"});
 }
 
 // The mentions a council may give come with the card's data, "Aucune" first.

@@ -15,6 +15,8 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
@@ -62,7 +64,8 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
       if (fils.Type() == TypeNoeudXml::Element) noms.push_back(fils.Nom());
     return noms;
   }
-  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true, uint32_t AClasse = 0) {
+  TNoeudXml Conseil(TypeGenreEspace AEspace, bool AAvecEleve = true, uint32_t AClasse = 0,
+                    uint32_t APeriode = 0) {
     const uint32_t utilisateur = AEspace == Espace_Professeur ? FTitulaire : FEleve3A;
     auto session = FRegistre.SessionWeb(AEspace, utilisateur, {O::Onglet_ConseilDeClasse});
     boost::json::object donnees = TRegistreWebEssai::SigneeWeb(O::Onglet_ConseilDeClasse);
@@ -70,7 +73,8 @@ class RequeteHttpConseilDeClasseTest : public ::testing::Test, public essai::TBa
         AAvecEleve ? "<Eleve N=\"" + std::to_string(FEleve3A) + "\" G=\"4\"/>" : std::string();
     donnees["xml"] = "<PageConseilDeClasse>" + eleve + "<Classe N=\"" +
                      std::to_string(AClasse != 0 ? AClasse : F3A) + "\"/><Periode N=\"" +
-                     std::to_string(T(kIndiceTrimestre1)) + "\" G=\"2\"/></PageConseilDeClasse>";
+                     std::to_string(APeriode != 0 ? APeriode : T(kIndiceTrimestre1)) +
+                     "\" G=\"2\"/></PageConseilDeClasse>";
     const auto appel = FRegistre.AppelWeb(*session, "PageConseilDeClasse", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
@@ -105,6 +109,67 @@ TEST_F(RequeteHttpConseilDeClasseTest, TheCouncilsDateMentionsAndClassAppraisals
   conseil = Conseil(Espace_Professeur);
   EXPECT_EQ(conseil.SelectionnerNoeud("Date").Texte().substr(0, 10), "04/12/2025")
       << FDocument.EnTexte();
+}
+
+// The second term's council counts, per orientation, how the council judged the families'
+// first wishes of the term: Martin's first wish (general studies, favourable) and a 3A
+// classmate's (the same, very favourable) count; Martin's second wish, a wish without opinion
+// and a wish of the third term do not; nothing while the template hides the wishes, nor in the
+// first term, which asks for none.
+TEST_F(RequeteHttpConseilDeClasseTest, TheCouncilCountsTheFirstWishesByItsOpinion) {
+  const uint32_t t2 = T(kIndiceTrimestre1 + 1);
+  const uint32_t relationT2 = ReglagesClasse(F3A, t2, N(1));
+  TypeRelationPeriodeNotationClasse ligne =
+      Table<TXiRelationPeriodeNotationClasse>().Donnees(relationT2);
+  ligne.NumeroBulletin = FBulletinStandard;
+  Table<TXiRelationPeriodeNotationClasse>().Modifier(relationT2, ligne);
+  const uint32_t camarade = NouvelEleve("Petit");
+  Membre(camarade, TypeGenreRessource::Classe, F3A);
+  const uint32_t sansAvis = NouvelEleve("Bernard");
+  Membre(sansAvis, TypeGenreRessource::Classe, F3A);
+  auto& orientations = Table<TXiOrientation>();
+  const uint32_t generale =
+      orientations.Creer(TypeOrientation{0, "2nde générale", CycleIndetermine});
+  const uint32_t cap = orientations.Creer(TypeOrientation{0, "CAP", CycleIndetermine});
+  const auto voeu = [&](uint32_t AEleve, TypeGenreOrientation AGenre, uint32_t AOrdre,
+                        uint32_t AOrientation, TypeAvisOrientation AAvis) {
+    TypeOrientationEleve ligneVoeu = Table<TXiOrientationEleve>().NouvelArticle();
+    ligneVoeu.NumeroEleve = AEleve;
+    ligneVoeu.GenreOrientation = AGenre;
+    ligneVoeu.Ordre = AOrdre;
+    ligneVoeu.NumeroOrientation = AOrientation;
+    ligneVoeu.AvisConseil = AAvis;
+    Table<TXiOrientationEleve>().Creer(ligneVoeu);
+  };
+  voeu(FEleve3A, CO_DemandeFamilleT2, 1, generale, AVO_Favorable);
+  voeu(FEleve3A, CO_DemandeFamilleT2, 2, cap, AVO_Reserve);
+  voeu(FEleve3A, CO_DemandeFamilleT3, 1, cap, AVO_Defavorable);
+  voeu(camarade, CO_DemandeFamilleT2, 1, generale, AVO_TresFavorable);
+  voeu(sansAvis, CO_DemandeFamilleT2, 1, cap, AVO_Aucun);
+  const auto compteurs = [&](uint32_t APeriode) {
+    std::vector<std::string> lignes;
+    const TNoeudXml conseil = Conseil(Espace_Professeur, true, 0, APeriode);
+    EXPECT_TRUE(conseil.SelectionnerNoeud("ListeOrientations")) << FDocument.EnTexte();
+    for (const TNoeudXml& orientation :
+         conseil.SelectionnerNoeuds("ListeOrientations/Orientation")) {
+      std::string texte = orientation.Attribut("L");
+      for (const TNoeudXml& nombre : orientation.SelectionnerNoeuds("Nombre"))
+        texte += " " + nombre.Texte();
+      lignes.push_back(texte);
+    }
+    return lignes;
+  };
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.OrientationVisible[CO_DemandeFamilleT2] = false;
+    ABulletin.OrientationVisible[CO_DemandeFamilleT3] = false;
+  });
+  EXPECT_EQ(compteurs(t2), std::vector<std::string>{});
+  Maquette([](TypeBulletin& ABulletin) {
+    ABulletin.OrientationVisible[CO_DemandeFamilleT2] = true;
+    ABulletin.OrientationVisible[CO_DemandeFamilleT3] = true;
+  });
+  EXPECT_EQ(compteurs(t2), std::vector<std::string>{"2nde générale 1 0 0 1"});
+  EXPECT_EQ(compteurs(T(kIndiceTrimestre1)), std::vector<std::string>{});
 }
 
 // The footer counts the class's pupils: Martin missed a morning with an acceptable reason and

@@ -5,10 +5,12 @@
 
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "web/notation/TableAffMrv_ListeQCM.h"
 #include "web/notation/UtilitaireHttpQCM.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -85,6 +87,28 @@ TEST_F(RequeteHttpListeQCMTest, TheTeachersQuizzesInTitleOrderEachFollowedByItsR
   EXPECT_EQ(Liste(KProfesseur + 1), (std::vector<std::string>{"Castors"}));
   // A teacher without any quiz gets an empty list.
   EXPECT_TRUE(Liste(KProfesseur + 2).empty());
+}
+
+// The display table behind the list: in tree order the two runs of "abeilles" follow it by
+// publication start (the later-made one first), then "Zèbres", which has no run and is not
+// expanded.
+TEST_F(RequeteHttpListeQCMTest, TheTablesTreeOrdersTheRunsOfAQuizByPublication) {
+  TAffichageListeQCM table(*FBase);
+  table.RemplirPourProprietaire(KProfesseur);
+  const std::vector<TypeAffQCM>& lignes = table.Lignes();
+  ASSERT_EQ(lignes.size(), 4u);
+  std::vector<std::pair<uint32_t, uint32_t>> ordre(lignes.size());
+  for (size_t indice = 0; indice < lignes.size(); ++indice)
+    ordre[static_cast<size_t>(table.Position(indice))] = {lignes[indice].QCM,
+                                                          lignes[indice].ExecutionQCM};
+  EXPECT_EQ(ordre, (std::vector<std::pair<uint32_t, uint32_t>>{{FAbeilles, 0},
+                                                               {FAbeilles, FExecutions[1]},
+                                                               {FAbeilles, FExecutions[0]},
+                                                               {FZebres, 0}}));
+  EXPECT_TRUE(lignes[0].FDeploye);
+  EXPECT_FALSE(lignes[3].FDeploye);
+  EXPECT_EQ(lignes[1].FNumeroArticlePere, 1u);
+  EXPECT_EQ(table.NombreVisibles(), 4);
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ class RequetesHttpQCMTest : public ::testing::Test {
   // reply's data.
   boost::json::object Repondre(uint32_t AExecution, int64_t AIndice) {
     auto session = FRegistre.SessionWeb(Espace_Eleve, KEleve, {});
-    boost::json::object donnees{{"executionQCM", {{"N", std::to_string(AExecution)}, {"G", 56}}},
+    // Named by its Ident, as the pupil's pages name it.
+    const uint32_t ident = TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(AExecution);
+    boost::json::object donnees{{"executionQCM", {{"N", std::to_string(ident)}, {"G", 56}}},
                                 {"indiceQuestion", AIndice}};
     const boost::json::object appel =
         TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Reponse, donnees);
@@ -150,20 +152,27 @@ TEST_F(RequetesHttpQCMTest, WithoutCorrectionsTheAnswerHoldsNoQuestions) {
   EXPECT_EQ(reponse.at("etatCloture"), static_cast<int>(EQR_Termine));
 }
 
+// Named by its Ident, as the quizzes' list names it; a quiz of no row answers nothing.
 TEST_F(RequetesHttpQCMTest, TheQuestionsOfAQuizOrAWaitWhileItCannotBeRead) {
   auto session = FRegistre.SessionWeb(Espace_Professeur, 5, {});
-  auto appel = [&](uint32_t AQCM) {
+  auto appel = [&](const std::string& AIdent) {
     return FRegistre
-        .AppelWeb(
-            *session, "ListeQCMQuestions",
-            TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
-                                         {{"element", {{"N", std::to_string(AQCM)}, {"G", 55}}}}))
+        .AppelWeb(*session, "ListeQCMQuestions",
+                  TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_QCM_Saisie,
+                                               {{"element", {{"N", AIdent}, {"G", 55}}}}))
         .Donnees();
   };
-  const boost::json::object qcm = appel(FQCM);
+  const boost::json::object qcm =
+      appel(std::to_string(TableDeBase<TXiQCM>(*FBase).IdentDeNumero(FQCM)));
   ASSERT_TRUE(qcm.contains("QCM")) << boost::json::serialize(qcm);
   EXPECT_EQ(qcm.at("QCM").at("listeQuestions").as_array().size(), 4u);
-  EXPECT_EQ(appel(FQCM + 50).at("message"), "Veuillez patienter ...");
+  // A quiz whose content is not there yet answers the wait.
+  TypeQCM sansContenu = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+  sansContenu.Libelle = "Les glaciers";
+  sansContenu.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent() + 60;
+  TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&sansContenu);
+  EXPECT_EQ(appel(std::to_string(sansContenu.Ident)).at("message"), "Veuillez patienter ...");
+  EXPECT_TRUE(appel("999999").empty());
 }
 
 // The answering page's holidays: this year's, in start-date order.

@@ -82,13 +82,17 @@ class ResultatsQCMTest : public ::testing::Test {
           return trouve == AEleves.end() ? std::vector<uint32_t>{} : trouve->second;
         });
   }
+  // The quiz or run named by its Ident, as the lists name it.
   boost::json::object Appel(uint32_t ANumero, int AGenre) {
+    const uint32_t ident = AGenre == KGenreHttpExecutionQCM
+                               ? TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(ANumero)
+                               : TableDeBase<TXiQCM>(*FBase).IdentDeNumero(ANumero);
     auto session = FRegistre.SessionWeb(Espace_Professeur, 5, {});
     const auto appel =
         FRegistre.AppelWeb(*session, "ResultatsQCM",
                            TRegistreWebEssai::SigneeWeb(
                                TypeGenreOngletInternet::Onglet_Accueil,
-                               {{"element", {{"N", std::to_string(ANumero)}, {"G", AGenre}}}}));
+                               {{"element", {{"N", std::to_string(ident)}, {"G", AGenre}}}}));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     return appel.Donnees();
   }

@@ -10,20 +10,27 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
@@ -308,6 +315,156 @@ TEST_F(RequeteHttpAccueilTest, TheLastGradesTellWhetherTheyWereGivenInAGroup) {
     EXPECT_NE(element.find(R"(L="Trimestre 1")"), std::string::npos) << element;
     EXPECT_NE(element.find("<Moyenne"), std::string::npos) << element;
     EXPECT_NE(element.find(R"(<Bareme T="10">20)"), std::string::npos) << element;
+  }
+}
+
+// A masked grade shows its mask, an assessment graded by a quiz run its run; the widget's page
+// opens the transcript on the last predefined period of the latest assessment that has one, and
+// goes when the class does not publish that period's transcript.
+TEST_F(RequeteHttpAccueilTest, TheLastGradesMasksQuizRunsAndTheTranscriptTheyOpen) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  const uint32_t maths = Matiere("MATHS");
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  const auto periode = [&](const char* ALibelle, int AOfficielle) {
+    TypePeriodeNotation ligne = periodes.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    const uint32_t numero = periodes.Creer(ligne);
+    if (AOfficielle >= 0)
+      periodes.DefinirPeriodePredefinie(numero,
+                                        static_cast<TypePeriodeNotationOfficielle>(AOfficielle));
+    return numero;
+  };
+  const uint32_t libre = periode("Période libre", -1);
+  const uint32_t t1 = periode("Trimestre 1", 0);
+  const uint32_t t2 = periode("Trimestre 2", 1);
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = maths;
+  service.NumeroProfesseur = FDupont;
+  service.NumeroClasse = FClasseA;
+  const uint32_t numeroService = services.Creer(service);
+  const auto devoir = [&](double AJour, uint32_t APrincipale, uint32_t ASecondaire) {
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir ligne = devoirs.NouvelArticle();
+    ligne.NumeroService = numeroService;
+    ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10) + AJour;
+    ligne.Bareme = 20 * 256;
+    const uint32_t numero = devoirs.Creer(ligne);
+    TypeRelationDevoirService lien;
+    lien.NumeroDevoir = numero;
+    lien.NumeroService = numeroService;
+    lien.NumeroPeriodeNotationPrincipale = APrincipale;
+    lien.NumeroPeriodeNotationSecondaire = ASecondaire;
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(lien);
+    return numero;
+  };
+  // The latest has no predefined period; the earlier one two, the second trimester last.
+  const uint32_t recent = devoir(1, libre, 0);
+  const uint32_t ancien = devoir(0, t1, t2);
+  auto& notes = TableDeBase<TXiNoteDEleve>(*FBase);
+  const uint32_t noteRecente = notes.Creer(TypeNoteDEleve{0, 14 * 256, FEleve, recent});
+  notes.Creer(TypeNoteDEleve{0, 9 * 256, FEleve, ancien});
+  TableDeBase<TXiMasqueNote>(*FBase).Creer(TypeMasqueNote{0, noteRecente, 16 * 256});
+  TypeQCM qcm = TableDeBase<TXiQCM>(*FBase).NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent();
+  TypeExecutionQCM execution = TableDeBase<TXiExecutionQCM>(*FBase).NouvelArticle();
+  execution.NumeroQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
+  execution.NumeroDevoir = recent;
+  execution.DateDebutPublication = LundiCahierDeTexteEssai(10);
+  execution.DateFinPublication = LundiCahierDeTexteEssai(11);
+  execution.NombreQuestionsSoumises = 1;
+  TableDeBase<TXiExecutionQCM>(*FBase).Creer(execution);
+
+  const auto notesDe = [](const std::string& AXml) {
+    const size_t debut = AXml.find("<Notes>");
+    return debut == std::string::npos ? std::string()
+                                      : AXml.substr(debut, AXml.find("</Notes>") - debut);
+  };
+  const std::string widget = notesDe(Xml(Accueil(Espace_Eleve)));
+  const size_t second = widget.find("<Devoir>", widget.find("<Devoir>") + 1);
+  ASSERT_NE(second, std::string::npos) << widget;
+  const std::string premier = widget.substr(0, second);
+  const std::string suivant = widget.substr(second);
+  EXPECT_NE(premier.find(R"(<Masque T="10">16)"), std::string::npos) << premier;
+  EXPECT_NE(premier.find("<ExcecutionQCM"), std::string::npos) << premier;
+  EXPECT_EQ(suivant.find("<Masque"), std::string::npos) << suivant;
+  EXPECT_EQ(suivant.find("<ExcecutionQCM"), std::string::npos) << suivant;
+  ASSERT_NE(suivant.find("<Page"), std::string::npos) << suivant;
+  // The second trimester, named as the page names periods.
+  EXPECT_NE(suivant.find(R"("Periode":")" + std::to_string(periodes.Donnees(t2).Ident) + "\""),
+            std::string::npos)
+      << widget;
+
+  // The class publishes no transcript of that period: no page; published, the page is back.
+  auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+  bulletins.SetBulletinStandard(bulletins.Creer(bulletins.NouvelArticle()));
+  auto& liens = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+  TypeRelationPeriodeNotationClasse lien = liens.NouvelArticle();
+  lien.NumeroClasse = FClasseA;
+  lien.NumeroPeriodeNotation = t2;
+  lien.RelevePublie = false;
+  const uint32_t numeroLien = liens.Creer(lien);
+  EXPECT_EQ(notesDe(Xml(Accueil(Espace_Eleve))).find("<Page"), std::string::npos);
+  TypeRelationPeriodeNotationClasse publie = liens.Donnees(numeroLien);
+  publie.RelevePublie = true;
+  liens.Modifier(numeroLien, publie);
+  EXPECT_NE(notesDe(Xml(Accueil(Espace_Eleve))).find("<Page"), std::string::npos);
+  // A link to another period does not matter.
+  lien.NumeroPeriodeNotation = t1;
+  lien.RelevePublie = false;
+  liens.Creer(lien);
+  EXPECT_NE(notesDe(Xml(Accueil(Espace_Eleve))).find("<Page"), std::string::npos);
+}
+
+// A class whose transcript keeps its own subjects (not the report card's order) shows on the
+// home page only the assessments of services its transcript lists; otherwise every one.
+TEST_F(RequeteHttpAccueilTest, TheLastGradesFollowTheTranscriptsOwnSubjects) {
+  Publier(Espace_Eleve, {O::Onglet_Accueil});
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = Matiere("MATHS");
+  service.NumeroProfesseur = FDupont;
+  service.NumeroClasse = FClasseA;
+  const uint32_t numeroService = services.Creer(service);
+  auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+  TypeDevoir ligne = devoirs.NouvelArticle();
+  ligne.NumeroService = numeroService;
+  ligne.DateDevoir = ligne.DatePublication = LundiCahierDeTexteEssai(10);
+  ligne.Bareme = 20 * 256;
+  const uint32_t devoir = devoirs.Creer(ligne);
+  TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 11 * 256, FEleve, devoir});
+  auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
+  TypeMaquetteReleve propre;
+  propre.Libelle = "Propre";
+  const uint32_t maquette = maquettes.Creer(propre);
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  TypeClasse classe = classes.Donnees(FClasseA);
+  classe.NumeroMaquetteReleve = maquette;
+  classes.Modifier(FClasseA, classe);
+  struct Cas {
+    bool OrdreBulletin;
+    bool VisibleDansReleve;
+    bool Liste;
+  };
+  const Cas cas[] = {
+      {false, false, false},
+      {false, true, true},
+      {true, false, true},
+      {true, true, true},
+  };
+  for (const Cas& c : cas) {
+    TypeMaquetteReleve modele = maquettes.Donnees(maquette);
+    modele.AppliquerOrdreMatiereBulletin = c.OrdreBulletin;
+    maquettes.Modifier(maquette, modele);
+    TypeService visible = services.Donnees(numeroService);
+    visible.VisibleDansReleve = c.VisibleDansReleve;
+    services.Modifier(numeroService, visible);
+    const std::string xml = Xml(Accueil(Espace_Eleve));
+    EXPECT_EQ(xml.find("<Devoir>") != std::string::npos, c.Liste)
+        << c.OrdreBulletin << c.VisibleDansReleve << " " << xml;
   }
 }
 

@@ -335,19 +335,30 @@ ObjetListe.prototype.AfficherEvaluationCours = function (aCours, aReponse, aGene
 
 // The free slots of the week for the teacher: per place whether it and the rooms are free, the
 // free rooms and, where something is in the way, what. "sallesL" and the entries of "lP", "lG",
-// "lC", "lS" point into the reply's lists.
+// "lC", "lPa", "lS" point into the reply's lists, whose elements the form's lists (ARessources)
+// name by their identifier.
 var GResultatsCreneauxLibres = ["Fermé", "Hors grille", "Occupé", "En partie libre", "Libre"];
-ObjetListe.prototype.AfficherCreneauxLibres = function (aTitre, aDonnees, aGeneral) {
+ObjetListe.prototype.AfficherCreneauxLibres = function (aTitre, aDonnees, aGeneral, aRessources) {
   this.AfficherTitre(aTitre);
   var libellePlace = GLibellesPlacesSemaine(aGeneral);
-  var noms = function (aListe) {
+  var libelles = {};
+  ["listeSalles", "listeProfesseurs", "listeClasses", "listeGroupes"].forEach(function (aCle) {
+    libelles[aCle] = {};
+    (GValeurVariable((aRessources || {})[aCle]) || []).forEach(function (aElement) {
+      if (aElement && aElement.N !== undefined) libelles[aCle][aElement.N] = aElement.L || "";
+    });
+  });
+  var noms = function (aListe, aCle) {
     return (GValeurVariable(aListe) || []).map(function (aElement) {
-      return (aElement && aElement.L) || "";
+      return (aElement && (aElement.L || (aCle && libelles[aCle][aElement.N]))) || "";
     });
   };
-  var salles = noms(aDonnees.salles);
-  var listes = { lP: noms(aDonnees.listeProfesseursD), lG: noms(aDonnees.listeGroupesD),
-                 lC: noms(aDonnees.listeClassesD), lS: noms(aDonnees.listeSallesD) };
+  var salles = noms(aDonnees.salles, "listeSalles");
+  var listes = { lP: noms(aDonnees.listeProfesseursD, "listeProfesseurs"),
+                 lG: noms(aDonnees.listeGroupesD, "listeGroupes"),
+                 lC: noms(aDonnees.listeClassesD, "listeClasses"),
+                 lPa: noms(aDonnees.listePartiesD),
+                 lS: noms(aDonnees.listeSallesD, "listeSalles") };
   var places = GValeurVariable(aDonnees.places) || [];
   var lignes = [];
   places.forEach(function (aPlace, aIndice) {
@@ -853,16 +864,21 @@ ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
 // receives another pupil.
 // A choice among AEleves, AEleve chosen, under the page's title; AChoisir receives another.
 ObjetListe.prototype.AjouterChoixEleve = function (aId, aEleves, aEleve, aChoisir) {
+  this.AjouterChoix(aId, "Élève", aEleves, aEleve, aChoisir);
+};
+
+// A choice box under the page's title: AChoisir gets the element chosen.
+ObjetListe.prototype.AjouterChoix = function (aId, aLibelle, aElements, aElement, aChoisir) {
   var choix = GElement("select", {
     id: aId,
-    "aria-label": "Élève",
+    "aria-label": aLibelle,
     onchange: function () {
-      aChoisir(aEleves[parseInt(choix.value, 10)] || aEleve);
+      aChoisir(aElements[parseInt(choix.value, 10)] || aElement);
     }
-  }, aEleves.map(function (aUn, aIndice) {
+  }, aElements.map(function (aUn, aIndice) {
     return GElement("option", { value: String(aIndice), texte: aUn.L });
   }));
-  choix.value = String(Math.max(0, aEleves.indexOf(aEleve)));
+  choix.value = String(Math.max(0, aElements.indexOf(aElement)));
   var titre = this.zone.querySelector(".TitrePage");
   var bloc = GElement("div", { class: "Section" }, [choix]);
   if (titre && titre.nextSibling) this.zone.insertBefore(bloc, titre.nextSibling);

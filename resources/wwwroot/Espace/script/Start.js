@@ -495,6 +495,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
+      if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
+      if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
       var appel = { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) };
       var parametresXml = GXmlOnglets[aOnglet];
       if (parametresXml) {
@@ -1201,6 +1203,116 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
   });
 };
 
+// The free slots: the form's lists first, which name what the search answers by identifier, then
+// the places of a one-place lesson in the week shown, in any room, for the teacher and, when one
+// is chosen, a class.
+var GGenreClasse = 1;
+TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
+  var moi = this;
+  var appeler = function (aDonnees, aSuite) {
+    return moi.dialogue.Appeler("CreneauxLibres", { _Signature_: aSignature, donnees: aDonnees }).then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+        return;
+      }
+      return aSuite(GDonneesReponse(aReponse));
+    });
+  };
+  return appeler({ demandeRessources: true }, function (aRessources) {
+    var recherche = { numeroSemaine: moi.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
+    if (aClasse) recherche.classes = [{ N: aClasse.N, G: GGenreClasse }];
+    return appeler(recherche, function (aDonnees) {
+      moi.liste.AfficherCreneauxLibres(aTitre, aDonnees, moi.general, aRessources);
+      var classes = [{ L: "Aucune classe" }].concat(GValeurVariable(aRessources.listeClasses) || []);
+      var choisie = classes.filter(function (aUne) {
+        return aClasse && aUne.N === aClasse.N;
+      })[0] || classes[0];
+      moi.liste.AjouterChoix("id_classe_creneaux_libres", "Classe", classes, choisie, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CreneauxLibres(aSignature, aTitre, aAutre.N ? aAutre : null);
+        });
+      });
+    });
+  });
+};
+
+// The internship tab: the internships of the pupil the space follows or, for a teacher, of a
+// pupil his internship list offers him, then the chosen internship with its tutors, teachers,
+// appraisals and follow-ups.
+var GOngletStage = 42;
+TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
+  var moi = this;
+  var q = GGuillemet;
+  var xml = function (aRequete, aEleveChoisi, aSuite) {
+    return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aEleveChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/>" + (aSuite || "") + "</" + aRequete + ">";
+  };
+  var famille = this.membre && String(this.membre.G) === String(GGenreEleve);
+  // A teacher's pupils come class by class: those of his first class whose internships he may see.
+  var classes = famille ? [] : this.ClassesDeLOnglet(aSignature.onglet);
+  if (!famille && (!classes.length || !this.membre)) {
+    this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+    return Promise.resolve();
+  }
+  var eleves = famille ? Promise.resolve([this.membre]) : this.dialogue
+    .Appeler("PageStage.General", {
+      _Signature_: aSignature,
+      donnees: {},
+      xml: "<PageStage.General><Ressource N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + GGenreClasse + q +
+        "/><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GXmlAttribut(this.membre.G) + q +
+        "/></PageStage.General>"
+    })
+    .then(function (aReponse) {
+      return (GValeurVariable(GDonneesReponse(aReponse).listeEleves) || []).filter(function (aUn) {
+        return aUn && aUn.N && aUn.N !== "0";
+      });
+    });
+  return eleves.then(function (aEleves) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var eleve = aEleves.filter(function (aUn) {
+      return aEleve && aUn.N === aEleve.N;
+    })[0] || aEleves[0];
+    if (!eleve) {
+      moi.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
+      return;
+    }
+    var choixEleve = function () {
+      if (famille) return;
+      moi.liste.AjouterChoixEleve("id_eleve_stage", aEleves, eleve, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.Stages(aSignature, aTitre, aAutre);
+        });
+      });
+    };
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageStage.General", xml("PageStage.General", eleve), function (aListe) {
+      var stages = GFilsXml(GFilsXml(GRacineXmlReponse(aListe), "Stages")[0], "Stage").map(function (aNoeud) {
+        var periode = GValeurFilsXml(aNoeud, "Periode");
+        return { N: aNoeud.getAttribute("N"), L: (aNoeud.getAttribute("L") || "") + (periode ? " - " + periode : "") };
+      });
+      if (!stages.length) {
+        moi.liste.AfficherMessage(aTitre, "Aucun stage pour " + (eleve.L || "cet élève") + ".", "information");
+        choixEleve();
+        return;
+      }
+      var stage = stages.filter(function (aUn) {
+        return aStage && aUn.N === aStage.N;
+      })[0] || stages[0];
+      var page = xml("PageAppreciationFinDeStage", eleve, "<Stage N=" + q + GXmlAttribut(stage.N) + q + "/>");
+      return moi.AppelerPourEleve(aSignature, aTitre, "PageAppreciationFinDeStage", page, function (aPage) {
+        moi.liste.AfficherXml(aTitre + (eleve.L ? " - " + eleve.L : ""), aPage);
+        moi.liste.AjouterChoix("id_stage", "Stage", stages, stage, function (aAutre) {
+          moi.RelireDepuisPage(aSignature.onglet, function () {
+            return moi.Stages(aSignature, aTitre, eleve, aAutre);
+          });
+        });
+        choixEleve();
+      });
+    });
+  });
+};
+
 // The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
@@ -1323,8 +1435,6 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
-  // The free slots of a one-place lesson in the week shown, in any room.
-  if (aOnglet === GOngletCreneauxLibres) return { numeroSemaine: this.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
   return {};

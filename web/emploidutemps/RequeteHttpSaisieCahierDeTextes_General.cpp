@@ -1,4 +1,4 @@
-#include "web/cahierdetexte/RequeteHttpSaisieCahierDeTextes_General.h"
+#include "web/emploidutemps/RequeteHttpSaisieCahierDeTextes_General.h"
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
@@ -11,7 +11,9 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
 #include "web/utilitaires/ListeUtilitaires.h"
+#include "web/viescolaire/LecteurParametresAppel.h"
 
 namespace calvane {
 
@@ -69,6 +71,12 @@ void TRequeteHttpSaisieCahierDeTextes_General::Traiter(TParametresHttpConsultati
                                                  donnees.GenreTAF, donnees.Libelle);
     X::CreerBoolean(noeud, "Editable", modeles.ArticleModifiable(modele));
   }
+
+  // The weeks the teacher teaches, for the form's week choice.
+  if (TLecteurParametresAppel(AParametres.FNoeudParametres)
+          .Booleen("DemandeDomainePresence", false))
+    FUtilitaires.EmploiDuTemps().RemplirDomainePresenceDe(
+        AParametres, professeur, TypeHttpRessource::HttpRessource_Enseignant, false);
 }
 
 }  // namespace calvane

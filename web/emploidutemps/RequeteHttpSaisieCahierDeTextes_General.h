@@ -7,8 +7,9 @@ namespace calvane {
 class TListeUtilitaires;
 
 // "PageSaisieCahierDeTextes_General": what the teacher's homework-book form needs whatever the
-// lesson: his document rights, the look-back periods of the document search, the categories
-// and his homework models. The teacher is the session's user. No state between calls; main thread
+// lesson: his document rights, the look-back periods of the document search, the categories,
+// his homework models and, when asked, the weeks he teaches (which is why it sits beside the
+// timetable helper). The teacher is the session's user. No state between calls; main thread
 // only.
 class TRequeteHttpSaisieCahierDeTextes_General : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpSaisieCahierDeTextes_General, TRequeteHttpConsultation)
