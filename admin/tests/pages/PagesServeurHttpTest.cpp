@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -392,8 +393,9 @@ TEST_F(PagesServeurHttp, ThePortButtonShowsTheSheetOnAPortInUseWhenHelpIsThere) 
     frame->Btn1CRPortClick();
   }
   const TRef<TFichesAideEnregistrees> fiches = Creer<TFichesAideEnregistrees>();
-  const TRef<TGestionSkinOutils> skins =
-      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_ADMIN));
+  // The skins read their pictures beside the program, as the program's own do.
+  const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(
+      TModuleRessources(std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()));
   D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
   D::AjouterExtension(IGestionSkin::IID, TRef<IInterface>(skins.get()));
   std::unique_ptr<TFrameParametresPublicationHttpAS> frame(
