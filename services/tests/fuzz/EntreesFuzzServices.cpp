@@ -172,6 +172,7 @@
 
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
+#include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/referentiels/ImplServiceMrv_MEFGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
@@ -1306,6 +1307,7 @@ struct TBancServicesEleves {
     EnregistrerServiceMEFGEP();
     EnregistrerServiceMEFStat4GEP();
     EnregistrerServiceMatiereGEP();
+    EnregistrerServiceRelationClassePP();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
@@ -1318,6 +1320,7 @@ struct TBancServicesEleves {
     TServiceInvocable::CreerService<TServiceMEFGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceMEFStat4GEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceMatiereGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationClassePP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t eleve = Essai.NouvelEleve("LEA");
     uint32_t ancien = 0;
@@ -1355,7 +1358,8 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
       IServiceOrientationEleve::IID,    IServiceModalite::IID,
       IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
       IServiceModaliteService::IID,     IServiceMEFGEP::IID,
-      IServiceMEFStat4GEP::IID,         IServiceMatiereGEP::IID};
+      IServiceMEFStat4GEP::IID,         IServiceMatiereGEP::IID,
+      IServiceRelationClassePP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
