@@ -18,6 +18,7 @@
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -40,6 +41,7 @@
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
+#include "services/referentiels/ImplServiceMrv_MatiereGEP.h"
 #include "services/referentiels/ImplServiceMrv_Modalite.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
@@ -169,6 +171,11 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMEFStat4GEP", &CreerServiceSurTableMrv<TServiceMEFStat4GEP, TXiMEFStat4GEP>,
       {InterfaceServiceLocalMrv<IServiceMEFStat4GEP>("IServiceMEFStat4GEP")});
+  // The national subjects.
+  EnregistrerServiceMatiereGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceMatiereGEP", &CreerServiceSurTableMrv<TServiceMatiereGEP, TXiMatiereGEP>,
+      {InterfaceServiceLocalMrv<IServiceMatiereGEP>("IServiceMatiereGEP")});
 }
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
@@ -19,6 +20,7 @@
 #include "services/contacts/ImplServiceMrv_CoordonneesMemoire.h"
 #include "services/people/ImplServiceMrv_EleveGEP.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
+#include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
@@ -114,6 +116,12 @@ void EnregistrerFabriquesServicesResponsablesMrv() {
       "TServiceOrientationEleve",
       &CreerServiceSurTableMrv<TServiceOrientationEleve, TXiOrientationEleve>,
       {InterfaceServiceLocalMrv<IServiceOrientationEleve>("IServiceOrientationEleve")});
+  // The classes' main teachers.
+  EnregistrerServiceRelationClassePP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClassePP",
+      &CreerServiceSurTableMrv<TServiceRelationClassePP, TXiRelationClassePP>,
+      {InterfaceServiceLocalMrv<IServiceRelationClassePP>("IServiceRelationClassePP")});
 }
 
 }  // namespace calvane

@@ -208,6 +208,13 @@ class TServiceEleve : public TServiceMorvex,
                          bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
                          bool AGererEntreeEtablissement,
                          bool AReintegrerEleveDansPremiereClasse) override;
+  // The same with the contact details rewritten, or made when the pupil has none.
+  void ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve,
+                                        TypeCoordonnees& ACoordonnees, bool ATenterDeRestaurer,
+                                        bool AGererSortieEtablissement,
+                                        bool AReintegrerEleveDansderniereClasse,
+                                        bool AGererEntreeEtablissement,
+                                        bool AReintegrerEleveDansPremiereClasse) override;
   void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
                            bool AAvecSuppression) override;
   // Contact details, written through the contact service on the pupil's row, made on the

@@ -83,6 +83,31 @@ void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve,
   });
 }
 
+void TServiceEleve::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, TypeEleve& AEleve,
+                                                     TypeCoordonnees& ACoordonnees,
+                                                     bool ATenterDeRestaurer,
+                                                     bool AGererSortieEtablissement,
+                                                     bool AReintegrerEleveDansderniereClasse,
+                                                     bool AGererEntreeEtablissement,
+                                                     bool AReintegrerEleveDansPremiereClasse) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeEleve stocke;
+    Eleves(Base()).LireArticle(ANumeroEleve, stocke);
+    const TRef<IServiceCoordonnees> coordonnees = ServiceDe<IServiceCoordonnees>(*this);
+    if (stocke.NumeroCoordonnees != 0 &&
+        TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(stocke.NumeroCoordonnees)) {
+      coordonnees->ModifierSurModele(stocke.NumeroCoordonnees, ACoordonnees);
+      AEleve.NumeroCoordonnees = stocke.NumeroCoordonnees;
+    } else {
+      coordonnees->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
+    }
+    ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
+                      AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
+                      AReintegrerEleveDansPremiereClasse);
+    return {};
+  });
+}
+
 void TServiceEleve::ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
                                         bool AAvecSuppression) {
   TXiEleve& eleves = Eleves(Base());

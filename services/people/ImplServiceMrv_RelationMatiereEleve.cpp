@@ -2,6 +2,8 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"

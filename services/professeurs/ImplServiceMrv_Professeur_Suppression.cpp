@@ -20,6 +20,7 @@
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
@@ -444,7 +445,7 @@ const TEtapeProfesseur kEtapesFinales[] = {
          sanctions->ModifierIndividu(sanction, GIA_Administratif, 0);
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationClassePP, ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceRelationClassePP.SupprimerTableau"},
+     SupprimerEnTableau<IServiceRelationClassePP>},
 };
 
 #undef CALVANE_LIGNES_PROFESSEUR

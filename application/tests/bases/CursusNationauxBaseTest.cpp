@@ -8,15 +8,20 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/matieres/TableMrv_MatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
 #include "storage/tables/gep/ServiceMEFGEP.h"
 #include "storage/tables/gep/ServiceMEFStat4GEP.h"
+#include "storage/tables/matieres/ServiceMatiereGEP.h"
 
 namespace calvane {
 namespace {
@@ -24,7 +29,8 @@ namespace {
 TEST(InterfacesCursusNationaux, SlotsMatchTheCommittedList) {
   const std::string attendu = essai::ListeSlotsCommise("bases/InterfacesCursusNationaux.txt");
   ASSERT_FALSE(attendu.empty()) << "committed list missing";
-  EXPECT_EQ(essai::DecrireSlots({&IServiceMEFGEP::Table(), &IServiceMEFStat4GEP::Table()}),
+  EXPECT_EQ(essai::DecrireSlots({&IServiceMEFGEP::Table(), &IServiceMEFStat4GEP::Table(),
+                                 &IServiceMatiereGEP::Table()}),
             attendu);
 }
 
@@ -84,6 +90,41 @@ TEST_F(CursusNationauxBase, ADeletedGroupLeavesItsCurriculaWithoutOne) {
   groupes->Supprimer(groupe);
   EXPECT_FALSE(Table<TXiMEFStat4GEP>().ArticleExiste(groupe));
   EXPECT_EQ(Table<TXiMEFGEP>().Donnees(cursus).NumeroMEFStat4, 0u);
+}
+
+TEST_F(CursusNationauxBase, ADeletedNationalSubjectDereferencesOrDeletesItsSchoolLinks) {
+  const TRef<IServiceMatiereGEP> service = FLocale->GetProxyParInterface<IServiceMatiereGEP>();
+  uint32_t maths = 0, anglais = 0;
+  TypeMatiereGEP ligne = Table<TXiMatiereGEP>().NouvelArticle();
+  ligne.NumeroEtablissementBase =
+      Brute<TXiEtablissementBase>([](TypeEtablissementBase& AEtab) { AEtab.Rang = Et_Secondaire; });
+  ligne.Code = ligne.Matricule = "MATHS";
+  service->CreerSurModele(ligne, maths);
+  ligne.Code = ligne.Matricule = "ANGLAIS";
+  service->CreerSurModele(ligne, anglais);
+  const auto lien = [&](uint32_t ANationale) {
+    return Brute<TXiRelationMatiereMatiereGEP>([&](TypeRelationMatiereMatiereGEP& ALien) {
+      ALien.NumeroMatiere = FMatiere;
+      ALien.NumeroMatiereGEP = ANationale;
+      ALien.CodeMatiereGEP = "C";
+    });
+  };
+  const uint32_t lienMaths = lien(maths);
+  const uint32_t lienAnglais = lien(anglais);
+  const uint32_t eleve = Brute<TXiRelationMatiereEleveGEP>(
+      [&](TypeRelationMatiereEleveGEP& ALien) { ALien.NumeroMatiereGEP = maths; });
+
+  service->Supprimer(maths, false);
+  EXPECT_FALSE(Table<TXiMatiereGEP>().ArticleExiste(maths));
+  ASSERT_TRUE(Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(lienMaths)) << "dereferenced";
+  EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().Donnees(lienMaths).NumeroMatiereGEP, 0u);
+  EXPECT_EQ(Table<TXiRelationMatiereMatiereGEP>().Donnees(lienMaths).CodeMatiereGEP, "C");
+  EXPECT_FALSE(Table<TXiRelationMatiereEleveGEP>().ArticleExiste(eleve));
+
+  service->Supprimer(anglais, true);
+  EXPECT_FALSE(Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(lienAnglais)) << "deleted";
+  EXPECT_THROW(service->TransfererDEtablissementsVersEtablissement(1, {2}),
+               EOperationNonApplicable);
 }
 
 }  // namespace

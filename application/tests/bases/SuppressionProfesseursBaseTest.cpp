@@ -26,6 +26,7 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
@@ -313,24 +314,44 @@ TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeleti
   EXPECT_EQ(fichiers->Supprimes, (std::vector<uint32_t>{photo}));
 }
 
-// The main-teacher links have no service yet: a teacher who has one stays whole.
+// The rows outside the restricted teaching team have no service yet: a teacher who has one stays
+// whole.
 TEST_F(SuppressionProfesseursBase, ARowWhoseServiceIsNotInTheTreeRefusesByNameBeforeAnyChange) {
   const TProfesseur martin = Professeur("MARTIN");
   const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
   const uint32_t marque = Marque(martin.Numero);
-  TypeRelationClassePP lien{++FIdent, FClasse, martin.Numero};
-  const uint32_t principal = Table<TXiRelationClassePP>().TCustomXi::Creer(&lien);
+  TypeHorsEquipePedagogiqueRestreinte ligne =
+      Table<TXiHorsEquipePedagogiqueRestreinte>().NouvelArticle();
+  ligne.Ident = ++FIdent;
+  ligne.NumeroProfesseur = martin.Numero;
+  const uint32_t hors = Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&ligne);
   try {
     FProfesseurs->Supprimer(martin.Numero, {}, {});
-    FAIL() << "a main teacher went";
+    FAIL() << "the teacher went";
   } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceRelationClassePP.SupprimerTableau");
+    EXPECT_STREQ(
+        e.what(),
+        "Opération non applicable : IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau");
   }
   EXPECT_TRUE(Existe(martin.Numero));
   EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
   EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
-  EXPECT_TRUE(Table<TXiRelationClassePP>().ArticleExiste(principal));
+  EXPECT_TRUE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(hors));
   EXPECT_TRUE(Table<TXiContraintesProfesseur>().ArticleExiste(martin.Contraintes));
+}
+
+// A main teacher goes with his main-teacher links, the other teacher's kept.
+TEST_F(SuppressionProfesseursBase, AMainTeacherGoesWithHisMainTeacherLinks) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const TProfesseur durand = Professeur("DURAND");
+  TypeRelationClassePP lien{++FIdent, FClasse, martin.Numero};
+  const uint32_t principal = Table<TXiRelationClassePP>().TCustomXi::Creer(&lien);
+  TypeRelationClassePP autreLien{++FIdent, FClasse, durand.Numero};
+  const uint32_t autre = Table<TXiRelationClassePP>().TCustomXi::Creer(&autreLien);
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiRelationClassePP>().ArticleExiste(principal));
+  EXPECT_TRUE(Table<TXiRelationClassePP>().ArticleExiste(autre));
 }
 
 TEST_F(SuppressionProfesseursBase, ResultsOfTheYearLoseTheirAuthorAndOlderOnesRefuse) {

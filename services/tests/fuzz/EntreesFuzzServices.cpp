@@ -172,9 +172,11 @@
 
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
+#include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
 #include "services/referentiels/ImplServiceMrv_MEFGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
+#include "services/referentiels/ImplServiceMrv_MatiereGEP.h"
 #include "services/referentiels/ImplServiceMrv_Modalite.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
@@ -1304,6 +1306,8 @@ struct TBancServicesEleves {
     EnregistrerServiceModaliteService();
     EnregistrerServiceMEFGEP();
     EnregistrerServiceMEFStat4GEP();
+    EnregistrerServiceMatiereGEP();
+    EnregistrerServiceRelationClassePP();
     TBaseXiMrv& base = *Essai.FBase;
     TServiceInvocable::CreerService<TServiceHistorique>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceEleveHistorique>(Liste, *Image.Ruz, base);
@@ -1315,6 +1319,8 @@ struct TBancServicesEleves {
     TServiceInvocable::CreerService<TServiceModaliteService>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceMEFGEP>(Liste, *Image.Ruz, base);
     TServiceInvocable::CreerService<TServiceMEFStat4GEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceMatiereGEP>(Liste, *Image.Ruz, base);
+    TServiceInvocable::CreerService<TServiceRelationClassePP>(Liste, *Image.Ruz, base);
     TSetupBaseXi::SetServices(base, &Liste);
     const uint32_t eleve = Essai.NouvelEleve("LEA");
     uint32_t ancien = 0;
@@ -1352,7 +1358,8 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
       IServiceOrientationEleve::IID,    IServiceModalite::IID,
       IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
       IServiceModaliteService::IID,     IServiceMEFGEP::IID,
-      IServiceMEFStat4GEP::IID};
+      IServiceMEFStat4GEP::IID,         IServiceMatiereGEP::IID,
+      IServiceRelationClassePP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

@@ -218,5 +218,39 @@ TEST_F(IdentiteEleve, TheNationalDivisionNameMustNameADivision) {
   EXPECT_EQ(Eleve().NomDivisionGEP, "");
 }
 
+TEST_F(IdentiteEleve, TheWholeRowWithContactDetailsRewritesThemOrMakesThem) {
+  auto& coordonnees = FEssai.Table<TXiCoordonnees>();
+  TypeCoordonnees adresse = coordonnees.NouvelArticle();
+  adresse.Adresse1 = "1 rue Haute";
+  TypeEleve ligne = Eleve();
+  ligne.Prenom2 = "Marie";
+  FEleves->ModifierSurModeleAvecCoordonnees(FEleve, ligne, adresse, false, false, false, false,
+                                            false);
+  const uint32_t creee = Eleve().NumeroCoordonnees;
+  ASSERT_NE(creee, 0u) << "made for a pupil who had none";
+  EXPECT_EQ(ligne.NumeroCoordonnees, creee);
+  EXPECT_EQ(coordonnees.Donnees(creee).Adresse1, "1 rue Haute");
+  EXPECT_EQ(Eleve().Prenom2, "Marie");
+
+  const size_t lignes = coordonnees.NombreArticles();
+  ligne = Eleve();
+  ligne.NumeroCoordonnees = 0;  // whatever the caller says, the pupil's own row is rewritten
+  adresse.Adresse1 = "2 rue Basse";
+  FEleves->ModifierSurModeleAvecCoordonnees(FEleve, ligne, adresse, false, false, false, false,
+                                            false);
+  EXPECT_EQ(Eleve().NumeroCoordonnees, creee);
+  EXPECT_EQ(coordonnees.Donnees(creee).Adresse1, "2 rue Basse");
+  EXPECT_EQ(coordonnees.NombreArticles(), lignes);
+
+  // A refused row leaves the contact details as they were.
+  ligne = Eleve();
+  ligne.NumeroAuthentifiant += 1;
+  adresse.Adresse1 = "3 place Neuve";
+  EXPECT_THROW(FEleves->ModifierSurModeleAvecCoordonnees(FEleve, ligne, adresse, false, false,
+                                                         false, false, false),
+               EArgumentInvalide);
+  EXPECT_EQ(coordonnees.Donnees(creee).Adresse1, "2 rue Basse");
+}
+
 }  // namespace
 }  // namespace calvane

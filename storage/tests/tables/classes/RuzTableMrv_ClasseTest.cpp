@@ -375,7 +375,7 @@ class TServiceClasseEssai : public TObjetInterfacable, public TServiceClasseNonA
 // A principal-teacher service that records its calls and makes the relation
 // on the table, or answers a number of no row.
 class TServiceRelationClassePPEssai : public TObjetInterfacable,
-                                      public virtual IServiceRelationClassePP {
+                                      public TServiceRelationClassePPNonApplicable {
   CALVANE_CLASSE(TServiceRelationClassePPEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationClassePP)
 
