@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
@@ -44,6 +45,34 @@ class TLivretGenePageEntete : public TLivretPageCouverture {
   TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 };
 
+// The colours of a series' pages: cells of the headers, title cells, bands, the fill of the
+// headings and of the cells left without content.
+struct TypeCouleursFiliere {
+  TColor Claire;
+  TColor Moyen;
+  TColor Legere;
+  TColor Legere2;
+  TColor Rien;
+};
+// By the course of study's origin (first and final year alike), grey for any other origin;
+// without colour white and light grey.
+TypeCouleursFiliere CouleursFiliereGenerale(TypeOrigineCreationFiliere AOrigine,
+                                            bool ASansCouleur);
+// "Classe de première série S", "Classe terminale série STMG"…; an origin of no series reads
+// as the first year of S.
+std::string TitreFiliereGenerale(TypeOrigineCreationFiliere AOrigine);
+
+// The competence levels of the inner pages' headers and the language levels' labels.
+const std::vector<std::string>& DetailCompetencesStd();
+const std::vector<std::string>& DetailCompetencesLV();
+const std::vector<std::string>& LabelsCompetencesLV();
+
+// A competence item of a discipline and the pupil's level (0: none).
+struct TypeItemLivretImprime {
+  std::string Libelle;
+  int32_t Evaluation = 0;
+};
+
 // One row of the inner pages: a teaching kind's heading, or a block of a discipline with at
 // most four of the pupil's services of its meta-subject.
 struct TypeLigneLivretFiliere {
@@ -51,7 +80,19 @@ struct TypeLigneLivretFiliere {
   TypeGenreEnseignement Genre = EnsCommun;
   std::string Libelle;
   std::vector<uint32_t> Services;
+  // Only on the first block of a discipline.
+  std::vector<TypeItemLivretImprime> Items;
 };
+
+// The languages' kinds, whose pages evaluate on the European scale.
+bool EstGenreLangue(TypeGenreEnseignement AGenre);
+
+// The walk lines of a discipline block: five per service (one at least), more when its items
+// are more.
+int32_t NombreLignesBloc(const TypeLigneLivretFiliere& ABloc);
+// The line of a service (from 0) a walk line of the block tells, and its rank in the service
+// (0 to 4); -1 past the services.
+int32_t ServiceDeLigne(const TypeLigneLivretFiliere& ABloc, int32_t ALigne);
 
 // The services a block of the inner pages holds at most.
 inline constexpr size_t KServicesParBloc = 4;
@@ -70,28 +111,51 @@ class TLivretGenePageInterieure : public TListeLivretScolaireMrv {
   TLivretGenePageInterieure(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                             uint32_t AClasse);
 
+  TColor CouleurDeFond() const override { return FCouleurs.Legere2; }
   TPrinterOrientation GetOrientationCourante() override { return FChoixOrientation; }
   void InitialiserColonnes(TBlocImpression& ABloc) override;
   int32_t HauteurTitreListe(TBlocImpression& ABloc) override;
   bool ImprimerTitreListe(TBlocImpression& ABloc) override;
   int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
   void ImprimerLigne(TBlocImpression& ABloc) override;
+  int32_t HauteurPiedDeListe(TBlocImpression& ABloc) override;
+  bool ImprimerPiedDeListe(TBlocImpression& ABloc) override;
 
   const std::vector<TypeLigneLivretFiliere>& Lignes() const { return FLignes; }
   // The period indexes of the class's rhythm, the year last.
   const std::vector<int32_t>& Periodes() const { return FPeriodes; }
+  const TypeCouleursFiliere& Couleurs() const { return FCouleurs; }
+  // The heading of a teaching kind in the pupil's series.
+  std::string TitreGenre(TypeGenreEnseignement AGenre) const;
+  // The text on the title cells' colour: black without colour.
+  TColor CouleurTexteSurCouleur() const { return FOptions.FSansCouleur ? clBlack : clWhite; }
 
  protected:
   // The teachers' names beside the discipline.
-  virtual bool AvecNomsProfesseurs() const { return true; }
+  virtual bool AvecNomsProfesseurs() const { return FOptions.FAvecNomProfAvantSignature; }
 
   TPrinterOrientation FChoixOrientation = TPrinterOrientation::poLandscape;
   // The block has just begun on its page: a new page is already there for a heading.
   bool FDebutDeBloc = false;
 
  private:
+  // The rows of each walk line of a block at the competence column's width.
+  std::vector<int32_t> RangeesDesLignes(TBlocImpression& ABloc,
+                                        const TypeLigneLivretFiliere& ALigne) const;
+  bool EstPageDeLangue() const;
+  void ImprimerService(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
+                       size_t ARang, int32_t AHaut, const std::vector<int32_t>& AHauts);
+  void ImprimerCompetences(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
+                           const std::vector<int32_t>& AHauts);
+
+  TypeOrigineCreationFiliere FOrigine = OCF_Pre_Lycee_1ereS;
+  TypeCouleursFiliere FCouleurs{};
+  std::string FTitreFiliere;
   std::vector<TypeLigneLivretFiliere> FLignes;
   std::vector<int32_t> FPeriodes;
+  // The page holds a language table: its foot carries the languages' note.
+  bool FAvecPiedDeListe = false;
+  bool FEstDebutPage = false;
 };
 
 }  // namespace calvane

@@ -1,0 +1,246 @@
+// The general-stream booklet's inner pages: the series' colours and titles, the walk lines of a
+// discipline block, and the pages a web PDF run prints for a pupil of Terminale S (the group's
+// figures, the competences, the language page with its own header and note, the signatures).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/processus/ProgrammeLance.h"
+#include "printing/engine/ImpressionDocument.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/reports/RessourcesImpression.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/RapportMrv.h"
+#include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
+#include "web/livret/ImpCVL_LivretScolaire.h"
+#include "web/livret/ImpCVL_LivretScolaireGene.h"
+#include "web/livret/TableAffCvlLivretScolaire.h"
+
+namespace calvane {
+namespace {
+
+TEST(CouleursFiliereGeneraleTest, EachSeriesHasItsColoursAndAnyOtherOriginIsGrey) {
+  struct TCas {
+    TypeOrigineCreationFiliere Origine;
+    bool SansCouleur;
+    TColor Claire, Moyen, Legere, Legere2;
+  };
+  const TCas cas[] = {
+      {OCF_Pre_Lycee_1ereS, false, 0xDFA1DE, 0xBF60BE, 0xFFE6FF, 0xEFCDEF},
+      {OCF_Pre_Lycee_TerS, false, 0xDFA1DE, 0xBF60BE, 0xFFE6FF, 0xEFCDEF},
+      {OCF_Pre_Lycee_TerES, false, 0xA1C7FB, 0x4392FD, 0xE5F1FF, 0xC8DEFC},
+      {OCF_Pre_Lycee_1ereST2S, false, 0xAAAAF2, 0x5555E7, 0xE6E6FF, 0xDADAF2},
+      {OCF_Pre_Lycee_TermSTMG, false, 0x8DD9D6, 0x3EB3AF, 0xD9FFFE, 0xC2F2F1},
+      {OCF_Pre_Lycee_TerST2DA, false, 0xC7C7C7, 0x999999, 0xF0F0F0, 0xE5E5E5},
+      {OCF_Utilisateur, false, 0xC7C7C7, 0x999999, 0xF0F0F0, 0xE5E5E5},
+      {OCF_Pre_Pro_CAP2Services, false, 0xC7C7C7, 0x999999, 0xF0F0F0, 0xE5E5E5},
+      {OCF_Pre_Lycee_TerL, true, clWhite, 0xF0F0F0, 0xF0F0F0, 0xFFFFFF},
+  };
+  for (const TCas& un : cas) {
+    const TypeCouleursFiliere couleurs = CouleursFiliereGenerale(un.Origine, un.SansCouleur);
+    EXPECT_EQ(couleurs.Claire, un.Claire) << static_cast<int>(un.Origine);
+    EXPECT_EQ(couleurs.Moyen, un.Moyen) << static_cast<int>(un.Origine);
+    EXPECT_EQ(couleurs.Legere, un.Legere) << static_cast<int>(un.Origine);
+    EXPECT_EQ(couleurs.Legere2, un.Legere2) << static_cast<int>(un.Origine);
+    EXPECT_EQ(couleurs.Rien, 0xF0F0F0u) << static_cast<int>(un.Origine);
+  }
+}
+
+TEST(CouleursFiliereGeneraleTest, TheClassTitleAndTheKindsHeadingsFollowTheSeries) {
+  EXPECT_EQ(TitreFiliereGenerale(OCF_Pre_Lycee_TerS), "Classe terminale série S");
+  EXPECT_EQ(TitreFiliereGenerale(OCF_Pre_Lycee_1ereSTMG), "Classe de première série STMG");
+  EXPECT_EQ(TitreFiliereGenerale(OCF_Pre_Lycee_TerST2DA), "Classe terminale série STD2A");
+  EXPECT_EQ(TitreFiliereGenerale(OCF_Utilisateur), "Classe de première série S");
+  using D = TGestionnaireDicoDestitres;
+  EXPECT_EQ(D::TitreDOrigineEtGenre(OCF_Pre_Lycee_TerSTI2D, EnsCommun),
+            "ENSEIGNEMENTS COMMUNS AUX SÉRIES STI2D ET STL");
+  EXPECT_EQ(D::TitreDOrigineEtGenre(OCF_Pre_Lycee_TerSTI2D, EnsSpecifique),
+            "ENSEIGNEMENTS OBLIGATOIRES SPÉCIFIQUES À LA SÉRIE STI2D");
+  // An origin of no series reads as the first year of S: no speciality heading there.
+  EXPECT_EQ(D::TitreDOrigineEtGenre(OCF_Utilisateur, EnsSpecifiqueOptionnel),
+            "ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : UN ENSEIGNEMENT OBLIGATOIRE AU CHOIX DE "
+            "L'ÉLÈVE");
+  EXPECT_EQ(D::TitreDOrigineEtGenre(OCF_Utilisateur, EnsSpecialite), "");
+  EXPECT_EQ(D::TitreDOrigineEtGenre(OCF_Pre_Lycee_TerST2S, EnsLVFacultative), "");
+}
+
+TEST(BlocsLivretFiliereTest, AServiceTakesFiveLinesAndMoreItemsLengthenTheBlock) {
+  struct TCas {
+    size_t Services;
+    size_t Items;
+    int32_t Lignes;
+  };
+  for (const TCas& un : std::vector<TCas>{{0, 0, 5}, {1, 0, 5}, {1, 7, 7}, {4, 3, 20}, {2, 12, 12}}) {
+    TypeLigneLivretFiliere bloc;
+    bloc.Services.assign(un.Services, 9);
+    bloc.Items.assign(un.Items, {"item", 1});
+    EXPECT_EQ(NombreLignesBloc(bloc), un.Lignes) << un.Services << " " << un.Items;
+  }
+  TypeLigneLivretFiliere bloc;
+  bloc.Services = {1, 2};
+  bloc.Items.assign(12, {"item", 1});
+  EXPECT_EQ(ServiceDeLigne(bloc, 0), 0);
+  EXPECT_EQ(ServiceDeLigne(bloc, 4), 0);
+  EXPECT_EQ(ServiceDeLigne(bloc, 5), 1);
+  EXPECT_EQ(ServiceDeLigne(bloc, 9), 1);
+  EXPECT_EQ(ServiceDeLigne(bloc, 10), -1);
+  TypeLigneLivretFiliere titre;
+  titre.EstTitre = true;
+  EXPECT_EQ(NombreLignesBloc(titre), 1);
+  EXPECT_EQ(ServiceDeLigne(titre, 0), -1);
+}
+
+// The items stay on the first block of a discipline cut into blocks of four.
+TEST(BlocsLivretFiliereTest, OnlyTheFirstBlockOfACutDisciplineCarriesItsItems) {
+  TypeLigneLivretFiliere ligne;
+  ligne.Libelle = "MATHEMATIQUES";
+  ligne.Services = {1, 2, 3, 4, 5};
+  ligne.Items = {{"Raisonner", 2}};
+  const std::vector<TypeLigneLivretFiliere> blocs = ConstruireBlocsLivretFiliere({ligne}, false);
+  ASSERT_EQ(blocs.size(), 2u);
+  EXPECT_EQ(blocs[0].Items.size(), 1u);
+  EXPECT_TRUE(blocs[1].Items.empty());
+}
+
+std::string Executer(const std::vector<std::string>& AArguments, int* ACode = nullptr) {
+  TProgrammeLance programme(AArguments, {});
+  const int code = programme.AttendreFin(std::chrono::minutes(2)).value_or(-1);
+  if (ACode) *ACode = code;
+  return programme.Sortie();
+}
+
+// Martin of 3A, in Terminale S, has 10 and 14 in maths in the first term (service of
+// "Titulaire"); maths lists the item "Raisonner", which he masters (3).
+class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerRessourcesImpression(TRessources::ModulePrincipal());
+    SetImpressionSansImprimante(true);
+  }
+
+  LivretGenePdfTest() {
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(10));
+    Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
+         FEleve3A, N(14));
+    for (const int32_t terme : {0, 1, 2})
+      ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    TypeFiliere filiere = Table<TXiFiliere>().NouvelArticle();
+    filiere.OrigineCreation = OCF_Pre_Lycee_TerS;
+    filiere.LibelleCourt = "Terminale S";
+    FFiliere = Table<TXiFiliere>().Creer(filiere);
+    TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+    eleve.NumeroFiliere = FFiliere;
+    Table<TXiEleve>().Modifier(FEleve3A, eleve);
+    const uint32_t maths = Enseignement("MATHEMATIQUES", EnsCommun, 1);
+    TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+    item.NumeroEnseignementLivretScolaire = maths;
+    item.RangAffichage = 1;
+    item.Libelle = "Raisonner";
+    const uint32_t raisonner = Table<TXiItemLivretScolaire>().Creer(item);
+    Table<TXiEvaluationLivretScolaire>().Creer(
+        TypeEvaluationLivretScolaire{0, FEleve3A, raisonner, 3});
+  }
+
+  uint32_t Enseignement(const char* ALibelle, TypeGenreEnseignement AGenre, int32_t ARang) {
+    TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+    meta.Libelle = ALibelle;
+    const uint32_t numero = Table<TXiMetaMatiere>().Creer(meta);
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, numero, AGenre, FServiceT, FEleve3A});
+    return Table<TXiEnseignementLivretScolaire>().Creer(
+        TypeEnseignementLivretScolaire{0, FFiliere, numero, AGenre, ARang});
+  }
+
+  // The text of the pupil's booklet as a web PDF run prints it, the document checked.
+  std::string Texte(bool AAvecNomsProfesseurs = false) {
+    namespace fs = std::filesystem;
+    const fs::path chemin =
+        fs::temp_directory_path() / ("livret_gene_" + TQSFactoryGUID::CreateGUIDHexa() + ".pdf");
+    TRapportMrv rapport(*FBase);
+    TCibleRapportGenerationPDF cible(rapport);
+    cible.InitPDF(false);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
+    imprimable->OptionsLivret().FAvecNomProfAvantSignature = AAvecNomsProfesseurs;
+    imprimable->Init(F3A, {FEleve3A});
+    rapport.GenererPages();
+    std::string texte;
+    EXPECT_EQ(cible.ListeDocuments().Count(), 1);
+    const TDocument* document =
+        cible.ListeDocuments().Count() > 0 ? cible.ListeDocuments().GetValeur(0) : nullptr;
+    std::vector<uint8_t> octets;
+    if (document != nullptr && cible.GenererUnDocumentPDF(*document, &octets)) {
+      std::ofstream(chemin, std::ios::binary)
+          .write(reinterpret_cast<const char*>(octets.data()),
+                 static_cast<std::streamsize>(octets.size()));
+      int code = -1;
+      const std::string controle = Executer({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
+      EXPECT_EQ(code, 0) << controle;
+      texte = Executer({"/usr/bin/pdftotext", chemin.string(), "-"});
+    }
+    cible.LibererPDF();
+    rapport.LibererPages();
+    std::error_code erreur;
+    fs::remove(chemin, erreur);
+    return texte;
+  }
+
+  uint32_t FFiliere = 0;
+};
+
+TEST_F(LivretGenePdfTest, TheInnerPageGivesTheGroupsFiguresTheCompetencesAndTheSignatures) {
+  const std::string texte = Texte();
+  for (const char* attendu :
+       {"Classe terminale série S", "année scolaire", "Disciplines", "Évaluation", "chiffrée",
+        "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", "MATHEMATIQUES",
+        "Moyennes", "Trim1", "Trim3", "Année", "Effectif du groupe :", "Répartition des moyennes",
+        "annuelles individuelles (%)", "<8", "≥ 12", "100.0 %", "Moyenne annuellle",
+        "aux programmes d'enseignement", "Compétences attendues :", "4 - bien maîtrisées",
+        "Raisonner", "X", "Appréciation générale", "professeur(s)"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // Martin's 12 in the first term.
+  EXPECT_NE(texte.find("12"), std::string::npos) << texte;
+  // Without a language the page has neither the European scale nor its note; the web PDF
+  // writes no teacher's name.
+  for (const char* absent : {"LANGUES VIVANTES", "CECRL", "NB: pour le lycée", "Titulaire"})
+    EXPECT_EQ(texte.find(absent), std::string::npos) << absent << "\n" << texte;
+}
+
+TEST_F(LivretGenePdfTest, TheLanguagesBeginTheirOwnPageWithTheEuropeanScaleAndItsNote) {
+  Enseignement("ANGLAIS LV1", EnsLV, 2);
+  const std::string texte = Texte();
+  const size_t langues = texte.find("LANGUES VIVANTES");
+  ASSERT_NE(langues, std::string::npos) << texte;
+  // The maths page ends before the languages' page.
+  EXPECT_LT(texte.find("Raisonner"), langues);
+  EXPECT_NE(texte.find('\f'), std::string::npos);
+  EXPECT_LT(texte.find('\f'), langues);
+  for (const char* attendu :
+       {"au cadre européen commun de référence", "pour les langues (CECRL)",
+        "A1 - utilisateur élémentaire, niveau introductif", "C2 - utilisateur expérimenté, maîtrise",
+        "ENSEIGNEMENTS OBLIGATOIRES DE LANGUES VIVANTES", "et sur l'appropriation du contenu",
+        "NB: pour le lycée d'enseignement général et technologique"})
+    EXPECT_NE(texte.find(attendu, langues), std::string::npos) << attendu << "\n" << texte;
+}
+
+TEST_F(LivretGenePdfTest, WithTheTeachersNamesTheSignatureColumnNamesThem) {
+  EXPECT_NE(Texte(true).find("Titulaire"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace calvane
