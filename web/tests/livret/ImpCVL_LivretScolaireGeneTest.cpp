@@ -1,6 +1,7 @@
-// The general-stream booklet's inner pages: the series' colours and titles, the walk lines of a
+// The inner pages of the stream booklets: the series' colours and titles, the walk lines of a
 // discipline block, and the pages a web PDF run prints for a pupil of Terminale S (the group's
-// figures, the competences, the language page with its own header and note, the signatures).
+// figures, the competences, the language page with its own header and note, the signatures);
+// the vocational pages' blocks and what they print for a CAP pupil.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
+#include "web/livret/ImpCVL_LivretScolairePro.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
 namespace calvane {
@@ -196,8 +198,14 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     cible.LibererPDF();
     rapport.LibererPages();
     std::error_code erreur;
-    fs::remove(chemin, erreur);
+  fs::remove(chemin, erreur);
     return texte;
+  }
+
+  void Origine(TypeOrigineCreationFiliere AOrigine) {
+    TypeFiliere filiere = Table<TXiFiliere>().Donnees(FFiliere);
+    filiere.OrigineCreation = AOrigine;
+    Table<TXiFiliere>().Modifier(FFiliere, filiere);
   }
 
   uint32_t FFiliere = 0;
@@ -240,6 +248,59 @@ TEST_F(LivretGenePdfTest, TheLanguagesBeginTheirOwnPageWithTheEuropeanScaleAndIt
 
 TEST_F(LivretGenePdfTest, WithTheTeachersNamesTheSignatureColumnNamesThem) {
   EXPECT_NE(Texte(true).find("Titulaire"), std::string::npos);
+}
+
+TEST(LivretProTest, APeriodLineTakesARowAndTheLastTheRestOfTheAppraisal) {
+  using R = std::vector<int32_t>;
+  EXPECT_EQ(TLivretProPageInterieure::RangeesDuBloc(3, 6), (R{1, 1, 4}));
+  EXPECT_EQ(TLivretProPageInterieure::RangeesDuBloc(3, 1), (R{1, 1, 1}));
+  EXPECT_EQ(TLivretProPageInterieure::RangeesDuBloc(3, 3), (R{1, 1, 1}));
+  EXPECT_EQ(TLivretProPageInterieure::RangeesDuBloc(1, 10), (R{10}));
+  EXPECT_EQ(TLivretProPageInterieure::RangeesDuBloc(0, 2), (R{2}));
+}
+
+TEST(LivretProTest, OnlyTheCAPOriginsGiveTheCAPBooklet) {
+  for (const TypeOrigineCreationFiliere origine :
+       {OCF_Pre_Pro_CAP1Production, OCF_Pre_Pro_CAP1Services, OCF_Pre_Pro_CAP2Production,
+        OCF_Pre_Pro_CAP2Services})
+    EXPECT_TRUE(EstOrigineCAP(origine)) << static_cast<int>(origine);
+  for (const TypeOrigineCreationFiliere origine :
+       {OCF_Pre_Pro_1ereProBacServices, OCF_Utilisateur, OCF_Pre_Lycee_TerS})
+    EXPECT_FALSE(EstOrigineCAP(origine)) << static_cast<int>(origine);
+}
+
+// Martin's class graded by terms: three term lines, the year's figures in their own columns.
+TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTerm) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  TXiTypeInfosCache cache;
+  TXiAffichageLivretSansFiliere table;
+  table.Remplir(*FBase, cache, F3A, FEleve3A, false);
+  const std::vector<TypeAffichageLivretSansFiliere> lignes = LignesLivretPro(table);
+  ASSERT_EQ(lignes.size(), 3u);
+  for (size_t rang = 0; rang < 3; ++rang) {
+    EXPECT_EQ(lignes[rang].IndicePeriode, static_cast<int32_t>(rang));
+    EXPECT_EQ(lignes[rang].NombreDeLignesArticle, 3);
+    EXPECT_EQ(lignes[rang].EstLaDerniereLigne, rang == 2);
+  }
+  EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_CAP2Services, F3A),
+            "CLASSE DE DEUXIÈME ANNÉE DE CAP");
+  EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_CAP1Services, F3A),
+            "CLASSE DE PREMIÈRE ANNÉE DE CAP");
+  // 3A has no upper-secondary level: no title for a baccalaureate pupil.
+  EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_1ereProBacServices, F3A), "");
+}
+
+TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  const std::string texte = Texte();
+  for (const char* attendu :
+       {"CLASSE DE DEUXIÈME ANNÉE DE CAP", "Nom, prénom de l'élève", "MARTIN",
+        "Effectif de la division", "Établissement", "DISCIPLINES", "ENSEIGNEMENTS",
+        "ÉVALUATION CHIFFRÉE", "de l'élève", "de la", "classe", "APPRÉCIATION DES PROFESSEURS",
+        "Nom et signature", "Trim1", "Trim3", "12.00"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  for (const char* absent : {"série S", "Compétences attendues", "Répartition des moyennes"})
+    EXPECT_EQ(texte.find(absent), std::string::npos) << absent << "\n" << texte;
 }
 
 }  // namespace
