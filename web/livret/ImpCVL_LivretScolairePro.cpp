@@ -7,6 +7,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -14,12 +15,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
-
-namespace {
-
-constexpr int32_t KRangeesAvantCouvertureProfessionnelle = 16;
-
-}  // namespace
 
 std::vector<std::string> TextesCouvertureProfessionnelle(TBaseXiMrv& ABase, uint32_t AFiliere) {
   auto& filieres = TableDeBase<TXiFiliere>(ABase);
@@ -40,14 +35,152 @@ std::vector<std::string> TextesCouvertureProfessionnelle(TBaseXiMrv& ABase, uint
   }
 }
 
+std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>& ALignes,
+                                                 const std::string& ACodePostal,
+                                                 const std::string& AVille) {
+  std::vector<std::string> lignes;
+  for (const std::string& ligne : ALignes)
+    if (!ligne.empty()) lignes.push_back(ligne);
+  const std::string commune =
+      ACodePostal.empty() ? AVille : AVille.empty() ? ACodePostal : ACodePostal + " " + AVille;
+  if (!commune.empty()) lignes.push_back(commune);
+  return lignes;
+}
+
 TLivretProPageEntete::TLivretProPageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                            uint32_t AClasse)
-    : TLivretPageCouverture(
-          AImprimable, AEleve, AClasse,
-          TextesCouvertureProfessionnelle(
-              AImprimable.GetBaseXiMrv(),
-              TableDeBase<TXiEleve>(AImprimable.GetBaseXiMrv()).NumeroFiliere(AEleve)),
-          KRangeesAvantCouvertureProfessionnelle) {}
+    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+  auto& filieres = TableDeBase<TXiFiliere>(FXi);
+  const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
+  if (filieres.ArticleExiste(filiere)) FOrigine = filieres.Donnees(filiere).OrigineCreation;
+}
+
+void TLivretProPageEntete::InitialiserColonnes(TBlocImpression&) {
+  FOptions.FPolice.Assign(TPoliceImpression("Arial", 8, 6));
+  TColonnesImprimableListe& colonnes = Colonnes();
+  colonnes.SupprimerColonnes();
+  static constexpr int32_t KLargeurs[] = {100, 100, 100, 40, 80, 60, 40, 200};
+  for (int32_t identifiant = 0; identifiant < 8; ++identifiant)
+    colonnes.AjouterColonneMM(identifiant + 1, impLargeurAdaptative, KLargeurs[identifiant]);
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TLivretProPageEntete::HauteurLigneCourante(TBlocImpression& ABloc, int32_t) {
+  // The whole page.
+  return ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+}
+
+void TLivretProPageEntete::ImprimerLigne(TBlocImpression& ABloc) {
+  const TypePica taille = FOptions.FPolice.FTailleSouhaitee;
+  FOptions.FPolice.FTailleSouhaitee = 10;
+  const bool cap = EstOrigineCAP(FOrigine);
+  TCanvas& canvas = ABloc.Canvas();
+  AppliquerPoliceParDefaut(ABloc);
+  const int32_t standard = FOptions.HauteurLigneStd();
+  ABloc.SetHauteurCellule(standard);
+  const auto rangees = [&](int32_t ANombre) {
+    ABloc.SetHauteurCellule(standard);
+    ABloc.AvancerLigneRef(ANombre, true);
+  };
+  const auto toute = [&](int32_t ANombre) { return ABloc.GetLignes(ABloc.FNumLigneRef, ANombre); };
+  const auto colonnes = [&](int32_t AColonne, int32_t ANombre, int32_t ARangees) {
+    ABloc.SetHauteurCellule(standard);
+    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, AColonne, ARangees, ANombre);
+  };
+  const auto petitEcart = [&] { rangees(2); };
+  rangees(cap ? 16 : 12);
+  EcrireTextesDansRect(ABloc, {"LIVRET SCOLAIRE"}, toute(2), 16, fsBold, taCenter, KAlignCentre,
+                       false, 0, false);
+  petitEcart();
+  EcrireTextesDansRect(ABloc, {"pour l'examen du"}, toute(1), 0, 0, taCenter, KAlignCentre, false,
+                       0, false);
+  rangees(2);
+  EcrireTextesDansRect(
+      ABloc, {cap ? "CERTIFICAT D'APTITUDE PROFESSIONNELLE" : "BACCALAURÉAT PROFESSIONNEL"},
+      toute(2), 8, fsBold, taCenter, KAlignCentre, false, 0, false);
+  rangees(1);
+  petitEcart();
+  std::string specialite = "Spécialité :";
+  if (FOptions.FAvecMEFEnSpecialitePro)
+    if (const auto* eleves = FXi.Requetes<TRequetesVisuEleve>())
+      specialite += " " + eleves->LibelleMEF(FLEleve, false);
+  EcrireTextesDansRect(ABloc, {specialite}, toute(1), 0, 0, taLeftJustify, KAlignCentre, false, 0,
+                       true);
+  rangees(2);
+  EcrireTextesDansRect(ABloc, {"Option :"}, colonnes(0, 1, 1), 0, 0, taLeftJustify, KAlignCentre,
+                       false, 0, true);
+  rangees(2);
+  if (!cap) {
+    EcrireTextesDansRect(ABloc, {"et du diplôme intermédiaire associé"}, toute(1), 0, 0, taCenter,
+                         KAlignCentre, false, 0, true);
+    rangees(2);
+    EcrireTextesDansRect(ABloc, {"BEP"}, colonnes(1, 1, 2), 8, fsBold, taRightJustify,
+                         KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {"ou"}, colonnes(3, 1, 2), 8, 0, taCenter, KAlignCentre, false, 0,
+                         false);
+    EcrireTextesDansRect(ABloc, {"CAP"}, colonnes(4, 1, 2), 8, fsBold, taRightJustify,
+                         KAlignCentre, false, 0, true);
+    const int32_t epaisseur = canvas.Pen.Epaisseur;
+    canvas.Pen.Epaisseur = 10;
+    TDessinImp::EncadrerRect(canvas, colonnes(2, 1, 2), impTraitCadre);
+    TDessinImp::EncadrerRect(canvas, colonnes(5, 1, 2), impTraitCadre);
+    canvas.Pen.Epaisseur = epaisseur;
+    rangees(2);
+    petitEcart();
+    EcrireTextesDansRect(ABloc, {"Spécialité :"}, toute(1), 0, 0, taLeftJustify, KAlignCentre,
+                         false, 0, true);
+    rangees(2);
+    EcrireTextesDansRect(ABloc, {"Option :"}, colonnes(0, 1, 1), 0, 0, taLeftJustify,
+                         KAlignCentre, false, 0, true);
+  }
+  rangees(2);
+  AppliquerPoliceParDefaut(ABloc);
+  {
+    const int32_t epaisseur = canvas.Pen.Epaisseur;
+    canvas.Pen.Epaisseur = 10;
+    TDessinImp::EncadrerRect(canvas, toute(22), impTraitCadre);
+    canvas.Pen.Epaisseur = epaisseur;
+  }
+  TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
+  const auto* eleves = FXi.Requetes<TRequetesVisuEleve>();
+  const std::string identite[][2] = {
+      {"NOM DU CANDIDAT :", eleves != nullptr ? eleves->Nom(FLEleve, 0) : std::string()},
+      {"Prénoms :", eleves != nullptr ? eleves->Nom(FLEleve, 15) : std::string()},
+      {"Date de naissance :", donnees.DateNaissance(FLEleve)}};
+  for (const auto& paire : identite) {
+    EcrireTextesDansRect(ABloc, {paire[0]}, colonnes(0, 2, 2), 0, 0, taLeftJustify, KAlignCentre,
+                         false, 0, true);
+    EcrireTextesDansRect(ABloc, {paire[1]}, colonnes(2, 6, 2), 0, fsBold, taLeftJustify,
+                         KAlignCentre, false, 0, true);
+    TDessinImp::EncadrerRect(canvas, toute(2), impTraitBas);
+    rangees(2);
+  }
+  EcrireTextesDansRect(ABloc, {"Adresse :"}, colonnes(0, 2, 1), 0, 0, taLeftJustify, KAlignCentre,
+                       false, 0, true);
+  TDessinImp::EncadrerRect(canvas, toute(8), impTraitBas);
+  const std::vector<std::string> adresse =
+      eleves != nullptr
+          ? LignesAdresseCouverture({eleves->Adresse1(FLEleve), eleves->Adresse2(FLEleve),
+                                     eleves->Adresse3(FLEleve), eleves->Adresse4(FLEleve)},
+                                    eleves->CodePostal(FLEleve), eleves->Ville(FLEleve))
+          : std::vector<std::string>();
+  for (size_t rang = 0; rang < adresse.size() && rang < 7; ++rang) {
+    ABloc.SetHauteurCellule(standard);
+    EcrireTextesDansRect(ABloc, {adresse[rang]},
+                         ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + 1 + static_cast<int32_t>(rang),
+                                                    2, 1, 6),
+                         0, 0, taLeftJustify, KAlignCentre, false, 0, true);
+  }
+  rangees(8);
+  EcrireTextesDansRect(ABloc, {"Établissement :"}, colonnes(0, 2, 1), 0, 0, taLeftJustify,
+                       KAlignCentre, false, 0, true);
+  rangees(1);
+  EcrireTextesDansRect(ABloc, {donnees.NomEtablissement()}, colonnes(2, 6, 6), 0, 0,
+                       taLeftJustify, KAlignHaut, false, 0, true);
+  FOptions.FPolice.FTailleSouhaitee = taille;
+  AppliquerPoliceParDefaut(ABloc);
+  ABloc.SetHauteurCellule(standard);
+}
 
 namespace {
 

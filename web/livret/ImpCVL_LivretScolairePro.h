@@ -15,9 +15,25 @@ namespace calvane {
 // The cover's texts of a vocational course of study, one a row.
 std::vector<std::string> TextesCouvertureProfessionnelle(TBaseXiMrv& ABase, uint32_t AFiliere);
 
-class TLivretProPageEntete : public TLivretPageCouverture {
+// The address rows of the cover: the non-empty lines, then the postcode and the town.
+std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>& ALignes,
+                                                 const std::string& ACodePostal,
+                                                 const std::string& AVille);
+
+// The cover of the examination: the diploma, its speciality and option, the intermediate
+// diploma's boxes for the baccalaureate, then the candidate's frame (name, first names, date of
+// birth, address, school).
+class TLivretProPageEntete : public TListeLivretScolaireMrv {
  public:
   TLivretProPageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
+
+  void InitialiserColonnes(TBlocImpression& ABloc) override;
+  int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
+  void ImprimerLigne(TBlocImpression& ABloc) override;
+  bool ImprimerReserveSousListe(TBlocImpression&, const std::string&) override { return true; }
+
+ private:
+  TypeOrigineCreationFiliere FOrigine = OCF_Pre_Pro_CAP1Production;
 };
 
 // Whether the course of study's origin gives the CAP booklet (first or second year).

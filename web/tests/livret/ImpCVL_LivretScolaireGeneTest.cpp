@@ -269,6 +269,35 @@ TEST(LivretProTest, OnlyTheCAPOriginsGiveTheCAPBooklet) {
     EXPECT_FALSE(EstOrigineCAP(origine)) << static_cast<int>(origine);
 }
 
+TEST(LivretProTest, TheCoversAddressKeepsTheFilledLinesThenThePostcodeAndTheTown) {
+  using V = std::vector<std::string>;
+  struct TCas {
+    V Lignes;
+    std::string CodePostal, Ville;
+    V Attendu;
+  };
+  const TCas cas[] = {
+      {{"", "", "", ""}, "", "", {}},
+      {{"", "", "", ""}, "", "Lyon", {"Lyon"}},
+      {{"", "", "", ""}, "69001", "", {"69001"}},
+      {{"1 rue A", "", "Bât. B", ""}, "69001", "Lyon", {"1 rue A", "Bât. B", "69001 Lyon"}},
+  };
+  for (const TCas& un : cas)
+    EXPECT_EQ(LignesAdresseCouverture(un.Lignes, un.CodePostal, un.Ville), un.Attendu)
+        << un.Ville;
+}
+
+// The vocational baccalaureate's cover adds the intermediate diploma's boxes.
+TEST_F(LivretGenePdfTest, TheBaccalaureateCoverOffersTheIntermediateDiplomas) {
+  Origine(OCF_Pre_Pro_1ereProBacServices);
+  const std::string texte = Texte();
+  for (const char* attendu : {"LIVRET SCOLAIRE", "BACCALAURÉAT PROFESSIONNEL",
+                              "et du diplôme intermédiaire associé", "BEP", "CAP", "Spécialité :",
+                              "NOM DU CANDIDAT :", "MARTIN", "Adresse :", "Établissement :"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("CERTIFICAT D'APTITUDE PROFESSIONNELLE"), std::string::npos);
+}
+
 // Martin's class graded by terms: three term lines, the year's figures in their own columns.
 TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTerm) {
   Origine(OCF_Pre_Pro_CAP2Services);

@@ -185,11 +185,14 @@ TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCove
        {"Livret", "pour l'examen", "du baccalauréat", "série ST2S", "arrêté du 6 décembre 2012"})
     EXPECT_NE(documents[0].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[0].Texte;
+  // The CAP's cover names the candidate; the class's year titles the inner pages, which have
+  // no line here.
   for (const char* attendu :
-       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "CLASSE DE DEUXIÈME ANNÉE DE CAP", "ELEVE2"})
+       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "NOM DU CANDIDAT :", "ELEVE2", "Adresse :"})
     EXPECT_NE(documents[1].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[1].Texte;
   EXPECT_EQ(documents[1].Texte.find("baccalauréat"), std::string::npos);
+  EXPECT_EQ(documents[1].Texte.find("BEP"), std::string::npos);
 }
 
 // One pupil of three received the opinion, two none: a third, then the remainder unfilled; when
