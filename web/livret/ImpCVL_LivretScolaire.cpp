@@ -197,6 +197,8 @@ void TImprimableLivretScolaire::InitialiserImpression() {
     } else {
       if (options.FAvecPageDeGarde)
         ajouter(std::make_unique<TLivretGenePageEntete>(*this, eleve, FLaClasse));
+      if (options.FAvecPageScolarite)
+        ajouter(std::make_unique<TLivretGenePageScolarite>(*this, eleve, FLaClasse));
       ajouter(std::make_unique<TLivretGenePageInterieure>(*this, eleve, FLaClasse));
     }
   }

@@ -16,6 +16,10 @@
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
@@ -682,6 +686,160 @@ bool TLivretGenePageInterieure::ImprimerPiedDeListe(TBlocImpression& ABloc) {
                        KAlignCentre, false, 0, true);
   AvancerDePixels(ABloc, FOptions.HauteurLigneStd(), FOptions.HauteurLigneStd());
   return true;
+}
+
+namespace {
+
+// Rows of the schooling table: seven classes of two rows.
+constexpr int32_t KRangeesScolarite = 14;
+
+}  // namespace
+
+TLivretGenePageScolarite::TLivretGenePageScolarite(TImprimableLivretScolaire& AImprimable,
+                                                   uint32_t AEleve, uint32_t AClasse)
+    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+  auto& filieres = TableDeBase<TXiFiliere>(FXi);
+  const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
+  FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)
+                                          ? filieres.Donnees(filiere).OrigineCreation
+                                          : OCF_Pre_Lycee_1ereS,
+                                      FOptions.FSansCouleur);
+}
+
+int32_t TLivretGenePageScolarite::RangeeAnneeCourante(TypeOrigineCreationNiveau ANiveau,
+                                                      bool ARedoublant) {
+  const int32_t rangee = ANiveau == OCN_Pre_1ERE ? 10 : ANiveau == OCN_Pre_TERMINALE ? 12 : -1;
+  return rangee < 0 ? -1 : rangee + (ARedoublant ? 1 : 0);
+}
+
+std::vector<TLivretGenePageScolarite::TypeRangeeScolarite>
+TLivretGenePageScolarite::RangeesRemplies() const {
+  auto& classes = TableDeBase<TXiClasse>(FXi);
+  auto& niveaux = TableDeBase<TXiNiveau>(FXi);
+  auto& eleves = TableDeBase<TXiEleve>(FXi);
+  if (!eleves.ArticleExiste(FLEleve)) return {};
+  const uint32_t niveau = classes.ArticleExiste(FLaClasse) ? classes.NumeroNiveau(FLaClasse) : 0;
+  const TypeEleve& eleve = eleves.Donnees(FLEleve);
+  const int32_t courante = RangeeAnneeCourante(
+      niveaux.ArticleExiste(niveau) ? niveaux.Donnees(niveau).OrigineCreation : OCN_Utilisateur,
+      eleve.ScolariteActive.Redoublant);
+  if (courante < 0) return {};
+  const auto* visu = FXi.Requetes<TRequetesVisuEtablissement>();
+  const auto* base = FXi.Requetes<TRequetesEtablissementBase>();
+  std::vector<TypeRangeeScolarite> rangees;
+  const uint32_t propre =
+      base != nullptr
+          ? base->NumeroEtablissement(
+                TableDeBase<TXiEtablissementBase>(FXi).EtablissementPrincipal())
+          : 0;
+  const uint32_t precedent = eleve.ScolaritePrecedente.NumeroEtablissement;
+  const std::string nomPrecedent = visu != nullptr ? visu->Nom(precedent) : std::string();
+  // The year before on the first row of its pair.
+  if (!nomPrecedent.empty())
+    rangees.push_back({(courante - 1) / 2 * 2, ChaineAnnee(true), nomPrecedent,
+                       visu->Ville(precedent)});
+  rangees.push_back({courante, ChaineAnnee(false),
+                     base != nullptr ? base->NomEtablissement() : std::string(),
+                     visu != nullptr ? visu->Ville(propre) : std::string()});
+  return rangees;
+}
+
+void TLivretGenePageScolarite::InitialiserColonnes(TBlocImpression&) {
+  FOptions.FPolice.Assign(TPoliceImpression("Arial", 6, 6));
+  TColonnesImprimableListe& colonnes = Colonnes();
+  colonnes.SupprimerColonnes();
+  static constexpr int32_t KLargeurs[] = {210, 260, 620, 200, 460};
+  for (int32_t identifiant = 0; identifiant < 5; ++identifiant)
+    colonnes.AjouterColonneMM(identifiant + 1, impLargeurAdaptative, KLargeurs[identifiant]);
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TLivretGenePageScolarite::HauteurLigneCourante(TBlocImpression& ABloc, int32_t) {
+  // The whole page.
+  return ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+}
+
+void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
+  const TypePica taille = FOptions.FPolice.FTailleSouhaitee;
+  FOptions.FPolice.FTailleSouhaitee = 8;
+  AppliquerPoliceParDefaut(ABloc);
+  const int32_t standard = FOptions.HauteurLigneStd();
+  TCanvas& canvas = ABloc.Canvas();
+  const auto cellules = [&](int32_t ARangee, int32_t AColonne, int32_t AColonnes,
+                            int32_t ARangees) {
+    ABloc.SetHauteurCellule(standard);
+    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + ARangee, AColonne, ARangees,
+                                      AColonnes);
+  };
+  const auto bande = [&](const TRect& ARect, const std::string& ATexte, int32_t ADelta) {
+    TDessinImp::PeindreRect(canvas, ARect, FCouleurs.Legere);
+    EcrireTextesDansRect(ABloc, {ATexte}, ARect, ADelta, fsBold, taLeftJustify, KAlignCentre,
+                         false, 0, true);
+  };
+  const auto legende = [&](const TRect& ARect, const std::string& ATexte) {
+    EcrireTextesDansRect(ABloc, {ATexte}, ARect, 0, fsItalic, taLeftJustify, KAlignCentre, false,
+                         0, true);
+  };
+  const auto* eleves = FXi.Requetes<TRequetesVisuEleve>();
+  bande(cellules(0, 0, 5, 2), eleves != nullptr ? eleves->Nom(FLEleve, 0) : std::string(), 8);
+  legende(cellules(2, 0, 5, 1), "nom de l'élève");
+  TRect prenoms = cellules(4, 0, 3, 2);
+  prenoms.Right -= 50;
+  bande(prenoms, eleves != nullptr ? eleves->Nom(FLEleve, 15) : std::string(), 5);
+  bande(cellules(4, 3, 2, 2), Livret().DonneesEntete().DateNaissance(FLEleve), 5);
+  legende(cellules(6, 0, 3, 1), "prénoms");
+  legende(cellules(6, 3, 2, 1), "date de naissance");
+  EcrireTextesDansRect(ABloc, {"Scolarité au collège et au lycée"}, cellules(8, 0, 5, 2), 8,
+                       fsBold, taLeftJustify, KAlignCentre, false, 0, true);
+  // The header on two rows.
+  const int32_t entete = 11;
+  const auto titre = [&](const TRect& ARect, const std::string& ATexte) {
+    TDessinImp::PeindreRect(canvas, ARect, FCouleurs.Claire);
+    EcrireTextesDansRect(ABloc, {ATexte}, ARect, 2, fsBold, taCenter, KAlignCentre, false,
+                         impTraitCadre, true);
+  };
+  titre(cellules(entete, 0, 1, 2), "Classes (1)");
+  titre(cellules(entete, 1, 1, 2), "Année scolaire");
+  titre(cellules(entete, 2, 2, 2), "Établissement");
+  titre(cellules(entete, 4, 1, 2), "Commune (2)");
+  static const char* KClasses[] = {"6e", "5e", "4e", "3e", "2nde", "1ère", "Terminale"};
+  const int32_t table = entete + 2;
+  for (int32_t rangee = 0; rangee < KRangeesScolarite; ++rangee) {
+    const int32_t haut = table + 2 * rangee;
+    if (rangee % 2 == 0)
+      EcrireTextesDansRect(ABloc, {KClasses[rangee / 2]}, cellules(haut, 0, 1, 2), 4, fsBold,
+                           taCenter, KAlignCentre, false, 0, true);
+    else
+      EcrireTextesDansRect(ABloc, {"(3)"}, cellules(haut, 0, 1, 2), 0, 0, taCenter,
+                           KAlignCentre, false, 0, true);
+    TDessinImp::EncadrerRect(canvas, cellules(haut, 0, 1, 2), impTraitCadre);
+    TDessinImp::EncadrerRect(canvas, cellules(haut, 1, 1, 2), impTraitCadre);
+    TDessinImp::EncadrerRect(canvas, cellules(haut, 2, 2, 2), impTraitCadre);
+    TDessinImp::EncadrerRect(canvas, cellules(haut, 4, 1, 2), impTraitCadre);
+  }
+  for (const TypeRangeeScolarite& remplie : RangeesRemplies()) {
+    const int32_t haut = table + 2 * remplie.Rangee;
+    EcrireTextesDansRect(ABloc, {remplie.Annee}, cellules(haut, 1, 1, 2), 0, 0, taCenter,
+                         KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {remplie.Etablissement}, cellules(haut, 2, 2, 2), 0, 0,
+                         taLeftJustify, KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {remplie.Commune}, cellules(haut, 4, 1, 2), 0, 0, taLeftJustify,
+                         KAlignCentre, false, 0, true);
+  }
+  const int32_t notes = table + 2 * KRangeesScolarite + 2;
+  const char* KNotes[] = {
+      "(1) Signaler le cas échéant, la scolarité efféctuée en section européenne ou de langue "
+      "orientale (SELO),",
+      "en section binationale (SB) ou en section internationale (SI) en précisant la lanque de la "
+      "section.",
+      "(2) En cas d'études par correspondance, indiquer le domicile de l'élève.",
+      "(3) La seconde ligne de chaque classe est prévue pour un éventuel redoublement."};
+  for (int32_t rang = 0; rang < 4; ++rang)
+    EcrireTextesDansRect(ABloc, {KNotes[rang]}, cellules(notes + rang, 0, 5, 1), 0, 0,
+                         taLeftJustify, KAlignCentre, false, 0, true);
+  FOptions.FPolice.FTailleSouhaitee = taille;
+  AppliquerPoliceParDefaut(ABloc);
+  ABloc.SetHauteurCellule(standard);
 }
 
 }  // namespace calvane

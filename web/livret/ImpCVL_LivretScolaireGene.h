@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
@@ -71,6 +72,36 @@ const std::vector<std::string>& LabelsCompetencesLV();
 struct TypeItemLivretImprime {
   std::string Libelle;
   int32_t Evaluation = 0;
+};
+
+// The schooling page: the pupil, then the table of his classes from sixième to terminale, two
+// rows each (the second for a repeated year), the current year and the one before filled for a
+// pupil of première or terminale.
+class TLivretGenePageScolarite : public TListeLivretScolaireMrv {
+ public:
+  TLivretGenePageScolarite(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
+                           uint32_t AClasse);
+
+  TColor CouleurDeFond() const override { return FCouleurs.Legere2; }
+  void InitialiserColonnes(TBlocImpression& ABloc) override;
+  int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
+  void ImprimerLigne(TBlocImpression& ABloc) override;
+
+  // The table row (0 to 13) of the current year: 10 in première, 12 in terminale, one more for
+  // a repeated year; -1 for any other level.
+  static int32_t RangeeAnneeCourante(TypeOrigineCreationNiveau ANiveau, bool ARedoublant);
+
+  // Each filled row of the table: its rank, the school year, the establishment and its town.
+  struct TypeRangeeScolarite {
+    int32_t Rangee = 0;
+    std::string Annee;
+    std::string Etablissement;
+    std::string Commune;
+  };
+  std::vector<TypeRangeeScolarite> RangeesRemplies() const;
+
+ private:
+  TypeCouleursFiliere FCouleurs{};
 };
 
 // One row of the inner pages: a teaching kind's heading, or a block of a discipline with at

@@ -19,7 +19,9 @@
 #include "printing/reports/RessourcesImpression.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -168,7 +170,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
   }
 
   // The text of the pupil's booklet as a web PDF run prints it, the document checked.
-  std::string Texte(bool AAvecNomsProfesseurs = false) {
+  std::string Texte(bool AAvecNomsProfesseurs = false, bool AAvecScolarite = false) {
     namespace fs = std::filesystem;
     const fs::path chemin =
         fs::temp_directory_path() / ("livret_gene_" + TQSFactoryGUID::CreateGUIDHexa() + ".pdf");
@@ -179,6 +181,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
     TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
     imprimable->OptionsLivret().FAvecNomProfAvantSignature = AAvecNomsProfesseurs;
+    imprimable->OptionsLivret().FAvecPageScolarite = AAvecScolarite;
     imprimable->Init(F3A, {FEleve3A});
     rapport.GenererPages();
     std::string texte;
@@ -206,6 +209,22 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     TypeFiliere filiere = Table<TXiFiliere>().Donnees(FFiliere);
     filiere.OrigineCreation = AOrigine;
     Table<TXiFiliere>().Modifier(FFiliere, filiere);
+  }
+
+  // 3A's level, of that origin.
+  void Niveau(TypeOrigineCreationNiveau AOrigine) {
+    TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+    niveau.OrigineCreation = AOrigine;
+    niveau.Libelle = "NIVEAU" + std::to_string(static_cast<int>(AOrigine));
+    const uint32_t numero = Table<TXiNiveau>().Creer(niveau);
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    classe.NumeroNiveau = numero;
+    Table<TXiClasse>().Modifier(F3A, classe);
+  }
+  std::vector<TLivretGenePageScolarite::TypeRangeeScolarite> Scolarite() {
+    TRapportMrv rapport(*FBase);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    return TLivretGenePageScolarite(*imprimable, FEleve3A, F3A).RangeesRemplies();
   }
 
   uint32_t FFiliere = 0;
@@ -248,6 +267,40 @@ TEST_F(LivretGenePdfTest, TheLanguagesBeginTheirOwnPageWithTheEuropeanScaleAndIt
 
 TEST_F(LivretGenePdfTest, WithTheTeachersNamesTheSignatureColumnNamesThem) {
   EXPECT_NE(Texte(true).find("Titulaire"), std::string::npos);
+}
+
+TEST(LivretScolariteTest, TheCurrentYearsRowFollowsTheLevelAndARepeatedYear) {
+  struct TCas {
+    TypeOrigineCreationNiveau Niveau;
+    bool Redoublant;
+    int32_t Rangee;
+  };
+  const TCas cas[] = {{OCN_Pre_1ERE, false, 10},     {OCN_Pre_1ERE, true, 11},
+                      {OCN_Pre_TERMINALE, false, 12}, {OCN_Pre_TERMINALE, true, 13},
+                      {OCN_Pre_2ND, false, -1},      {OCN_Utilisateur, true, -1}};
+  for (const TCas& un : cas)
+    EXPECT_EQ(TLivretGenePageScolarite::RangeeAnneeCourante(un.Niveau, un.Redoublant), un.Rangee)
+        << static_cast<int>(un.Niveau) << " " << un.Redoublant;
+}
+
+TEST_F(LivretGenePdfTest, ASecondePupilsSchoolingTableIsEmptyATerminalePupilsHoldsTheYear) {
+  Niveau(OCN_Pre_2ND);
+  EXPECT_TRUE(Scolarite().empty());
+  Niveau(OCN_Pre_TERMINALE);
+  const auto rangees = Scolarite();
+  // No previous establishment: the current year alone.
+  ASSERT_EQ(rangees.size(), 1u);
+  EXPECT_EQ(rangees[0].Rangee, 12);
+  EXPECT_EQ(rangees[0].Annee, "2025 - 2026");
+  const std::string texte = Texte(false, true);
+  for (const char* attendu :
+       {"nom de l'élève", "prénoms", "date de naissance", "Scolarité au collège et au lycée",
+        "Classes (1)", "Année scolaire", "Établissement", "Commune (2)", "6e", "Terminale", "(3)",
+        "(3) La seconde ligne de chaque classe est prévue pour un éventuel redoublement."})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // The schooling page comes before the inner page.
+  EXPECT_LT(texte.find("Scolarité au collège"), texte.find("Classe terminale série S"));
+  EXPECT_EQ(Texte().find("Scolarité au collège"), std::string::npos);
 }
 
 TEST(LivretProTest, APeriodLineTakesARowAndTheLastTheRestOfTheAppraisal) {
