@@ -11,7 +11,9 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -837,6 +839,153 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
   for (int32_t rang = 0; rang < 4; ++rang)
     EcrireTextesDansRect(ABloc, {KNotes[rang]}, cellules(notes + rang, 0, 5, 1), 0, 0,
                          taLeftJustify, KAlignCentre, false, 0, true);
+  FOptions.FPolice.FTailleSouhaitee = taille;
+  AppliquerPoliceParDefaut(ABloc);
+  ABloc.SetHauteurCellule(standard);
+}
+
+bool TypeAvisSerieLivret::AvecAvis() const {
+  return Effectif > 0 && (Categorie == OCACDE_TresFavorable || Categorie == OCACDE_Favorable ||
+                          Categorie == OCACDE_DoitFaireSesPreuves);
+}
+
+std::string PartAvisSerie(double APart) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%05.2f", APart);
+  return texte;
+}
+
+TypeAvisSerieLivret AvisSerieLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse) {
+  TypeAvisSerieLivret resultat;
+  TRequetesEleve* requetes = ABase.RequetesEleve();
+  if (requetes == nullptr) return resultat;
+  auto& avis = TableDeBase<TXiAvisChefDEtablissement>(ABase);
+  auto& infosLivret = TableDeBase<TXiInfosLivretScolaireEleve>(ABase);
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  const uint32_t filiere = TableDeBase<TXiEleve>(ABase).NumeroFiliere(AEleve);
+  resultat.Effectif = requetes->ElevesDeFiliereOuDeClasse(filiere, AClasse).Count();
+  if (resultat.Effectif == 0) return resultat;
+  const TypeOrigineCreationAvisChefDEtablissement categories[] = {
+      OCACDE_TresFavorable, OCACDE_Favorable, OCACDE_DoitFaireSesPreuves};
+  for (size_t rang = 0; rang < 3; ++rang) {
+    int32_t nombre = 0;
+    for (const uint32_t numero : avis.ListeNumeros())
+      if (avis.Donnees(numero).OrigineCreation == categories[rang])
+        nombre += requetes->ElevesDeFiliereOuClasseAvecAvis(filiere, AClasse, numero).Count();
+    resultat.Parts[rang] = 100.0 * nombre / resultat.Effectif;
+  }
+  const uint32_t niveau = classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0;
+  if (const uint32_t infos = infosLivret.ChercherInfos(AEleve, niveau)) {
+    const TypeInfosLivretScolaireEleve& ligne = infosLivret.Donnees(infos);
+    if (avis.ArticleExiste(ligne.NumeroAvisChefDetablissement))
+      resultat.Categorie = avis.Donnees(ligne.NumeroAvisChefDetablissement).OrigineCreation;
+    resultat.Commentaire = ligne.Commentaire;
+  }
+  return resultat;
+}
+
+TLivretGenePageAvis::TLivretGenePageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
+                                         uint32_t AClasse)
+    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+  auto& filieres = TableDeBase<TXiFiliere>(FXi);
+  const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
+  FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)
+                                          ? filieres.Donnees(filiere).OrigineCreation
+                                          : OCF_Pre_Lycee_1ereS,
+                                      FOptions.FSansCouleur);
+}
+
+void TLivretGenePageAvis::InitialiserColonnes(TBlocImpression&) {
+  FOptions.FPolice.Assign(TPoliceImpression("Arial", 6, 6));
+  TColonnesImprimableListe& colonnes = Colonnes();
+  colonnes.SupprimerColonnes();
+  for (int32_t identifiant = 1; identifiant <= 6; ++identifiant)
+    colonnes.AjouterColonneMM(identifiant, impLargeurAdaptative, 100);
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TLivretGenePageAvis::HauteurLigneCourante(TBlocImpression& ABloc, int32_t) {
+  return ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+}
+
+void TLivretGenePageAvis::ImprimerLigne(TBlocImpression& ABloc) {
+  const TypePica taille = FOptions.FPolice.FTailleSouhaitee;
+  FOptions.FPolice.FTailleSouhaitee = 8;
+  AppliquerPoliceParDefaut(ABloc);
+  const int32_t standard = FOptions.HauteurLigneStd();
+  TCanvas& canvas = ABloc.Canvas();
+  int32_t rangee = 0;
+  const auto cellules = [&](int32_t AColonne, int32_t AColonnes, int32_t ARangees) {
+    ABloc.SetHauteurCellule(standard);
+    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + rangee, AColonne, ARangees, AColonnes);
+  };
+  const auto texte = [&](const std::string& ATexte, int32_t ADelta, TFontStyles AStyle,
+                         int32_t AAlign) {
+    EcrireTextesDansRect(ABloc, {ATexte}, cellules(0, 6, 1), ADelta, AStyle, AAlign, KAlignCentre,
+                         false, 0, true);
+    ++rangee;
+  };
+  const auto signatures = [&](std::initializer_list<const char*> ATextes) {
+    for (const char* libelle : ATextes) texte(libelle, 0, 0, taLeftJustify);
+  };
+  if (FOptions.FAvecRappelNomPrenom) ImprimerRappelEleve(ABloc, cellules(0, 3, 2), 6);
+  rangee += 3;
+  texte("Avis en vue de l'examen du baccalauréat", 8, fsBold, taCenter);
+  rangee += 2;
+  texte("Avis de l'équipe pédagogique", 2, fsBold, taLeftJustify);
+  {
+    const TRect trait = cellules(0, 6, 1);
+    TDessinImp::TracerTrait(canvas, trait.Left, trait.Top, trait.Right, trait.Top);
+  }
+  texte("pour l'ensemble des élèves de l'établissement de la série concernée, indiquer la "
+        "proportion de chaque catégorie d'avis",
+        0, fsItalic, taLeftJustify);
+  ++rangee;
+  const TypeAvisSerieLivret avis = AvisSerieLivret(FXi, FLEleve, FLaClasse);
+  const TypeOrigineCreationAvisChefDEtablissement categories[] = {
+      OCACDE_TresFavorable, OCACDE_Favorable, OCACDE_DoitFaireSesPreuves};
+  const char* libelles[] = {"Très favorable : ", "Favorable : ", "Doit faire ses preuves : "};
+  for (int32_t rang = 0; rang < 3; ++rang) {
+    const TRect boite = cellules(2 * rang, 2, 2);
+    const TRect coche = TDessinImp::ReductionCarre(
+        {boite.Left, boite.Top, boite.Left + boite.Height(), boite.Bottom}, 0.875);
+    TDessinImp::EncadrerRect(canvas, coche, impTraitCadre);
+    if (avis.AvecAvis() && avis.Categorie == categories[rang]) {
+      TDessinImp::TracerTrait(canvas, coche.Left, coche.Top, coche.Right, coche.Bottom);
+      TDessinImp::TracerTrait(canvas, coche.Left, coche.Bottom, coche.Right, coche.Top);
+    }
+    const std::string part = avis.AvecAvis() ? PartAvisSerie(avis.Parts[rang]) + " %"
+                                             : std::string("__________");
+    EcrireTextesDansRect(ABloc, {libelles[rang] + part},
+                         {coche.Right + standard / 2, boite.Top, boite.Right, boite.Bottom}, 0, 0,
+                         taLeftJustify, KAlignCentre, false, 0, true);
+  }
+  rangee += 3;
+  texte("Effectif de la série : " +
+            (avis.Effectif > 0 ? std::to_string(avis.Effectif) : std::string("__________")),
+        0, 0, taLeftJustify);
+  ++rangee;
+  texte("Visa et observations éventuelles du chef d'établissement", 2, fsBold, taLeftJustify);
+  const TRect commentaire = cellules(0, 6, 10);
+  TDessinImp::PeindreRect(canvas, commentaire, FCouleurs.Legere);
+  if (avis.AvecAvis())
+    TDessinImp::EcrireTexteMultiligne(canvas,
+                                      FImprimable.RectReduitDesMarges(commentaire, true, true),
+                                      avis.Commentaire, taLeftJustify, KAlignHaut,
+                                      FOptions.FMargesTexte.EnPixels(1), " ", ".");
+  rangee += 10;
+  signatures({"Nom :", "Date :", "Signature :"});
+  if (FOptions.FAvecSignatureCEAvecFiliere) texte(FOptions.FLibelleSignatureCEAvecFiliere, 0, 0,
+                                                  taLeftJustify);
+  ++rangee;
+  texte("Partie réservée à l'élève", 2, fsBold, taLeftJustify);
+  signatures({"Date :", "Signature :"});
+  ++rangee;
+  texte("Visa du président du jury", 2, fsBold, taLeftJustify);
+  texte("Premier groupe d'épreuves", 0, fsItalic, taLeftJustify);
+  signatures({"Date :", "Signature :"});
+  texte("Deuxième groupe d'épreuves", 0, fsItalic, taLeftJustify);
+  signatures({"Date :", "Signature :"});
   FOptions.FPolice.FTailleSouhaitee = taille;
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);

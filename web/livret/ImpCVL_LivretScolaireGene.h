@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
@@ -99,6 +100,37 @@ class TLivretGenePageScolarite : public TListeLivretScolaireMrv {
     std::string Commune;
   };
   std::vector<TypeRangeeScolarite> RangeesRemplies() const;
+
+ private:
+  TypeCouleursFiliere FCouleurs{};
+};
+
+// The opinion for the examination of a pupil's series: its headcount, the share of its pupils
+// in each of the three categories the page offers, the pupil's own category and the comment.
+struct TypeAvisSerieLivret {
+  int32_t Effectif = 0;
+  // Très favorable, Favorable, Doit faire ses preuves, in percent.
+  double Parts[3] = {0, 0, 0};
+  TypeOrigineCreationAvisChefDEtablissement Categorie = OCACDE_NonRempli;
+  std::string Commentaire;
+  // The pupil's category is one of the three.
+  bool AvecAvis() const;
+};
+// The pupils of the course of study, or of the class over the year without one.
+TypeAvisSerieLivret AvisSerieLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse);
+// "05.00", "33.33".
+std::string PartAvisSerie(double APart);
+
+// The opinion page for the baccalaureate: the teaching staff's opinion against its shares in the
+// series, the head teacher's visa, the pupil's and the jury's. Without pictures of check marks
+// on the server, a box is a square frame, crossed for the pupil's category.
+class TLivretGenePageAvis : public TListeLivretScolaireMrv {
+ public:
+  TLivretGenePageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
+
+  void InitialiserColonnes(TBlocImpression& ABloc) override;
+  int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
+  void ImprimerLigne(TBlocImpression& ABloc) override;
 
  private:
   TypeCouleursFiliere FCouleurs{};

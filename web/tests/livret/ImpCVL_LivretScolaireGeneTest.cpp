@@ -22,7 +22,9 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -170,7 +172,8 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
   }
 
   // The text of the pupil's booklet as a web PDF run prints it, the document checked.
-  std::string Texte(bool AAvecNomsProfesseurs = false, bool AAvecScolarite = false) {
+  std::string Texte(bool AAvecNomsProfesseurs = false, bool AAvecScolarite = false,
+                    bool AAvecAvis = false) {
     namespace fs = std::filesystem;
     const fs::path chemin =
         fs::temp_directory_path() / ("livret_gene_" + TQSFactoryGUID::CreateGUIDHexa() + ".pdf");
@@ -182,6 +185,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
     imprimable->OptionsLivret().FAvecNomProfAvantSignature = AAvecNomsProfesseurs;
     imprimable->OptionsLivret().FAvecPageScolarite = AAvecScolarite;
+    imprimable->OptionsLivret().FAvecPageAvis = AAvecAvis;
     imprimable->Init(F3A, {FEleve3A});
     rapport.GenererPages();
     std::string texte;
@@ -301,6 +305,44 @@ TEST_F(LivretGenePdfTest, ASecondePupilsSchoolingTableIsEmptyATerminalePupilsHol
   // The schooling page comes before the inner page.
   EXPECT_LT(texte.find("Scolarité au collège"), texte.find("Classe terminale série S"));
   EXPECT_EQ(Texte().find("Scolarité au collège"), std::string::npos);
+}
+
+TEST(LivretAvisTest, ASharePrintsWithTwoWholeDigitsAndTwoDecimals) {
+  EXPECT_EQ(PartAvisSerie(5), "05.00");
+  EXPECT_EQ(PartAvisSerie(100.0 / 3), "33.33");
+  EXPECT_EQ(PartAvisSerie(100), "100.00");
+  EXPECT_EQ(PartAvisSerie(0), "00.00");
+}
+
+// Martin alone in Terminale S: without an opinion the boxes carry no share; with "Favorable"
+// the series is all favourable and the head teacher's comment shows.
+TEST_F(LivretGenePdfTest, TheOpinionPageGivesTheSeriesSharesOnceThePupilHasAnOpinion) {
+  const TypeAvisSerieLivret sans = AvisSerieLivret(*FBase, FEleve3A, F3A);
+  EXPECT_EQ(sans.Effectif, 1);
+  EXPECT_FALSE(sans.AvecAvis());
+  std::string texte = Texte(false, false, true);
+  for (const char* attendu : {"Avis en vue de l'examen du baccalauréat",
+                              "Très favorable : __________", "Doit faire ses preuves : __________",
+                              "Effectif de la série : 1", "Visa du président du jury"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  Niveau(OCN_Pre_TERMINALE);
+  TypeAvisChefDEtablissement favorable = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+  favorable.Libelle = "Favorable";
+  favorable.OrigineCreation = OCACDE_Favorable;
+  favorable.Actif = true;
+  TypeInfosLivretScolaireEleve infos = Table<TXiInfosLivretScolaireEleve>().NouvelArticle();
+  infos.NumeroEleve = FEleve3A;
+  infos.NumeroNiveau = Table<TXiClasse>().Donnees(F3A).NumeroNiveau;
+  infos.NumeroAvisChefDetablissement = Table<TXiAvisChefDEtablissement>().Creer(favorable);
+  infos.Commentaire = "Élève sérieux";
+  Table<TXiInfosLivretScolaireEleve>().Creer(infos);
+  const TypeAvisSerieLivret avec = AvisSerieLivret(*FBase, FEleve3A, F3A);
+  EXPECT_TRUE(avec.AvecAvis());
+  EXPECT_EQ(avec.Parts[1], 100);
+  texte = Texte(false, false, true);
+  for (const char* attendu :
+       {"Très favorable : 00.00 %", "Favorable : 100.00 %", "Élève sérieux"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 TEST(LivretProTest, APeriodLineTakesARowAndTheLastTheRestOfTheAppraisal) {
