@@ -11,6 +11,10 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -986,6 +990,144 @@ void TLivretGenePageAvis::ImprimerLigne(TBlocImpression& ABloc) {
   signatures({"Date :", "Signature :"});
   texte("Deuxième groupe d'épreuves", 0, fsItalic, taLeftJustify);
   signatures({"Date :", "Signature :"});
+  FOptions.FPolice.FTailleSouhaitee = taille;
+  AppliquerPoliceParDefaut(ABloc);
+  ABloc.SetHauteurCellule(standard);
+}
+
+int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve) {
+  auto* piliers = TableDeBaseSiPresente<TXiPilierDeCompetence>(ABase);
+  auto* paliers = TableDeBaseSiPresente<TXiPalier>(ABase);
+  auto* relations = TableDeBaseSiPresente<TXiRelationElevePilierDeCompetence>(ABase);
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(ABase);
+  if (piliers == nullptr || paliers == nullptr || relations == nullptr || niveaux == nullptr)
+    return -1;
+  const uint32_t pilier = piliers->PilierDeCode("INFCOM", true);
+  const uint32_t palier = paliers->ChercherParCode("P4");
+  if (pilier == 0 || palier == 0) return -1;
+  for (const uint32_t numero : relations->ListerRelationsDeLEleveDuPilier(AEleve, pilier)) {
+    const TypeRelationElevePilierDeCompetence& relation = relations->Donnees(numero);
+    if (relation.NumeroPalier != palier || !niveaux->ArticleExiste(relation.NumeroNiveauDAcquisition))
+      continue;
+    const TypeOrigineCreationNiveauDAcquisition origine =
+        niveaux->Donnees(relation.NumeroNiveauDAcquisition).OrigineCreation;
+    if (origine == OCNDA_Acquis || origine == OCNDA_Expert) return 1;
+    if (origine == OCNDA_NonAcquis) return 0;
+  }
+  return -1;
+}
+
+TLivretGenePageParcours::TLivretGenePageParcours(TImprimableLivretScolaire& AImprimable,
+                                                 uint32_t AEleve, uint32_t AClasse)
+    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+  auto& filieres = TableDeBase<TXiFiliere>(FXi);
+  const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
+  FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)
+                                          ? filieres.Donnees(filiere).OrigineCreation
+                                          : OCF_Pre_Lycee_1ereS,
+                                      FOptions.FSansCouleur);
+}
+
+void TLivretGenePageParcours::InitialiserColonnes(TBlocImpression&) {
+  FOptions.FPolice.Assign(TPoliceImpression("Arial", 6, 6));
+  TColonnesImprimableListe& colonnes = Colonnes();
+  colonnes.SupprimerColonnes();
+  static constexpr int32_t KLargeurs[] = {100, 100, 100, 300};
+  for (int32_t identifiant = 0; identifiant < 4; ++identifiant)
+    colonnes.AjouterColonneMM(identifiant + 1, impLargeurAdaptative, KLargeurs[identifiant]);
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TLivretGenePageParcours::HauteurLigneCourante(TBlocImpression& ABloc, int32_t) {
+  return ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+}
+
+void TLivretGenePageParcours::ImprimerLigne(TBlocImpression& ABloc) {
+  const TypePica taille = FOptions.FPolice.FTailleSouhaitee;
+  FOptions.FPolice.FTailleSouhaitee = 8;
+  AppliquerPoliceParDefaut(ABloc);
+  const int32_t standard = FOptions.HauteurLigneStd();
+  TCanvas& canvas = ABloc.Canvas();
+  int32_t rangee = 0;
+  const auto cellules = [&](int32_t AColonne, int32_t AColonnes, int32_t ARangees) {
+    ABloc.SetHauteurCellule(standard);
+    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + rangee, AColonne, ARangees, AColonnes);
+  };
+  const auto texte = [&](const std::string& ATexte, int32_t ADelta, TFontStyles AStyle) {
+    EcrireTextesDansRect(ABloc, {ATexte}, cellules(0, 4, 1), ADelta, AStyle, taLeftJustify,
+                         KAlignCentre, false, 0, true);
+    ++rangee;
+  };
+  // A square box at the left of the row, crossed when checked, and its text after it.
+  const auto boite = [&](const std::string& ATexte, int32_t AColonne, int32_t AColonnes,
+                         bool ACochee) {
+    const TRect zone = cellules(AColonne, AColonnes, 1);
+    const TRect coche = TDessinImp::ReductionCarre(
+        {zone.Left, zone.Top, zone.Left + zone.Height(), zone.Bottom}, 0.875);
+    TDessinImp::EncadrerRect(canvas, coche, impTraitCadre);
+    if (ACochee) {
+      TDessinImp::TracerTrait(canvas, coche.Left, coche.Top, coche.Right, coche.Bottom);
+      TDessinImp::TracerTrait(canvas, coche.Left, coche.Bottom, coche.Right, coche.Top);
+    }
+    EcrireTextesDansRect(ABloc, {ATexte}, {coche.Right + standard / 2, zone.Top, zone.Right,
+                                           zone.Bottom},
+                         0, 0, taLeftJustify, KAlignCentre, false, 0, true);
+  };
+  const auto separateur = [&] {
+    const TRect trait = cellules(0, 4, 1);
+    TDessinImp::TracerTrait(canvas, trait.Left, trait.Top, trait.Right, trait.Top);
+  };
+  const auto signatures = [&](bool ASignature) {
+    for (const char* libelle : {"Nom :", "Date :", "Signature :"}) texte(libelle, 0, 0);
+    if (ASignature) texte(FOptions.FLibelleSignatureCPEAvecFiliere, 0, 0);
+  };
+  if (FOptions.FAvecRappelNomPrenom) ImprimerRappelEleve(ABloc, cellules(0, 2, 2), 6);
+  rangee += 3;
+  texte("Informations relatives au parcours", 8, fsBold);
+  texte("et aux apprentissages de l'élève", 8, fsBold);
+  ++rangee;
+  texte("CYCLE TERMINAL", 2, fsBold);
+  texte("Engagements et responsabilités de l'élève au sein de l'établissement", 2, fsBold);
+  separateur();
+  texte("partie complétée par le conseiller principal d'éducation (CPE)", 0, fsItalic);
+  texte("chaque case est cochée une seule fois, en première ou terminale", 0, fsItalic);
+  for (const char* engagement :
+       {"Délégué de classe", "Délégué au conseil de la vie lycéenne (CVL)",
+        "Membre du conseil d'administration (CA)",
+        "Membre du comité d'éducation à la santé et à la citoyenneté (CESC)",
+        "Membre de l'association sportive( AS)",
+        "Autres (artistiques, culturel, scientifique, social, sportif, etc.: "
+        "préciser):_________________________"}) {
+    boite(engagement, 0, 4, false);
+    ++rangee;
+  }
+  ++rangee;
+  const char* KIndication =
+      "on s'attachera dans les commentaires à valoriser les éléments positifs pouvant jouer en "
+      "faveur de l'élève";
+  texte("Observations éventuelles", 2, fsBold);
+  texte(KIndication, 0, fsItalic);
+  signatures(FOptions.FAvecSignatureCPEAvecFiliere);
+  for (const char* annee : {"CLASSE DE PREMIÈRE", "CLASSE TERMINALE"}) {
+    ++rangee;
+    texte(annee, 2, fsBold);
+    const TRect consigne = cellules(0, 4, 2);
+    EcrireTextesDansRect(ABloc,
+                         {"Avis de l'équipe pédagogique et du conseiller principal d'éducation "
+                          "(consigné par le professeur principal) sur l'investissement de "
+                          "l'élève et sa participation à la vie du lycée"},
+                         consigne, 0, 0, taLeftJustify, KAlignHaut, false, 0, true);
+    rangee += 2;
+    TDessinImp::PeindreRect(canvas, cellules(0, 4, 8), FCouleurs.Legere);
+    rangee += 8;
+    texte(KIndication, 0, fsItalic);
+    signatures(false);
+  }
+  ++rangee;
+  texte("Attestation B2i (niveau lycée)", 2, fsBold);
+  const int32_t b2i = AttestationB2iLivret(FXi, FLEleve);
+  boite("Oui", 0, 1, b2i == 1);
+  boite("Non", 1, 1, b2i == 0);
   FOptions.FPolice.FTailleSouhaitee = taille;
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);

@@ -136,6 +136,25 @@ class TLivretGenePageAvis : public TListeLivretScolaireMrv {
   TypeCouleursFiliere FCouleurs{};
 };
 
+// The B2i attestation of the pathway page: the pupil's level of the pillar "INFCOM" at the
+// palier "P4"; 1 acquired ("Oui"), 0 not acquired ("Non"), -1 neither.
+int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve);
+
+// The pathway page: the pupil's commitments in the school (boxes for the adviser), the staff's
+// opinion of each year of the final cycle and the B2i attestation.
+class TLivretGenePageParcours : public TListeLivretScolaireMrv {
+ public:
+  TLivretGenePageParcours(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
+                          uint32_t AClasse);
+
+  void InitialiserColonnes(TBlocImpression& ABloc) override;
+  int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
+  void ImprimerLigne(TBlocImpression& ABloc) override;
+
+ private:
+  TypeCouleursFiliere FCouleurs{};
+};
+
 // One row of the inner pages: a teaching kind's heading, or a block of a discipline with at
 // most four of the pupil's services of its meta-subject.
 struct TypeLigneLivretFiliere {

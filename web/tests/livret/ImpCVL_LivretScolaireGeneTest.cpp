@@ -17,6 +17,10 @@
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/RessourcesImpression.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -173,7 +177,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
 
   // The text of the pupil's booklet as a web PDF run prints it, the document checked.
   std::string Texte(bool AAvecNomsProfesseurs = false, bool AAvecScolarite = false,
-                    bool AAvecAvis = false) {
+                    bool AAvecAvis = false, bool AAvecParcours = false) {
     namespace fs = std::filesystem;
     const fs::path chemin =
         fs::temp_directory_path() / ("livret_gene_" + TQSFactoryGUID::CreateGUIDHexa() + ".pdf");
@@ -186,6 +190,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     imprimable->OptionsLivret().FAvecNomProfAvantSignature = AAvecNomsProfesseurs;
     imprimable->OptionsLivret().FAvecPageScolarite = AAvecScolarite;
     imprimable->OptionsLivret().FAvecPageAvis = AAvecAvis;
+    imprimable->OptionsLivret().FAvecPageParcours = AAvecParcours;
     imprimable->Init(F3A, {FEleve3A});
     rapport.GenererPages();
     std::string texte;
@@ -343,6 +348,63 @@ TEST_F(LivretGenePdfTest, TheOpinionPageGivesTheSeriesSharesOnceThePupilHasAnOpi
   for (const char* attendu :
        {"Très favorable : 00.00 %", "Favorable : 100.00 %", "Élève sérieux"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+}
+
+// The pathway page's B2i boxes follow Martin's level of "INFCOM" at "P4", on no other palier.
+TEST_F(LivretGenePdfTest, ThePathwayPagesB2iFollowsTheLevelOfItsPillarAndPalier) {
+  EXPECT_EQ(AttestationB2iLivret(*FBase, FEleve3A), -1);
+  // The base may hold the national presets already.
+  uint32_t numeroPilier = Table<TXiPilierDeCompetence>().PilierDeCode("INFCOM", true);
+  if (numeroPilier == 0) {
+    TypePilierDeCompetence pilier = Table<TXiPilierDeCompetence>().NouvelArticle();
+    pilier.Code = pilier.Libelle = "INFCOM";
+    pilier.Ordre = 77;
+    numeroPilier = Table<TXiPilierDeCompetence>().Creer(pilier);
+  }
+  const auto palier = [&](const char* ACode) {
+    if (const uint32_t present = Table<TXiPalier>().ChercherParCode(ACode)) return present;
+    TypePalier article = Table<TXiPalier>().NouvelArticle();
+    article.Code = article.Libelle = ACode;
+    article.Ordre = ACode[1] - '0';
+    return Table<TXiPalier>().Creer(article);
+  };
+  const uint32_t p3 = palier("P3");
+  const uint32_t p4 = palier("P4");
+  const auto niveau = [&](TypeOrigineCreationNiveauDAcquisition AOrigine, const char* ALibelle) {
+    for (const uint32_t present : Table<TXiNiveauDAcquisition>())
+      if (Table<TXiNiveauDAcquisition>().Donnees(present).OrigineCreation == AOrigine)
+        return present;
+    TypeNiveauDAcquisition article = Table<TXiNiveauDAcquisition>().NouvelArticle();
+    article.OrigineCreation = AOrigine;
+    article.Libelle = article.Abreviation = ALibelle;
+    article.Ordre = 100 + static_cast<int32_t>(AOrigine);
+    return Table<TXiNiveauDAcquisition>().Creer(article);
+  };
+  const uint32_t acquis = niveau(OCNDA_Acquis, "Acquis");
+  const uint32_t nonAcquis = niveau(OCNDA_NonAcquis, "Non acquis");
+  auto& relations = Table<TXiRelationElevePilierDeCompetence>();
+  TypeRelationElevePilierDeCompetence relation = relations.NouvelArticle();
+  relation.NumeroEleve = FEleve3A;
+  relation.NumeroPilierDeCompetence = numeroPilier;
+  relation.NumeroPalier = p3;
+  relation.NumeroNiveauDAcquisition = acquis;
+  const uint32_t numero = relations.Creer(relation);
+  EXPECT_EQ(AttestationB2iLivret(*FBase, FEleve3A), -1);
+  relation = relations.Donnees(numero);
+  relation.NumeroPalier = p4;
+  relation.NumeroNiveauDAcquisition = nonAcquis;
+  relations.Modifier(numero, relation);
+  EXPECT_EQ(AttestationB2iLivret(*FBase, FEleve3A), 0);
+  relation.NumeroNiveauDAcquisition = acquis;
+  relations.Modifier(numero, relation);
+  EXPECT_EQ(AttestationB2iLivret(*FBase, FEleve3A), 1);
+  const std::string texte = Texte(false, false, false, true);
+  for (const char* attendu :
+       {"Informations relatives au parcours", "CYCLE TERMINAL", "Délégué de classe",
+        "Membre du conseil d'administration (CA)", "Observations éventuelles",
+        "CLASSE DE PREMIÈRE", "CLASSE TERMINALE", "Attestation B2i (niveau lycée)", "Oui", "Non"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_LT(texte.find("Classe terminale série S"), texte.find("CYCLE TERMINAL"));
 }
 
 TEST(LivretProTest, APeriodLineTakesARowAndTheLastTheRestOfTheAppraisal) {
