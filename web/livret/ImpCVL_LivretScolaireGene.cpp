@@ -8,22 +8,22 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/matieres/TableMrv_MetaMatiere.h"
-#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
-#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/etablissements/Requetes_EtablissementBase.h"
-#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
@@ -213,8 +213,9 @@ TypeCouleursFiliere CouleursFiliereGenerale(TypeOrigineCreationFiliere AOrigine,
   constexpr TColor KRien = 0xF0F0F0;
   if (ASansCouleur) return {clWhite, 0xF0F0F0, 0xF0F0F0, 0xFFFFFF, KRien};
   const std::string serie = SerieDeFiliere(AOrigine);
-  const bool connue = AOrigine != OCF_Utilisateur && (serie != "S" || AOrigine == OCF_Pre_Lycee_1ereS ||
-                                                      AOrigine == OCF_Pre_Lycee_TerS);
+  const bool connue =
+      AOrigine != OCF_Utilisateur &&
+      (serie != "S" || AOrigine == OCF_Pre_Lycee_1ereS || AOrigine == OCF_Pre_Lycee_TerS);
   if (!connue || serie == "STD2A") return {0xC7C7C7, 0x999999, 0xF0F0F0, 0xE5E5E5, KRien};
   if (serie == "S") return {0xDFA1DE, 0xBF60BE, 0xFFE6FF, 0xEFCDEF, KRien};
   if (serie == "L") return {0xE6C1A1, 0xD4853F, 0xF3E3D6, 0xF3D8C2, KRien};
@@ -227,18 +228,17 @@ TypeCouleursFiliere CouleursFiliereGenerale(TypeOrigineCreationFiliere AOrigine,
 
 std::string TitreFiliereGenerale(TypeOrigineCreationFiliere AOrigine) {
   const std::string serie = SerieDeFiliere(AOrigine);
-  const bool terminale =
-      AOrigine == OCF_Pre_Lycee_TerS || AOrigine == OCF_Pre_Lycee_TerL ||
-      AOrigine == OCF_Pre_Lycee_TerES || AOrigine == OCF_Pre_Lycee_TerSTI2D ||
-      AOrigine == OCF_Pre_Lycee_TerSTL || AOrigine == OCF_Pre_Lycee_TerST2S ||
-      AOrigine == OCF_Pre_Lycee_TerST2DA || AOrigine == OCF_Pre_Lycee_TermSTMG;
+  const bool terminale = AOrigine == OCF_Pre_Lycee_TerS || AOrigine == OCF_Pre_Lycee_TerL ||
+                         AOrigine == OCF_Pre_Lycee_TerES || AOrigine == OCF_Pre_Lycee_TerSTI2D ||
+                         AOrigine == OCF_Pre_Lycee_TerSTL || AOrigine == OCF_Pre_Lycee_TerST2S ||
+                         AOrigine == OCF_Pre_Lycee_TerST2DA || AOrigine == OCF_Pre_Lycee_TermSTMG;
   return (terminale ? "Classe terminale série " : "Classe de première série ") + serie;
 }
 
 const std::vector<std::string>& DetailCompetencesStd() {
-  static const std::vector<std::string> KDetail = {
-      "Compétences attendues :", "1 - non maîtrisées", "2 - insuffisamment maîtrisées",
-      "3 - maîtrisées", "4 - bien maîtrisées"};
+  static const std::vector<std::string> KDetail = {"Compétences attendues :", "1 - non maîtrisées",
+                                                   "2 - insuffisamment maîtrisées",
+                                                   "3 - maîtrisées", "4 - bien maîtrisées"};
   return KDetail;
 }
 
@@ -311,8 +311,8 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
     std::vector<std::pair<int32_t, TypeItemLivretImprime>> rangs;
     for (const uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
       const TypeItemLivretScolaire& article = items.Donnees(item);
-      rangs.push_back({article.RangAffichage,
-                       {article.Libelle, evaluations.GetEvaluation(AEleve, item)}});
+      rangs.push_back(
+          {article.RangAffichage, {article.Libelle, evaluations.GetEvaluation(AEleve, item)}});
     }
     std::stable_sort(rangs.begin(), rangs.end(),
                      [](const auto& AUn, const auto& AAutre) { return AUn.first < AAutre.first; });
@@ -353,8 +353,7 @@ bool TLivretGenePageInterieure::EstPageDeLangue() const {
 
 int32_t TLivretGenePageInterieure::HauteurTitreListe(TBlocImpression&) {
   const bool langue = EstPageDeLangue();
-  return 2 * FOptions.HauteurLigneStd(10) +
-         (langue ? 2 : 1) * FOptions.HauteurLigneStd(2) +
+  return 2 * FOptions.HauteurLigneStd(10) + (langue ? 2 : 1) * FOptions.HauteurLigneStd(2) +
          (langue ? KRangeesEnteteLangue : KRangeesEntete) * FOptions.HauteurLigneStd();
 }
 
@@ -366,11 +365,11 @@ bool TLivretGenePageInterieure::ImprimerTitreListe(TBlocImpression& ABloc) {
   int32_t haut = ABloc.PremierPixelYLibre();
   if (FOptions.FAvecRappelNomPrenom)
     ImprimerRappelEleve(ABloc, Zone(ABloc, 0, 1, haut, haut + 2 * standard), 6);
-  EcrireTextesDansRect(ABloc, {FTitreFiliere}, Zone(ABloc, 1, 11, haut, haut + grande), 10,
-                       fsBold, taRightJustify, KAlignCentre, false, 0, true);
+  EcrireTextesDansRect(ABloc, {FTitreFiliere}, Zone(ABloc, 1, 11, haut, haut + grande), 10, fsBold,
+                       taRightJustify, KAlignCentre, false, 0, true);
   EcrireTextesDansRect(ABloc, {"année scolaire " + ChaineAnnee(false)},
-                       Zone(ABloc, 13, 2, haut, haut + grande), 10, 0, taLeftJustify,
-                       KAlignCentre, false, 0, true);
+                       Zone(ABloc, 13, 2, haut, haut + grande), 10, 0, taLeftJustify, KAlignCentre,
+                       false, 0, true);
   haut += 2 * grande;
   const bool langue = EstPageDeLangue();
   FAvecPiedDeListe = langue;
@@ -408,25 +407,23 @@ bool TLivretGenePageInterieure::ImprimerTitreListe(TBlocImpression& ABloc) {
     for (int32_t rang = 0; rang < 6; ++rang)
       EcrireTitreDansRect(ABloc, {LabelsCompetencesLV()[static_cast<size_t>(rang)]},
                           Zone(ABloc, 7 + rang, 1, rangee(9), bas), 2);
-    EcrireTitreDansRect(ABloc,
-                        {"Appréciation générale",
-                         "sur le niveau d'implication et les progrès de l'élève",
-                         "et sur l'appropriation du contenu des programmes"},
-                        Zone(ABloc, 13, 1, haut, bas), 2);
+    EcrireTitreDansRect(
+        ABloc,
+        {"Appréciation générale", "sur le niveau d'implication et les progrès de l'élève",
+         "et sur l'appropriation du contenu des programmes"},
+        Zone(ABloc, 13, 1, haut, bas), 2);
   } else {
-    EcrireTitreDansRect(ABloc,
-                        {"Évaluation des compétences en référence",
-                         "aux programmes d'enseignement"},
-                        Zone(ABloc, 6, 5, haut, rangee(3)), 2);
+    EcrireTitreDansRect(
+        ABloc, {"Évaluation des compétences en référence", "aux programmes d'enseignement"},
+        Zone(ABloc, 6, 5, haut, rangee(3)), 2);
     EcrireTextesDansRect(ABloc, DetailCompetencesStd(), Zone(ABloc, 6, 1, rangee(3), bas), 0, 0,
                          taLeftJustify, KAlignCentre, true, impTraitCadre, true);
     for (int32_t rang = 0; rang < 4; ++rang)
       EcrireTitreDansRect(ABloc, {std::to_string(rang + 1)},
                           Zone(ABloc, 7 + rang, 1, rangee(3), bas), 2);
-    EcrireTitreDansRect(ABloc,
-                        {"Appréciation générale",
-                         "sur le niveau d'implication et les progrès de l'élève"},
-                        Zone(ABloc, 11, 3, haut, bas), 2);
+    EcrireTitreDansRect(
+        ABloc, {"Appréciation générale", "sur le niveau d'implication et les progrès de l'élève"},
+        Zone(ABloc, 11, 3, haut, bas), 2);
   }
   EcrireTitreDansRect(ABloc, {"Nom et", "signature", "du ou des", "professeur(s)"},
                       Zone(ABloc, 14, 1, haut, bas), 2);
@@ -550,10 +547,10 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
   const uint32_t service = ARang < ALigne.Services.size() ? ALigne.Services[ARang] : 0;
   const auto* visu = FXi.Requetes<TRequetesVisuServiceNotation>();
   const auto* notes = FXi.Requetes<TRequetesVisuCalculMoyenne>();
-  TInfosElevesClasses infos = service != 0 ? TInfosElevesClasses::DepuisCache(
-                                                 FXi, Livret().TableCache(), true, FLEleve,
-                                                 FLaClasse, service)
-                                           : TInfosElevesClasses(FXi, {}, {}, FLaClasse, 0);
+  TInfosElevesClasses infos =
+      service != 0 ? TInfosElevesClasses::DepuisCache(FXi, Livret().TableCache(), true, FLEleve,
+                                                      FLaClasse, service)
+                   : TInfosElevesClasses(FXi, {}, {}, FLaClasse, 0);
   const TypeInfosEleveLivret& annee = infos.FTabInfosEleve[kIndiceAnneeLivret];
   const TypeInfosRessource& classe = infos.FTabInfosClasse[kIndiceAnneeLivret];
   const auto note = [&](TypeNote ANote) {
@@ -564,10 +561,10 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
   const int32_t dernier1 = plusieurs ? bas1 - standard : AHaut;
   if (plusieurs && visu != nullptr) {
     std::string nom = visu->LibelleMatiereService(service);
-    const std::string public_ = visu->ClasseOuGroupe(service);
-    if (!public_.empty()) nom += " - " + public_;
-    EcrireTextesDansRect(ABloc, {nom}, Zone(ABloc, 1, 4, AHaut, dernier1), 0, fsBold,
-                         taLeftJustify, KAlignHaut, false, impTraitCadre, true);
+    const std::string destinataires = visu->ClasseOuGroupe(service);
+    if (!destinataires.empty()) nom += " - " + destinataires;
+    EcrireTextesDansRect(ABloc, {nom}, Zone(ABloc, 1, 4, AHaut, dernier1), 0, fsBold, taLeftJustify,
+                         KAlignHaut, false, impTraitCadre, true);
   }
   EcrireTitreDansRect(ABloc, {"Moyennes"}, Zone(ABloc, 1, 2, dernier1, bas1), 0);
   EcrireTextesDansRect(ABloc, {"Effectif du groupe :"}, Zone(ABloc, 3, 2, dernier1, bas1), 0, 0,
@@ -583,9 +580,8 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
       const int32_t indice = FPeriodes[ligne - 1];
       EcrireTitreDansRect(ABloc, {LibellePeriodeLivret(indice)}, periode, 0);
       const TypeInfosEleveLivret& eleve = infos.FTabInfosEleve[static_cast<size_t>(indice)];
-      EcrireTextesDansRect(ABloc, {eleve.FEffectif >= 0 ? note(eleve.FMoyenneEleve) : ""},
-                           moyenne, 1, fsBold, taRightJustify, KAlignCentre, false, impTraitCadre,
-                           true);
+      EcrireTextesDansRect(ABloc, {eleve.FEffectif >= 0 ? note(eleve.FMoyenneEleve) : ""}, moyenne,
+                           1, fsBold, taRightJustify, KAlignCentre, false, impTraitCadre, true);
     } else {
       TDessinImp::PeindreRect(canvas, {periode.Left, periode.Top, moyenne.Right, moyenne.Bottom},
                               FCouleurs.Rien);
@@ -597,14 +593,13 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
   EcrireTitreDansRect(ABloc, {"Répartition des moyennes", "annuelles individuelles (%)"},
                       Zone(ABloc, 3, 3, ligneHaut(1), ligneHaut(2)), 0);
   EcrireTitreDansRect(ABloc, {"<8"}, Zone(ABloc, 3, 1, ligneHaut(2), ligneHaut(3)), 0);
-  EcrireTitreDansRect(ABloc, {"≥ 8", "et < 12"}, Zone(ABloc, 4, 1, ligneHaut(2), ligneHaut(3)),
-                      0);
+  EcrireTitreDansRect(ABloc, {"≥ 8", "et < 12"}, Zone(ABloc, 4, 1, ligneHaut(2), ligneHaut(3)), 0);
   EcrireTitreDansRect(ABloc, {"≥ 12"}, Zone(ABloc, 5, 1, ligneHaut(2), ligneHaut(3)), 0);
   const double parts[] = {classe.FINF8, classe.FDE8A12, classe.FSUPA12};
   for (int32_t rang = 0; rang < 3; ++rang)
     EcrireTextesDansRect(ABloc, {PartEnTexte(parts[rang])},
-                         Zone(ABloc, 3 + rang, 1, ligneHaut(3), ligneHaut(4)), 1, 0,
-                         taRightJustify, KAlignCentre, false, impTraitCadre, true);
+                         Zone(ABloc, 3 + rang, 1, ligneHaut(3), ligneHaut(4)), 1, 0, taRightJustify,
+                         KAlignCentre, false, impTraitCadre, true);
   EcrireTitreDansRect(ABloc, {"Moyenne annuellle", "du groupe :"},
                       Zone(ABloc, 3, 2, ligneHaut(4), basService), 0);
   EcrireTextesDansRect(ABloc, {note(classe.FMoyenne)}, Zone(ABloc, 5, 1, ligneHaut(4), basService),
@@ -612,16 +607,15 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
   // The yearly appraisal over the service's lines, then the signature.
   const bool langue = EstGenreLangue(ALigne.Genre);
   const int32_t basAppreciation = plusieurs ? basService : AHauts.back();
-  const std::string appreciation = service != 0 ? AppreciationLisible(service, annee.FAppreciation)
-                                                : std::string();
+  const std::string appreciation =
+      service != 0 ? AppreciationLisible(service, annee.FAppreciation) : std::string();
   const TRect zoneAppreciation = langue ? Zone(ABloc, 13, 1, AHaut, basAppreciation)
                                         : Zone(ABloc, 11, 3, AHaut, basAppreciation);
   AppliquerPoliceParDefaut(ABloc);
   canvas.Font.Hauteur = -FOptions.FPolice.TailleSouhaiteeEnPixels(1);
-  TDessinImp::EcrireTexteMultiligne(canvas,
-                                    FImprimable.RectReduitDesMarges(zoneAppreciation, true, true),
-                                    appreciation, taLeftJustify, KAlignHaut,
-                                    FOptions.FMargesTexte.EnPixels(1), " -.", "-");
+  TDessinImp::EcrireTexteMultiligne(
+      canvas, FImprimable.RectReduitDesMarges(zoneAppreciation, true, true), appreciation,
+      taLeftJustify, KAlignHaut, FOptions.FMargesTexte.EnPixels(1), " -.", "-");
   TDessinImp::EncadrerRect(canvas, zoneAppreciation, impTraitCadre);
   const TRect signature = Zone(ABloc, 14, 1, AHaut, basAppreciation);
   TDessinImp::EncadrerRect(canvas, signature, impTraitCadre);
@@ -733,17 +727,16 @@ TLivretGenePageScolarite::RangeesRemplies() const {
   const auto* visu = FXi.Requetes<TRequetesVisuEtablissement>();
   const auto* base = FXi.Requetes<TRequetesEtablissementBase>();
   std::vector<TypeRangeeScolarite> rangees;
-  const uint32_t propre =
-      base != nullptr
-          ? base->NumeroEtablissement(
-                TableDeBase<TXiEtablissementBase>(FXi).EtablissementPrincipal())
-          : 0;
+  const uint32_t propre = base != nullptr
+                              ? base->NumeroEtablissement(
+                                    TableDeBase<TXiEtablissementBase>(FXi).EtablissementPrincipal())
+                              : 0;
   const uint32_t precedent = eleve.ScolaritePrecedente.NumeroEtablissement;
   const std::string nomPrecedent = visu != nullptr ? visu->Nom(precedent) : std::string();
   // The year before on the first row of its pair.
   if (!nomPrecedent.empty())
-    rangees.push_back({(courante - 1) / 2 * 2, ChaineAnnee(true), nomPrecedent,
-                       visu->Ville(precedent)});
+    rangees.push_back(
+        {(courante - 1) / 2 * 2, ChaineAnnee(true), nomPrecedent, visu->Ville(precedent)});
   rangees.push_back({courante, ChaineAnnee(false),
                      base != nullptr ? base->NomEtablissement() : std::string(),
                      visu != nullptr ? visu->Ville(propre) : std::string()});
@@ -774,17 +767,16 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
   const auto cellules = [&](int32_t ARangee, int32_t AColonne, int32_t AColonnes,
                             int32_t ARangees) {
     ABloc.SetHauteurCellule(standard);
-    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + ARangee, AColonne, ARangees,
-                                      AColonnes);
+    return ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + ARangee, AColonne, ARangees, AColonnes);
   };
   const auto bande = [&](const TRect& ARect, const std::string& ATexte, int32_t ADelta) {
     TDessinImp::PeindreRect(canvas, ARect, FCouleurs.Legere);
-    EcrireTextesDansRect(ABloc, {ATexte}, ARect, ADelta, fsBold, taLeftJustify, KAlignCentre,
-                         false, 0, true);
+    EcrireTextesDansRect(ABloc, {ATexte}, ARect, ADelta, fsBold, taLeftJustify, KAlignCentre, false,
+                         0, true);
   };
   const auto legende = [&](const TRect& ARect, const std::string& ATexte) {
-    EcrireTextesDansRect(ABloc, {ATexte}, ARect, 0, fsItalic, taLeftJustify, KAlignCentre, false,
-                         0, true);
+    EcrireTextesDansRect(ABloc, {ATexte}, ARect, 0, fsItalic, taLeftJustify, KAlignCentre, false, 0,
+                         true);
   };
   const auto* eleves = FXi.Requetes<TRequetesVisuEleve>();
   bande(cellules(0, 0, 5, 2), eleves != nullptr ? eleves->Nom(FLEleve, 0) : std::string(), 8);
@@ -795,8 +787,8 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
   bande(cellules(4, 3, 2, 2), Livret().DonneesEntete().DateNaissance(FLEleve), 5);
   legende(cellules(6, 0, 3, 1), "prénoms");
   legende(cellules(6, 3, 2, 1), "date de naissance");
-  EcrireTextesDansRect(ABloc, {"Scolarité au collège et au lycée"}, cellules(8, 0, 5, 2), 8,
-                       fsBold, taLeftJustify, KAlignCentre, false, 0, true);
+  EcrireTextesDansRect(ABloc, {"Scolarité au collège et au lycée"}, cellules(8, 0, 5, 2), 8, fsBold,
+                       taLeftJustify, KAlignCentre, false, 0, true);
   // The header on two rows.
   const int32_t entete = 11;
   const auto titre = [&](const TRect& ARect, const std::string& ATexte) {
@@ -808,7 +800,7 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
   titre(cellules(entete, 1, 1, 2), "Année scolaire");
   titre(cellules(entete, 2, 2, 2), "Établissement");
   titre(cellules(entete, 4, 1, 2), "Commune (2)");
-  static const char* KClasses[] = {"6e", "5e", "4e", "3e", "2nde", "1ère", "Terminale"};
+  static constexpr const char* KClasses[] = {"6e", "5e", "4e", "3e", "2nde", "1ère", "Terminale"};
   const int32_t table = entete + 2;
   for (int32_t rangee = 0; rangee < KRangeesScolarite; ++rangee) {
     const int32_t haut = table + 2 * rangee;
@@ -816,8 +808,8 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
       EcrireTextesDansRect(ABloc, {KClasses[rangee / 2]}, cellules(haut, 0, 1, 2), 4, fsBold,
                            taCenter, KAlignCentre, false, 0, true);
     else
-      EcrireTextesDansRect(ABloc, {"(3)"}, cellules(haut, 0, 1, 2), 0, 0, taCenter,
-                           KAlignCentre, false, 0, true);
+      EcrireTextesDansRect(ABloc, {"(3)"}, cellules(haut, 0, 1, 2), 0, 0, taCenter, KAlignCentre,
+                           false, 0, true);
     TDessinImp::EncadrerRect(canvas, cellules(haut, 0, 1, 2), impTraitCadre);
     TDessinImp::EncadrerRect(canvas, cellules(haut, 1, 1, 2), impTraitCadre);
     TDessinImp::EncadrerRect(canvas, cellules(haut, 2, 2, 2), impTraitCadre);
@@ -833,7 +825,7 @@ void TLivretGenePageScolarite::ImprimerLigne(TBlocImpression& ABloc) {
                          KAlignCentre, false, 0, true);
   }
   const int32_t notes = table + 2 * KRangeesScolarite + 2;
-  const char* KNotes[] = {
+  static constexpr const char* KNotes[] = {
       "(1) Signaler le cas échéant, la scolarité efféctuée en section européenne ou de langue "
       "orientale (SELO),",
       "en section binationale (SB) ou en section internationale (SI) en précisant la lanque de la "
@@ -878,7 +870,8 @@ TypeAvisSerieLivret AvisSerieLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t
         nombre += requetes->ElevesDeFiliereOuClasseAvecAvis(filiere, AClasse, numero).Count();
     resultat.Parts[rang] = 100.0 * nombre / resultat.Effectif;
   }
-  const uint32_t niveau = classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0;
+  const uint32_t niveau =
+      classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0;
   if (const uint32_t infos = infosLivret.ChercherInfos(AEleve, niveau)) {
     const TypeInfosLivretScolaireEleve& ligne = infosLivret.Donnees(infos);
     if (avis.ArticleExiste(ligne.NumeroAvisChefDetablissement))
@@ -941,9 +934,10 @@ void TLivretGenePageAvis::ImprimerLigne(TBlocImpression& ABloc) {
     const TRect trait = cellules(0, 6, 1);
     TDessinImp::TracerTrait(canvas, trait.Left, trait.Top, trait.Right, trait.Top);
   }
-  texte("pour l'ensemble des élèves de l'établissement de la série concernée, indiquer la "
-        "proportion de chaque catégorie d'avis",
-        0, fsItalic, taLeftJustify);
+  texte(
+      "pour l'ensemble des élèves de l'établissement de la série concernée, indiquer la "
+      "proportion de chaque catégorie d'avis",
+      0, fsItalic, taLeftJustify);
   ++rangee;
   const TypeAvisSerieLivret avis = AvisSerieLivret(FXi, FLEleve, FLaClasse);
   const TypeOrigineCreationAvisChefDEtablissement categories[] = {
@@ -958,8 +952,8 @@ void TLivretGenePageAvis::ImprimerLigne(TBlocImpression& ABloc) {
       TDessinImp::TracerTrait(canvas, coche.Left, coche.Top, coche.Right, coche.Bottom);
       TDessinImp::TracerTrait(canvas, coche.Left, coche.Bottom, coche.Right, coche.Top);
     }
-    const std::string part = avis.AvecAvis() ? PartAvisSerie(avis.Parts[rang]) + " %"
-                                             : std::string("__________");
+    const std::string part =
+        avis.AvecAvis() ? PartAvisSerie(avis.Parts[rang]) + " %" : std::string("__________");
     EcrireTextesDansRect(ABloc, {libelles[rang] + part},
                          {coche.Right + standard / 2, boite.Top, boite.Right, boite.Bottom}, 0, 0,
                          taLeftJustify, KAlignCentre, false, 0, true);
@@ -973,14 +967,13 @@ void TLivretGenePageAvis::ImprimerLigne(TBlocImpression& ABloc) {
   const TRect commentaire = cellules(0, 6, 10);
   TDessinImp::PeindreRect(canvas, commentaire, FCouleurs.Legere);
   if (avis.AvecAvis())
-    TDessinImp::EcrireTexteMultiligne(canvas,
-                                      FImprimable.RectReduitDesMarges(commentaire, true, true),
-                                      avis.Commentaire, taLeftJustify, KAlignHaut,
-                                      FOptions.FMargesTexte.EnPixels(1), " ", ".");
+    TDessinImp::EcrireTexteMultiligne(
+        canvas, FImprimable.RectReduitDesMarges(commentaire, true, true), avis.Commentaire,
+        taLeftJustify, KAlignHaut, FOptions.FMargesTexte.EnPixels(1), " ", ".");
   rangee += 10;
   signatures({"Nom :", "Date :", "Signature :"});
-  if (FOptions.FAvecSignatureCEAvecFiliere) texte(FOptions.FLibelleSignatureCEAvecFiliere, 0, 0,
-                                                  taLeftJustify);
+  if (FOptions.FAvecSignatureCEAvecFiliere)
+    texte(FOptions.FLibelleSignatureCEAvecFiliere, 0, 0, taLeftJustify);
   ++rangee;
   texte("Partie réservée à l'élève", 2, fsBold, taLeftJustify);
   signatures({"Date :", "Signature :"});
@@ -1007,7 +1000,8 @@ int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve) {
   if (pilier == 0 || palier == 0) return -1;
   for (const uint32_t numero : relations->ListerRelationsDeLEleveDuPilier(AEleve, pilier)) {
     const TypeRelationElevePilierDeCompetence& relation = relations->Donnees(numero);
-    if (relation.NumeroPalier != palier || !niveaux->ArticleExiste(relation.NumeroNiveauDAcquisition))
+    if (relation.NumeroPalier != palier ||
+        !niveaux->ArticleExiste(relation.NumeroNiveauDAcquisition))
       continue;
     const TypeOrigineCreationNiveauDAcquisition origine =
         niveaux->Donnees(relation.NumeroNiveauDAcquisition).OrigineCreation;
@@ -1069,9 +1063,9 @@ void TLivretGenePageParcours::ImprimerLigne(TBlocImpression& ABloc) {
       TDessinImp::TracerTrait(canvas, coche.Left, coche.Top, coche.Right, coche.Bottom);
       TDessinImp::TracerTrait(canvas, coche.Left, coche.Bottom, coche.Right, coche.Top);
     }
-    EcrireTextesDansRect(ABloc, {ATexte}, {coche.Right + standard / 2, zone.Top, zone.Right,
-                                           zone.Bottom},
-                         0, 0, taLeftJustify, KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {ATexte},
+                         {coche.Right + standard / 2, zone.Top, zone.Right, zone.Bottom}, 0, 0,
+                         taLeftJustify, KAlignCentre, false, 0, true);
   };
   const auto separateur = [&] {
     const TRect trait = cellules(0, 4, 1);
@@ -1102,7 +1096,7 @@ void TLivretGenePageParcours::ImprimerLigne(TBlocImpression& ABloc) {
     ++rangee;
   }
   ++rangee;
-  const char* KIndication =
+  static constexpr const char* KIndication =
       "on s'attachera dans les commentaires à valoriser les éléments positifs pouvant jouer en "
       "faveur de l'élève";
   texte("Observations éventuelles", 2, fsBold);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "schooldata/niveaux/TableMrv_Filiere.h"
-#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
@@ -58,8 +58,7 @@ struct TypeCouleursFiliere {
 };
 // By the course of study's origin (first and final year alike), grey for any other origin;
 // without colour white and light grey.
-TypeCouleursFiliere CouleursFiliereGenerale(TypeOrigineCreationFiliere AOrigine,
-                                            bool ASansCouleur);
+TypeCouleursFiliere CouleursFiliereGenerale(TypeOrigineCreationFiliere AOrigine, bool ASansCouleur);
 // "Classe de première série S", "Classe terminale série STMG"…; an origin of no series reads
 // as the first year of S.
 std::string TitreFiliereGenerale(TypeOrigineCreationFiliere AOrigine);
@@ -225,8 +224,8 @@ class TLivretGenePageInterieure : public TListeLivretScolaireMrv {
   std::vector<int32_t> RangeesDesLignes(TBlocImpression& ABloc,
                                         const TypeLigneLivretFiliere& ALigne) const;
   bool EstPageDeLangue() const;
-  void ImprimerService(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
-                       size_t ARang, int32_t AHaut, const std::vector<int32_t>& AHauts);
+  void ImprimerService(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne, size_t ARang,
+                       int32_t AHaut, const std::vector<int32_t>& AHauts);
   void ImprimerCompetences(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
                            const std::vector<int32_t>& AHauts);
 

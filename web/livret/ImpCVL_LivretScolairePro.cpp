@@ -5,14 +5,14 @@
 #include "printing/engine/ImpressionDessin.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
-#include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/niveaux/TableMrv_Filiere.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -41,8 +41,9 @@ std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>&
   std::vector<std::string> lignes;
   for (const std::string& ligne : ALignes)
     if (!ligne.empty()) lignes.push_back(ligne);
-  const std::string commune =
-      ACodePostal.empty() ? AVille : AVille.empty() ? ACodePostal : ACodePostal + " " + AVille;
+  const std::string commune = ACodePostal.empty() ? AVille
+                              : AVille.empty()    ? ACodePostal
+                                                  : ACodePostal + " " + AVille;
   if (!commune.empty()) lignes.push_back(commune);
   return lignes;
 }
@@ -114,12 +115,12 @@ void TLivretProPageEntete::ImprimerLigne(TBlocImpression& ABloc) {
     EcrireTextesDansRect(ABloc, {"et du diplôme intermédiaire associé"}, toute(1), 0, 0, taCenter,
                          KAlignCentre, false, 0, true);
     rangees(2);
-    EcrireTextesDansRect(ABloc, {"BEP"}, colonnes(1, 1, 2), 8, fsBold, taRightJustify,
-                         KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {"BEP"}, colonnes(1, 1, 2), 8, fsBold, taRightJustify, KAlignCentre,
+                         false, 0, true);
     EcrireTextesDansRect(ABloc, {"ou"}, colonnes(3, 1, 2), 8, 0, taCenter, KAlignCentre, false, 0,
                          false);
-    EcrireTextesDansRect(ABloc, {"CAP"}, colonnes(4, 1, 2), 8, fsBold, taRightJustify,
-                         KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {"CAP"}, colonnes(4, 1, 2), 8, fsBold, taRightJustify, KAlignCentre,
+                         false, 0, true);
     const int32_t epaisseur = canvas.Pen.Epaisseur;
     canvas.Pen.Epaisseur = 10;
     TDessinImp::EncadrerRect(canvas, colonnes(2, 1, 2), impTraitCadre);
@@ -130,8 +131,8 @@ void TLivretProPageEntete::ImprimerLigne(TBlocImpression& ABloc) {
     EcrireTextesDansRect(ABloc, {"Spécialité :"}, toute(1), 0, 0, taLeftJustify, KAlignCentre,
                          false, 0, true);
     rangees(2);
-    EcrireTextesDansRect(ABloc, {"Option :"}, colonnes(0, 1, 1), 0, 0, taLeftJustify,
-                         KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(ABloc, {"Option :"}, colonnes(0, 1, 1), 0, 0, taLeftJustify, KAlignCentre,
+                         false, 0, true);
   }
   rangees(2);
   AppliquerPoliceParDefaut(ABloc);
@@ -166,17 +167,17 @@ void TLivretProPageEntete::ImprimerLigne(TBlocImpression& ABloc) {
           : std::vector<std::string>();
   for (size_t rang = 0; rang < adresse.size() && rang < 7; ++rang) {
     ABloc.SetHauteurCellule(standard);
-    EcrireTextesDansRect(ABloc, {adresse[rang]},
-                         ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + 1 + static_cast<int32_t>(rang),
-                                                    2, 1, 6),
-                         0, 0, taLeftJustify, KAlignCentre, false, 0, true);
+    EcrireTextesDansRect(
+        ABloc, {adresse[rang]},
+        ABloc.GetCellulesParNombre(ABloc.FNumLigneRef + 1 + static_cast<int32_t>(rang), 2, 1, 6), 0,
+        0, taLeftJustify, KAlignCentre, false, 0, true);
   }
   rangees(8);
   EcrireTextesDansRect(ABloc, {"Établissement :"}, colonnes(0, 2, 1), 0, 0, taLeftJustify,
                        KAlignCentre, false, 0, true);
   rangees(1);
-  EcrireTextesDansRect(ABloc, {donnees.NomEtablissement()}, colonnes(2, 6, 6), 0, 0,
-                       taLeftJustify, KAlignHaut, false, 0, true);
+  EcrireTextesDansRect(ABloc, {donnees.NomEtablissement()}, colonnes(2, 6, 6), 0, 0, taLeftJustify,
+                       KAlignHaut, false, 0, true);
   FOptions.FPolice.FTailleSouhaitee = taille;
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);
@@ -242,7 +243,7 @@ std::vector<TypeAffichageLivretSansFiliere> LignesLivretPro(
 }
 
 std::vector<int32_t> TLivretProPageInterieure::RangeesDuBloc(int32_t ALignes,
-                                                            int32_t ARangeesAppreciation) {
+                                                             int32_t ARangeesAppreciation) {
   const int32_t lignes = std::max(1, ALignes);
   const int32_t bloc = std::max(lignes, ARangeesAppreciation);
   std::vector<int32_t> rangees(static_cast<size_t>(lignes), 1);
@@ -303,8 +304,8 @@ void TLivretProPageInterieure::ImprimerEntete(TBlocImpression& ABloc, TPoint& AO
     ABloc.SetHauteurCellule(standard);
     ABloc.AvancerLigneRef(2, false);
     EcrireTextesDansRect(ABloc, {TitreClasseProfessionnelle(FXi, FOrigine, FLaClasse)},
-                         ABloc.GetLignes(ABloc.FNumLigneRef, 1), 2, fsBold, taCenter,
-                         KAlignCentre, false, 0, true);
+                         ABloc.GetLignes(ABloc.FNumLigneRef, 1), 2, fsBold, taCenter, KAlignCentre,
+                         false, 0, true);
     ABloc.SetHauteurCellule(standard);
     ABloc.AvancerLigneRef(2, false);
     const TRect rangee = ABloc.GetLignes(ABloc.FNumLigneRef, 1);
@@ -314,8 +315,8 @@ void TLivretProPageInterieure::ImprimerEntete(TBlocImpression& ABloc, TPoint& AO
         canvas, {rangee.Left, rangee.Top, milieu, rangee.Bottom}, ".", true,
         "Nom, prénom de l'élève : ");
     canvas.Font.Style = fsBold;
-    TDessinImp::EcrireTexte(canvas, suite, donnees.NomEleve(FLEleve), taLeftJustify,
-                            KAlignCentre, true, ".");
+    TDessinImp::EcrireTexte(canvas, suite, donnees.NomEleve(FLEleve), taLeftJustify, KAlignCentre,
+                            true, ".");
     canvas.Font.Style = 0;
     TDessinImp::EcrireTexte(canvas, {milieu, rangee.Top, rangee.Right, rangee.Bottom},
                             LibelleAnneeScolaire(FXi), taRightJustify, KAlignCentre, true, ".");
@@ -328,13 +329,12 @@ void TLivretProPageInterieure::ImprimerEntete(TBlocImpression& ABloc, TPoint& AO
     canvas.Pen.Epaisseur = 10;
     TDessinImp::EncadrerRect(canvas, carre, impTraitCadre);
     canvas.Pen.Epaisseur = epaisseur;
-    TDessinImp::EcrireTexte(
-        canvas, carre,
-        std::to_string(donnees.NombreElevesDeClasse(FLaClasse, 0, 0)), taCenter, KAlignCentre,
-        true, ".");
+    TDessinImp::EcrireTexte(canvas, carre,
+                            std::to_string(donnees.NombreElevesDeClasse(FLaClasse, 0, 0)), taCenter,
+                            KAlignCentre, true, ".");
     const TRect droite{milieu, deux.Top, rangee.Right, deux.Top + 5 * standard};
-    const TRect cadre = TImprimableListe::EcrireTexteAvecSuite(canvas, droite, ".", true,
-                                                               "Établissement : ");
+    const TRect cadre =
+        TImprimableListe::EcrireTexteAvecSuite(canvas, droite, ".", true, "Établissement : ");
     TDessinImp::EncadrerRect(canvas, cadre, impTraitCadre);
     TDessinImp::EcrireTexte(
         canvas,
@@ -360,8 +360,7 @@ bool TLivretProPageInterieure::ImprimerTitreListe(TBlocImpression& ABloc) {
   const int32_t standard = FOptions.HauteurLigneStd();
   ABloc.SetHauteurCellule(standard);
   const int32_t ligne0 = ABloc.FNumLigneRef;
-  const auto cellule = [&](int32_t ARangee, int32_t AColonne, int32_t AColonnes,
-                           int32_t ARangees) {
+  const auto cellule = [&](int32_t ARangee, int32_t AColonne, int32_t AColonnes, int32_t ARangees) {
     ABloc.SetHauteurCellule(standard);
     return ABloc.GetCellulesParNombre(ligne0 + ARangee, AColonne, ARangees, AColonnes);
   };
@@ -389,9 +388,8 @@ int32_t TLivretProPageInterieure::RangeesAppreciation(TBlocImpression& ABloc,
   const int32_t standard = FOptions.HauteurLigneStd();
   const TRect colonne = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, 6, 1, 1);
   const TRect haute{colonne.Left, 0, colonne.Right, KRangeesMaxAppreciationPro * standard};
-  const int32_t rangees =
-      FImprimable.EcrireTexteAjusteSurPlusieursLignes(ABloc.Canvas(), haute, true, true, true,
-                                                      ATexte);
+  const int32_t rangees = FImprimable.EcrireTexteAjusteSurPlusieursLignes(ABloc.Canvas(), haute,
+                                                                          true, true, true, ATexte);
   return std::clamp(rangees, 1, KRangeesMaxAppreciationPro);
 }
 
@@ -401,14 +399,13 @@ int32_t TLivretProPageInterieure::RangeesDeLigne(TBlocImpression& ABloc,
   // The block's height is measured on the real text, whatever a reader may see of it.
   const size_t derniere =
       AIndice + static_cast<size_t>(ALigne.NombreDeLignesArticle - ALigne.LigneDansArticle);
-  const std::string& texte =
-      derniere < FLignes.size() ? FLignes[derniere].AppreciationAnnuelle : ALigne.AppreciationAnnuelle;
+  const std::string& texte = derniere < FLignes.size() ? FLignes[derniere].AppreciationAnnuelle
+                                                       : ALigne.AppreciationAnnuelle;
   const int32_t appreciation = RangeesAppreciation(ABloc, texte);
   FNbLignesDuBloc = std::max(appreciation, ALigne.NombreDeLignesArticle);
   const std::vector<int32_t> rangees = RangeesDuBloc(ALigne.NombreDeLignesArticle, appreciation);
-  const auto rang = static_cast<size_t>(std::clamp(ALigne.LigneDansArticle, 1,
-                                                   static_cast<int32_t>(rangees.size())) -
-                                        1);
+  const auto rang = static_cast<size_t>(
+      std::clamp(ALigne.LigneDansArticle, 1, static_cast<int32_t>(rangees.size())) - 1);
   return rangees[rang];
 }
 
@@ -459,8 +456,8 @@ void TLivretProPageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
   };
   const TRect colonne0 = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, 0, hauteurPeriode, 1);
   const TRect colonne1 = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, 1, hauteurPeriode, 1);
-  TypeTraitsCellule traits0 = groupe ? impTraitGauche | impTraitDroite
-                                     : impTraitGauche | (derniere ? impTraitBas : 0);
+  TypeTraitsCellule traits0 =
+      groupe ? impTraitGauche | impTraitDroite : impTraitGauche | (derniere ? impTraitBas : 0);
   TDessinImp::EncadrerRect(canvas, colonne0, traits0);
   if (premiere) {
     canvas.Font.Style = fsBold;
@@ -508,8 +505,7 @@ void TLivretProPageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
     }
     const size_t fin = indice + static_cast<size_t>(ligne->NombreDeLignesArticle - 1);
     const std::string texte = fin < FLignes.size() ? FLignes[fin].AppreciationAnnuelle : "";
-    const TRect appreciation =
-        ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, 6, rangeesBloc, 1);
+    const TRect appreciation = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, 6, rangeesBloc, 1);
     FImprimable.EcrireTexteAjusteSurPlusieursLignes(
         canvas, appreciation, false, true, true, AppreciationLisible(ligne->NumeroService, texte));
     TDessinImp::EncadrerRect(canvas, appreciation, impTraitCadre);

@@ -69,9 +69,6 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
-#include "schooldata/notation/TableMrv_LivretScolaire.h"
-#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
@@ -83,8 +80,11 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
@@ -4645,8 +4645,8 @@ TEST_F(EspacesApplicationServeurHttpLivretFiliere, AGeneralStreamPupilsBookletPr
   for (const char* attendu :
        {"du baccalauréat", "série S", "Classe terminale série S",
         "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", "MATHEMATIQUES", "Trim1",
-        "Effectif du groupe :", "Répartition des moyennes", "Compétences attendues :",
-        "professeur(s)"})
+        "Effectif du groupe :", "Répartition des moyennes",
+        "Compétences attendues :", "professeur(s)"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -207,7 +206,8 @@ TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesIts
   ASSERT_EQ(std::sscanf(ellipses[0].c_str(), "Ellipse %d,%d,%d,%d", &gauche, &haut, &droite, &bas),
             4);
   ASSERT_EQ(
-      std::sscanf(ellipses[1].c_str(), "Ellipse %d,%d,%d,%d", &gauche2, &haut2, &droite2, &bas2), 4);
+      std::sscanf(ellipses[1].c_str(), "Ellipse %d,%d,%d,%d", &gauche2, &haut2, &droite2, &bas2),
+      4);
   // Same centre, half the radius.
   EXPECT_NEAR(gauche + droite, gauche2 + droite2, 2);
   EXPECT_NEAR(haut + bas, haut2 + bas2, 2);

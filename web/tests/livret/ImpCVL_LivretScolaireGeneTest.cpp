@@ -17,13 +17,13 @@
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/reports/RessourcesImpression.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
-#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
@@ -93,7 +93,8 @@ TEST(BlocsLivretFiliereTest, AServiceTakesFiveLinesAndMoreItemsLengthenTheBlock)
     size_t Items;
     int32_t Lignes;
   };
-  for (const TCas& un : std::vector<TCas>{{0, 0, 5}, {1, 0, 5}, {1, 7, 7}, {4, 3, 20}, {2, 12, 12}}) {
+  for (const TCas& un :
+       std::vector<TCas>{{0, 0, 5}, {1, 0, 5}, {1, 7, 7}, {4, 3, 20}, {2, 12, 12}}) {
     TypeLigneLivretFiliere bloc;
     bloc.Services.assign(un.Services, 9);
     bloc.Items.assign(un.Items, {"item", 1});
@@ -146,8 +147,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
          FEleve3A, N(10));
     Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
          FEleve3A, N(14));
-    for (const int32_t terme : {0, 1, 2})
-      ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    for (const int32_t terme : {0, 1, 2}) ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
     TypeFiliere filiere = Table<TXiFiliere>().NouvelArticle();
     filiere.OrigineCreation = OCF_Pre_Lycee_TerS;
     filiere.LibelleCourt = "Terminale S";
@@ -210,7 +210,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     cible.LibererPDF();
     rapport.LibererPages();
     std::error_code erreur;
-  fs::remove(chemin, erreur);
+    fs::remove(chemin, erreur);
     return texte;
   }
 
@@ -241,13 +241,31 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
 
 TEST_F(LivretGenePdfTest, TheInnerPageGivesTheGroupsFiguresTheCompetencesAndTheSignatures) {
   const std::string texte = Texte();
-  for (const char* attendu :
-       {"Classe terminale série S", "année scolaire", "Disciplines", "Évaluation", "chiffrée",
-        "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", "MATHEMATIQUES",
-        "Moyennes", "Trim1", "Trim3", "Année", "Effectif du groupe :", "Répartition des moyennes",
-        "annuelles individuelles (%)", "<8", "≥ 12", "100.0 %", "Moyenne annuellle",
-        "aux programmes d'enseignement", "Compétences attendues :", "4 - bien maîtrisées",
-        "Raisonner", "X", "Appréciation générale", "professeur(s)"})
+  for (const char* attendu : {"Classe terminale série S",
+                              "année scolaire",
+                              "Disciplines",
+                              "Évaluation",
+                              "chiffrée",
+                              "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S",
+                              "MATHEMATIQUES",
+                              "Moyennes",
+                              "Trim1",
+                              "Trim3",
+                              "Année",
+                              "Effectif du groupe :",
+                              "Répartition des moyennes",
+                              "annuelles individuelles (%)",
+                              "<8",
+                              "≥ 12",
+                              "100.0 %",
+                              "Moyenne annuellle",
+                              "aux programmes d'enseignement",
+                              "Compétences attendues :",
+                              "4 - bien maîtrisées",
+                              "Raisonner",
+                              "X",
+                              "Appréciation générale",
+                              "professeur(s)"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // Martin's 12 in the first term.
   EXPECT_NE(texte.find("12"), std::string::npos) << texte;
@@ -268,8 +286,9 @@ TEST_F(LivretGenePdfTest, TheLanguagesBeginTheirOwnPageWithTheEuropeanScaleAndIt
   EXPECT_LT(texte.find('\f'), langues);
   for (const char* attendu :
        {"au cadre européen commun de référence", "pour les langues (CECRL)",
-        "A1 - utilisateur élémentaire, niveau introductif", "C2 - utilisateur expérimenté, maîtrise",
-        "ENSEIGNEMENTS OBLIGATOIRES DE LANGUES VIVANTES", "et sur l'appropriation du contenu",
+        "A1 - utilisateur élémentaire, niveau introductif",
+        "C2 - utilisateur expérimenté, maîtrise", "ENSEIGNEMENTS OBLIGATOIRES DE LANGUES VIVANTES",
+        "et sur l'appropriation du contenu",
         "NB: pour le lycée d'enseignement général et technologique"})
     EXPECT_NE(texte.find(attendu, langues), std::string::npos) << attendu << "\n" << texte;
 }
@@ -284,9 +303,9 @@ TEST(LivretScolariteTest, TheCurrentYearsRowFollowsTheLevelAndARepeatedYear) {
     bool Redoublant;
     int32_t Rangee;
   };
-  const TCas cas[] = {{OCN_Pre_1ERE, false, 10},     {OCN_Pre_1ERE, true, 11},
+  const TCas cas[] = {{OCN_Pre_1ERE, false, 10},      {OCN_Pre_1ERE, true, 11},
                       {OCN_Pre_TERMINALE, false, 12}, {OCN_Pre_TERMINALE, true, 13},
-                      {OCN_Pre_2ND, false, -1},      {OCN_Utilisateur, true, -1}};
+                      {OCN_Pre_2ND, false, -1},       {OCN_Utilisateur, true, -1}};
   for (const TCas& un : cas)
     EXPECT_EQ(TLivretGenePageScolarite::RangeeAnneeCourante(un.Niveau, un.Redoublant), un.Rangee)
         << static_cast<int>(un.Niveau) << " " << un.Redoublant;
@@ -345,8 +364,7 @@ TEST_F(LivretGenePdfTest, TheOpinionPageGivesTheSeriesSharesOnceThePupilHasAnOpi
   EXPECT_TRUE(avec.AvecAvis());
   EXPECT_EQ(avec.Parts[1], 100);
   texte = Texte(false, false, true);
-  for (const char* attendu :
-       {"Très favorable : 00.00 %", "Favorable : 100.00 %", "Élève sérieux"})
+  for (const char* attendu : {"Très favorable : 00.00 %", "Favorable : 100.00 %", "Élève sérieux"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
@@ -401,8 +419,8 @@ TEST_F(LivretGenePdfTest, ThePathwayPagesB2iFollowsTheLevelOfItsPillarAndPalier)
   const std::string texte = Texte(false, false, false, true);
   for (const char* attendu :
        {"Informations relatives au parcours", "CYCLE TERMINAL", "Délégué de classe",
-        "Membre du conseil d'administration (CA)", "Observations éventuelles",
-        "CLASSE DE PREMIÈRE", "CLASSE TERMINALE", "Attestation B2i (niveau lycée)", "Oui", "Non"})
+        "Membre du conseil d'administration (CA)", "Observations éventuelles", "CLASSE DE PREMIÈRE",
+        "CLASSE TERMINALE", "Attestation B2i (niveau lycée)", "Oui", "Non"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_LT(texte.find("Classe terminale série S"), texte.find("CYCLE TERMINAL"));
 }
@@ -440,8 +458,7 @@ TEST(LivretProTest, TheCoversAddressKeepsTheFilledLinesThenThePostcodeAndTheTown
       {{"1 rue A", "", "Bât. B", ""}, "69001", "Lyon", {"1 rue A", "Bât. B", "69001 Lyon"}},
   };
   for (const TCas& un : cas)
-    EXPECT_EQ(LignesAdresseCouverture(un.Lignes, un.CodePostal, un.Ville), un.Attendu)
-        << un.Ville;
+    EXPECT_EQ(LignesAdresseCouverture(un.Lignes, un.CodePostal, un.Ville), un.Attendu) << un.Ville;
 }
 
 // The vocational baccalaureate's cover adds the intermediate diploma's boxes.
