@@ -63,8 +63,6 @@ std::string SerieDeFiliere(TypeOrigineCreationFiliere AOrigine) {
   }
 }
 
-constexpr int32_t KRangeesAvantCouvertureGenerale = 8;
-
 }  // namespace
 
 std::vector<std::string> TextesCouvertureGenerale(TBaseXiMrv& ABase, uint32_t AFiliere) {
@@ -73,10 +71,35 @@ std::vector<std::string> TextesCouvertureGenerale(TBaseXiMrv& ABase, uint32_t AF
                                                  ? filieres.Donnees(AFiliere).OrigineCreation
                                                  : OCF_Utilisateur;
   const std::string serie = SerieDeFiliere(origine);
+  const bool generale = serie == "S" || serie == "L" || serie == "ES";
   const bool texte2012 = serie == "ST2S" || serie == "STMG";
-  return {"Livret",         "scolaire",
-          "pour l'examen",  "du baccalauréat",
-          "série " + serie, texte2012 ? "arrêté du 6 décembre 2012" : "arrêté du 5 mars 2014"};
+  std::vector<std::string> textes = {
+      "Livret",
+      "scolaire",
+      "pour l'examen",
+      "du baccalauréat",
+      generale ? "général" : "technologique",
+      texte2012 ? "arrêté du 6 décembre 2012" : "arrêté du 5 mars 2014"};
+  using V = std::vector<std::string>;
+  const V serieTextes =
+      serie == "L"       ? V{"série", "littéraire", "L", "", "", ""}
+      : serie == "ES"    ? V{"série", "économique", "et sociale", "ES", "", ""}
+      : serie == "STI2D" ? V{"série sciences", "et technologies", "de l'industrie",
+                             "et du dévelop-", "pement durable",  "STI2D"}
+      : serie == "STL"   ? V{"série", "sciences et", "technologies", "de laboratoire", "STL", ""}
+      : serie == "ST2S"
+          ? V{"sciences", "et technologies", "de la santé et", "du social", "ST2S", ""}
+      : serie == "STD2A"
+          ? V{"série sciences", "et technologies", "du design", "et des arts", "appliqués", "STD2A"}
+      : serie == "STMG"
+          ? V{"série", "sciences et", "technologies", "du management", "et de la gestion", "STMG"}
+          : V{"série",    "scientifique S", "sciences de la", "vie et de la terre",
+              "sciences", "de l'ingénieur"};
+  textes.insert(textes.end(), serieTextes.begin(), serieTextes.end());
+  for (const char* legende :
+       {"nom de l'élève", "prénoms", "date de naissance", "nom et adresse de l'établissement"})
+    textes.push_back(legende);
+  return textes;
 }
 
 TypeCouleursCouverture CouleursCouverture(bool ASansCouleur) {
@@ -84,65 +107,105 @@ TypeCouleursCouverture CouleursCouverture(bool ASansCouleur) {
   return {clWhite, 0x8B4513, clWhite};
 }
 
-TLivretPageCouverture::TLivretPageCouverture(TImprimableLivretScolaire& AImprimable,
-                                             uint32_t AEleve, uint32_t AClasse,
-                                             std::vector<std::string> ATextes,
-                                             int32_t ARangeesAvant)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
-      FTextes(std::move(ATextes)),
-      FRangeesAvant(ARangeesAvant) {}
-
-void TLivretPageCouverture::InitialiserColonnes(TBlocImpression& ABloc) {
-  Colonnes().SupprimerColonnes();
-  Colonnes().AjouterColonne(0, ABloc.FTaille.cx, 0);
-}
-
-int32_t TLivretPageCouverture::HauteurLigneCourante(TBlocImpression&, int32_t) {
-  const auto rangees = static_cast<int32_t>(FRangeesAvant + 2 * FTextes.size() + 6);
-  return rangees * FOptions.HauteurLigneStd();
-}
-
-void TLivretPageCouverture::ImprimerLigne(TBlocImpression& ABloc) {
-  const int32_t standard = FOptions.HauteurLigneStd();
-  ABloc.SetHauteurCellule(standard);
-  ABloc.AvancerLigneRef(FRangeesAvant, true);
-  const TypeCouleursCouverture couleurs = CouleursCouverture(FOptions.FSansCouleur);
-  const int32_t hauteurTexte = 2 * standard;
-  const TRect bandeau{
-      ABloc.FRect.Left, ABloc.PremierPixelYLibre(), ABloc.FRect.Right,
-      ABloc.PremierPixelYLibre() + static_cast<int32_t>(FTextes.size()) * hauteurTexte};
-  TCanvas& canvas = ABloc.Canvas();
-  TDessinImp::PeindreRect(canvas, bandeau, couleurs.Bandeau);
-  AppliquerPoliceParDefaut(ABloc);
-  canvas.Font.Hauteur = -FOptions.FPolice.TailleSouhaiteeEnPixels(10);
-  canvas.Font.Style = fsBold;
-  canvas.Font.Couleur = couleurs.Texte;
-  int32_t haut = bandeau.Top;
-  for (const std::string& texte : FTextes) {
-    TDessinImp::EcrireTexte(canvas, {bandeau.Left, haut, bandeau.Right, haut + hauteurTexte}, texte,
-                            taCenter, KAlignCentre, true, ".");
-    haut += hauteurTexte;
-  }
-  canvas.Font.Couleur = clBlack;
-  ABloc.AvancerLigneRef(static_cast<int32_t>(2 * FTextes.size()) + 1, true);
-  TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
-  const std::vector<std::string> pied = {donnees.NomEleve(FLEleve), donnees.NomEtablissement(),
-                                         "Année scolaire " + ChaineAnnee(false)};
-  const TRect zone{ABloc.FRect.Left, ABloc.PremierPixelYLibre(), ABloc.FRect.Right,
-                   ABloc.PremierPixelYLibre() + 3 * standard};
-  EcrireTextesDansRect(ABloc, pied, zone, 2, fsBold, taCenter, KAlignCentre, false, 0, true);
-  ABloc.SetHauteurCellule(standard);
-  ABloc.AvancerLigneRef(3, true);
-}
-
 TLivretGenePageEntete::TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable,
                                              uint32_t AEleve, uint32_t AClasse)
-    : TLivretPageCouverture(
-          AImprimable, AEleve, AClasse,
-          TextesCouvertureGenerale(
-              AImprimable.GetBaseXiMrv(),
-              TableDeBase<TXiEleve>(AImprimable.GetBaseXiMrv()).NumeroFiliere(AEleve)),
-          KRangeesAvantCouvertureGenerale) {}
+    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+  const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
+  FTextes = TextesCouvertureGenerale(FXi, filiere);
+  auto& filieres = TableDeBase<TXiFiliere>(FXi);
+  FSerieS =
+      SerieDeFiliere(filieres.ArticleExiste(filiere) ? filieres.Donnees(filiere).OrigineCreation
+                                                     : OCF_Utilisateur) == "S";
+}
+
+void TLivretGenePageEntete::InitialiserColonnes(TBlocImpression&) {
+  FOptions.FPolice.Assign(TPoliceImpression("Arial", 6, 6));
+  TColonnesImprimableListe& colonnes = Colonnes();
+  colonnes.SupprimerColonnes();
+  colonnes.AjouterColonneMM(1, impLargeurAdaptative, 100);
+  colonnes.AjouterColonneMM(2, impLargeurAdaptative, 100);
+  colonnes.AdapterColonnesSurLargeur();
+}
+
+int32_t TLivretGenePageEntete::HauteurLigneCourante(TBlocImpression& ABloc, int32_t) {
+  return ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
+}
+
+void TLivretGenePageEntete::ImprimerLigne(TBlocImpression& ABloc) {
+  const TypePica taille = FOptions.FPolice.FTailleSouhaitee;
+  FOptions.FPolice.FTailleSouhaitee = 8;
+  const TypeCouleursFiliere couleurs = CouleursFiliereGenerale(
+      [&] {
+        auto& filieres = TableDeBase<TXiFiliere>(FXi);
+        const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(FLEleve);
+        return filieres.ArticleExiste(filiere) ? filieres.Donnees(filiere).OrigineCreation
+                                               : OCF_Pre_Lycee_1ereS;
+      }(),
+      FOptions.FSansCouleur);
+  const TColor texteSurCouleur = FOptions.FSansCouleur ? clBlack : clWhite;
+  TCanvas& canvas = ABloc.Canvas();
+  AppliquerPoliceParDefaut(ABloc);
+  const int32_t standard = FOptions.HauteurLigneStd();
+  const int32_t grande = FOptions.HauteurLigneStd(20);
+  int32_t haut = ABloc.PremierPixelYLibre();
+  const auto colonnes = [&](int32_t AColonne, int32_t ANombre, int32_t AHaut, int32_t ABas) {
+    ABloc.SetHauteurCellule(standard);
+    const TRect rect = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, AColonne, 1, ANombre);
+    return TRect{rect.Left, AHaut, rect.Right, ABas};
+  };
+  // The two halves: the examination, then the series.
+  for (int32_t moitie = 0; moitie < 2; ++moitie) {
+    TRect zone = colonnes(moitie, 1, haut, haut + 8 * grande);
+    const int32_t marge = FOptions.FMargesTexte.EnPixels(0);
+    zone.Left += marge;
+    zone.Right -= marge;
+    TDessinImp::PeindreRect(canvas, zone, couleurs.Moyen);
+    for (int32_t rang = 0; rang < 6; ++rang) {
+      const size_t indice = static_cast<size_t>(6 * moitie + rang);
+      const bool italique = moitie == 0 && rang == 5;
+      TFontStyles style = fsBold;
+      if (moitie == 0 && rang >= 2) style = italique ? fsItalic : 0;
+      if (moitie == 1 && FSerieS && rang >= 2) style = 0;
+      AppliquerPoliceParDefaut(ABloc);
+      canvas.Font.Hauteur = -FOptions.FPolice.TailleSouhaiteeEnPixels(italique ? 0 : 20);
+      canvas.Font.Style = style;
+      canvas.Font.Couleur = texteSurCouleur;
+      const int32_t y = haut + (rang + 1) * grande;
+      TDessinImp::EcrireTexte(canvas, {zone.Left + 300, y, zone.Right, y + grande}, FTextes[indice],
+                              taLeftJustify, KAlignCentre, true, ".");
+    }
+  }
+  canvas.Font.Couleur = clBlack;
+  haut += 8 * grande + 2 * standard;
+  // The pupil and the school, each in a band over its caption.
+  const auto* eleves = FXi.Requetes<TRequetesVisuEleve>();
+  TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
+  struct TypeBande {
+    std::string Texte;
+    int32_t Delta;
+    int32_t Rangees;
+    size_t Legende;
+  };
+  const TypeBande bandes[] = {
+      {eleves != nullptr ? eleves->Nom(FLEleve, 0) : std::string(), 8, 2, 12},
+      {eleves != nullptr ? eleves->Nom(FLEleve, 15) : std::string(), 8, 2, 13},
+      {donnees.DateNaissance(FLEleve), 5, 2, 14},
+      {donnees.NomEtablissement(), 5, 5, 15}};
+  for (const TypeBande& bande : bandes) {
+    const int32_t rangee = FOptions.HauteurLigneStd(bande.Delta);
+    const TRect zone = colonnes(0, 2, haut, haut + bande.Rangees * rangee);
+    TDessinImp::PeindreRect(canvas, zone, couleurs.Legere);
+    EcrireTextesDansRect(ABloc, {bande.Texte}, {zone.Left, zone.Top, zone.Right, zone.Top + rangee},
+                         bande.Delta, fsBold, taLeftJustify, KAlignCentre, false, 0, true);
+    haut = zone.Bottom;
+    EcrireTextesDansRect(ABloc, {FTextes[bande.Legende]}, colonnes(0, 2, haut, haut + standard), 0,
+                         fsItalic, taLeftJustify, KAlignCentre, false, 0, true);
+    haut += 2 * standard;
+  }
+  FOptions.FPolice.FTailleSouhaitee = taille;
+  AppliquerPoliceParDefaut(ABloc);
+  ABloc.SetHauteurCellule(standard);
+}
 
 bool GenreSurNouvellePage(TypeGenreEnseignement AGenre) {
   return AGenre == EnsLV || AGenre == EnsLvSpecifique || AGenre == EnsLVFacultative ||

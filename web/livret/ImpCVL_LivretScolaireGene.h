@@ -16,7 +16,8 @@
 
 namespace calvane {
 
-// The cover's texts, one a row; a pupil whose course of study names no series reads as S.
+// The sixteen texts of the cover: the examination (0 to 5), the series (6 to 11), the captions
+// (12 to 15); a pupil whose course of study names no series reads as S.
 std::vector<std::string> TextesCouvertureGenerale(TBaseXiMrv& ABase, uint32_t AFiliere);
 
 // The fill and text colours of the cover: white and light grey with black text without colour.
@@ -27,24 +28,20 @@ struct TypeCouleursCouverture {
 };
 TypeCouleursCouverture CouleursCouverture(bool ASansCouleur);
 
-// A cover page: its rows of text centred in a band, then the pupil, the school and the year.
-class TLivretPageCouverture : public TListeLivretScolaireMrv {
+// The cover for the baccalaureate: the examination and the series in two coloured halves, then
+// the pupil's name, first names, date of birth and the school in bands with their captions.
+class TLivretGenePageEntete : public TListeLivretScolaireMrv {
  public:
-  TLivretPageCouverture(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse,
-                        std::vector<std::string> ATextes, int32_t ARangeesAvant);
+  TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 
   void InitialiserColonnes(TBlocImpression& ABloc) override;
   int32_t HauteurLigneCourante(TBlocImpression& ABloc, int32_t ALargeur) override;
   void ImprimerLigne(TBlocImpression& ABloc) override;
+  bool ImprimerReserveSousListe(TBlocImpression&, const std::string&) override { return true; }
 
+ private:
   std::vector<std::string> FTextes;
-  // Empty rows above the band.
-  int32_t FRangeesAvant;
-};
-
-class TLivretGenePageEntete : public TLivretPageCouverture {
- public:
-  TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
+  bool FSerieS = true;
 };
 
 // The colours of a series' pages: cells of the headers, title cells, bands, the fill of the

@@ -4643,7 +4643,7 @@ class EspacesApplicationServeurHttpLivretFiliere
 TEST_F(EspacesApplicationServeurHttpLivretFiliere, AGeneralStreamPupilsBookletPrintsItsInnerPage) {
   const std::string texte = LivretDeLea(OCF_Pre_Lycee_TerS, "livret-scolaire-filiere-generale");
   for (const char* attendu :
-       {"du baccalauréat", "série S", "Classe terminale série S",
+       {"du baccalauréat", "scientifique S", "vie et de la terre", "Classe terminale série S",
         "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", "MATHEMATIQUES", "Trim1",
         "Effectif du groupe :", "Répartition des moyennes",
         "Compétences attendues :", "professeur(s)"})
