@@ -224,7 +224,10 @@ std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
       continue;
     }
     if (ligne.Services.empty()) {
-      if (AAvecDisciplineSansService) blocs.push_back(ligne);
+      const bool evalue =
+          std::any_of(ligne.Items.begin(), ligne.Items.end(),
+                      [](const TypeItemLivretImprime& AItem) { return AItem.Evaluation > 0; });
+      if (AAvecDisciplineSansService || (ligne.SansNotation && evalue)) blocs.push_back(ligne);
       continue;
     }
     for (size_t debut = 0; debut < ligne.Services.size(); debut += KServicesParBloc) {
@@ -327,6 +330,7 @@ bool EstGenreLangue(TypeGenreEnseignement AGenre) {
 
 int32_t NombreLignesBloc(const TypeLigneLivretFiliere& ABloc) {
   if (ABloc.EstTitre) return 1;
+  if (ABloc.SansNotation) return std::max<int32_t>(1, static_cast<int32_t>(ABloc.Items.size()));
   const auto services = static_cast<int32_t>(std::max<size_t>(1, ABloc.Services.size()));
   return std::max(KLignesParService * services, static_cast<int32_t>(ABloc.Items.size()));
 }
@@ -371,6 +375,8 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
     TypeLigneLivretFiliere ligne;
     ligne.Genre = genre;
     ligne.Libelle = metaMatieres.Libelle(enseignement.NumeroMetaMatiere);
+    ligne.SansNotation =
+        metaMatieres.EstAtelierOuActivitesInterdisciplinaires(enseignement.NumeroMetaMatiere);
     std::vector<std::pair<int32_t, TypeItemLivretImprime>> rangs;
     for (const uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
       const TypeItemLivretScolaire& article = items.Donnees(item);
@@ -586,12 +592,21 @@ void TLivretGenePageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
     if (!matiere.empty()) discipline = matiere;
   }
   EcrireTitreDansRect(ABloc, {discipline}, Zone(ABloc, 0, 1, haut, bas), 2);
-  const size_t services = std::max<size_t>(1, ligne.Services.size());
+  const size_t services = ligne.SansNotation ? 0 : std::max<size_t>(1, ligne.Services.size());
   for (size_t rang = 0; rang < services; ++rang)
     ImprimerService(ABloc, ligne, rang, hauts[rang * KLignesParService], hauts);
-  // Lines past the services (more items than lines of services) leave the figures empty.
+  // Lines past the services (more items than lines of services, or no grades) leave the
+  // figures empty.
   const size_t finServices = services * KLignesParService;
-  if (finServices < rangees.size())
+  if (ligne.SansNotation) {
+    TDessinImp::PeindreRect(canvas, Zone(ABloc, 1, 5, haut, bas), FCouleurs.Rien);
+    TDessinImp::EncadrerRect(canvas, Zone(ABloc, 1, 5, haut, bas), impTraitCadre);
+    TDessinImp::EncadrerRect(
+        canvas,
+        EstGenreLangue(ligne.Genre) ? Zone(ABloc, 13, 1, haut, bas) : Zone(ABloc, 11, 3, haut, bas),
+        impTraitCadre);
+    TDessinImp::EncadrerRect(canvas, Zone(ABloc, 14, 1, haut, bas), impTraitCadre);
+  } else if (finServices < rangees.size())
     TDessinImp::PeindreRect(canvas, Zone(ABloc, 1, 5, hauts[finServices], bas), FCouleurs.Rien);
   ImprimerCompetences(ABloc, ligne, hauts);
   AppliquerPoliceParDefaut(ABloc);

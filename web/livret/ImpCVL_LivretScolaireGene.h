@@ -160,13 +160,16 @@ struct TypeLigneLivretFiliere {
   std::vector<uint32_t> Services;
   // Only on the first block of a discipline.
   std::vector<TypeItemLivretImprime> Items;
+  // A discipline without grades (artistic workshop, cross-disciplinary activities): its items
+  // only.
+  bool SansNotation = false;
 };
 
 // The languages' kinds, whose pages evaluate on the European scale.
 bool EstGenreLangue(TypeGenreEnseignement AGenre);
 
 // The walk lines of a discipline block: five per service (one at least), more when its items
-// are more.
+// are more; its items (one at least) for a discipline without grades.
 int32_t NombreLignesBloc(const TypeLigneLivretFiliere& ABloc);
 // The line of a service (from 0) a walk line of the block tells, and its rank in the service
 // (0 to 4); -1 past the services.
@@ -176,8 +179,9 @@ int32_t ServiceDeLigne(const TypeLigneLivretFiliere& ABloc, int32_t ALigne);
 inline constexpr size_t KServicesParBloc = 4;
 
 // The blocks of the rows, in order: a discipline of more than four services cut into blocks of
-// four and the rest; a discipline without service left out unless AAvecDisciplineSansService; of
-// two headings in a row the second only; no heading at the end.
+// four and the rest; a discipline without service left out unless AAvecDisciplineSansService or
+// it is without grades and some item is evaluated; of two headings in a row the second only; no
+// heading at the end.
 std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
     const std::vector<TypeLigneLivretFiliere>& ALignes, bool AAvecDisciplineSansService);
 

@@ -114,6 +114,33 @@ TEST(BlocsLivretFiliereTest, AServiceTakesFiveLinesAndMoreItemsLengthenTheBlock)
   EXPECT_EQ(ServiceDeLigne(titre, 0), -1);
 }
 
+// A discipline without grades and without service stays when one of its items is evaluated,
+// and takes a line per item.
+TEST(BlocsLivretFiliereTest, ADisciplineWithoutGradesStaysWhenAnItemIsEvaluated) {
+  struct TCas {
+    bool SansNotation;
+    int32_t Evaluation;
+    bool AvecDisciplineSansService;
+    size_t Blocs;
+  };
+  const TCas cas[] = {
+      {true, 2, false, 1}, {true, 0, false, 0}, {false, 2, false, 0}, {false, 0, true, 1}};
+  for (const TCas& un : cas) {
+    TypeLigneLivretFiliere ligne;
+    ligne.Libelle = "ATELIER ARTISTIQUE";
+    ligne.SansNotation = un.SansNotation;
+    ligne.Items = {{"Créer", 0}, {"Présenter", un.Evaluation}, {"Analyser", 0}};
+    EXPECT_EQ(ConstruireBlocsLivretFiliere({ligne}, un.AvecDisciplineSansService).size(), un.Blocs)
+        << un.SansNotation << " " << un.Evaluation;
+  }
+  TypeLigneLivretFiliere atelier;
+  atelier.SansNotation = true;
+  atelier.Items.assign(3, {"item", 1});
+  EXPECT_EQ(NombreLignesBloc(atelier), 3);
+  atelier.Items.clear();
+  EXPECT_EQ(NombreLignesBloc(atelier), 1);
+}
+
 // The items stay on the first block of a discipline cut into blocks of four.
 TEST(BlocsLivretFiliereTest, OnlyTheFirstBlockOfACutDisciplineCarriesItsItems) {
   TypeLigneLivretFiliere ligne;
@@ -291,6 +318,27 @@ TEST_F(LivretGenePdfTest, TheLanguagesBeginTheirOwnPageWithTheEuropeanScaleAndIt
         "et sur l'appropriation du contenu",
         "NB: pour le lycée d'enseignement général et technologique"})
     EXPECT_NE(texte.find(attendu, langues), std::string::npos) << attendu << "\n" << texte;
+}
+
+// The artistic workshop, with no service of Martin's, prints once one of its items is evaluated.
+TEST_F(LivretGenePdfTest, AWorkshopWithoutServicePrintsOnceAnItemIsEvaluated) {
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = "ATELIER ARTISTIQUE";
+  const uint32_t atelier =
+      Table<TXiEnseignementLivretScolaire>().Creer(TypeEnseignementLivretScolaire{
+          0, FFiliere, Table<TXiMetaMatiere>().Creer(meta), EnsFacultatif, 3});
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = atelier;
+  item.RangAffichage = 1;
+  item.Libelle = "Présenter une oeuvre";
+  const uint32_t presenter = Table<TXiItemLivretScolaire>().Creer(item);
+  EXPECT_EQ(Texte().find("ATELIER ARTISTIQUE"), std::string::npos);
+  Table<TXiEvaluationLivretScolaire>().Creer(
+      TypeEvaluationLivretScolaire{0, FEleve3A, presenter, 4});
+  const std::string texte = Texte();
+  for (const char* attendu :
+       {"ATELIER ARTISTIQUE", "Présenter une oeuvre", "ENSEIGNEMENTS FACULTATIFS"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 TEST_F(LivretGenePdfTest, WithTheTeachersNamesTheSignatureColumnNamesThem) {
