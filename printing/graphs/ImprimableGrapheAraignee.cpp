@@ -13,6 +13,9 @@ namespace {
 constexpr TColor KCouleurEleve = clBlue;
 constexpr TColor KCouleurClasse = clRed;
 constexpr TColor KCouleurToile = clSilver;
+constexpr TColor KCouleurDisque = 0xE2E2E2;
+// The face colour of buttons.
+constexpr TColor KCouleurDisqueInterieur = 0xF0F0F0;
 
 }  // namespace
 
@@ -68,6 +71,9 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   const auto enRayon = [&](double AValeur) {
     return std::clamp(AValeur, 0.0, bareme) * rayon / bareme;
   };
+  // The web's background: a grey disc and, over its inner half, a lighter one.
+  toile.DessinerDisqueDeRayon(rayon, KCouleurDisque);
+  toile.DessinerDisqueDeRayon(std::trunc(rayon / 2), KCouleurDisqueInterieur);
   // The web: its edge and the quarters of the scale.
   toile.TracerCercleConcentriqueDeRayon(rayon, KCouleurToile, TypeStylePen::psSolid);
   for (int32_t quart = 1; quart < 4; ++quart)
@@ -77,7 +83,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   for (size_t axe = 0; axe < graphe->FAxes.size(); ++axe) {
     const TypeAxeAraignee& donnees = graphe->FAxes[axe];
     const double angle =
-        std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
+        std::numbers::pi / 2 - 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
     toile.AjouterNoeud(donnees.Valeur >= 0 ? enRayon(donnees.Valeur) : 0, angle, donnees.Libelle,
                        donnees.Couleur, donnees.Couleur, premier);
     premier = false;
@@ -87,7 +93,7 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
     for (size_t axe = 0; axe < graphe->FAxes.size(); ++axe) {
       const TypeAxeAraignee& donnees = graphe->FAxes[axe];
       const double angle =
-          std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
+          std::numbers::pi / 2 - 2 * std::numbers::pi * static_cast<double>(axe) / nombre;
       toile.AjouterNoeud(donnees.ValeurClasse >= 0 ? enRayon(donnees.ValeurClasse) : 0, angle,
                          donnees.Libelle, KCouleurClasse, KCouleurClasse, premier);
       premier = false;
@@ -102,11 +108,15 @@ void TImprimableGrapheAraignee::DessinerGraphe(TBlocImpression& ABloc) {
   const double point = std::max(rayon / bareme / 4, 2.0);
   if (toile.GetNombreSeries() >= 2) {
     toile.RelierPointsSerieNumero(2, KCouleurClasse);
+    toile.TracerRayonsSerieNumero(2, false);
     toile.TracerPointsSerieNumero(2, point / 2);
+    // The class's values on the inner side of its points.
+    toile.EcrireLibellesSerieNumero(2, tailleTexte, tapIn, tapOn, point / 2, tplNoeud, tnlNum);
   }
   toile.RelierPointsSerieNumero(1, KCouleurEleve);
   toile.TracerPointsSerieNumero(1, point);
   toile.EcrireLibellesSerieNumero(1, tailleTexte, tapOut, tapOut, point, tplRayon, tnlTxt);
+  toile.EcrireLibellesSerieNumero(1, tailleTexte, tapOut, tapOn, point, tplNoeud, tnlNum);
   TypeLegendeAraignee legende;
   legende.AvecMoyGeneraleEleve = options.FAvecMoyGeneraleEleve;
   legende.AvecMoyGeneraleClasse = options.FAvecMoyGeneraleClasse;

@@ -197,7 +197,13 @@ void TImprimableLivretScolaire::InitialiserImpression() {
     } else {
       if (options.FAvecPageDeGarde)
         ajouter(std::make_unique<TLivretGenePageEntete>(*this, eleve, FLaClasse));
+      if (options.FAvecPageScolarite)
+        ajouter(std::make_unique<TLivretGenePageScolarite>(*this, eleve, FLaClasse));
       ajouter(std::make_unique<TLivretGenePageInterieure>(*this, eleve, FLaClasse));
+      if (options.FAvecPageParcours)
+        ajouter(std::make_unique<TLivretGenePageParcours>(*this, eleve, FLaClasse));
+      if (options.FAvecPageAvis)
+        ajouter(std::make_unique<TLivretGenePageAvis>(*this, eleve, FLaClasse));
     }
   }
   TImprimableListeMrv::InitialiserImpression();

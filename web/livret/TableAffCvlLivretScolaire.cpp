@@ -132,24 +132,41 @@ uint32_t TXiTypeInfosCache::NouvelArticle(uint32_t AClasse, uint32_t AService, u
   return numero;
 }
 
+namespace {
+
+std::array<std::string, 9> DicoDeTitres(const TTitresOrigine& ATitres) {
+  std::array<std::string, 9> dico;
+  dico[EnsCommun] = ATitres.Commun;
+  dico[EnsSpecifique] = ATitres.Specifique;
+  dico[EnsSpecifiqueOptionnel] = ATitres.SpecifiqueOptionnel;
+  dico[EnsSpecialite] = ATitres.Specialite;
+  dico[EnsFacultatif] = KLibellesGeneriques[EnsFacultatif];
+  dico[EnsLV] = KLibellesGeneriques[EnsLV];
+  dico[EnsLvSpecifique] = ATitres.LvSpecifique;
+  if (ATitres.AvecLVFacultative) dico[EnsLVFacultative] = KLVFacultative;
+  dico[EnsAutres] = KLibellesGeneriques[EnsAutres];
+  return dico;
+}
+
+}  // namespace
+
 TGestionnaireDicoDestitres::TGestionnaireDicoDestitres(TBaseXiMrv& ABaseXiMrv) {
   auto* filieres = TableDeBaseSiPresente<TXiFiliere>(ABaseXiMrv);
   if (!filieres) return;
   for (const TTitresOrigine& titres : KTitresOrigines) {
     const uint32_t filiere = filieres->FiliereDOrigine(titres.Origine);
     if (filiere == 0) continue;
-    std::array<std::string, 9> dico;
-    dico[EnsCommun] = titres.Commun;
-    dico[EnsSpecifique] = titres.Specifique;
-    dico[EnsSpecifiqueOptionnel] = titres.SpecifiqueOptionnel;
-    dico[EnsSpecialite] = titres.Specialite;
-    dico[EnsFacultatif] = KLibellesGeneriques[EnsFacultatif];
-    dico[EnsLV] = KLibellesGeneriques[EnsLV];
-    dico[EnsLvSpecifique] = titres.LvSpecifique;
-    if (titres.AvecLVFacultative) dico[EnsLVFacultative] = KLVFacultative;
-    dico[EnsAutres] = KLibellesGeneriques[EnsAutres];
-    FDico.emplace(filiere, std::move(dico));
+    FDico.emplace(filiere, DicoDeTitres(titres));
   }
+}
+
+std::string TGestionnaireDicoDestitres::TitreDOrigineEtGenre(TypeOrigineCreationFiliere AOrigine,
+                                                             TypeGenreEnseignement AGenre) {
+  if (AGenre > EnsAutres) return {};
+  const TTitresOrigine* trouve = &KTitresOrigines[0];
+  for (const TTitresOrigine& titres : KTitresOrigines)
+    if (titres.Origine == AOrigine) trouve = &titres;
+  return DicoDeTitres(*trouve)[AGenre];
 }
 
 std::string TGestionnaireDicoDestitres::GetTitreDeFiliereEtGenreEnseignement(

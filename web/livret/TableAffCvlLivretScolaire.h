@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/TableauDeNotes.h"
 #include "schooldata/valeurs/GenreEnseignement.h"
@@ -126,6 +127,10 @@ class TGestionnaireDicoDestitres {
   std::string GetTitreDeFiliereEtGenreEnseignement(uint32_t AFiliere,
                                                    TypeGenreEnseignement AGenre) const;
   bool EstVide() const { return FDico.empty(); }
+  // The heading of the kind in the series of a course of study's origin; an origin of no
+  // series reads as the first year of S.
+  static std::string TitreDOrigineEtGenre(TypeOrigineCreationFiliere AOrigine,
+                                          TypeGenreEnseignement AGenre);
 
  private:
   std::map<uint32_t, std::array<std::string, 9>> FDico;

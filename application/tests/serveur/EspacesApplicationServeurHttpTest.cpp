@@ -81,8 +81,11 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
@@ -4673,6 +4676,96 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // Its own place is free to it.
   EXPECT_FALSE(places[0].as_object().contains("diag")) << boost::json::serialize(places[0]);
   EXPECT_EQ(cours.ListeNumeros().Items(), coursAvant);
+}
+
+// Léa given a course of study of the origin, whose one booklet teaching is maths (her class's
+// maths service): the teacher's download of her booklet through the listener, its text.
+class EspacesApplicationServeurHttpLivretFiliere
+    : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  std::string LivretDeLea(TypeOrigineCreationFiliere AOrigine, const char* ANom) {
+    const uint32_t lea = EleveDuServeur("PETIT");
+    EXPECT_NE(lea, 0u);
+    auto& filieres = TableDeBase<TXiFiliere>(*FBaseServeur);
+    TypeFiliere filiere = filieres.NouvelArticle();
+    filiere.OrigineCreation = AOrigine;
+    filiere.LibelleCourt = "FILIERE LEA";
+    const uint32_t numeroFiliere = filieres.Creer(filiere);
+    auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+    TypeEleve eleve = eleves.Donnees(lea);
+    eleve.NumeroFiliere = numeroFiliere;
+    eleves.Modifier(lea, eleve);
+    auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBaseServeur);
+    TypeMetaMatiere meta = metaMatieres.NouvelArticle();
+    meta.Libelle = "MATHEMATIQUES";
+    const uint32_t numeroMeta = metaMatieres.Creer(meta);
+    TableDeBase<TXiEnseignementLivretScolaire>(*FBaseServeur)
+        .Creer(TypeEnseignementLivretScolaire{0, numeroFiliere, numeroMeta, EnsCommun, 1});
+    auto& services = TableDeBase<TXiService>(*FBaseServeur);
+    auto& matieres = TableDeBase<TXiMatiere>(*FBaseServeur);
+    for (const uint32_t service : services) {
+      const TypeService& article = services.Donnees(service);
+      if (article.GenreService != GS_Matiere || !matieres.ArticleExiste(article.NumeroMatiere) ||
+          matieres.Donnees(article.NumeroMatiere).Libelle != "MATHEMATIQUES")
+        continue;
+      TableDeBase<TXiCorrespondanceLivretScolaire>(*FBaseServeur)
+          .Creer(TypeCorrespondanceLivretScolaire{0, numeroMeta, EnsCommun, service, lea});
+      break;
+    }
+    boost::json::object racine;
+    TReponseClientHttp fichier;
+    AvecNavigateur([&] {
+      TClientEssai professeur;
+      SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+      boost::json::object donnees =
+          SaisieSignee(lea, TypeGenreOngletInternet::Onglet_LivretScolaire);
+      boost::json::object& parametres = donnees["donnees"].as_object();
+      parametres["genreGenerationPDF"] =
+          static_cast<int64_t>(TypeHttpGenerationPDF::LivretScolaire);
+      parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+      racine = AppelerRacine(professeur, "GenerationPDF", donnees);
+      const boost::json::object reponse = TClientEssai::Reponse(racine);
+      if (!reponse.contains("url")) return;
+      fichier = Requete("GET", "/calvane/" + std::string(reponse.at("url").at("V").as_string()));
+    });
+    EXPECT_TRUE(TClientEssai::Reponse(racine).contains("url")) << boost::json::serialize(racine);
+    EXPECT_EQ(fichier.Statut, 200) << fichier.Raison;
+    if (fichier.Corps.rfind("%PDF-", 0) != 0) return {};
+    const std::filesystem::path artefacts = CALVANE_ARTEFACTS_APPLICATION;
+    const std::filesystem::path pdf = artefacts / (std::string(ANom) + ".pdf");
+    std::ofstream(pdf, std::ios::binary) << fichier.Corps;
+    EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", pdf.string()})
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+    const std::filesystem::path image = artefacts / (std::string(ANom) + "-page1");
+    ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
+                        pdf.string(), image.string()});
+    EXPECT_TRUE(std::filesystem::exists(image.string() + ".png"));
+    return ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
+  }
+};
+
+// A Terminale S pupil: the baccalaureate cover, then the inner page of maths with her terms,
+// the group's figures and the competence scale.
+TEST_F(EspacesApplicationServeurHttpLivretFiliere, AGeneralStreamPupilsBookletPrintsItsInnerPage) {
+  const std::string texte = LivretDeLea(OCF_Pre_Lycee_TerS, "livret-scolaire-filiere-generale");
+  for (const char* attendu :
+       {"du baccalauréat", "scientifique S", "vie et de la terre", "Classe terminale série S",
+        "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", "MATHEMATIQUES", "Trim1",
+        "Effectif du groupe :", "Répartition des moyennes",
+        "Compétences attendues :", "professeur(s)"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+}
+
+// A second-year CAP pupil: the CAP cover, then the vocational table.
+TEST_F(EspacesApplicationServeurHttpLivretFiliere, ACAPPupilsBookletPrintsTheVocationalTable) {
+  const std::string texte = LivretDeLea(OCF_Pre_Pro_CAP2Services, "livret-scolaire-filiere-cap");
+  for (const char* attendu :
+       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "CLASSE DE DEUXIÈME ANNÉE DE CAP",
+        "Nom, prénom de l'élève", "Effectif de la division", "ÉVALUATION CHIFFRÉE",
+        "APPRÉCIATION DES PROFESSEURS", "Trim1", "15.00"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Compétences attendues"), std::string::npos) << texte;
 }
 
 }  // namespace

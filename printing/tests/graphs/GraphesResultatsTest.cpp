@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -183,6 +184,36 @@ TEST_F(ImprimableGrapheAraigneeTest, EachPupilsRadarIsItsOwnDocumentWithItsLabel
   const std::vector<std::string> textes = TextesPage(FRapport, 1);
   for (const char* attendu : {"PETIT Léa", "MATHEMATIQUES", "FRANCAIS", "ANGLAIS",
                               "Légende :", "Moy. de l'élève", "Moy. de la classe", "20"})
+    EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
+  FRapport.LibererPages();
+}
+
+// The web stands on two discs, the whole web and its inner half; each axis's value is written at
+// its node, the pupil's and the class's.
+TEST_F(ImprimableGrapheAraigneeTest, TheWebStandsOnTwoDiscsAndEachNodeCarriesItsValue) {
+  std::vector<std::unique_ptr<TGrapheAraignee>> graphes;
+  graphes.push_back(Graphe("PETIT Léa", {12, 8, 15}));
+  graphes.back()->FAxes[1].ValeurClasse = 9.5;
+  TImprimableGrapheAraignee& imprimable = Imprimable(std::move(graphes));
+  imprimable.OptionsResultat().FAvecMoyenneClasse = true;
+  FRapport.GenererPages();
+  std::vector<std::string> ellipses;
+  for (const std::string& appel : essai::JournalPage(FRapport, 1))
+    if (appel.rfind("Ellipse ", 0) == 0) ellipses.push_back(appel);
+  ASSERT_GE(ellipses.size(), 2u);
+  int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+  int32_t gauche2 = 0, haut2 = 0, droite2 = 0, bas2 = 0;
+  ASSERT_EQ(std::sscanf(ellipses[0].c_str(), "Ellipse %d,%d,%d,%d", &gauche, &haut, &droite, &bas),
+            4);
+  ASSERT_EQ(
+      std::sscanf(ellipses[1].c_str(), "Ellipse %d,%d,%d,%d", &gauche2, &haut2, &droite2, &bas2),
+      4);
+  // Same centre, half the radius.
+  EXPECT_NEAR(gauche + droite, gauche2 + droite2, 2);
+  EXPECT_NEAR(haut + bas, haut2 + bas2, 2);
+  EXPECT_NEAR(droite - gauche, 2 * (droite2 - gauche2), 4);
+  const std::vector<std::string> textes = TextesPage(FRapport, 1);
+  for (const char* attendu : {"12.00", "8.00", "15.00", "9.50"})
     EXPECT_THAT(textes, Contains(HasSubstr(attendu))) << attendu;
   FRapport.LibererPages();
 }

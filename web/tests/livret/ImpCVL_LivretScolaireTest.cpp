@@ -182,14 +182,18 @@ TEST_F(LivretScolairePdfTest, TwoPupilsOfTwoStreamsGiveTwoDocumentsWithTheirCove
   EXPECT_EQ(documents[0].Nom.rfind("ELEVE1", 0), 0u) << documents[0].Nom;
   EXPECT_EQ(documents[1].Nom.rfind("ELEVE2", 0), 0u) << documents[1].Nom;
   for (const char* attendu :
-       {"Livret", "pour l'examen", "du baccalauréat", "série ST2S", "arrêté du 6 décembre 2012"})
+       {"Livret", "pour l'examen", "du baccalauréat", "technologique", "de la santé et", "ST2S",
+        "arrêté du 6 décembre 2012", "nom de l'élève"})
     EXPECT_NE(documents[0].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[0].Texte;
+  // The CAP's cover names the candidate; the class's year titles the inner pages, which have
+  // no line here.
   for (const char* attendu :
-       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "CLASSE DE DEUXIÈME ANNÉE DE CAP", "ELEVE2"})
+       {"CERTIFICAT D'APTITUDE PROFESSIONNELLE", "NOM DU CANDIDAT :", "ELEVE2", "Adresse :"})
     EXPECT_NE(documents[1].Texte.find(attendu), std::string::npos) << attendu << "\n"
                                                                    << documents[1].Texte;
   EXPECT_EQ(documents[1].Texte.find("baccalauréat"), std::string::npos);
+  EXPECT_EQ(documents[1].Texte.find("BEP"), std::string::npos);
 }
 
 // One pupil of three received the opinion, two none: a third, then the remainder unfilled; when
@@ -248,10 +252,16 @@ TEST_F(ImprimableLivretScolaireTest, ThePupilWithoutSubjectsPrintsNothing) {
 TEST_F(ImprimableLivretScolaireTest, TheCoverTextsFollowTheStream) {
   using V = std::vector<std::string>;
   EXPECT_EQ(TextesCouvertureGenerale(*FBase, Filiere(OCF_Utilisateur, "X")),
-            (V{"Livret", "scolaire", "pour l'examen", "du baccalauréat", "série S",
-               "arrêté du 5 mars 2014"}));
-  EXPECT_EQ(TextesCouvertureGenerale(*FBase, Filiere(OCF_Pre_Lycee_TermSTMG, "STMG")).back(),
-            "arrêté du 6 décembre 2012");
+            (V{"Livret", "scolaire", "pour l'examen", "du baccalauréat", "général",
+               "arrêté du 5 mars 2014", "série", "scientifique S", "sciences de la",
+               "vie et de la terre", "sciences", "de l'ingénieur", "nom de l'élève", "prénoms",
+               "date de naissance", "nom et adresse de l'établissement"}));
+  const V stmg = TextesCouvertureGenerale(*FBase, Filiere(OCF_Pre_Lycee_TermSTMG, "STMG"));
+  EXPECT_EQ(stmg[4], "technologique");
+  EXPECT_EQ(stmg[5], "arrêté du 6 décembre 2012");
+  EXPECT_EQ(stmg[11], "STMG");
+  const V l = TextesCouvertureGenerale(*FBase, Filiere(OCF_Pre_Lycee_TerL, "TL"));
+  EXPECT_EQ((V{l.begin() + 6, l.begin() + 12}), (V{"série", "littéraire", "L", "", "", ""}));
   const V cap = TextesCouvertureProfessionnelle(*FBase, Filiere(OCF_Pre_Pro_CAP2Services, "C"));
   EXPECT_EQ(cap[1], "CERTIFICAT D'APTITUDE PROFESSIONNELLE");
   EXPECT_EQ(cap[2], "CLASSE DE DEUXIÈME ANNÉE DE CAP");
