@@ -93,6 +93,9 @@
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
 #include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/viescolaire/ServicePunition.h"
+#include "services/viescolaire/ImplServiceMrv_RegimeEleve.h"
+#include "services/viescolaire/ImplServiceMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 
 namespace calvane {
 
@@ -328,6 +331,15 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceSurTableMrv<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
       {{"IServicePoleDisciplinaire", IServicePoleDisciplinaire::IID,
         &ProxyGeneriqueDe<IServicePoleDisciplinaire>}});
+  // The pupils' boarding and exit regimes.
+  EnregistrerServiceRegimeEleve();
+  EnregistrerServiceRegimeSortie();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRegimeEleve", &CreerServiceSurTableMrv<TServiceRegimeEleve, TXiRegimeEleve>,
+      {InterfaceServiceLocalMrv<IServiceRegimeEleve>("IServiceRegimeEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRegimeSortie", &CreerServiceSurTableMrv<TServiceRegimeSortie, TXiRegimeSortie>,
+      {InterfaceServiceLocalMrv<IServiceRegimeSortie>("IServiceRegimeSortie")});
 }
 
 }  // namespace calvane

@@ -21,6 +21,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -335,6 +336,23 @@ void TServiceProfesseur::ModifierContact(uint32_t ANumeroProfesseur,
       professeur.NumeroCoordonnees = coordonnees.Creer(nouvelles);
       professeurs.Modifier(ANumeroProfesseur, professeur);
     }
+    return {};
+  });
+}
+
+void TServiceProfesseur::ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur,
+                                                   uint32_t ANumeroCoordonnees,
+                                                   bool AAvecSuppression) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+  VerifierArticleModifiable(*this, professeurs, ANumeroProfesseur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeProfesseur professeur = Ligne(ANumeroProfesseur);
+    ServiceDe<IServiceCoordonnees>(*this)->FaireSurChangement(professeur.NumeroCoordonnees,
+                                                              ANumeroCoordonnees, AAvecSuppression);
+    // The contacts' service may have written the row meanwhile (a deletion detaches it).
+    professeur = Ligne(ANumeroProfesseur);
+    professeur.NumeroCoordonnees = ANumeroCoordonnees;
+    professeurs.Modifier(ANumeroProfesseur, professeur);
     return {};
   });
 }
@@ -1019,6 +1037,13 @@ void TServiceProfesseur::ChangerLogin(uint32_t ACompte, const TypeLoginChiffre& 
       true);
 }
 
+void TServiceProfesseur::VerifierLoginLibre(uint32_t ANumeroProfesseur,
+                                            const TypeLoginChiffre& ALogin) {
+  if (ALogin.FValeurChiffree.empty()) return;
+  if (RequetesComptes().LoginUtiliseParAutre(ALogin, GAut_Morvex, ANumeroProfesseur))
+    LeverLoginDejaUtilise();
+}
+
 void TServiceProfesseur::ChangerMotDePasse(uint32_t ACompte,
                                            const TypeMotDePasseChiffre& AMotDePasse,
                                            bool AMasquerLeMot) {
@@ -1084,7 +1109,9 @@ void TServiceProfesseur::AffecterAuthentifiantInitialDeGenre(
 
 void TServiceProfesseur::ModifierLoginInternet(uint32_t ANumeroProfesseur,
                                                const TypeLoginChiffre& ALogin) {
-  ChangerLogin(CompteExistant(Ligne(ANumeroProfesseur), GAut_Morvex), ALogin);
+  const uint32_t compte = CompteExistant(Ligne(ANumeroProfesseur), GAut_Morvex);
+  VerifierLoginLibre(ANumeroProfesseur, ALogin);
+  ChangerLogin(compte, ALogin);
 }
 
 void TServiceProfesseur::ModifierMotDePasseInternet(
@@ -1102,7 +1129,9 @@ void TServiceProfesseur::ModifierAuthentifiant(uint32_t ANumeroProfesseur,
                                                bool AActualiserDate) {
   EnTransaction([&]() -> TRef<IResultat> {
     TypeProfesseur professeur = Ligne(ANumeroProfesseur);
-    RemplacerCompte(CompteExistant(professeur, GAut_Morvex), AAuthentifiant, AActualiserDate);
+    const uint32_t compte = CompteExistant(professeur, GAut_Morvex);
+    VerifierLoginLibre(ANumeroProfesseur, AAuthentifiant.Login);
+    RemplacerCompte(compte, AAuthentifiant, AActualiserDate);
     // A new password starts a new count of failed attempts; the days' counts stay.
     if (AActualiserDate) {
       professeur.TentativeConnexionCompteAvecEchec[10] = 0;

@@ -72,6 +72,8 @@
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 
 namespace calvane {
 namespace {
@@ -228,6 +230,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(*FBase)},
       {IServiceSujetDeStage::IID, "SupprimerTableau", "ATableauSujetsDeStage.Elements",
        TableDeBaseSiPresente<TXiSujetDeStage>(*FBase)},
+      {IServiceRegimeEleve::IID, "Supprimer", "ANumeroRegimeEleve",
+       TableDeBaseSiPresente<TXiRegimeEleve>(*FBase)},
+      {IServiceRegimeSortie::IID, "SupprimerTableau", "ATableauRegimesSortie.Elements",
+       TableDeBaseSiPresente<TXiRegimeSortie>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

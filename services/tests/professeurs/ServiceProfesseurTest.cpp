@@ -22,6 +22,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -641,6 +642,74 @@ TEST_F(ServiceProfesseurTest, ALoginByModeAndARandomPasswordReachTheWebAccount) 
   EXPECT_TRUE(apres.MasquerMDP);
   EXPECT_EQ(apres.DateModifMDP, FMaintenant);
   EXPECT_EQ(Ligne(martin).NumeroAuthentifiant, compte);
+}
+
+// A web login another teacher holds is refused whole, by either setter; the teacher's own
+// login and an empty one pass.
+TEST_F(ServiceProfesseurTest, AWebLoginAnotherTeacherHoldsIsRefusedAndNothingChanges) {
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  TypeLoginChiffre pris;
+  pris.Creer("amartin");
+  FService->ModifierLoginInternet(martin, pris);
+  const uint32_t compte = Ligne(dupont).NumeroAuthentifiant;
+  const TypeAuthentifiant avant = Comptes().Donnees(compte);
+
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierLoginInternet(dupont, pris); }),
+            typeid(TResultatBaseLoginDejaUtilise).name());
+  TypeAuthentifiant record = avant;
+  record.Login = pris;
+  record.MotDePasse.Creer("nouveau");
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierAuthentifiant(dupont, record, true); }),
+            typeid(TResultatBaseLoginDejaUtilise).name());
+  const TypeAuthentifiant& apres = Comptes().Donnees(compte);
+  EXPECT_TRUE(apres.Login.MemeValeurQue(avant.Login));
+  EXPECT_TRUE(apres.MotDePasse.MemeValeurQue(avant.MotDePasse));
+  EXPECT_EQ(apres.DateModifMDP, avant.DateModifMDP);
+
+  // Its own login again, and another free one, pass.
+  FService->ModifierLoginInternet(martin, pris);
+  TypeLoginChiffre libre;
+  libre.Creer("pdupont");
+  FService->ModifierLoginInternet(dupont, libre);
+  EXPECT_EQ(Comptes().Donnees(compte).Login.EnClair(), "pdupont");
+}
+
+// The contact row a teacher names is changed through the contacts' service: the old one goes
+// when asked, a row another person holds is refused, and deleting the row a teacher names
+// leaves him without one.
+TEST_F(ServiceProfesseurTest, TheContactRowNumberChangesThroughTheContactsService) {
+  TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  FService->ModifierAdresse1(martin, "1 rue Haute");
+  FService->ModifierAdresse1(dupont, "2 rue Basse");
+  const uint32_t ancienne = Ligne(martin).NumeroCoordonnees;
+  const uint32_t deDupont = Ligne(dupont).NumeroCoordonnees;
+  const uint32_t libre = Coordonnees().Creer(Coordonnees().NouvelArticle());
+
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierNumeroCoordonnees(martin, deDupont, true); }),
+            typeid(TResultatBaseModificationImpossible).name());
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, ancienne);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancienne));
+
+  FService->ModifierNumeroCoordonnees(martin, libre, true);
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, libre);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(ancienne));
+
+  // Without deletion the old row stays, held by nobody.
+  const uint32_t autre = Coordonnees().Creer(Coordonnees().NouvelArticle());
+  FService->ModifierNumeroCoordonnees(martin, autre, false);
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, autre);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(libre));
+
+  FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(deDupont);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(deDupont));
+  EXPECT_EQ(Ligne(dupont).NumeroCoordonnees, 0u);
+  EXPECT_EQ(ResultatLeve([&] {
+              FService->ModifierNumeroCoordonnees(Professeurs().ProfesseurVide, libre, false);
+            }),
+            typeid(TResultatBaseArticleParDefaut).name());
 }
 
 }  // namespace
