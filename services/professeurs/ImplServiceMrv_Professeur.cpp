@@ -21,10 +21,12 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 
@@ -92,7 +94,20 @@ void TServiceProfesseur::Creer(const std::string& ANom, const std::string& APren
   TypeProfesseur professeur = TableDeBase<TXiProfesseur>(Base()).NouvelArticle();
   professeur.Nom = ANom;
   professeur.Prenom = APrenom;
-  ANumeroCree = CreerAvecContraintes(professeur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ANumeroCree = CreerAvecContraintes(professeur);
+    // A new teacher starts with the empty teacher's availability and the default levels; a
+    // base that lists no such service (a partial one) has neither to give.
+    if (const TRef<IServiceDisponibilite> disponibilites =
+            ServiceDeBase<IServiceDisponibilite>(&Base()))
+      disponibilites->CopierArticle(GA_Professeur,
+                                    TableDeBase<TXiProfesseur>(Base()).ProfesseurVide, ANumeroCree,
+                                    OOT_ContinuerSiErreur);
+    if (const TRef<IServiceRelationProfNiveau> niveaux =
+            ServiceDeBase<IServiceRelationProfNiveau>(&Base()))
+      niveaux->CreerDefautDuProfesseur(ANumeroCree);
+    return {};
+  });
 }
 
 void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(

@@ -14,16 +14,21 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -710,6 +715,57 @@ TEST_F(ServiceProfesseurTest, TheContactRowNumberChangesThroughTheContactsServic
               FService->ModifierNumeroCoordonnees(Professeurs().ProfesseurVide, libre, false);
             }),
             typeid(TResultatBaseArticleParDefaut).name());
+}
+
+// Through the base's availability and level-link services, a new teacher starts with a copy of
+// the empty teacher's availability and a link to every level the product made; a model copies
+// neither.
+TEST_F(ServiceProfesseurTest, ANewTeacherCopiesTheEmptyTeachersAvailabilityAndGetsDefaultLevels) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceRelationProfNiveau>(FListe, *FImage.Ruz, base);
+  auto& disponibilites = FEssai.Table<TXiDisponibilite>();
+  auto& niveaux = FEssai.Table<TXiNiveau>();
+  auto& liens = FEssai.Table<TXiRelationProfNiveau>();
+  const uint32_t vide = Professeurs().ProfesseurVide;
+  const std::pair<uint32_t, uint32_t> plages[] = {{0, 3}, {10, 12}};
+  for (const auto& [debut, fin] : plages) {
+    TypeDisponibilite ligne = disponibilites.NouvelArticle();
+    ligne.GenreArticle = GA_Professeur;
+    ligne.NumeroArticle = vide;
+    ligne.PlaceDebut = debut;
+    ligne.PlaceFin = fin;
+    ligne.GenreDisponibilite = GD_Voeu;
+    disponibilites.Creer(ligne);
+  }
+  const auto niveau = [&](TypeOrigineCreationNiveau AOrigine, const char* ALibelle) {
+    TypeNiveau ligne = niveaux.NouvelArticle();
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    return niveaux.Creer(ligne);
+  };
+  const uint32_t sixieme = niveau(OCN_Pre_6EME, "6EME");
+  const uint32_t cinquieme = niveau(OCN_Pre_5EME, "5EME");
+  const uint32_t atelier = niveau(OCN_Utilisateur, "ATELIER");
+
+  const uint32_t martin = Nouveau();
+  const std::vector<uint32_t> copies = disponibilites.DisponibilitesDArticle(GA_Professeur, martin);
+  ASSERT_EQ(copies.size(), 2u);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(disponibilites.Donnees(copies[i]).PlaceDebut, plages[i].first);
+    EXPECT_EQ(disponibilites.Donnees(copies[i]).PlaceFin, plages[i].second);
+  }
+  EXPECT_EQ(disponibilites.DisponibilitesDArticle(GA_Professeur, vide).size(), 2u);
+  EXPECT_NE(liens.ChercherRelation(martin, sixieme), 0u);
+  EXPECT_NE(liens.ChercherRelation(martin, cinquieme), 0u);
+  EXPECT_EQ(liens.ChercherRelation(martin, atelier), 0u);
+
+  TypeProfesseur copie = Ligne(martin);
+  copie.Nom = "COPIE";
+  uint32_t numero = 0;
+  FService->CreerSurModele(copie, numero);
+  EXPECT_TRUE(disponibilites.DisponibilitesDArticle(GA_Professeur, numero).empty());
+  EXPECT_EQ(liens.ChercherRelation(numero, sixieme), 0u);
 }
 
 }  // namespace
