@@ -29,6 +29,8 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/groupes/ServiceGroupe.h"
@@ -64,16 +66,16 @@
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
+#include "storage/tables/eleves/ServiceIssueInterventionInfirmerie.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
-#include "schooldata/eleves/TableMrv_RegimeSortie.h"
-#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 
 namespace calvane {
 namespace {
@@ -234,6 +236,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiRegimeEleve>(*FBase)},
       {IServiceRegimeSortie::IID, "SupprimerTableau", "ATableauRegimesSortie.Elements",
        TableDeBaseSiPresente<TXiRegimeSortie>(*FBase)},
+      {IServiceIssueInterventionInfirmerie::IID, "Supprimer", "ANumeroIssueInterventionInfirmerie",
+       TableDeBaseSiPresente<TXiIssueInterventionInfirmerie>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
+#include "services/viescolaire/ImplServiceMrv_IssueInterventionInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
@@ -166,6 +169,47 @@ TEST_F(TPassageInfirmerieTest, ThePurgeKeepsAVisitOfExactlyAYearAgo) {
   FService->SupprimerTousLesPassagesInfirmerieDePlusDUnAn();
   EXPECT_FALSE(Passages().ArticleExiste(ancien));
   EXPECT_TRUE(Passages().ArticleExiste(anniversaire));
+}
+
+// The outcomes: the school's own are made, renamed and deleted, a deleted one is cleared from
+// the visits that named it; the predefined ones are neither changed nor deleted.
+TEST_F(TPassageInfirmerieTest, AnOutcomeIsClearedFromItsVisitsAndThePredefinedOnesStay) {
+  auto issues = TServiceInvocable::CreerService<TServiceIssueInterventionInfirmerie>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& table = FEcole.FEssai.Table<TXiIssueInterventionInfirmerie>();
+  TypeIssueInterventionInfirmerie predefinie = table.NouvelArticle();
+  predefinie.OrigineCreation = OCIII_Pre_RetourEnClasse;
+  predefinie.Libelle = "Retour en classe";
+  const uint32_t retour = table.Creer(predefinie);
+  // A model cannot make a predefined outcome.
+  TypeIssueInterventionInfirmerie modele = predefinie;
+  modele.Libelle = "Infirmerie";
+  uint32_t repos = 0;
+  issues->CreerSurModele(modele, repos);
+  EXPECT_EQ(table.Donnees(repos).OrigineCreation, OCIII_Utilisateur);
+  issues->ModifierLibelle(repos, "Repos à l'infirmerie");
+  EXPECT_EQ(table.Donnees(repos).Libelle, "Repos à l'infirmerie");
+  EXPECT_THROW(issues->ModifierLibelle(retour, "Autre"), EResultat);
+  EXPECT_EQ(table.Donnees(retour).Libelle, "Retour en classe");
+
+  const uint32_t premier = Passage(kMatin);
+  const uint32_t second = Passage(kMatin + 1);
+  const uint32_t autre = Passage(kMatin + 2);
+  FService->ModifierIssueIntervention(premier, repos);
+  FService->ModifierIssueIntervention(second, repos);
+  FService->ModifierIssueIntervention(autre, retour);
+  EXPECT_THROW(issues->Supprimer(retour), EResultat);
+  issues->Supprimer(repos);
+  EXPECT_FALSE(table.ArticleExiste(repos));
+  EXPECT_EQ(Passages().Donnees(premier).NumeroIssueIntervention, 0u);
+  EXPECT_EQ(Passages().Donnees(second).NumeroIssueIntervention, 0u);
+  EXPECT_EQ(Passages().Donnees(autre).NumeroIssueIntervention, retour);
+}
+
+TEST(InterfaceIssueInterventionInfirmerie, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(
+      IServiceIssueInterventionInfirmerie::Table(), "{8A2F3011-CB37-4A20-8AF7-302517E99F3E}",
+      {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer", "SupprimerTableau"});
 }
 
 // The grid entry of infirmary visits, one place at a time, over Monday of week 6 (8:00 the
