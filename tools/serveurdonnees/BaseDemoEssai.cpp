@@ -124,6 +124,7 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
+#include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
 namespace calvane {
 
@@ -1148,6 +1149,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
+    if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
     if (AOptions.InfosMedicales) {
       AjouterInfosMedicalesDemo(*demo.Base);
       EnregistrerFabriquesServicesStructureMrv();
