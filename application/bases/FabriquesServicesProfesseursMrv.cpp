@@ -2,8 +2,10 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 
 namespace calvane {
 
@@ -13,6 +15,12 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
       "TServiceProfesseur", &CreerServiceSurTableMrv<TServiceProfesseur, TXiProfesseur>,
       {InterfaceServiceLocalMrv<IServiceProfesseur>("IServiceProfesseur"),
        InterfaceServiceLocalMrv<IServicePhotoProfesseur>("IServicePhotoProfesseur")});
+  // The history teachers.
+  EnregistrerServiceProfesseurHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProfesseurHistorique",
+      &CreerServiceSurTableMrv<TServiceProfesseurHistorique, TXiProfesseurHistorique>,
+      {InterfaceServiceLocalMrv<IServiceProfesseurHistorique>("IServiceProfesseurHistorique")});
 }
 
 }  // namespace calvane

@@ -10,22 +10,31 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
@@ -106,8 +115,47 @@ void TServiceProfesseur::Creer(const std::string& ANom, const std::string& APren
     if (const TRef<IServiceRelationProfNiveau> niveaux =
             ServiceDeBase<IServiceRelationProfNiveau>(&Base()))
       niveaux->CreerDefautDuProfesseur(ANumeroCree);
+    RattacherHistoriqueHomonyme(ANumeroCree, ANom, APrenom);
     return {};
   });
+}
+
+void TServiceProfesseur::RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur,
+                                                     const std::string& ANom,
+                                                     const std::string& APrenom) {
+  TBaseXi& base = Base();
+  auto* historiques = TableDeBaseSiPresente<TXiProfesseurHistorique>(base);
+  if (!historiques) return;
+  const uint32_t ancien = historiques->ChercherParNomPrenom(ANom, APrenom, true);
+  if (ancien == 0) return;
+  if (auto* lignes = TableDeBaseSiPresente<TXiHistorique>(base);
+      lignes && !lignes->HistoriquesDeProfesseur(PH_ProfesseurHistorique, ancien).empty())
+    throw EOperationNonApplicable(
+        "Opération non applicable : IServiceHistorique.ModifierNumeroProfesseur");
+  const auto deLAncien = [&](const auto& ALigne) {
+    return ALigne.GenreIndividu == GIA_ProfesseurHistorique && ALigne.NumeroIndividu == ancien;
+  };
+  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluationHistorique>(base)) {
+    const TRef<IServiceEvaluationHistorique> service =
+        ServiceDe<IServiceEvaluationHistorique>(*this);
+    for (const uint32_t numero : LignesTellesQue<TXiEvaluationHistorique>(base, deLAncien)) {
+      TypeEvaluationHistorique evaluation = evaluations->Donnees(numero);
+      evaluation.GenreIndividu = GIA_Professeur;
+      evaluation.NumeroIndividu = ANumeroProfesseur;
+      service->ModifierSurModele(numero, evaluation);
+    }
+  }
+  if (TableDeBaseSiPresente<TXiRelationEleveCompetence>(base))
+    if (const auto resultats = LignesTellesQue<TXiRelationEleveCompetence>(base, deLAncien);
+        !resultats.empty())
+      ServiceDe<IServiceRelationEleveCompetence>(*this)->ModifierIndividuTableau(
+          resultats, GIA_Professeur, ANumeroProfesseur, OOT_ContinuerSiErreur);
+  if (TableDeBaseSiPresente<TXiRelationEleveSousItem>(base))
+    if (const auto resultats = LignesTellesQue<TXiRelationEleveSousItem>(base, deLAncien);
+        !resultats.empty())
+      ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
+          resultats, GIA_Professeur, ANumeroProfesseur, OOT_ContinuerSiErreur);
+  ServiceDe<IServiceProfesseurHistorique>(*this)->Supprimer(ancien);
 }
 
 void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
@@ -237,22 +285,35 @@ TRef<IResultat> TServiceProfesseur::Jumeau(std::span<const uint32_t> ATableauPro
 }
 
 void TServiceProfesseur::ModifierSurModele(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
-                                           bool) {
+                                           bool ATenterDeRestaurer) {
   auto& professeurs = TableDeBase<TXiProfesseur>(Base());
   VerifierArticleModifiable(*this, professeurs, ANumeroProfesseur);
   EnTransaction([&]() -> TRef<IResultat> {
+    if (ATenterDeRestaurer)
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, AProfesseur.Nom, AProfesseur.Prenom);
     ModifierArticleService(*this, professeurs, ANumeroProfesseur, AProfesseur, false);
     return {};
   });
 }
 
 void TServiceProfesseur::ModifierNom(uint32_t ANumeroProfesseur, const std::string& ANom) {
-  ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) { AProfesseur.Nom = ANom; });
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, ANom, AProfesseur.Prenom);
+      AProfesseur.Nom = ANom;
+    });
+    return {};
+  });
 }
 
 void TServiceProfesseur::ModifierPrenom(uint32_t ANumeroProfesseur, const std::string& APrenom) {
-  ModifierChamp(ANumeroProfesseur,
-                [&](TypeProfesseur& AProfesseur) { AProfesseur.Prenom = APrenom; });
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, AProfesseur.Nom, APrenom);
+      AProfesseur.Prenom = APrenom;
+    });
+    return {};
+  });
 }
 
 void TServiceProfesseur::ModifierAbreviationNom(uint32_t ANumeroProfesseur,

@@ -417,6 +417,11 @@ class TServiceProfesseur : public TServiceMorvex,
   // The services he shares pass to the remaining teachers; his own go with their assessments.
   void DetacherDesServices(uint32_t ANumeroProfesseur);
 
+  // The history teacher of those names, ignoring case and accents, gives his evaluation
+  // histories and results to the teacher and goes; nothing when there is none. His history rows
+  // would move through the history service, which the base lacks: such a change is refused.
+  void RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur, const std::string& ANom,
+                                   const std::string& APrenom);
   // The teacher record with its constraint row and missing accounts made, then the teacher.
   uint32_t CreerAvecContraintes(TypeProfesseur& AProfesseur);
   void CreerAuthentifiantsManquants(TypeProfesseur& AProfesseur);

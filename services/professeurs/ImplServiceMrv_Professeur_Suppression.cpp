@@ -121,8 +121,8 @@
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/droits/ServicePrecisionDroit.h"
-#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 #include "storage/tables/notation/ServiceAppreciation.h"
@@ -150,8 +150,8 @@ namespace calvane {
 namespace {
 
 // The rows of table T whose row ALigne names the teacher AProfesseur as ACondition says.
-#define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                   \
-  [](TBaseXi& ABase, uint32_t AProfesseur) {                                                       \
+#define CALVANE_LIGNES_PROFESSEUR(T, ACondition)                                                \
+  [](TBaseXi& ABase, uint32_t AProfesseur) {                                                    \
     return LignesTellesQue<T>(ABase, [AProfesseur](const auto& ALigne) { return ACondition; }); \
   }
 
@@ -489,8 +489,8 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
          ? travaux.SousItemsDeLAnnee
          : travaux.SousItemsAnciens)
         .push_back(resultat);
-  travaux.EvaluationsHistoriques = LignesTellesQue<TXiEvaluationHistorique>(
-      Base(), [&](const TypeEvaluationHistorique& ALigne) {
+  travaux.EvaluationsHistoriques =
+      LignesTellesQue<TXiEvaluationHistorique>(Base(), [&](const TypeEvaluationHistorique& ALigne) {
         return ALigne.GenreIndividu == GIA_Professeur && ALigne.NumeroIndividu == ANumeroProfesseur;
       });
   if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base()))
@@ -510,10 +510,10 @@ void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
         ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
   if (const std::vector<uint32_t> evaluations =
           LignesTellesQue<TXiEvaluation>(Base(),
-                                            [&](const TypeEvaluation& ALigne) {
-                                              return ALigne.GenreIndividu == GIA_Professeur &&
-                                                     ALigne.NumeroIndividu == ANumeroProfesseur;
-                                            });
+                                         [&](const TypeEvaluation& ALigne) {
+                                           return ALigne.GenreIndividu == GIA_Professeur &&
+                                                  ALigne.NumeroIndividu == ANumeroProfesseur;
+                                         });
       !evaluations.empty())
     ServiceDe<IServiceEvaluation>(*this)->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
 }

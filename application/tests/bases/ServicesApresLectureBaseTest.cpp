@@ -34,6 +34,7 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -72,6 +73,7 @@
 #include "storage/tables/internet/ServicesInternetMenus.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -238,6 +240,8 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiRegimeSortie>(*FBase)},
       {IServiceIssueInterventionInfirmerie::IID, "Supprimer", "ANumeroIssueInterventionInfirmerie",
        TableDeBaseSiPresente<TXiIssueInterventionInfirmerie>(*FBase)},
+      {IServiceProfesseurHistorique::IID, "Supprimer", "ANumeroProfesseurHistorique",
+       TableDeBaseSiPresente<TXiProfesseurHistorique>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -25,10 +27,13 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -766,6 +771,121 @@ TEST_F(ServiceProfesseurTest, ANewTeacherCopiesTheEmptyTeachersAvailabilityAndGe
   FService->CreerSurModele(copie, numero);
   EXPECT_TRUE(disponibilites.DisponibilitesDArticle(GA_Professeur, numero).empty());
   EXPECT_EQ(liens.ChercherRelation(numero, sixieme), 0u);
+}
+
+// A history teacher whose names are the new ones, ignoring case and accents, gives his
+// evaluation histories to the teacher and goes, on creation and on a change of name; a model
+// change that does not ask for it leaves him alone.
+class HistoriqueProfesseurTest : public ServiceProfesseurTest {
+ protected:
+  HistoriqueProfesseurTest() {
+    TBaseXiMrv& base = *FEssai.FBase;
+    TServiceInvocable::CreerService<TServiceProfesseurHistorique>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEvaluationHistorique>(FListe, *FImage.Ruz, base);
+  }
+  TXiProfesseurHistorique& Historiques() { return FEssai.Table<TXiProfesseurHistorique>(); }
+  TXiEvaluationHistorique& Evaluations() { return FEssai.Table<TXiEvaluationHistorique>(); }
+  // A history teacher with one evaluation history of his; the evaluation's number.
+  uint32_t Ancien(const std::string& ANom, const std::string& APrenom) {
+    TypeProfesseurHistorique ancien = Historiques().NouvelArticle();
+    ancien.Nom = ANom;
+    ancien.Prenom = APrenom;
+    FAncien = Historiques().Creer(ancien);
+    TypeEvaluationHistorique evaluation = Evaluations().NouvelArticle();
+    evaluation.GenreIndividu = GIA_ProfesseurHistorique;
+    evaluation.NumeroIndividu = FAncien;
+    evaluation.Libelle = "Lecture";
+    evaluation.NumeroMatiere = FEssai.NouvelleMatiere("FRANCAIS" + std::to_string(FAncien));
+    TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = "6EME" + std::to_string(FAncien);
+    evaluation.NumeroNiveau = FEssai.Table<TXiNiveau>().Creer(niveau);
+    return Evaluations().Creer(evaluation);
+  }
+  void VerifierRepris(uint32_t AEvaluation, uint32_t AProfesseur) {
+    EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+    ASSERT_TRUE(Evaluations().ArticleExiste(AEvaluation));
+    EXPECT_EQ(Evaluations().Donnees(AEvaluation).GenreIndividu, GIA_Professeur);
+    EXPECT_EQ(Evaluations().Donnees(AEvaluation).NumeroIndividu, AProfesseur);
+  }
+  uint32_t FAncien = 0;
+};
+
+TEST_F(HistoriqueProfesseurTest, ACreationWithTheNamesOfAHistoryTeacherTakesHisHistory) {
+  const uint32_t evaluation = Ancien("Lefèvre", "Élise");
+  uint32_t numero = 0;
+  FService->Creer("LEFEVRE", "elise", numero);
+  ASSERT_TRUE(Professeurs().ArticleExiste(numero));
+  VerifierRepris(evaluation, numero);
+}
+
+TEST_F(HistoriqueProfesseurTest, ARenamingTakesTheHistoryAndAModelOnlyWhenAsked) {
+  const uint32_t evaluation = Ancien("GIRARD", "Paul");
+  uint32_t numero = 0;
+  FService->Creer("MARTIN", "Paul", numero);
+  TypeProfesseur modele = Ligne(numero);
+  modele.Nom = "Girard";
+  FService->ModifierSurModele(numero, modele, false);
+  EXPECT_EQ(Ligne(numero).Nom, "Girard");
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  EXPECT_EQ(Evaluations().Donnees(evaluation).GenreIndividu, GIA_ProfesseurHistorique);
+  FService->ModifierNom(numero, "MARTIN");
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  FService->ModifierNom(numero, "GIRARD");
+  EXPECT_EQ(Ligne(numero).Nom, "GIRARD");
+  VerifierRepris(evaluation, numero);
+}
+
+// His history rows would move through a service the base does not have: the creation is
+// refused whole, and the history teacher keeps everything.
+TEST_F(HistoriqueProfesseurTest, AHistoryTeacherWithHistoryRowsRefusesTheCreationWhole) {
+  const uint32_t evaluation = Ancien("ROUX", "Anne");
+  auto& lignes = FEssai.Table<TXiHistorique>();
+  TypeHistorique ligne = lignes.NouvelArticle();
+  ligne.GenreProfesseurHistorique = PH_ProfesseurHistorique;
+  ligne.NumeroProfesseur = FAncien;
+  ligne.GenreEleveHistorique = EH_Eleve;
+  ligne.NumeroEleve = FEssai.NouvelEleve("DURAND");
+  lignes.Creer(ligne);
+  const uint32_t avant = Professeurs().NombreArticles();
+  uint32_t numero = 0;
+  try {
+    FService->Creer("ROUX", "Anne", numero);
+    ADD_FAILURE() << "creation not refused";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_NE(std::string(e.what()).find("IServiceHistorique"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Professeurs().NombreArticles(), avant);
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  EXPECT_EQ(Evaluations().Donnees(evaluation).NumeroIndividu, FAncien);
+}
+
+// Deleting a history teacher takes his evaluation histories and nothing else.
+TEST_F(HistoriqueProfesseurTest, DeletingAHistoryTeacherTakesHisEvaluationHistories) {
+  const uint32_t evaluation = Ancien("BLANC", "Lou");
+  TypeEvaluationHistorique autre = Evaluations().Donnees(evaluation);
+  autre.Ident = 0;
+  autre.IdentifiantGUID = TGUID::Depuis("{0C4D2A7E-5B1F-4E8A-9D3C-6F2B8A1E7D40}");
+  autre.GenreIndividu = GIA_Administratif;
+  autre.NumeroIndividu = 0;
+  const uint32_t garde = Evaluations().Creer(autre);
+  const TRef<IServiceProfesseurHistorique> service =
+      FListe.GetProxyParInterface<IServiceProfesseurHistorique>();
+  uint32_t vide = 0;
+  service->Creer("NOIR", "Jo", 0, vide);
+  EXPECT_EQ(Historiques().Donnees(vide).Nom, "NOIR");
+  service->Supprimer(FAncien);
+  EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+  EXPECT_FALSE(Evaluations().ArticleExiste(evaluation));
+  EXPECT_TRUE(Evaluations().ArticleExiste(garde));
+  service->Supprimer(vide);
+  EXPECT_FALSE(Historiques().ArticleExiste(vide));
+  EXPECT_THROW(service->Supprimer(vide), EExceptionArticleInexistant);
+}
+
+TEST(InterfaceProfesseurHistorique, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceProfesseurHistorique::Table(),
+                              "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}",
+                              {"Creer", "Supprimer", "SupprimerTableau"});
 }
 
 }  // namespace
