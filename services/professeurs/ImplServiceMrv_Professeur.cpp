@@ -20,6 +20,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -27,6 +28,7 @@
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/CascadeSuppression.h"
@@ -753,6 +755,14 @@ void TServiceProfesseur::OterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANu
       throw EResultat(TRef<IResultat>(
           calvane::Creer<TResultatBaseSuppressionImpossible>(std::string(liens.Classe().Nom))));
     liens.Supprimer(lien);
+    // The forecast needs he held as a teacher of that discipline are to be given again.
+    if (auto* previsions = TableDeBaseSiPresente<TXiRelationProfesseurPrevisionnel>(Base()))
+      if (const std::vector<uint32_t> besoins =
+              previsions->ProfesseursPrevDeProfProposeDansDiscipline(ANumeroDiscipline,
+                                                                     ANumeroProfesseur, true);
+          !besoins.empty())
+        ServiceDe<IServiceProfesseurPrevisionnel>(*this)->ModifierEtatServiceEtProfsTableau(
+            besoins, NonAttribue, ceInconnu, 0, 0, OOT_AnnulerSiErreur);
     return {};
   });
 }

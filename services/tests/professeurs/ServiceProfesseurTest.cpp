@@ -21,6 +21,7 @@
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
@@ -29,6 +30,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
@@ -771,6 +773,46 @@ TEST_F(ServiceProfesseurTest, ANewTeacherCopiesTheEmptyTeachersAvailabilityAndGe
   FService->CreerSurModele(copie, numero);
   EXPECT_TRUE(disponibilites.DisponibilitesDArticle(GA_Professeur, numero).empty());
   EXPECT_EQ(liens.ChercherRelation(numero, sixieme), 0u);
+}
+
+// A discipline taken from a teacher gives back the forecast needs he held as its teacher; his
+// needs of another discipline, and those he holds otherwise, stay his.
+TEST_F(ServiceProfesseurTest, ARemovedDisciplineResetsItsForecastNeedsOnly) {
+  TServiceInvocable::CreerService<TServiceProfesseurPrevisionnel>(FListe, *FImage.Ruz,
+                                                                  *FEssai.FBase);
+  auto& disciplines = FEssai.Table<TXiDiscipline>();
+  const auto discipline = [&](const char* ALibelle) {
+    TypeDiscipline ligne = disciplines.NouvelArticle();
+    ligne.Nom = ligne.Libelle = ALibelle;
+    return disciplines.Creer(ligne);
+  };
+  const uint32_t a = discipline("A"), b = discipline("B"), c = discipline("C");
+  const uint32_t martin = Nouveau();
+  uint32_t lien = 0;
+  FService->AjouterDiscipline(martin, b, TypeDuree(2), lien);
+  FService->AjouterDiscipline(martin, c, TypeDuree(3), lien);
+  auto& besoins = FEssai.Table<TXiProfesseurPrevisionnel>();
+  const auto besoin = [&](uint32_t ADiscipline, bool ADeLaDiscipline) {
+    TypeProfesseurPrevisionnel ligne = besoins.NouvelArticle();
+    ligne.NumeroDiscipline = ADiscipline;
+    ligne.ProfDeLaDiscipline = ADeLaDiscipline;
+    ligne.NumeroProfSouhaite = ligne.NumeroProfPropose = martin;
+    ligne.EtatService = Attribue;
+    return besoins.Creer(ligne);
+  };
+  const uint32_t deC = besoin(c, true), horsC = besoin(c, false), deB = besoin(b, true);
+  const std::vector<uint32_t> nouvelles = {a, b};
+  const std::vector<TypeDuree> apports = {TypeDuree(4), TypeDuree(5)};
+  FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, apports, false);
+  const TypeProfesseurPrevisionnel& repris = besoins.Donnees(deC);
+  EXPECT_EQ(repris.EtatService, NonAttribue);
+  EXPECT_EQ(repris.CauseEchec, ceInconnu);
+  EXPECT_EQ(repris.NumeroProfSouhaite, 0u);
+  EXPECT_EQ(repris.NumeroProfPropose, 0u);
+  for (const uint32_t garde : {horsC, deB}) {
+    EXPECT_EQ(besoins.Donnees(garde).EtatService, Attribue);
+    EXPECT_EQ(besoins.Donnees(garde).NumeroProfPropose, martin);
+  }
 }
 
 // A history teacher whose names are the new ones, ignoring case and accents, gives his
