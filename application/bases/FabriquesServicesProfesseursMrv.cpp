@@ -2,8 +2,12 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/professeurs/ImplServiceMrv_FonctionProf.h"
+#include "services/professeurs/ImplServiceMrv_Grade.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 
@@ -21,6 +25,15 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
       "TServiceProfesseurHistorique",
       &CreerServiceSurTableMrv<TServiceProfesseurHistorique, TXiProfesseurHistorique>,
       {InterfaceServiceLocalMrv<IServiceProfesseurHistorique>("IServiceProfesseurHistorique")});
+  // The teachers' functions and grades.
+  EnregistrerServiceFonctionProf();
+  EnregistrerServiceGrade();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceFonctionProf", &CreerServiceSurTableMrv<TServiceFonctionProf, TXiFonctionProf>,
+      {InterfaceServiceLocalMrv<IServiceFonctionProf>("IServiceFonctionProf")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGrade", &CreerServiceSurTableMrv<TServiceGrade, TXiGrade>,
+      {InterfaceServiceLocalMrv<IServiceGrade>("IServiceGrade")});
 }
 
 }  // namespace calvane

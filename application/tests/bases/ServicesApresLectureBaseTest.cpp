@@ -33,6 +33,8 @@
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/gep/ServiceFonctionProf.h"
+#include "schooldata/gep/ServiceGrade.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -242,6 +244,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiIssueInterventionInfirmerie>(*FBase)},
       {IServiceProfesseurHistorique::IID, "Supprimer", "ANumeroProfesseurHistorique",
        TableDeBaseSiPresente<TXiProfesseurHistorique>(*FBase)},
+      {IServiceFonctionProf::IID, "Supprimer", "ANumeroFonctionProf",
+       TableDeBaseSiPresente<TXiFonctionProf>(*FBase)},
+      {IServiceGrade::IID, "ModifierLibelle", "ANumeroGrade",
+       TableDeBaseSiPresente<TXiGrade>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

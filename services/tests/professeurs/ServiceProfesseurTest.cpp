@@ -16,6 +16,8 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
@@ -31,6 +33,8 @@
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/professeurs/ImplServiceMrv_FonctionProf.h"
+#include "services/professeurs/ImplServiceMrv_Grade.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
@@ -928,6 +932,50 @@ TEST(InterfaceProfesseurHistorique, SlotsAreInTheirOrder) {
   essai::VerifierEmplacements(IServiceProfesseurHistorique::Table(),
                               "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}",
                               {"Creer", "Supprimer", "SupprimerTableau"});
+}
+
+// A deleted function or grade is taken from the teachers that had it, in one transaction; the
+// predefined ones are neither renamed nor deleted.
+TEST_F(ServiceProfesseurTest, ADeletedFunctionOrGradeIsTakenFromItsTeachers) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceFonctionProf>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceGrade>(FListe, *FImage.Ruz, base);
+  const TRef<IServiceFonctionProf> fonctions = FListe.GetProxyParInterface<IServiceFonctionProf>();
+  const TRef<IServiceGrade> grades = FListe.GetProxyParInterface<IServiceGrade>();
+  uint32_t documentaliste = 0, enseignement = 0, certifie = 0;
+  fonctions->Creer(OCFP_Utilisateur, "Documentaliste", documentaliste);
+  fonctions->Creer(static_cast<TypeOrigineCreationFonctionProf>(1), "ENSEIGNT", enseignement);
+  grades->Creer("Certifié", certifie);
+  FEssai.Table<TXiFonctionProf>().AjouterFonctionPredefinie(enseignement);
+  fonctions->ModifierLibelle(documentaliste, "Professeur documentaliste");
+  EXPECT_EQ(FEssai.Table<TXiFonctionProf>().Donnees(documentaliste).Libelle,
+            "Professeur documentaliste");
+  EXPECT_EQ(ResultatLeve([&] { fonctions->ModifierLibelle(enseignement, "Autre"); }),
+            typeid(TResultatBaseArticleParDefaut).name());
+  EXPECT_EQ(ResultatLeve([&] { fonctions->Supprimer(enseignement); }),
+            typeid(TResultatBaseArticleParDefaut).name());
+
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  ASSERT_NO_THROW(FService->ModifierFonctionProf(martin, documentaliste));
+  ASSERT_NO_THROW(FService->ModifierFonctionProf(dupont, enseignement));
+  ASSERT_NO_THROW(FService->ModifierGrade(martin, certifie));
+  fonctions->Supprimer(documentaliste);
+  EXPECT_FALSE(FEssai.Table<TXiFonctionProf>().ArticleExiste(documentaliste));
+  EXPECT_EQ(Ligne(martin).NumeroFonctionProf, 0u);
+  EXPECT_EQ(Ligne(dupont).NumeroFonctionProf, enseignement);
+  grades->Supprimer(certifie);
+  EXPECT_FALSE(FEssai.Table<TXiGrade>().ArticleExiste(certifie));
+  EXPECT_EQ(Ligne(martin).NumeroGrade, 0u);
+  EXPECT_THROW(fonctions->Supprimer(documentaliste), EExceptionArticleInexistant);
+}
+
+TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceFonctionProf::Table(),
+                              "{03824899-2966-4E65-B15C-9917DF15E18D}",
+                              {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+  essai::VerifierEmplacements(IServiceGrade::Table(), "{971DCD28-F38C-49A1-A3D3-57EF0189B288}",
+                              {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
 }
 
 }  // namespace
