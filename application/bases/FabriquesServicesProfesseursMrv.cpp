@@ -2,6 +2,7 @@
 
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 #include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -10,6 +11,7 @@
 #include "services/professeurs/ImplServiceMrv_Grade.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
+#include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
 
 namespace calvane {
 
@@ -34,6 +36,14 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGrade", &CreerServiceSurTableMrv<TServiceGrade, TXiGrade>,
       {InterfaceServiceLocalMrv<IServiceGrade>("IServiceGrade")});
+  // The teachers who assess a level's competence item in a class.
+  EnregistrerServiceRelationItemNiveauProfesseur();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationItemNiveauProfesseur",
+      &CreerServiceSurTableMrv<TServiceRelationItemNiveauProfesseur,
+                               TXiRelationItemNiveauProfesseur>,
+      {InterfaceServiceLocalMrv<IServiceRelationItemNiveauProfesseur>(
+          "IServiceRelationItemNiveauProfesseur")});
 }
 
 }  // namespace calvane

@@ -22,6 +22,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
@@ -76,6 +77,7 @@
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
+#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -248,6 +250,11 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiFonctionProf>(*FBase)},
       {IServiceGrade::IID, "ModifierLibelle", "ANumeroGrade",
        TableDeBaseSiPresente<TXiGrade>(*FBase)},
+      {IServiceRelationItemNiveauProfesseur::IID, "CreerTableau", "ATableauProfesseurs.Elements",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceRelationItemNiveauProfesseur::IID, "Supprimer",
+       "ANumeroRelationItemNiveauProfesseur",
+       TableDeBaseSiPresente<TXiRelationItemNiveauProfesseur>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -13,6 +13,8 @@
 
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
@@ -37,8 +39,10 @@
 #include "services/professeurs/ImplServiceMrv_Grade.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
+#include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -976,6 +980,41 @@ TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
   essai::VerifierEmplacements(IServiceGrade::Table(), "{971DCD28-F38C-49A1-A3D3-57EF0189B288}",
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+}
+
+TEST(InterfaceRelationItemNiveauProfesseur, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceRelationItemNiveauProfesseur::Table(),
+                              "{68EC08AA-9578-42EA-AB24-183357E42BD8}",
+                              {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
+}
+
+// The array form makes a link for each teacher that exists and names the others as failed.
+TEST_F(ServiceProfesseurTest, ItemLevelTeachersAreLinkedForEachTeacherThatExists) {
+  TServiceInvocable::CreerService<TServiceRelationItemNiveauProfesseur>(FListe, *FImage.Ruz,
+                                                                        *FEssai.FBase);
+  const TRef<IServiceRelationItemNiveauProfesseur> liens =
+      FListe.GetProxyParInterface<IServiceRelationItemNiveauProfesseur>();
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "5EME";
+  TypeRelationItemNiveau itemNiveau = FEssai.Table<TXiRelationItemNiveau>().NouvelArticle();
+  itemNiveau.NumeroNiveau = FEssai.Table<TXiNiveau>().Creer(niveau);
+  itemNiveau.NumeroItem = arbre.Item;
+  const uint32_t item = FEssai.Table<TXiRelationItemNiveau>().Creer(itemNiveau);
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  const std::vector<uint32_t> professeurs = {martin, 4242, dupont};
+  const TRef<IResultat> resultat = liens->CreerTableau(item, 0, professeurs, OOT_ContinuerSiErreur);
+  auto& table = FEssai.Table<TXiRelationItemNiveauProfesseur>();
+  std::vector<uint32_t> lies;
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) lies.push_back(table.Donnees(numero).NumeroProfesseur);
+  EXPECT_EQ(lies, (std::vector<uint32_t>{martin, dupont}));
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) liens->Supprimer(numero);
+  EXPECT_EQ(table.NombreArticles(), 0u);
 }
 
 }  // namespace
