@@ -29,6 +29,7 @@
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -76,6 +77,7 @@
 #include "storage/tables/internet/ServicesInternetMenus.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/professeurs/ServiceInfosDemandeRemplacement.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/viescolaire/ServiceRegimeEleve.h"
@@ -255,6 +257,9 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
       {IServiceRelationItemNiveauProfesseur::IID, "Supprimer",
        "ANumeroRelationItemNiveauProfesseur",
        TableDeBaseSiPresente<TXiRelationItemNiveauProfesseur>(*FBase)},
+      {IServiceInfosDemandeRemplacement::IID, "ModifierSinonCreerSurModele",
+       "ANumeroInfosDemandeRemplacementCree",
+       TableDeBaseSiPresente<TXiInfosDemandeRemplacement>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -17,7 +17,9 @@
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 #include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -37,12 +39,14 @@
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_FonctionProf.h"
 #include "services/professeurs/ImplServiceMrv_Grade.h"
+#include "services/professeurs/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/cours/CoursEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -972,6 +976,49 @@ TEST_F(ServiceProfesseurTest, ADeletedFunctionOrGradeIsTakenFromItsTeachers) {
   EXPECT_FALSE(FEssai.Table<TXiGrade>().ArticleExiste(certifie));
   EXPECT_EQ(Ligne(martin).NumeroGrade, 0u);
   EXPECT_THROW(fonctions->Supprimer(documentaliste), EExceptionArticleInexistant);
+}
+
+// A substitution request is changed in place when it exists and made otherwise; the teacher
+// left out and the letter are set on their own or over an array.
+TEST_F(ServiceProfesseurTest, ASubstitutionRequestIsChangedWhenItExistsAndMadeOtherwise) {
+  TServiceInvocable::CreerService<TServiceInfosDemandeRemplacement>(FListe, *FImage.Ruz,
+                                                                    *FEssai.FBase);
+  const TRef<IServiceInfosDemandeRemplacement> demandes =
+      FListe.GetProxyParInterface<IServiceInfosDemandeRemplacement>();
+  auto& annulations = FEssai.Table<TXiAnnulationCours>();
+  TypeAnnulationCours annulation = annulations.NouvelArticle();
+  annulation.NumeroCours = essai::NouveauCoursSimple(FEssai, 2, {});
+  annulation.GenreCauseAnnulation = cacManuelle;
+  const uint32_t annule = annulations.Creer(annulation);
+  const uint32_t martin = Nouveau();
+  auto& table = FEssai.Table<TXiInfosDemandeRemplacement>();
+  TypeInfosDemandeRemplacement demande = table.NouvelArticle();
+  demande.NumeroAnnulation = annule;
+  demande.SemaineRemplacement = 6;
+  demande.NumeroProfesseur = martin;
+  uint32_t premiere = 0;
+  demandes->ModifierSinonCreerSurModele(0, demande, premiere);
+  ASSERT_TRUE(table.ArticleExiste(premiere));
+  const uint32_t ident = table.Donnees(premiere).Ident;
+  demande.SemaineRemplacement = 7;
+  uint32_t meme = 0;
+  demandes->ModifierSinonCreerSurModele(premiere, demande, meme);
+  EXPECT_EQ(meme, premiere);
+  EXPECT_EQ(table.Donnees(premiere).SemaineRemplacement, 7u);
+  EXPECT_EQ(table.Donnees(premiere).Ident, ident);
+  EXPECT_EQ(table.NombreArticles(), 1u);
+
+  uint32_t seconde = 0;
+  demandes->Creer(annule, 8, martin, false, 0, seconde);
+  demandes->ModifierEstProfesseurExclu(seconde, true);
+  EXPECT_TRUE(table.Donnees(seconde).EstProfesseurExclu);
+  const TRef<IResultat> resultat =
+      demandes->ModifierLettreEnvoyeeTableau({premiere, 4242, seconde}, 0, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  demandes->SupprimerTableau({premiere, seconde}, OOT_AnnulerSiErreur);
+  EXPECT_EQ(table.NombreArticles(), 0u);
+  EXPECT_THROW(demandes->Supprimer(premiere), Exception);
 }
 
 TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
