@@ -16,10 +16,12 @@
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_MotifDeSortie.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -65,6 +67,7 @@
 #include "services/viescolaire/ImplServiceMrv_DossierMedical.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 #include "services/viescolaire/ImplServiceMrv_InfoMedicale.h"
+#include "services/viescolaire/ImplServiceMrv_IssueInterventionInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_LieuDossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_MotifAbsenceEleve.h"
@@ -80,6 +83,8 @@
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
 #include "services/viescolaire/ImplServiceMrv_RaisonNonCotisationMutuelle.h"
+#include "services/viescolaire/ImplServiceMrv_RegimeEleve.h"
+#include "services/viescolaire/ImplServiceMrv_RegimeSortie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationDossierInfoMedical.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
@@ -328,6 +333,22 @@ void EnregistrerFabriquesServicesVieScolaireMrv() {
       &CreerServiceSurTableMrv<TServicePoleDisciplinaire, TXiPoleDisciplinaire>,
       {{"IServicePoleDisciplinaire", IServicePoleDisciplinaire::IID,
         &ProxyGeneriqueDe<IServicePoleDisciplinaire>}});
+  // The pupils' boarding and exit regimes.
+  EnregistrerServiceRegimeEleve();
+  EnregistrerServiceRegimeSortie();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRegimeEleve", &CreerServiceSurTableMrv<TServiceRegimeEleve, TXiRegimeEleve>,
+      {InterfaceServiceLocalMrv<IServiceRegimeEleve>("IServiceRegimeEleve")});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRegimeSortie", &CreerServiceSurTableMrv<TServiceRegimeSortie, TXiRegimeSortie>,
+      {InterfaceServiceLocalMrv<IServiceRegimeSortie>("IServiceRegimeSortie")});
+  // The outcomes of infirmary visits.
+  EnregistrerServiceIssueInterventionInfirmerie();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceIssueInterventionInfirmerie",
+      &CreerServiceSurTableMrv<TServiceIssueInterventionInfirmerie, TXiIssueInterventionInfirmerie>,
+      {InterfaceServiceLocalMrv<IServiceIssueInterventionInfirmerie>(
+          "IServiceIssueInterventionInfirmerie")});
 }
 
 }  // namespace calvane

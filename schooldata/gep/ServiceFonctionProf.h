@@ -1,20 +1,28 @@
 #pragma once
 
-// What the tables ask of the teacher-function service of the school base,
-// found in the base's list of service proxies.
+// The service of the teachers' functions of the school base, found in the base's list of
+// service proxies; the function table's default-row manager makes the predefined functions
+// through it. The slot numbers travel on the wire.
 
 #include <cstdint>
 #include <string>
 
-#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 
 namespace calvane {
 
-struct IServiceFonctionProf : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{03824899-2966-4E65-B15C-9917DF15E18D}");
-  // Creates a teacher function of that origin and label; answers its number.
-  virtual uint32_t Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle) = 0;
-};
+#define CALVANE_METHODES_IServiceFonctionProf(M)                                                \
+  M(void, CreerSurModele, (TypeFonctionProf&, AFonctionProf), (TSortie<uint32_t>, ANumeroCree)) \
+  M(void, Creer, (TypeOrigineCreationFonctionProf, AOrigineCreation),                           \
+    (const std::string&, ALibelle), (TSortie<uint32_t>, ANumeroCree))                           \
+  M(void, ModifierLibelle, (uint32_t, ANumeroFonctionProf), (const std::string&, ALibelle))     \
+  M(void, Supprimer, (uint32_t, ANumeroFonctionProf))
+CALVANE_INTERFACE_INVOCABLE(IServiceFonctionProf, ::calvane::IInterface,
+                            "{03824899-2966-4E65-B15C-9917DF15E18D}",
+                            CALVANE_METHODES_IServiceFonctionProf);
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServiceFonctionProf();
 
 }  // namespace calvane

@@ -1,8 +1,10 @@
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -11,6 +13,8 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/competences/ServiceInfosBrevetEleve.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
@@ -86,6 +90,12 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
   };
   // Each cascade goes on past a row it cannot take; the level goes in any case.
   SupprimerArticleService(*this, Niveaux(), ANumeroNiveauDAcquisition, [&] {
+    // The brevet records and the pillar relations stay, without a level.
+    if (auto* brevets = TableDeBaseSiPresente<TXiInfosBrevetEleve>(base))
+      if (const auto socles = brevets->ListerParNiveauDAcquisition(ANumeroNiveauDAcquisition);
+          !socles.empty())
+        ServiceDe<IServiceInfosBrevetEleve>(*this)->ModifierNiveauDAcquisitionSocleTableau(
+            socles, 0, OOT_ContinuerSiErreur);
     const auto items = resultatsA(TableDeBase<TXiRelationEleveCompetence>(base));
     if (!items.empty())
       ServiceDe<IServiceRelationEleveCompetence>(*this)->SupprimerTableau(items, true,
@@ -94,6 +104,11 @@ void TServiceNiveauDAcquisition::Supprimer(uint32_t ANumeroNiveauDAcquisition) {
     if (!elements.empty())
       ServiceDe<IServiceRelationEleveElementPilier>(*this)->SupprimerTableau(elements,
                                                                              OOT_ContinuerSiErreur);
+    if (auto* piliers = TableDeBaseSiPresente<TXiRelationElevePilierDeCompetence>(base))
+      if (const auto relations = piliers->ListerRelationsDuNiveau(ANumeroNiveauDAcquisition);
+          !relations.empty())
+        ServiceDe<IServiceRelationElevePilierDeCompetence>(*this)
+            ->ModifierNiveauDAcquisitionTableau(relations, 0, OOT_ContinuerSiErreur);
     const auto sousItems = resultatsA(TableDeBase<TXiRelationEleveSousItem>(base));
     if (!sousItems.empty())
       ServiceDe<IServiceRelationEleveSousItem>(*this)->SupprimerTableau(sousItems, true,

@@ -10,20 +10,34 @@
 #include "foundation/stockage/ResultatBase.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/rencontres/ServiceMrv_Disponibilite.h"
+#include "services/responsables/ComptesServicePersonne.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
+#include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
 
@@ -91,7 +105,59 @@ void TServiceProfesseur::Creer(const std::string& ANom, const std::string& APren
   TypeProfesseur professeur = TableDeBase<TXiProfesseur>(Base()).NouvelArticle();
   professeur.Nom = ANom;
   professeur.Prenom = APrenom;
-  ANumeroCree = CreerAvecContraintes(professeur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    ANumeroCree = CreerAvecContraintes(professeur);
+    // A new teacher starts with the empty teacher's availability and the default levels; a
+    // base that lists no such service (a partial one) has neither to give.
+    if (const TRef<IServiceDisponibilite> disponibilites =
+            ServiceDeBase<IServiceDisponibilite>(&Base()))
+      disponibilites->CopierArticle(GA_Professeur,
+                                    TableDeBase<TXiProfesseur>(Base()).ProfesseurVide, ANumeroCree,
+                                    OOT_ContinuerSiErreur);
+    if (const TRef<IServiceRelationProfNiveau> niveaux =
+            ServiceDeBase<IServiceRelationProfNiveau>(&Base()))
+      niveaux->CreerDefautDuProfesseur(ANumeroCree);
+    RattacherHistoriqueHomonyme(ANumeroCree, ANom, APrenom);
+    return {};
+  });
+}
+
+void TServiceProfesseur::RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur,
+                                                     const std::string& ANom,
+                                                     const std::string& APrenom) {
+  TBaseXi& base = Base();
+  auto* historiques = TableDeBaseSiPresente<TXiProfesseurHistorique>(base);
+  if (!historiques) return;
+  const uint32_t ancien = historiques->ChercherParNomPrenom(ANom, APrenom, true);
+  if (ancien == 0) return;
+  if (auto* lignes = TableDeBaseSiPresente<TXiHistorique>(base);
+      lignes && !lignes->HistoriquesDeProfesseur(PH_ProfesseurHistorique, ancien).empty())
+    throw EOperationNonApplicable(
+        "Opération non applicable : IServiceHistorique.ModifierNumeroProfesseur");
+  const auto deLAncien = [&](const auto& ALigne) {
+    return ALigne.GenreIndividu == GIA_ProfesseurHistorique && ALigne.NumeroIndividu == ancien;
+  };
+  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluationHistorique>(base)) {
+    const TRef<IServiceEvaluationHistorique> service =
+        ServiceDe<IServiceEvaluationHistorique>(*this);
+    for (const uint32_t numero : LignesTellesQue<TXiEvaluationHistorique>(base, deLAncien)) {
+      TypeEvaluationHistorique evaluation = evaluations->Donnees(numero);
+      evaluation.GenreIndividu = GIA_Professeur;
+      evaluation.NumeroIndividu = ANumeroProfesseur;
+      service->ModifierSurModele(numero, evaluation);
+    }
+  }
+  if (TableDeBaseSiPresente<TXiRelationEleveCompetence>(base))
+    if (const auto resultats = LignesTellesQue<TXiRelationEleveCompetence>(base, deLAncien);
+        !resultats.empty())
+      ServiceDe<IServiceRelationEleveCompetence>(*this)->ModifierIndividuTableau(
+          resultats, GIA_Professeur, ANumeroProfesseur, OOT_ContinuerSiErreur);
+  if (TableDeBaseSiPresente<TXiRelationEleveSousItem>(base))
+    if (const auto resultats = LignesTellesQue<TXiRelationEleveSousItem>(base, deLAncien);
+        !resultats.empty())
+      ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
+          resultats, GIA_Professeur, ANumeroProfesseur, OOT_ContinuerSiErreur);
+  ServiceDe<IServiceProfesseurHistorique>(*this)->Supprimer(ancien);
 }
 
 void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
@@ -221,22 +287,35 @@ TRef<IResultat> TServiceProfesseur::Jumeau(std::span<const uint32_t> ATableauPro
 }
 
 void TServiceProfesseur::ModifierSurModele(uint32_t ANumeroProfesseur, TypeProfesseur& AProfesseur,
-                                           bool) {
+                                           bool ATenterDeRestaurer) {
   auto& professeurs = TableDeBase<TXiProfesseur>(Base());
   VerifierArticleModifiable(*this, professeurs, ANumeroProfesseur);
   EnTransaction([&]() -> TRef<IResultat> {
+    if (ATenterDeRestaurer)
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, AProfesseur.Nom, AProfesseur.Prenom);
     ModifierArticleService(*this, professeurs, ANumeroProfesseur, AProfesseur, false);
     return {};
   });
 }
 
 void TServiceProfesseur::ModifierNom(uint32_t ANumeroProfesseur, const std::string& ANom) {
-  ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) { AProfesseur.Nom = ANom; });
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, ANom, AProfesseur.Prenom);
+      AProfesseur.Nom = ANom;
+    });
+    return {};
+  });
 }
 
 void TServiceProfesseur::ModifierPrenom(uint32_t ANumeroProfesseur, const std::string& APrenom) {
-  ModifierChamp(ANumeroProfesseur,
-                [&](TypeProfesseur& AProfesseur) { AProfesseur.Prenom = APrenom; });
+  EnTransaction([&]() -> TRef<IResultat> {
+    ModifierChamp(ANumeroProfesseur, [&](TypeProfesseur& AProfesseur) {
+      RattacherHistoriqueHomonyme(ANumeroProfesseur, AProfesseur.Nom, APrenom);
+      AProfesseur.Prenom = APrenom;
+    });
+    return {};
+  });
 }
 
 void TServiceProfesseur::ModifierAbreviationNom(uint32_t ANumeroProfesseur,
@@ -335,6 +414,23 @@ void TServiceProfesseur::ModifierContact(uint32_t ANumeroProfesseur,
       professeur.NumeroCoordonnees = coordonnees.Creer(nouvelles);
       professeurs.Modifier(ANumeroProfesseur, professeur);
     }
+    return {};
+  });
+}
+
+void TServiceProfesseur::ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur,
+                                                   uint32_t ANumeroCoordonnees,
+                                                   bool AAvecSuppression) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+  VerifierArticleModifiable(*this, professeurs, ANumeroProfesseur);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeProfesseur professeur = Ligne(ANumeroProfesseur);
+    ServiceDe<IServiceCoordonnees>(*this)->FaireSurChangement(professeur.NumeroCoordonnees,
+                                                              ANumeroCoordonnees, AAvecSuppression);
+    // The contacts' service may have written the row meanwhile (a deletion detaches it).
+    professeur = Ligne(ANumeroProfesseur);
+    professeur.NumeroCoordonnees = ANumeroCoordonnees;
+    professeurs.Modifier(ANumeroProfesseur, professeur);
     return {};
   });
 }
@@ -659,6 +755,14 @@ void TServiceProfesseur::OterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANu
       throw EResultat(TRef<IResultat>(
           calvane::Creer<TResultatBaseSuppressionImpossible>(std::string(liens.Classe().Nom))));
     liens.Supprimer(lien);
+    // The forecast needs he held as a teacher of that discipline are to be given again.
+    if (auto* previsions = TableDeBaseSiPresente<TXiRelationProfesseurPrevisionnel>(Base()))
+      if (const std::vector<uint32_t> besoins =
+              previsions->ProfesseursPrevDeProfProposeDansDiscipline(ANumeroDiscipline,
+                                                                     ANumeroProfesseur, true);
+          !besoins.empty())
+        ServiceDe<IServiceProfesseurPrevisionnel>(*this)->ModifierEtatServiceEtProfsTableau(
+            besoins, NonAttribue, ceInconnu, 0, 0, OOT_AnnulerSiErreur);
     return {};
   });
 }
@@ -1019,6 +1123,13 @@ void TServiceProfesseur::ChangerLogin(uint32_t ACompte, const TypeLoginChiffre& 
       true);
 }
 
+void TServiceProfesseur::VerifierLoginLibre(uint32_t ANumeroProfesseur,
+                                            const TypeLoginChiffre& ALogin) {
+  if (ALogin.FValeurChiffree.empty()) return;
+  if (RequetesComptes().LoginUtiliseParAutre(ALogin, GAut_Morvex, ANumeroProfesseur))
+    LeverLoginDejaUtilise();
+}
+
 void TServiceProfesseur::ChangerMotDePasse(uint32_t ACompte,
                                            const TypeMotDePasseChiffre& AMotDePasse,
                                            bool AMasquerLeMot) {
@@ -1084,7 +1195,9 @@ void TServiceProfesseur::AffecterAuthentifiantInitialDeGenre(
 
 void TServiceProfesseur::ModifierLoginInternet(uint32_t ANumeroProfesseur,
                                                const TypeLoginChiffre& ALogin) {
-  ChangerLogin(CompteExistant(Ligne(ANumeroProfesseur), GAut_Morvex), ALogin);
+  const uint32_t compte = CompteExistant(Ligne(ANumeroProfesseur), GAut_Morvex);
+  VerifierLoginLibre(ANumeroProfesseur, ALogin);
+  ChangerLogin(compte, ALogin);
 }
 
 void TServiceProfesseur::ModifierMotDePasseInternet(
@@ -1102,7 +1215,9 @@ void TServiceProfesseur::ModifierAuthentifiant(uint32_t ANumeroProfesseur,
                                                bool AActualiserDate) {
   EnTransaction([&]() -> TRef<IResultat> {
     TypeProfesseur professeur = Ligne(ANumeroProfesseur);
-    RemplacerCompte(CompteExistant(professeur, GAut_Morvex), AAuthentifiant, AActualiserDate);
+    const uint32_t compte = CompteExistant(professeur, GAut_Morvex);
+    VerifierLoginLibre(ANumeroProfesseur, AAuthentifiant.Login);
+    RemplacerCompte(compte, AAuthentifiant, AActualiserDate);
     // A new password starts a new count of failed attempts; the days' counts stay.
     if (AActualiserDate) {
       professeur.TentativeConnexionCompteAvecEchec[10] = 0;

@@ -138,6 +138,8 @@ class TServiceProfesseur : public TServiceMorvex,
                                    const TypeDuree& AQuotiteServiceRendu) override;
 
   // Contact details.
+  void ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur, uint32_t ANumeroCoordonnees,
+                                 bool AAvecSuppression) override;
   void ModifierCoordonnees(uint32_t ANumeroProfesseur, TypeCoordonnees& ACoordonnees) override;
   void ModifierAdresse1(uint32_t ANumeroProfesseur, const std::string& AAdresse) override;
   void ModifierAdresse2(uint32_t ANumeroProfesseur, const std::string& AAdresse) override;
@@ -380,6 +382,8 @@ class TServiceProfesseur : public TServiceMorvex,
   // The account of a kind replaced by the record, under its own identifier.
   void RemplacerCompte(uint32_t ACompte, TypeAuthentifiant& AAuthentifiant, bool AActualiserDate);
   void ChangerLogin(uint32_t ACompte, const TypeLoginChiffre& ALogin);
+  // "Cet identifiant est déjà utilisé !" when another teacher's web account holds the login.
+  void VerifierLoginLibre(uint32_t ANumeroProfesseur, const TypeLoginChiffre& ALogin);
   void ChangerMotDePasse(uint32_t ACompte, const TypeMotDePasseChiffre& AMotDePasse,
                          bool AMasquerLeMot);
   // A new account of that kind in the teacher's record (none for CAS, whose number becomes 0).
@@ -413,6 +417,11 @@ class TServiceProfesseur : public TServiceMorvex,
   // The services he shares pass to the remaining teachers; his own go with their assessments.
   void DetacherDesServices(uint32_t ANumeroProfesseur);
 
+  // The history teacher of those names, ignoring case and accents, gives his evaluation
+  // histories and results to the teacher and goes; nothing when there is none. His history rows
+  // would move through the history service, which the base lacks: such a change is refused.
+  void RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur, const std::string& ANom,
+                                   const std::string& APrenom);
   // The teacher record with its constraint row and missing accounts made, then the teacher.
   uint32_t CreerAvecContraintes(TypeProfesseur& AProfesseur);
   void CreerAuthentifiantsManquants(TypeProfesseur& AProfesseur);

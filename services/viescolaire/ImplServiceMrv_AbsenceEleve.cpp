@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
@@ -22,6 +25,7 @@
 #include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/JournalisationOperationAbsence.h"
@@ -713,7 +717,7 @@ void TServiceAbsenceEleve::FermerOuvertesDeEleveNumeroALaDate(uint32_t ANumeroEl
 }
 
 void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
-  std::string texte;
+  std::optional<std::vector<std::string>> textes;
   EnTransaction([&]() -> TRef<IResultat> {
     Absences().VerifierArticleExiste(ANumeroAbsenceEleve, false);
     SupprimerElementsDossierDEvenement(*this, GE_Absence, ANumeroAbsenceEleve);
@@ -729,10 +733,17 @@ void TServiceAbsenceEleve::Supprimer(uint32_t ANumeroAbsenceEleve) {
         ServiceDe<IServiceConvocationVieScolaireEvenement>(*this)->SupprimerTableauEvenementVS(
             liens, OOT_AnnulerSiErreur);
     AvantSuppressionEvenementVS(*this, GEVS_AbsenceEleve, ANumeroAbsenceEleve);
+    // The journal keeps what the absence said, since its number will name nothing.
+    if (const auto* base = dynamic_cast<const TBaseXiMrv*>(&Base()))
+      if (const auto* visu = base->Requetes<TRequetesVisuAbsenceEleve>())
+        textes = visu->TextesAbsence(ANumeroAbsenceEleve);
     Absences().Supprimer(ANumeroAbsenceEleve);
     return {};
   });
-  JournaliserOperationAbsence(&Base(), TOA_Suppression, ANumeroAbsenceEleve);
+  if (textes)
+    JournaliserOperationAbsence(&Base(), TOA_Suppression, *textes);
+  else
+    JournaliserOperationAbsence(&Base(), TOA_Suppression, ANumeroAbsenceEleve);
 }
 
 TRef<IResultat> TServiceAbsenceEleve::SupprimerTableau(

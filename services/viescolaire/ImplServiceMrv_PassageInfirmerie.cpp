@@ -1,10 +1,15 @@
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/eleves/Requetes_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
@@ -12,11 +17,14 @@
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceRelationActeMedicalPassageInfirmerie.h"
 
@@ -31,10 +39,99 @@ void TServicePassageInfirmerie::CreerSurModele(TypePassageInfirmerie& APassageIn
   ANumeroCree = Passages().Creer(APassageInfirmerie);
 }
 
-void TServicePassageInfirmerie::GererSaisiePourLesEleves(const std::vector<uint32_t>&, uint32_t,
-                                                         uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServicePassageInfirmerie.GererSaisiePourLesEleves");
+void TServicePassageInfirmerie::GererSaisiePourLesEleves(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t APlace, uint32_t APlaceFinTheorique) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    const uint32_t fin =
+        APlaceFinTheorique == 0 || APlaceFinTheorique < APlace ? APlace : APlaceFinTheorique;
+    auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+    TUtilitaireMrvSaisieGrilleAbsenceEleve analyseur(base, ATableauEleves, TR_Infirmerie, APlace,
+                                                     fin);
+    analyseur.Analyse();
+    // Refused pupils are left alone, and nothing is reported of them.
+    if (!analyseur.DesElevesPeuventEtreTraites()) return {};
+    const std::vector<uint32_t> eleves = analyseur.ElevesATraiter();
+    auto* requetes = base.Requetes<TRequetesPassageInfirmerie>();
+    auto* places = base.Requetes<TRequetesPlaces>();
+    if (!requetes || !places) throw Exception("Requêtes absentes TRequetesPassageInfirmerie");
+    auto& tableEleves = TableDeBase<TXiEleve>(Base());
+    const TDateTime debut = places->DateHeureDePlace(APlace, false);
+    if (requetes->UnElevePasseALaPlace(eleves, APlace)) {
+      // The place is taken out of the visits that cover it.
+      for (const uint32_t eleve : eleves) {
+        tableEleves.VerifierArticleExiste(eleve, false);
+        const uint32_t passage = requetes->PassageALaPlace(eleve, APlace);
+        if (passage == 0) continue;
+        const TypePassageInfirmerie ligne = Passages().Donnees(passage);
+        if (debut == ligne.HeureDepart)
+          Supprimer(passage);
+        else if (debut < ligne.HeureDepart)
+          ModifierHeureDepart(passage, debut);
+        else if (debut != ligne.HeureRetour)
+          ModifierHeureRetour(passage, debut);
+      }
+      return {};
+    }
+    auto* coursDEleve = base.Requetes<TRequetesCoursDEleve>();
+    const auto coursA = [&](uint32_t AEleve, uint32_t APlaceCours) -> uint32_t {
+      return coursDEleve ? coursDEleve->CoursDEleveALaPlace(AEleve, APlaceCours) : 0;
+    };
+    const uint32_t parJour = places->PlacesParJour();
+    const double dureePlace =
+        ParametresDeBase<TParametresGrille>(Base()).GetDureePlaceEnMinutes() / (24.0 * 60.0);
+    for (const uint32_t eleve : eleves) {
+      tableEleves.VerifierArticleExiste(eleve, false);
+      int32_t semaine = 0;
+      int32_t nombrePlaces = 1;
+      const uint32_t cours = requetes->CoursALaPlace(eleve, APlace, semaine, nombrePlaces);
+      uint32_t precedent = 0;
+      uint32_t suivant = 0;
+      if (cours != 0) {
+        if (APlace != 0 && (APlace % parJour != 0 || places->EstApresMidi(APlace)) &&
+            coursA(eleve, APlace - 1) == cours)
+          precedent = requetes->PassageALaPlace(eleve, APlace - 1);
+        if ((APlace + 1) % parJour != 0 && coursA(eleve, APlace + 1) == cours)
+          suivant = requetes->PassageALaPlace(eleve, APlace + 1);
+      }
+      if (precedent != 0 && suivant != 0 && precedent != suivant) {
+        ModifierHeureRetour(precedent, Passages().Donnees(suivant).HeureRetour);
+        Supprimer(suivant);
+        continue;
+      }
+      if (precedent != 0) {
+        ModifierHeureRetour(precedent, places->DateHeureDePlace(APlace, true));
+        continue;
+      }
+      if (suivant != 0) {
+        ModifierHeureDepart(suivant, debut);
+        continue;
+      }
+      const TDateTime finPassage = debut + nombrePlaces * dureePlace;
+      if (cours != 0) {
+        std::vector<uint32_t> chevauchants =
+            Passages().PassagesDEleveChevauchant(eleve, debut, finPassage);
+        std::sort(chevauchants.begin(), chevauchants.end(), [&](uint32_t AUn, uint32_t AAutre) {
+          return Passages().Donnees(AUn).HeureDepart < Passages().Donnees(AAutre).HeureDepart;
+        });
+        if (!chevauchants.empty() && requetes->CoursAuDepart(chevauchants.front()) == cours) {
+          // One visit of the course is kept over the whole course; the others go.
+          const uint32_t garde = chevauchants.front();
+          ModifierHeureDepart(garde, debut);
+          ModifierHeureRetour(garde, finPassage);
+          chevauchants.erase(chevauchants.begin());
+          if (!chevauchants.empty()) SupprimerTableau(chevauchants, OOT_AnnulerSiErreur);
+          continue;
+        }
+      }
+      TypePassageInfirmerie passage = Passages().NouvelArticle();
+      passage.NumeroEleve = eleve;
+      passage.HeureDepart = debut;
+      passage.HeureRetour = finPassage;
+      uint32_t cree = 0;
+      CreerSurModele(passage, cree);
+    }
+    return {};
+  });
 }
 
 void TServicePassageInfirmerie::ModifierSurModele(uint32_t ANumeroPassageInfirmerie,

@@ -9,6 +9,8 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -27,6 +29,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/viescolaire/ServiceNonRecense.h"
 #include "services/viescolaire/SuppressionEvenementVS.h"
+#include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "storage/tables/viescolaire/ServiceDossier.h"
@@ -74,6 +77,120 @@ void TServicePunition::RetirerDesDossiers(uint32_t APunition) {
   ServiceDe<IServiceElementDossier>(*this)->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
   if (!dossiers.empty())
     ServiceDe<IServiceDossier>(*this)->SupprimerTableau(dossiers, OOT_AnnulerSiErreur);
+}
+
+uint32_t TServicePunition::CoursDEleve(uint32_t AEleve, uint32_t APlace) const {
+  auto* cours = dynamic_cast<TBaseXiMrv&>(Base()).Requetes<TRequetesCoursDEleve>();
+  return cours ? cours->CoursDEleveALaPlace(AEleve, APlace) : 0;
+}
+
+uint32_t TServicePunition::ExclusionVoisine(uint32_t AEleve, uint32_t APlace) const {
+  if (CoursDEleve(AEleve, APlace) != 0) return 0;
+  bool couvre = false;
+  const uint32_t exclusion = Requetes().ExclusionDeCoursALaPlace(AEleve, APlace, couvre);
+  return couvre ? exclusion : 0;
+}
+
+void TServicePunition::ModifierExclusionsALaPlace(const std::vector<uint32_t>& AEleves,
+                                                  uint32_t APlace, uint32_t ANumeroMotif,
+                                                  uint32_t ANumeroProfesseur,
+                                                  bool APourTouteLExclusion) {
+  for (const uint32_t eleve : AEleves) {
+    bool couvre = false;
+    const uint32_t exclusion = Requetes().ExclusionDeCoursALaPlace(eleve, APlace, couvre);
+    if (exclusion == 0) continue;
+    const TypePunition& ligne = Punitions().Donnees(exclusion);
+    const uint32_t debut = ligne.PlaceDemandee;
+    const uint32_t duree = ligne.DureePunition;
+    if (ligne.NumeroObjetDossier != ANumeroMotif)
+      ModifierObjetDossier(exclusion, ANumeroMotif, ANumeroProfesseur);
+    else if (APourTouteLExclusion || APlace == debut)
+      Supprimer(exclusion);
+    else if (debut > APlace)
+      ModifierPlaceEtDureeExclusion(exclusion, APlace, debut - APlace + duree);
+    else if (APlace <= debut + duree - 1)
+      ModifierPlaceEtDureeExclusion(exclusion, debut, APlace - debut);
+    else
+      ModifierPlaceEtDureeExclusion(exclusion, debut, APlace - debut + 1);
+  }
+}
+
+void TServicePunition::GererExclusionDeCoursPourLesEleves(
+    const std::vector<uint32_t>& ATableauEleves, uint32_t APlaceDebut, uint32_t APlaceFinTheorique,
+    uint32_t ANumeroMotif, uint32_t ANumeroProfesseur, bool APourTouteLExclusion, bool APublie) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TableDeBase<TXiProfesseur>(Base()).VerifierArticleExiste(ANumeroProfesseur, true);
+    TableDeBase<TXiObjetDossier>(Base()).VerifierArticleExiste(ANumeroMotif, true);
+    const uint32_t fin = APlaceFinTheorique != 0 && APlaceFinTheorique >= APlaceDebut
+                             ? APlaceFinTheorique
+                             : APlaceDebut;
+    auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+    TUtilitaireMrvSaisieGrilleAbsenceEleve analyseur(base, ATableauEleves, TR_Exclusion,
+                                                     APlaceDebut, fin);
+    analyseur.Analyse();
+    // Refused pupils are left alone, and nothing is reported of them.
+    if (!analyseur.DesElevesPeuventEtreTraites()) return {};
+    const std::vector<uint32_t> eleves = analyseur.ElevesATraiter();
+    if (Requetes().UnDesElevesExcluALaPlace(eleves, APlaceDebut, false)) {
+      ModifierExclusionsALaPlace(eleves, APlaceDebut, ANumeroMotif, ANumeroProfesseur,
+                                 APourTouteLExclusion);
+      return {};
+    }
+    TRequetesPlaces* places = base.Requetes<TRequetesPlaces>();
+    if (!places) throw Exception("Requêtes absentes TRequetesPlaces");
+    const uint32_t parJour = places->PlacesParJour();
+    auto* tousLesCours = TableDeBaseSiPresente<TXiCours>(Base());
+    const bool avecCours = tousLesCours && tousLesCours->NombreArticles() > 0;
+    uint32_t finTheorique = APlaceFinTheorique;
+    for (const uint32_t eleve : eleves) {
+      TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(eleve, false);
+      const uint32_t cours = CoursDEleve(eleve, APlaceDebut);
+      // With courses, an exclusion lasts what the course lasts.
+      if (finTheorique != 0 && avecCours) finTheorique = 0;
+      if (finTheorique != 0 || cours == 0) {
+        const bool avantCompte =
+            APlaceDebut != 0 && (APlaceDebut % parJour != 0 || places->EstApresMidi(APlaceDebut));
+        const uint32_t avant = avantCompte ? ExclusionVoisine(eleve, APlaceDebut - 1) : 0;
+        const bool apresCompte = (APlaceDebut + 1) / parJour == APlaceDebut / parJour;
+        const uint32_t apres = apresCompte ? ExclusionVoisine(eleve, APlaceDebut + 1) : 0;
+        uint32_t jointe = 0;
+        if (avant != 0 && apres != 0 && avant != apres) {
+          const TypePunition premiere = Punitions().Donnees(avant);
+          const uint32_t dureeSuivante = Punitions().Donnees(apres).DureePunition;
+          ModifierPlaceEtDureeExclusion(avant, premiere.PlaceDemandee,
+                                        premiere.DureePunition + dureeSuivante + 1);
+          Supprimer(apres);
+          jointe = avant;
+        } else if (avant != 0) {
+          const TypePunition& premiere = Punitions().Donnees(avant);
+          ModifierPlaceEtDureeExclusion(avant, premiere.PlaceDemandee, premiere.DureePunition + 1);
+          jointe = avant;
+        } else if (apres != 0) {
+          ModifierPlaceEtDureeExclusion(apres, APlaceDebut,
+                                        Punitions().Donnees(apres).DureePunition + 1);
+          jointe = apres;
+        }
+        if (jointe != 0) {
+          if (Punitions().Donnees(jointe).NumeroObjetDossier != ANumeroMotif)
+            ModifierObjetDossier(jointe, ANumeroMotif, ANumeroProfesseur);
+          continue;
+        }
+      }
+      TypePunition punition = Punitions().NouvelArticle();
+      punition.NumeroEleve = eleve;
+      punition.NumeroNaturePunition =
+          TableDeBase<TXiNaturePunition>(Base()).GetNatureExclusionCours();
+      punition.DateDemande = places->DateDePlace(APlaceDebut);
+      punition.PlaceDemandee = APlaceDebut;
+      punition.NumeroObjetDossier = ANumeroMotif;
+      punition.PublicationWeb = APublie;
+      punition.DureePunition =
+          finTheorique != 0 && finTheorique > APlaceDebut ? finTheorique - APlaceDebut : 1;
+      uint32_t cree = 0;
+      CreerSurModele(punition, finTheorique == 0, ANumeroProfesseur, cree);
+    }
+    return {};
+  });
 }
 
 void TServicePunition::CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,

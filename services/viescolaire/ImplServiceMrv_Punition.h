@@ -13,7 +13,6 @@ namespace calvane {
 
 class TRequetesPunition;
 
-// The grid entry of course exclusions is not built yet and refuses as not applicable.
 class TServicePunition : public TServiceMorvex, public TServicePunitionNonApplicable {
   CALVANE_CLASSE(TServicePunition, TServiceMorvex)
   CALVANE_INTERFACES(TServiceMorvex, IServicePunition)
@@ -36,12 +35,24 @@ class TServicePunition : public TServiceMorvex, public TServicePunitionNonApplic
   void RemplirSelonCours(TypePunition& APunition) const;
   // Takes the punishment out of the pupils' files.
   void RetirerDesDossiers(uint32_t APunition);
+  // The grid entry over pupils who already have an exclusion at APlace: each is moved,
+  // shortened, lengthened, deleted or given the motive.
+  void ModifierExclusionsALaPlace(const std::vector<uint32_t>& AEleves, uint32_t APlace,
+                                  uint32_t ANumeroMotif, uint32_t ANumeroProfesseur,
+                                  bool APourTouteLExclusion);
+  // The pupil's exclusion covering the place next to the entry, when he has no course there.
+  uint32_t ExclusionVoisine(uint32_t AEleve, uint32_t APlace) const;
+  // The pupil's course at a year place; 0 when the base keeps no courses.
+  uint32_t CoursDEleve(uint32_t AEleve, uint32_t APlace) const;
 
   std::function<TDateTime()> FMaintenant;
 
  public:
-  // The operations of the interface, in its order; the grid entry of exclusions is left to
-  // the base.
+  // The operations of the interface, in its order.
+  void GererExclusionDeCoursPourLesEleves(const std::vector<uint32_t>& ATableauEleves,
+                                          uint32_t APlaceDebut, uint32_t APlaceFinTheorique,
+                                          uint32_t ANumeroMotif, uint32_t ANumeroProfesseur,
+                                          bool APourTouteLExclusion, bool APublie) override;
   void CreerSurModele(TypePunition& APunition, bool AAffecterDureeSelonCours,
                       uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override;
   void Modifier(uint32_t ANumeroPunition, TypePunition& APunition) override;

@@ -125,6 +125,7 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
+#include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
 namespace calvane {
 
@@ -1170,6 +1171,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
+    if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

@@ -52,6 +52,8 @@ struct TOptionsBaseDemo {
   // The folder where the letters' files are kept; when set, two templates of the families, the
   // first one's file kept there, the second one's missing, and a letter sent from the first.
   std::string DossierCourriers;
+  // A second pupil of 4A, Tom BERNARD, with his pupil login, and the absence motive "Malade".
+  bool DeuxEleves = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -45,6 +45,9 @@
 //                                               the first one's file kept in DOSSIER, the
 //                                               second one's missing, and a letter sent from
 //                                               the first, its file kept in DOSSIER
+//   --base-demo-deux-eleves                     with it, a second pupil of 4A, Tom BERNARD
+//                                               (login tom.bernard, password Demo6), and
+//                                               the absence motive "Malade"
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -762,6 +765,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
       seul != arguments.end()) {
     optionsDemo.VieScolaire = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
+      seul != arguments.end()) {
+    optionsDemo.DeuxEleves = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -22,16 +22,23 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/gep/ServiceFonctionProf.h"
+#include "schooldata/gep/ServiceGrade.h"
 #include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -63,12 +70,17 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/courriers/ServiceSMSEnvoye.h"
+#include "storage/tables/eleves/ServiceIssueInterventionInfirmerie.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/professeurs/ServiceInfosDemandeRemplacement.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
+#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "storage/tables/viescolaire/ServiceRegimeEleve.h"
 #include "storage/tables/viescolaire/ServiceSanction.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -228,6 +240,26 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(*FBase)},
       {IServiceSujetDeStage::IID, "SupprimerTableau", "ATableauSujetsDeStage.Elements",
        TableDeBaseSiPresente<TXiSujetDeStage>(*FBase)},
+      {IServiceRegimeEleve::IID, "Supprimer", "ANumeroRegimeEleve",
+       TableDeBaseSiPresente<TXiRegimeEleve>(*FBase)},
+      {IServiceRegimeSortie::IID, "SupprimerTableau", "ATableauRegimesSortie.Elements",
+       TableDeBaseSiPresente<TXiRegimeSortie>(*FBase)},
+      {IServiceIssueInterventionInfirmerie::IID, "Supprimer", "ANumeroIssueInterventionInfirmerie",
+       TableDeBaseSiPresente<TXiIssueInterventionInfirmerie>(*FBase)},
+      {IServiceProfesseurHistorique::IID, "Supprimer", "ANumeroProfesseurHistorique",
+       TableDeBaseSiPresente<TXiProfesseurHistorique>(*FBase)},
+      {IServiceFonctionProf::IID, "Supprimer", "ANumeroFonctionProf",
+       TableDeBaseSiPresente<TXiFonctionProf>(*FBase)},
+      {IServiceGrade::IID, "ModifierLibelle", "ANumeroGrade",
+       TableDeBaseSiPresente<TXiGrade>(*FBase)},
+      {IServiceRelationItemNiveauProfesseur::IID, "CreerTableau", "ATableauProfesseurs.Elements",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceRelationItemNiveauProfesseur::IID, "Supprimer",
+       "ANumeroRelationItemNiveauProfesseur",
+       TableDeBaseSiPresente<TXiRelationItemNiveauProfesseur>(*FBase)},
+      {IServiceInfosDemandeRemplacement::IID, "ModifierSinonCreerSurModele",
+       "ANumeroInfosDemandeRemplacementCree",
+       TableDeBaseSiPresente<TXiInfosDemandeRemplacement>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

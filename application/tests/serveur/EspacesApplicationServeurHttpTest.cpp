@@ -56,6 +56,7 @@
 #include "printing/engine/ImpressionMecanisme.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
@@ -4766,6 +4767,99 @@ TEST_F(EspacesApplicationServeurHttpLivretFiliere, ACAPPupilsBookletPrintsTheVoc
         "APPRÉCIATION DES PROFESSEURS", "Trim1", "15.00"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_EQ(texte.find("Compétences attendues"), std::string::npos) << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The demonstration base with a second pupil of 4A, Tom, and the motive "Malade"; numbers
+// travel in clear, so that the entry may name the motive's row.
+class EspacesApplicationServeurHttpAppelDeuxElevesDemo
+    : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpAppelDeuxElevesDemo() {
+    FOptionsDonnees = {"--base-demo-vie-scolaire", "--base-demo-deux-eleves"};
+    FNumerosEnClair = true;
+  }
+
+  // The entry of the sheet with the motive the new absences take.
+  boost::json::object SaisirAvecMotif(TClientEssai& ANavigateur,
+                                      const std::vector<std::string>& AAbsents, uint32_t AMotif) {
+    boost::json::array eleves;
+    for (const std::string& numero : AAbsents)
+      eleves.push_back(boost::json::object{{"N", numero}, {"G", 4}, {"Absent", true}});
+    boost::json::object cours{{"N", FCours.at("N")}, {"G", FCours.at("G")}};
+    const boost::json::object saisie =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences,
+                    {{"Cours", cours},
+                     {"Date", FCours.at("DateDuCours")},
+                     {"ListeEleves", eleves},
+                     {"Motif", boost::json::object{{"N", std::to_string(AMotif)}}}});
+    return SaisirEtAttendre(ANavigateur, "SaisieAbsences", saisie);
+  }
+
+  // The pupil's presence page over one day ("dd/mm/yyyy hh:mm:ss"), as its XML.
+  std::string Presence(TClientEssai& ANavigateur, const std::string& AJour) {
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Absences, boost::json::object());
+    appel["xml"] = "<PagePresence><DateDebut>" + AJour + "</DateDebut><DateFin>" + AJour +
+                   "</DateFin></PagePresence>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PagePresence", appel));
+  }
+};
+
+// The pupil of the sheet that bears the label.
+std::string EleveNommeSurFeuille(const std::string& AXml, const std::string& ALibelle) {
+  return Capture(AXml, "<Eleve N=\"([^\"]+)\"[^>]*L=\"" + ALibelle + "\"");
+}
+
+// The teacher ticks both pupils of the sheet absent, with the motive "Malade", on a Monday of
+// Léa's internship: Tom gets the absence and its motive, which his next presence page shows and
+// his page before did not; Léa, in internship, gets none.
+TEST_F(EspacesApplicationServeurHttpAppelDeuxElevesDemo,
+       TwoPupilsTickedGiveTheOneNotInInternshipAnAbsenceHisPresencePageShows) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t tom = EleveDuServeur("BERNARD");
+  ASSERT_NE(tom, 0u);
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBaseServeur);
+  uint32_t malade = 0;
+  for (const uint32_t numero : motifs)
+    if (motifs.Donnees(numero).Libelle == "Malade") malade = numero;
+  ASSERT_NE(malade, 0u);
+  std::string feuille, jour, avant, apres;
+  boost::json::object rapport;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    feuille = Feuille(professeur);
+    jour = LundiDuStageDeLea(std::string(FCours.at("DateDuCours").at("V").as_string()));
+    FCours["DateDuCours"] = boost::json::object{{"_T", 7}, {"V", jour}};
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "tom.bernard", "tom.bernardDemo6");
+    avant = Presence(eleve, jour);
+    rapport = SaisirAvecMotif(
+        professeur,
+        {EleveNommeSurFeuille(feuille, "PETIT Léa"), EleveNommeSurFeuille(feuille, "BERNARD Tom")},
+        motifs.Donnees(malade).Ident);
+    apres = Presence(eleve, jour);
+  });
+  ASSERT_FALSE(EleveNommeSurFeuille(feuille, "BERNARD Tom").empty()) << feuille;
+  ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
+  EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+      << boost::json::serialize(rapport);
+  EXPECT_EQ(AbsencesDuServeur(lea), 0u);
+  const std::vector<uint32_t> absences =
+      TableDeBase<TXiAbsenceEleve>(*FBaseServeur).AbsencesDEleve(tom);
+  ASSERT_EQ(absences.size(), 1u);
+  EXPECT_EQ(TableDeBase<TXiAbsenceEleve>(*FBaseServeur).Donnees(absences[0]).NumeroMotif, malade);
+  // An absence of the page is an event row, with its kind; the page's permissions name the kind
+  // too, without one.
+  EXPECT_EQ(avant.find("<Absence G="), std::string::npos) << avant;
+  EXPECT_NE(apres.find("<Absence G="), std::string::npos) << apres;
+  EXPECT_NE(apres.find("Malade"), std::string::npos) << apres;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -14,9 +15,11 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/competences/ImplServiceMrv_NiveauDAcquisition.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveElementPilier.h"
+#include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
 #include "services/competences/ImplServiceMrv_RelationItemNiveau.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
@@ -259,6 +262,45 @@ TEST_F(ServicesResultatsNiveauxTest, SupprimerUnNiveauEmporteLesResultatsMemeVer
   EXPECT_FALSE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(evaluation));
   EXPECT_TRUE(FEssai.Table<TXiRelationEleveCompetence>().ArticleExiste(autreItem));
   EXPECT_TRUE(FEssai.Table<TXiNiveauDAcquisition>().ArticleExiste(FArbre.Niveaux[OCNDA_Expert]));
+}
+
+// The pillar relations and the brevet records at the deleted level stay, without a level; those
+// at another level keep theirs.
+TEST_F(ServicesResultatsNiveauxTest, SupprimerUnNiveauLaisseSansNiveauLesPiliersEtLeBrevet) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceRelationElevePilierDeCompetence>(FListe, *FImage.Ruz,
+                                                                           base);
+  TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, base);
+  const uint32_t acquis = FArbre.Niveaux[OCNDA_Acquis];
+  const uint32_t expert = FArbre.Niveaux[OCNDA_Expert];
+  auto& relations = FEssai.Table<TXiRelationElevePilierDeCompetence>();
+  TypeRelationElevePilierDeCompetence relation = relations.Donnees(FRelation);
+  relation.NumeroNiveauDAcquisition = acquis;
+  relations.Modifier(FRelation, relation);
+  const uint32_t autreEleve = FEssai.NouvelEleve("MOREAU");
+  relation.Ident = 0;
+  relation.NumeroEleve = autreEleve;
+  relation.NumeroNiveauDAcquisition = expert;
+  const uint32_t autreRelation = relations.Creer(relation);
+  auto& brevets = FEssai.Table<TXiInfosBrevetEleve>();
+  TypeInfosBrevetEleve brevet = brevets.NouvelArticle();
+  brevet.NumeroEleve = FEleve;
+  brevet.NumeroPalier = FArbre.Palier;
+  brevet.NumeroNiveauDAcquisitionSocle = acquis;
+  const uint32_t brevetAcquis = brevets.Creer(brevet);
+  brevet.NumeroEleve = autreEleve;
+  brevet.NumeroNiveauDAcquisitionSocle = expert;
+  const uint32_t brevetExpert = brevets.Creer(brevet);
+
+  FNiveaux->Supprimer(acquis);
+
+  EXPECT_FALSE(FEssai.Table<TXiNiveauDAcquisition>().ArticleExiste(acquis));
+  ASSERT_TRUE(relations.ArticleExiste(FRelation));
+  EXPECT_EQ(relations.Donnees(FRelation).NumeroNiveauDAcquisition, 0u);
+  EXPECT_EQ(relations.Donnees(autreRelation).NumeroNiveauDAcquisition, expert);
+  ASSERT_TRUE(brevets.ArticleExiste(brevetAcquis));
+  EXPECT_EQ(brevets.Donnees(brevetAcquis).NumeroNiveauDAcquisitionSocle, 0u);
+  EXPECT_EQ(brevets.Donnees(brevetExpert).NumeroNiveauDAcquisitionSocle, expert);
 }
 
 TEST_F(ServicesResultatsNiveauxTest, CreerDesLiensItemNiveauGardeCeuxQuiReussissent) {

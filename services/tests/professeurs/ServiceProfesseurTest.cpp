@@ -12,17 +12,42 @@
 #include <vector>
 
 #include "foundation/stockage/ResultatBase.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/professeurs/ImplServiceMrv_FonctionProf.h"
+#include "services/professeurs/ImplServiceMrv_Grade.h"
+#include "services/professeurs/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
+#include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
+#include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
+#include "services/tests/cours/CoursEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -641,6 +666,402 @@ TEST_F(ServiceProfesseurTest, ALoginByModeAndARandomPasswordReachTheWebAccount) 
   EXPECT_TRUE(apres.MasquerMDP);
   EXPECT_EQ(apres.DateModifMDP, FMaintenant);
   EXPECT_EQ(Ligne(martin).NumeroAuthentifiant, compte);
+}
+
+// A web login another teacher holds is refused whole, by either setter; the teacher's own
+// login and an empty one pass.
+TEST_F(ServiceProfesseurTest, AWebLoginAnotherTeacherHoldsIsRefusedAndNothingChanges) {
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  TypeLoginChiffre pris;
+  pris.Creer("amartin");
+  FService->ModifierLoginInternet(martin, pris);
+  const uint32_t compte = Ligne(dupont).NumeroAuthentifiant;
+  const TypeAuthentifiant avant = Comptes().Donnees(compte);
+
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierLoginInternet(dupont, pris); }),
+            typeid(TResultatBaseLoginDejaUtilise).name());
+  TypeAuthentifiant record = avant;
+  record.Login = pris;
+  record.MotDePasse.Creer("nouveau");
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierAuthentifiant(dupont, record, true); }),
+            typeid(TResultatBaseLoginDejaUtilise).name());
+  const TypeAuthentifiant& apres = Comptes().Donnees(compte);
+  EXPECT_TRUE(apres.Login.MemeValeurQue(avant.Login));
+  EXPECT_TRUE(apres.MotDePasse.MemeValeurQue(avant.MotDePasse));
+  EXPECT_EQ(apres.DateModifMDP, avant.DateModifMDP);
+
+  // Its own login again, and another free one, pass.
+  FService->ModifierLoginInternet(martin, pris);
+  TypeLoginChiffre libre;
+  libre.Creer("pdupont");
+  FService->ModifierLoginInternet(dupont, libre);
+  EXPECT_EQ(Comptes().Donnees(compte).Login.EnClair(), "pdupont");
+}
+
+// The contact row a teacher names is changed through the contacts' service: the old one goes
+// when asked, a row another person holds is refused, and deleting the row a teacher names
+// leaves him without one.
+TEST_F(ServiceProfesseurTest, TheContactRowNumberChangesThroughTheContactsService) {
+  TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  FService->ModifierAdresse1(martin, "1 rue Haute");
+  FService->ModifierAdresse1(dupont, "2 rue Basse");
+  const uint32_t ancienne = Ligne(martin).NumeroCoordonnees;
+  const uint32_t deDupont = Ligne(dupont).NumeroCoordonnees;
+  const uint32_t libre = Coordonnees().Creer(Coordonnees().NouvelArticle());
+
+  EXPECT_EQ(ResultatLeve([&] { FService->ModifierNumeroCoordonnees(martin, deDupont, true); }),
+            typeid(TResultatBaseModificationImpossible).name());
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, ancienne);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(ancienne));
+
+  FService->ModifierNumeroCoordonnees(martin, libre, true);
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, libre);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(ancienne));
+
+  // Without deletion the old row stays, held by nobody.
+  const uint32_t autre = Coordonnees().Creer(Coordonnees().NouvelArticle());
+  FService->ModifierNumeroCoordonnees(martin, autre, false);
+  EXPECT_EQ(Ligne(martin).NumeroCoordonnees, autre);
+  EXPECT_TRUE(Coordonnees().ArticleExiste(libre));
+
+  FListe.GetProxyParInterface<IServiceCoordonnees>()->Supprimer(deDupont);
+  EXPECT_FALSE(Coordonnees().ArticleExiste(deDupont));
+  EXPECT_EQ(Ligne(dupont).NumeroCoordonnees, 0u);
+  EXPECT_EQ(ResultatLeve([&] {
+              FService->ModifierNumeroCoordonnees(Professeurs().ProfesseurVide, libre, false);
+            }),
+            typeid(TResultatBaseArticleParDefaut).name());
+}
+
+// Through the base's availability and level-link services, a new teacher starts with a copy of
+// the empty teacher's availability and a link to every level the product made; a model copies
+// neither.
+TEST_F(ServiceProfesseurTest, ANewTeacherCopiesTheEmptyTeachersAvailabilityAndGetsDefaultLevels) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceRelationProfNiveau>(FListe, *FImage.Ruz, base);
+  auto& disponibilites = FEssai.Table<TXiDisponibilite>();
+  auto& niveaux = FEssai.Table<TXiNiveau>();
+  auto& liens = FEssai.Table<TXiRelationProfNiveau>();
+  const uint32_t vide = Professeurs().ProfesseurVide;
+  const std::pair<uint32_t, uint32_t> plages[] = {{0, 3}, {10, 12}};
+  for (const auto& [debut, fin] : plages) {
+    TypeDisponibilite ligne = disponibilites.NouvelArticle();
+    ligne.GenreArticle = GA_Professeur;
+    ligne.NumeroArticle = vide;
+    ligne.PlaceDebut = debut;
+    ligne.PlaceFin = fin;
+    ligne.GenreDisponibilite = GD_Voeu;
+    disponibilites.Creer(ligne);
+  }
+  const auto niveau = [&](TypeOrigineCreationNiveau AOrigine, const char* ALibelle) {
+    TypeNiveau ligne = niveaux.NouvelArticle();
+    ligne.OrigineCreation = AOrigine;
+    ligne.Libelle = ALibelle;
+    return niveaux.Creer(ligne);
+  };
+  const uint32_t sixieme = niveau(OCN_Pre_6EME, "6EME");
+  const uint32_t cinquieme = niveau(OCN_Pre_5EME, "5EME");
+  const uint32_t atelier = niveau(OCN_Utilisateur, "ATELIER");
+
+  const uint32_t martin = Nouveau();
+  const std::vector<uint32_t> copies = disponibilites.DisponibilitesDArticle(GA_Professeur, martin);
+  ASSERT_EQ(copies.size(), 2u);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_EQ(disponibilites.Donnees(copies[i]).PlaceDebut, plages[i].first);
+    EXPECT_EQ(disponibilites.Donnees(copies[i]).PlaceFin, plages[i].second);
+  }
+  EXPECT_EQ(disponibilites.DisponibilitesDArticle(GA_Professeur, vide).size(), 2u);
+  EXPECT_NE(liens.ChercherRelation(martin, sixieme), 0u);
+  EXPECT_NE(liens.ChercherRelation(martin, cinquieme), 0u);
+  EXPECT_EQ(liens.ChercherRelation(martin, atelier), 0u);
+
+  TypeProfesseur copie = Ligne(martin);
+  copie.Nom = "COPIE";
+  uint32_t numero = 0;
+  FService->CreerSurModele(copie, numero);
+  EXPECT_TRUE(disponibilites.DisponibilitesDArticle(GA_Professeur, numero).empty());
+  EXPECT_EQ(liens.ChercherRelation(numero, sixieme), 0u);
+}
+
+// A discipline taken from a teacher gives back the forecast needs he held as its teacher; his
+// needs of another discipline, and those he holds otherwise, stay his.
+TEST_F(ServiceProfesseurTest, ARemovedDisciplineResetsItsForecastNeedsOnly) {
+  TServiceInvocable::CreerService<TServiceProfesseurPrevisionnel>(FListe, *FImage.Ruz,
+                                                                  *FEssai.FBase);
+  auto& disciplines = FEssai.Table<TXiDiscipline>();
+  const auto discipline = [&](const char* ALibelle) {
+    TypeDiscipline ligne = disciplines.NouvelArticle();
+    ligne.Nom = ligne.Libelle = ALibelle;
+    return disciplines.Creer(ligne);
+  };
+  const uint32_t a = discipline("A"), b = discipline("B"), c = discipline("C");
+  const uint32_t martin = Nouveau();
+  uint32_t lien = 0;
+  FService->AjouterDiscipline(martin, b, TypeDuree(2), lien);
+  FService->AjouterDiscipline(martin, c, TypeDuree(3), lien);
+  auto& besoins = FEssai.Table<TXiProfesseurPrevisionnel>();
+  const auto besoin = [&](uint32_t ADiscipline, bool ADeLaDiscipline) {
+    TypeProfesseurPrevisionnel ligne = besoins.NouvelArticle();
+    ligne.NumeroDiscipline = ADiscipline;
+    ligne.ProfDeLaDiscipline = ADeLaDiscipline;
+    ligne.NumeroProfSouhaite = ligne.NumeroProfPropose = martin;
+    ligne.EtatService = Attribue;
+    return besoins.Creer(ligne);
+  };
+  const uint32_t deC = besoin(c, true), horsC = besoin(c, false), deB = besoin(b, true);
+  const std::vector<uint32_t> nouvelles = {a, b};
+  const std::vector<TypeDuree> apports = {TypeDuree(4), TypeDuree(5)};
+  FService->SubstituerDisciplinesParDisciplineNumeros(martin, nouvelles, apports, false);
+  const TypeProfesseurPrevisionnel& repris = besoins.Donnees(deC);
+  EXPECT_EQ(repris.EtatService, NonAttribue);
+  EXPECT_EQ(repris.CauseEchec, ceInconnu);
+  EXPECT_EQ(repris.NumeroProfSouhaite, 0u);
+  EXPECT_EQ(repris.NumeroProfPropose, 0u);
+  for (const uint32_t garde : {horsC, deB}) {
+    EXPECT_EQ(besoins.Donnees(garde).EtatService, Attribue);
+    EXPECT_EQ(besoins.Donnees(garde).NumeroProfPropose, martin);
+  }
+}
+
+// A history teacher whose names are the new ones, ignoring case and accents, gives his
+// evaluation histories to the teacher and goes, on creation and on a change of name; a model
+// change that does not ask for it leaves him alone.
+class HistoriqueProfesseurTest : public ServiceProfesseurTest {
+ protected:
+  HistoriqueProfesseurTest() {
+    TBaseXiMrv& base = *FEssai.FBase;
+    TServiceInvocable::CreerService<TServiceProfesseurHistorique>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceEvaluationHistorique>(FListe, *FImage.Ruz, base);
+  }
+  TXiProfesseurHistorique& Historiques() { return FEssai.Table<TXiProfesseurHistorique>(); }
+  TXiEvaluationHistorique& Evaluations() { return FEssai.Table<TXiEvaluationHistorique>(); }
+  // A history teacher with one evaluation history of his; the evaluation's number.
+  uint32_t Ancien(const std::string& ANom, const std::string& APrenom) {
+    TypeProfesseurHistorique ancien = Historiques().NouvelArticle();
+    ancien.Nom = ANom;
+    ancien.Prenom = APrenom;
+    FAncien = Historiques().Creer(ancien);
+    TypeEvaluationHistorique evaluation = Evaluations().NouvelArticle();
+    evaluation.GenreIndividu = GIA_ProfesseurHistorique;
+    evaluation.NumeroIndividu = FAncien;
+    evaluation.Libelle = "Lecture";
+    evaluation.NumeroMatiere = FEssai.NouvelleMatiere("FRANCAIS" + std::to_string(FAncien));
+    TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = "6EME" + std::to_string(FAncien);
+    evaluation.NumeroNiveau = FEssai.Table<TXiNiveau>().Creer(niveau);
+    return Evaluations().Creer(evaluation);
+  }
+  void VerifierRepris(uint32_t AEvaluation, uint32_t AProfesseur) {
+    EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+    ASSERT_TRUE(Evaluations().ArticleExiste(AEvaluation));
+    EXPECT_EQ(Evaluations().Donnees(AEvaluation).GenreIndividu, GIA_Professeur);
+    EXPECT_EQ(Evaluations().Donnees(AEvaluation).NumeroIndividu, AProfesseur);
+  }
+  uint32_t FAncien = 0;
+};
+
+TEST_F(HistoriqueProfesseurTest, ACreationWithTheNamesOfAHistoryTeacherTakesHisHistory) {
+  const uint32_t evaluation = Ancien("Lefèvre", "Élise");
+  uint32_t numero = 0;
+  FService->Creer("LEFEVRE", "elise", numero);
+  ASSERT_TRUE(Professeurs().ArticleExiste(numero));
+  VerifierRepris(evaluation, numero);
+}
+
+TEST_F(HistoriqueProfesseurTest, ARenamingTakesTheHistoryAndAModelOnlyWhenAsked) {
+  const uint32_t evaluation = Ancien("GIRARD", "Paul");
+  uint32_t numero = 0;
+  FService->Creer("MARTIN", "Paul", numero);
+  TypeProfesseur modele = Ligne(numero);
+  modele.Nom = "Girard";
+  FService->ModifierSurModele(numero, modele, false);
+  EXPECT_EQ(Ligne(numero).Nom, "Girard");
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  EXPECT_EQ(Evaluations().Donnees(evaluation).GenreIndividu, GIA_ProfesseurHistorique);
+  FService->ModifierNom(numero, "MARTIN");
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  FService->ModifierNom(numero, "GIRARD");
+  EXPECT_EQ(Ligne(numero).Nom, "GIRARD");
+  VerifierRepris(evaluation, numero);
+}
+
+// His history rows would move through a service the base does not have: the creation is
+// refused whole, and the history teacher keeps everything.
+TEST_F(HistoriqueProfesseurTest, AHistoryTeacherWithHistoryRowsRefusesTheCreationWhole) {
+  const uint32_t evaluation = Ancien("ROUX", "Anne");
+  auto& lignes = FEssai.Table<TXiHistorique>();
+  TypeHistorique ligne = lignes.NouvelArticle();
+  ligne.GenreProfesseurHistorique = PH_ProfesseurHistorique;
+  ligne.NumeroProfesseur = FAncien;
+  ligne.GenreEleveHistorique = EH_Eleve;
+  ligne.NumeroEleve = FEssai.NouvelEleve("DURAND");
+  lignes.Creer(ligne);
+  const uint32_t avant = Professeurs().NombreArticles();
+  uint32_t numero = 0;
+  try {
+    FService->Creer("ROUX", "Anne", numero);
+    ADD_FAILURE() << "creation not refused";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_NE(std::string(e.what()).find("IServiceHistorique"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Professeurs().NombreArticles(), avant);
+  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
+  EXPECT_EQ(Evaluations().Donnees(evaluation).NumeroIndividu, FAncien);
+}
+
+// Deleting a history teacher takes his evaluation histories and nothing else.
+TEST_F(HistoriqueProfesseurTest, DeletingAHistoryTeacherTakesHisEvaluationHistories) {
+  const uint32_t evaluation = Ancien("BLANC", "Lou");
+  TypeEvaluationHistorique autre = Evaluations().Donnees(evaluation);
+  autre.Ident = 0;
+  autre.IdentifiantGUID = TGUID::Depuis("{0C4D2A7E-5B1F-4E8A-9D3C-6F2B8A1E7D40}");
+  autre.GenreIndividu = GIA_Administratif;
+  autre.NumeroIndividu = 0;
+  const uint32_t garde = Evaluations().Creer(autre);
+  const TRef<IServiceProfesseurHistorique> service =
+      FListe.GetProxyParInterface<IServiceProfesseurHistorique>();
+  uint32_t vide = 0;
+  service->Creer("NOIR", "Jo", 0, vide);
+  EXPECT_EQ(Historiques().Donnees(vide).Nom, "NOIR");
+  service->Supprimer(FAncien);
+  EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+  EXPECT_FALSE(Evaluations().ArticleExiste(evaluation));
+  EXPECT_TRUE(Evaluations().ArticleExiste(garde));
+  service->Supprimer(vide);
+  EXPECT_FALSE(Historiques().ArticleExiste(vide));
+  EXPECT_THROW(service->Supprimer(vide), EExceptionArticleInexistant);
+}
+
+TEST(InterfaceProfesseurHistorique, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceProfesseurHistorique::Table(),
+                              "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}",
+                              {"Creer", "Supprimer", "SupprimerTableau"});
+}
+
+// A deleted function or grade is taken from the teachers that had it, in one transaction; the
+// predefined ones are neither renamed nor deleted.
+TEST_F(ServiceProfesseurTest, ADeletedFunctionOrGradeIsTakenFromItsTeachers) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceFonctionProf>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceGrade>(FListe, *FImage.Ruz, base);
+  const TRef<IServiceFonctionProf> fonctions = FListe.GetProxyParInterface<IServiceFonctionProf>();
+  const TRef<IServiceGrade> grades = FListe.GetProxyParInterface<IServiceGrade>();
+  uint32_t documentaliste = 0, enseignement = 0, certifie = 0;
+  fonctions->Creer(OCFP_Utilisateur, "Documentaliste", documentaliste);
+  fonctions->Creer(static_cast<TypeOrigineCreationFonctionProf>(1), "ENSEIGNT", enseignement);
+  grades->Creer("Certifié", certifie);
+  FEssai.Table<TXiFonctionProf>().AjouterFonctionPredefinie(enseignement);
+  fonctions->ModifierLibelle(documentaliste, "Professeur documentaliste");
+  EXPECT_EQ(FEssai.Table<TXiFonctionProf>().Donnees(documentaliste).Libelle,
+            "Professeur documentaliste");
+  EXPECT_EQ(ResultatLeve([&] { fonctions->ModifierLibelle(enseignement, "Autre"); }),
+            typeid(TResultatBaseArticleParDefaut).name());
+  EXPECT_EQ(ResultatLeve([&] { fonctions->Supprimer(enseignement); }),
+            typeid(TResultatBaseArticleParDefaut).name());
+
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  ASSERT_NO_THROW(FService->ModifierFonctionProf(martin, documentaliste));
+  ASSERT_NO_THROW(FService->ModifierFonctionProf(dupont, enseignement));
+  ASSERT_NO_THROW(FService->ModifierGrade(martin, certifie));
+  fonctions->Supprimer(documentaliste);
+  EXPECT_FALSE(FEssai.Table<TXiFonctionProf>().ArticleExiste(documentaliste));
+  EXPECT_EQ(Ligne(martin).NumeroFonctionProf, 0u);
+  EXPECT_EQ(Ligne(dupont).NumeroFonctionProf, enseignement);
+  grades->Supprimer(certifie);
+  EXPECT_FALSE(FEssai.Table<TXiGrade>().ArticleExiste(certifie));
+  EXPECT_EQ(Ligne(martin).NumeroGrade, 0u);
+  EXPECT_THROW(fonctions->Supprimer(documentaliste), EExceptionArticleInexistant);
+}
+
+// A substitution request is changed in place when it exists and made otherwise; the teacher
+// left out and the letter are set on their own or over an array.
+TEST_F(ServiceProfesseurTest, ASubstitutionRequestIsChangedWhenItExistsAndMadeOtherwise) {
+  TServiceInvocable::CreerService<TServiceInfosDemandeRemplacement>(FListe, *FImage.Ruz,
+                                                                    *FEssai.FBase);
+  const TRef<IServiceInfosDemandeRemplacement> demandes =
+      FListe.GetProxyParInterface<IServiceInfosDemandeRemplacement>();
+  auto& annulations = FEssai.Table<TXiAnnulationCours>();
+  TypeAnnulationCours annulation = annulations.NouvelArticle();
+  annulation.NumeroCours = essai::NouveauCoursSimple(FEssai, 2, {});
+  annulation.GenreCauseAnnulation = cacManuelle;
+  const uint32_t annule = annulations.Creer(annulation);
+  const uint32_t martin = Nouveau();
+  auto& table = FEssai.Table<TXiInfosDemandeRemplacement>();
+  TypeInfosDemandeRemplacement demande = table.NouvelArticle();
+  demande.NumeroAnnulation = annule;
+  demande.SemaineRemplacement = 6;
+  demande.NumeroProfesseur = martin;
+  uint32_t premiere = 0;
+  demandes->ModifierSinonCreerSurModele(0, demande, premiere);
+  ASSERT_TRUE(table.ArticleExiste(premiere));
+  const uint32_t ident = table.Donnees(premiere).Ident;
+  demande.SemaineRemplacement = 7;
+  uint32_t meme = 0;
+  demandes->ModifierSinonCreerSurModele(premiere, demande, meme);
+  EXPECT_EQ(meme, premiere);
+  EXPECT_EQ(table.Donnees(premiere).SemaineRemplacement, 7u);
+  EXPECT_EQ(table.Donnees(premiere).Ident, ident);
+  EXPECT_EQ(table.NombreArticles(), 1u);
+
+  uint32_t seconde = 0;
+  demandes->Creer(annule, 8, martin, false, 0, seconde);
+  demandes->ModifierEstProfesseurExclu(seconde, true);
+  EXPECT_TRUE(table.Donnees(seconde).EstProfesseurExclu);
+  const TRef<IResultat> resultat =
+      demandes->ModifierLettreEnvoyeeTableau({premiere, 4242, seconde}, 0, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  demandes->SupprimerTableau({premiere, seconde}, OOT_AnnulerSiErreur);
+  EXPECT_EQ(table.NombreArticles(), 0u);
+  EXPECT_THROW(demandes->Supprimer(premiere), Exception);
+}
+
+TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceFonctionProf::Table(),
+                              "{03824899-2966-4E65-B15C-9917DF15E18D}",
+                              {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+  essai::VerifierEmplacements(IServiceGrade::Table(), "{971DCD28-F38C-49A1-A3D3-57EF0189B288}",
+                              {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+}
+
+TEST(InterfaceRelationItemNiveauProfesseur, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(IServiceRelationItemNiveauProfesseur::Table(),
+                              "{68EC08AA-9578-42EA-AB24-183357E42BD8}",
+                              {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
+}
+
+// The array form makes a link for each teacher that exists and names the others as failed.
+TEST_F(ServiceProfesseurTest, ItemLevelTeachersAreLinkedForEachTeacherThatExists) {
+  TServiceInvocable::CreerService<TServiceRelationItemNiveauProfesseur>(FListe, *FImage.Ruz,
+                                                                        *FEssai.FBase);
+  const TRef<IServiceRelationItemNiveauProfesseur> liens =
+      FListe.GetProxyParInterface<IServiceRelationItemNiveauProfesseur>();
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "5EME";
+  TypeRelationItemNiveau itemNiveau = FEssai.Table<TXiRelationItemNiveau>().NouvelArticle();
+  itemNiveau.NumeroNiveau = FEssai.Table<TXiNiveau>().Creer(niveau);
+  itemNiveau.NumeroItem = arbre.Item;
+  const uint32_t item = FEssai.Table<TXiRelationItemNiveau>().Creer(itemNiveau);
+  const uint32_t martin = Nouveau();
+  const uint32_t dupont = Nouveau("DUPONT");
+  const std::vector<uint32_t> professeurs = {martin, 4242, dupont};
+  const TRef<IResultat> resultat = liens->CreerTableau(item, 0, professeurs, OOT_ContinuerSiErreur);
+  auto& table = FEssai.Table<TXiRelationItemNiveauProfesseur>();
+  std::vector<uint32_t> lies;
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) lies.push_back(table.Donnees(numero).NumeroProfesseur);
+  EXPECT_EQ(lies, (std::vector<uint32_t>{martin, dupont}));
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  for (const uint32_t numero : table.ListeNumeros())
+    if (table.ArticleExiste(numero)) liens->Supprimer(numero);
+  EXPECT_EQ(table.NombreArticles(), 0u);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
+#include "services/viescolaire/JournalisationOperationAbsence.h"
 
 namespace calvane {
 namespace {
@@ -312,6 +315,57 @@ TEST_F(ServiceAbsenceEleve, AnyEntriesLeaveNoOverlapAndEveryAbsenceItsFollowUp) 
       }
     }
   }
+}
+
+// The journal a host attaches to the base, recording what it is told.
+class TJournalAbsencesEssai : public TJournalisationOperationAbsence {
+ public:
+  struct TLigne {
+    TypeOperationAbsence Operation;
+    uint32_t Numero;
+    std::vector<std::string> Champs;
+  };
+  std::vector<std::vector<uint8_t>> GetListeStreamJounaux() override { return {}; }
+  void JournaliserOperationAbsence(TypeOperationAbsence AOperation,
+                                   uint32_t ANumeroArticle) override {
+    Lignes.push_back({AOperation, ANumeroArticle, {}});
+  }
+  void JournaliserOperationAbsence(TypeOperationAbsence AOperation,
+                                   std::span<const std::string> AChampsArticle) override {
+    Lignes.push_back({AOperation, 0, {AChampsArticle.begin(), AChampsArticle.end()}});
+  }
+  void EffacerLesJournauxInutiles() override {}
+  void JournaliserModificationMode(bool, bool) override {}
+  void MettreAJourTimerJournal() override {}
+  void FermerJournal() override {}
+
+  std::vector<TLigne> Lignes;
+};
+
+// A creation is journalled by its number; a deletion by the texts of the absence, taken before
+// it goes, since its number then names nothing.
+TEST_F(ServiceAbsenceEleve, TheJournalKeepsADeletedAbsencesTextsAndANewOnesNumber) {
+  TJournalAbsencesEssai journal;
+  FEcole.FEssai.FBase->AttacherObjet(TJournalisationOperationAbsence::ClasseStatique(), &journal,
+                                     false);
+  Saisir({FLea}, L(2), L(3), FEcole.FMaladie);
+  const std::vector<uint32_t> absences = FEcole.Absences().AbsencesDEleve(FLea);
+  ASSERT_EQ(absences.size(), 1u);
+  ASSERT_EQ(journal.Lignes.size(), 1u);
+  EXPECT_EQ(journal.Lignes[0].Operation, TOA_Creation);
+  EXPECT_EQ(journal.Lignes[0].Numero, absences[0]);
+
+  const auto* visu = FEcole.FEssai.FBase->Requetes<TRequetesVisuAbsenceEleve>();
+  ASSERT_NE(visu, nullptr);
+  const std::vector<std::string> textes = visu->TextesAbsence(absences[0]);
+  ASSERT_FALSE(textes.empty());
+  FEcole.FAbsences->Supprimer(absences[0]);
+  ASSERT_EQ(journal.Lignes.size(), 2u);
+  EXPECT_EQ(journal.Lignes[1].Operation, TOA_Suppression);
+  EXPECT_EQ(journal.Lignes[1].Champs, textes);
+  EXPECT_TRUE(visu->TextesAbsence(absences[0]).empty());
+  FEcole.FEssai.FBase->AttacherObjet(TJournalisationOperationAbsence::ClasseStatique(), nullptr,
+                                     false);
 }
 
 TEST(ServiceAbsenceEleveSlots, TheOperationsKeepTheirWireNumbers) {

@@ -3,15 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
+#include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ActeMedical.h"
+#include "services/viescolaire/ImplServiceMrv_IssueInterventionInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_RelationSymptomeMedicalPassageInfirmerie.h"
@@ -160,6 +169,148 @@ TEST_F(TPassageInfirmerieTest, ThePurgeKeepsAVisitOfExactlyAYearAgo) {
   FService->SupprimerTousLesPassagesInfirmerieDePlusDUnAn();
   EXPECT_FALSE(Passages().ArticleExiste(ancien));
   EXPECT_TRUE(Passages().ArticleExiste(anniversaire));
+}
+
+// The outcomes: the school's own are made, renamed and deleted, a deleted one is cleared from
+// the visits that named it; the predefined ones are neither changed nor deleted.
+TEST_F(TPassageInfirmerieTest, AnOutcomeIsClearedFromItsVisitsAndThePredefinedOnesStay) {
+  auto issues = TServiceInvocable::CreerService<TServiceIssueInterventionInfirmerie>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& table = FEcole.FEssai.Table<TXiIssueInterventionInfirmerie>();
+  TypeIssueInterventionInfirmerie predefinie = table.NouvelArticle();
+  predefinie.OrigineCreation = OCIII_Pre_RetourEnClasse;
+  predefinie.Libelle = "Retour en classe";
+  const uint32_t retour = table.Creer(predefinie);
+  // A model cannot make a predefined outcome.
+  TypeIssueInterventionInfirmerie modele = predefinie;
+  modele.Libelle = "Infirmerie";
+  uint32_t repos = 0;
+  issues->CreerSurModele(modele, repos);
+  EXPECT_EQ(table.Donnees(repos).OrigineCreation, OCIII_Utilisateur);
+  issues->ModifierLibelle(repos, "Repos à l'infirmerie");
+  EXPECT_EQ(table.Donnees(repos).Libelle, "Repos à l'infirmerie");
+  EXPECT_THROW(issues->ModifierLibelle(retour, "Autre"), EResultat);
+  EXPECT_EQ(table.Donnees(retour).Libelle, "Retour en classe");
+
+  const uint32_t premier = Passage(kMatin);
+  const uint32_t second = Passage(kMatin + 1);
+  const uint32_t autre = Passage(kMatin + 2);
+  FService->ModifierIssueIntervention(premier, repos);
+  FService->ModifierIssueIntervention(second, repos);
+  FService->ModifierIssueIntervention(autre, retour);
+  EXPECT_THROW(issues->Supprimer(retour), EResultat);
+  issues->Supprimer(repos);
+  EXPECT_FALSE(table.ArticleExiste(repos));
+  EXPECT_EQ(Passages().Donnees(premier).NumeroIssueIntervention, 0u);
+  EXPECT_EQ(Passages().Donnees(second).NumeroIssueIntervention, 0u);
+  EXPECT_EQ(Passages().Donnees(autre).NumeroIssueIntervention, retour);
+}
+
+TEST(InterfaceIssueInterventionInfirmerie, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(
+      IServiceIssueInterventionInfirmerie::Table(), "{8A2F3011-CB37-4A20-8AF7-302517E99F3E}",
+      {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer", "SupprimerTableau"});
+}
+
+// The grid entry of infirmary visits, one place at a time, over Monday of week 6 (8:00 the
+// first place, one hour each). Without a course, a place gives a one-place visit, and an entry
+// over a visit takes that place out of it.
+class TSaisiePassageTest : public TPassageInfirmerieTest {
+ protected:
+  TSaisiePassageTest() {
+    auto& horaires = FEcole.FEssai.Table<TXiLibelleHoraire>();
+    for (uint32_t place = 0; place < essai::TEcoleVieScolaireEssai::kPlacesParJour; ++place)
+      horaires.Creer(TypeLibelleHoraire{0, place, TypePositionPlage::H_Debut, (8.0 + place) / 24,
+                                        std::to_string(8 + place) + "h00", true, true});
+    horaires.Creer(TypeLibelleHoraire{0, essai::TEcoleVieScolaireEssai::kPlacesParJour - 1,
+                                      TypePositionPlage::H_Fin, 16.0 / 24, "16h00", true, true});
+  }
+  uint32_t P(uint32_t APlaceDuJour) { return FEcole.Place(6, essai::Lundi, APlaceDuJour); }
+  static TDateTime A(double AHeure) {
+    return essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi) + AHeure / 24;
+  }
+  // The pupil's visits as (departure, return) hours, in departure order.
+  std::vector<std::pair<double, double>> Visites(uint32_t AEleve) {
+    std::vector<std::pair<double, double>> visites;
+    for (const uint32_t numero : Passages().PassagesDEleve(AEleve)) {
+      const TypePassageInfirmerie& ligne = Passages().Donnees(numero);
+      const TDateTime jour = essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi);
+      visites.emplace_back(std::round((ligne.HeureDepart - jour) * 24 * 60) / 60,
+                           std::round((ligne.HeureRetour - jour) * 24 * 60) / 60);
+    }
+    std::sort(visites.begin(), visites.end());
+    return visites;
+  }
+  uint32_t Visite(double ADepart, double ARetour) {
+    TypePassageInfirmerie passage = Passages().NouvelArticle();
+    passage.NumeroEleve = FEleve;
+    passage.HeureDepart = A(ADepart);
+    passage.HeureRetour = A(ARetour);
+    uint32_t numero = 0;
+    FService->CreerSurModele(passage, numero);
+    return numero;
+  }
+};
+
+struct TCasSaisiePassage {
+  const char* Nom;
+  std::vector<std::pair<double, double>> Avant;
+  uint32_t Place;
+  std::vector<std::pair<double, double>> Apres;
+};
+
+const TCasSaisiePassage kCasSaisiePassage[] = {
+    {"none before", {}, 2, {{10, 11}}},
+    {"its departure place deletes it", {{10, 11}}, 2, {}},
+    {"a later place ends it there", {{9, 11}}, 2, {{9, 10}}},
+    {"an earlier place moves its departure", {{10.5, 11.5}}, 2, {{10, 11.5}}},
+    {"another day's visit is left", {{9 + 24, 10 + 24}}, 2, {{10, 11}, {9 + 24, 10 + 24}}},
+};
+
+TEST_F(TSaisiePassageTest, AnEntryWithoutCourseAddsOrTakesOutItsPlace) {
+  for (const TCasSaisiePassage& cas : kCasSaisiePassage) {
+    SCOPED_TRACE(cas.Nom);
+    for (const uint32_t numero : Passages().PassagesDEleve(FEleve)) FService->Supprimer(numero);
+    for (const auto& [depart, retour] : cas.Avant) Visite(depart, retour);
+    FService->GererSaisiePourLesEleves({FEleve}, P(cas.Place), 0);
+    EXPECT_EQ(Visites(FEleve), cas.Apres);
+  }
+}
+
+TEST_F(TSaisiePassageTest, SeveralPupilsEachGetTheirVisitAndOnlyTheCoveredOnesLoseThePlace) {
+  const uint32_t hugo = FEcole.Eleve("Hugo");
+  FService->GererSaisiePourLesEleves({FEleve, hugo, FEleve}, P(5), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{13, 14}}));
+  EXPECT_EQ(Visites(hugo), (std::vector<std::pair<double, double>>{{13, 14}}));
+  // A visit at the place makes the entry take the place out; a pupil without one is left.
+  const uint32_t ines = FEcole.Eleve("Inès");
+  FService->GererSaisiePourLesEleves({FEleve, ines}, P(5), 0);
+  EXPECT_TRUE(Visites(FEleve).empty());
+  EXPECT_TRUE(Visites(ines).empty());
+  EXPECT_EQ(Visites(hugo).size(), 1u);
+}
+
+// With a two-place course at places 2 and 3: a visit covers the course, the next place of the
+// course extends a shortened visit, and its first place deletes it.
+TEST_F(TSaisiePassageTest, ACourseGivesItsLengthAndItsNextPlaceExtendsTheVisit) {
+  auto& essai = FEcole.FEssai;
+  const uint32_t classe = essai.NouvelleClasse("6A");
+  essai.Membre(FEleve, Classe, classe);
+  // Monday's places are the first of the week.
+  const uint32_t cours = essai.NouveauCours(2, DomaineSemaines(1, 40));
+  essai.Lien(cours, Classe, classe);
+  FService->GererSaisiePourLesEleves({FEleve}, P(2), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 12}}));
+  FService->GererSaisiePourLesEleves({FEleve}, P(3), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 11}}));
+  FService->GererSaisiePourLesEleves({FEleve}, P(3), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 12}}));
+  FService->GererSaisiePourLesEleves({FEleve}, P(2), 0);
+  EXPECT_TRUE(Visites(FEleve).empty());
+  // A visit on the course's next place starts earlier instead of a new one being made.
+  Visite(11.25, 11.5);
+  FService->GererSaisiePourLesEleves({FEleve}, P(2), 0);
+  EXPECT_EQ(Visites(FEleve), (std::vector<std::pair<double, double>>{{10, 11.5}}));
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -158,6 +161,89 @@ TEST_F(TPunitionTest, ThePurgeDeletesPunishmentsAskedForMoreThanAYearAndADayAgo)
   FService->SupprimerToutesLesPunitionsDePlusDUnAn();
   EXPECT_FALSE(Punitions().ArticleExiste(ancienne));
   EXPECT_TRUE(Programmations().NumerosDePunition(ancienne).empty());
+}
+
+// The grid entry of course exclusions for one pupil without courses, over what she had on
+// Monday of week 6: places of the day, length in places, motive (1 or 2).
+struct TCasExclusion {
+  const char* Nom;
+  std::vector<std::array<uint32_t, 3>> Avant;
+  uint32_t Place;
+  uint32_t FinTheorique;  // a place of the day, 0 for none
+  uint32_t Motif;
+  bool PourToute;
+  std::vector<std::array<uint32_t, 3>> Apres;  // sorted by place
+};
+
+const TCasExclusion kCasExclusion[] = {
+    {"none before", {}, 2, 0, 1, false, {{2, 1, 1}}},
+    {"with a theoretical end", {}, 2, 5, 1, false, {{2, 3, 1}}},
+    {"the place before has one", {{1, 1, 1}}, 2, 0, 1, false, {{1, 2, 1}}},
+    {"the place after has one", {{3, 2, 2}}, 2, 0, 1, false, {{2, 3, 1}}},
+    {"both sides join", {{0, 2, 1}, {3, 1, 1}}, 2, 0, 1, false, {{0, 4, 1}}},
+    {"its first place with its motive", {{2, 3, 1}}, 2, 0, 1, false, {}},
+    {"a middle place shortens it", {{2, 3, 1}}, 3, 0, 1, false, {{2, 1, 1}}},
+    {"its last place shortens it", {{2, 3, 1}}, 4, 0, 1, false, {{2, 2, 1}}},
+    {"another motive changes only the motive", {{2, 3, 1}}, 3, 0, 2, false, {{2, 3, 2}}},
+    {"the whole exclusion", {{2, 3, 1}}, 3, 0, 1, true, {}},
+    // The first place of the morning has no place before it in the day.
+    {"nothing before the day's first place", {}, 0, 0, 1, false, {{0, 1, 1}}},
+    {"a one-place exclusion entered again goes", {{7, 1, 1}}, 7, 0, 1, false, {}},
+};
+
+TEST_F(TPunitionTest, TheGridEntryCreatesJoinsShortensOrRemovesExclusions) {
+  auto& objets = FEcole.FEssai.Table<TXiObjetDossier>();
+  uint32_t motifs[3] = {};
+  for (uint32_t i = 1; i <= 2; ++i) {
+    TypeObjetDossier objet = objets.NouvelArticle();
+    objet.Libelle = "Motif " + std::to_string(i);
+    motifs[i] = objets.Creer(objet);
+  }
+  for (const TCasExclusion& cas : kCasExclusion) {
+    SCOPED_TRACE(cas.Nom);
+    for (const uint32_t numero : Punitions().ListeNumeros())
+      if (Punitions().ArticleExiste(numero)) FService->Supprimer(numero);
+    for (const auto& [place, duree, motif] : cas.Avant) {
+      TypePunition punition = Punitions().NouvelArticle();
+      punition.NumeroEleve = FEleve;
+      punition.NumeroNaturePunition = FExclusion;
+      punition.DateDemande = Ecole::Jour(6, essai::Lundi);
+      punition.PlaceDemandee = FEcole.Place(6, essai::Lundi, place);
+      punition.DureePunition = duree;
+      punition.NumeroObjetDossier = motifs[motif];
+      Punitions().Creer(punition);
+    }
+    const uint32_t fin =
+        cas.FinTheorique == 0 ? 0 : FEcole.Place(6, essai::Lundi, cas.FinTheorique);
+    FService->GererExclusionDeCoursPourLesEleves({FEleve}, FEcole.Place(6, essai::Lundi, cas.Place),
+                                                 fin, motifs[cas.Motif], 0, cas.PourToute, true);
+    std::vector<std::array<uint32_t, 3>> apres;
+    for (const uint32_t numero : Punitions().ListeNumeros()) {
+      if (!Punitions().ArticleExiste(numero)) continue;
+      const TypePunition& ligne = Punitions().Donnees(numero);
+      EXPECT_EQ(ligne.NumeroNaturePunition, FExclusion);
+      EXPECT_EQ(ligne.DateDemande, Ecole::Jour(6, essai::Lundi));
+      apres.push_back({ligne.PlaceDemandee - FEcole.Place(6, essai::Lundi, 0), ligne.DureePunition,
+                       ligne.NumeroObjetDossier == motifs[2] ? 2u : 1u});
+    }
+    std::sort(apres.begin(), apres.end());
+    EXPECT_EQ(apres, cas.Apres);
+  }
+}
+
+TEST_F(TPunitionTest, TheGridEntryChecksItsMotiveAndPublishesANewExclusion) {
+  const uint32_t place = FEcole.Place(6, essai::Mardi, 5);
+  EXPECT_THROW(
+      FService->GererExclusionDeCoursPourLesEleves({FEleve}, place, 0, 4242, 0, false, false),
+      Exception);
+  EXPECT_EQ(Punitions().NombreArticles(), 0u);
+  FService->GererExclusionDeCoursPourLesEleves({FEleve, FEleve}, place, 0, 0, 0, false, true);
+  ASSERT_EQ(Punitions().NombreArticles(), 1u);
+  const TypePunition& ligne = Punitions().Donnees(*Punitions().ListeNumeros().begin());
+  EXPECT_EQ(ligne.NumeroEleve, FEleve);
+  EXPECT_EQ(ligne.PlaceDemandee, place);
+  EXPECT_EQ(ligne.DateDemande, Ecole::Jour(6, essai::Mardi));
+  EXPECT_TRUE(ligne.PublicationWeb);
 }
 
 }  // namespace

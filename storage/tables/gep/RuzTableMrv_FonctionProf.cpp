@@ -72,7 +72,7 @@ void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreat
     if (numero == 0 && !ACreationInterdite) {
       try {
         if (const TRef<IServiceFonctionProf> service = ServiceDeBase<IServiceFonctionProf>(FBase)) {
-          numero = service->Creer(predefinie.Origine, ChaineRessource(predefinie.Libelle));
+          service->Creer(predefinie.Origine, ChaineRessource(predefinie.Libelle), numero);
           // A number that names no row would be recorded as a fixed function.
           if (!FTable.ArticleExiste(numero)) numero = 0;
         } else {
@@ -93,7 +93,12 @@ void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreat
 void TGestionnaireArticlesInitiauxGrade::CreerArticlesSysteme(bool ACreationInterdite) {
   const TRef<IServiceGrade> service = ServiceDeBase<IServiceGrade>(FBase);
   std::function<uint32_t(const std::string&)> creer;
-  if (service) creer = [&service](const std::string& ALibelle) { return service->Creer(ALibelle); };
+  if (service)
+    creer = [&service](const std::string& ALibelle) {
+      uint32_t numero = 0;
+      service->Creer(ALibelle, numero);
+      return numero;
+    };
   for (const TGradePredefini& predefini : kGradesPredefinis)
     AssurerArticlePredefiniParLibelle(FTable, predefini.Origine, ChaineRessource(predefini.Libelle),
                                       ACreationInterdite, FJournal, creer);

@@ -237,14 +237,21 @@ class TServiceFonctionProfEssai : public TObjetInterfacable, public virtual ISer
 
  public:
   explicit TServiceFonctionProfEssai(TXiFonctionProf& AFonctions) : FFonctions(AFonctions) {}
-  uint32_t Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle) override {
+  void Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle,
+             uint32_t& ANumeroCree) override {
     Appels.push_back(std::to_string(int(AOrigine)) + " " + ALibelle);
-    if (SansLigne) return 4242;
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
     TypeFonctionProf fonction = FFonctions.NouvelArticle();
     fonction.OrigineCreation = AOrigine;
     fonction.Libelle = ALibelle;
-    return FFonctions.Creer(fonction);
+    ANumeroCree = FFonctions.Creer(fonction);
   }
+  void CreerSurModele(TypeFonctionProf&, uint32_t&) override {}
+  void ModifierLibelle(uint32_t, const std::string&) override {}
+  void Supprimer(uint32_t) override {}
   std::vector<std::string> Appels;
   bool SansLigne = false;
 
@@ -258,13 +265,19 @@ class TServiceGradeEssai : public TObjetInterfacable, public virtual IServiceGra
 
  public:
   explicit TServiceGradeEssai(TXiGrade& AGrades) : FGrades(AGrades) {}
-  uint32_t Creer(const std::string& ALibelle) override {
+  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override {
     Appels.push_back(ALibelle);
-    if (SansLigne) return 4242;
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
     TypeGrade grade = FGrades.NouvelArticle();
     grade.Libelle = ALibelle;
-    return FGrades.Creer(grade);
+    ANumeroCree = FGrades.Creer(grade);
   }
+  void CreerSurModele(TypeGrade&, uint32_t&) override {}
+  void ModifierLibelle(uint32_t, const std::string&) override {}
+  void Supprimer(uint32_t) override {}
   std::vector<std::string> Appels;
   bool SansLigne = false;
 

@@ -1,0 +1,46 @@
+#include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  uint32_t quatriemeA = 0;
+  for (const uint32_t numero : classes.ListeNumeros().Items())
+    if (classes.Donnees(numero).Nom == "4A") quatriemeA = numero;
+  if (quatriemeA == 0) return;
+
+  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.GenreConnexion = GConnex_Eleves;
+  compte.Login.Creer("tom.bernard");
+  compte.Login.FModeComparaison = 3;
+  compte.MotDePasse.Creer("Demo6");
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Nom = "BERNARD";
+  eleve.Prenom = "Tom";
+  eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = comptes.Creer(compte);
+  const uint32_t tom = eleves.Creer(eleve);
+  TypeRelationRessourceEleve inscription;
+  inscription.GenreRessource = TypeGenreRessource::Classe;
+  inscription.NumeroRessource = quatriemeA;
+  inscription.NumeroEleve = tom;
+  TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+
+  TypeMotifAbsenceEleve malade;
+  malade.Libelle = "Malade";
+  malade.Sante = true;
+  malade.Recevable = true;
+  TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(malade);
+}
+
+}  // namespace calvane
