@@ -112,6 +112,9 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   uint32_t GroupeCourant(uint32_t AGroupe) const;
   // Its courses are historical courses or substitutes of historical courses.
   bool EstGroupeAncien(uint32_t AGroupe) const;
+  // The old group's teaching services and evaluations go to the current group; the services
+  // follow the classes the current group reaches.
+  void TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACourant);
   // Duplicates one group of a family: the partitions already copied for the family are in
   // APartitions (old to new). Answers the new group, 0 for a missing group.
   uint32_t DupliquerGroupe(uint32_t AGroupe, const std::string& ANouveauNom, bool ACreeParZAV,
