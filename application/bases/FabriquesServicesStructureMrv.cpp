@@ -88,6 +88,8 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 
 namespace calvane {
 
@@ -136,6 +138,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceJourFerie();
   EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
   EnregistrerServicePeriodeCalendrier();
+  EnregistrerServiceRelationClasseSessionRencontre();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -333,6 +336,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeCalendrier, TXiPeriodeCalendrier>,
       {{"IServicePeriodeCalendrier", IServicePeriodeCalendrier::IID,
         &ProxyGeneriqueDe<IServicePeriodeCalendrier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseSessionRencontre",
+      &CreerServiceSurTableMrv<TServiceRelationClasseSessionRencontre,
+                               TXiRelationClasseSessionRencontre>,
+      {{"IServiceRelationClasseSessionRencontre", IServiceRelationClasseSessionRencontre::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseSessionRencontre>}});
 }
 
 }  // namespace calvane

@@ -267,10 +267,15 @@ void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACoura
   const TypeEnsembleCardinal classesAncien = relations.ClassesDeGroupe(AAncien);
   const TypeEnsembleCardinal classesCourant = relations.ClassesDeGroupe(ACourant);
   if (auto* table = TableDeBaseSiPresente<TXiService>(Base())) {
-    const TRef<IServiceService> services = ServiceDe<IServiceService>(*this);
+    // Asked for only when a service moves, goes or is made.
+    TRef<IServiceService> reference;
+    const auto services = [&]() -> IServiceService& {
+      if (!reference) reference = ServiceDe<IServiceService>(*this);
+      return *reference;
+    };
     if (const std::vector<uint32_t> anciens = table->ListerServicesDeGroupe(AAncien, true);
         !anciens.empty())
-      services->ModifierGroupeTableau(anciens, ACourant, OOT_ContinuerSiErreur);
+      services().ModifierGroupeTableau(anciens, ACourant, OOT_ContinuerSiErreur);
     // The services of a class the current group does not reach have no pupil left there.
     for (const uint32_t classe : classesAncien.Items()) {
       if (classesCourant.Contains(classe)) continue;
@@ -278,7 +283,7 @@ void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACoura
           table->ListerServicesDeGroupeEtClasse(ACourant, classe, true);
       if (horsGroupe.empty()) continue;
       try {
-        services->SupprimerTableau(horsGroupe, false, OOT_ContinuerSiErreur);
+        services().SupprimerTableau(horsGroupe, false, OOT_ContinuerSiErreur);
       } catch (const std::exception&) {
         // A service that cannot go stays with its class.
       }
@@ -298,7 +303,7 @@ void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACoura
         partie.NumeroClasse = classe;
         uint32_t cree = 0;
         try {
-          services->Creer(partie, {}, cree);
+          services().Creer(partie, {}, cree);
         } catch (const std::exception&) {
           // The class goes without its part of the service, as it would by hand.
         }

@@ -125,6 +125,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
@@ -301,6 +302,9 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
         Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePeriodeCalendrier>(Liste, *Image.Ruz, *Essai.FBase);
+    EnregistrerServiceRelationClasseSessionRencontre();
+    TServiceInvocable::CreerService<TServiceRelationClasseSessionRencontre>(Liste, *Image.Ruz,
+                                                                            *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -370,7 +374,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationConseilCoursMaintenu::IID,
                                      IServiceJourFerie::IID,
                                      IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
-                                     IServicePeriodeCalendrier::IID};
+                                     IServicePeriodeCalendrier::IID,
+                                     IServiceRelationClasseSessionRencontre::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
