@@ -29,6 +29,11 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   void CreerSurModele(TypeGroupe& AGroupe, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, bool ACreeParZAV, bool AMAJAutoDepuisZAV,
              uint32_t& ANumeroCree) override;
+  void CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) override;
+  TRef<IResultat> CreerDepuisGroupesGEPTableau(const std::vector<uint32_t>& ATableauGroupesGEP,
+                                               TypeOptionOperationTableau AOption) override;
+  void EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                                      bool ARenommerLeGroupe, bool& ANomPrevuModifie) override;
   void CreerParRepartition(const std::string& ANom, uint32_t& ANumeroCree) override;
   void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const std::string& ANouveauNom, bool ACreeParZAV,
                         std::vector<uint32_t>& AGroupesModeles,
