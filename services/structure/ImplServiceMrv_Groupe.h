@@ -34,6 +34,10 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
                                                TypeOptionOperationTableau AOption) override;
   void EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
                                       bool ARenommerLeGroupe, bool& ANomPrevuModifie) override;
+  void Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaine& ADomaine,
+                  bool ASupprimerLiens) override;
+  void IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                     uint32_t ANumeroGroupeDest) override;
   void CreerParRepartition(const std::string& ANom, uint32_t& ANumeroCree) override;
   void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const std::string& ANouveauNom, bool ACreeParZAV,
                         std::vector<uint32_t>& AGroupesModeles,
