@@ -90,6 +90,8 @@
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
 
@@ -139,6 +141,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
   EnregistrerServicePeriodeCalendrier();
   EnregistrerServiceRelationClasseSessionRencontre();
+  EnregistrerServiceGestionParties();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -342,6 +345,12 @@ void EnregistrerFabriquesServicesStructureMrv() {
                                TXiRelationClasseSessionRencontre>,
       {{"IServiceRelationClasseSessionRencontre", IServiceRelationClasseSessionRencontre::IID,
         &ProxyGeneriqueDe<IServiceRelationClasseSessionRencontre>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionParties",
+      &CreerServiceSurTableMrv<TServiceGestionParties, TXiRelationPartiesDeClasse>,
+      {{"IServiceGestionParties", IServiceGestionParties::IID,
+        &ProxyGeneriqueDe<IServiceGestionParties>},
+       {"IServiceIntegriteGestionParties", IServiceIntegriteGestionParties::IID}});
 }
 
 }  // namespace calvane

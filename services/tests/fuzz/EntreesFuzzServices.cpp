@@ -126,6 +126,7 @@
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
@@ -305,6 +306,8 @@ struct TBancServicesStructure {
     EnregistrerServiceRelationClasseSessionRencontre();
     TServiceInvocable::CreerService<TServiceRelationClasseSessionRencontre>(Liste, *Image.Ruz,
                                                                             *Essai.FBase);
+    EnregistrerServiceGestionParties();
+    TServiceInvocable::CreerService<TServiceGestionParties>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -375,7 +378,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceJourFerie::IID,
                                      IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
                                      IServicePeriodeCalendrier::IID,
-                                     IServiceRelationClasseSessionRencontre::IID};
+                                     IServiceRelationClasseSessionRencontre::IID,
+                                     IServiceGestionParties::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
