@@ -27,7 +27,9 @@ namespace calvane {
 
 namespace {
 
-TXiPartieDeClasse& Parties(TBaseXi& ABase) { return TableDeBase<TXiPartieDeClasse>(ABase); }
+TXiPartieDeClasse& Parties(TBaseXi& ABase) {
+  return TableDeBase<TXiPartieDeClasse>(ABase);
+}
 TXiRelationPartiesDeClasse& Liens(TBaseXi& ABase) {
   return TableDeBase<TXiRelationPartiesDeClasse>(ABase);
 }
@@ -91,9 +93,8 @@ void TServiceGestionParties::VerifierLien(uint32_t APartie1, uint32_t APartie2, 
       for (const uint32_t autre : membres.RelationsDEleveEtRessource(
                ligne.NumeroEleve, PartieDivision, APartie2, ligne.DateDebut, ligne.DateFin)) {
         const TypeRelationRessourceEleve& deux = membres.Donnees(autre);
-        communs.push_back(
-            IntersectionIntervalles(CreerIntervalle(ligne.DateDebut, ligne.DateFin),
-                                    CreerIntervalle(deux.DateDebut, deux.DateFin)));
+        communs.push_back(IntersectionIntervalles(CreerIntervalle(ligne.DateDebut, ligne.DateFin),
+                                                  CreerIntervalle(deux.DateDebut, deux.DateFin)));
       }
     }
     if (!communs.empty())
@@ -105,7 +106,8 @@ void TServiceGestionParties::VerifierLien(uint32_t APartie1, uint32_t APartie2, 
   std::vector<uint32_t> groupes;
   if (!base.OptionsRequetes().LiensPossiblesDansCoursEtGroupe) {
     auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
-    const std::vector<uint32_t> groupes1 = composantes.GroupesDeComposante(PartieDivision, APartie1);
+    const std::vector<uint32_t> groupes1 =
+        composantes.GroupesDeComposante(PartieDivision, APartie1);
     for (const uint32_t groupe : composantes.GroupesDeComposante(PartieDivision, APartie2))
       if (std::find(groupes1.begin(), groupes1.end(), groupe) != groupes1.end() &&
           std::find(groupes.begin(), groupes.end(), groupe) == groupes.end())
@@ -118,14 +120,13 @@ void TServiceGestionParties::VerifierLien(uint32_t APartie1, uint32_t APartie2, 
   if (!groupes.empty()) throw EErreurLienPartiesGroupeCommun(base, APartie1, APartie2, groupes);
   if (!PartieAvecCours(Base(), APartie1, semaines) || !PartieAvecCours(Base(), APartie2, semaines))
     return;
-  throw EOperationNonApplicable(
-      "Opération non applicable : contrôle des cours des parties à lier");
+  throw EOperationNonApplicable("Opération non applicable : contrôle des cours des parties à lier");
 }
 
 TypeRefusLienParties TServiceGestionParties::BitsDuLien(
-    uint32_t APartie1, uint32_t APartie2, bool AParDates, TDateTime ADateDebut,
-    TDateTime ADateFin, bool ACollecter, std::vector<uint32_t>* AGroupes,
-    std::vector<uint32_t>* ACoursCommuns, std::vector<uint32_t>* ACoursSimultanes) const {
+    uint32_t APartie1, uint32_t APartie2, bool AParDates, TDateTime ADateDebut, TDateTime ADateFin,
+    bool ACollecter, std::vector<uint32_t>* AGroupes, std::vector<uint32_t>* ACoursCommuns,
+    std::vector<uint32_t>* ACoursSimultanes) const {
   try {
     VerifierLien(APartie1, APartie2, AParDates, ADateDebut, ADateFin, ACollecter);
     return 0;
@@ -170,8 +171,7 @@ void TServiceGestionParties::VerifierSuppressionGAEV(uint32_t APartie1, uint32_t
   if (!EstPartieGAEV(APartie1) && !EstPartieGAEV(APartie2)) return;
   auto& parties = Parties(Base());
   if (parties.Donnees(APartie1).NumeroPartition != parties.Donnees(APartie2).NumeroPartition)
-    throw EErreurSuppressionLienPartiesGAEV(dynamic_cast<TBaseXiMrv&>(Base()), APartie1,
-                                            APartie2);
+    throw EErreurSuppressionLienPartiesGAEV(dynamic_cast<TBaseXiMrv&>(Base()), APartie1, APartie2);
 }
 
 void TServiceGestionParties::VerifierObligatoire(uint32_t APartie1, uint32_t APartie2,
@@ -210,8 +210,8 @@ void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t AN
 }
 
 TRef<IResultat> TServiceGestionParties::LierLaPartieAuxParties(
-    uint32_t ANumeroPartie, const std::vector<uint32_t>& ATableauPartiesDeClasse,
-    bool AObligatoire, bool AForcerSuppressionSubstituts, TypeOptionOperationTableau AOption) {
+    uint32_t ANumeroPartie, const std::vector<uint32_t>& ATableauPartiesDeClasse, bool AObligatoire,
+    bool AForcerSuppressionSubstituts, TypeOptionOperationTableau AOption) {
   return EnTransactionSiAnnulation(*this, AOption, [&]() {
     return SupprimerTableauService(
         ATableauPartiesDeClasse, AOption, Parties(Base()),
@@ -294,11 +294,10 @@ void TServiceGestionParties::RetablirLesLiensParDefautDeLaPartie(
 TRef<IResultat> TServiceGestionParties::RetablirLesLiensParDefautDesParties(
     const std::vector<uint32_t>& ATableauPartiesDeClasse, bool AForcerSuppressionSubstituts,
     TypeOptionOperationTableau AOption) {
-  return SupprimerTableauService(ATableauPartiesDeClasse, AOption, Parties(Base()),
-                                 [&](uint32_t APartie) {
-                                   RetablirLesLiensParDefautDeLaPartie(
-                                       APartie, AForcerSuppressionSubstituts);
-                                 });
+  return SupprimerTableauService(
+      ATableauPartiesDeClasse, AOption, Parties(Base()), [&](uint32_t APartie) {
+        RetablirLesLiensParDefautDeLaPartie(APartie, AForcerSuppressionSubstituts);
+      });
 }
 
 TypeRefusLienParties TServiceGestionParties::TesterLien(uint32_t ANumeroPartie1,
@@ -309,14 +308,14 @@ TypeRefusLienParties TServiceGestionParties::TesterLien(uint32_t ANumeroPartie1,
   AGroupesGenants.clear();
   ACoursCommuns.clear();
   ACoursSimultanes.clear();
-  return BitsDuLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, false,
-                    &AGroupesGenants, &ACoursCommuns, &ACoursSimultanes);
+  return BitsDuLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, false, &AGroupesGenants,
+                    &ACoursCommuns, &ACoursSimultanes);
 }
 
 TypeRefusLienParties TServiceGestionParties::TesterLienToutesErreurs(uint32_t ANumeroPartie1,
                                                                      uint32_t ANumeroPartie2) {
-  return BitsDuLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, true, nullptr,
-                    nullptr, nullptr);
+  return BitsDuLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, true, nullptr, nullptr,
+                    nullptr);
 }
 
 bool TServiceGestionParties::LienPossibleAvantLaDate(uint32_t ANumeroPartie1,
@@ -387,9 +386,8 @@ bool TServiceGestionParties::TesterLiensParDefautDesParties(
 void TServiceGestionParties::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionParties>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServiceGestionParties(), RuzBase(),
-                          {{"PartieDeClasse", &Parties(Base())}});
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), NumerosArticlesServiceGestionParties(),
+                          RuzBase(), {{"PartieDeClasse", &Parties(Base())}});
   RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteGestionParties::IID));
 }
 

@@ -29,8 +29,7 @@ class TServiceGestionParties : public TServiceMorvex,
                                          bool AObligatoire, bool AForcerSuppressionSubstituts,
                                          TypeOptionOperationTableau AOption) override;
   void DelierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) override;
-  void RendreObligatoireOuPasLeLienEntreLesParties(uint32_t ANumeroPartie1,
-                                                   uint32_t ANumeroPartie2,
+  void RendreObligatoireOuPasLeLienEntreLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
                                                    bool AObligatoire) override;
   void RetablirLesLiensParDefautDeLaPartie(uint32_t ANumeroPartie,
                                            bool AForcerSuppressionSubstituts) override;

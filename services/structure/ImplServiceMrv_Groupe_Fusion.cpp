@@ -87,18 +87,16 @@ void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2
     toutesDates.InitAnnuel(true);
     if (!normaux.empty() &&
         !ServiceDe<IServiceCours>(*this)
-             ->ModifierRessources(toutesDates, normaux, Groupe, {ANumeroGroupe2},
-                                  {ANumeroGroupe1}, ADomaine,
-                                  TypeOptionsModifRessource{cSansAjouterAuPere})
+             ->ModifierRessources(toutesDates, normaux, Groupe, {ANumeroGroupe2}, {ANumeroGroupe1},
+                                  ADomaine, TypeOptionsModifRessource{cSansAjouterAuPere})
              .empty())
       RefuserModification();
     if (!substituts.empty()) {
       const TRef<IServiceSubstitut> service = ServiceDe<IServiceSubstitut>(*this);
       for (const uint32_t substitut : substituts)
-        if (service->ModifierRessourceSubstitut(substitut, Groupe, ANumeroGroupe2, ANumeroGroupe1,
-                                                0, ADomaine, ADomaine,
-                                                cours.Donnees(substitut).Place, 0, cForcerNon,
-                                                {}) == 0)
+        if (service->ModifierRessourceSubstitut(
+                substitut, Groupe, ANumeroGroupe2, ANumeroGroupe1, 0, ADomaine, ADomaine,
+                cours.Donnees(substitut).Place, 0, cForcerNon, {}) == 0)
           RefuserModification();
     }
     Supprimer(ANumeroGroupe2, {}, {});

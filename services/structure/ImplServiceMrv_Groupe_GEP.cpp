@@ -119,8 +119,8 @@ void TServiceGroupe::EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe,
       }
       MappingCardinalCardinal correspondance;
       correspondance.Init(false);
-      if (!RequetesStructures(Base()).CorrespondanceGroupeDivisions(
-              ANumeroGroupe, ANumeroGroupeGEP, correspondance))
+      if (!RequetesStructures(Base()).CorrespondanceGroupeDivisions(ANumeroGroupe, ANumeroGroupeGEP,
+                                                                    correspondance))
         throw EOperationNonApplicable("Les groupes ZAV et Sconet sont incompatibles.");
       if (correspondance.Count() > 0) {
         const TRef<IServicePartieDeClasse> parties = ServiceDe<IServicePartieDeClasse>(*this);

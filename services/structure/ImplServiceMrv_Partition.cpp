@@ -48,8 +48,9 @@ void TServicePartition::CreerDedoublement(uint32_t ANumeroClasse, uint32_t& ANum
   // A class halved already gets no second halving.
   if (!Partitions().PartitionsDedoublementDeClasse(ANumeroClasse).empty()) return;
   EnTransaction([&]() -> TRef<IResultat> {
-    const std::string nom = ParametresDeBase<TParametresRessources>(Base()).GetNomPartitionPredefini(
-        partitionDedoublement);
+    const std::string nom =
+        ParametresDeBase<TParametresRessources>(Base()).GetNomPartitionPredefini(
+            partitionDedoublement);
     uint32_t partition = 0;
     Creer(nom, ANumeroClasse, GAPDedoublementManuel, false, partition);
     const TRef<IServicePartieDeClasse> parties = ServiceDe<IServicePartieDeClasse>(*this);

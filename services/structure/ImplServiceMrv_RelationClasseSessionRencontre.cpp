@@ -19,8 +19,7 @@ TXiRelationClasseSessionRencontre& Liens(TBaseXi& ABase) {
 
 }  // namespace
 
-void TServiceRelationClasseSessionRencontre::Creer(uint32_t ANumeroClasse,
-                                                   uint32_t ANumeroSession,
+void TServiceRelationClasseSessionRencontre::Creer(uint32_t ANumeroClasse, uint32_t ANumeroSession,
                                                    uint32_t& ANumeroCree) {
   TXiRelationClasseSessionRencontre& liens = Liens(Base());
   TypeRelationClasseSessionRencontre lien = liens.NouvelArticle();
@@ -35,7 +34,7 @@ void TServiceRelationClasseSessionRencontre::CreerEtActualiserRencontres(uint32_
   EnTransaction([&]() -> TRef<IResultat> {
     Creer(ANumeroClasse, ANumeroSession, ANumeroCree);
     ServiceDe<IServiceRencontreDirect>(*this)->ActualiserDeClassePourSession(ANumeroClasse,
-                                                                            ANumeroSession);
+                                                                             ANumeroSession);
     return {};
   });
 }
@@ -69,11 +68,12 @@ TRef<IResultat> TServiceRelationClasseSessionRencontre::SupprimerTableau(
 void TServiceRelationClasseSessionRencontre::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceRelationClasseSessionRencontre>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServiceRelationClasseSessionRencontre(), RuzBase(),
-                          {{"RelationClasseSessionRencontre", &Liens(Base())},
-                           {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
-                           {"SessionRencontre", TableDeBaseSiPresente<TXiSessionRencontre>(Base())}});
+  DeclarerNumerosArticles(
+      *proxy->GetInfoServiceInvocable(), NumerosArticlesServiceRelationClasseSessionRencontre(),
+      RuzBase(),
+      {{"RelationClasseSessionRencontre", &Liens(Base())},
+       {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
+       {"SessionRencontre", TableDeBaseSiPresente<TXiSessionRencontre>(Base())}});
 }
 
 }  // namespace calvane

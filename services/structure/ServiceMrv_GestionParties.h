@@ -8,27 +8,27 @@
 #include <map>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
-#include "foundation/collections/Ensemble.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceGestionParties(M)                                              \
-  M(void, LierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2),               \
-    (bool, AObligatoire), (bool, AForcerSuppressionSubstituts))                                 \
-  M(TRef<IResultat>, LierLaPartieAuxParties, (uint32_t, ANumeroPartie),                         \
-    (const std::vector<uint32_t>&, ATableauPartiesDeClasse), (bool, AObligatoire),              \
-    (bool, AForcerSuppressionSubstituts), (TypeOptionOperationTableau, AOption))                \
-  M(void, DelierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2))             \
-  M(void, RendreObligatoireOuPasLeLienEntreLesParties, (uint32_t, ANumeroPartie1),              \
-    (uint32_t, ANumeroPartie2), (bool, AObligatoire))                                           \
-  M(void, RetablirLesLiensParDefautDeLaPartie, (uint32_t, ANumeroPartie),                       \
-    (bool, AForcerSuppressionSubstituts))                                                       \
-  M(TRef<IResultat>, RetablirLesLiensParDefautDesParties,                                       \
+#define CALVANE_METHODES_IServiceGestionParties(M)                                                 \
+  M(void, LierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2),                  \
+    (bool, AObligatoire), (bool, AForcerSuppressionSubstituts))                                    \
+  M(TRef<IResultat>, LierLaPartieAuxParties, (uint32_t, ANumeroPartie),                            \
+    (const std::vector<uint32_t>&, ATableauPartiesDeClasse), (bool, AObligatoire),                 \
+    (bool, AForcerSuppressionSubstituts), (TypeOptionOperationTableau, AOption))                   \
+  M(void, DelierLesParties, (uint32_t, ANumeroPartie1), (uint32_t, ANumeroPartie2))                \
+  M(void, RendreObligatoireOuPasLeLienEntreLesParties, (uint32_t, ANumeroPartie1),                 \
+    (uint32_t, ANumeroPartie2), (bool, AObligatoire))                                              \
+  M(void, RetablirLesLiensParDefautDeLaPartie, (uint32_t, ANumeroPartie),                          \
+    (bool, AForcerSuppressionSubstituts))                                                          \
+  M(TRef<IResultat>, RetablirLesLiensParDefautDesParties,                                          \
     (const std::vector<uint32_t>&, ATableauPartiesDeClasse), (bool, AForcerSuppressionSubstituts), \
     (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceGestionParties, ::calvane::IInterface,
@@ -84,15 +84,15 @@ struct IServiceIntegriteGestionParties : virtual IInterface {
                                                        TDateTime ADateDebut,
                                                        TDateTime ADateFin) = 0;
   virtual TypeRefusLienParties TesterLienEntreLesDatesAvecDatesSubstituts(
-      uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-      TTableauIntervalDateTime& ADatesSubstituts, TDateTime ADateDebut, TDateTime ADateFin) = 0;
+      uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TTableauIntervalDateTime& ADatesSubstituts,
+      TDateTime ADateDebut, TDateTime ADateFin) = 0;
   virtual void PreparerLienEntreLesDates(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
                                          bool AForcerSuppressionSubstituts, TDateTime ADateDebut,
                                          TDateTime ADateFin) = 0;
   virtual void PartiesNonLiablesEntreLesDates(uint32_t ANumeroPartie,
                                               TypeRefusLienParties AGenresIgnores,
-                                              std::vector<uint32_t>& AParties,
-                                              TDateTime ADateDebut, TDateTime ADateFin) = 0;
+                                              std::vector<uint32_t>& AParties, TDateTime ADateDebut,
+                                              TDateTime ADateFin) = 0;
   virtual bool TesterLiensParDefaut(uint32_t ANumeroPartie,
                                     TTypeInfosErreurRetablissementLiensDefautArray& AInfos) = 0;
   virtual bool TesterLiensParDefautDesParties(const std::vector<uint32_t>& AParties,

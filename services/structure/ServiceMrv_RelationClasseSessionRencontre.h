@@ -13,16 +13,16 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceRelationClasseSessionRencontre(M)                             \
+#define CALVANE_METHODES_IServiceRelationClasseSessionRencontre(M)                                 \
   M(TRef<IResultat>, CreerTableauEtActualiserRencontres, (const std::vector<uint32_t>&, AClasses), \
-    (uint32_t, ANumeroSession), (TypeOptionOperationTableau, AOption))                          \
-  M(void, Creer, (uint32_t, ANumeroClasse), (uint32_t, ANumeroSession),                         \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, CreerEtActualiserRencontres, (uint32_t, ANumeroClasse), (uint32_t, ANumeroSession),   \
-    (TSortie<uint32_t>, ANumeroCree))                                                           \
-  M(void, Supprimer, (uint32_t, ANumeroRelationClasseSessionRencontre))                         \
-  M(TRef<IResultat>, SupprimerTableau,                                                          \
-    (const std::vector<uint32_t>&, ATableauRelationsClasseSessionRencontre),                    \
+    (uint32_t, ANumeroSession), (TypeOptionOperationTableau, AOption))                             \
+  M(void, Creer, (uint32_t, ANumeroClasse), (uint32_t, ANumeroSession),                            \
+    (TSortie<uint32_t>, ANumeroCree))                                                              \
+  M(void, CreerEtActualiserRencontres, (uint32_t, ANumeroClasse), (uint32_t, ANumeroSession),      \
+    (TSortie<uint32_t>, ANumeroCree))                                                              \
+  M(void, Supprimer, (uint32_t, ANumeroRelationClasseSessionRencontre))                            \
+  M(TRef<IResultat>, SupprimerTableau,                                                             \
+    (const std::vector<uint32_t>&, ATableauRelationsClasseSessionRencontre),                       \
     (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceRelationClasseSessionRencontre, ::calvane::IInterface,
                             "{C358259E-BC7C-46A3-B2B7-5A7005B48076}",

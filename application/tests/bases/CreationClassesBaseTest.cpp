@@ -13,12 +13,14 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -47,8 +49,8 @@ class CreationClassesBase : public essai::TSuppressionRessourcesBase {
     entetes.SetEntetePrincipal(entetes.Creer(entete));
     auto& etablissements = Table<TXiEtablissementBase>();
     TypeEtablissementBase principal = etablissements.NouvelArticle();
-    principal.NumeroEtablissement = Table<TXiEtablissement>().Creer(
-        Table<TXiEtablissement>().NouvelArticle());
+    principal.NumeroEtablissement =
+        Table<TXiEtablissement>().Creer(Table<TXiEtablissement>().NouvelArticle());
     principal.Rang = Et_Principal;
     FEtablissement = etablissements.Creer(principal);
     auto& maquettes = Table<TXiMaquetteReleve>();
@@ -104,6 +106,17 @@ class CreationClassesBase : public essai::TSuppressionRessourcesBase {
 };
 
 TEST_F(CreationClassesBase, AClassComesWithItsConstraintsLevelPeriodsAndStaffLinks) {
+  // A constraint of every class (class 0) between two subjects.
+  std::vector<uint32_t> matieres;
+  for (const char* libelle : {"Mathématiques", "Physique"}) {
+    TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+    matiere.Ident = ++FIdent;
+    matiere.Code = matiere.Libelle = libelle;
+    matieres.push_back(Table<TXiMatiere>().TCustomXi::Creer(&matiere));
+  }
+  TypeContrainteMatiereClasse standard{++FIdent, 0, matieres[0], matieres[1], MemeJournee, 0,
+                                       gsiAucune};
+  Table<TXiContrainteMatiereClasse>().TCustomXi::Creer(&standard);
   uint32_t classe = 0;
   FClasses->Creer("5B", false, classe);
 
@@ -117,6 +130,10 @@ TEST_F(CreationClassesBase, AClassComesWithItsConstraintsLevelPeriodsAndStaffLin
   EXPECT_NE(ligne.NumeroNiveau, 0u) << "every class made by hand gets a level";
   EXPECT_EQ(PeriodesDe(classe), PeriodesAttendues()) << "the link without period, then each";
   EXPECT_EQ(PersonnelsDe(classe), FPersonnels);
+  EXPECT_NE(Table<TXiContrainteMatiereClasse>().TrouverContrainte(classe, matieres[0],
+                                                                   matieres[1], MemeJournee),
+            0u)
+      << "the constraints of every class";
 }
 
 TEST_F(CreationClassesBase, AModelClassGetsNoLevelAndNoStaffLinks) {
@@ -134,14 +151,12 @@ TEST_F(CreationClassesBase, AModelClassGetsNoLevelAndNoStaffLinks) {
 TEST_F(CreationClassesBase, AWholeClassTakesItsFieldsItsConstraintsAndItsPublicationDate) {
   const TDateTime finSecondTrimestre = EncoderDate(2026, 3, 13);
   ParametresDeBase<TParametresAnnee>(*FBase).SetDateFinPeriodeNotation(SecondTrimestre,
-                                                                        finSecondTrimestre);
+                                                                       finSecondTrimestre);
   struct Cas {
     TypeGenreNotation Genre;
     TDateTime Publication;
   };
-  const Cas cas[] = {{Trimestrielle, finSecondTrimestre + 1},
-                     {Annuelle, FPremiere},
-                     {Aucun, 0}};
+  const Cas cas[] = {{Trimestrielle, finSecondTrimestre + 1}, {Annuelle, FPremiere}, {Aucun, 0}};
   int32_t rang = 0;
   for (const Cas& essai : cas) {
     TypeContraintesClasse contraintes = Table<TXiContraintesClasse>().NouvelArticle();
@@ -149,8 +164,8 @@ TEST_F(CreationClassesBase, AWholeClassTakesItsFieldsItsConstraintsAndItsPublica
     const std::string nom = "4" + std::to_string(++rang);
     uint32_t classe = 0;
     FClasses->CreerInfosCompletAvecContraintes(nom, "bilangue", 28, 0, 0, 0, "4EME" + nom,
-                                               FEtablissement,
-                                               0x123456, contraintes, essai.Genre, classe);
+                                               FEtablissement, 0x123456, contraintes, essai.Genre,
+                                               classe);
     ASSERT_TRUE(Table<TXiClasse>().ArticleExiste(classe)) << nom;
     const TypeClasse ligne = Table<TXiClasse>().Donnees(classe);
     EXPECT_EQ(ligne.Infos, "bilangue");
@@ -160,8 +175,7 @@ TEST_F(CreationClassesBase, AWholeClassTakesItsFieldsItsConstraintsAndItsPublica
     EXPECT_EQ(ligne.GenreNotation, essai.Genre);
     EXPECT_EQ(ligne.DatePublierBrevet, essai.Publication) << nom;
     ASSERT_TRUE(Table<TXiContraintesClasse>().ArticleExiste(ligne.NumeroContraintes));
-    EXPECT_EQ(Table<TXiContraintesClasse>().Donnees(ligne.NumeroContraintes).MaxHeuresParJour,
-              6u);
+    EXPECT_EQ(Table<TXiContraintesClasse>().Donnees(ligne.NumeroContraintes).MaxHeuresParJour, 6u);
   }
 }
 

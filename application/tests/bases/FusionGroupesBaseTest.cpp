@@ -59,8 +59,8 @@ class FusionGroupesBase : public essai::TSuppressionRessourcesBase {
 TEST_F(FusionGroupesBase, AMergedGroupGivesItsCoursesToTheOtherAndGoes) {
   const uint32_t latin = Groupe("Latin", TypeGenreRessource::Classe, FClasse);
   const uint32_t latinB = Groupe("LatinB", TypeGenreRessource::Classe, FClasse);
-  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latinB},
-                                {TypeGenreRessource::Professeur, FProfesseur}});
+  const uint32_t cours =
+      Cours({{TypeGenreRessource::Groupe, latinB}, {TypeGenreRessource::Professeur, FProfesseur}});
   TypeDomaine semaines;
   semaines.AjouterIntervalle(1, 30);
 

@@ -26,8 +26,7 @@ class LiensPartiesBase : public essai::TSuppressionRessourcesBase {
   }
 
   // A part made without its links to the class's other partitions.
-  uint32_t PartieSansLien(const std::string& ANom, uint32_t APartition,
-                          uint32_t AClasse = 0) {
+  uint32_t PartieSansLien(const std::string& ANom, uint32_t APartition, uint32_t AClasse = 0) {
     uint32_t numero = 0;
     FParties->Creer(ANom, AClasse ? AClasse : FClasse, APartition, false, numero);
     return numero;
@@ -56,7 +55,8 @@ TEST_F(LiensPartiesBase, TheLinkCheckRefusesWhatCanNeverBeLinked) {
   const uint32_t langues = Partition("Langues"), moities = Partition("Moitiés");
   const uint32_t allemand = PartieSansLien("Allemand", langues);
   const uint32_t moitie = PartieSansLien("M1", moities);
-  const uint32_t ailleurs = PartieSansLien("B1", PartitionDe(FAutreClasse, "Moitiés"), FAutreClasse);
+  const uint32_t ailleurs =
+      PartieSansLien("B1", PartitionDe(FAutreClasse, "Moitiés"), FAutreClasse);
   const uint32_t gaev = PartitionDe(FClasse, "Options", true);
   const uint32_t latin = PartieSansLien("Latin", gaev), grec = PartieSansLien("Grec", gaev);
   const std::string n = std::to_string(allemand);
@@ -66,11 +66,11 @@ TEST_F(LiensPartiesBase, TheLinkCheckRefusesWhatCanNeverBeLinked) {
   EXPECT_EQ(Refus<EErreurLienPartiespasMemeClasse>(allemand, ailleurs),
             "Impossible de liées des parties de classes différentes (" + n + " et " +
                 std::to_string(ailleurs) + ")");
-  EXPECT_EQ(Refus<EErreurLienPartiesGAEV>(latin, grec).rfind(
-                "On ne peut pas lier 2 parties GAEV d'une même partition", 0),
+  EXPECT_EQ(Refus<EErreurLienPartiesGAEV>(latin, grec)
+                .rfind("On ne peut pas lier 2 parties GAEV d'une même partition", 0),
             0u);
-  EXPECT_EQ(Refus<EErreurLienPartiesObligatoireSansGAEV>(allemand, moitie, true).rfind(
-                "2 parties non GAEV ne doivent pas avoir de lien obligatoire", 0),
+  EXPECT_EQ(Refus<EErreurLienPartiesObligatoireSansGAEV>(allemand, moitie, true)
+                .rfind("2 parties non GAEV ne doivent pas avoir de lien obligatoire", 0),
             0u);
   EXPECT_EQ(Rangs().LienDeParties(allemand, moitie), 0u) << "a refusal links nothing";
 
@@ -78,15 +78,15 @@ TEST_F(LiensPartiesBase, TheLinkCheckRefusesWhatCanNeverBeLinked) {
     uint32_t Partie1, Partie2;
     TypeRefusLienParties Bits;
   };
-  for (const Cas& essai : {Cas{allemand, allemand, kRefusLienMemePartie},
-                           Cas{allemand, ailleurs, kRefusLienPasMemeClasse},
-                           Cas{latin, grec, kRefusLienGAEV}, Cas{allemand, moitie, 0},
-                           Cas{allemand, 4242, kRefusLienAutre}}) {
+  for (const Cas& essai :
+       {Cas{allemand, allemand, kRefusLienMemePartie},
+        Cas{allemand, ailleurs, kRefusLienPasMemeClasse}, Cas{latin, grec, kRefusLienGAEV},
+        Cas{allemand, moitie, 0}, Cas{allemand, 4242, kRefusLienAutre}}) {
     SCOPED_TRACE(std::to_string(essai.Partie1) + " " + std::to_string(essai.Partie2));
     EXPECT_EQ(FIntegrite->TesterLienToutesErreurs(essai.Partie1, essai.Partie2), essai.Bits);
-    EXPECT_EQ(FIntegrite->TesterLienEntreLesDates(essai.Partie1, essai.Partie2, FPremiere,
-                                                  FDerniere),
-              essai.Bits);
+    EXPECT_EQ(
+        FIntegrite->TesterLienEntreLesDates(essai.Partie1, essai.Partie2, FPremiere, FDerniere),
+        essai.Bits);
   }
 }
 

@@ -14,12 +14,11 @@ namespace {
 
 TEST(ServiceMrvGestionPartiesTable, SlotsOfThePartLinkService) {
   EnregistrerServiceGestionParties();
-  essai::VerifierEmplacements(IServiceGestionParties::Table(),
-                              "{82D89005-740A-413D-871C-C4D4EFE20D1C}",
-                              {"LierLesParties", "LierLaPartieAuxParties", "DelierLesParties",
-                               "RendreObligatoireOuPasLeLienEntreLesParties",
-                               "RetablirLesLiensParDefautDeLaPartie",
-                               "RetablirLesLiensParDefautDesParties"});
+  essai::VerifierEmplacements(
+      IServiceGestionParties::Table(), "{82D89005-740A-413D-871C-C4D4EFE20D1C}",
+      {"LierLesParties", "LierLaPartieAuxParties", "DelierLesParties",
+       "RendreObligatoireOuPasLeLienEntreLesParties", "RetablirLesLiensParDefautDeLaPartie",
+       "RetablirLesLiensParDefautDesParties"});
 }
 
 // The integrity interface stands beside the remote one on the same object, as a local proxy.
