@@ -91,6 +91,7 @@
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
@@ -142,6 +143,7 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServicePeriodeCalendrier();
   EnregistrerServiceRelationClasseSessionRencontre();
   EnregistrerServiceGestionParties();
+  EnregistrerServiceGestionGAEV();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -351,6 +353,10 @@ void EnregistrerFabriquesServicesStructureMrv() {
       {{"IServiceGestionParties", IServiceGestionParties::IID,
         &ProxyGeneriqueDe<IServiceGestionParties>},
        {"IServiceIntegriteGestionParties", IServiceIntegriteGestionParties::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionGAEV", &CreerServiceSurTableMrv<TServiceGestionGAEV, TXiPartition>,
+      {{"IServiceGestionGAEV", IServiceGestionGAEV::IID, &ProxyGeneriqueDe<IServiceGestionGAEV>},
+       {"IServiceIntegriteGAEV", IServiceIntegriteGAEV::IID}});
 }
 
 }  // namespace calvane

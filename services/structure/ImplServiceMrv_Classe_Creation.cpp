@@ -16,6 +16,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"

@@ -127,6 +127,7 @@
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
@@ -308,6 +309,8 @@ struct TBancServicesStructure {
                                                                             *Essai.FBase);
     EnregistrerServiceGestionParties();
     TServiceInvocable::CreerService<TServiceGestionParties>(Liste, *Image.Ruz, *Essai.FBase);
+    EnregistrerServiceGestionGAEV();
+    TServiceInvocable::CreerService<TServiceGestionGAEV>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -379,7 +382,8 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
                                      IServicePeriodeCalendrier::IID,
                                      IServiceRelationClasseSessionRencontre::IID,
-                                     IServiceGestionParties::IID};
+                                     IServiceGestionParties::IID,
+                                     IServiceGestionGAEV::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;
