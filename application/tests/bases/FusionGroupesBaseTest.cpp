@@ -14,6 +14,9 @@
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -104,6 +107,37 @@ TEST_F(FusionGroupesBase, AGroupsServicesGoToTheOtherGroupWhereAnEmptyTwinGivesW
   EXPECT_FALSE(Table<TXiService>().ArticleExiste(jumeau)) << "the empty twin gave way";
   EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(source))
       << "left without services and without courses, its name goes";
+}
+
+// A pupil the destination does not hold keeps his grades in the source's service; the
+// destination gets its own copy of the service.
+TEST_F(FusionGroupesBase, GradesOfPupilsOutsideTheDestinationKeepTheSourceService) {
+  const uint32_t source = Groupe("Latin", TypeGenreRessource::Classe, FClasse);
+  const uint32_t destination = Groupe("Latin2", TypeGenreRessource::Classe, FAutreClasse);
+  const uint32_t service = Service(source);
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasse);
+  TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+  devoir.Ident = ++FIdent;
+  devoir.NumeroService = service;
+  devoir.DateDevoir = FPremiere + 21;
+  devoir.Coefficient = 1;
+  const uint32_t numeroDevoir = Table<TXiDevoir>().TCustomXi::Creer(&devoir);
+  TypeRelationDevoirService lien{++FIdent, numeroDevoir, service, 0, 0};
+  Table<TXiRelationDevoirService>().TCustomXi::Creer(&lien);
+  TypeNoteDEleve note{++FIdent, 1400, eleve, numeroDevoir};
+  Table<TXiNoteDEleve>().TCustomXi::Creer(&note);
+
+  FGroupes->IdentifierGroupesPourNotation(source, destination);
+
+  ASSERT_TRUE(Table<TXiService>().ArticleExiste(service));
+  EXPECT_EQ(Table<TXiService>().Donnees(service).NumeroGroupe, source);
+  const std::vector<uint32_t> copies = Table<TXiService>().ListerServicesDeGroupe(destination,
+                                                                                  false);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Table<TXiService>().Donnees(copies[0]).NumeroMatiere, FMatiere);
+  EXPECT_EQ(Table<TXiService>().Donnees(copies[0]).NumeroProfesseur, FProfesseur);
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(source)) << "it keeps a service";
 }
 
 }  // namespace
