@@ -5,14 +5,18 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/InfoNaissance.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/ressources/CollectionsGenreRessource.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_GestionParties.h"
@@ -414,10 +418,78 @@ bool TServiceGestionGAEV::ComposanteCompatibleGAEV(uint32_t AGroupe, TypeGenreRe
                                            AComposante);
 }
 
-bool TServiceGestionGAEV::RessourceCompatibleGAEVDuCours(TypeGenreRessource, uint32_t,
-                                                         const TypeDomaine&, uint32_t, uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceIntegriteGAEV.RessourceCompatibleGAEVDuCours");
+bool TServiceGestionGAEV::RessourceCompatibleGAEVDuCours(TypeGenreRessource AGenre,
+                                                         uint32_t ARessource,
+                                                         const TypeDomaine& ADomaine,
+                                                         uint32_t ARessourceRemplacee,
+                                                         uint32_t ACours) {
+  auto& cours = TableDeBase<TXiCours>(Base());
+  if (!cours.ArticleExiste(ACours) || cours.Donnees(ACours).Parente == CoursPere) return true;
+  if (AGenre != Groupe && AGenre != TypeGenreRessource::Classe && AGenre != PartieDivision)
+    return true;
+  auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+  auto* gaev = base.Requetes<TRequetesGAEV>();
+  if (!gaev) throw EOperationNonApplicable("Requêtes GAEV non disponibles");
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  // The weeks in which the course has the resource.
+  const auto semainesDe = [&](const TypeGenreRessourceEtNumero& ARessourceDuCours) {
+    TypeDomaine semaines;
+    for (const uint32_t relation : relations.NumerosDeCoursEtRessource(
+             ACours, ARessourceDuCours.Genre, ARessourceDuCours.Numero))
+      semaines.AjouterDomaine(relations.Donnees(relation).DomaineRelation);
+    return semaines;
+  };
+  std::set<TypeGenreRessourceEtNumero> remplacees;
+  if (ARessourceRemplacee != 0) {
+    TypeDomaine elargi = ADomaine;
+    if (auto* domaines = base.Requetes<TRequetesDomaines>())
+      domaines->DomaineDesPeriodesTouchees(ADomaine, 0, elargi);
+    const TypeDomaine tenu = gaev->EstRessourceGAEV(AGenre, ARessourceRemplacee) ==
+                                     gaev->EstRessourceGAEV(AGenre, ARessource)
+                                 ? elargi
+                                 : TypeDomaine::Plein();
+    auto* ressources = base.Requetes<TRequetesRessource>();
+    TypeListeGenreRessourceEtNumero liees;
+    if (ressources)
+      ressources->RessourcesLiees(TypeDateEffet{}, AGenre, ARessourceRemplacee, true, false, true,
+                                  false, liees);
+    std::vector<TypeGenreRessourceEtNumero> candidates = liees.VersTableau();
+    candidates.push_back({AGenre, ARessourceRemplacee});
+    for (const TypeGenreRessourceEtNumero& candidate : candidates)
+      if (semainesDe(candidate) * tenu <= elargi) remplacees.insert(candidate);
+  }
+  const bool coursGaev = gaev->EstCoursGAEV(ACours, false);
+  std::vector<uint32_t> partiesRestantes;
+  bool reste = false;
+  for (const uint32_t relation : relations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+    const TypeGenreRessourceEtNumero ressource{lien.GenreRessource, lien.NumeroRessource};
+    if (remplacees.contains(ressource)) continue;
+    if (coursGaev
+            ? (lien.GenreRessource != PartieDivision || lien.DomaineRelation.EstDisjoint(ADomaine))
+            : (lien.GenreRessource != Groupe && lien.GenreRessource != TypeGenreRessource::Classe &&
+               lien.GenreRessource != PartieDivision))
+      continue;
+    reste = true;
+    if (lien.GenreRessource == PartieDivision) partiesRestantes.push_back(lien.NumeroRessource);
+  }
+  if (!reste) return true;
+  if (gaev->EstRessourceGAEV(AGenre, ARessource) != coursGaev) return false;
+  if (!coursGaev) return true;
+  // A GAEV course takes no other part of the classes it already holds parts of.
+  auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
+  std::set<uint32_t> autres;
+  for (const uint32_t partie : partiesRestantes)
+    for (const uint32_t autre : parties.NumerosPartiesDeClasse(parties.NumeroClasse(partie)))
+      if (std::find(partiesRestantes.begin(), partiesRestantes.end(), autre) ==
+          partiesRestantes.end())
+        autres.insert(autre);
+  if (AGenre == PartieDivision) return !autres.contains(ARessource);
+  if (AGenre == Groupe)
+    for (const uint32_t membre :
+         TableDeBase<TXiRelationGroupeComposante>(Base()).PartiesDeGroupe(ARessource))
+      if (autres.contains(membre)) return false;
+  return true;
 }
 
 void TServiceGestionGAEV::DeclarerProxies() {

@@ -101,6 +101,33 @@ TEST_F(CoursGAEVBase, TheCausesFoundAreNamedAndNothingChanges) {
   EXPECT_EQ(possibles, (std::vector<uint32_t>{FCours, mixte}));
 }
 
+TEST_F(CoursGAEVBase, AResourceJoinsACourseOnlyWithTheCoursesGaevStatus) {
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 30);
+  struct Cas {
+    const char* Nom;
+    TypeGenreRessource Genre;
+    uint32_t Ressource, Remplacee;
+    bool Attendu;
+  };
+  const auto verifier = [&](const std::vector<Cas>& ACas) {
+    for (const Cas& essai : ACas)
+      EXPECT_EQ(FIntegrite->RessourceCompatibleGAEVDuCours(essai.Genre, essai.Ressource, semaines,
+                                                           essai.Remplacee, FCours),
+                essai.Attendu)
+          << essai.Nom;
+  };
+  verifier({{"a class beside a part of a non-GAEV course", TypeGenreRessource::Classe, FAutreClasse,
+             0, true},
+            {"a teacher is never in question", TypeGenreRessource::Professeur, 4242, 0, true}});
+  FGAEV->ModifierGAEVDuCours(FCours, FToutesDates, true, false, true, {});
+  ASSERT_TRUE(Table<TXiPartition>().Donnees(FLangues).Gaev);
+  verifier({{"a whole class beside a GAEV part", TypeGenreRessource::Classe, FClasse, 0, false},
+            {"a sister beside its part", PartieDivision, FEspagnol, 0, false},
+            {"a non-GAEV part", PartieDivision, FMoitie, 0, false},
+            {"a sister in place of its part", PartieDivision, FEspagnol, FAllemand, true}});
+}
+
 TEST(NomsCausesRefusGAEV, TheNamesRunTogetherInAscendingValue) {
   const TypeCausesRefusGAEV causes =
       BitGAEV(CRGAEV_Autre) | BitGAEV(CRGAEV_CoursSubstitutMixte) | BitGAEV(CRGAEV_PartieFixe);

@@ -132,8 +132,8 @@ TEST_F(FusionGroupesBase, GradesOfPupilsOutsideTheDestinationKeepTheSourceServic
 
   ASSERT_TRUE(Table<TXiService>().ArticleExiste(service));
   EXPECT_EQ(Table<TXiService>().Donnees(service).NumeroGroupe, source);
-  const std::vector<uint32_t> copies = Table<TXiService>().ListerServicesDeGroupe(destination,
-                                                                                  false);
+  const std::vector<uint32_t> copies =
+      Table<TXiService>().ListerServicesDeGroupe(destination, false);
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(Table<TXiService>().Donnees(copies[0]).NumeroMatiere, FMatiere);
   EXPECT_EQ(Table<TXiService>().Donnees(copies[0]).NumeroProfesseur, FProfesseur);
