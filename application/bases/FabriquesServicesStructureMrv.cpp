@@ -88,6 +88,11 @@
 #include "services/structure/ImplServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/ImplServiceMrv_RelationMatiereMatiereGEP.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 
 namespace calvane {
 
@@ -136,6 +141,9 @@ void EnregistrerFabriquesServicesStructureMrv() {
   EnregistrerServiceJourFerie();
   EnregistrerServiceRelationAlternancePeriodeCalendrierCalendrier();
   EnregistrerServicePeriodeCalendrier();
+  EnregistrerServiceRelationClasseSessionRencontre();
+  EnregistrerServiceGestionParties();
+  EnregistrerServiceGestionGAEV();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServicePartition", &CreerServiceSurTableMrv<TServicePartition, TXiPartition>,
       {{"IServicePartition", IServicePartition::IID, &ProxyGeneriqueDe<IServicePartition>}});
@@ -333,6 +341,22 @@ void EnregistrerFabriquesServicesStructureMrv() {
       &CreerServiceSurTableMrv<TServicePeriodeCalendrier, TXiPeriodeCalendrier>,
       {{"IServicePeriodeCalendrier", IServicePeriodeCalendrier::IID,
         &ProxyGeneriqueDe<IServicePeriodeCalendrier>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClasseSessionRencontre",
+      &CreerServiceSurTableMrv<TServiceRelationClasseSessionRencontre,
+                               TXiRelationClasseSessionRencontre>,
+      {{"IServiceRelationClasseSessionRencontre", IServiceRelationClasseSessionRencontre::IID,
+        &ProxyGeneriqueDe<IServiceRelationClasseSessionRencontre>}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionParties",
+      &CreerServiceSurTableMrv<TServiceGestionParties, TXiRelationPartiesDeClasse>,
+      {{"IServiceGestionParties", IServiceGestionParties::IID,
+        &ProxyGeneriqueDe<IServiceGestionParties>},
+       {"IServiceIntegriteGestionParties", IServiceIntegriteGestionParties::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionGAEV", &CreerServiceSurTableMrv<TServiceGestionGAEV, TXiPartition>,
+      {{"IServiceGestionGAEV", IServiceGestionGAEV::IID, &ProxyGeneriqueDe<IServiceGestionGAEV>},
+       {"IServiceIntegriteGAEV", IServiceIntegriteGAEV::IID}});
 }
 
 }  // namespace calvane

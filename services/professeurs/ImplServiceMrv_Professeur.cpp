@@ -26,7 +26,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"

@@ -8,7 +8,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "services/competences/ServiceMrv_RelationEleveSousItem.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"

@@ -156,9 +156,20 @@ void TServiceContrainteMatiereClasse::Reinitialiser() {
       "Opération non applicable : IServiceContrainteMatiereClasse.Reinitialiser");
 }
 
-void TServiceContrainteMatiereClasse::InitialiserDeLaClasse(uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceContrainteMatiereClasse.InitialiserDeLaClasse");
+void TServiceContrainteMatiereClasse::InitialiserDeLaClasse(uint32_t ANumeroClasse) {
+  // The standard class stands for every class: it takes no constraints of its own.
+  if (ANumeroClasse != 0)
+    VerifierArticleModifiable(*this, TableDeBase<TXiClasse>(Base()), ANumeroClasse);
+  EnTransaction([&]() -> TRef<IResultat> {
+    for (const uint32_t ligne : Contraintes().ContraintesDeClasse(0)) {
+      const TypeContrainteMatiereClasse standard = Contraintes().Donnees(ligne);
+      uint32_t cree = 0;
+      Creer(ANumeroClasse, standard.NumeroMatiere1, standard.NumeroMatiere2,
+            standard.Incompatibilite, standard.MaxHeures, standard.GenreSuccessionImposee, true,
+            true, cree);
+    }
+    return {};
+  });
 }
 
 void TServiceContrainteMatiereClasse::Supprimer(uint32_t ANumeroContrainteMatiereClasse,

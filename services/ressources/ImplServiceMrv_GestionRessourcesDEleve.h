@@ -245,7 +245,6 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   std::vector<uint32_t> GroupesDeLEleve(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                         TDateTime AD1, TDateTime AD2);
   bool PartieEstGaev(uint32_t APartie) const;
-  bool PartiesCompatibles(uint32_t APartie, uint32_t AAutre);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                     const TTableauIntervalDateTime& AIntervalles);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,

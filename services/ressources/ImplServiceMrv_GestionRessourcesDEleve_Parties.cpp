@@ -35,6 +35,7 @@
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
 #include "services/structure/NotificationChgtZAV.h"
+#include "services/structure/ServiceMrv_GestionParties.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -176,15 +177,6 @@ bool TServiceGestionRessourcesDeleve::PartieEstGaev(uint32_t APartie) const {
       TableDeBase<TXiPartieDeClasse>(Base()).NumeroPartition(APartie));
 }
 
-bool TServiceGestionRessourcesDeleve::PartiesCompatibles(uint32_t APartie, uint32_t AAutre) {
-  // Only a link already made between the two parts lets a pupil be in both: the full check of
-  // a new link (courses and groups in common, substitutes) is the parts' links service's, which
-  // this server does not have, and a check that cannot be made counts as a refusal.
-  if (APartie == AAutre) return true;
-  auto* liens = TableDeBaseSiPresente<TXiRelationPartiesDeClasse>(Base());
-  return liens != nullptr && liens->SontLiees(APartie, AAutre) && liens->SontLiees(AAutre, APartie);
-}
-
 TDateTime TServiceGestionRessourcesDeleve::DerniereNoteDansGroupes(
     uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
     const TTableauIntervalDateTime& AIntervalles) {
@@ -299,12 +291,32 @@ TServiceGestionRessourcesDeleve::VerifierAjoutDansPartie(uint32_t AEleve, uint32
                AEleve, PartieDivision, intervalle.DateDebut, intervalle.DateFin))
         AjouterUnique(autres, Liens().Donnees(numero).NumeroRessource);
       for (const uint32_t autre : autres) {
-        if (autre == APartie || PartiesCompatibles(autre, APartie)) continue;
-        AjouterUnique(verification.PartiesGenantes, autre);
+        if (autre == APartie) continue;
         for (const TypeIntervalDateTime& periode : PeriodesDansRessource(
-                 AEleve, PartieDivision, autre, intervalle.DateDebut, intervalle.DateFin))
+                 AEleve, PartieDivision, autre, intervalle.DateDebut, intervalle.DateFin)) {
+          TTableauIntervalDateTime datesSubstituts;
+          TypeRefusLienParties refus = kRefusLienAutre;
+          try {
+            refus = ServiceDe<IServiceIntegriteGestionParties>(*this)
+                        ->TesterLienEntreLesDatesAvecDatesSubstituts(
+                            autre, APartie, datesSubstituts, periode.DateDebut, periode.DateFin);
+          } catch (const std::exception&) {
+            // A check that cannot be made blocks.
+          }
+          if (refus == 0) continue;
+          if (refus == kRefusLienSubstituts) {
+            AjouterUnique(verification.PartiesSubstituts, autre);
+            verification.IntervallesSubstituts.push_back(periode);
+            for (const TypeIntervalDateTime& date : datesSubstituts)
+              verification.IntervallesSubstituts.push_back(date);
+            verification.IntervallesSubstituts =
+                NormaliserIntervalles(verification.IntervallesSubstituts);
+            continue;
+          }
+          AjouterUnique(verification.PartiesGenantes, autre);
           verification.IntervallesGenants.push_back(periode);
-        verification.IntervallesGenants = NormaliserIntervalles(verification.IntervallesGenants);
+          verification.IntervallesGenants = NormaliserIntervalles(verification.IntervallesGenants);
+        }
       }
     }
   }
@@ -318,12 +330,16 @@ TServiceGestionRessourcesDeleve::VerifierAjoutDansPartie(uint32_t AEleve, uint32
 void TServiceGestionRessourcesDeleve::AppliquerSubstitutionsParties(uint32_t AEleve,
                                                                     uint32_t APartie, TDateTime AD1,
                                                                     TDateTime AD2) {
-  for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
-    const uint32_t autre = Liens().Donnees(numero).NumeroRessource;
-    if (autre == APartie || PartiesCompatibles(autre, APartie)) continue;
-    // Making room between two parts not linked yet is the parts' links service's.
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceIntegriteGestionParties.PreparerLienEntreLesDates");
+  std::vector<uint32_t> autres;
+  for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2))
+    AjouterUnique(autres, Liens().Donnees(numero).NumeroRessource);
+  for (const uint32_t autre : autres) {
+    if (autre == APartie) continue;
+    // The substitutes in the way of each stay in the other part give way.
+    for (const TypeIntervalDateTime& periode :
+         PeriodesDansRessource(AEleve, PartieDivision, autre, AD1, AD2))
+      ServiceDe<IServiceIntegriteGestionParties>(*this)->PreparerLienEntreLesDates(
+          autre, APartie, true, periode.DateDebut, periode.DateFin);
   }
 }
 

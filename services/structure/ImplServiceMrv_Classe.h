@@ -2,8 +2,8 @@
 
 // The class service of a school base: a class's attributes, its timetable constraints, the
 // reset of those constraints over classes, the deletion of classes and their move between
-// establishments. Creating classes refuses as not applicable, so that the base's loading keeps
-// making its own classes; so does the grading-mode change. Main thread only.
+// establishments, their creation. The grading-mode change refuses as not applicable. Main
+// thread only.
 
 #include <span>
 #include <vector>
@@ -22,6 +22,16 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
  public:
   using TServiceMorvex::TServiceMorvex;
 
+  void Creer(const std::string& ANom, bool ACreationClasseParDefaut,
+             uint32_t& ANumeroCree) override;
+  void CreerInfosCompletAvecContraintes(const std::string& ANom, const std::string& AInfos,
+                                        uint32_t AEffectif, uint32_t ANumeroCalendrierPreferentiel,
+                                        uint32_t ANumeroNiveau, uint32_t ANumeroDivisionGEP,
+                                        const std::string& ANomDivisionGEP,
+                                        uint32_t ANumeroEtablissementBase, TColor ACouleur,
+                                        TypeContraintesClasse& AContraintesClasse,
+                                        TypeGenreNotation AGenreNotation,
+                                        uint32_t& ANumeroCree) override;
   void ModifierNom(uint32_t ANumeroClasse, const std::string& ANom) override;
   void ModifierInfos(uint32_t ANumeroClasse, const std::string& AInfos) override;
   TRef<IResultat> ModifierInfosTableau(const std::vector<uint32_t>& ATableauClasses,
@@ -167,6 +177,12 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   void DeclarerProxies() override;
 
  private:
+  // The row added with what every class holds from its start; a model creation gives it no
+  // level, availability, subject constraints or staff links. Answers its number.
+  uint32_t CreerClasse(TypeClasse& AClasse, bool ACreationModele);
+  // Refuses, naming the service missing, a name whose archived class would hand its history
+  // over.
+  void VerifierHistoriqueRattachable(const std::string& ANom) const;
   // Each step's rows taken, then handed to its treatment.
   void TraiterEtapes(std::span<const TEtapeCascade> AEtapes, uint32_t AClasse);
 };

@@ -58,6 +58,7 @@
 #include "services/structure/ServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ServiceMrv_RelationClasseMEF.h"
+#include "services/structure/ServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
@@ -218,12 +219,11 @@ const TEtapeCascade kEtapesApresParties[] = {
            ABase, [&](auto& ATable) { return ATable.RelationsDeClasse(AClasse); });
      },
      SupprimerEnTableau<IServiceRelationClasseMatiere>},
-    // The class-council-session links have no service.
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiRelationClasseSessionRencontre>(
            ABase, [&](auto& ATable) { return ATable.RelationsDeClasse(AClasse); });
      },
-     nullptr},
+     SupprimerEnTableau<IServiceRelationClasseSessionRencontre>},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiViolation>(ABase, [&](auto& ATable) {
          return ATable.ViolationsDeRessource(AClasse, TypeGenreRessource::Classe);

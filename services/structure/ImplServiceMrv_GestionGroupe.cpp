@@ -14,7 +14,10 @@
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/AuxServiceMrv_GestionGroupe.h"
+#include "services/structure/ServiceMrv_GestionParties.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
+#include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -165,18 +168,51 @@ TypeRefusIntegrite TServiceGestionGroupe::TesterSuppressionComposante(
 TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t ANumeroGroupe1,
                                                                      uint32_t ANumeroGroupe2,
                                                                      uint32_t ANumeroClasse,
-                                                                     TDateTime, TDateTime) {
+                                                                     TDateTime ADateDu,
+                                                                     TDateTime ADateAu) {
   constexpr TypeRefusIntegrite kRienATester = 1u << 12;
   constexpr TypeRefusIntegrite kPasDePartie = 1u << 11;
   if (ANumeroGroupe1 == 0 || ANumeroGroupe2 == 0 || ANumeroClasse == 0) return kRienATester;
-  // A group holding several parts of the class has no part standing for the class.
-  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
-  for (const uint32_t groupe : {ANumeroGroupe1, ANumeroGroupe2})
-    if (composantes.PartiesDeGroupeDansClasse(groupe, ANumeroClasse).size() > 1)
-      return kPasDePartie;
-  // Otherwise the answer is the link test of the two parts, which is not served yet.
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceIntegriteGestionParties.TesterLienEntreLesDates");
+  TypeRefusIntegrite refus = 0;
+  TRef<ITransactionBase> essai;
+  OuvrirTransactionSimulation(essai);
+  try {
+    // The part that stands for the class in each group; a group without one gets a trial part
+    // of a trial partition, undone with the trial.
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(Base());
+    std::vector<uint32_t> parties;
+    for (const uint32_t groupe : {ANumeroGroupe1, ANumeroGroupe2}) {
+      const std::vector<uint32_t> dansClasse =
+          composantes.PartiesDeGroupeDansClasse(groupe, ANumeroClasse);
+      if (dansClasse.size() > 1) break;
+      if (dansClasse.size() == 1) {
+        parties.push_back(dansClasse.front());
+        continue;
+      }
+      uint32_t partition = 0, partie = 0;
+      ServiceDe<IServicePartition>(*this)->Creer("_PartitionBidonPourTestSuperposition",
+                                                 ANumeroClasse, GACalvaneGAEV, true, partition);
+      ServiceDe<IServicePartieDeClasse>(*this)->CreerParGenerationAuto(
+          "_PartieBidonPourTestAjoutEleve", ANumeroClasse, partition, GAPCalvaneNonGAEV, 0,
+          partie);
+      TraiterAjoutComposante(BaseMrv(), {}, {}, nullptr, false, false, false, false, true,
+                             PartieDivision, partie, groupe);
+      parties.push_back(partie);
+    }
+    if (parties.size() < 2) {
+      refus = kPasDePartie;
+    } else {
+      const TypeRefusIntegrite bits =
+          ServiceDe<IServiceIntegriteGestionParties>(*this)->TesterLienEntreLesDates(
+              parties[0], parties[1], ADateDu, ADateAu);
+      refus = bits & 0x3FF;
+      if ((bits & ~0x3FF) != 0) refus |= kRienATester;
+    }
+  } catch (const std::exception&) {
+    refus = kRienATester;
+  }
+  if (essai) essai->Rollback();
+  return refus;
 }
 
 void TServiceGestionGroupe::DeclarerProxies() {

@@ -29,6 +29,15 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   void CreerSurModele(TypeGroupe& AGroupe, uint32_t& ANumeroCree) override;
   void Creer(const std::string& ANom, bool ACreeParZAV, bool AMAJAutoDepuisZAV,
              uint32_t& ANumeroCree) override;
+  void CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) override;
+  TRef<IResultat> CreerDepuisGroupesGEPTableau(const std::vector<uint32_t>& ATableauGroupesGEP,
+                                               TypeOptionOperationTableau AOption) override;
+  void EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                                      bool ARenommerLeGroupe, bool& ANomPrevuModifie) override;
+  void Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaine& ADomaine,
+                  bool ASupprimerLiens) override;
+  void IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                     uint32_t ANumeroGroupeDest) override;
   void CreerParRepartition(const std::string& ANom, uint32_t& ANumeroCree) override;
   void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const std::string& ANouveauNom, bool ACreeParZAV,
                         std::vector<uint32_t>& AGroupesModeles,
@@ -112,6 +121,9 @@ class TServiceGroupe : public TServiceMorvex, public TServiceGroupeNonApplicable
   uint32_t GroupeCourant(uint32_t AGroupe) const;
   // Its courses are historical courses or substitutes of historical courses.
   bool EstGroupeAncien(uint32_t AGroupe) const;
+  // The old group's teaching services and evaluations go to the current group; the services
+  // follow the classes the current group reaches.
+  void TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACourant);
   // Duplicates one group of a family: the partitions already copied for the family are in
   // APartitions (old to new). Answers the new group, 0 for a missing group.
   uint32_t DupliquerGroupe(uint32_t AGroupe, const std::string& ANouveauNom, bool ACreeParZAV,

@@ -262,16 +262,77 @@ TRef<IResultat> TServiceGroupe::SupprimerLeNomDuGroupeTableau(
 
 namespace calvane {
 
+void TServiceGroupe::TransfererAuGroupeCourant(uint32_t AAncien, uint32_t ACourant) {
+  auto& relations = TableDeBase<TXiRelationGroupeComposante>(Base());
+  const TypeEnsembleCardinal classesAncien = relations.ClassesDeGroupe(AAncien);
+  const TypeEnsembleCardinal classesCourant = relations.ClassesDeGroupe(ACourant);
+  if (auto* table = TableDeBaseSiPresente<TXiService>(Base())) {
+    // Asked for only when a service moves, goes or is made.
+    TRef<IServiceService> reference;
+    const auto services = [&]() -> IServiceService& {
+      if (!reference) reference = ServiceDe<IServiceService>(*this);
+      return *reference;
+    };
+    if (const std::vector<uint32_t> anciens = table->ListerServicesDeGroupe(AAncien, true);
+        !anciens.empty())
+      services().ModifierGroupeTableau(anciens, ACourant, OOT_ContinuerSiErreur);
+    // The services of a class the current group does not reach have no pupil left there.
+    for (const uint32_t classe : classesAncien.Items()) {
+      if (classesCourant.Contains(classe)) continue;
+      const std::vector<uint32_t> horsGroupe =
+          table->ListerServicesDeGroupeEtClasse(ACourant, classe, true);
+      if (horsGroupe.empty()) continue;
+      try {
+        services().SupprimerTableau(horsGroupe, false, OOT_ContinuerSiErreur);
+      } catch (const std::exception&) {
+        // A service that cannot go stays with its class.
+      }
+    }
+    // Each service of the group gets its part in the classes only the current group reaches.
+    for (const uint32_t service : table->ListerServicesDeGroupe(ACourant, false)) {
+      const TypeService modele = table->Donnees(service);
+      for (const uint32_t classe : classesCourant.Items()) {
+        if (classesAncien.Contains(classe)) continue;
+        bool present = false;
+        for (const uint32_t partie : table->ListerServicesDeGroupeEtClasse(ACourant, classe, true))
+          present = present || table->Donnees(partie).IdentServicePere == modele.Ident;
+        if (present) continue;
+        TypeService partie = modele;
+        partie.Ident = 0;
+        partie.IdentServicePere = modele.Ident;
+        partie.NumeroClasse = classe;
+        uint32_t cree = 0;
+        try {
+          services().Creer(partie, {}, cree);
+        } catch (const std::exception&) {
+          // The class goes without its part of the service, as it would by hand.
+        }
+      }
+    }
+  }
+  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base()))
+    if (const std::vector<uint32_t> liste = evaluations->ListerEvaluationsDuGroupe(AAncien);
+        !liste.empty())
+      ServiceDe<IServiceEvaluation>(*this)->ModifierGroupeTableau(liste, ACourant,
+                                                                  OOT_AnnulerSiErreur);
+}
+
 void TServiceGroupe::SupprimerLeNomDeLAncienGroupe(
     uint32_t ANumeroGroupe, TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
   Groupes().VerifierArticleExiste(ANumeroGroupe, false);
   if (!EstGroupeAncien(ANumeroGroupe)) throw EErreurSuppressionGroupeNonAncien();
   VerifierDonneesBloquantes(ANumeroGroupe, ADonneesBloquantesAForcer, {}, false);
-  // Handing the old group's services and evaluations over to the current group is not served.
-  if (GroupeCourant(ANumeroGroupe) != 0)
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceGroupe.SupprimerLeNomDeLAncienGroupe");
-  SupprimerGroupe(ANumeroGroupe, true, {});
+  const uint32_t courant = GroupeCourant(ANumeroGroupe);
+  if (courant == 0) {
+    SupprimerGroupe(ANumeroGroupe, true, {});
+    return;
+  }
+  // The handover and the deletion stand or fall together.
+  EnTransaction([&]() -> TRef<IResultat> {
+    TransfererAuGroupeCourant(ANumeroGroupe, courant);
+    SupprimerGroupe(ANumeroGroupe, true, {});
+    return {};
+  });
 }
 
 TRef<IResultat> TServiceGroupe::SupprimerLeNomDeLAncienGroupeTableau(

@@ -7,7 +7,9 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/UtilitaireMrv_NommagePartie.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -45,7 +47,24 @@ void TServicePartition::CreerDedoublement(uint32_t ANumeroClasse, uint32_t& ANum
   ANumeroCree = 0;
   // A class halved already gets no second halving.
   if (!Partitions().PartitionsDedoublementDeClasse(ANumeroClasse).empty()) return;
-  throw EOperationNonApplicable("Opération non applicable : IServicePartition.CreerDedoublement");
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::string nom =
+        ParametresDeBase<TParametresRessources>(Base()).GetNomPartitionPredefini(
+            partitionDedoublement);
+    uint32_t partition = 0;
+    Creer(nom, ANumeroClasse, GAPDedoublementManuel, false, partition);
+    const TRef<IServicePartieDeClasse> parties = ServiceDe<IServicePartieDeClasse>(*this);
+    for (const uint32_t valeur : {1u, 2u}) {
+      const std::string patron =
+          ProposerNomPartie(Base(), ANumeroClasse, GAPDedoublementManuel, {}, false, 0);
+      uint32_t partie = 0;
+      parties->CreerParGenerationAuto(NomPartieUnique(Base(), patron, ANumeroClasse, partition),
+                                      ANumeroClasse, partition, GAPDedoublementManuel, valeur,
+                                      partie);
+    }
+    ANumeroCree = partition;
+    return {};
+  });
 }
 
 TRef<IResultat> TServicePartition::CreerDedoublementTableau(

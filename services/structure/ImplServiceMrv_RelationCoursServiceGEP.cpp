@@ -2,10 +2,12 @@
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -13,6 +15,7 @@
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -122,7 +125,12 @@ void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(
             (groupes.size() == 1 && groupes.front() != ANumeroGroupeReference))
           return;
       }
-      NonServi("division Sconet à marquer non traitée");
+      ServiceDe<IServiceDivisionGEP>(*this)->ModifierTraite(division, false);
+      if (AGenreRessource == PartieDivision)
+        ServiceDe<IServicePartieDeClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0, true);
+      else
+        ServiceDe<IServiceClasse>(*this)->ModifierDivisionGEP(ANumeroRessource, 0, true);
+      break;
     }
     default:
       break;

@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/structure/ServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -124,15 +125,27 @@ TRef<IResultat> TServiceRelationCoursSubstitut::SupprimerTableau(
 }
 
 void TServiceRelationCoursSubstitut::EnleverSubstituts(uint32_t ANumeroCoursNormal,
-                                                       const TypeDomaine& ADomaine, uint32_t) {
+                                                       const TypeDomaine& ADomaine,
+                                                       uint32_t ANumeroDeposant) {
   auto& cours = TableDeBase<TXiCours>(Base());
-  for (const uint32_t relation : Relations().RelationsDeCoursNormal(ANumeroCoursNormal)) {
-    const TypeRelationCoursSubstitut lien = Relations().Donnees(relation);
-    if (cours.Donnees(lien.NumeroCoursSubstitut).StatutCours == EnseignementHistorique) continue;
-    if (!(lien.Domaine * ADomaine).EstVide())
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceRelationCoursSubstitut.EnleverSubstituts");
-  }
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    for (const uint32_t relation : Relations().RelationsDeCoursNormal(ANumeroCoursNormal)) {
+      const TypeRelationCoursSubstitut lien = Relations().Donnees(relation);
+      if (!cours.ArticleExiste(lien.NumeroCoursSubstitut) ||
+          cours.Donnees(lien.NumeroCoursSubstitut).StatutCours == EnseignementHistorique)
+        continue;
+      // A link wholly within the weeks takes its substitute off every week.
+      if (lien.Domaine <= ADomaine)
+        ServiceDe<IServiceSubstitutDirect>(*this)->EnleverDomaineSubstitut(
+            lien.NumeroCoursSubstitut, annee, ANumeroDeposant, cForcerSemainesMemeVerrouillees);
+      else if (!lien.Domaine.EstDisjoint(ADomaine))
+        ServiceDe<IServiceSubstitutDirect>(*this)->EnleverDomaineSubstitut(
+            lien.NumeroCoursSubstitut, ADomaine, ANumeroDeposant, cForcerSemainesMemeVerrouillees);
+    }
+    return {};
+  });
 }
 
 void TServiceRelationCoursSubstitut::DeclarerProxies() {

@@ -21,6 +21,7 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
@@ -61,7 +62,9 @@
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/stages/ServicesStages.h"
+#include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
+#include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -137,10 +140,26 @@ class ServicesApresLectureBase : public testing::Test {
     return numero ? numero->Table() : nullptr;
   }
 
+  // The partition service as a peer reaches it: the peer's side translates its rows by the
+  // loaded base's tables and its calls go through the base's local list.
+  TRef<IServicePartition> PartitionsDuPair() {
+    FImage->EntrerModeLocal();
+    TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+    FImage->SortirModeLocal();
+    FPair = TProxyGeneriqueServiceInvocable::De<IServicePartition>(false, 10);
+    DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(), NumerosArticlesServicePartition(),
+                            *FImage,
+                            {{"Partition", &TableDeBase<TXiPartition>(*FBase)},
+                             {"Classe", &TableDeBase<TXiClasse>(*FBase)}});
+    FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
+    return Interroger<IServicePartition>(TRef<IInterface>(FPair.get()));
+  }
+
   const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
   TInstanciateurBaseServeurHttp FInstanciateur{FVersion, "ServeurHttpCalvane"};
   std::unique_ptr<TBaseXi> FBase;
   TRef<TRuzBase> FImage;
+  TRef<TProxyGeneriqueServiceInvocable> FPair;
 };
 
 TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored) {
@@ -287,22 +306,52 @@ TEST_F(ServicesApresLectureBase, APeersCallNamesTheClassOfTheLoadedBase) {
   classes.Supprimer(nouvelle("3A"));
   const uint32_t classe = nouvelle("3B");
   ASSERT_NE(static_cast<int64_t>(classe), classes.Donnees(classe).Ident);
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  // The peer's side translates its rows by the same tables.
-  auto pair = TProxyGeneriqueServiceInvocable::De<IServicePartition>(false, 10);
-  DeclarerNumerosArticles(*pair->GetInfoServiceInvocable(), NumerosArticlesServicePartition(),
-                          *FImage, {{"Partition", &partitions}, {"Classe", &classes}});
-  pair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
-  const TRef<IServicePartition> service =
-      Interroger<IServicePartition>(TRef<IInterface>(pair.get()));
+  const TRef<IServicePartition> service = PartitionsDuPair();
   ASSERT_TRUE(service);
   uint32_t cree = 0;
   service->Creer("Langues", classe, GAPAucun, false, cree);
   ASSERT_TRUE(partitions.ArticleExiste(cree));
   EXPECT_EQ(partitions.Donnees(cree).Nom, "Langues");
   EXPECT_EQ(partitions.Donnees(cree).NumeroClasse, classe);
+}
+
+// A peer halves a class of the loaded base by its Ident: the local list's service makes the
+// partition and its two parts, and the peer gets the partition's row back; a second halving
+// answers none.
+TEST_F(ServicesApresLectureBase, APeerHalvesAClassOfTheLoadedBaseOnce) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  TXiClasse& classes = TableDeBase<TXiClasse>(*FBase);
+  TXiPartition& partitions = TableDeBase<TXiPartition>(*FBase);
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+  TypeClasse donnees = classes.NouvelArticle();
+  donnees.Nom = "3C";
+  donnees.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  classes.Supprimer(classes.Creer(donnees));
+  donnees.Nom = "3D";
+  const uint32_t classe = classes.Creer(donnees);
+  ASSERT_NE(static_cast<int64_t>(classe), classes.Donnees(classe).Ident);
+  // The services the halving calls answer from the base's client list, as the connected data
+  // server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  TListeProxiesServicesInvocables& cliente = *FImage->GetServicesCourants();
+  ASSERT_NE(&cliente, &locale);
+  for (const TGUID& guid :
+       {IServicePartition::IID, IServicePartieDeClasse::IID, IServiceRelationPartiesDeClasse::IID})
+    cliente.SetProxy(guid, locale.GetProxy(guid));
+  const TRef<IServicePartition> service = PartitionsDuPair();
+  ASSERT_TRUE(service);
+  uint32_t cree = 0;
+  service->CreerDedoublement(classe, cree);
+  ASSERT_TRUE(partitions.ArticleExiste(cree));
+  EXPECT_EQ(partitions.Donnees(cree).NumeroClasse, classe);
+  EXPECT_EQ(partitions.Donnees(cree).GenerationAutomatique, GAPDedoublementManuel);
+  EXPECT_EQ(TableDeBase<TXiPartieDeClasse>(*FBase).NumerosPartiesDePartition(cree).size(), 2u);
+  uint32_t seconde = 42;
+  service->CreerDedoublement(classe, seconde);
+  EXPECT_EQ(seconde, 0u);
 }
 
 }  // namespace

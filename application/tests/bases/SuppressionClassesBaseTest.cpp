@@ -25,6 +25,8 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -193,6 +195,25 @@ TEST_F(SuppressionClassesBase, AClassTakesItsStaffLinksAndPreferencesThroughThei
   EXPECT_FALSE(Table<TXiPrefsOptim>().ArticleExiste(preference));
   EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(autrePreference));
   EXPECT_TRUE(Table<TXiPrefsOptim>().ArticleExiste(homonyme));
+}
+
+TEST_F(SuppressionClassesBase, AClassLeavesItsMeetingSessionsThroughTheirLinksService) {
+  TypeSessionRencontre session = Table<TXiSessionRencontre>().NouvelArticle();
+  session.Ident = ++FIdent;
+  session.Libelle = "Rencontres";
+  const uint32_t rencontres = Table<TXiSessionRencontre>().TCustomXi::Creer(&session);
+  const auto inviter = [&](uint32_t AClasse) {
+    TypeRelationClasseSessionRencontre lien{++FIdent, AClasse, rencontres};
+    return Table<TXiRelationClasseSessionRencontre>().TCustomXi::Creer(&lien);
+  };
+  const uint32_t invitee = inviter(FClasse), autreInvitee = inviter(FAutreClasse);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiRelationClasseSessionRencontre>().ArticleExiste(invitee));
+  EXPECT_TRUE(Table<TXiRelationClasseSessionRencontre>().ArticleExiste(autreInvitee));
+  EXPECT_TRUE(Table<TXiSessionRencontre>().ArticleExiste(rencontres));
 }
 
 // The main-teacher links have no service: a class that has one stays whole.

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "foundation/erreurs/Resultat.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/ServiceGroupe.h"
@@ -24,6 +26,7 @@
 #include "schooldata/ressources/TableMrv_Publication.h"
 #include "services/tests/cours/VerrousCoursEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceService.h"
 
 namespace calvane {
 namespace {
@@ -160,14 +163,75 @@ TEST_F(SuppressionGroupesBase, AnOldGroupGoesByNameOnlyWhenNoCurrentGroupWouldTa
   EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(courant, {}),
                EErreurSuppressionGroupeNonAncien)
       << "a group with normal courses is no old group";
-  EXPECT_THROW(FGroupes->SupprimerLeNomDeLAncienGroupe(autreAncien, {}), EOperationNonApplicable)
-      << "Latin would take its services";
-  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(autreAncien));
+  FGroupes->SupprimerLeNomDeLAncienGroupe(autreAncien, {});
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(autreAncien)) << "Latin is its current group";
+  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(courant));
 
   FGroupes->SupprimerLeNomDeLAncienGroupe(ancien, {});
   EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(ancien));
   ASSERT_TRUE(Table<TXiCours>().ArticleExiste(historique));
   EXPECT_EQ(Relation(historique, TypeGenreRessource::Groupe, ancien), 0u);
+}
+
+// The old group's services and evaluations go to its current group; its services keep a part
+// in each class the current group reaches and none in a class it does not.
+TEST_F(SuppressionGroupesBase, AnOldGroupHandsItsServicesAndEvaluationsToTheCurrentGroup) {
+  const uint32_t troisieme = NouvelleClasse("6C");
+  const uint32_t ancien = Groupe("Latin_29/02/2024");
+  Table<TXiRelationGroupeComposante>().Creer(
+      TypeRelationGroupeComposante{0, ancien, FAutreClasse, TypeGenreRessource::Classe});
+  Cours({{TypeGenreRessource::Groupe, ancien}, {TypeGenreRessource::Classe, FAutreClasse}},
+        EnseignementHistorique);
+  const uint32_t courant = Groupe("Latin");
+  Table<TXiRelationGroupeComposante>().Creer(
+      TypeRelationGroupeComposante{0, courant, troisieme, TypeGenreRessource::Classe});
+  Cours({{TypeGenreRessource::Groupe, courant}});
+  const TRef<IServiceService> services = FLocale->GetProxyParInterface<IServiceService>();
+  const auto service = [&](uint32_t AGroupe) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DUPONT" + std::to_string(AGroupe);
+    TypeService ligne = Table<TXiService>().NouvelArticle();
+    ligne.NumeroProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroMatiere = FMatiere;
+    ligne.NumeroGroupe = AGroupe;
+    uint32_t cree = 0;
+    services->Creer(ligne, {}, cree);
+    return cree;
+  };
+  const uint32_t ancienService = service(ancien), courantService = service(courant);
+  auto& table = Table<TXiService>();
+  const auto partiesDe = [&](uint32_t AService) {
+    std::vector<uint32_t> classes;
+    for (const uint32_t ligne : table.ListerServicesDeGroupe(courant, true))
+      if (table.Donnees(ligne).NumeroClasse != 0 &&
+          table.Donnees(ligne).IdentServicePere == table.Donnees(AService).Ident)
+        classes.push_back(table.Donnees(ligne).NumeroClasse);
+    std::sort(classes.begin(), classes.end());
+    return classes;
+  };
+  ASSERT_EQ(table.ListerServicesDeGroupeEtClasse(ancien, FAutreClasse, true).size(), 1u)
+      << "a group service has its part in each class";
+  TypeEvaluation evaluation = Table<TXiEvaluation>().NouvelArticle();
+  evaluation.Ident = ++FIdent;
+  evaluation.GenreRessource = TypeGenreRessource::Groupe;
+  evaluation.NumeroRessource = ancien;
+  const uint32_t evaluee = Table<TXiEvaluation>().TCustomXi::Creer(&evaluation);
+
+  FGroupes->SupprimerLeNomDeLAncienGroupe(
+      ancien, TypesForcageDonneesBloquantesSR{FDBSR_Notes, FDBSR_Evaluations});
+
+  EXPECT_FALSE(Table<TXiGroupe>().ArticleExiste(ancien));
+  ASSERT_TRUE(table.ArticleExiste(ancienService));
+  EXPECT_EQ(table.Donnees(ancienService).NumeroGroupe, courant);
+  std::vector<uint32_t> attendues{FClasse, troisieme};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(partiesDe(ancienService), attendues) << "none left in 6B, one made in 6C";
+  EXPECT_EQ(partiesDe(courantService), attendues);
+  EXPECT_TRUE(table.ListerServicesDeGroupe(ancien, true).empty());
+  ASSERT_TRUE(Table<TXiEvaluation>().ArticleExiste(evaluee));
+  EXPECT_EQ(Table<TXiEvaluation>().Donnees(evaluee).NumeroRessource, courant);
 }
 
 // Its name alone going, a course it is the only resource of cannot lose it: the whole deletion

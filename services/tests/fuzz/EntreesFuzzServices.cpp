@@ -125,6 +125,9 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
@@ -315,6 +318,13 @@ struct TBancServicesStructure {
     TServiceInvocable::CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(
         Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePeriodeCalendrier>(Liste, *Image.Ruz, *Essai.FBase);
+    EnregistrerServiceRelationClasseSessionRencontre();
+    TServiceInvocable::CreerService<TServiceRelationClasseSessionRencontre>(Liste, *Image.Ruz,
+                                                                            *Essai.FBase);
+    EnregistrerServiceGestionParties();
+    TServiceInvocable::CreerService<TServiceGestionParties>(Liste, *Image.Ruz, *Essai.FBase);
+    EnregistrerServiceGestionGAEV();
+    TServiceInvocable::CreerService<TServiceGestionGAEV>(Liste, *Image.Ruz, *Essai.FBase);
     // The services reach each other through the base.
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     const uint32_t classe = Essai.NouvelleClasse("6A");
@@ -384,7 +394,10 @@ void AppelsServicesStructure(std::span<const uint8_t> AOctets) {
                                      IServiceRelationConseilCoursMaintenu::IID,
                                      IServiceJourFerie::IID,
                                      IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
-                                     IServicePeriodeCalendrier::IID};
+                                     IServicePeriodeCalendrier::IID,
+                                     IServiceRelationClasseSessionRencontre::IID,
+                                     IServiceGestionParties::IID,
+                                     IServiceGestionGAEV::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
   TRef<ITransactionBase> transaction;

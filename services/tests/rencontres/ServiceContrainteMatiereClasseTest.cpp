@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -107,6 +108,32 @@ TEST_F(ServiceContrainteMatiereClasse, LaSuppressionSymetriqueEmporteLesViolatio
   EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(ligne).empty());
   EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(symetrique).empty());
   EXPECT_THROW(FService->Supprimer(ligne, true), EExceptionArticleInexistant);
+}
+
+// A new class takes the constraints of class 0, each with its symmetric row, a forbidden
+// succession keeping out what it blocks; the standard class takes none.
+TEST_F(ServiceContrainteMatiereClasse, UneNouvelleClassePrendLesContraintesDeLaClasseZero) {
+  auto& table = FBase.Table<TXiContrainteMatiereClasse>();
+  uint32_t cree = 0;
+  FService->Creer(0, FMaths, FFrancais, MemeJournee, 0, gsiAucune, false, false, cree);
+  FService->Creer(0, FMaths, FMaths, MaxHJournee, 3, gsiAucune, false, false, cree);
+  const size_t standard = table.ContraintesDeClasse(0).size();
+  ASSERT_EQ(standard, 3u);
+
+  FService->InitialiserDeLaClasse(FClasse);
+
+  EXPECT_EQ(Nombre(), standard);
+  EXPECT_NE(Trouver(FMaths, FFrancais, MemeJournee), 0u);
+  EXPECT_NE(Trouver(FFrancais, FMaths, MemeJournee), 0u);
+  const uint32_t max = Trouver(FMaths, FMaths, MaxHJournee);
+  ASSERT_NE(max, 0u);
+  EXPECT_EQ(table.Donnees(max).MaxHeures, 3u);
+  EXPECT_EQ(table.ContraintesDeClasse(0).size(), standard) << "class 0 keeps its own";
+  EXPECT_THROW(FService->InitialiserDeLaClasse(4242), EExceptionArticleInexistant);
+  auto& classes = FBase.Table<TXiClasse>();
+  classes.NumeroClasseVide = FBase.Classe("Modèle");
+  EXPECT_ANY_THROW(FService->InitialiserDeLaClasse(classes.NumeroClasseVide));
+  EXPECT_TRUE(table.ContraintesDeClasse(classes.NumeroClasseVide).empty());
 }
 
 TEST(GenresIncoherents, UnGenreNEstJamaisIncoherentAvecLuiMeme) {

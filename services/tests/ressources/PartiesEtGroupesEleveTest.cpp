@@ -158,9 +158,16 @@ TEST_F(PartiesEtGroupesEleve, APupilWithoutClassIsPutInTheClassOnlyWhenAllowed) 
   EXPECT_EQ(PartiesDe(eleve), (std::vector<TRangee>{{FG1, FJanvier, FFin}}));
 }
 
+// Two parts that both have courses cannot be linked here (their courses are not probed): the
+// other part blocks until a link is made.
 TEST_F(PartiesEtGroupesEleve, AnotherPartInTheWayBlocksUnlessTheTwoAreLinked) {
   const uint32_t langues = Partition("Langues");
   const uint32_t latin = Partie("Latin", langues);
+  // Courses from January on, when the pupil would be in both.
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(20, 30);
+  FEssai.Lien(FEssai.NouveauCours(3, semaines), PartieDivision, FG1);
+  FEssai.Lien(FEssai.NouveauCours(5, semaines), PartieDivision, latin);
   Entrer(FEleve, FG1, FRentree, FFin);
   EXPECT_THROW(Entrer(FEleve, latin, FJanvier, FFin), EErreurCoursAnnulablesBloquants);
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
@@ -175,6 +182,16 @@ TEST_F(PartiesEtGroupesEleve, AnotherPartInTheWayBlocksUnlessTheTwoAreLinked) {
   Entrer(FEleve, latin, FJanvier, FFin);
   EXPECT_EQ(PartiesDe(FEleve),
             (std::vector<TRangee>{{FG1, FRentree, FFin}, {latin, FJanvier, FFin}}));
+}
+
+// Parts that may be linked, with nothing in the way, share the pupil without a link made.
+TEST_F(PartiesEtGroupesEleve, APartThatMayBeLinkedDoesNotBlock) {
+  const uint32_t latin = Partie("Latin", Partition("Langues"));
+  Entrer(FEleve, FG1, FRentree, FFin);
+  Entrer(FEleve, latin, FJanvier, FFin);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FFin}, {latin, FJanvier, FFin}}));
+  EXPECT_EQ(FEssai.Table<TXiRelationPartiesDeClasse>().LienDeParties(FG1, latin), 0u);
 }
 
 TEST_F(PartiesEtGroupesEleve, EnteringAGaevPartTakesThePupilOutOfItsSister) {

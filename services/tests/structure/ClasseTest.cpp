@@ -225,13 +225,18 @@ TEST_F(ServiceClasses, ATransferMovesEveryClassOfTheEstablishmentsAndReportsTheO
   FService->TransfererDEtablissementsVersEtablissement(4242, {second});
 }
 
-TEST_F(ServiceClasses, CreationIsNotApplicableYet) {
+// A creation that fails on the way leaves neither a class nor a constraints row.
+TEST_F(ServiceClasses, AFailedCreationLeavesNoRow) {
+  const size_t classes = Table().NombreArticles();
+  const size_t lignes = FEssai.Table<TXiContraintesClasse>().NombreArticles();
   uint32_t numero = 0;
-  EXPECT_THROW(FService->Creer("6C", false, numero), EOperationNonApplicable);
   TypeContraintesClasse contraintes;
-  EXPECT_THROW(FService->CreerInfosCompletAvecContraintes("6C", "", 0, 0, 0, 0, "", 0, 0,
-                                                          contraintes, Aucun, numero),
-               EOperationNonApplicable);
+  EXPECT_ANY_THROW(FService->CreerInfosCompletAvecContraintes("6C", "", 0, 4242, 0, 0, "", 0, 0,
+                                                              contraintes, Aucun, numero))
+      << "an unknown calendar";
+  EXPECT_EQ(numero, 0u);
+  EXPECT_EQ(Table().NombreArticles(), classes);
+  EXPECT_EQ(FEssai.Table<TXiContraintesClasse>().NombreArticles(), lignes);
   EXPECT_TRUE(Table().ArticleExiste(FClasse));
 }
 

@@ -180,9 +180,18 @@ TEST_F(GestionGroupe, APupilInTwoGroupsIsNotTestedWithoutBothGroupsOrWithoutAPar
               cas.Attendu)
         << cas.Nom;
   EXPECT_EQ(NomsDesParties(deux), (std::vector<std::string>{"A", "B"})) << "a test keeps nothing";
-  // With one part each, only the parts' link test can answer.
-  EXPECT_THROW(FGestion->TesterEleveDansDeuxGroupes(une, une, FClasse, 0, 1),
-               EOperationNonApplicable);
+  // With one part each, the parts' link test answers: a part with itself, sisters of one
+  // partition, or parts of two partitions that may be linked.
+  const uint32_t autre = Partie("M1", Partition("Moitiés"));
+  const uint32_t moitie = GroupeDeParties("M1 seule", {autre});
+  const uint32_t sansPartie = GroupeDeParties("Vide", {});
+  const size_t parties = FEssai.Table<TXiPartieDeClasse>().NombreArticles();
+  EXPECT_EQ(FGestion->TesterEleveDansDeuxGroupes(une, une, FClasse, 0, 1), 1) << "the same part";
+  EXPECT_EQ(FGestion->TesterEleveDansDeuxGroupes(une, moitie, FClasse, 0, 1), 0)
+      << "parts of two partitions with nothing in the way";
+  // A group without a part of the class is tested through a trial part, undone.
+  EXPECT_EQ(FGestion->TesterEleveDansDeuxGroupes(sansPartie, une, FClasse, 0, 1) & 0x3FF, 0);
+  EXPECT_EQ(FEssai.Table<TXiPartieDeClasse>().NombreArticles(), parties);
 }
 
 TEST_F(GestionGroupe, TheIntegrityInterfaceIsReachedInThisProcessOnly) {

@@ -11,6 +11,7 @@
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
@@ -49,6 +50,7 @@ class TGroupesEssai : public testing::Test {
         FListe, *FImage.Ruz, *FEssai.FBase);
     FHabillage = TServiceInvocable::CreerService<TServiceHabillageCoursDirect>(FListe, *FImage.Ruz,
                                                                                *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceGestionParties>(FListe, *FImage.Ruz, *FEssai.FBase);
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     FClasse = FEssai.NouvelleClasse("6A");
   }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
@@ -158,6 +160,41 @@ TEST_F(PartiesEtPartitions, AHalvedClassGetsNoSecondHalving) {
   FPartitions->CreerDedoublement(FClasse, creee);
   EXPECT_EQ(creee, 0u);
   EXPECT_EQ(Partitions().NombreArticles(), avant);
+}
+
+TEST_F(PartiesEtPartitions, AHalvingMakesItsPartitionAndTwoPartsOnce) {
+  uint32_t creee = 0;
+  FPartitions->CreerDedoublement(FClasse, creee);
+  ASSERT_NE(creee, 0u);
+  const TypePartition partition = Partitions().Donnees(creee);
+  EXPECT_EQ(partition.Nom, ParametresDeBase<TParametresRessources>(*FEssai.FBase)
+                               .GetNomPartitionPredefini(partitionDedoublement));
+  EXPECT_EQ(partition.NumeroClasse, FClasse);
+  EXPECT_EQ(partition.GenerationAutomatique, GAPDedoublementManuel);
+  EXPECT_FALSE(partition.Gaev);
+  const std::vector<uint32_t> parties = Parties().NumerosPartiesDePartition(creee);
+  ASSERT_EQ(parties.size(), 2u);
+  std::vector<uint32_t> valeurs;
+  for (const uint32_t partie : parties) {
+    EXPECT_EQ(Parties().Donnees(partie).GenerationAutomatique, GAPDedoublementManuel);
+    EXPECT_EQ(Parties().Donnees(partie).NumeroClasse, FClasse);
+    EXPECT_FALSE(Parties().Donnees(partie).Nom.empty());
+    valeurs.push_back(Parties().Donnees(partie).ValeurGeneration);
+  }
+  std::sort(valeurs.begin(), valeurs.end());
+  EXPECT_EQ(valeurs, (std::vector<uint32_t>{1, 2}));
+  EXPECT_NE(Parties().Donnees(parties[0]).Nom, Parties().Donnees(parties[1]).Nom);
+
+  const size_t avant = Partitions().NombreArticles();
+  uint32_t seconde = 42;
+  FPartitions->CreerDedoublement(FClasse, seconde);
+  EXPECT_EQ(seconde, 0u) << "a class is halved once";
+  EXPECT_EQ(Partitions().NombreArticles(), avant);
+
+  const uint32_t autre = FEssai.NouvelleClasse("6B");
+  FPartitions->CreerDedoublementTableau({FClasse, autre}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Partitions().PartitionsDedoublementDeClasse(autre).size(), 1u);
+  EXPECT_EQ(Partitions().PartitionsDedoublementDeClasse(FClasse).size(), 1u);
 }
 
 TEST_F(PartiesEtPartitions, SettersChangeTheirFieldsOnly) {

@@ -1,0 +1,218 @@
+// Creating classes on a server-made base, through the class service the base lists: a class
+// gets its constraints row, a level, its grading periods, a link to every staff member and the
+// default publication date of its grading mode; a model class gets its constraints and periods
+// only; a step whose service is not reached refuses by name and nothing is made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class CreationClassesBase : public essai::TSuppressionRessourcesBase {
+ protected:
+  CreationClassesBase() {
+    FClasses = FLocale->GetProxyParInterface<IServiceClasse>();
+    // A loaded base always holds its principal establishment, its standard transcript
+    // template and its standard report card, which new classes and their periods take.
+    auto& bulletins = Table<TXiBulletin>();
+    TypeBulletin bulletin = bulletins.NouvelArticle();
+    bulletin.Ident = ++FIdent;
+    bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
+    auto& entetes = Table<TXiEntete>();
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = "Principal";
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entetes.SetEntetePrincipal(entetes.Creer(entete));
+    auto& etablissements = Table<TXiEtablissementBase>();
+    TypeEtablissementBase principal = etablissements.NouvelArticle();
+    principal.NumeroEtablissement =
+        Table<TXiEtablissement>().Creer(Table<TXiEtablissement>().NouvelArticle());
+    principal.Rang = Et_Principal;
+    FEtablissement = etablissements.Creer(principal);
+    auto& maquettes = Table<TXiMaquetteReleve>();
+    TypeMaquetteReleve standard = maquettes.NouvelArticle();
+    standard.OrigineCreation = OCMR_Pre_Standard;
+    standard.Libelle = "Standard";
+    maquettes.MaquetteStandard = maquettes.Creer(standard);
+    for (const char* libelle : {"Trimestre 1", "Trimestre 2"}) {
+      TypePeriodeNotation periode = Table<TXiPeriodeNotation>().NouvelArticle();
+      periode.Ident = ++FIdent;
+      periode.Libelle = libelle;
+      FPeriodes.push_back(Table<TXiPeriodeNotation>().TCustomXi::Creer(&periode));
+    }
+    for (const char* nom : {"BERNARD", "PETIT"}) {
+      TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+      personnel.Ident = ++FIdent;
+      personnel.Nom = nom;
+      FPersonnels.push_back(Table<TXiPersonnel>().TCustomXi::Creer(&personnel));
+    }
+  }
+
+  std::vector<uint32_t> PeriodesDe(uint32_t AClasse) {
+    std::vector<uint32_t> periodes;
+    auto& liens = Table<TXiRelationPeriodeNotationClasse>();
+    for (const uint32_t lien : liens.ListerRelationsDeLaClasse(AClasse))
+      periodes.push_back(liens.Donnees(lien).NumeroPeriodeNotation);
+    std::sort(periodes.begin(), periodes.end());
+    return periodes;
+  }
+  std::vector<uint32_t> PersonnelsDe(uint32_t AClasse) {
+    std::vector<uint32_t> personnels;
+    auto& liens = Table<TXiRelationPersonnelRessource>();
+    for (const uint32_t lien : liens.RelationsDeRessource(AClasse, TypeGenreRessource::Classe))
+      personnels.push_back(liens.Donnees(lien).NumeroPersonnel);
+    std::sort(personnels.begin(), personnels.end());
+    return personnels;
+  }
+  uint32_t NombreDe(TCustomXi& ATable) {
+    uint32_t nombre = 0;
+    for (const uint32_t ligne : ATable.ListeNumeros()) nombre += ATable.ArticleExiste(ligne);
+    return nombre;
+  }
+  std::vector<uint32_t> PeriodesAttendues() const {
+    std::vector<uint32_t> periodes = FPeriodes;
+    periodes.push_back(0);
+    std::sort(periodes.begin(), periodes.end());
+    return periodes;
+  }
+
+  TRef<IServiceClasse> FClasses;
+  std::vector<uint32_t> FPeriodes, FPersonnels;
+  uint32_t FEtablissement = 0;
+};
+
+TEST_F(CreationClassesBase, AClassComesWithItsConstraintsLevelPeriodsAndStaffLinks) {
+  // A constraint of every class (class 0) between two subjects.
+  std::vector<uint32_t> matieres;
+  for (const char* libelle : {"Mathématiques", "Physique"}) {
+    TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+    matiere.Ident = ++FIdent;
+    matiere.Code = matiere.Libelle = libelle;
+    matieres.push_back(Table<TXiMatiere>().TCustomXi::Creer(&matiere));
+  }
+  TypeContrainteMatiereClasse standard{++FIdent, 0, matieres[0], matieres[1], MemeJournee, 0,
+                                       gsiAucune};
+  Table<TXiContrainteMatiereClasse>().TCustomXi::Creer(&standard);
+  uint32_t classe = 0;
+  FClasses->Creer("5B", false, classe);
+
+  ASSERT_TRUE(Table<TXiClasse>().ArticleExiste(classe));
+  const TypeClasse ligne = Table<TXiClasse>().Donnees(classe);
+  EXPECT_EQ(ligne.Nom, "5B");
+  EXPECT_EQ(ligne.OrigineCreation, OCCL_Utilisateur);
+  EXPECT_EQ(ligne.Couleur, kCouleurClasseParDefaut);
+  EXPECT_EQ(ligne.NumeroEtablissementBase, FEtablissement);
+  EXPECT_TRUE(Table<TXiContraintesClasse>().ArticleExiste(ligne.NumeroContraintes));
+  EXPECT_NE(ligne.NumeroNiveau, 0u) << "every class made by hand gets a level";
+  EXPECT_EQ(PeriodesDe(classe), PeriodesAttendues()) << "the link without period, then each";
+  EXPECT_EQ(PersonnelsDe(classe), FPersonnels);
+  EXPECT_NE(Table<TXiContrainteMatiereClasse>().TrouverContrainte(classe, matieres[0],
+                                                                   matieres[1], MemeJournee),
+            0u)
+      << "the constraints of every class";
+}
+
+TEST_F(CreationClassesBase, AModelClassGetsNoLevelAndNoStaffLinks) {
+  uint32_t classe = 0;
+  FClasses->Creer("Modèle", true, classe);
+
+  ASSERT_TRUE(Table<TXiClasse>().ArticleExiste(classe));
+  const TypeClasse ligne = Table<TXiClasse>().Donnees(classe);
+  EXPECT_TRUE(Table<TXiContraintesClasse>().ArticleExiste(ligne.NumeroContraintes));
+  EXPECT_EQ(ligne.NumeroNiveau, 0u);
+  EXPECT_EQ(PeriodesDe(classe), PeriodesAttendues());
+  EXPECT_TRUE(PersonnelsDe(classe).empty());
+}
+
+TEST_F(CreationClassesBase, AWholeClassTakesItsFieldsItsConstraintsAndItsPublicationDate) {
+  const TDateTime finSecondTrimestre = EncoderDate(2026, 3, 13);
+  ParametresDeBase<TParametresAnnee>(*FBase).SetDateFinPeriodeNotation(SecondTrimestre,
+                                                                       finSecondTrimestre);
+  struct Cas {
+    TypeGenreNotation Genre;
+    TDateTime Publication;
+  };
+  const Cas cas[] = {{Trimestrielle, finSecondTrimestre + 1}, {Annuelle, FPremiere}, {Aucun, 0}};
+  int32_t rang = 0;
+  for (const Cas& essai : cas) {
+    TypeContraintesClasse contraintes = Table<TXiContraintesClasse>().NouvelArticle();
+    contraintes.MaxHeuresParJour = 6;
+    const std::string nom = "4" + std::to_string(++rang);
+    uint32_t classe = 0;
+    FClasses->CreerInfosCompletAvecContraintes(nom, "bilangue", 28, 0, 0, 0, "4EME" + nom,
+                                               FEtablissement, 0x123456, contraintes, essai.Genre,
+                                               classe);
+    ASSERT_TRUE(Table<TXiClasse>().ArticleExiste(classe)) << nom;
+    const TypeClasse ligne = Table<TXiClasse>().Donnees(classe);
+    EXPECT_EQ(ligne.Infos, "bilangue");
+    EXPECT_EQ(ligne.Effectif, 28u);
+    EXPECT_EQ(ligne.NomDivisionGEP, "4EME" + nom);
+    EXPECT_EQ(ligne.Couleur, 0x123456u);
+    EXPECT_EQ(ligne.GenreNotation, essai.Genre);
+    EXPECT_EQ(ligne.DatePublierBrevet, essai.Publication) << nom;
+    ASSERT_TRUE(Table<TXiContraintesClasse>().ArticleExiste(ligne.NumeroContraintes));
+    EXPECT_EQ(Table<TXiContraintesClasse>().Donnees(ligne.NumeroContraintes).MaxHeuresParJour, 6u);
+  }
+}
+
+TEST_F(CreationClassesBase, AStepWhoseServiceIsNotReachedRefusesByNameAndMakesNothing) {
+  const uint32_t classes = NombreDe(Table<TXiClasse>());
+  const uint32_t contraintes = NombreDe(Table<TXiContraintesClasse>());
+  // An archived class of the same letters, ignoring case and accents.
+  TypeClasseHistorique archivee = Table<TXiClasseHistorique>().NouvelArticle();
+  archivee.Ident = ++FIdent;
+  archivee.Nom = "Élite";
+  Table<TXiClasseHistorique>().TCustomXi::Creer(&archivee);
+  uint32_t classe = 0;
+  try {
+    FClasses->Creer("elite", false, classe);
+    FAIL() << "the archived class's history was left behind";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceClasseHistorique.Supprimer");
+  }
+  EXPECT_THROW(FClasses->ModifierNom(FClasse, "ÉLITE"), EOperationNonApplicable);
+  EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).Nom, "6A");
+
+  // The model class's availability is copied by a service not reached from here.
+  Table<TXiClasse>().NumeroClasseVide = FAutreClasse;
+  TypeDisponibilite disponibilite = Table<TXiDisponibilite>().NouvelArticle();
+  disponibilite.GenreArticle = GA_Classe;
+  disponibilite.NumeroArticle = FAutreClasse;
+  Table<TXiDisponibilite>().Creer(disponibilite);
+  try {
+    FClasses->Creer("5C", false, classe);
+    FAIL() << "the model class's availability was not copied";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceDisponibilite.CopierArticle");
+  }
+  EXPECT_EQ(NombreDe(Table<TXiClasse>()), classes) << "rolled back";
+  EXPECT_EQ(NombreDe(Table<TXiContraintesClasse>()), contraintes);
+  EXPECT_EQ(Table<TXiClasse>().ClasseDeNom("5C"), 0u);
+}
+
+}  // namespace
+}  // namespace calvane
