@@ -3,14 +3,12 @@
 #include "application/bases/FabriqueServiceSurTableMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
-#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 #include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_FonctionProf.h"
 #include "services/professeurs/ImplServiceMrv_Grade.h"
-#include "services/professeurs/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
@@ -46,13 +44,6 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
                                TXiRelationItemNiveauProfesseur>,
       {InterfaceServiceLocalMrv<IServiceRelationItemNiveauProfesseur>(
           "IServiceRelationItemNiveauProfesseur")});
-  // The substitution requests sent to teachers.
-  EnregistrerServiceInfosDemandeRemplacement();
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceInfosDemandeRemplacement",
-      &CreerServiceSurTableMrv<TServiceInfosDemandeRemplacement, TXiInfosDemandeRemplacement>,
-      {InterfaceServiceLocalMrv<IServiceInfosDemandeRemplacement>(
-          "IServiceInfosDemandeRemplacement")});
 }
 
 }  // namespace calvane
