@@ -11,6 +11,7 @@
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
 #include "services/structure/CascadeSuppression.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/structure/ServiceMrv_MEF.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -71,18 +72,11 @@ void TServiceMEFGEP::Supprimer(uint32_t ANumeroMEFGEP) {
     if (!mefs.empty())
       ServiceDe<IServiceMEF>(*this)->ModifierMEFGEPTableau(mefs, 0, OOT_AnnulerSiErreur);
     // The mirror pupils of both years lose it.
-    for (const bool anneeEnCours : {true, false}) {
-      TXiEleveGEP& miroirs = TableDeBase<TXiEleveGEP>(base);
-      const std::vector<uint32_t> eleves = anneeEnCours
-                                               ? miroirs.ElevesGEPDeMEFGEP(ANumeroMEFGEP)
-                                               : miroirs.ElevesGEPDeMEFGEPPrecedent(ANumeroMEFGEP);
-      for (const uint32_t eleve : eleves) {
-        TypeEleveGEP ligne = miroirs.Donnees(eleve);
-        (anneeEnCours ? ligne.InfoAnneeEnCours.NumeroMEFGEP
-                      : ligne.InfoAnneePrecedente.NumeroMEFGEP) = 0;
-        ServiceDe<IServiceEleveGEPDirect>(*this)->ModifierSurModele(eleve, ligne);
-      }
-    }
+    TXiEleveGEP& miroirs = TableDeBase<TXiEleveGEP>(base);
+    ModifierMiroirsEleveGEP(*this, miroirs.ElevesGEPDeMEFGEP(ANumeroMEFGEP),
+                            [](TypeEleveGEP& ALigne) { ALigne.InfoAnneeEnCours.NumeroMEFGEP = 0; });
+    ModifierMiroirsEleveGEP(*this, miroirs.ElevesGEPDeMEFGEPPrecedent(ANumeroMEFGEP),
+                            [](TypeEleveGEP& ALigne) { ALigne.InfoAnneePrecedente.NumeroMEFGEP = 0; });
     SupprimerEnTableau<IServiceRelationDivisionMEFGEP>(
         *this, LignesDuChamp<TXiRelationDivisionMEFGEP, &TypeRelationDivisionMEFGEP::NumeroMEF>(
                    base, ANumeroMEFGEP));

@@ -9,7 +9,7 @@
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
-#include "services/referentiels/MiroirsEleveGEP.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"

@@ -3,7 +3,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
-#include "services/referentiels/MiroirsEleveGEP.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"

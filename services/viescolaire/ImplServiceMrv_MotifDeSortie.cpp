@@ -6,9 +6,9 @@
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "storage/tables/gep/ServiceEleveGEPDirect.h"
 
 namespace calvane {
 
@@ -51,15 +51,8 @@ void TServiceMotifDeSortie::Supprimer(uint32_t ANumeroMotifDeSortie) {
       ServiceDe<IServiceEleve>(*this)->ModifierMotifDeSortieTableau(eleves, 0, OOT_AnnulerSiErreur);
     // Each national-import copy of a pupil with this motive is written without it.
     if (auto* copies = TableDeBaseSiPresente<TXiEleveGEP>(base))
-      if (const std::vector<uint32_t> miroirs = copies->ElevesGEPDeMotifDeSortie(ANumeroMotifDeSortie);
-          !miroirs.empty()) {
-        const TRef<IServiceEleveGEPDirect> service = ServiceDe<IServiceEleveGEPDirect>(*this);
-        for (const uint32_t miroir : miroirs) {
-          TypeEleveGEP ligne = copies->Donnees(miroir);
-          ligne.NumeroMotifDeSortie = 0;
-          service->ModifierSurModele(miroir, ligne);
-        }
-      }
+      ModifierMiroirsEleveGEP(*this, copies->ElevesGEPDeMotifDeSortie(ANumeroMotifDeSortie),
+                              [](TypeEleveGEP& ALigne) { ALigne.NumeroMotifDeSortie = 0; });
     MotifsDeSortie(*this).Supprimer(ANumeroMotifDeSortie);
     return {};
   });

@@ -6,9 +6,9 @@
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 
 namespace calvane {
 
@@ -49,10 +49,11 @@ void TServiceRegimeEleve::Supprimer(uint32_t ANumeroRegimeEleve) {
   EnTransaction([&]() -> TRef<IResultat> {
     Regimes(*this).VerifierArticleExiste(ANumeroRegimeEleve, false);
     TBaseXi& base = Base();
-    // The mirrors are changed through their own service, which sits above this folder.
-    auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(base);
-    ExigerServiceRecense(miroirs && !miroirs->ElevesGEPDeRegimeEleve(ANumeroRegimeEleve).empty(),
-                         kGuidServiceMiroirsEleves);
+    if (auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(base))
+      ModifierMiroirsEleveGEP(*this, miroirs->ElevesGEPDeRegimeEleve(ANumeroRegimeEleve),
+                              [](TypeEleveGEP& ALigne) {
+                                ALigne.InfoAnneeEnCours.NumeroRegimeEleve = 0;
+                              });
     if (const std::vector<uint32_t> eleves =
             TableDeBase<TXiEleve>(base).ElevesDeRegimeEleve(ANumeroRegimeEleve);
         !eleves.empty())

@@ -7,9 +7,9 @@
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/MiroirsEleveGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceNonRecense.h"
 
 namespace calvane {
 
@@ -48,10 +48,11 @@ void TServiceRegimeSortie::Supprimer(uint32_t ANumeroRegimeSortie) {
   SupprimerArticleService(*this, regimes, ANumeroRegimeSortie, [&] {
     TBaseXi& base = Base();
     const uint32_t parDefaut = regimes.RegimeSortieVide;
-    // The mirrors are changed through their own service, which sits above this folder.
-    auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(base);
-    ExigerServiceRecense(miroirs && !miroirs->ElevesGEPDeRegimeSortie(ANumeroRegimeSortie).empty(),
-                         kGuidServiceMiroirsEleves);
+    if (auto* miroirs = TableDeBaseSiPresente<TXiEleveGEP>(base))
+      ModifierMiroirsEleveGEP(*this, miroirs->ElevesGEPDeRegimeSortie(ANumeroRegimeSortie),
+                              [parDefaut](TypeEleveGEP& ALigne) {
+                                ALigne.InfoAnneeEnCours.NumeroRegimeSortie = parDefaut;
+                              });
     if (const std::vector<uint32_t> eleves =
             TableDeBase<TXiEleve>(base).ElevesDeRegimeSortie(ANumeroRegimeSortie);
         !eleves.empty())

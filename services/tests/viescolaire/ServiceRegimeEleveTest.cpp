@@ -10,6 +10,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
@@ -173,6 +175,38 @@ TEST_F(RegimesEleves, APupilChangeRefusedKeepsTheExitRegime) {
   EXPECT_THROW(FSorties->Supprimer(libre), Exception);
   EXPECT_TRUE(sorties.ArticleExiste(libre));
   EXPECT_EQ(FEleves.Donnees(lea).ScolariteActive.NumeroRegimeSortie, libre);
+}
+
+// The national-import copies of pupils lose a deleted boarding regime and take the default exit
+// regime in place of a deleted one, through their own service.
+TEST_F(RegimesEleves, TheNationalImportCopiesFollowTheDeletedRegimes) {
+  auto miroirs = TServiceInvocable::CreerService<TServiceEleveGEPDirect>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  auto& sorties = FEcole.FEssai.Table<TXiRegimeSortie>();
+  const uint32_t parDefaut = sorties.RegimeSortieVide;
+  uint32_t demiPension = 0, externe = 0, libre = 0;
+  FRegimes->Creer("Demi-pensionnaire", RepasDe(RepasMidi), false, demiPension);
+  FRegimes->Creer("Externe", 0, false, externe);
+  FSorties->Creer("L", "Sortie libre", libre);
+  const auto miroir = [&](const char* ANom, uint32_t ARegime, uint32_t ASortie) {
+    TypeEleveGEP ligne = FEcole.FEssai.Table<TXiEleveGEP>().NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.InfoAnneeEnCours.NumeroRegimeEleve = ARegime;
+    ligne.InfoAnneeEnCours.NumeroRegimeSortie = ASortie;
+    uint32_t numero = 0;
+    miroirs->CreerSurModele(ligne, numero);
+    return numero;
+  };
+  const uint32_t lea = miroir("LEA", demiPension, libre);
+  const uint32_t ines = miroir("INES", externe, parDefaut);
+
+  FRegimes->Supprimer(demiPension);
+  FSorties->Supprimer(libre);
+  auto& copies = FEcole.FEssai.Table<TXiEleveGEP>();
+  EXPECT_EQ(copies.Donnees(lea).InfoAnneeEnCours.NumeroRegimeEleve, 0u);
+  EXPECT_EQ(copies.Donnees(lea).InfoAnneeEnCours.NumeroRegimeSortie, parDefaut);
+  EXPECT_EQ(copies.Donnees(ines).InfoAnneeEnCours.NumeroRegimeEleve, externe);
+  EXPECT_EQ(copies.Donnees(ines).InfoAnneeEnCours.NumeroRegimeSortie, parDefaut);
 }
 
 TEST(InterfacesRegimes, SlotsAreInTheirOrder) {
