@@ -17,9 +17,21 @@
 #include "services/administration/ImplServiceCP_Maileva.h"
 #include "services/administration/ImplServiceCP_RapportDImport.h"
 #include "services/administration/ImplServiceCP_Sauvegarde.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "services/administration/ImplServiceMrv_ClasseHistorique.h"
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
+#include "schooldata/personnels/ServicePersonnel.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -65,6 +77,42 @@ TRef<IInterface> CreerServiceRapportDImport(const TContexteServiceLocalMrv& ACon
   auto* rapports = base ? TableDeBaseSiPresente<TXiRapportDImport>(*base) : nullptr;
   if (!fichiers || !rapports) return nullptr;
   return Creer<TServiceRapportDImport>(AContexte.Liste, *fichiers, *rapports, *base);
+}
+
+// The person service answering I in the list that owns the service being made.
+template <class I>
+TRef<I> ServicePersonnes(TListeProxiesServicesInvocables& AListe) {
+  if (!AListe.ProxyRecense(I::IID)) throw EOperationNonApplicable("ModifierLoginCAS");
+  return AListe.GetProxyParInterface<I>();
+}
+
+// One kind of person of the portal's reply: its login queries and its service, found in the
+// list when a login is stored.
+template <class Requetes, class I>
+TypePersonnesENT PersonnesENT(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe) {
+  TypePersonnesENT personnes;
+  personnes.Requetes = ABase.Requetes<Requetes>();
+  personnes.ModifierLoginCAS = [&AListe](uint32_t APersonne, const TypeLoginChiffre& ALogin) {
+    ServicePersonnes<I>(AListe)->ModifierLoginCAS(APersonne, ALogin);
+  };
+  return personnes;
+}
+
+TRef<IInterface> CreerServiceGestionExportDonneesVersENT(
+    const TContexteServiceLocalMrv& AContexte) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(BaseServiceAdministration(AContexte));
+  if (!base) return nullptr;
+  TListeProxiesServicesInvocables& liste = AContexte.Liste;
+  // In the order of the reply's sections.
+  TypeTablePersonnesENT personnes = {
+      PersonnesENT<TRequetesAuthentifiantProfesseur, IServiceProfesseur>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantEleve, IServiceEleve>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantResponsable, IServiceResponsable>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantMaitreDeStage, IServiceMaitreDeStage>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantInspecteur, IServiceInspecteurPedagogique>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantPersonnel, IServicePersonnel>(*base, liste),
+  };
+  return Creer<TServiceGestionExportDonneesVersENT>(liste, *base, std::move(personnes));
 }
 
 }  // namespace
@@ -119,6 +167,17 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       {{"IServiceInternetRelationEvenementDocJointEtablissement",
         IServiceInternetRelationEvenementDocJointEtablissement::IID,
         &ProxyGeneriqueDe<IServiceInternetRelationEvenementDocJointEtablissement>}});
+  EnregistrerServiceClasseHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceClasseHistorique",
+      &CreerServiceSurTable<TServiceClasseHistorique, TXiClasseHistorique>,
+      {{"IServiceClasseHistorique", IServiceClasseHistorique::IID,
+        &ProxyGeneriqueDe<IServiceClasseHistorique>}});
+  EnregistrerServiceGestionExportDonneesVersENT();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionExportDonneesVersENT", &CreerServiceGestionExportDonneesVersENT,
+      {{"IServiceGestionExportDonneesVersENT", IServiceGestionExportDonneesVersENT::IID,
+        &ProxyGeneriqueDe<IServiceGestionExportDonneesVersENT>}});
 }
 
 }  // namespace calvane
