@@ -21,6 +21,8 @@
 #include "services/administration/ImplServiceMrv_ClasseHistorique.h"
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
+#include "services/administration/ImplServiceMrv_InformationBase.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
@@ -178,6 +180,12 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       "TServiceGestionExportDonneesVersENT", &CreerServiceGestionExportDonneesVersENT,
       {{"IServiceGestionExportDonneesVersENT", IServiceGestionExportDonneesVersENT::IID,
         &ProxyGeneriqueDe<IServiceGestionExportDonneesVersENT>}});
+  EnregistrerServiceInformationBase();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInformationBase",
+      &CreerServiceSurTable<TServiceInformationBase, TXiInformationBase>,
+      {{"IServiceInformationBase", IServiceInformationBase::IID,
+        &ProxyGeneriqueDe<IServiceInformationBase>}});
 }
 
 }  // namespace calvane
