@@ -22,6 +22,11 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
 #include "services/administration/ImplServiceMrv_InformationBase.h"
+#include "services/administration/ImplServiceMrv_GestionDEP.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
@@ -117,6 +122,15 @@ TRef<IInterface> CreerServiceGestionExportDonneesVersENT(
   return Creer<TServiceGestionExportDonneesVersENT>(liste, *base, std::move(personnes));
 }
 
+TRef<IInterface> CreerServiceGestionDEP(const TContexteServiceLocalMrv& AContexte) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(BaseServiceAdministration(AContexte));
+  auto* table = base ? TableDeBaseSiPresente<TXiDemiJourneeFermeeDEP>(*base) : nullptr;
+  auto* bloc = base ? ParametresDeBaseSiPresent<TParametresDEP>(*base) : nullptr;
+  if (!table || !bloc || !base->Blocs().Annee) return nullptr;
+  return Creer<TServiceGestionDEP>(AContexte.Liste, *table, static_cast<IParametresDEPRW&>(*bloc),
+                                   *base->Blocs().Annee, *base);
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesAdministrationMrv() {
@@ -186,6 +200,10 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       &CreerServiceSurTable<TServiceInformationBase, TXiInformationBase>,
       {{"IServiceInformationBase", IServiceInformationBase::IID,
         &ProxyGeneriqueDe<IServiceInformationBase>}});
+  EnregistrerServiceGestionDEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionDEP", &CreerServiceGestionDEP,
+      {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
 }
 
 }  // namespace calvane
