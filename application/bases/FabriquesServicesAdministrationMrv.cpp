@@ -23,6 +23,7 @@
 #include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
 #include "services/administration/ImplServiceMrv_InformationBase.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
+#include "services/administration/DBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
@@ -204,6 +205,7 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceGestionDEP", &CreerServiceGestionDEP,
       {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
+  EnregistrerChainesDBase();
 }
 
 }  // namespace calvane
