@@ -24,6 +24,8 @@
 #include "services/administration/ImplServiceMrv_InformationBase.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
 #include "services/administration/DBase.h"
+#include "services/administration/ImplServiceMrv_Historique.h"
+#include "services/responsables/ServiceMrv_EleveHistorique.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
@@ -132,6 +134,32 @@ TRef<IInterface> CreerServiceGestionDEP(const TContexteServiceLocalMrv& AContext
                                    *base->Blocs().Annee, *base);
 }
 
+// The rows of table T that nothing references, deleted through the service I of the list,
+// each on its own; nothing asked when there is none.
+template <class T, class I>
+void PurgerNonReferences(TBaseXi& ABase, TListeProxiesServicesInvocables& AListe) {
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  if (!table || !AListe.ProxyRecense(I::IID)) return;
+  std::vector<uint32_t> orphelins;
+  for (uint32_t numero : table->ListeNumeros())
+    if (table->NombreReferencements(numero) == 0) orphelins.push_back(numero);
+  if (!orphelins.empty())
+    AListe.GetProxyParInterface<I>()->SupprimerTableau(orphelins, OOT_ContinuerSiErreur);
+}
+
+TRef<IInterface> CreerServiceHistorique(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  auto* table = base ? TableDeBaseSiPresente<TXiHistorique>(*base) : nullptr;
+  if (!table) return nullptr;
+  TListeProxiesServicesInvocables& liste = AContexte.Liste;
+  // The history persons that no history row names any more.
+  auto purger = [base, &liste] {
+    PurgerNonReferences<TXiEleveHistorique, IServiceEleveHistorique>(*base, liste);
+    PurgerNonReferences<TXiClasseHistorique, IServiceClasseHistorique>(*base, liste);
+  };
+  return Creer<TServiceHistorique>(liste, *table, *base, purger);
+}
+
 }  // namespace
 
 void EnregistrerFabriquesServicesAdministrationMrv() {
@@ -206,6 +234,10 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       "TServiceGestionDEP", &CreerServiceGestionDEP,
       {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
   EnregistrerChainesDBase();
+  EnregistrerServiceHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHistorique", &CreerServiceHistorique,
+      {{"IServiceHistorique", IServiceHistorique::IID, &ProxyGeneriqueDe<IServiceHistorique>}});
 }
 
 }  // namespace calvane
