@@ -12,9 +12,10 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
-#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/NotifieurCSDateDEffet.h"
 #include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/parametres/ParametresContact.h"
@@ -48,10 +49,9 @@
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/contacts/ServiceCoordonnees.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/ServiceService.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/releves/ServiceBulletin.h"
 
 namespace calvane {
@@ -116,7 +116,7 @@ TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMr
   if (!base || !base->Blocs().Calculateur) return nullptr;
   IParametresCalculateurRW& bloc = *base->Blocs().Calculateur;
   return Creer<TServiceParametresCalculateur>(bloc, RemplirParametresSelonPays(),
-                                               TTransactionParametres(base));
+                                              TTransactionParametres(base));
 }
 
 // ECTS turned off: the report-card templates that showed them stop, written through the
@@ -172,8 +172,7 @@ TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocal
       invocateur->Invocateur<INotifieurCSDateDEffet>()->ApresModificationDateDEffet();
   };
   IParametresConfigurationRW& bloc = *base->Blocs().Configuration;
-  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee,
-                                                std::move(consequences),
+  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee, std::move(consequences),
                                                 TTransactionParametres(base));
 }
 

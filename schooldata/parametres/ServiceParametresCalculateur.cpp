@@ -148,7 +148,8 @@ void TServiceParametresCalculateur::ModifierPrioritesOptimisation(
 void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Auto(bool APourProfs,
                                                                        bool /*APourClasses*/) {
   FTransaction.Executer([&] {
-    const TypeOptionsSecondairesEtalementCours& secondaires = FPays.OptionsSecondairesEtalementCours;
+    const TypeOptionsSecondairesEtalementCours& secondaires =
+        FPays.OptionsSecondairesEtalementCours;
     const bool secondairesPays = APourProfs == secondaires.EtatCoche;
     FBloc.SetOptionsCalcul(Regroupement, secondairesPays ? secondaires.Regroupement
                                                          : FPays.OptionsCalculDef[Regroupement]);
@@ -158,9 +159,7 @@ void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Auto(bool APou
 }
 
 void TServiceParametresCalculateur::ModifierIncompatibiliteMatiere2jours(bool AValeur) {
-  FTransaction.Executer([&] {
-    FBloc.SetIncompatibiliteMatiere2jours(AValeur);
-  });
+  FTransaction.Executer([&] { FBloc.SetIncompatibiliteMatiere2jours(AValeur); });
 }
 
 }  // namespace calvane

@@ -60,8 +60,7 @@ class TServiceParametresCalculateur : public TObjetInterfacable,
 
  public:
   explicit TServiceParametresCalculateur(
-      IParametresCalculateurRW& ABloc,
-      TypeParametresSelonPays APays = RemplirParametresSelonPays(),
+      IParametresCalculateurRW& ABloc, TypeParametresSelonPays APays = RemplirParametresSelonPays(),
       TTransactionParametres ATransaction = TTransactionParametres());
 
   void ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) override;

@@ -15,7 +15,7 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceParametresContact(M)                                   \
+#define CALVANE_METHODES_IServiceParametresContact(M)                                  \
   M(void, ModifierIndicatifTelephonique, (const std::string&, AIndicatifTelephonique), \
     (bool, AMiseAjourDonnees))
 CALVANE_INTERFACE_INVOCABLE(IServiceParametresContact, ::calvane::IInterface,

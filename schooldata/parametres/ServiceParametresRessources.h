@@ -14,19 +14,19 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceParametresRessources(M)                                         \
-  M(void, ModifierPrefixerPartieAvecClasse, (bool, APrefixerPartieAvecClasse))                   \
-  M(void, ModifierPrefixerPartieAvecMatiere, (bool, APrefixerPartieAvecMatiere))                 \
-  M(void, ModifierPrefixePartieStd, (const std::string&, APrefixePartieStd))                     \
-  M(void, ModifierNomPartiePredefini, (const std::string&, ANom),                                \
-    (TypeNomPartiePredefini, ANomPartiePredefini))                                               \
-  M(void, ModifierNomPartitionPredefini, (const std::string&, ANom),                             \
-    (TypeNomPartitionPredefini, ANomPartitionPredefini))                                         \
-  M(void, ModifierPrefixerPartiesDblAvecClasse, (bool, APrefixerPartiesDblAvecClasse))           \
-  M(void, ModifierSuffixePartiesDbl, (const std::string&, ASuffixePartiesDbl))                   \
-  M(void, ModifierPaternNomGroupe, (TEnumOptionsNomGroupe, APaternNomGroupe),                    \
-    (TypeRangNommageGroupe, ATypeRangNommageGroupe))                                             \
-  M(void, ModifierSuffixeNomGroupe, (const std::string&, ASuffixeNomGroupe))                     \
+#define CALVANE_METHODES_IServiceParametresRessources(M)                               \
+  M(void, ModifierPrefixerPartieAvecClasse, (bool, APrefixerPartieAvecClasse))         \
+  M(void, ModifierPrefixerPartieAvecMatiere, (bool, APrefixerPartieAvecMatiere))       \
+  M(void, ModifierPrefixePartieStd, (const std::string&, APrefixePartieStd))           \
+  M(void, ModifierNomPartiePredefini, (const std::string&, ANom),                      \
+    (TypeNomPartiePredefini, ANomPartiePredefini))                                     \
+  M(void, ModifierNomPartitionPredefini, (const std::string&, ANom),                   \
+    (TypeNomPartitionPredefini, ANomPartitionPredefini))                               \
+  M(void, ModifierPrefixerPartiesDblAvecClasse, (bool, APrefixerPartiesDblAvecClasse)) \
+  M(void, ModifierSuffixePartiesDbl, (const std::string&, ASuffixePartiesDbl))         \
+  M(void, ModifierPaternNomGroupe, (TEnumOptionsNomGroupe, APaternNomGroupe),          \
+    (TypeRangNommageGroupe, ATypeRangNommageGroupe))                                   \
+  M(void, ModifierSuffixeNomGroupe, (const std::string&, ASuffixeNomGroupe))           \
   M(void, ModifierValeurQuotiteProfesseurParDefaut, (double, AValeurQuotiteProfesseurParDefaut))
 CALVANE_INTERFACE_INVOCABLE(IServiceParametresRessources, ::calvane::IInterface,
                             "{3BD7E1D2-9FDD-44DA-88BC-DEF604257A82}",

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "services/administration/OperationTableau.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -33,7 +33,9 @@ TServiceGestionDEP::TServiceGestionDEP(TListeProxiesServicesInvocables& AListe,
                                        const TParametresAnnee& AAnnee, TBaseXi& ABase)
     : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable), FBloc(ABloc), FAnnee(AAnnee) {}
 
-void TServiceGestionDEP::ModifierSeuil(double AValeurSeuil) { FBloc.SetSeuilDEP(AValeurSeuil); }
+void TServiceGestionDEP::ModifierSeuil(double AValeurSeuil) {
+  FBloc.SetSeuilDEP(AValeurSeuil);
+}
 
 void TServiceGestionDEP::ModifierNbDemiJourneesOuvrees(int32_t AValeur) {
   FBloc.SetNombreDemiJourneesOuvrees(AValeur);
@@ -62,7 +64,8 @@ void TServiceGestionDEP::SupprimerDemiJournee(uint32_t ANumero) {
 }
 
 void TServiceGestionDEP::ModifierDemiJourneesFermeesDuMois(
-    uint16_t AAnnee, uint16_t AMois, const std::vector<TypeDateEtDemiJournee>& ADemiJourneesFermees) {
+    uint16_t AAnnee, uint16_t AMois,
+    const std::vector<TypeDateEtDemiJournee>& ADemiJourneesFermees) {
   if (AMois < 1 || AMois > 12) throw EArgumentInvalide("Mois invalide");
   const TDateTime debut = EncoderDate(AAnnee, AMois, 1);
   const TDateTime fin =

@@ -26,8 +26,8 @@ class TServiceGestionDEP : public TServiceBaseTransactionnel, public virtual ISe
   void ModifierDemiJourneesFermeesDuMois(
       uint16_t AAnnee, uint16_t AMois,
       const std::vector<TypeDateEtDemiJournee>& ADemiJourneesFermees) override;
-  TRef<IResultat> SupprimerDemiJourneesFermeesHorsDates(TDateTime ADateMin, TDateTime ADateMax,
-                                                        TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerDemiJourneesFermeesHorsDates(
+      TDateTime ADateMin, TDateTime ADateMax, TypeOptionOperationTableau AOption) override;
 
  protected:
   // Its interface is listed by the base's creation table.

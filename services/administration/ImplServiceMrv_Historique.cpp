@@ -80,8 +80,7 @@ void TServiceHistorique::ModifierNumeroMetaMatiere(uint32_t ANumeroHistorique,
           [&](TypeHistorique& ALigne) { ALigne.NumeroMetaMatiere = ANumeroMetaMatiere; });
 }
 
-void TServiceHistorique::ModifierNumeroNiveau(uint32_t ANumeroHistorique,
-                                              uint32_t ANumeroNiveau) {
+void TServiceHistorique::ModifierNumeroNiveau(uint32_t ANumeroHistorique, uint32_t ANumeroNiveau) {
   TableDeBase<TXiNiveau>(Base()).VerifierArticleExiste(ANumeroNiveau, true);
   Changer(ANumeroHistorique, [&](TypeHistorique& ALigne) { ALigne.NumeroNiveau = ANumeroNiveau; });
 }
@@ -113,8 +112,7 @@ void TServiceHistorique::ModifierNumeroProfesseur(
   });
 }
 
-void TServiceHistorique::ModifierMoyenneEleve(uint32_t ANumeroHistorique,
-                                              uint16_t AMoyenneEleve) {
+void TServiceHistorique::ModifierMoyenneEleve(uint32_t ANumeroHistorique, uint16_t AMoyenneEleve) {
   Changer(ANumeroHistorique, [&](TypeHistorique& ALigne) { ALigne.MoyenneEleve = AMoyenneEleve; });
 }
 
@@ -148,8 +146,8 @@ void TServiceHistorique::Supprimer(uint32_t ANumeroHistorique) {
   });
 }
 
-TRef<IResultat> TServiceHistorique::SupprimerTableau(const std::vector<uint32_t>& ATableauHistoriques,
-                                                     TypeOptionOperationTableau AOption) {
+TRef<IResultat> TServiceHistorique::SupprimerTableau(
+    const std::vector<uint32_t>& ATableauHistoriques, TypeOptionOperationTableau AOption) {
   TRef<IResultat> resultat = OperationSurTableau(ATableauHistoriques, AOption, FTable,
                                                  [this](uint32_t ANumero) { Supprimer(ANumero); });
   if (FPurgerPersonnesHistoriques) FPurgerPersonnesHistoriques();

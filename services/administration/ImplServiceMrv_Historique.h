@@ -16,8 +16,8 @@ class TServiceHistorique : public TServiceBaseTransactionnel, public virtual ISe
   CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceHistorique)
 
  public:
-  TServiceHistorique(TListeProxiesServicesInvocables& AListe, TXiHistorique& ATable,
-                     TBaseXi& ABase, std::function<void()> APurgerPersonnesHistoriques = {});
+  TServiceHistorique(TListeProxiesServicesInvocables& AListe, TXiHistorique& ATable, TBaseXi& ABase,
+                     std::function<void()> APurgerPersonnesHistoriques = {});
 
   void CreerSurModele(TypeHistorique& AHistorique, uint32_t& ANumeroCree) override;
   void Modifier(uint32_t ANumeroHistorique, TypeHistorique& AHistorique) override;

@@ -14,13 +14,12 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceClasseHistorique(M)                                        \
-  M(void, Creer, (const std::string&, ANom), (uint32_t, ANumeroNiveau),                     \
-    (TSortie<uint32_t>, ANumeroCree))                                                       \
-  M(void, Supprimer, (uint32_t, ANumeroClasseHistorique))                                   \
-  M(TRef<IResultat>, SupprimerTableau,                                                      \
-    (const std::vector<uint32_t>&, ATableauClassesHistoriques), (TypeOptionOperationTableau, \
-                                                                 AOption))
+#define CALVANE_METHODES_IServiceClasseHistorique(M)                                               \
+  M(void, Creer, (const std::string&, ANom), (uint32_t, ANumeroNiveau),                            \
+    (TSortie<uint32_t>, ANumeroCree))                                                              \
+  M(void, Supprimer, (uint32_t, ANumeroClasseHistorique))                                          \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauClassesHistoriques), \
+    (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceClasseHistorique, ::calvane::IInterface,
                             "{B6BC5054-D9EB-408C-8366-26B7945794C8}",
                             CALVANE_METHODES_IServiceClasseHistorique);

@@ -30,14 +30,14 @@ class EErreurDEPDateHorsAnneeScolaire : public EErreurDEP {
   using EErreurDEP::EErreurDEP;
 };
 
-#define CALVANE_METHODES_IServiceGestionDEP(M)                                                    \
-  M(void, ModifierSeuil, (double, AValeurSeuil))                                                  \
-  M(void, ModifierNbDemiJourneesOuvrees, (int32_t, AValeur))                                      \
-  M(void, AjouterUneDemiJourneeFermee, (TDateTime, ADate), (TypeDemiJournee, ADemiJournee),       \
-    (TSortie<uint32_t>, ANumeroCree))                                                             \
-  M(void, ModifierDemiJourneesFermeesDuMois, (uint16_t, AAnnee), (uint16_t, AMois),               \
-    (const std::vector<TypeDateEtDemiJournee>&, ADemiJourneesFermees))                            \
-  M(TRef<IResultat>, SupprimerDemiJourneesFermeesHorsDates, (TDateTime, ADateMin),                \
+#define CALVANE_METHODES_IServiceGestionDEP(M)                                              \
+  M(void, ModifierSeuil, (double, AValeurSeuil))                                            \
+  M(void, ModifierNbDemiJourneesOuvrees, (int32_t, AValeur))                                \
+  M(void, AjouterUneDemiJourneeFermee, (TDateTime, ADate), (TypeDemiJournee, ADemiJournee), \
+    (TSortie<uint32_t>, ANumeroCree))                                                       \
+  M(void, ModifierDemiJourneesFermeesDuMois, (uint16_t, AAnnee), (uint16_t, AMois),         \
+    (const std::vector<TypeDateEtDemiJournee>&, ADemiJourneesFermees))                      \
+  M(TRef<IResultat>, SupprimerDemiJourneesFermeesHorsDates, (TDateTime, ADateMin),          \
     (TDateTime, ADateMax), (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceGestionDEP, ::calvane::IInterface,
                             "{3D2BB701-286E-4456-BD29-AD75C0CA865E}",

@@ -76,10 +76,10 @@ TEST_F(ExportDonneesVersENTServeur, EachItemGivesItsPersonThePortalsLogin) {
   EXPECT_EQ(LoginCAS(durand), "");
 
   // A staff login under the teachers' section is looked up among the teachers only.
-  service->GererReponseRequetesENT(Octets(
-      "<r:Reponse xmlns:r=\"http://exemple.test/echangesidentifiantscas\"><r:Enseignants>"
-      "<r:Enseignant IdCalvane=\"secretariat\" IdCas=\"cas.durand\"/></r:Enseignants>"
-      "</r:Reponse>"));
+  service->GererReponseRequetesENT(
+      Octets("<r:Reponse xmlns:r=\"http://exemple.test/echangesidentifiantscas\"><r:Enseignants>"
+             "<r:Enseignant IdCalvane=\"secretariat\" IdCas=\"cas.durand\"/></r:Enseignants>"
+             "</r:Reponse>"));
   EXPECT_EQ(LoginCAS(durand), "");
 }
 

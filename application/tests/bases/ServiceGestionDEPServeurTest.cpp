@@ -61,10 +61,8 @@ TEST_F(ServiceGestionDEPServeur, AClosedHalfDayIsKeptOnlyInsideTheYear) {
     TDateTime Date;
     bool Accepte;
   };
-  const TypeCas cas[] = {{FPremiere, true},
-                         {FDerniere + 0.75, true},
-                         {FPremiere - 1, false},
-                         {FDerniere + 1, false}};
+  const TypeCas cas[] = {
+      {FPremiere, true}, {FDerniere + 0.75, true}, {FPremiere - 1, false}, {FDerniere + 1, false}};
   for (const TypeCas& c : cas) {
     SCOPED_TRACE(c.Date);
     uint32_t numero = 0;

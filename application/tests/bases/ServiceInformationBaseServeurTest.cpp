@@ -26,7 +26,8 @@ class ServiceInformationBaseServeur : public ::testing::Test, private TUnitesSer
 
   std::vector<TypeInfoBaseOperation> Operations() {
     std::vector<TypeInfoBaseOperation> operations;
-    for (uint32_t numero : FTable.ListeNumeros()) operations.push_back(FTable.Donnees(numero).Operation);
+    for (uint32_t numero : FTable.ListeNumeros())
+      operations.push_back(FTable.Donnees(numero).Operation);
     return operations;
   }
 
@@ -50,9 +51,12 @@ TEST_F(ServiceInformationBaseServeur, ACreationStartsTheJournalAnImportDoesNot) 
     TypeInfoBaseOperation Operation;
     bool Vide;
   };
-  const TypeCas cas[] = {{IBO_Conversion, false},       {IBO_Creation, true},
-                         {IBO_ImportZAV, false},        {IBO_CreationGEP, true},
-                         {IBO_CreationDepuisAncienneBase, true}, {IBO_CreationSTS, true}};
+  const TypeCas cas[] = {{IBO_Conversion, false},
+                         {IBO_Creation, true},
+                         {IBO_ImportZAV, false},
+                         {IBO_CreationGEP, true},
+                         {IBO_CreationDepuisAncienneBase, true},
+                         {IBO_CreationSTS, true}};
   for (const TypeCas& c : cas) {
     SCOPED_TRACE(c.Operation);
     const std::vector<TypeInfoBaseOperation> precedentes = Operations();

@@ -5,7 +5,6 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
-#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -19,6 +18,7 @@
 #include "schooldata/parametres/ServiceParametresContact.h"
 #include "schooldata/parametres/ServiceParametresRessources.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -37,7 +37,6 @@ struct TUnitesServeurEnregistrees {
 
 class ServicesParametresServeur : public ::testing::Test, private TUnitesServeurEnregistrees {
  protected:
-
   uint32_t Contact(const std::string& AIndicatif) {
     auto& table = TableDeBase<TXiCoordonnees>(*FEssai.FBase);
     TypeCoordonnees contact = table.NouvelArticle();
@@ -183,9 +182,10 @@ TEST_F(ServicesParametresServeur, DefaultServiceSettingsReachTheServicesNotPerso
       FEssai.FLocale->GetProxyParInterface<IServiceParametresConfiguration>();
   ASSERT_TRUE(service);
   // The sixth setting is the responsible teacher shown on a service without sub-services.
-  service->ModifierParametresServiceParDefaut(false, false, false, false, false, true, false,
-                                              false, false, false, false);
-  EXPECT_TRUE(BlocServeur<TParametresConfiguration>(*FEssai.FBase).GetParametresServiceParDefaut(5));
+  service->ModifierParametresServiceParDefaut(false, false, false, false, false, true, false, false,
+                                              false, false, false);
+  EXPECT_TRUE(
+      BlocServeur<TParametresConfiguration>(*FEssai.FBase).GetParametresServiceParDefaut(5));
   EXPECT_TRUE(table.Donnees(commun).AfficherProfResponsable);
   EXPECT_FALSE(table.Donnees(personnalise).AfficherProfResponsable);
 }

@@ -13,6 +13,7 @@
 #include "schooldata/parametres/ServiceParametresContact.h"
 #include "schooldata/parametres/ServiceParametresRessources.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -30,16 +31,13 @@ TEST_F(ServicesParametresRessourcesContact, EachNamingOperationReachesItsSetting
     std::function<bool(const TParametresRessources&)> Lu;
   };
   const TypeCas cas[] = {
-      {"PrefixerPartieAvecClasse",
-       [](auto& S) { S.ModifierPrefixerPartieAvecClasse(false); },
+      {"PrefixerPartieAvecClasse", [](auto& S) { S.ModifierPrefixerPartieAvecClasse(false); },
        [](const auto& B) { return !B.GetPrefixerPartieAvecClasse(); }},
-      {"PrefixerPartieAvecMatiere",
-       [](auto& S) { S.ModifierPrefixerPartieAvecMatiere(false); },
+      {"PrefixerPartieAvecMatiere", [](auto& S) { S.ModifierPrefixerPartieAvecMatiere(false); },
        [](const auto& B) { return !B.GetPrefixerPartieAvecMatiere(); }},
       {"PrefixePartieStd", [](auto& S) { S.ModifierPrefixePartieStd("Grp"); },
        [](const auto& B) { return B.GetPrefixePartieStd() == "Grp"; }},
-      {"NomPartiePredefini",
-       [](auto& S) { S.ModifierNomPartiePredefini("Tiers B", partie2Tiers); },
+      {"NomPartiePredefini", [](auto& S) { S.ModifierNomPartiePredefini("Tiers B", partie2Tiers); },
        [](const auto& B) {
          return B.GetNomPartiePredefini(partie2Tiers) == "Tiers B" &&
                 B.GetNomPartiePredefini(partie1Tiers) != "Tiers B";

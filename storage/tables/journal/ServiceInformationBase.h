@@ -15,16 +15,16 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceInformationBase(M)                                               \
-  M(void, CreerSurModele, (TypeInformationBase&, AInformationBase),                               \
-    (TSortie<uint32_t>, ANumeroCree))                                                             \
-  M(void, Creer, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))           \
-  M(void, CreerEnErreur, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))   \
-  M(void, ModifierResultatOperation, (uint32_t, ANumeroInformationBase),                          \
-    (TypeInfoBaseResultatOperation, AResultatOperation))                                          \
-  M(void, Supprimer, (uint32_t, ANumeroInformationBase))                                          \
+#define CALVANE_METHODES_IServiceInformationBase(M)                                              \
+  M(void, CreerSurModele, (TypeInformationBase&, AInformationBase),                              \
+    (TSortie<uint32_t>, ANumeroCree))                                                            \
+  M(void, Creer, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))          \
+  M(void, CreerEnErreur, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))  \
+  M(void, ModifierResultatOperation, (uint32_t, ANumeroInformationBase),                         \
+    (TypeInfoBaseResultatOperation, AResultatOperation))                                         \
+  M(void, Supprimer, (uint32_t, ANumeroInformationBase))                                         \
   M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauInformationsBase), \
-    (TypeOptionOperationTableau, AOption))                                                        \
+    (TypeOptionOperationTableau, AOption))                                                       \
   M(TRef<IResultat>, SupprimerToutes, (TypeOptionOperationTableau, AOption))
 CALVANE_INTERFACE_INVOCABLE(IServiceInformationBase, ::calvane::IInterface,
                             "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}",
