@@ -5,21 +5,43 @@
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/ParametresCPArchivage.h"
 #include "schooldata/parametres/ParametresCPSauvegarde.h"
+#include "schooldata/personnels/ServicePersonnel.h"
+#include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/DBase.h"
 #include "services/administration/ErreursExtractionArchive.h"
 #include "services/administration/ImplServiceCP_Archivage.h"
 #include "services/administration/ImplServiceCP_LiveEdu.h"
 #include "services/administration/ImplServiceCP_Maileva.h"
 #include "services/administration/ImplServiceCP_RapportDImport.h"
 #include "services/administration/ImplServiceCP_Sauvegarde.h"
+#include "services/administration/ImplServiceMrv_ClasseHistorique.h"
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ImplServiceMrv_GestionDEP.h"
+#include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
+#include "services/administration/ImplServiceMrv_Historique.h"
+#include "services/administration/ImplServiceMrv_InformationBase.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
+#include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
+#include "services/responsables/ServiceMrv_EleveHistorique.h"
+#include "services/responsables/ServiceMrv_Responsable.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 
@@ -65,6 +87,77 @@ TRef<IInterface> CreerServiceRapportDImport(const TContexteServiceLocalMrv& ACon
   auto* rapports = base ? TableDeBaseSiPresente<TXiRapportDImport>(*base) : nullptr;
   if (!fichiers || !rapports) return nullptr;
   return Creer<TServiceRapportDImport>(AContexte.Liste, *fichiers, *rapports, *base);
+}
+
+// The person service answering I in the list that owns the service being made.
+template <class I>
+TRef<I> ServicePersonnes(TListeProxiesServicesInvocables& AListe) {
+  if (!AListe.ProxyRecense(I::IID)) throw EOperationNonApplicable("ModifierLoginCAS");
+  return AListe.GetProxyParInterface<I>();
+}
+
+// One kind of person of the portal's reply: its login queries and its service, found in the
+// list when a login is stored.
+template <class Requetes, class I>
+TypePersonnesENT PersonnesENT(TBaseXiMrv& ABase, TListeProxiesServicesInvocables& AListe) {
+  TypePersonnesENT personnes;
+  personnes.Requetes = ABase.Requetes<Requetes>();
+  personnes.ModifierLoginCAS = [&AListe](uint32_t APersonne, const TypeLoginChiffre& ALogin) {
+    ServicePersonnes<I>(AListe)->ModifierLoginCAS(APersonne, ALogin);
+  };
+  return personnes;
+}
+
+TRef<IInterface> CreerServiceGestionExportDonneesVersENT(
+    const TContexteServiceLocalMrv& AContexte) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(BaseServiceAdministration(AContexte));
+  if (!base) return nullptr;
+  TListeProxiesServicesInvocables& liste = AContexte.Liste;
+  // In the order of the reply's sections.
+  TypeTablePersonnesENT personnes = {
+      PersonnesENT<TRequetesAuthentifiantProfesseur, IServiceProfesseur>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantEleve, IServiceEleve>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantResponsable, IServiceResponsable>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantMaitreDeStage, IServiceMaitreDeStage>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantInspecteur, IServiceInspecteurPedagogique>(*base, liste),
+      PersonnesENT<TRequetesAuthentifiantPersonnel, IServicePersonnel>(*base, liste),
+  };
+  return Creer<TServiceGestionExportDonneesVersENT>(liste, *base, std::move(personnes));
+}
+
+TRef<IInterface> CreerServiceGestionDEP(const TContexteServiceLocalMrv& AContexte) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(BaseServiceAdministration(AContexte));
+  auto* table = base ? TableDeBaseSiPresente<TXiDemiJourneeFermeeDEP>(*base) : nullptr;
+  auto* bloc = base ? ParametresDeBaseSiPresent<TParametresDEP>(*base) : nullptr;
+  if (!table || !bloc || !base->Blocs().Annee) return nullptr;
+  return Creer<TServiceGestionDEP>(AContexte.Liste, *table, static_cast<IParametresDEPRW&>(*bloc),
+                                   *base->Blocs().Annee, *base);
+}
+
+// The rows of table T that nothing references, deleted through the service I of the list,
+// each on its own; nothing asked when there is none.
+template <class T, class I>
+void PurgerNonReferences(TBaseXi& ABase, TListeProxiesServicesInvocables& AListe) {
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  if (!table || !AListe.ProxyRecense(I::IID)) return;
+  std::vector<uint32_t> orphelins;
+  for (uint32_t numero : table->ListeNumeros())
+    if (table->NombreReferencements(numero) == 0) orphelins.push_back(numero);
+  if (!orphelins.empty())
+    AListe.GetProxyParInterface<I>()->SupprimerTableau(orphelins, OOT_ContinuerSiErreur);
+}
+
+TRef<IInterface> CreerServiceHistorique(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXi* base = BaseServiceAdministration(AContexte);
+  auto* table = base ? TableDeBaseSiPresente<TXiHistorique>(*base) : nullptr;
+  if (!table) return nullptr;
+  TListeProxiesServicesInvocables& liste = AContexte.Liste;
+  // The history persons that no history row names any more.
+  auto purger = [base, &liste] {
+    PurgerNonReferences<TXiEleveHistorique, IServiceEleveHistorique>(*base, liste);
+    PurgerNonReferences<TXiClasseHistorique, IServiceClasseHistorique>(*base, liste);
+  };
+  return Creer<TServiceHistorique>(liste, *table, *base, purger);
 }
 
 }  // namespace
@@ -119,6 +212,31 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       {{"IServiceInternetRelationEvenementDocJointEtablissement",
         IServiceInternetRelationEvenementDocJointEtablissement::IID,
         &ProxyGeneriqueDe<IServiceInternetRelationEvenementDocJointEtablissement>}});
+  EnregistrerServiceClasseHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceClasseHistorique",
+      &CreerServiceSurTable<TServiceClasseHistorique, TXiClasseHistorique>,
+      {{"IServiceClasseHistorique", IServiceClasseHistorique::IID,
+        &ProxyGeneriqueDe<IServiceClasseHistorique>}});
+  EnregistrerServiceGestionExportDonneesVersENT();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionExportDonneesVersENT", &CreerServiceGestionExportDonneesVersENT,
+      {{"IServiceGestionExportDonneesVersENT", IServiceGestionExportDonneesVersENT::IID,
+        &ProxyGeneriqueDe<IServiceGestionExportDonneesVersENT>}});
+  EnregistrerServiceInformationBase();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceInformationBase", &CreerServiceSurTable<TServiceInformationBase, TXiInformationBase>,
+      {{"IServiceInformationBase", IServiceInformationBase::IID,
+        &ProxyGeneriqueDe<IServiceInformationBase>}});
+  EnregistrerServiceGestionDEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceGestionDEP", &CreerServiceGestionDEP,
+      {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
+  EnregistrerChainesDBase();
+  EnregistrerServiceHistorique();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceHistorique", &CreerServiceHistorique,
+      {{"IServiceHistorique", IServiceHistorique::IID, &ProxyGeneriqueDe<IServiceHistorique>}});
 }
 
 }  // namespace calvane

@@ -1,5 +1,10 @@
 #include "application/bases/FabriquesServicesParametresMrv.h"
 
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/stockage/RuzBase.h"
@@ -7,9 +12,13 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/NotifieurCSDateDEffet.h"
 #include "schooldata/parametres/ParametresBrevet.h"
+#include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/parametres/ParametresExportNotanet.h"
 #include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresIdentite.h"
@@ -19,10 +28,12 @@
 #include "schooldata/parametres/ParametresPrevisionnel.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRencontres.h"
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresBrevet.h"
 #include "schooldata/parametres/ServiceParametresCalculateur.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/parametres/ServiceParametresContact.h"
 #include "schooldata/parametres/ServiceParametresExportNotanet.h"
 #include "schooldata/parametres/ServiceParametresGEP.h"
 #include "schooldata/parametres/ServiceParametresIdentite.h"
@@ -33,10 +44,14 @@
 #include "schooldata/parametres/ServiceParametresPrevisionnel.h"
 #include "schooldata/parametres/ServiceParametresPropriete.h"
 #include "schooldata/parametres/ServiceParametresRencontres.h"
+#include "schooldata/parametres/ServiceParametresRessources.h"
 #include "schooldata/parametres/ServiceParametresStatistiques.h"
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/releves/ServiceBulletin.h"
 
 namespace calvane {
@@ -67,6 +82,14 @@ TRef<IInterface> CreerServiceParametresImportZav(const TContexteServiceLocalMrv&
   return Creer<TServiceParametresImportZav>(*base->Blocs().TachesAuto);
 }
 
+// The service answering I in the list that owns the service being made, which outlives it;
+// the base's own list otherwise; null when neither lists one.
+template <class I>
+TRef<I> ServiceVoisin(TListeProxiesServicesInvocables* AListe, const TBaseXi* ABase) {
+  if (AListe && AListe->ProxyRecense(I::IID)) return AListe->GetProxyParInterface<I>();
+  return ServiceDeBase<I>(ABase);
+}
+
 // The base's block of class T; null when the base has none.
 template <class T>
 T* BlocDeClasse(TBaseXiMrv& ABase) {
@@ -81,14 +104,19 @@ TRef<IInterface> CreerServiceSurBloc(const TContexteServiceLocalMrv& AContexte) 
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   T* bloc = base ? BlocDeClasse<T>(*base) : nullptr;
   if (!bloc) return nullptr;
-  return Creer<S>(static_cast<B&>(*bloc));
+  // The services with operations in one transaction open them on the base.
+  if constexpr (std::is_constructible_v<S, B&, TTransactionParametres>)
+    return Creer<S>(static_cast<B&>(*bloc), TTransactionParametres(base));
+  else
+    return Creer<S>(static_cast<B&>(*bloc));
 }
 
 TRef<IInterface> CreerServiceParametresCalculateur(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().Calculateur) return nullptr;
   IParametresCalculateurRW& bloc = *base->Blocs().Calculateur;
-  return Creer<TServiceParametresCalculateur>(bloc);
+  return Creer<TServiceParametresCalculateur>(bloc, RemplirParametresSelonPays(),
+                                              TTransactionParametres(base));
 }
 
 // ECTS turned off: the report-card templates that showed them stop, written through the
@@ -108,15 +136,44 @@ void RetirerECTSDesBulletins(TBaseXiMrv& ABase) {
   }
 }
 
+// The official booklet template without other disciplines: their correspondences go at once,
+// the first that cannot be deleted failing the whole operation.
+void SupprimerCorrespondancesAutresDisciplines(TListeProxiesServicesInvocables* AListe,
+                                               TBaseXiMrv& ABase) {
+  auto* correspondances = TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(ABase);
+  if (!correspondances) return;
+  std::vector<uint32_t> numeros;
+  for (uint32_t numero : correspondances->ListeNumeros())
+    if (correspondances->Donnees(numero).GenreEnseignement == EnsAutres) numeros.push_back(numero);
+  if (numeros.empty()) return;
+  const TRef<IServiceCorrespondanceLivretScolaire> service =
+      ServiceVoisin<IServiceCorrespondanceLivretScolaire>(AListe, &ABase);
+  if (!service) throw EOperationNonApplicable("SupprimerCorrespondancesAutresDisciplines");
+  service->SupprimerTableau(numeros, OOT_AnnulerSiErreur);
+}
+
 TRef<IInterface> CreerServiceParametresConfiguration(const TContexteServiceLocalMrv& AContexte) {
   TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
   if (!base || !base->Blocs().Configuration || !base->Blocs().Annee) return nullptr;
   TConsequencesParametresConfiguration consequences;
   consequences.Aujourdhui = [] { return TUtilitaireDateTime::Maintenant(); };
   consequences.RetirerECTSDesBulletins = [base] { RetirerECTSDesBulletins(*base); };
+  TListeProxiesServicesInvocables* liste = &AContexte.Liste;
+  consequences.ParametrageParDefautDesNonPersonnalises = [liste, base] {
+    if (const TRef<IServiceService> services = ServiceVoisin<IServiceService>(liste, base))
+      services->ModifierParametrageParDefautDesNonPersonnalises();
+  };
+  consequences.SupprimerCorrespondancesAutresDisciplines = [liste, base] {
+    SupprimerCorrespondancesAutresDisciplines(liste, *base);
+  };
+  consequences.ApresModificationDateDEffet = [base] {
+    if (const TRef<IInvocateurMultipleInterface> invocateur =
+            base->Invocateurs().InvocateurDe<INotifieurCSDateDEffet>())
+      invocateur->Invocateur<INotifieurCSDateDEffet>()->ApresModificationDateDEffet();
+  };
   IParametresConfigurationRW& bloc = *base->Blocs().Configuration;
-  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee,
-                                                std::move(consequences));
+  return Creer<TServiceParametresConfiguration>(bloc, *base->Blocs().Annee, std::move(consequences),
+                                                TTransactionParametres(base));
 }
 
 // Every report-card template, in row-number order, written back into the table with the
@@ -136,7 +193,26 @@ TRef<IInterface> CreerServiceParametresNotation(const TContexteServiceLocalMrv& 
   TParametresNotation* bloc = base ? BlocDeClasse<TParametresNotation>(*base) : nullptr;
   if (!bloc) return nullptr;
   return Creer<TServiceParametresNotation>(
-      *bloc, [base](bool AAfficher) { ReporterMoyenneGeneraleBulletins(*base, AAfficher); });
+      *bloc, [base](bool AAfficher) { ReporterMoyenneGeneraleBulletins(*base, AAfficher); },
+      TTransactionParametres(base));
+}
+
+// The contact rows follow the prefix through the base's contact-details service; the first
+// row that cannot be changed fails the whole change.
+TRef<IInterface> CreerServiceParametresContact(const TContexteServiceLocalMrv& AContexte) {
+  TBaseXiMrv* base = BaseScolaireServiceParametres(AContexte);
+  TParametresContact* bloc = base ? BlocDeClasse<TParametresContact>(*base) : nullptr;
+  if (!bloc) return nullptr;
+  TListeProxiesServicesInvocables* liste = &AContexte.Liste;
+  auto mettreAJour = [liste, base](const std::string& AAncienIndicatif,
+                                   const std::string& ANouvelIndicatif) {
+    const TRef<IServiceCoordonnees> coordonnees = ServiceVoisin<IServiceCoordonnees>(liste, base);
+    if (!coordonnees) throw EOperationNonApplicable("MettreAJourIndicatifsTelephonique");
+    coordonnees->MettreAJourIndicatifsTelephonique(AAncienIndicatif, ANouvelIndicatif,
+                                                   OOT_AnnulerSiErreur);
+  };
+  return Creer<TServiceParametresContact>(static_cast<IParametresContactRW&>(*bloc),
+                                          std::move(mettreAJour), TTransactionParametres(base));
 }
 
 }  // namespace
@@ -229,6 +305,19 @@ void EnregistrerFabriquesServicesParametresMrv() {
       "TServiceParametresBrevet", &CreerServiceSurBloc<TServiceParametresBrevet, TParametresBrevet>,
       {{"IServiceParametresBrevet", IServiceParametresBrevet::IID,
         &ProxyGeneriqueDe<IServiceParametresBrevet>}});
+  EnregistrerServiceParametresContact();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresContact", &CreerServiceParametresContact,
+      {{"IServiceParametresContact", IServiceParametresContact::IID,
+        &ProxyGeneriqueDe<IServiceParametresContact>}});
+  EnregistrerServiceParametresRessources();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceParametresRessources",
+      &CreerServiceSurBloc<TServiceParametresRessources, TParametresRessources,
+                           IParametresRessourcesRW>,
+      {{"IServiceParametresRessources", IServiceParametresRessources::IID,
+        &ProxyGeneriqueDe<IServiceParametresRessources>}});
+  EnregistrerNotifieurCSDateDEffet();
 }
 
 }  // namespace calvane

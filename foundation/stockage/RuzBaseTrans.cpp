@@ -160,9 +160,11 @@ void TRuzTransaction::RestaurerParente() {
 
 // TRuzBaseTrans
 
-class TRuzBaseTrans::TRelais : public TObjetInterfacable, public virtual IBaseTrans {
+// The blocks find the current level through the relay too, to keep their values for its
+// rollback: without it a rolled-back transaction left every block as its setters had made it.
+class TRuzBaseTrans::TRelais : public TObjetInterfacable, public virtual IRuzBaseTrans {
   CALVANE_CLASSE(TRelais, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IBaseTrans)
+  CALVANE_INTERFACES(TObjetInterfacable, IBaseTrans, IRuzBaseTrans)
 
  public:
   explicit TRelais(TRuzBaseTrans* ABase) : FBase(ABase) {}
@@ -171,6 +173,22 @@ class TRuzBaseTrans::TRelais : public TObjetInterfacable, public virtual IBaseTr
     if (FBase) FBase->CreerTransaction(ASimulation, ATransaction);
   }
   bool EstEnSimulation() override { return FBase && FBase->EstEnSimulation(); }
+  void GetTransactionCourante(TRef<ITransactionBase>& ATransaction) override {
+    ATransaction.Reset();
+    if (FBase) FBase->GetTransactionCourante(ATransaction);
+  }
+  bool SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) override {
+    return FBase && FBase->SetTransactionCourante(ATransaction);
+  }
+  void EntrerModeLocal() override {
+    if (FBase) FBase->EntrerModeLocal();
+  }
+  void SortirModeLocal() override {
+    if (FBase) FBase->SortirModeLocal();
+  }
+  void Enregistrer() override {
+    if (FBase) FBase->Enregistrer();
+  }
   TRuzBaseTrans* FBase;
 };
 

@@ -52,6 +52,7 @@ struct TypeDateEtDemiJournee {
            (AGauche.Date == ADroite.Date && AGauche.DemiJournee < ADroite.DemiJournee);
   }
 };
+BOOST_DESCRIBE_STRUCT(TypeDateEtDemiJournee, (), (Date, DemiJournee))
 
 class TypeEnsembleDateEtDemiJournee : public TEnsembleTrie<TypeDateEtDemiJournee> {
  public:

@@ -31,8 +31,9 @@ CALVANE_METHODES_IServiceParametresCalculateur(CALVANE_PP_REFUSER_CALCULATEUR)
 }
 
 TServiceParametresCalculateur::TServiceParametresCalculateur(IParametresCalculateurRW& ABloc,
-                                                             TypeParametresSelonPays APays)
-    : FBloc(ABloc), FPays(std::move(APays)) {}
+                                                             TypeParametresSelonPays APays,
+                                                             TTransactionParametres ATransaction)
+    : FBloc(ABloc), FPays(std::move(APays)), FTransaction(ATransaction) {}
 
 void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
   FBloc.SetOptionsCalcul(AGenre, AVal);
@@ -41,8 +42,10 @@ void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre,
 void TServiceParametresCalculateur::ModifierBornesMultiCalculDebutFin(int32_t ACritere,
                                                                       int32_t ADebut,
                                                                       int32_t AFin) {
-  FBloc.SetBornesMultiCalculDebut(ACritere, ADebut);
-  FBloc.SetBornesMultiCalculFin(ACritere, AFin);
+  FTransaction.Executer([&] {
+    FBloc.SetBornesMultiCalculDebut(ACritere, ADebut);
+    FBloc.SetBornesMultiCalculFin(ACritere, AFin);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierBornesMultiCalculPas(int32_t ACritere, int32_t APas) {
@@ -101,16 +104,20 @@ void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AVal
 
 void TServiceParametresCalculateur::ModifierAssouplissement_SetActif(
     TypeGenreAssouplissement AGenre, bool AActif) {
-  // An active relaxation that allows no violation would relax nothing.
-  if (AActif && FBloc.GetAssouplissementNbViolations(AGenre) == 0)
-    FBloc.SetAssouplissementNbViolations(AGenre, 1);
-  FBloc.SetAssouplissementActif(AGenre, AActif);
+  FTransaction.Executer([&] {
+    // An active relaxation that allows no violation would relax nothing.
+    if (AActif && FBloc.GetAssouplissementNbViolations(AGenre) == 0)
+      FBloc.SetAssouplissementNbViolations(AGenre, 1);
+    FBloc.SetAssouplissementActif(AGenre, AActif);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(
     TypeGenreAssouplissement AGenre, int32_t ANbViolations) {
-  if (ANbViolations == 0) FBloc.SetAssouplissementActif(AGenre, false);
-  FBloc.SetAssouplissementNbViolations(AGenre, ANbViolations);
+  FTransaction.Executer([&] {
+    if (ANbViolations == 0) FBloc.SetAssouplissementActif(AGenre, false);
+    FBloc.SetAssouplissementNbViolations(AGenre, ANbViolations);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(
@@ -120,8 +127,10 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(
 
 void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(
     TypeGenreAssouplissement AGenre, int32_t AVal1, int32_t AVal2) {
-  FBloc.SetAssouplissementSeuil1(AGenre, AVal1);
-  FBloc.SetAssouplissementSeuil2(AGenre, AVal2);
+  FTransaction.Executer([&] {
+    FBloc.SetAssouplissementSeuil1(AGenre, AVal1);
+    FBloc.SetAssouplissementSeuil2(AGenre, AVal2);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
@@ -130,22 +139,27 @@ void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
 
 void TServiceParametresCalculateur::ModifierPrioritesOptimisation(
     TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
-  for (TypeOrdreOptim ordre = 1; ordre <= 3; ++ordre)
-    FBloc.SetChoixOptim(AGenre, ordre, AListe[ordre - 1]);
+  FTransaction.Executer([&] {
+    for (TypeOrdreOptim ordre = 1; ordre <= 3; ++ordre)
+      FBloc.SetChoixOptim(AGenre, ordre, AListe[ordre - 1]);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Auto(bool APourProfs,
                                                                        bool /*APourClasses*/) {
-  const TypeOptionsSecondairesEtalementCours& secondaires = FPays.OptionsSecondairesEtalementCours;
-  const bool secondairesPays = APourProfs == secondaires.EtatCoche;
-  FBloc.SetOptionsCalcul(Regroupement, secondairesPays ? secondaires.Regroupement
-                                                       : FPays.OptionsCalculDef[Regroupement]);
-  FBloc.SetOptionsCalcul(JourneeLibre, secondairesPays ? secondaires.JourneeLibre
-                                                       : FPays.OptionsCalculDef[JourneeLibre]);
+  FTransaction.Executer([&] {
+    const TypeOptionsSecondairesEtalementCours& secondaires =
+        FPays.OptionsSecondairesEtalementCours;
+    const bool secondairesPays = APourProfs == secondaires.EtatCoche;
+    FBloc.SetOptionsCalcul(Regroupement, secondairesPays ? secondaires.Regroupement
+                                                         : FPays.OptionsCalculDef[Regroupement]);
+    FBloc.SetOptionsCalcul(JourneeLibre, secondairesPays ? secondaires.JourneeLibre
+                                                         : FPays.OptionsCalculDef[JourneeLibre]);
+  });
 }
 
 void TServiceParametresCalculateur::ModifierIncompatibiliteMatiere2jours(bool AValeur) {
-  FBloc.SetIncompatibiliteMatiere2jours(AValeur);
+  FTransaction.Executer([&] { FBloc.SetIncompatibiliteMatiere2jours(AValeur); });
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/parametres/ParametresSelonPays.h"
+#include "schooldata/parametres/TransactionParametres.h"
 
 namespace calvane {
 
@@ -59,8 +60,8 @@ class TServiceParametresCalculateur : public TObjetInterfacable,
 
  public:
   explicit TServiceParametresCalculateur(
-      IParametresCalculateurRW& ABloc,
-      TypeParametresSelonPays APays = RemplirParametresSelonPays());
+      IParametresCalculateurRW& ABloc, TypeParametresSelonPays APays = RemplirParametresSelonPays(),
+      TTransactionParametres ATransaction = TTransactionParametres());
 
   void ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) override;
   void ModifierBornesMultiCalculDebutFin(int32_t ACritere, int32_t ADebut, int32_t AFin) override;
@@ -92,6 +93,7 @@ class TServiceParametresCalculateur : public TObjetInterfacable,
  private:
   IParametresCalculateurRW& FBloc;
   TypeParametresSelonPays FPays;
+  TTransactionParametres FTransaction;
 };
 
 #define CALVANE_PP_DECLARER_SURCHARGE_PARAMETRES_CALCULATEUR(Resultat, Nom, ...) \

@@ -28,8 +28,11 @@ void Appeler(const std::function<void()>& AConsequence) {
 
 TServiceParametresConfiguration::TServiceParametresConfiguration(
     IParametresConfigurationRW& ABloc, const TParametresAnnee& AAnnee,
-    TConsequencesParametresConfiguration AConsequences)
-    : FBloc(ABloc), FAnnee(AAnnee), FConsequences(std::move(AConsequences)) {}
+    TConsequencesParametresConfiguration AConsequences, TTransactionParametres ATransaction)
+    : FBloc(ABloc),
+      FAnnee(AAnnee),
+      FConsequences(std::move(AConsequences)),
+      FTransaction(ATransaction) {}
 
 void TServiceParametresConfiguration::ModifierAfficherSequences(bool AAfficherSequences) {
   FBloc.SetAfficherSequences(AAfficherSequences);
@@ -191,9 +194,11 @@ void TServiceParametresConfiguration::ModifierOptionsMaquetteLivretScolaireStand
 
 void TServiceParametresConfiguration::ModifierOptionsMaquetteLivretScolaireOfficiel(
     TypeOptionsMaquetteLivretScolaireOfficiel AOptionsMaquetteLivretScolaireOfficiel) {
-  FBloc.SetOptionsMaquetteLivretScolaireOfficiel(AOptionsMaquetteLivretScolaireOfficiel);
-  if (!AOptionsMaquetteLivretScolaireOfficiel.Contient(OMLSO_AvecAutresDisciplines))
-    Appeler(FConsequences.SupprimerCorrespondancesAutresDisciplines);
+  FTransaction.Executer([&] {
+    FBloc.SetOptionsMaquetteLivretScolaireOfficiel(AOptionsMaquetteLivretScolaireOfficiel);
+    if (!AOptionsMaquetteLivretScolaireOfficiel.Contient(OMLSO_AvecAutresDisciplines))
+      Appeler(FConsequences.SupprimerCorrespondancesAutresDisciplines);
+  });
 }
 
 }  // namespace calvane

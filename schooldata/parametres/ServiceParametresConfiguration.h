@@ -17,6 +17,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/TransactionParametres.h"
 #include "schooldata/valeurs/TypeGenreRepasEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -97,7 +98,8 @@ class TServiceParametresConfiguration : public TObjetInterfacable,
 
  public:
   TServiceParametresConfiguration(IParametresConfigurationRW& ABloc, const TParametresAnnee& AAnnee,
-                                  TConsequencesParametresConfiguration AConsequences);
+                                  TConsequencesParametresConfiguration AConsequences,
+                                  TTransactionParametres ATransaction = {});
 
   void ModifierAfficherSequences(bool AAfficherSequences) override;
   void ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) override;
@@ -144,6 +146,7 @@ class TServiceParametresConfiguration : public TObjetInterfacable,
   IParametresConfigurationRW& FBloc;
   const TParametresAnnee& FAnnee;
   TConsequencesParametresConfiguration FConsequences;
+  TTransactionParametres FTransaction;
 };
 
 // Declares the interface's description, which proxies and skeletons of the

@@ -32,8 +32,10 @@ void TServiceParametresImpression::ModifierImprimerAnnotationServicesReleve(
 void TServiceParametresImpression::ModifierOptionsImpressionServiceReleve(
     TypeOptionsImpressionServiceReleve AOptionsService,
     TypeOptionsImpressionServiceReleve AOptionsSousService) {
-  FBloc.SetOptionsImpressionServiceReleve(0, AOptionsService);
-  FBloc.SetOptionsImpressionServiceReleve(1, AOptionsSousService);
+  FTransaction.Executer([&] {
+    FBloc.SetOptionsImpressionServiceReleve(0, AOptionsService);
+    FBloc.SetOptionsImpressionServiceReleve(1, AOptionsSousService);
+  });
 }
 
 void TServiceParametresImpression::ModifierImprimerAnnotationServicesBulletin(
@@ -44,8 +46,10 @@ void TServiceParametresImpression::ModifierImprimerAnnotationServicesBulletin(
 void TServiceParametresImpression::ModifierOptionsImpressionServiceBulletin(
     TypeOptionsImpressionServiceBulletin AOptionsService,
     TypeOptionsImpressionServiceBulletin AOptionsSousService) {
-  FBloc.SetOptionsImpressionServiceBulletin(0, AOptionsService);
-  FBloc.SetOptionsImpressionServiceBulletin(1, AOptionsSousService);
+  FTransaction.Executer([&] {
+    FBloc.SetOptionsImpressionServiceBulletin(0, AOptionsService);
+    FBloc.SetOptionsImpressionServiceBulletin(1, AOptionsSousService);
+  });
 }
 
 }  // namespace calvane

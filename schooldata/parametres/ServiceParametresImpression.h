@@ -10,6 +10,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/TransactionParametres.h"
 
 namespace calvane {
 
@@ -36,7 +37,9 @@ class TServiceParametresImpression : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresImpression)
 
  public:
-  explicit TServiceParametresImpression(IParametresImpressionRW& ABloc) : FBloc(ABloc) {}
+  explicit TServiceParametresImpression(IParametresImpressionRW& ABloc,
+                                        TTransactionParametres ATransaction = {})
+      : FBloc(ABloc), FTransaction(ATransaction) {}
 
   void ModifierImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) override;
   void ModifierAlarmeSurNombrePages(bool AAlarme) override;
@@ -52,6 +55,7 @@ class TServiceParametresImpression : public TObjetInterfacable,
 
  private:
   IParametresImpressionRW& FBloc;
+  TTransactionParametres FTransaction;
 };
 
 // Declares the interface's description, which proxies and skeletons of the

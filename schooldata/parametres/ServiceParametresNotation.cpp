@@ -15,8 +15,9 @@ void EnregistrerServiceParametresNotation() {
 }
 
 TServiceParametresNotation::TServiceParametresNotation(
-    TParametresNotation& ABloc, TypeReporterMoyenneGeneraleBulletins AReporterBulletins)
-    : FBloc(ABloc), FReporterBulletins(std::move(AReporterBulletins)) {}
+    TParametresNotation& ABloc, TypeReporterMoyenneGeneraleBulletins AReporterBulletins,
+    TTransactionParametres ATransaction)
+    : FBloc(ABloc), FReporterBulletins(std::move(AReporterBulletins)), FTransaction(ATransaction) {}
 
 void TServiceParametresNotation::ModifierGenreHyperNoteParDefaut(TypeGenreHyperNote AGenre) {
   FBloc.SetGenreHyperNoteParDefaut(AGenre);
@@ -31,8 +32,10 @@ void TServiceParametresNotation::ModifierEcartHyperNoteBas(uint32_t AEcart) {
 }
 
 void TServiceParametresNotation::ModifierAfficherMoyenneGenerale(bool AAfficher) {
-  FBloc.SetAfficherMoyenneGenerale(AAfficher);
-  if (FReporterBulletins) FReporterBulletins(FBloc.GetAfficherMoyenneGenerale());
+  FTransaction.Executer([&] {
+    FBloc.SetAfficherMoyenneGenerale(AAfficher);
+    if (FReporterBulletins) FReporterBulletins(FBloc.GetAfficherMoyenneGenerale());
+  });
 }
 
 void TServiceParametresNotation::ModifierResultatAfficherRegroupement(bool AAfficher) {

@@ -12,6 +12,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/parametres/TransactionParametres.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
 
 namespace calvane {
@@ -47,7 +48,8 @@ class TServiceParametresNotation : public TObjetInterfacable,
 
  public:
   TServiceParametresNotation(TParametresNotation& ABloc,
-                             TypeReporterMoyenneGeneraleBulletins AReporterBulletins);
+                             TypeReporterMoyenneGeneraleBulletins AReporterBulletins,
+                             TTransactionParametres ATransaction = {});
 
   void ModifierGenreHyperNoteParDefaut(TypeGenreHyperNote AGenre) override;
   void ModifierEcartHyperNoteHaut(uint32_t AEcart) override;
@@ -69,6 +71,7 @@ class TServiceParametresNotation : public TObjetInterfacable,
  private:
   TParametresNotation& FBloc;
   TypeReporterMoyenneGeneraleBulletins FReporterBulletins;
+  TTransactionParametres FTransaction;
 };
 
 // Declares the interface's description, which proxies and skeletons of the

@@ -93,6 +93,8 @@ enum TEnumOptionsNomGroupe : uint8_t {
   eongNum123,
   eongNumParClasse
 };
+// The rank of a group naming pattern, 0 to 3 (a one-byte subrange on the wire).
+using TypeRangNommageGroupe = uint8_t;
 
 }  // namespace calvane
 

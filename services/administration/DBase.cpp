@@ -102,6 +102,14 @@ const TChaineRessource& ErreurDuGenre(TypeGenreChampDBase AGenre) {
 
 }  // namespace
 
+void EnregistrerChainesDBase() {
+  static constexpr TChaineRessource kChaines[] = {
+      kImpossibleDOuvrirLeFichier, kErreurConversionDonnees,   kChampManquant,
+      kErreurConversionEnDate,     kErreurConversionEnBouleen, kErreurConversionEnChaine,
+      kErreurConversionEnNombre,   kNomFichierNomDuChamp};
+  DeclarerChainesRessources(kChaines);
+}
+
 TInfoChampDBase::TInfoChampDBase(TFichierDBase_& AFichier, uint32_t ADecalage,
                                  const std::array<uint8_t, 32>& ADescripteur)
     : FFichier(AFichier), FDecalage(ADecalage), FDescripteur(ADescripteur) {

@@ -117,4 +117,8 @@ void ParcourirFichier(const std::string& ANomFichier, IActionLectureArticleDBase
 void LireChaine(TFichierDBase_& AFichier, const std::string& ANomChamp, std::string& AValeur,
                 bool AOem);
 
+// Declares the reader's messages to the program's module, so that a language module's
+// dictionary translates them; called at start-up.
+void EnregistrerChainesDBase();
+
 }  // namespace calvane

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Ressources.h"
 #include "services/administration/DBase.h"
 
 namespace calvane {
@@ -180,6 +182,16 @@ TEST(DBase, AFileThatCannotBeOpenedIsNotWalked) {
   });
   EXPECT_NO_THROW(ParcourirFichier(absent.string(), action));
   EXPECT_EQ(appels, 0);
+}
+
+// The reader's messages reach the program's string table, where a language module's
+// dictionary finds them; registering twice declares nothing more.
+TEST(DBaseChaines, TheMessagesAreDeclaredToTheProgram) {
+  EnregistrerChainesDBase();
+  EnregistrerChainesDBase();
+  const TypeModule principal = TRessources::ModulePrincipal();
+  EXPECT_EQ(TRessources::Chaine(principal, 77106), "Conversion en chaîne impossible.");
+  EXPECT_EQ(TRessources::Chaine(principal, 77108), "Fichier : %0:s; Champ = \"%1:s\"");
 }
 
 }  // namespace

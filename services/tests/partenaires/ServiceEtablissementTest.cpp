@@ -69,6 +69,15 @@ class TJournalEssai : public TObjetInterfacable, public virtual IServiceInformat
     Lignes.push_back({AOperation, IBR_Ok});
     ANumeroCree = static_cast<uint32_t>(Lignes.size());
   }
+  // Not used by these tests.
+  void CreerEnErreur(TypeInfoBaseOperation, uint32_t&) override {}
+  void ModifierResultatOperation(uint32_t, TypeInfoBaseResultatOperation) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { return nullptr; }
   std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>> Lignes;
 };
 

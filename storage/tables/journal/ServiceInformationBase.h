@@ -1,21 +1,36 @@
 #pragma once
 
-// What the loading code asks of the service of the base's journal of major
-// operations, found in the base's list of service proxies.
+// The service of the base's journal of major operations, one row per operation with its
+// result; the loading code records through it, found in the base's list of service proxies.
+// The slot numbers travel on the wire.
 
 #include <cstdint>
+#include <vector>
 
-#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/erreurs/I_Resultat.h"
+#include "foundation/invocation/InterfaceInvocable.h"
+#include "foundation/serialisation/InfoType.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {
 
-struct IServiceInformationBase : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}");
-  // Records an operation from the row given; ANumeroCree: the new row's number.
-  virtual void CreerSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) = 0;
-  // Records a successful operation with the default values.
-  virtual void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) = 0;
-};
+#define CALVANE_METHODES_IServiceInformationBase(M)                                              \
+  M(void, CreerSurModele, (TypeInformationBase&, AInformationBase),                              \
+    (TSortie<uint32_t>, ANumeroCree))                                                            \
+  M(void, Creer, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))          \
+  M(void, CreerEnErreur, (TypeInfoBaseOperation, AOperation), (TSortie<uint32_t>, ANumeroCree))  \
+  M(void, ModifierResultatOperation, (uint32_t, ANumeroInformationBase),                         \
+    (TypeInfoBaseResultatOperation, AResultatOperation))                                         \
+  M(void, Supprimer, (uint32_t, ANumeroInformationBase))                                         \
+  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauInformationsBase), \
+    (TypeOptionOperationTableau, AOption))                                                       \
+  M(TRef<IResultat>, SupprimerToutes, (TypeOptionOperationTableau, AOption))
+CALVANE_INTERFACE_INVOCABLE(IServiceInformationBase, ::calvane::IInterface,
+                            "{51D72BD2-ACA3-4A1D-9FBD-B98A734D3026}",
+                            CALVANE_METHODES_IServiceInformationBase);
+
+// Registers the interface's description; called at start-up.
+void EnregistrerServiceInformationBase();
 
 }  // namespace calvane

@@ -53,6 +53,15 @@ class TJournalOperationsEssai : public TObjetInterfacable, public virtual IServi
     Lignes.push_back("creer " + std::to_string(AOperation));
     ANumeroCree = 8;
   }
+  // Not used by these tests.
+  void CreerEnErreur(TypeInfoBaseOperation, uint32_t&) override {}
+  void ModifierResultatOperation(uint32_t, TypeInfoBaseResultatOperation) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { return nullptr; }
   bool Refuser = false;
   std::vector<std::string> Lignes;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+// The history classes: rows made from a name and a level, deleted when deletable; an array
+// deletion goes row by row, as the caller's option says. Main thread only.
+
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "transport/services/ServiceBase.h"
+
+namespace calvane {
+
+class TXiClasseHistorique;
+
+class TServiceClasseHistorique : public TServiceBaseTransactionnel,
+                                 public virtual IServiceClasseHistorique {
+  CALVANE_CLASSE(TServiceClasseHistorique, TServiceBaseTransactionnel)
+  CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceClasseHistorique)
+
+ public:
+  TServiceClasseHistorique(TListeProxiesServicesInvocables& AListe, TXiClasseHistorique& ATable,
+                           TBaseXi& ABase);
+
+  void Creer(const std::string& ANom, uint32_t ANumeroNiveau, uint32_t& ANumeroCree) override;
+  void Supprimer(uint32_t ANumeroClasseHistorique) override;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauClassesHistoriques,
+                                   TypeOptionOperationTableau AOption) override;
+
+ protected:
+  // Its interface is listed by the base's creation table.
+  void DeclarerProxies() override {}
+
+ private:
+  TXiClasseHistorique& FTable;
+};
+
+}  // namespace calvane
