@@ -34,14 +34,12 @@
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
 #include "services/administration/ImplServiceMrv_GestionExportDonneesVersENT.h"
-#include "services/administration/ImplServiceMrv_Historique.h"
 #include "services/administration/ImplServiceMrv_InformationBase.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/personnels/ServiceMrv_InspecteurPedagogique.h"
-#include "services/responsables/ServiceMrv_EleveHistorique.h"
-#include "services/responsables/ServiceMrv_Responsable.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
 
@@ -134,31 +132,7 @@ TRef<IInterface> CreerServiceGestionDEP(const TContexteServiceLocalMrv& AContext
                                    *base->Blocs().Annee, *base);
 }
 
-// The rows of table T that nothing references, deleted through the service I of the list,
-// each on its own; nothing asked when there is none.
-template <class T, class I>
-void PurgerNonReferences(TBaseXi& ABase, TListeProxiesServicesInvocables& AListe) {
-  auto* table = TableDeBaseSiPresente<T>(ABase);
-  if (!table || !AListe.ProxyRecense(I::IID)) return;
-  std::vector<uint32_t> orphelins;
-  for (uint32_t numero : table->ListeNumeros())
-    if (table->NombreReferencements(numero) == 0) orphelins.push_back(numero);
-  if (!orphelins.empty())
-    AListe.GetProxyParInterface<I>()->SupprimerTableau(orphelins, OOT_ContinuerSiErreur);
-}
 
-TRef<IInterface> CreerServiceHistorique(const TContexteServiceLocalMrv& AContexte) {
-  TBaseXi* base = BaseServiceAdministration(AContexte);
-  auto* table = base ? TableDeBaseSiPresente<TXiHistorique>(*base) : nullptr;
-  if (!table) return nullptr;
-  TListeProxiesServicesInvocables& liste = AContexte.Liste;
-  // The history persons that no history row names any more.
-  auto purger = [base, &liste] {
-    PurgerNonReferences<TXiEleveHistorique, IServiceEleveHistorique>(*base, liste);
-    PurgerNonReferences<TXiClasseHistorique, IServiceClasseHistorique>(*base, liste);
-  };
-  return Creer<TServiceHistorique>(liste, *table, *base, purger);
-}
 
 }  // namespace
 
@@ -233,10 +207,6 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
       "TServiceGestionDEP", &CreerServiceGestionDEP,
       {{"IServiceGestionDEP", IServiceGestionDEP::IID, &ProxyGeneriqueDe<IServiceGestionDEP>}});
   EnregistrerChainesDBase();
-  EnregistrerServiceHistorique();
-  TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceHistorique", &CreerServiceHistorique,
-      {{"IServiceHistorique", IServiceHistorique::IID, &ProxyGeneriqueDe<IServiceHistorique>}});
 }
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
@@ -203,13 +204,17 @@ TRef<IResultat> TServiceHistorique::SupprimerTableau(
   TRef<IResultat> resultat =
       SupprimerTableauService(ATableauHistoriques, AOption, Historiques(base),
                               [this](uint32_t AHistorique) { Supprimer(AHistorique); });
-  // The history persons no row names any more; the teachers' and classes' history services do
-  // not exist here, so theirs stay.
+  // The former pupils and the history classes no row names any more go through their services.
   const std::vector<uint32_t> anciens = PersonnesOrphelines<TXiEleveHistorique>(
       base, EH_EleveHistorique, &TypeHistorique::GenreEleveHistorique,
       &TypeHistorique::NumeroEleve);
   if (!anciens.empty())
     ServiceDe<IServiceEleveHistorique>(*this)->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
+  const std::vector<uint32_t> classes = PersonnesOrphelines<TXiClasseHistorique>(
+      base, CH_ClasseHistorique, &TypeHistorique::GenreClasseHistorique,
+      &TypeHistorique::NumeroClasse);
+  if (!classes.empty())
+    ServiceDe<IServiceClasseHistorique>(*this)->SupprimerTableau(classes, OOT_ContinuerSiErreur);
   return resultat;
 }
 

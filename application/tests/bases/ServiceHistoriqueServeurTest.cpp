@@ -7,7 +7,7 @@
 #include "application/tests/bases/BaseServeurEssai.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/administration/ServiceMrv_Historique.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
 namespace {
