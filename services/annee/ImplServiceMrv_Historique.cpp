@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -91,6 +92,15 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceHistorique() {
       {"ModifierNumeroMetaMatiereTableau", "ANumeroMetaMatiere", "MetaMatiere"},
   };
   return numeros;
+}
+
+// The service that deletes a kind of history person: the one the base routes to, else the one
+// beside this service in its own list; none when neither lists it, and the rows then stay.
+template <class I>
+TRef<I> ServicePurge(const TServiceBase& AService) {
+  if (TRef<I> service = ServiceDeBase<I>(&AService.Base())) return service;
+  TListeProxiesServicesInvocables& liste = AService.ListeProxies();
+  return liste.ProxyRecense(I::IID) ? liste.GetProxyParInterface<I>() : TRef<I>{};
 }
 
 }  // namespace
@@ -208,13 +218,15 @@ TRef<IResultat> TServiceHistorique::SupprimerTableau(
   const std::vector<uint32_t> anciens = PersonnesOrphelines<TXiEleveHistorique>(
       base, EH_EleveHistorique, &TypeHistorique::GenreEleveHistorique,
       &TypeHistorique::NumeroEleve);
-  if (!anciens.empty())
-    ServiceDe<IServiceEleveHistorique>(*this)->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
+  if (const auto service = ServicePurge<IServiceEleveHistorique>(*this);
+      service && !anciens.empty())
+    service->SupprimerTableau(anciens, OOT_ContinuerSiErreur);
   const std::vector<uint32_t> classes = PersonnesOrphelines<TXiClasseHistorique>(
       base, CH_ClasseHistorique, &TypeHistorique::GenreClasseHistorique,
       &TypeHistorique::NumeroClasse);
-  if (!classes.empty())
-    ServiceDe<IServiceClasseHistorique>(*this)->SupprimerTableau(classes, OOT_ContinuerSiErreur);
+  if (const auto service = ServicePurge<IServiceClasseHistorique>(*this);
+      service && !classes.empty())
+    service->SupprimerTableau(classes, OOT_ContinuerSiErreur);
   return resultat;
 }
 

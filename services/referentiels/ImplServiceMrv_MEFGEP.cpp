@@ -75,8 +75,9 @@ void TServiceMEFGEP::Supprimer(uint32_t ANumeroMEFGEP) {
     TXiEleveGEP& miroirs = TableDeBase<TXiEleveGEP>(base);
     ModifierMiroirsEleveGEP(*this, miroirs.ElevesGEPDeMEFGEP(ANumeroMEFGEP),
                             [](TypeEleveGEP& ALigne) { ALigne.InfoAnneeEnCours.NumeroMEFGEP = 0; });
-    ModifierMiroirsEleveGEP(*this, miroirs.ElevesGEPDeMEFGEPPrecedent(ANumeroMEFGEP),
-                            [](TypeEleveGEP& ALigne) { ALigne.InfoAnneePrecedente.NumeroMEFGEP = 0; });
+    ModifierMiroirsEleveGEP(
+        *this, miroirs.ElevesGEPDeMEFGEPPrecedent(ANumeroMEFGEP),
+        [](TypeEleveGEP& ALigne) { ALigne.InfoAnneePrecedente.NumeroMEFGEP = 0; });
     SupprimerEnTableau<IServiceRelationDivisionMEFGEP>(
         *this, LignesDuChamp<TXiRelationDivisionMEFGEP, &TypeRelationDivisionMEFGEP::NumeroMEF>(
                    base, ANumeroMEFGEP));
