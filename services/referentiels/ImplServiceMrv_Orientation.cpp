@@ -8,7 +8,7 @@
 #include "services/referentiels/SuppressionReferentiel.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/relations/ServiceMrv_Specialite.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
+#include "services/structure/VoeuxOrientation.h"
 #include "storage/tables/orientation/ServiceRelationOrientationEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
 
@@ -55,13 +55,8 @@ const TEtapeSuppression<TServiceOrientation> kEtapesSuppressionOrientation[] = {
        });
      },
      [](const TServiceOrientation& AService, const std::vector<uint32_t>& ALignes) {
-       auto& voeux = TableDeBase<TXiOrientationEleve>(AService.Base());
-       const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(AService);
-       for (const uint32_t numero : ALignes) {
-         TypeOrientationEleve voeu = voeux.Donnees(numero);
-         voeu.NumeroOrientation = 0;
-         service->Modifier(numero, voeu);
-       }
+       ModifierVoeuxOrientation(AService, ALignes,
+                                [](TypeOrientationEleve& AVoeu) { AVoeu.NumeroOrientation = 0; });
      }},
 };
 

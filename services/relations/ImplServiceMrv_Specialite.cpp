@@ -6,7 +6,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "services/relations/FormesStandardLien.h"
 #include "services/structure/VerbesReferentielMrv.h"
-#include "storage/tables/orientation/ServiceOrientationEleve.h"
+#include "services/structure/VoeuxOrientation.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
 
@@ -41,13 +41,8 @@ const TEtapeCascade kEtapesSuppressionSpecialite[] = {
        return TableDeBase<TXiOrientationEleve>(ABase).OrientationsDeSpecialite(ASpecialite);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& AVoeux) {
-       auto& voeux = TableDeBase<TXiOrientationEleve>(AService.Base());
-       const TRef<IServiceOrientationEleve> service = ServiceDe<IServiceOrientationEleve>(AService);
-       for (const uint32_t numero : AVoeux) {
-         TypeOrientationEleve voeu = voeux.Donnees(numero);
-         voeu.NumeroSpecialite = 0;
-         service->Modifier(numero, voeu);
-       }
+       ModifierVoeuxOrientation(AService, AVoeux,
+                                [](TypeOrientationEleve& AVoeu) { AVoeu.NumeroSpecialite = 0; });
      }},
 };
 
