@@ -34,6 +34,10 @@ class TGestionSignalementServeursAdministrables {
   const std::string& NomTubeDiffusion() const { return FNomTubeDiffusion; }
   bool Sert() const { return FDeclaration != nullptr; }
   bool Ecoute() const { return FEcoute != nullptr; }
+  // The listeners connected to the broadcast pipe, while serving.
+  size_t NombreEcoutants() const {
+    return FDiffusion ? FDiffusion->TableauInterlocuteurs().size() : 0;
+  }
 
   // A server signalled its start on the declaration pipe.
   void SurSignalementServeur();

@@ -94,6 +94,8 @@ TEST_F(SignalementServeursAdministrables,
   ASSERT_TRUE(premier.Signalement()->Sert());
   EXPECT_FALSE(second.Signalement()->Sert());
   ASSERT_TRUE(second.Signalement()->Ecoute());
+  // A signal passes on only to the listeners the first program has already taken in.
+  ASSERT_TRUE(FEnv.Pomper([&] { return premier.Signalement()->NombreEcoutants() == 1; }));
   LancerServeur("CalvaneEssaiA");
   EXPECT_TRUE(FEnv.Pomper(
       [&] { return premier.GetServeurs().size() == 1 && second.GetServeurs().size() == 1; }));
