@@ -269,6 +269,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
           ((8 + place + (position == TypePositionPlage::H_Fin ? 1 : 0)) * 60) / 1440.0;
       libelle.StrHoraire = TXiLibelleHoraire::StrHoraireDeHeure(libelle.Horaire);
       libelle.AffichageEcran = true;
+      libelle.AffichageImpression = true;
       horaires.Creer(libelle);
     }
   const int32_t annee = AnneeScolaireDemo();

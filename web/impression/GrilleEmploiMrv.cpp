@@ -9,11 +9,15 @@
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -22,12 +26,15 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/Couleurs.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -78,14 +85,20 @@ std::vector<int32_t> TCoordsUtilesEmploiMrv::GetTranchesPossibles(
 
 std::string TCoordsUtilesEmploiMrv::GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace,
                                                       bool AForcer) {
-  // Unforced, only start labels are printed: an end time is the next start time.
-  if (ALibelleDeFin && !AForcer) return {};
   const auto parJour =
       static_cast<uint32_t>(ParametresDeBase<TParametresGrille>(FBase).GetPlacesParJour());
   const uint32_t place = parJour > 0 ? APlace % parJour : APlace;
-  std::string libelle = TableDeBase<TXiLibelleHoraire>(FBase).GetStrHeure(
-      ALibelleDeFin ? TypePositionPlage::H_Fin : TypePositionPlage::H_Debut, place);
+  auto& libelles = TableDeBase<TXiLibelleHoraire>(FBase);
+  const TypePositionPlage position =
+      ALibelleDeFin ? TypePositionPlage::H_Fin : TypePositionPlage::H_Debut;
+  if (!AForcer && !libelles.GetAffichageImpression(position, place)) return {};
+  std::string libelle = libelles.GetStrHeure(position, place);
+  // An end time that the next slot starts at is printed once, as that start.
+  if (ALibelleDeFin && !AForcer && place + 1 < parJour &&
+      libelle == libelles.GetStrHeure(TypePositionPlage::H_Debut, place + 1))
+    return {};
   std::replace(libelle.begin(), libelle.end(), ':', 'h');
+  if (!libelle.empty() && libelle.front() == '0') libelle.erase(0, 1);
   return libelle;
 }
 
@@ -301,27 +314,168 @@ void TCoursDansGrilleEmploiParSemaineMrv::InitialiserCours(
   }
 }
 
+uint32_t TCoursDansGrilleEmploiParSemaineMrv::MatiereAffichee(uint32_t ACours) const {
+  TRequetes& r = *FRequetes;
+  const uint32_t matiere = r.Cours.Donnees(ACours).NumeroMatiere;
+  if (FRessource.Genre != GIE::ProfesseurImp) return matiere;
+  const uint32_t relation =
+      r.Liens.RelationDeCoursEtRessource(ACours, Professeur, FRessource.Numero);
+  if (relation == 0) return matiere;
+  // The relation names the course's own subject unless it names a real one of its own.
+  const uint32_t propre = r.Liens.MatiereDeRelation(relation);
+  return TableDeBase<TXiMatiere>(FBase).ArticleExiste(propre) ? propre : matiere;
+}
+
 void TCoursDansGrilleEmploiParSemaineMrv::GetCouleursCoursCourant(
     const TOptionsImprimableGrille& /*AOptions*/, TColor& ACouleurFond, TColor& ACouleurTexte) {
   ACouleurFond = clWhite;
   ACouleurTexte = clBlack;
   const uint32_t numero = NumeroCoursCourant();
-  if (numero == 0 || !FRequetes->Cours.ArticleExiste(numero)) return;
-  auto& matieres = TableDeBase<TXiMatiere>(FBase);
-  const uint32_t matiere = FRequetes->Cours.Donnees(numero).NumeroMatiere;
-  if (!matieres.ArticleExiste(matiere)) return;
-  const auto couleur = static_cast<TColor>(matieres.Donnees(matiere).CouleurMatiere);
+  TRequetes& r = *FRequetes;
+  if (numero == 0 || !r.Cours.ArticleExiste(numero)) return;
+  const TypeCours& cours = r.Cours.Donnees(numero);
+  auto couleurMatiere = [&] {
+    auto& matieres = TableDeBase<TXiMatiere>(FBase);
+    const uint32_t matiere = MatiereAffichee(numero);
+    return matieres.ArticleExiste(matiere)
+               ? static_cast<TColor>(matieres.Donnees(matiere).CouleurMatiere)
+               : clWhite;
+  };
+  auto couleurClasses = [&] {
+    const TypeEnsemblesRessources liees = r.Liens.RessourcesDeCoursParGenre(numero, FDomaine);
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+    std::vector<uint32_t> classes(liees[Classe].begin(), liees[Classe].end());
+    for (uint32_t partie : liees[PartieDivision])
+      if (parties.ArticleExiste(partie)) classes.push_back(parties.Donnees(partie).NumeroClasse);
+    return TableDeBase<TXiClasse>(FBase).CouleurCommune(classes);
+  };
+  auto couleurSite = [&] {
+    auto& sites = TableDeBase<TXiSite>(FBase);
+    auto couleurDe = [&](uint32_t ASite) {
+      return sites.ArticleExiste(ASite) ? static_cast<TColor>(sites.Donnees(ASite).Couleur)
+                                        : clWhite;
+    };
+    if (cours.NumeroSite != 0) return couleurDe(cours.NumeroSite);
+    auto& salles = TableDeBase<TXiSalle>(FBase);
+    const TypeListesRessources liees = r.Liens.NumerosRessourcesDeCoursParGenre(numero, FDomaine);
+    for (uint32_t salle : liees[TypeGenreRessource::Salle])
+      if (salles.ArticleExiste(salle) && salles.Donnees(salle).NumeroSite != 0)
+        return couleurDe(salles.Donnees(salle).NumeroSite);
+    return clWhite;
+  };
+  auto surFond = [&](TColor ACouleur) {
+    ACouleurFond = ACouleur;
+    ACouleurTexte = CouleurTexteSurFond(ACouleur);
+  };
   switch (FOptions.FCouleurCours) {
     case impCouleurFondMatiere:
-      ACouleurFond = couleur;
-      ACouleurTexte = CouleurTexteSurFond(couleur);
+      surFond(couleurMatiere());
       break;
     case impCouleurTexteMatiere:
-      ACouleurTexte = couleur;
+      ACouleurTexte = couleurMatiere();
       break;
+    case impCouleurFondClasse:
+      surFond(couleurClasses());
+      break;
+    case impCouleurTexteClasse:
+      ACouleurTexte = couleurClasses();
+      break;
+    case impCouleurFondUni:
+      surFond(FOptions.FRenduGrille->FCouleurCoursUni);
+      break;
+    case impCouleurFondSite:
+      surFond(couleurSite());
+      break;
+    case impCouleurTexteSite: {
+      // White text on the white cell would vanish.
+      const TColor couleur = couleurSite();
+      ACouleurTexte = couleur == clWhite ? clBlack : couleur;
+      break;
+    }
     default:
       break;
   }
+}
+
+TCoursDansGrilleEmploiParSemaineMrv::TRessourcesAffichees
+TCoursDansGrilleEmploiParSemaineMrv::RessourcesAffichees(uint32_t ACours,
+                                                         const TypeDomaine& ASemaines) const {
+  TRequetes& r = *FRequetes;
+  const TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
+  const TypeListesRessources liees = r.Liens.NumerosRessourcesDeCoursParGenre(ACours, ASemaines);
+  auto uniques = [](const std::vector<uint32_t>& ANumeros) {
+    std::vector<uint32_t> liste;
+    for (uint32_t numero : ANumeros)
+      if (numero != 0 && std::find(liste.begin(), liste.end(), numero) == liste.end())
+        liste.push_back(numero);
+    return liste;
+  };
+  TRessourcesAffichees a;
+  if (rendu.FProfesseur.Actif) a.Professeurs = uniques(liees[Professeur]);
+  a.Groupes = uniques(liees[Groupe]);
+  a.Classes = uniques(liees[Classe]);
+  a.Parties = uniques(liees[PartieDivision]);
+  if (rendu.FSalle.Actif) a.Salles = uniques(liees[TypeGenreRessource::Salle]);
+  if (rendu.FSite.Actif) {
+    const uint32_t site = r.Cours.Donnees(ACours).NumeroSite;
+    if (site != 0) {
+      a.Sites.push_back(site);
+    } else {
+      auto& salles = TableDeBase<TXiSalle>(FBase);
+      std::vector<uint32_t> sites;
+      for (uint32_t salle : liees[TypeGenreRessource::Salle])
+        if (salles.ArticleExiste(salle)) sites.push_back(salles.Donnees(salle).NumeroSite);
+      a.Sites = uniques(sites);
+    }
+  }
+  const GIE genre = FRessource.Genre;
+  if (genre == GIE::GroupeImp) {
+    if (!rendu.FAutresClassesGroupes.Actif) a.Groupes.clear();
+    a.Classes.clear();
+    a.Parties.clear();
+  } else if (genre == GIE::ClasseImp || genre == GIE::PartieImp || genre == GIE::EleveImp) {
+    if (RCE::Contient(rendu.FRenduClasseGroupePartie, RCE::impAffUniquementNomPartie))
+      a.Groupes.clear();
+    const bool garderClasses = (genre == GIE::EleveImp && rendu.FAvecClasseEleve) ||
+                               (genre != GIE::EleveImp && rendu.FAutresClassesGroupes.Actif);
+    if (!garderClasses) a.Classes.clear();
+  }
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+  auto retirerSi = [](std::vector<uint32_t>& AListe, auto APredicat) {
+    AListe.erase(std::remove_if(AListe.begin(), AListe.end(), APredicat), AListe.end());
+  };
+  if (genre == GIE::ClasseImp)
+    retirerSi(a.Parties, [&](uint32_t APartie) {
+      return !parties.ArticleExiste(APartie) ||
+             parties.Donnees(APartie).NumeroClasse != FRessource.Numero;
+    });
+  if (genre == GIE::PartieImp) {
+    auto& liens = TableDeBase<TXiRelationPartiesDeClasse>(FBase);
+    retirerSi(a.Parties, [&](uint32_t APartie) {
+      return APartie != FRessource.Numero && !liens.SontLiees(APartie, FRessource.Numero);
+    });
+  }
+  // A group names its component classes and parts already.
+  if (!a.Groupes.empty()) {
+    auto& composantes = TableDeBase<TXiRelationGroupeComposante>(FBase);
+    auto composante = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+      return std::any_of(a.Groupes.begin(), a.Groupes.end(), [&](uint32_t AGroupe) {
+        return composantes.EstComposante(AGroupe, AGenre, ANumero);
+      });
+    };
+    retirerSi(a.Classes, [&](uint32_t AClasse) { return composante(Classe, AClasse); });
+    retirerSi(a.Parties, [&](uint32_t APartie) { return composante(PartieDivision, APartie); });
+  }
+  if (genre == GIE::ProfesseurImp && r.Cours.ImpressionSeancesProfsDeCours(ACours) == TISP_Classes) {
+    std::vector<uint32_t> vues;
+    retirerSi(a.Parties, [&](uint32_t APartie) {
+      const uint32_t classe = parties.ArticleExiste(APartie) ? parties.Donnees(APartie).NumeroClasse : 0;
+      if (std::find(vues.begin(), vues.end(), classe) != vues.end()) return true;
+      vues.push_back(classe);
+      return false;
+    });
+  }
+  return a;
 }
 
 TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
@@ -332,8 +486,9 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
   if (numero == 0 || !r.Cours.ArticleExiste(numero)) return infos;
   const TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
   const TypeCours& cours = r.Cours.Donnees(numero);
-  const TypeDomaine semaines = cours.DomaineCours * DomaineCourant();
-  const TypeEnsemblesRessources liees = r.Liens.RessourcesDeCoursParGenre(numero, semaines);
+  const TRessourcesAffichees affichees =
+      RessourcesAffichees(numero, cours.DomaineCours * DomaineCourant());
+  const GIE genre = FRessource.Genre;
   // A piece of the same kind as the one before continues its line after the separator; the
   // pieces of the first element start lines.
   enum TypeGenrePiece : uint8_t {
@@ -358,17 +513,53 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
     infos.push_back({texte, AStyle, position});
     precedent = AGenre;
   };
+  auto& classes = TableDeBase<TXiClasse>(FBase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+  auto ajouterGroupes = [&](TFontStyles AStyle, bool ASaufLeSien) {
+    auto& groupes = TableDeBase<TXiGroupe>(FBase);
+    for (uint32_t groupe : affichees.Groupes)
+      if (groupes.ArticleExiste(groupe) &&
+          !(ASaufLeSien && genre == GIE::GroupeImp && groupe == FRessource.Numero))
+        ajouter("[" + groupes.Nom(groupe, !ImpressionPourProduitCalvane()) + "]", AStyle, gpGroupe);
+  };
+  auto ajouterClasses = [&](TFontStyles AStyle) {
+    for (uint32_t classe : affichees.Classes)
+      if (classes.ArticleExiste(classe) &&
+          !(genre == GIE::ClasseImp && classe == FRessource.Numero))
+        ajouter(classes.Donnees(classe).Nom, AStyle, gpClasse);
+  };
+  auto ajouterParties = [&](TFontStyles AStyle) {
+    const bool parClasses = genre == GIE::ProfesseurImp &&
+                            r.Cours.ImpressionSeancesProfsDeCours(numero) == TISP_Classes;
+    const uint8_t choix = rendu.FRenduClasseGroupePartie;
+    auto* visu = FBase.Requetes<TRequetesVisuRessource>();
+    for (uint32_t partie : affichees.Parties) {
+      if (!parties.ArticleExiste(partie)) continue;
+      const TypePartieDeClasse& ligne = parties.Donnees(partie);
+      std::string texte;
+      if (parClasses) {
+        texte = classes.ArticleExiste(ligne.NumeroClasse) ? classes.Donnees(ligne.NumeroClasse).Nom
+                                                          : std::string();
+      } else if (RCE::Contient(choix, RCE::impAffNomCompletPartie)) {
+        texte = visu ? visu->NomPartieDe(ligne, 2) : ligne.Nom;
+      } else if (RCE::Contient(choix, RCE::impAffUniquementNomPartie)) {
+        texte = ligne.Nom;
+      }
+      // The timetable's own part display names no part.
+      ajouter(texte, AStyle, gpPartie);
+    }
+  };
   for (const int32_t element : rendu.FOrdreContenu->Items()) {
     if (element < 0) continue;
     switch (element & 0x7F) {
       case 0: {
         if (!rendu.FMatiere.Actif) break;
         auto& matieres = TableDeBase<TXiMatiere>(FBase);
+        const uint32_t matiere = MatiereAffichee(numero);
         std::string texte;
-        if (RCE::Contient(rendu.FRenduMatiere, RCE::impAffCode))
-          texte = matieres.Code(cours.NumeroMatiere);
+        if (RCE::Contient(rendu.FRenduMatiere, RCE::impAffCode)) texte = matieres.Code(matiere);
         if (RCE::Contient(rendu.FRenduMatiere, RCE::impAffLibelle) || texte.empty())
-          texte += " " + matieres.Libelle(cours.NumeroMatiere);
+          texte += " " + matieres.Libelle(matiere);
         ajouter(texte, rendu.FMatiere.Style, gpAutre);
         break;
       }
@@ -385,51 +576,53 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
           mode = initiale ? MNP_Civ_Nom_IPrenom : MNP_Civ_Nom_Prenom;
         else if (prenom)
           mode = initiale ? MNP_Nom_IPrenom : MNP_Nom_Prenom;
-        std::vector<std::string> noms;
-        for (uint32_t professeur : liees[Professeur]) {
+        for (uint32_t professeur : affichees.Professeurs) {
           // A teacher's own timetable never names him.
-          if (professeur == 0 ||
-              (FRessource.Genre == GIE::ProfesseurImp && professeur == FRessource.Numero))
-            continue;
+          if (genre == GIE::ProfesseurImp && professeur == FRessource.Numero) continue;
           const std::string abreviation = RCE::Contient(choix, RCE::impAffProfAbrev)
                                               ? r.VisuProfesseurs->AbreviationNom(professeur)
                                               : std::string();
-          noms.push_back(!abreviation.empty() ? abreviation
-                                              : r.VisuProfesseurs->Nom(professeur, mode));
+          ajouter(!abreviation.empty() ? abreviation : r.VisuProfesseurs->Nom(professeur, mode),
+                  rendu.FProfesseur.Style, gpProfesseur);
         }
-        std::sort(noms.begin(), noms.end());
-        for (const std::string& nom : noms) ajouter(nom, rendu.FProfesseur.Style, gpProfesseur);
         break;
       }
       case 2: {
-        if (!rendu.FClasseGroupePartie.Actif) break;
-        auto& classes = TableDeBase<TXiClasse>(FBase);
-        auto& groupes = TableDeBase<TXiGroupe>(FBase);
-        const bool salle = FRessource.Genre == GIE::SalleImp;
-        const TFontStyles style = salle ? fsItalic : rendu.FClasseGroupePartie.Style;
-        if (FRessource.Genre != GIE::GroupeImp)
-          for (uint32_t groupe : liees[Groupe])
-            if (groupes.ArticleExiste(groupe))
-              ajouter("[" + groupes.Nom(groupe, !ImpressionPourProduitCalvane()) + "]", style,
-                      gpGroupe);
-        const bool avecClasses =
-            (FRessource.Genre != GIE::ClasseImp && FRessource.Genre != GIE::PartieImp &&
-             FRessource.Genre != GIE::EleveImp) ||
-            (FRessource.Genre == GIE::EleveImp && rendu.FAvecClasseEleve);
-        if (avecClasses)
-          for (uint32_t classe : liees[Classe])
-            if (classes.ArticleExiste(classe) &&
-                !(FRessource.Genre == GIE::ClasseImp && classe == FRessource.Numero))
-              ajouter(classes.Donnees(classe).Nom, style, gpClasse);
+        const TFontStyles style =
+            genre == GIE::SalleImp ? fsItalic : rendu.FClasseGroupePartie.Style;
+        if (rendu.FClasseGroupePartie.Actif && genre != GIE::GroupeImp) ajouterGroupes(style, true);
+        const bool eleveAvecClasse = genre == GIE::EleveImp && rendu.FAvecClasseEleve;
+        if ((rendu.FClasseGroupePartie.Actif && genre != GIE::ClasseImp &&
+             genre != GIE::PartieImp && genre != GIE::EleveImp) ||
+            eleveAvecClasse)
+          ajouterClasses(style);
+        if (rendu.FClasseGroupePartie.Actif) ajouterParties(style);
+        break;
+      }
+      case 5: {
+        const TFontStyles style = rendu.FClasseGroupePartie.Style;
+        if (rendu.FAutresClassesGroupes.Actif && genre == GIE::GroupeImp)
+          ajouterGroupes(style, false);
+        if (rendu.FAutresClassesGroupes.Actif &&
+            (genre == GIE::ClasseImp || genre == GIE::PartieImp))
+          ajouterClasses(style);
         break;
       }
       case 6: {
         if (!rendu.FSalle.Actif) break;
         auto& salles = TableDeBase<TXiSalle>(FBase);
-        for (uint32_t salle : liees[Salle])
+        for (uint32_t salle : affichees.Salles)
           if (salles.ArticleExiste(salle) &&
-              !(FRessource.Genre == GIE::SalleImp && salle == FRessource.Numero))
+              !(genre == GIE::SalleImp && salle == FRessource.Numero))
             ajouter(salles.Donnees(salle).Nom, rendu.FSalle.Style, gpSalle);
+        break;
+      }
+      case 7: {
+        if (!rendu.FSite.Actif) break;
+        auto& sites = TableDeBase<TXiSite>(FBase);
+        for (uint32_t site : affichees.Sites)
+          if (sites.ArticleExiste(site) && (rendu.FAvecSiteTous || site != sites.SitePrincipal()))
+            ajouter(sites.Donnees(site).Nom, rendu.FSite.Style, gpSite);
         break;
       }
       case 8: {
@@ -441,6 +634,27 @@ TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
           break;
         ajouter(TexteNombre(ponderation.Numerateur) + "/" + TexteNombre(ponderation.Denominateur),
                 rendu.FPonderation.Style, gpAutre);
+        break;
+      }
+      case 9: {
+        if (!rendu.FAlternance.Actif || cours.Parente == CoursPere) break;
+        auto& alternances = TableDeBase<TXiAlternance>(FBase);
+        const uint32_t alternance = cours.NumeroAlternance;
+        if (alternance == 0 || alternance == alternances.AlternancePredefinie(OCA_Pre_H) ||
+            !alternances.ArticleExiste(alternance))
+          break;
+        const TypeAlternance& ligne = alternances.Donnees(alternance);
+        ajouter(ligne.Code + " (" + std::to_string(ligne.Numerateur) + "/" +
+                    std::to_string(r.Annee.GetNombreSemaines()) + ")",
+                rendu.FAlternance.Style, gpAutre);
+        break;
+      }
+      case 10: {
+        if (!rendu.FLibelleCours.Actif) break;
+        auto& libelles = TableDeBase<TXiLibelleCours>(FBase);
+        if (cours.NumeroLibelle != 0 && libelles.ArticleExiste(cours.NumeroLibelle))
+          ajouter(libelles.Donnees(cours.NumeroLibelle).Libelle, rendu.FLibelleCours.Style,
+                  gpAutre);
         break;
       }
       case 11: {

@@ -59,6 +59,13 @@ class TCoursDansGrilleEmploiParSemaineMrv : public TCoursDansGrille {
 
  private:
   struct TRequetes;
+  // The resources a cell names, each kind in the order of the course's links.
+  struct TRessourcesAffichees {
+    std::vector<uint32_t> Professeurs, Groupes, Classes, Parties, Salles, Sites;
+  };
+  TRessourcesAffichees RessourcesAffichees(uint32_t ACours, const TypeDomaine& ASemaines) const;
+  // The course's subject, or another one the grid's teacher teaches in it.
+  uint32_t MatiereAffichee(uint32_t ACours) const;
   // The weeks of the current row: its tranche when a tranche is a week, else the grid's.
   TypeDomaine DomaineCourant() const;
   TypeEnsembleCardinal CoursCandidats(int32_t ASemaine) const;

@@ -6,8 +6,15 @@
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/OptionsGrilleMrvDeBase.h"
 #include "web/tests/ical/IcalEssai.h"
@@ -234,13 +241,139 @@ TEST_F(GrilleEmploiMrvTest, CellColoursFollowTheSubjectOrNone) {
   }
 }
 
-TEST_F(GrilleEmploiMrvTest, TheHourLabelsAreTheGridsTimes) {
+TEST_F(GrilleEmploiMrvTest, HourLabelsArePrintedAsMarkedWithoutTheirLeadingZero) {
+  auto& horaires = TableDeBase<TXiLibelleHoraire>(*FBase);
+  auto marquer = [&](uint32_t APlace, TypePositionPlage APosition) {
+    const uint32_t ligne = horaires.ArticleDePlace(APlace, APosition);
+    TypeLibelleHoraire libelle = horaires.Donnees(ligne);
+    libelle.AffichageImpression = true;
+    horaires.Modifier(ligne, libelle);
+  };
   TCoordsUtilesEmploiMrv coords(*FBase, Semaines(2, 2), 0);
-  EXPECT_EQ(coords.GetLibelleHoraire(false, 0, true), "08h30");
+  // Unmarked labels print only when forced.
+  EXPECT_EQ(coords.GetLibelleHoraire(false, 0, false), "");
+  EXPECT_EQ(coords.GetLibelleHoraire(false, 0, true), "8h30");
   EXPECT_EQ(coords.GetLibelleHoraire(true, 1, true), "10h00");
-  EXPECT_EQ(coords.GetLibelleHoraire(true, 1, false), "");
+  marquer(0, TypePositionPlage::H_Debut);
+  marquer(0, TypePositionPlage::H_Fin);
+  marquer(9, TypePositionPlage::H_Fin);
+  EXPECT_EQ(coords.GetLibelleHoraire(false, 0, false), "8h30");
+  // Slot 0 ends at 8h55 and slot 1 starts at 9h00: a break, both times are printed.
+  EXPECT_EQ(coords.GetLibelleHoraire(true, 0, false), "8h55");
+  Horaire(0, TypePositionPlage::H_Fin, 9, 0);
+  EXPECT_EQ(coords.GetLibelleHoraire(true, 0, false), "");
+  EXPECT_EQ(coords.GetLibelleHoraire(true, 0, true), "9h00");
+  // The day's last end has no next start to merge with.
+  EXPECT_EQ(coords.GetLibelleHoraire(true, 9, false), "0h00");
   // A week place is taken within its day.
-  EXPECT_EQ(coords.GetLibelleHoraire(false, 10, true), "08h30");
+  EXPECT_EQ(coords.GetLibelleHoraire(false, 10, true), "8h30");
+}
+
+TEST_F(GrilleEmploiMrvTest, CellColoursFollowTheClassesTheSiteOrOnePlainColour) {
+  const uint32_t cours = CoursDupont(0, 1);
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  auto colorier = [&](uint32_t AClasse, TColor ACouleur) {
+    TypeClasse classe = classes.Donnees(AClasse);
+    classe.Couleur = ACouleur;
+    classes.Modifier(AClasse, classe);
+  };
+  colorier(FClasseA, 0x800000);
+  colorier(FClasseB, 0x008000);
+  auto& sites = TableDeBase<TXiSite>(*FBase);
+  const uint32_t annexe = sites.Creer(TypeSite{0, OCS_Utilisateur, "Annexe", 0x000080});
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "B12";
+  salle.NumeroSite = annexe;
+  const uint32_t b12 = salles.Creer(salle);
+  FOptions.FRenduGrille->FCouleurCoursUni = 0x404040;
+  auto couleurs = [&](TypeCouleurCoursImp AMode) {
+    FOptions.FCouleurCours = AMode;
+    TCoursDansGrilleEmploiParSemaineMrv grille = Grille(GIE::ProfesseurImp, FDupont, 2);
+    grille.InitialiserCours(FOptions, false);
+    grille.PositionnerCoursDansGrille(FOptions);
+    EXPECT_TRUE(grille.CoursSuivant());
+    TColor fond = 0, texte = 0;
+    grille.GetCouleursCoursCourant(FOptions, fond, texte);
+    return std::pair<TColor, TColor>(fond, texte);
+  };
+  using P = std::pair<TColor, TColor>;
+  EXPECT_EQ(couleurs(impCouleurFondClasse), P(0x800000, clWhite));
+  EXPECT_EQ(couleurs(impCouleurTexteClasse), P(clWhite, 0x800000));
+  EXPECT_EQ(couleurs(impCouleurFondUni), P(0x404040, clWhite));
+  // No site anywhere: a white cell, and black rather than white text.
+  EXPECT_EQ(couleurs(impCouleurFondSite), P(clWhite, clBlack));
+  EXPECT_EQ(couleurs(impCouleurTexteSite), P(clWhite, clBlack));
+  // The room's site decides when the course names none.
+  Lien(cours, TypeGenreRessource::Salle, b12);
+  EXPECT_EQ(couleurs(impCouleurFondSite), P(0x000080, clWhite));
+  EXPECT_EQ(couleurs(impCouleurTexteSite), P(clWhite, 0x000080));
+  // Two classes of different colours share none.
+  Lien(cours, TypeGenreRessource::Classe, FClasseB);
+  EXPECT_EQ(couleurs(impCouleurFondClasse).first, kCouleurClasseParDefaut);
+}
+
+TEST_F(GrilleEmploiMrvTest, AGroupHidesItsComponentClassAndSitesAlternationAndLabelFollow) {
+  const uint32_t cours = CoursDupont(0, 1);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomZAV = groupe.NomCALVANE = "G1";
+  const uint32_t g1 = groupes.Creer(groupe);
+  Lien(cours, TypeGenreRessource::Groupe, g1);
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, g1, FClasseA, TypeGenreRessource::Classe});
+  EXPECT_EQ(Contenu(GIE::ProfesseurImp, FDupont),
+            (std::vector<std::string>{"Mathématiques", "[G1]"}));
+
+  auto& sites = TableDeBase<TXiSite>(*FBase);
+  const uint32_t principal = sites.Creer(TypeSite{0, OCS_Pre_Principal, "Lycée", 0});
+  sites.SetSitePrincipal(principal);
+  auto& alternances = TableDeBase<TXiAlternance>(*FBase);
+  TypeAlternance q1{0, OCA_Utilisateur, "Q1", 18, {}, Semaines(1, 52)};
+  const uint32_t alternance = alternances.Creer(q1);
+  auto& libelles = TableDeBase<TXiLibelleCours>(*FBase);
+  const uint32_t tp = libelles.Creer(TypeLibelleCours{0, OCLC_Utilisateur, "TP"});
+  Modifier(cours, [&](TypeCours& ACours) {
+    ACours.NumeroSite = principal;
+    ACours.NumeroAlternance = alternance;
+    ACours.NumeroLibelle = tp;
+  });
+  TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
+  rendu.FSite.Actif = rendu.FAlternance.Actif = rendu.FLibelleCours.Actif = true;
+  const std::string semaines =
+      std::to_string(ParametresDeBase<TParametresAnnee>(*FBase).GetNombreSemaines());
+  EXPECT_EQ(Contenu(GIE::ProfesseurImp, FDupont),
+            (std::vector<std::string>{"Mathématiques", "[G1]", "Lycée", "Q1 (18/" + semaines + ")",
+                                      "TP"}));
+  // The school's own site is left out unless every site is asked.
+  rendu.FAvecSiteTous = false;
+  EXPECT_EQ(Contenu(GIE::ProfesseurImp, FDupont),
+            (std::vector<std::string>{"Mathématiques", "[G1]", "Q1 (18/" + semaines + ")", "TP"}));
+}
+
+TEST_F(GrilleEmploiMrvTest, AClassGridNamesItsOwnPartsAndTheOtherClassesWhenAsked) {
+  const uint32_t cours = CoursDupont(0, 1);
+  Lien(cours, TypeGenreRessource::Classe, FClasseB);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  auto partie = [&](uint32_t AClasse, const char* ANom) {
+    TypePartieDeClasse ligne = parties.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroClasse = AClasse;
+    const uint32_t numero = parties.Creer(ligne);
+    Lien(cours, TypeGenreRessource::PartieDivision, numero);
+  };
+  partie(FClasseA, "Latin");
+  partie(FClasseB, "Grec");
+  TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
+  // The timetable's own part display names no part.
+  EXPECT_EQ(Contenu(GIE::ClasseImp, FClasseA),
+            (std::vector<std::string>{"Mathématiques", "DUPONT"}));
+  rendu.FRenduClasseGroupePartie = 1u << TRenduCoursMRV::impAffUniquementNomPartie;
+  EXPECT_EQ(Contenu(GIE::ClasseImp, FClasseA),
+            (std::vector<std::string>{"Mathématiques", "DUPONT", "Latin"}));
+  rendu.FAutresClassesGroupes.Actif = true;
+  EXPECT_EQ(Contenu(GIE::ClasseImp, FClasseA),
+            (std::vector<std::string>{"Mathématiques", "DUPONT", "Latin", "3B"}));
 }
 
 }  // namespace
