@@ -24,6 +24,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -100,6 +101,18 @@ std::string TCoordsUtilesEmploiMrv::GetLibelleHoraire(bool ALibelleDeFin, uint32
   std::replace(libelle.begin(), libelle.end(), ':', 'h');
   if (!libelle.empty() && libelle.front() == '0') libelle.erase(0, 1);
   return libelle;
+}
+
+std::string TCoordsUtilesEmploiMrv::TexteSequence(uint32_t APlace) {
+  const auto& grille = ParametresDeBase<TParametresGrille>(FBase);
+  const uint32_t parJour = grille.GetPlacesParJour();
+  const uint32_t parSequence = std::max<uint32_t>(1, grille.GetPlacesParSequence());
+  const uint32_t place = parJour > 0 ? APlace % parJour : APlace;
+  TypeSequenceHoraire sequence;
+  if (!TableDeBase<TXiSequenceHoraire>(FBase).LireSequenceHoraire(place / parSequence, sequence) ||
+      !sequence.AffichageImpression)
+    return {};
+  return sequence.Code;
 }
 
 std::string TCoordsUtilesEmploiMrv::TexteJour(uint32_t AJour, bool ANomLong) {

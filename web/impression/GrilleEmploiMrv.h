@@ -30,6 +30,8 @@ class TCoordsUtilesEmploiMrv : public TCoordsUtilesGrille {
   // "8h30"; a week place is taken within its day.
   std::string GetLibelleHoraire(bool ALibelleDeFin, uint32_t APlace, bool AForcer) override;
   std::string TexteJour(uint32_t AJour, bool ANomLong) override;
+  // The code of the place's sequence, when it is marked for printing.
+  std::string TexteSequence(uint32_t APlace) override;
 
   const TypeDomaine& Domaine() const { return FDomaine; }
 

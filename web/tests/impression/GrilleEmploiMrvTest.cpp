@@ -11,6 +11,7 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -267,6 +268,18 @@ TEST_F(GrilleEmploiMrvTest, HourLabelsArePrintedAsMarkedWithoutTheirLeadingZero)
   EXPECT_EQ(coords.GetLibelleHoraire(true, 9, false), "0h00");
   // A week place is taken within its day.
   EXPECT_EQ(coords.GetLibelleHoraire(false, 10, true), "8h30");
+}
+
+TEST_F(GrilleEmploiMrvTest, ASequenceCodeIsPrintedOnlyWhenMarked) {
+  auto& sequences = TableDeBase<TXiSequenceHoraire>(*FBase);
+  sequences.Creer(TypeSequenceHoraire{0, 0, "M1", true, false});
+  sequences.Creer(TypeSequenceHoraire{0, 1, "M2", true, true});
+  TCoordsUtilesEmploiMrv coords(*FBase, Semaines(2, 2), 0);
+  EXPECT_EQ(coords.TexteSequence(0), "");
+  EXPECT_EQ(coords.TexteSequence(1), "M2");
+  // Tuesday's second slot.
+  EXPECT_EQ(coords.TexteSequence(11), "M2");
+  EXPECT_EQ(coords.TexteSequence(5), "");
 }
 
 TEST_F(GrilleEmploiMrvTest, CellColoursFollowTheClassesTheSiteOrOnePlainColour) {
