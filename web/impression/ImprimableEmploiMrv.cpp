@@ -1,8 +1,15 @@
 #include "web/impression/ImprimableEmploiMrv.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/impression/DisponibilitesImp.h"
 #include "web/impression/RessourcesGrillesMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -10,11 +17,24 @@ namespace calvane {
 
 namespace {
 
+// Red, green and blue in the canvas's order.
+constexpr TColor KCouleurPriorite1 = 0xF389FC;
+constexpr TColor KCouleurPriorite2 = 0xBD1C8E;
+
 bool EstBlanc(const std::string& ATexte) {
   return ATexte.find_first_not_of(" \t") == std::string::npos;
 }
 
 }  // namespace
+
+int32_t PasHachureDisponibilites(int32_t AHauteur, int32_t ALargeur, int32_t AMinimum) {
+  const int32_t cote = std::max(AHauteur, ALargeur);
+  for (int32_t parts = 8; parts >= 1; --parts) {
+    const auto pas = static_cast<int32_t>(std::lround(static_cast<double>(cote) / parts));
+    if (pas >= AMinimum) return std::max(1, pas);
+  }
+  return std::max(1, cote);
+}
 
 TImprimableGrilleMrv::TImprimableGrilleMrv(TRapport& ARapport, TBaseXiMrv& ABase,
                                            std::unique_ptr<TSourcesGrilles> ASourceGrilles)
@@ -25,12 +45,117 @@ std::vector<std::string> TImprimableGrilleMrv::GetLignesEntete() {
   return {FEntete};
 }
 
-void TImprimableGrilleMrv::DessinerDisponibilites(bool /*AHorairesEnLignes*/,
-                                                  bool /*AAvantQuadrillage*/,
-                                                  TCoordsUtilesGrille& /*ACoordsUtiles*/,
-                                                  TMatriceDisponibilites* /*AMatrice*/,
-                                                  TBlocImpression& /*ABloc*/) {
-  // The timetable's grids carry no availability.
+void TImprimableGrilleMrv::DessinerDisponibilites(bool AHorairesEnLignes, bool AAvantQuadrillage,
+                                                  TCoordsUtilesGrille& ACoordsUtiles,
+                                                  TMatriceDisponibilites* AMatrice,
+                                                  TBlocImpression& ABloc) {
+  auto* matrice = dynamic_cast<TMatriceDisponibilitesMrv*>(AMatrice);
+  if (matrice == nullptr) return;
+  TOptionsImprimableGrille& options = OptionsGrille();
+  const TypeDisponibilitesImp choix = options.FRenduGrille->FDisponibilites;
+  auto choisie = [choix](TypeDisponibiliteImp ADispo) { return ((choix >> ADispo) & 1) != 0; };
+  TCanvas& canvas = ABloc.Canvas();
+  const TRect modele = ABloc.GetCellule(FPremiereLigneHoraire, 1);
+  const int32_t hauteur = modele.Height();
+  const int32_t largeur = modele.Width();
+  const int32_t pas = PasHachureDisponibilites(hauteur, largeur,
+                                               ConvertisseurUnites().CentimetresEnPixelsX(0.4));
+  const auto* source = dynamic_cast<TRessourcesGrillesMrv*>(&SourcesGrilles());
+  const TypeRessourceImp* ressource = source ? source->RessourceCourante() : nullptr;
+  const bool professeur = ressource && ressource->Genre == TypeGenreRessourceImp::ProfesseurImp;
+  const bool priorites = !professeur || AfficherPrioritesProfesseur(ressource->Numero);
+  const bool indisponibilites = !professeur || AfficherIndisponibilitesProfesseur(ressource->Numero);
+  // A fortnight grid marks its own fortnight over the whole cell.
+  TypeFrequencePlace quinzaine = H;
+  if (EstParQuinzaine() && source) {
+    const TypeDomaine semaines = source->DomaineCourant();
+    const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+    for (TypeFrequencePlace frequence : {QZ1, QZ2})
+      if (!semaines.EstVide() && semaines * annee.GetDomaineFrequence(frequence) == semaines)
+        quinzaine = frequence;
+  }
+  for (int32_t tranche = 0; tranche < matrice->NombreTranche(); ++tranche)
+    for (int32_t horaire = 0; horaire < matrice->NombreHoraire(); ++horaire) {
+      const TDisponibilitesImp& dispos = matrice->Dispos(tranche, horaire);
+      const TRect cellule =
+          AHorairesEnLignes ? ABloc.GetCellule(FPremiereLigneHoraire + horaire, tranche + 1)
+                            : ABloc.GetCellule(FPremiereLigneHoraire + tranche, horaire + 1);
+      const bool nonTravaillee =
+          choisie(impDJnonTravaillees) && dispos.DispoPresente(impDJnonTravaillees, H);
+      if (AAvantQuadrillage && !nonTravaillee) {
+        std::vector<std::pair<TypeFrequencePlace, TRect>> zones;
+        if (EstParQuinzaine()) {
+          zones.emplace_back(quinzaine, cellule);
+        } else {
+          TRect premiere = cellule;
+          TRect seconde = cellule;
+          if (AHorairesEnLignes)
+            premiere.Right = seconde.Left = cellule.Left + cellule.Width() / 2;
+          else
+            premiere.Bottom = seconde.Top = cellule.Top + cellule.Height() / 2;
+          zones.emplace_back(QZ1, premiere);
+          zones.emplace_back(QZ2, seconde);
+        }
+        for (const auto& [frequence, zone] : zones) {
+          auto presente = [&](TypeDisponibiliteImp ADispo) {
+            return choisie(ADispo) && dispos.DispoPresente(ADispo, frequence);
+          };
+          if (priorites) {
+            if (presente(impPriorite1))
+              TDessinImp::PeindreRect(canvas, zone, KCouleurPriorite1);
+            else if (presente(impPriorite2))
+              TDessinImp::PeindreRect(canvas, zone, KCouleurPriorite2);
+          }
+          if (indisponibilites) {
+            if (presente(impIndisponibilite))
+              DessinerMarquesDisponibilite(canvas, zone, "-", AHorairesEnLignes);
+            else if (presente(impIndisponibiliteSouple))
+              DessinerMarquesDisponibilite(canvas, zone, "*", AHorairesEnLignes);
+            else if (presente(impVoeu))
+              DessinerMarquesDisponibilite(canvas, zone, "+", AHorairesEnLignes);
+          }
+        }
+        continue;
+      }
+      if (!nonTravaillee) continue;
+      // The phase keeps the stripes running on from one cell to the next.
+      int32_t decalage = 0;
+      if (AHorairesEnLignes)
+        decalage = largeur < hauteur ? tranche * largeur : hauteur * horaire;
+      else
+        decalage = largeur < hauteur ? largeur * horaire : tranche * hauteur;
+      TDessinImp::TracerHachureRect(canvas, cellule, pas, clBlack, 1, pas - decalage % pas);
+    }
+}
+
+void TImprimableGrilleMrv::DessinerMarquesDisponibilite(TCanvas& ACanvas, const TRect& AZone,
+                                                        std::string_view AMarque,
+                                                        bool AHorairesEnLignes) {
+  const TPolice police = ACanvas.Font;
+  ACanvas.Font.Nom = OptionsGrille().FPolice.FNom;
+  ACanvas.Font.Style = 0;
+  ACanvas.Font.Couleur = clGray;
+  const int32_t actuelle = std::abs(ACanvas.Font.Hauteur);
+  const int32_t ajustee = TDessinImp::CalculerTaillePolice(ACanvas, AZone, "X");
+  ACanvas.Font.Hauteur = -std::max(1, std::min(actuelle, ajustee));
+  const int32_t hauteurPolice = std::abs(ACanvas.Font.Hauteur);
+  const int32_t longueur = AHorairesEnLignes ? AZone.Width() : AZone.Height();
+  const auto espacement = std::max<int32_t>(
+      1, static_cast<int32_t>(std::lround(hauteurPolice * (AHorairesEnLignes ? 2.0 : 1.5))));
+  const int32_t nombre = std::max(longueur / espacement, 1);
+  const int32_t pas = longueur / nombre;
+  for (int32_t rang = 0; rang < nombre; ++rang) {
+    TRect place = AZone;
+    if (AHorairesEnLignes) {
+      place.Left = AZone.Left + rang * pas;
+      place.Right = place.Left + pas;
+    } else {
+      place.Top = AZone.Top + rang * pas;
+      place.Bottom = place.Top + pas;
+    }
+    TDessinImp::EcrireTexte(ACanvas, place, AMarque, taCenter, KAlignCentre, false, "");
+  }
+  ACanvas.Font = police;
 }
 
 TImprimableEmploiMrv::TImprimableEmploiMrv(TRapport& ARapport, TBaseXiMrv& ABase,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printing/grids/ImprimableGrille.h"
@@ -32,7 +33,16 @@ class TImprimableGrilleMrv : public TImprimableGrille {
 
  protected:
   TBaseXiMrv& FBaseXi;
+
+ private:
+  // The marks spaced along the zone, grey, no larger than "X" fits.
+  void DessinerMarquesDisponibilite(TCanvas& ACanvas, const TRect& AZone, std::string_view AMarque,
+                                    bool AHorairesEnLignes);
 };
+
+// The hatching step: the largest of eight to one equal splits of the cell's longer side that
+// is at least AMinimum pixels, the whole side when none is.
+int32_t PasHachureDisponibilites(int32_t AHauteur, int32_t ALargeur, int32_t AMinimum);
 
 class TImprimableEmploiMrv : public TImprimableGrilleMrv {
  public:

@@ -1,14 +1,18 @@
 #include "web/impression/RessourcesGrillesMrv.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "web/impression/DisponibilitesImp.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -102,9 +106,49 @@ bool TRessourcesGrillesMrv::CourantDemandeSautPageAnticipe() {
            FGrilles[static_cast<size_t>(FCourant) - 1].Ressource);
 }
 
+const TypeRessourceImp* TRessourcesGrillesMrv::RessourceCourante() const {
+  return EstEpuiseConst() ? nullptr : &FGrilles[static_cast<size_t>(FCourant)].Ressource;
+}
+
+TypeDomaine TRessourcesGrillesMrv::DomaineCourant() const {
+  return EstEpuiseConst() ? TypeDomaine() : FGrilles[static_cast<size_t>(FCourant)].Domaine;
+}
+
 std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponibilites(
-    const TOptionsImprimableGrille& /*AOptions*/, TCoordsUtilesGrille& /*ACoordsUtiles*/) {
-  return nullptr;
+    const TOptionsImprimableGrille& AOptions, TCoordsUtilesGrille& ACoordsUtiles) {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  auto matrice = std::make_unique<TMatriceDisponibilitesMrv>(ACoordsUtiles.NbTranchesUtiles(),
+                                                             ACoordsUtiles.NbHoraires());
+  if (!((options.FRenduGrille->FDisponibilites >> impDJnonTravaillees) & 1)) return matrice;
+  const auto& grille = ParametresDeBase<TParametresGrille>(FBase);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  auto& feries = TableDeBase<TXiJourFerie>(FBase);
+  auto* places = FBase.Requetes<TRequetesPlaces>();
+  const auto parJour = static_cast<int32_t>(grille.GetPlacesParJour());
+  // A day off in a one-week grid is not a half-day the school does not work.
+  auto chome = [&](int32_t AJour, const TypeDomaine& ASemaines) {
+    if (!places || ASemaines.EstVide() || ASemaines.PremiereSemaine() != ASemaines.DerniereSemaine())
+      return false;
+    const TDateTime date = std::floor(places->DateDuJourSemaine(AJour, ASemaines.PremiereSemaine()));
+    return feries.EstJourFerie(date) || date < std::floor(annee.GetPremiereDate()) ||
+           date > std::floor(annee.GetDerniereDate());
+  };
+  for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
+    const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
+    TypeDomaine semaines = DomaineCourant();
+    if (options.FEstUneTrancheParSemaine) {
+      semaines = TypeDomaine();
+      semaines.AjouterSemaine(tranche);
+    }
+    for (int32_t horaire = 0; horaire < ACoordsUtiles.NbHoraires(); ++horaire) {
+      const int32_t jour = ACoordsUtiles.Jour(tranche, horaire);
+      if (chome(jour, semaines)) continue;
+      const int32_t place = ACoordsUtiles.PlaceDansJour(horaire) + jour * parJour;
+      if (grille.PlaceLibreAutourPause(place))
+        matrice->Dispos(rang, horaire).AjouterDispo(impDJnonTravaillees, H, true);
+    }
+  }
+  return matrice;
 }
 
 std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp /*ATranche*/,

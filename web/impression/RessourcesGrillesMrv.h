@@ -42,7 +42,7 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
   std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(
       const TOptionsImprimableGrille& AOptions) override;
   int32_t NumeroCourant() override;
-  bool EstEpuise() override { return FCourant >= static_cast<int32_t>(FGrilles.size()); }
+  bool EstEpuise() override { return EstEpuiseConst(); }
   void Avancer() override;
   void AllerAuNumero(int32_t ANumero) override;
   bool CourantDemandeSautPageAnticipe() override;
@@ -57,6 +57,10 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
                                      bool AAvecLimiteDomaineDiscontinu) override;
   bool AffecterNumeroPageDansGrilleCourante(int32_t ANumeroPage) override;
 
+  // The current grid's resource and weeks; none once every grid is done.
+  const TypeRessourceImp* RessourceCourante() const;
+  TypeDomaine DomaineCourant() const;
+
   // The resource of the first grid printed on the page or, failing that, on the nearest
   // earlier page; a default resource when none.
   TypeRessourceImp GetRessourcePrincipalPageNumero(int32_t ANumeroPage) const;
@@ -68,6 +72,7 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
     int32_t Page = 0;
   };
   const TOptionsImprimableEmploiMrv& OptionsEmploi(const TOptionsImprimableGrille& AOptions) const;
+  bool EstEpuiseConst() const { return FCourant >= static_cast<int32_t>(FGrilles.size()); }
 
   TBaseXiMrv& FBase;
   std::vector<TypeRessourceImp> FRessources;
