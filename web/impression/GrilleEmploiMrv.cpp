@@ -733,7 +733,8 @@ void TCoursDansGrilleEmploiParSemaineMrv::EcrireInsertSpecifiqueCoursCourant(
   TRect boite = ARect;
   if (hautGauche.cx > 0) boite.Left += hautGauche.cx + hautGauche.cy / 10;
   if (hautDroite.cx > 0) boite.Right -= hautDroite.cx + hautDroite.cy / 10;
-  const int32_t marge = std::max(1, options.FRenduGrille->MargesHorairesDansCours());
+  const int32_t margesHoraires = options.FRenduGrille->MargesHorairesDansCours();
+  const int32_t marge = margesHoraires > 0 ? margesHoraires : 3;
   const int32_t ligne = ARect.Height() / std::max<int32_t>(4, static_cast<int32_t>(cours.Duree));
   ACanvas.Font.Nom = options.FPoliceHoraires.FNom;
   ACanvas.Font.Style = 0;
@@ -742,15 +743,35 @@ void TCoursDansGrilleEmploiParSemaineMrv::EcrireInsertSpecifiqueCoursCourant(
   ACanvas.Font.Hauteur = -taille;
   while (taille > minimum && ACanvas.TextHeight(texte) + 2 * marge > ligne)
     ACanvas.Font.Hauteur = -(--taille);
-  boite.Bottom = std::min(ARect.Bottom, boite.Top + ACanvas.TextHeight(texte) + 2 * marge);
+  const int32_t hauteurTexte = std::max(1, ACanvas.TextHeight(texte));
+  const int32_t largeur = boite.Width() - 2 * marge;
+  // A label wider than the box takes the further lines a line's height allows, the rest
+  // joining the last one.
+  std::vector<std::string> lignes{texte};
+  const int32_t permises = std::max(1, ligne / hauteurTexte);
+  if (permises > 1 && ACanvas.TextWidth(texte) > largeur) {
+    std::vector<std::string> coupees;
+    if (TDessinImp::DecomposerTexte(ACanvas, texte, coupees, " ", largeur) && !coupees.empty())
+      lignes = std::move(coupees);
+    while (static_cast<int32_t>(lignes.size()) > permises) {
+      lignes[lignes.size() - 2] += " " + lignes.back();
+      lignes.pop_back();
+    }
+  }
+  const auto nombre = static_cast<int32_t>(lignes.size());
+  boite.Bottom = std::min(ARect.Bottom, boite.Top + nombre * hauteurTexte + 2 * marge);
   TDessinImp::PeindreRect(ACanvas, boite, clWhite);
   TDessinImp::EncadrerRect(ACanvas, boite, impTraitCadre);
   ACanvas.Font.Couleur = couleur;
-  TRect interieur = boite;
-  interieur.Left += marge;
-  interieur.Right -= marge;
-  TDessinImp::EcrireTexteAjuste(ACanvas, interieur, texte, minimum, taCenter, KAlignCentre, true,
-                                ".");
+  for (int32_t rang = 0; rang < nombre; ++rang) {
+    TRect interieur = boite;
+    interieur.Left += marge;
+    interieur.Right -= marge;
+    interieur.Top = boite.Top + marge + rang * hauteurTexte;
+    interieur.Bottom = interieur.Top + hauteurTexte;
+    TDessinImp::EcrireTexteAjuste(ACanvas, interieur, lignes[static_cast<size_t>(rang)], minimum,
+                                  taCenter, KAlignCentre, true, ".");
+  }
   ATaillesInserts[impHautDroite] = {ARect.Width(), boite.Height()};
   ACanvas.Font = police;
 }

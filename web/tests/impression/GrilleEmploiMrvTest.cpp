@@ -3,9 +3,11 @@
 #include <tuple>
 
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "printing/tests/RapportEssai.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -240,6 +242,44 @@ TEST_F(GrilleEmploiMrvTest, CellColoursFollowTheSubjectOrNone) {
     EXPECT_EQ(fond, cas.Fond) << cas.Couleur;
     EXPECT_EQ(texte, cas.Texte) << cas.Couleur;
   }
+}
+
+TEST_F(GrilleEmploiMrvTest, ALongLabelOfACancelledCourseTakesTheLinesItsCellAllows) {
+  const uint32_t cours = CoursDupont(0, 4);
+  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
+  TypeEtiquetteCours etiquette;
+  etiquette.OrigineCreation = OCEC_Pre_Annule;
+  etiquette.Libelles[TypeGenreRessource::Professeur] = "Cours annulé pour sortie scolaire";
+  etiquettes.Creer(etiquette);
+  Annuler(cours, 2);
+  FOptions.FAvecCoursAnnules = true;
+  FOptions.FPoliceHoraires.FTailleSouhaitee = 8;
+  FOptions.FPoliceHoraires.FTailleMin = 8;
+  auto textes = [&](const TRect& ACellule) {
+    TCoursDansGrilleEmploiParSemaineMrv grille = Grille(GIE::ProfesseurImp, FDupont, 2);
+    grille.InitialiserCours(FOptions, false);
+    grille.PositionnerCoursDansGrille(FOptions);
+    EXPECT_TRUE(grille.CoursSuivant());
+    auto journal = std::make_shared<essai::TypeJournal>();
+    essai::TCanvasEssai canvas(journal);
+    TypeTaillesInsertsImp inserts{};
+    grille.EcrireInsertSpecifiqueCoursCourant(canvas, ACellule, FOptions, inserts);
+    std::vector<std::string> lignes;
+    for (const std::string& ligne : *journal)
+      if (ligne.starts_with("Texte ")) lignes.push_back(ligne.substr(ligne.find(' ', 6) + 1));
+    // The course is written below the label.
+    EXPECT_EQ(inserts[impHautDroite].cx, ACellule.Width());
+    EXPECT_GT(inserts[impHautDroite].cy, 0);
+    return lignes;
+  };
+  const int32_t hauteur = FOptions.FPoliceHoraires.TailleSouhaiteeEnPixels();
+  // A cell of four lines' height for a four-slot course: one line a slot, the label cut.
+  const std::vector<std::string> une = textes(TRect{0, 0, 30 * hauteur / 2, 4 * hauteur + 24});
+  ASSERT_EQ(une.size(), 1u);
+  // Twice as tall, each slot holds two lines: the label runs on to the second.
+  const std::vector<std::string> deux = textes(TRect{0, 0, 30 * hauteur / 2, 8 * hauteur + 48});
+  ASSERT_EQ(deux.size(), 2u);
+  EXPECT_EQ(deux[0] + " " + deux[1], "Cours annulé pour sortie scolaire");
 }
 
 TEST_F(GrilleEmploiMrvTest, HourLabelsArePrintedAsMarkedWithoutTheirLeadingZero) {
