@@ -121,17 +121,11 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponi
                                                              ACoordsUtiles.NbHoraires());
   if (!((options.FRenduGrille->FDisponibilites >> impDJnonTravaillees) & 1)) return matrice;
   const auto& grille = ParametresDeBase<TParametresGrille>(FBase);
-  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
-  auto& feries = TableDeBase<TXiJourFerie>(FBase);
-  auto* places = FBase.Requetes<TRequetesPlaces>();
   const auto parJour = static_cast<int32_t>(grille.GetPlacesParJour());
   // A day off in a one-week grid is not a half-day the school does not work.
   auto chome = [&](int32_t AJour, const TypeDomaine& ASemaines) {
-    if (!places || ASemaines.EstVide() || ASemaines.PremiereSemaine() != ASemaines.DerniereSemaine())
-      return false;
-    const TDateTime date = std::floor(places->DateDuJourSemaine(AJour, ASemaines.PremiereSemaine()));
-    return feries.EstJourFerie(date) || date < std::floor(annee.GetPremiereDate()) ||
-           date > std::floor(annee.GetDerniereDate());
+    return ASemaines.NombreSemaines() == 1 &&
+           EstJourFerieOuHorsAnnee(AJour, ASemaines.PremiereSemaine());
   };
   for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
     const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
@@ -151,17 +145,55 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponi
   return matrice;
 }
 
-std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp /*ATranche*/,
-                                                  uint32_t /*AJourDansGrille*/,
-                                                  const TOptionsImprimableGrille& /*AOptions*/) {
-  return {};
+bool TRessourcesGrillesMrv::EstJourFerieOuHorsAnnee(int32_t AJour, int32_t ASemaine) const {
+  auto* places = FBase.Requetes<TRequetesPlaces>();
+  if (!places || ASemaine < 1) return false;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  const TDateTime date = std::floor(places->DateDuJourSemaine(AJour, ASemaine));
+  return TableDeBase<TXiJourFerie>(FBase).EstJourFerie(date) ||
+         date < std::floor(annee.GetPremiereDate()) || date > std::floor(annee.GetDerniereDate());
+}
+
+std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp ATranche,
+                                                  uint32_t AJourDansGrille,
+                                                  const TOptionsImprimableGrille& AOptions) {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  int32_t semaine = 0;
+  int32_t jour = 0;
+  if (options.FEstUneTrancheParSemaine) {
+    semaine = ATranche;
+    jour = static_cast<int32_t>(AJourDansGrille);
+  } else {
+    // Over several weeks a day is a holiday in some of them only.
+    const TypeDomaine semaines = DomaineCourant();
+    if (semaines.NombreSemaines() != 1) return {};
+    semaine = semaines.PremiereSemaine();
+    jour = ATranche;
+  }
+  return EstJourFerieOuHorsAnnee(jour, semaine) ? "Férié" : std::string();
 }
 
 std::string TRessourcesGrillesMrv::TexteTranche(TypeTrancheImp ATranche, bool ANomLong,
                                                 const TOptionsImprimableGrille& AOptions) {
   const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
-  if (options.FEstUneTrancheParSemaine) return "S" + std::to_string(ATranche);
-  return ParametresDeBase<TParametresGrille>(FBase).NomJourGrille(ATranche, ANomLong);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  const auto& grille = ParametresDeBase<TParametresGrille>(FBase);
+  TypeDomaine semaine;
+  if (options.FEstUneTrancheParSemaine) {
+    semaine.AjouterSemaine(ATranche);
+    const int32_t dernierJour = grille.IndiceJourOuvre(grille.GetJoursParSemaine() - 1);
+    return TMethodesDomaine::ToStrDate(semaine, annee.GetDateDebutPremiereSemaine(),
+                                       annee.GetPremiereDate(), annee.GetDerniereDate(), 0,
+                                       dernierJour, "tiret dd mm");
+  }
+  const int32_t jour = grille.IndiceJourOuvre(ATranche);
+  std::string texte = grille.NomJourGrille(jour, ANomLong);
+  const TypeDomaine semaines = DomaineCourant();
+  if (semaines.NombreSemaines() == 1)
+    texte += " " + TMethodesDomaine::ToStrDate(semaines, annee.GetDateDebutPremiereSemaine(),
+                                               annee.GetDateDebutPremiereSemaine(),
+                                               annee.GetDerniereDate(), jour, jour, "tiret dd mm");
+  return texte;
 }
 
 std::string TRessourcesGrillesMrv::StrTitreGrilleCourante(const TOptionsImprimableGrille& AOptions,

@@ -124,5 +124,36 @@ TEST_F(RessourcesGrillesMrvTest, TheTitleReplacesTheDateTagByTheWeeksDates) {
   EXPECT_EQ(source->StrTitreGrilleCourante(*FOptions, tiLibelleLong, true), "DUPONT Jean");
 }
 
+TEST_F(RessourcesGrillesMrvTest, AOneWeekGridDatesItsDaysAndNamesItsHolidays) {
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(2);
+  Ferie(EncoderDate(2014, 9, 10), EncoderDate(2014, 9, 10), "Pont");
+  auto source = Source({FDupont});
+  source->RemplirSourcesGrilles(*FOptions);
+  EXPECT_EQ(source->TexteTranche(0, true, *FOptions), "lundi 08/09");
+  EXPECT_EQ(source->TexteTranche(4, false, *FOptions), "ven. 12/09");
+  EXPECT_EQ(source->TexteJourFerie(2, 2, *FOptions), "Férié");
+  EXPECT_EQ(source->TexteJourFerie(1, 1, *FOptions), "");
+  // A column a week: the week's dates.
+  FOptions->FEstUneTrancheParSemaine = true;
+  EXPECT_EQ(source->TexteTranche(2, true, *FOptions), "08/09 - 12/09");
+  EXPECT_EQ(source->TexteJourFerie(2, 2, *FOptions), "Férié");
+  EXPECT_EQ(source->TexteJourFerie(2, 1, *FOptions), "");
+  // Past the school year's last day.
+  EXPECT_EQ(source->TexteJourFerie(46, 0, *FOptions), "Férié");
+}
+
+TEST_F(RessourcesGrillesMrvTest, AGridOfSeveralWeeksNamesItsDaysWithoutDatesOrHolidays) {
+  FOptions->FEstZAVParSemaine = false;
+  FOptions->FDomaineActif.AjouterIntervalle(2, 3);
+  Ferie(EncoderDate(2014, 9, 10), EncoderDate(2014, 9, 10), "Pont");
+  auto source = Source({FDupont});
+  source->RemplirSourcesGrilles(*FOptions);
+  ASSERT_FALSE(source->EstEpuise());
+  ASSERT_GT(source->DomaineCourant().NombreSemaines(), 1);
+  EXPECT_EQ(source->TexteTranche(0, true, *FOptions), "lundi");
+  EXPECT_EQ(source->TexteJourFerie(2, 2, *FOptions), "");
+}
+
 }  // namespace
 }  // namespace calvane
