@@ -34,15 +34,16 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_FonctionProf.h"
 #include "services/professeurs/ImplServiceMrv_Grade.h"
-#include "services/relations/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
+#include "services/relations/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
@@ -836,6 +837,19 @@ class HistoriqueProfesseurTest : public ServiceProfesseurTest {
     TBaseXiMrv& base = *FEssai.FBase;
     TServiceInvocable::CreerService<TServiceProfesseurHistorique>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEvaluationHistorique>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceHistorique>(FListe, *FImage.Ruz, base);
+  }
+  TXiHistorique& Lignes() { return FEssai.Table<TXiHistorique>(); }
+  uint32_t LigneHistorique(TypeGenreProfesseurHistorique AGenre, uint32_t AProfesseur,
+                           uint32_t AEleve, uint32_t AAnnee) {
+    TypeHistorique ligne = Lignes().NouvelArticle();
+    ligne.EstPere = true;
+    ligne.Annee = AAnnee;
+    ligne.GenreProfesseurHistorique = AGenre;
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.GenreEleveHistorique = EH_Eleve;
+    ligne.NumeroEleve = AEleve;
+    return Lignes().Creer(ligne);
   }
   TXiProfesseurHistorique& Historiques() { return FEssai.Table<TXiProfesseurHistorique>(); }
   TXiEvaluationHistorique& Evaluations() { return FEssai.Table<TXiEvaluationHistorique>(); }
@@ -889,28 +903,36 @@ TEST_F(HistoriqueProfesseurTest, ARenamingTakesTheHistoryAndAModelOnlyWhenAsked)
   VerifierRepris(evaluation, numero);
 }
 
-// His history rows would move through a service the base does not have: the creation is
-// refused whole, and the history teacher keeps everything.
-TEST_F(HistoriqueProfesseurTest, AHistoryTeacherWithHistoryRowsRefusesTheCreationWhole) {
+// His history rows name the new teacher afterwards, through the history service.
+TEST_F(HistoriqueProfesseurTest, AHistoryTeachersRowsNameTheNewTeacher) {
   const uint32_t evaluation = Ancien("ROUX", "Anne");
-  auto& lignes = FEssai.Table<TXiHistorique>();
-  TypeHistorique ligne = lignes.NouvelArticle();
-  ligne.GenreProfesseurHistorique = PH_ProfesseurHistorique;
-  ligne.NumeroProfesseur = FAncien;
-  ligne.GenreEleveHistorique = EH_Eleve;
-  ligne.NumeroEleve = FEssai.NouvelEleve("DURAND");
-  lignes.Creer(ligne);
-  const uint32_t avant = Professeurs().NombreArticles();
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  const uint32_t ligne = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2021);
   uint32_t numero = 0;
-  try {
-    FService->Creer("ROUX", "Anne", numero);
-    ADD_FAILURE() << "creation not refused";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_NE(std::string(e.what()).find("IServiceHistorique"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(Professeurs().NombreArticles(), avant);
-  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
-  EXPECT_EQ(Evaluations().Donnees(evaluation).NumeroIndividu, FAncien);
+  FService->Creer("Roux", "ANNE", numero);
+  VerifierRepris(evaluation, numero);
+  ASSERT_TRUE(Lignes().ArticleExiste(ligne));
+  EXPECT_EQ(Lignes().Donnees(ligne).GenreProfesseurHistorique, PH_Professeur);
+  EXPECT_EQ(Lignes().Donnees(ligne).NumeroProfesseur, numero);
+}
+
+// A renamed teacher who already holds the same history row keeps his own: the history
+// teacher's copy goes, his other rows move.
+TEST_F(HistoriqueProfesseurTest, ARenamingDropsTheHistoryRowsTheTeacherAlreadyHolds) {
+  Ancien("BRUN", "Léo");
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  uint32_t numero = 0;
+  FService->Creer("MOREAU", "Léo", numero);
+  const uint32_t sienne = LigneHistorique(PH_Professeur, numero, eleve, 2022);
+  const uint32_t copie = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2022);
+  const uint32_t autre = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2021);
+  FService->ModifierNom(numero, "Brun");
+  EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+  EXPECT_TRUE(Lignes().ArticleExiste(sienne));
+  EXPECT_FALSE(Lignes().ArticleExiste(copie)) << "the same row twice for one teacher";
+  ASSERT_TRUE(Lignes().ArticleExiste(autre));
+  EXPECT_EQ(Lignes().Donnees(autre).GenreProfesseurHistorique, PH_Professeur);
+  EXPECT_EQ(Lignes().Donnees(autre).NumeroProfesseur, numero);
 }
 
 // Deleting a history teacher takes his evaluation histories and nothing else.
