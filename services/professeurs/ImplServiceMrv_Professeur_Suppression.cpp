@@ -50,6 +50,7 @@
 #include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
@@ -136,6 +137,8 @@
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
@@ -308,7 +311,10 @@ const TEtapeProfesseur kEtapesApresCahier[] = {
 // After the web statistics.
 const TEtapeProfesseur kEtapesApresStatistiques[] = {
     {CALVANE_LIGNES_PROFESSEUR(TXiBasesProfesseurs, ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf"},
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceBasesProfesseurs>(AService)->SupprimerTableauInfosBaseProf(
+           ALignes, OOT_AnnulerSiErreur);
+     }},
     {[](TBaseXi& ABase, uint32_t AProfesseur) {
        auto* correspondances = TableDeBaseSiPresente<TXiCorrespondance>(ABase);
        if (!correspondances) return std::vector<uint32_t>{};
@@ -437,10 +443,10 @@ const TEtapeProfesseur kEtapesFinales[] = {
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfesseurEtablissementVS,
                                ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceRelationProfesseurEtablissementVS.SupprimerTableau"},
+     SupprimerEnTableau<IServiceRelationProfesseurEtablissementVS>},
     {CALVANE_LIGNES_PROFESSEUR(TXiHorsEquipePedagogiqueRestreinte,
                                ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau"},
+     SupprimerEnTableau<IServiceHorsEquipePedagogiqueRestreinte>},
     {CALVANE_LIGNES_PROFESSEUR(TXiIManuel, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerUnParUn<IServiceIManuel>},
     {CALVANE_LIGNES_PROFESSEUR(TXiSanction, ALigne.GenreIndividu == GIA_Professeur &&

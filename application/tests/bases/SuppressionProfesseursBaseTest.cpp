@@ -2,8 +2,8 @@
 // refuse unless forced and a refusal changes nothing; a deletion takes the teacher out of his
 // courses (a course he alone holds goes, a course shared with another teacher stays), hands a
 // shared service to the other teacher, takes or detaches the rows that name him through their
-// services, then his row, constraints, contact row and accounts; a row whose service is not in
-// the tree refuses the whole deletion by name.
+// services, then his row, constraints, contact row and accounts; what he taught in earlier years
+// passes to a history teacher.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
@@ -40,9 +41,11 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
@@ -367,30 +370,33 @@ TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeleti
   EXPECT_EQ(fichiers->Supprimes, (std::vector<uint32_t>{photo}));
 }
 
-// The rows outside the restricted teaching team have no service yet: a teacher who has one stays
-// whole.
-TEST_F(SuppressionProfesseursBase, ARowWhoseServiceIsNotInTheTreeRefusesByNameBeforeAnyChange) {
+// His rows outside the restricted teaching teams, his establishments of school life and the
+// records of his grade-book bases go with him through their services; another teacher's stay.
+TEST_F(SuppressionProfesseursBase, HisTeamEstablishmentAndGradeBookRowsGoWithHim) {
   const TProfesseur martin = Professeur("MARTIN");
-  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
-  const uint32_t marque = Marque(martin.Numero);
-  TypeHorsEquipePedagogiqueRestreinte ligne =
-      Table<TXiHorsEquipePedagogiqueRestreinte>().NouvelArticle();
-  ligne.Ident = ++FIdent;
-  ligne.NumeroProfesseur = martin.Numero;
-  const uint32_t hors = Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&ligne);
-  try {
-    FProfesseurs->Supprimer(martin.Numero, {}, {});
-    FAIL() << "the teacher went";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "Opération non applicable : IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau");
+  const TProfesseur durand = Professeur("DURAND");
+  const uint32_t etablissement = Ligne<TXiEtablissement>();
+  std::vector<uint32_t> siens, autres;
+  for (const TProfesseur& professeur : {martin, durand}) {
+    auto& liste = professeur.Numero == martin.Numero ? siens : autres;
+    TypeHorsEquipePedagogiqueRestreinte hors{++FIdent, professeur.Numero, FClasse, false};
+    liste.push_back(Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&hors));
+    TypeRelationProfesseurEtablissementVS lien{++FIdent, professeur.Numero, etablissement};
+    liste.push_back(Table<TXiRelationProfesseurEtablissementVS>().TCustomXi::Creer(&lien));
+    TypeBasesProfesseurs base;
+    base.Ident = ++FIdent;
+    base.NumeroProfesseur = professeur.Numero;
+    liste.push_back(Table<TXiBasesProfesseurs>().TCustomXi::Creer(&base));
   }
-  EXPECT_TRUE(Existe(martin.Numero));
-  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
-  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
-  EXPECT_TRUE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(hors));
-  EXPECT_TRUE(Table<TXiContraintesProfesseur>().ArticleExiste(martin.Contraintes));
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(siens[0]));
+  EXPECT_FALSE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(siens[1]));
+  EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(siens[2]));
+  EXPECT_TRUE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(autres[0]));
+  EXPECT_TRUE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(autres[1]));
+  EXPECT_TRUE(Table<TXiBasesProfesseurs>().ArticleExiste(autres[2]));
+  EXPECT_TRUE(Table<TXiEtablissement>().ArticleExiste(etablissement));
 }
 
 // A main teacher goes with his main-teacher links, the other teacher's kept.

@@ -28,6 +28,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
@@ -51,6 +52,8 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -1049,6 +1052,19 @@ TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
   essai::VerifierEmplacements(IServiceGrade::Table(), "{971DCD28-F38C-49A1-A3D3-57EF0189B288}",
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+}
+
+TEST(InterfacesPetitsServicesProfesseurs, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(
+      IServiceRelationProfesseurEtablissementVS::Table(), "{D6D9115A-AC85-44ED-BA3F-F9127FE75B3B}",
+      {"Creer", "Supprimer", "SupprimerTableau", "DefinirEtablissementPourProfesseur"});
+  essai::VerifierEmplacements(
+      IServiceHorsEquipePedagogiqueRestreinte::Table(), "{D590B778-07BE-4F65-B911-4902987B1556}",
+      {"Creer", "Supprimer", "SupprimerTableau", "Purger", "AffecterPourClasse"});
+  essai::VerifierEmplacements(
+      IServiceBasesProfesseurs::Table(), "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}",
+      {"CreerBaseDalvarinProfesseurSurModele", "CreerInfosBaseProf", "ModifierInfosBaseProf",
+       "SupprimerInfosBaseProf", "SupprimerTableauInfosBaseProf"});
 }
 
 TEST(InterfaceRelationItemNiveauProfesseur, SlotsAreInTheirOrder) {
