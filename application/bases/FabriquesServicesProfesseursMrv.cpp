@@ -6,6 +6,7 @@
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/gep/TableMrv_FonctionProf.h"
 #include "schooldata/gep/TableMrv_Grade.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -15,6 +16,7 @@
 #include "services/professeurs/ImplServiceMrv_Grade.h"
 #include "services/professeurs/ImplServiceMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
+#include "services/professeurs/ImplServiceMrv_ProfesseurGEP.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
 #include "services/professeurs/ImplServiceMrv_RelationProfesseurEtablissementVS.h"
@@ -71,6 +73,11 @@ void EnregistrerFabriquesServicesProfesseursMrv() {
       "TServiceBasesProfesseurs",
       &CreerServiceSurTableMrv<TServiceBasesProfesseurs, TXiBasesProfesseurs>,
       {InterfaceServiceLocalMrv<IServiceBasesProfesseurs>("IServiceBasesProfesseurs")});
+  // The national staff database's teachers.
+  EnregistrerServiceProfesseurGEP();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceProfesseurGEP", &CreerServiceSurTableMrv<TServiceProfesseurGEP, TXiProfesseurGEP>,
+      {InterfaceServiceLocalMrv<IServiceProfesseurGEP>("IServiceProfesseurGEP")});
 }
 
 }  // namespace calvane

@@ -38,8 +38,10 @@
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -88,6 +90,7 @@
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
 #include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/viescolaire/ServiceRegimeEleve.h"
@@ -300,6 +303,10 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
       {IServiceBasesProfesseurs::IID, "SupprimerTableauInfosBaseProf",
        "ATableauBasesProfesseurs.Elements", TableDeBaseSiPresente<TXiBasesProfesseurs>(*FBase)},
+      {IServiceProfesseurGEP::IID, "SupprimerTableau", "ATableauProfesseursGEP.Elements",
+       TableDeBaseSiPresente<TXiProfesseurGEP>(*FBase)},
+      {IServiceProfesseurGEP::IID, "TransfererDEtablissementsVersEtablissement",
+       "ANumeroEtablissementDest", TableDeBaseSiPresente<TXiEtablissementBase>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

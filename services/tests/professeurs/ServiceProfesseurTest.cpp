@@ -54,6 +54,7 @@
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
 #include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -1065,6 +1066,11 @@ TEST(InterfacesPetitsServicesProfesseurs, SlotsAreInTheirOrder) {
       IServiceBasesProfesseurs::Table(), "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}",
       {"CreerBaseDalvarinProfesseurSurModele", "CreerInfosBaseProf", "ModifierInfosBaseProf",
        "SupprimerInfosBaseProf", "SupprimerTableauInfosBaseProf"});
+  essai::VerifierEmplacements(
+      IServiceProfesseurGEP::Table(), "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}",
+      {"CreerSurModele", "ModifierNom", "ModifierPrenom", "ModifierTraite", "ModifierTraiteTableau",
+       "ModifierEtablissementBase", "TransfererDEtablissementsVersEtablissement", "Supprimer",
+       "SupprimerTableau"});
 }
 
 TEST(InterfaceRelationItemNiveauProfesseur, SlotsAreInTheirOrder) {
