@@ -26,7 +26,6 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
@@ -35,7 +34,9 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
@@ -130,10 +131,24 @@ void TServiceProfesseur::RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur,
   if (!historiques) return;
   const uint32_t ancien = historiques->ChercherParNomPrenom(ANom, APrenom, true);
   if (ancien == 0) return;
-  if (auto* lignes = TableDeBaseSiPresente<TXiHistorique>(base);
-      lignes && !lignes->HistoriquesDeProfesseur(PH_ProfesseurHistorique, ancien).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceHistorique.ModifierNumeroProfesseur");
+  if (auto* lignes = TableDeBaseSiPresente<TXiHistorique>(base)) {
+    const std::vector<uint32_t> siennes =
+        lignes->HistoriquesDeProfesseur(PH_ProfesseurHistorique, ancien);
+    if (!siennes.empty()) {
+      const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
+      for (const uint32_t numero : siennes) {
+        if (!lignes->ArticleExiste(numero)) continue;  // gone with a father deleted before it
+        // The teacher may already hold the same row (a renaming): the history's copy goes.
+        TypeHistorique cle = lignes->Donnees(numero);
+        cle.GenreProfesseurHistorique = PH_Professeur;
+        cle.NumeroProfesseur = ANumeroProfesseur;
+        if (lignes->HistoriqueDeCle(cle) != 0)
+          service->Supprimer(numero);
+        else
+          service->ModifierNumeroProfesseur(numero, PH_Professeur, ANumeroProfesseur);
+      }
+    }
+  }
   const auto deLAncien = [&](const auto& ALigne) {
     return ALigne.GenreIndividu == GIA_ProfesseurHistorique && ALigne.NumeroIndividu == ancien;
   };

@@ -412,14 +412,15 @@ class TServiceProfesseur : public TServiceMorvex,
     std::vector<uint32_t> EvaluationsHistoriques, Historiques;
   };
   TTravauxAuteur TravauxDe(uint32_t ANumeroProfesseur);
-  // The results of the year lose their author, the competence evaluations he wrote go.
-  void HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur, const TTravauxAuteur& ATravaux);
+  // The results of the year lose their author, older ones, his evaluation histories and his
+  // history rows pass to a new history teacher of his names; his competence evaluations go.
+  void HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur);
   // The services he shares pass to the remaining teachers; his own go with their assessments.
   void DetacherDesServices(uint32_t ANumeroProfesseur);
 
-  // The history teacher of those names, ignoring case and accents, gives his evaluation
-  // histories and results to the teacher and goes; nothing when there is none. His history rows
-  // would move through the history service, which the base lacks: such a change is refused.
+  // The history teacher of those names, ignoring case and accents, gives his history rows,
+  // evaluation histories and results to the teacher and goes; nothing when there is none. A
+  // history row the teacher already holds the same is deleted rather than moved.
   void RattacherHistoriqueHomonyme(uint32_t ANumeroProfesseur, const std::string& ANom,
                                    const std::string& APrenom);
   // The teacher record with its constraint row and missing accounts made, then the teacher.

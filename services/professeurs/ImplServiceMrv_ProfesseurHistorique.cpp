@@ -8,12 +8,12 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/competences/ServiceEvaluation.h"
+#include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 
 namespace calvane {
 

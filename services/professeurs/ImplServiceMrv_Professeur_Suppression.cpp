@@ -25,6 +25,8 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
@@ -48,6 +50,7 @@
 #include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
@@ -84,6 +87,7 @@
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/cahierdetexte/ServiceMrv_DocumentJoint.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ServiceMrv_RelationSousItemNiveauProfesseur.h"
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
@@ -126,13 +130,18 @@
 #include "storage/tables/droits/ServicePrecisionDroit.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetInfosDiverses.h"
 #include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
+#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/professeurs/ServiceIManuel.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
+#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 #include "storage/tables/rencontres/ServiceDisponibiliteRencontre.h"
 #include "storage/tables/rencontres/ServiceRencontreDirect.h"
@@ -302,7 +311,10 @@ const TEtapeProfesseur kEtapesApresCahier[] = {
 // After the web statistics.
 const TEtapeProfesseur kEtapesApresStatistiques[] = {
     {CALVANE_LIGNES_PROFESSEUR(TXiBasesProfesseurs, ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf"},
+     [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+       ServiceDe<IServiceBasesProfesseurs>(AService)->SupprimerTableauInfosBaseProf(
+           ALignes, OOT_AnnulerSiErreur);
+     }},
     {[](TBaseXi& ABase, uint32_t AProfesseur) {
        auto* correspondances = TableDeBaseSiPresente<TXiCorrespondance>(ABase);
        if (!correspondances) return std::vector<uint32_t>{};
@@ -431,10 +443,10 @@ const TEtapeProfesseur kEtapesFinales[] = {
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationProfesseurEtablissementVS,
                                ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceRelationProfesseurEtablissementVS.SupprimerTableau"},
+     SupprimerEnTableau<IServiceRelationProfesseurEtablissementVS>},
     {CALVANE_LIGNES_PROFESSEUR(TXiHorsEquipePedagogiqueRestreinte,
                                ALigne.NumeroProfesseur == AProfesseur),
-     nullptr, "IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau"},
+     SupprimerEnTableau<IServiceHorsEquipePedagogiqueRestreinte>},
     {CALVANE_LIGNES_PROFESSEUR(TXiIManuel, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerUnParUn<IServiceIManuel>},
     {CALVANE_LIGNES_PROFESSEUR(TXiSanction, ALigne.GenreIndividu == GIA_Professeur &&
@@ -446,6 +458,13 @@ const TEtapeProfesseur kEtapesFinales[] = {
      }},
     {CALVANE_LIGNES_PROFESSEUR(TXiRelationClassePP, ALigne.NumeroProfesseur == AProfesseur),
      SupprimerEnTableau<IServiceRelationClassePP>},
+    // The items and sub-items of levels he assesses in a class exist only for him.
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationItemNiveauProfesseur,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationItemNiveauProfesseur>},
+    {CALVANE_LIGNES_PROFESSEUR(TXiRelationSousItemNiveauProfesseur,
+                               ALigne.NumeroProfesseur == AProfesseur),
+     SupprimerEnTableau<IServiceRelationSousItemNiveauProfesseur>},
 };
 
 #undef CALVANE_LIGNES_PROFESSEUR
@@ -501,16 +520,38 @@ TServiceProfesseur::TTravauxAuteur TServiceProfesseur::TravauxDe(uint32_t ANumer
   return travaux;
 }
 
-void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
-                                                     const TTravauxAuteur& ATravaux) {
-  // Older results would keep a history teacher, which nothing here can make yet: the caller
-  // refused such a teacher before the transaction.
-  if (!ATravaux.CompetencesDeLAnnee.empty())
-    ServiceDe<IServiceRelationEleveCompetence>(*this)->ModifierIndividuTableau(
-        ATravaux.CompetencesDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
-  if (!ATravaux.SousItemsDeLAnnee.empty())
-    ServiceDe<IServiceRelationEleveSousItem>(*this)->ModifierIndividuTableau(
-        ATravaux.SousItemsDeLAnnee, GIA_Administratif, 0, OOT_ContinuerSiErreur);
+void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur) {
+  const TTravauxAuteur travaux = TravauxDe(ANumeroProfesseur);
+  // Results of earlier years, evaluation histories and history rows keep a history teacher of
+  // his names; results of the year lose their author.
+  uint32_t historique = 0;
+  if (!travaux.CompetencesAnciennes.empty() || !travaux.SousItemsAnciens.empty() ||
+      !travaux.EvaluationsHistoriques.empty() || !travaux.Historiques.empty()) {
+    const TypeProfesseur& professeur =
+        TableDeBase<TXiProfesseur>(Base()).Donnees(ANumeroProfesseur);
+    ServiceDe<IServiceProfesseurHistorique>(*this)->Creer(professeur.Nom, professeur.Prenom,
+                                                          professeur.NumeroCivilite, historique);
+  }
+  if (!travaux.CompetencesAnciennes.empty() || !travaux.CompetencesDeLAnnee.empty()) {
+    const TRef<IServiceRelationEleveCompetence> competences =
+        ServiceDe<IServiceRelationEleveCompetence>(*this);
+    if (!travaux.CompetencesAnciennes.empty())
+      competences->ModifierIndividuTableau(travaux.CompetencesAnciennes, GIA_ProfesseurHistorique,
+                                           historique, OOT_ContinuerSiErreur);
+    if (!travaux.CompetencesDeLAnnee.empty())
+      competences->ModifierIndividuTableau(travaux.CompetencesDeLAnnee, GIA_Administratif, 0,
+                                           OOT_ContinuerSiErreur);
+  }
+  if (!travaux.SousItemsAnciens.empty() || !travaux.SousItemsDeLAnnee.empty()) {
+    const TRef<IServiceRelationEleveSousItem> sousItems =
+        ServiceDe<IServiceRelationEleveSousItem>(*this);
+    if (!travaux.SousItemsAnciens.empty())
+      sousItems->ModifierIndividuTableau(travaux.SousItemsAnciens, GIA_ProfesseurHistorique,
+                                         historique, OOT_ContinuerSiErreur);
+    if (!travaux.SousItemsDeLAnnee.empty())
+      sousItems->ModifierIndividuTableau(travaux.SousItemsDeLAnnee, GIA_Administratif, 0,
+                                         OOT_ContinuerSiErreur);
+  }
   if (const std::vector<uint32_t> evaluations =
           LignesTellesQue<TXiEvaluation>(Base(),
                                          [&](const TypeEvaluation& ALigne) {
@@ -519,6 +560,15 @@ void TServiceProfesseur::HistoriserDonneesProfesseur(uint32_t ANumeroProfesseur,
                                          });
       !evaluations.empty())
     ServiceDe<IServiceEvaluation>(*this)->SupprimerTableau(evaluations, OOT_ContinuerSiErreur);
+  if (!travaux.EvaluationsHistoriques.empty())
+    ServiceDe<IServiceEvaluationHistorique>(*this)->ModifierNumeroIndividuTableau(
+        travaux.EvaluationsHistoriques, historique, GIA_ProfesseurHistorique,
+        OOT_ContinuerSiErreur);
+  if (!travaux.Historiques.empty()) {
+    const TRef<IServiceHistorique> historiques = ServiceDe<IServiceHistorique>(*this);
+    for (const uint32_t ligne : travaux.Historiques)
+      historiques->ModifierNumeroProfesseur(ligne, PH_ProfesseurHistorique, historique);
+  }
 }
 
 void TServiceProfesseur::DetacherDesServices(uint32_t ANumeroProfesseur) {
@@ -561,10 +611,6 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
         {kEtapesApresPublics},
         {kEtapesFinales}})
     VerifierEtapesAtteignables(Base(), etapes, ANumeroProfesseur);
-  const TTravauxAuteur travaux = TravauxDe(ANumeroProfesseur);
-  if (!travaux.CompetencesAnciennes.empty() || !travaux.SousItemsAnciens.empty() ||
-      !travaux.EvaluationsHistoriques.empty() || !travaux.Historiques.empty())
-    throw EOperationNonApplicable("Opération non applicable : IServiceProfesseurHistorique.Creer");
 
   EnTransaction([&]() -> TRef<IResultat> {
     const TypeProfesseur professeur = professeurs.Donnees(ANumeroProfesseur);
@@ -606,7 +652,7 @@ void TServiceProfesseur::Supprimer(uint32_t ANumeroProfesseur,
     SupprimerActualitesDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
     SupprimerEvenementsDePublic(*this, InternetPublic_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesApresPublics, ANumeroProfesseur);
-    HistoriserDonneesProfesseur(ANumeroProfesseur, travaux);
+    HistoriserDonneesProfesseur(ANumeroProfesseur);
     OublierDansLettresEnvoyees(Base(), GI_Professeur, ANumeroProfesseur);
     OublierDansSMSEnvoyes(*this, GI_Professeur, ANumeroProfesseur);
     TraiterEtapes(*this, kEtapesFinales, ANumeroProfesseur);

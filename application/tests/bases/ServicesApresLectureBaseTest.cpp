@@ -35,9 +35,13 @@
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -47,7 +51,10 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -81,6 +88,9 @@
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tables/viescolaire/ServiceRegimeEleve.h"
@@ -279,6 +289,24 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
       {IServiceInfosDemandeRemplacement::IID, "ModifierSinonCreerSurModele",
        "ANumeroInfosDemandeRemplacementCree",
        TableDeBaseSiPresente<TXiInfosDemandeRemplacement>(*FBase)},
+      {IServiceRelationProfesseurEtablissementVS::IID, "DefinirEtablissementPourProfesseur",
+       "ATableauEtablissements.Elements", TableDeBaseSiPresente<TXiEtablissement>(*FBase)},
+      {IServiceRelationProfesseurEtablissementVS::IID, "Supprimer",
+       "ANumeroRelationProfesseurEtablissementVS",
+       TableDeBaseSiPresente<TXiRelationProfesseurEtablissementVS>(*FBase)},
+      {IServiceHorsEquipePedagogiqueRestreinte::IID, "AffecterPourClasse", "AProfsElus.Elements",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceHorsEquipePedagogiqueRestreinte::IID, "SupprimerTableau",
+       "ATableauHorsEquipePedagogiqueRestreinte.Elements",
+       TableDeBaseSiPresente<TXiHorsEquipePedagogiqueRestreinte>(*FBase)},
+      {IServiceBasesProfesseurs::IID, "CreerInfosBaseProf", "ANumeroProfesseur",
+       TableDeBaseSiPresente<TXiProfesseur>(*FBase)},
+      {IServiceBasesProfesseurs::IID, "SupprimerTableauInfosBaseProf",
+       "ATableauBasesProfesseurs.Elements", TableDeBaseSiPresente<TXiBasesProfesseurs>(*FBase)},
+      {IServiceProfesseurGEP::IID, "SupprimerTableau", "ATableauProfesseursGEP.Elements",
+       TableDeBaseSiPresente<TXiProfesseurGEP>(*FBase)},
+      {IServiceProfesseurGEP::IID, "TransfererDEtablissementsVersEtablissement",
+       "ANumeroEtablissementDest", TableDeBaseSiPresente<TXiEtablissementBase>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

@@ -2,8 +2,8 @@
 // refuse unless forced and a refusal changes nothing; a deletion takes the teacher out of his
 // courses (a course he alone holds goes, a course shared with another teacher stays), hands a
 // shared service to the other teacher, takes or detaches the rows that name him through their
-// services, then his row, constraints, contact row and accounts; a row whose service is not in
-// the tree refuses the whole deletion by name.
+// services, then his row, constraints, contact row and accounts; what he taught in earlier years
+// passes to a history teacher.
 
 #include <gtest/gtest.h>
 
@@ -18,26 +18,34 @@
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
@@ -47,6 +55,7 @@
 #include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/professeurs/ServiceRelationItemNiveauProfesseur.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane {
@@ -159,6 +168,50 @@ class SuppressionProfesseursBase : public essai::TSuppressionRessourcesBase {
     Table<TXiProfesseur>().ProfesseurNonDesigne = FNonDesigne;
   }
 
+  // The item links' service of the base replaced by one that refuses every deletion while asked.
+  class TLiensItemsRefuses : public TObjetInterfacable,
+                             public virtual IServiceRelationItemNiveauProfesseur {
+    CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationItemNiveauProfesseur)
+
+   public:
+    explicit TLiensItemsRefuses(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {}
+    void Creer(uint32_t, uint32_t, uint32_t, uint32_t&) override {}
+    TRef<IResultat> CreerTableau(uint32_t, uint32_t, const std::vector<uint32_t>&,
+                                 TypeOptionOperationTableau) override {
+      return {};
+    }
+    void Supprimer(uint32_t) override { Refuse(); }
+    TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                     TypeOptionOperationTableau) override {
+      Refuse();
+      return {};
+    }
+    bool Refuser = true;
+
+   private:
+    void Refuse() {
+      if (Refuser) throw EExceptionReferencementArticleSurSuppression(&FProfesseurs, 0);
+    }
+    TXiProfesseur& FProfesseurs;
+  };
+  TRef<TLiensItemsRefuses> RefuserLiensItems() {
+    const TRef<TLiensItemsRefuses> refus =
+        calvane::Creer<TLiensItemsRefuses>(Table<TXiProfesseur>());
+    const TRef<TProxyLiensItems> proxy = calvane::Creer<TProxyLiensItems>();
+    proxy->SetImplementation(refus);
+    FLocale->SetProxy(IServiceRelationItemNiveauProfesseur::IID, proxy);
+    return refus;
+  }
+  class TProxyLiensItems : public TProxyServiceInvocable {
+   public:
+    TProxyLiensItems()
+        : TProxyServiceInvocable(IServiceRelationItemNiveauProfesseur::IID, false, -1) {}
+    int32_t NombreMethodes() override { return 0; }
+    TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+      return AParametres;
+    }
+  };
+
   TRef<IServiceProfesseur> FProfesseurs;
   uint32_t FCompetence = 0, FNiveau = 0, FEleve = 0, FVide = 0, FNonDesigne = 0;
 };
@@ -246,8 +299,9 @@ TEST_F(SuppressionProfesseursBase,
 }
 
 // A refusal met inside the transaction, once the locked weeks are lifted and the teacher has left
-// his courses: an item link of a level still names him, so his row cannot go.
+// his courses: the service of his item links of a level refuses, as the table would.
 TEST_F(SuppressionProfesseursBase, ARefusalAfterTheWeeksAreLiftedRestoresThemAndChangesNothing) {
+  RefuserLiensItems();
   const TProfesseur martin = Professeur("MARTIN");
   const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
   const uint32_t marque = Marque(martin.Numero);
@@ -294,6 +348,7 @@ TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeleti
   proxy->SetImplementation(fichiers);
   FLocale->SetProxy(IServiceFichierExterne::IID, proxy);
   const TProfesseur martin = Professeur("MARTIN");
+  const TRef<TLiensItemsRefuses> refus = RefuserLiensItems();
   const uint32_t photo = Table<TXiFichierExterne>().Creer(
       TypeFichierExterne{0, 10, "PROFESSEURS\\" + std::to_string(FIdent) + ".jpg", 0, {}});
   TypeProfesseur ligne = Table<TXiProfesseur>().Donnees(martin.Numero);
@@ -309,35 +364,39 @@ TEST_F(SuppressionProfesseursBase, ARefusedDeletionLeavesHisPhotosFileAndADeleti
   EXPECT_EQ(Table<TXiProfesseur>().Donnees(martin.Numero).NumeroFichierExternePhoto, photo);
 
   Table<TXiRelationItemNiveauProfesseur>().Supprimer(lien);
+  refus->Refuser = false;
   FProfesseurs->Supprimer(martin.Numero, {}, {});
   EXPECT_FALSE(Existe(martin.Numero));
   EXPECT_EQ(fichiers->Supprimes, (std::vector<uint32_t>{photo}));
 }
 
-// The rows outside the restricted teaching team have no service yet: a teacher who has one stays
-// whole.
-TEST_F(SuppressionProfesseursBase, ARowWhoseServiceIsNotInTheTreeRefusesByNameBeforeAnyChange) {
+// His rows outside the restricted teaching teams, his establishments of school life and the
+// records of his grade-book bases go with him through their services; another teacher's stay.
+TEST_F(SuppressionProfesseursBase, HisTeamEstablishmentAndGradeBookRowsGoWithHim) {
   const TProfesseur martin = Professeur("MARTIN");
-  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, martin.Numero}});
-  const uint32_t marque = Marque(martin.Numero);
-  TypeHorsEquipePedagogiqueRestreinte ligne =
-      Table<TXiHorsEquipePedagogiqueRestreinte>().NouvelArticle();
-  ligne.Ident = ++FIdent;
-  ligne.NumeroProfesseur = martin.Numero;
-  const uint32_t hors = Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&ligne);
-  try {
-    FProfesseurs->Supprimer(martin.Numero, {}, {});
-    FAIL() << "the teacher went";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "Opération non applicable : IServiceHorsEquipePedagogiqueRestreinte.SupprimerTableau");
+  const TProfesseur durand = Professeur("DURAND");
+  const uint32_t etablissement = Ligne<TXiEtablissement>();
+  std::vector<uint32_t> siens, autres;
+  for (const TProfesseur& professeur : {martin, durand}) {
+    auto& liste = professeur.Numero == martin.Numero ? siens : autres;
+    TypeHorsEquipePedagogiqueRestreinte hors{++FIdent, professeur.Numero, FClasse, false};
+    liste.push_back(Table<TXiHorsEquipePedagogiqueRestreinte>().TCustomXi::Creer(&hors));
+    TypeRelationProfesseurEtablissementVS lien{++FIdent, professeur.Numero, etablissement};
+    liste.push_back(Table<TXiRelationProfesseurEtablissementVS>().TCustomXi::Creer(&lien));
+    TypeBasesProfesseurs base;
+    base.Ident = ++FIdent;
+    base.NumeroProfesseur = professeur.Numero;
+    liste.push_back(Table<TXiBasesProfesseurs>().TCustomXi::Creer(&base));
   }
-  EXPECT_TRUE(Existe(martin.Numero));
-  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(cours));
-  EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
-  EXPECT_TRUE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(hors));
-  EXPECT_TRUE(Table<TXiContraintesProfesseur>().ArticleExiste(martin.Contraintes));
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(siens[0]));
+  EXPECT_FALSE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(siens[1]));
+  EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(siens[2]));
+  EXPECT_TRUE(Table<TXiHorsEquipePedagogiqueRestreinte>().ArticleExiste(autres[0]));
+  EXPECT_TRUE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(autres[1]));
+  EXPECT_TRUE(Table<TXiBasesProfesseurs>().ArticleExiste(autres[2]));
+  EXPECT_TRUE(Table<TXiEtablissement>().ArticleExiste(etablissement));
 }
 
 // A main teacher goes with his main-teacher links, the other teacher's kept.
@@ -354,7 +413,7 @@ TEST_F(SuppressionProfesseursBase, AMainTeacherGoesWithHisMainTeacherLinks) {
   EXPECT_TRUE(Table<TXiRelationClassePP>().ArticleExiste(autre));
 }
 
-TEST_F(SuppressionProfesseursBase, ResultsOfTheYearLoseTheirAuthorAndOlderOnesRefuse) {
+TEST_F(SuppressionProfesseursBase, ResultsOfTheYearLoseTheirAuthorAndOlderOnesKeepAHistoryOne) {
   const uint32_t martin = Professeur("MARTIN").Numero;
   const uint32_t durand = Professeur("DURAND").Numero;
   const uint32_t deLAnnee = Resultat(martin, FPremiere + 30);
@@ -370,10 +429,107 @@ TEST_F(SuppressionProfesseursBase, ResultsOfTheYearLoseTheirAuthorAndOlderOnesRe
   EXPECT_EQ(Table<TXiProfesseurHistorique>().NombreArticles(), historiques)
       << "results of the year alone leave no history teacher";
 
-  // An older result would keep a history teacher, whose service is not in the tree.
-  EXPECT_THROW(FProfesseurs->Supprimer(durand, {}, {}), EOperationNonApplicable);
-  EXPECT_TRUE(Existe(durand));
-  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(ancien).NumeroIndividu, durand);
+  // An older result keeps a history teacher of his names.
+  FProfesseurs->Supprimer(durand, {}, {});
+  EXPECT_FALSE(Existe(durand));
+  EXPECT_EQ(Table<TXiProfesseurHistorique>().NombreArticles(), historiques + 1);
+  const TypeRelationEleveCompetence& garde = Table<TXiRelationEleveCompetence>().Donnees(ancien);
+  EXPECT_EQ(garde.GenreIndividu, GIA_ProfesseurHistorique);
+  ASSERT_TRUE(Table<TXiProfesseurHistorique>().ArticleExiste(garde.NumeroIndividu));
+  EXPECT_EQ(Table<TXiProfesseurHistorique>().Donnees(garde.NumeroIndividu).Nom, "DURAND");
+}
+
+// A teacher who taught before this year: his older results, evaluation histories and history
+// rows pass to a history teacher of his names and civility, and come back to a teacher renamed
+// to those names, ignoring case and accents; the history teacher then goes.
+TEST_F(SuppressionProfesseursBase, ATeacherOfEarlierYearsLivesOnAsAHistoryTeacherAndComesBack) {
+  TypeCivilite civilite = Table<TXiCivilite>().NouvelArticle();
+  civilite.Ident = ++FIdent;
+  civilite.Nom = "Mme";
+  const uint32_t madame = Table<TXiCivilite>().TCustomXi::Creer(&civilite);
+  const uint32_t lefevre = Professeur("LEFÈVRE").Numero;
+  TypeProfesseur ligne = Table<TXiProfesseur>().Donnees(lefevre);
+  ligne.Prenom = "Élise";
+  ligne.NumeroCivilite = madame;
+  Table<TXiProfesseur>().TCustomXi::Modifier(lefevre, &ligne);
+  const uint32_t deLAnnee = Resultat(lefevre, FPremiere + 30);
+  const uint32_t ancien = Resultat(lefevre, FPremiere - 400);
+  const uint32_t ancienEleve = FEleve;
+  TypeEvaluationHistorique evaluation = Table<TXiEvaluationHistorique>().NouvelArticle();
+  evaluation.Ident = ++FIdent;
+  evaluation.IdentifiantGUID = TGUID::Depuis("{5A0E3C2B-7D41-4F8E-A1B6-2C9D8E7F6A50}");
+  evaluation.GenreIndividu = GIA_Professeur;
+  evaluation.NumeroIndividu = lefevre;
+  evaluation.Libelle = "Lecture";
+  evaluation.NumeroMatiere = FMatiere;
+  evaluation.NumeroNiveau = Ligne<TXiNiveau>();
+  const uint32_t evaluationHistorique =
+      Table<TXiEvaluationHistorique>().TCustomXi::Creer(&evaluation);
+  TypeHistorique historique = Table<TXiHistorique>().NouvelArticle();
+  historique.Ident = ++FIdent;
+  historique.EstPere = true;
+  historique.Annee = 2023;
+  historique.NumeroEleve = ancienEleve;
+  historique.GenreProfesseurHistorique = PH_Professeur;
+  historique.NumeroProfesseur = lefevre;
+  const uint32_t rangee = Table<TXiHistorique>().TCustomXi::Creer(&historique);
+  const uint32_t historiques = Table<TXiProfesseurHistorique>().NombreArticles();
+
+  FProfesseurs->Supprimer(lefevre, {}, {});
+
+  EXPECT_FALSE(Existe(lefevre));
+  ASSERT_EQ(Table<TXiProfesseurHistorique>().NombreArticles(), historiques + 1);
+  const uint32_t ombre = Table<TXiRelationEleveCompetence>().Donnees(ancien).NumeroIndividu;
+  ASSERT_TRUE(Table<TXiProfesseurHistorique>().ArticleExiste(ombre));
+  const TypeProfesseurHistorique& porteur = Table<TXiProfesseurHistorique>().Donnees(ombre);
+  EXPECT_EQ(porteur.Nom, "LEFÈVRE");
+  EXPECT_EQ(porteur.Prenom, "Élise");
+  EXPECT_EQ(porteur.NumeroCivilite, madame);
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(ancien).GenreIndividu,
+            GIA_ProfesseurHistorique);
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(deLAnnee).GenreIndividu, GIA_Administratif);
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(deLAnnee).NumeroIndividu, 0u);
+  EXPECT_EQ(Table<TXiEvaluationHistorique>().Donnees(evaluationHistorique).GenreIndividu,
+            GIA_ProfesseurHistorique);
+  EXPECT_EQ(Table<TXiEvaluationHistorique>().Donnees(evaluationHistorique).NumeroIndividu, ombre);
+  EXPECT_EQ(Table<TXiHistorique>().Donnees(rangee).GenreProfesseurHistorique,
+            PH_ProfesseurHistorique);
+  EXPECT_EQ(Table<TXiHistorique>().Donnees(rangee).NumeroProfesseur, ombre);
+
+  const uint32_t revenue = Professeur("DUPONT").Numero;
+  ligne = Table<TXiProfesseur>().Donnees(revenue);
+  ligne.Prenom = "ELISE";
+  Table<TXiProfesseur>().TCustomXi::Modifier(revenue, &ligne);
+  FProfesseurs->ModifierNom(revenue, "Lefevre");
+  EXPECT_FALSE(Table<TXiProfesseurHistorique>().ArticleExiste(ombre));
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(ancien).GenreIndividu, GIA_Professeur);
+  EXPECT_EQ(Table<TXiRelationEleveCompetence>().Donnees(ancien).NumeroIndividu, revenue);
+  EXPECT_EQ(Table<TXiEvaluationHistorique>().Donnees(evaluationHistorique).NumeroIndividu, revenue);
+  EXPECT_EQ(Table<TXiHistorique>().Donnees(rangee).GenreProfesseurHistorique, PH_Professeur);
+  EXPECT_EQ(Table<TXiHistorique>().Donnees(rangee).NumeroProfesseur, revenue);
+}
+
+// The items and sub-items of levels he assesses go with him; another teacher's stay.
+TEST_F(SuppressionProfesseursBase, HisItemAndSubItemLevelLinksGoWithHim) {
+  const TProfesseur martin = Professeur("MARTIN");
+  const TProfesseur durand = Professeur("DURAND");
+  const uint32_t item = Ligne<TXiRelationItemNiveau>();
+  const uint32_t sousItem = Ligne<TXiRelationSousItemNiveau>();
+  std::vector<uint32_t> siens, autres;
+  for (const TProfesseur& professeur : {martin, durand}) {
+    TypeRelationItemNiveauProfesseur lienItem{++FIdent, professeur.Numero, item, FClasse};
+    TypeRelationSousItemNiveauProfesseur lienSousItem{++FIdent, professeur.Numero, sousItem,
+                                                      FClasse};
+    auto& liste = professeur.Numero == martin.Numero ? siens : autres;
+    liste.push_back(Table<TXiRelationItemNiveauProfesseur>().TCustomXi::Creer(&lienItem));
+    liste.push_back(Table<TXiRelationSousItemNiveauProfesseur>().TCustomXi::Creer(&lienSousItem));
+  }
+  FProfesseurs->Supprimer(martin.Numero, {}, {});
+  EXPECT_FALSE(Existe(martin.Numero));
+  EXPECT_FALSE(Table<TXiRelationItemNiveauProfesseur>().ArticleExiste(siens[0]));
+  EXPECT_FALSE(Table<TXiRelationSousItemNiveauProfesseur>().ArticleExiste(siens[1]));
+  EXPECT_TRUE(Table<TXiRelationItemNiveauProfesseur>().ArticleExiste(autres[0]));
+  EXPECT_TRUE(Table<TXiRelationSousItemNiveauProfesseur>().ArticleExiste(autres[1]));
 }
 
 TEST_F(SuppressionProfesseursBase, ASharedServicePassesToTheOtherTeacherOfSmallerNumber) {

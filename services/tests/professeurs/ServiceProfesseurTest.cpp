@@ -28,21 +28,23 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/professeurs/ImplServiceMrv_FonctionProf.h"
 #include "services/professeurs/ImplServiceMrv_Grade.h"
-#include "services/relations/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/professeurs/ImplServiceMrv_ProfesseurHistorique.h"
 #include "services/professeurs/ImplServiceMrv_RelationItemNiveauProfesseur.h"
+#include "services/relations/ImplServiceMrv_InfosDemandeRemplacement.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
@@ -50,6 +52,9 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "storage/tables/professeurs/ServiceBasesProfesseurs.h"
+#include "storage/tables/professeurs/ServiceHorsEquipePedagogiqueRestreinte.h"
+#include "storage/tables/professeurs/ServiceProfesseurGEP.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -836,6 +841,19 @@ class HistoriqueProfesseurTest : public ServiceProfesseurTest {
     TBaseXiMrv& base = *FEssai.FBase;
     TServiceInvocable::CreerService<TServiceProfesseurHistorique>(FListe, *FImage.Ruz, base);
     TServiceInvocable::CreerService<TServiceEvaluationHistorique>(FListe, *FImage.Ruz, base);
+    TServiceInvocable::CreerService<TServiceHistorique>(FListe, *FImage.Ruz, base);
+  }
+  TXiHistorique& Lignes() { return FEssai.Table<TXiHistorique>(); }
+  uint32_t LigneHistorique(TypeGenreProfesseurHistorique AGenre, uint32_t AProfesseur,
+                           uint32_t AEleve, uint32_t AAnnee) {
+    TypeHistorique ligne = Lignes().NouvelArticle();
+    ligne.EstPere = true;
+    ligne.Annee = AAnnee;
+    ligne.GenreProfesseurHistorique = AGenre;
+    ligne.NumeroProfesseur = AProfesseur;
+    ligne.GenreEleveHistorique = EH_Eleve;
+    ligne.NumeroEleve = AEleve;
+    return Lignes().Creer(ligne);
   }
   TXiProfesseurHistorique& Historiques() { return FEssai.Table<TXiProfesseurHistorique>(); }
   TXiEvaluationHistorique& Evaluations() { return FEssai.Table<TXiEvaluationHistorique>(); }
@@ -889,28 +907,36 @@ TEST_F(HistoriqueProfesseurTest, ARenamingTakesTheHistoryAndAModelOnlyWhenAsked)
   VerifierRepris(evaluation, numero);
 }
 
-// His history rows would move through a service the base does not have: the creation is
-// refused whole, and the history teacher keeps everything.
-TEST_F(HistoriqueProfesseurTest, AHistoryTeacherWithHistoryRowsRefusesTheCreationWhole) {
+// His history rows name the new teacher afterwards, through the history service.
+TEST_F(HistoriqueProfesseurTest, AHistoryTeachersRowsNameTheNewTeacher) {
   const uint32_t evaluation = Ancien("ROUX", "Anne");
-  auto& lignes = FEssai.Table<TXiHistorique>();
-  TypeHistorique ligne = lignes.NouvelArticle();
-  ligne.GenreProfesseurHistorique = PH_ProfesseurHistorique;
-  ligne.NumeroProfesseur = FAncien;
-  ligne.GenreEleveHistorique = EH_Eleve;
-  ligne.NumeroEleve = FEssai.NouvelEleve("DURAND");
-  lignes.Creer(ligne);
-  const uint32_t avant = Professeurs().NombreArticles();
+  const uint32_t eleve = FEssai.NouvelEleve("DURAND");
+  const uint32_t ligne = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2021);
   uint32_t numero = 0;
-  try {
-    FService->Creer("ROUX", "Anne", numero);
-    ADD_FAILURE() << "creation not refused";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_NE(std::string(e.what()).find("IServiceHistorique"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(Professeurs().NombreArticles(), avant);
-  EXPECT_TRUE(Historiques().ArticleExiste(FAncien));
-  EXPECT_EQ(Evaluations().Donnees(evaluation).NumeroIndividu, FAncien);
+  FService->Creer("Roux", "ANNE", numero);
+  VerifierRepris(evaluation, numero);
+  ASSERT_TRUE(Lignes().ArticleExiste(ligne));
+  EXPECT_EQ(Lignes().Donnees(ligne).GenreProfesseurHistorique, PH_Professeur);
+  EXPECT_EQ(Lignes().Donnees(ligne).NumeroProfesseur, numero);
+}
+
+// A renamed teacher who already holds the same history row keeps his own: the history
+// teacher's copy goes, his other rows move.
+TEST_F(HistoriqueProfesseurTest, ARenamingDropsTheHistoryRowsTheTeacherAlreadyHolds) {
+  Ancien("BRUN", "Léo");
+  const uint32_t eleve = FEssai.NouvelEleve("PETIT");
+  uint32_t numero = 0;
+  FService->Creer("MOREAU", "Léo", numero);
+  const uint32_t sienne = LigneHistorique(PH_Professeur, numero, eleve, 2022);
+  const uint32_t copie = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2022);
+  const uint32_t autre = LigneHistorique(PH_ProfesseurHistorique, FAncien, eleve, 2021);
+  FService->ModifierNom(numero, "Brun");
+  EXPECT_FALSE(Historiques().ArticleExiste(FAncien));
+  EXPECT_TRUE(Lignes().ArticleExiste(sienne));
+  EXPECT_FALSE(Lignes().ArticleExiste(copie)) << "the same row twice for one teacher";
+  ASSERT_TRUE(Lignes().ArticleExiste(autre));
+  EXPECT_EQ(Lignes().Donnees(autre).GenreProfesseurHistorique, PH_Professeur);
+  EXPECT_EQ(Lignes().Donnees(autre).NumeroProfesseur, numero);
 }
 
 // Deleting a history teacher takes his evaluation histories and nothing else.
@@ -1027,6 +1053,24 @@ TEST(InterfacesFonctionEtGrade, SlotsAreInTheirOrder) {
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
   essai::VerifierEmplacements(IServiceGrade::Table(), "{971DCD28-F38C-49A1-A3D3-57EF0189B288}",
                               {"CreerSurModele", "Creer", "ModifierLibelle", "Supprimer"});
+}
+
+TEST(InterfacesPetitsServicesProfesseurs, SlotsAreInTheirOrder) {
+  essai::VerifierEmplacements(
+      IServiceRelationProfesseurEtablissementVS::Table(), "{D6D9115A-AC85-44ED-BA3F-F9127FE75B3B}",
+      {"Creer", "Supprimer", "SupprimerTableau", "DefinirEtablissementPourProfesseur"});
+  essai::VerifierEmplacements(
+      IServiceHorsEquipePedagogiqueRestreinte::Table(), "{D590B778-07BE-4F65-B911-4902987B1556}",
+      {"Creer", "Supprimer", "SupprimerTableau", "Purger", "AffecterPourClasse"});
+  essai::VerifierEmplacements(
+      IServiceBasesProfesseurs::Table(), "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}",
+      {"CreerBaseDalvarinProfesseurSurModele", "CreerInfosBaseProf", "ModifierInfosBaseProf",
+       "SupprimerInfosBaseProf", "SupprimerTableauInfosBaseProf"});
+  essai::VerifierEmplacements(
+      IServiceProfesseurGEP::Table(), "{136B2BC1-DB5A-4A70-A113-3CA320F47A46}",
+      {"CreerSurModele", "ModifierNom", "ModifierPrenom", "ModifierTraite", "ModifierTraiteTableau",
+       "ModifierEtablissementBase", "TransfererDEtablissementsVersEtablissement", "Supprimer",
+       "SupprimerTableau"});
 }
 
 TEST(InterfaceRelationItemNiveauProfesseur, SlotsAreInTheirOrder) {

@@ -402,6 +402,14 @@ class TServiceEtablissementVSEssai : public TObjetInterfacable,
                      std::to_string(ANumeroEtablissement));
     ANumeroCree = 1;
   }
+  void Supprimer(uint32_t) override { throw Exception("non attendu"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    throw Exception("non attendu");
+  }
+  void DefinirEtablissementPourProfesseur(uint32_t, const std::vector<uint32_t>&) override {
+    throw Exception("non attendu");
+  }
   std::vector<std::string> Appels;
 };
 
