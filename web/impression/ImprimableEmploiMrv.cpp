@@ -96,7 +96,9 @@ void TImprimableGrilleMrv::DessinerDisponibilites(bool AHorairesEnLignes, bool A
           zones.emplace_back(QZ1, premiere);
           zones.emplace_back(QZ2, seconde);
         }
-        for (const auto& [frequence, zone] : zones) {
+        for (const auto& paire : zones) {
+          const TypeFrequencePlace frequence = paire.first;
+          const TRect& zone = paire.second;
           auto presente = [&](TypeDisponibiliteImp ADispo) {
             return choisie(ADispo) && dispos.DispoPresente(ADispo, frequence);
           };
@@ -190,6 +192,31 @@ void TImprimableEmploiMrv::NouveauDocument(int32_t ANumeroPage, std::string& ANo
       NomRessourceImp(FBaseXi, source->GetRessourcePrincipalPageNumero(ANumeroPage), true);
 }
 
+void TImprimableEmploiMrv::ImprimerSousTitre(TBlocImpression& ABloc) {
+  auto* source = dynamic_cast<TRessourcesGrillesMrv*>(&SourcesGrilles());
+  if (source == nullptr) return;
+  TOptionsImprimableEmploiMrv& options = OptionsEmploi();
+  std::string sousTitre = source->StrSousTitreGrilleCourante(options, tiLibelleLong);
+  if (sousTitre.find_first_not_of(" \t") == std::string::npos) return;
+  TCanvas& canvas = ABloc.Canvas();
+  ABloc.SetHauteurCellule(std::max(1, options.FRenduTitre.FMargeSousTitre.VerticalEnPixels()));
+  ABloc.AvancerLigneRef(1, true);
+  ABloc.SetHauteurCellule(options.HauteurLigneCommentaireStd());
+  const TRect ligne = ABloc.GetLignes(ABloc.FNumLigneRef, 1);
+  canvas.Font.Nom = options.FPoliceCommentaire.FNom;
+  canvas.Font.Hauteur = -options.FPoliceCommentaire.TailleSouhaiteeEnPixels();
+  for (TypeLongueurLibelle longueur : {tiLibelleCourt, tiLibelleAbrege}) {
+    if (canvas.TextWidth(sousTitre) < ligne.Width()) break;
+    sousTitre = source->StrSousTitreGrilleCourante(options, longueur);
+  }
+  canvas.Font.Hauteur =
+      -std::max(1, std::min(options.FPoliceCommentaire.TailleSouhaiteeEnPixels(),
+                            TDessinImp::CalculerTaillePolice(canvas, ligne, sousTitre)));
+  TDessinImp::EcrireTexte(canvas, ligne, sousTitre, options.FRenduTitre.FAlignement, KAlignCentre,
+                          true, ".");
+  ABloc.AvancerLigneRef(1, true);
+}
+
 void TImprimableEmploiMrv::ImprimerTitreGrille(TBlocImpression& ABloc) {
   TOptionsImprimableEmploiMrv& options = OptionsEmploi();
   TCanvas& canvas = ABloc.Canvas();
@@ -212,6 +239,7 @@ void TImprimableEmploiMrv::ImprimerTitreGrille(TBlocImpression& ABloc) {
                               rendu.FAlignement, KAlignCentre, true, ".");
   ABloc.AvancerLigneRef(1, true);
   canvas.Font.Style = 0;
+  ImprimerSousTitre(ABloc);
   ABloc.SetHauteurCellule(std::max(1, rendu.FMargeTitre.VerticalEnPixels()));
   ABloc.AvancerLigneRef(1, true);
   canvas.Font = police;

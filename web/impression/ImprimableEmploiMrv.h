@@ -60,6 +60,10 @@ class TImprimableEmploiMrv : public TImprimableGrilleMrv {
 
   // EInvalidCast for options of another class.
   TOptionsImprimableEmploiMrv& OptionsEmploi() const;
+
+ private:
+  // The source's subtitle, under its margin, in the comment font, shortened while too wide.
+  void ImprimerSousTitre(TBlocImpression& ABloc);
 };
 
 }  // namespace calvane

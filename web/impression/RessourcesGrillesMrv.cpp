@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
@@ -9,9 +10,16 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "web/impression/DisponibilitesImp.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
@@ -213,6 +221,92 @@ std::string TRessourcesGrillesMrv::StrTitreGrilleCourante(const TOptionsImprimab
       static_cast<int32_t>(options.FNoPeriodeActive), premier, dernier,
       static_cast<int32_t>(ALongueur), titre);
   return titre;
+}
+
+namespace {
+
+// Complementary information flags and teacher name elements of the timetable's options.
+constexpr uint16_t KComplementairesClassesEnTantQuePP = 1u << 0;
+constexpr int32_t KComplementairesProfesseurPrincipal = 7;
+enum : uint8_t { tiProfAbrev, tiProfCivilite, tiProfNom, tiProfPrenom, tiProfQueInitiale };
+
+const char* LibellePP(TypeLongueurLibelle ALongueur, bool APluriel) {
+  switch (ALongueur) {
+    case tiLibelleLong:
+      return APluriel ? "Professeurs principaux" : "Professeur principal";
+    case tiLibelleCourt:
+      return "Prof. princi.";
+    default:
+      return "PP";
+  }
+}
+
+int32_t ModeNomProfesseur(uint8_t AFormat) {
+  const auto avec = [AFormat](uint8_t AElement) { return ((AFormat >> AElement) & 1) != 0; };
+  if (!avec(tiProfPrenom)) return avec(tiProfCivilite) ? MNP_Civ_Nom : MNP_Nom;
+  if (avec(tiProfQueInitiale)) return avec(tiProfCivilite) ? MNP_Civ_Nom_IPrenom : MNP_Nom_IPrenom;
+  return avec(tiProfCivilite) ? MNP_Civ_Nom_Prenom : MNP_Nom_Prenom;
+}
+
+std::string Joindre(const std::vector<std::string>& ATextes) {
+  std::string texte;
+  for (const std::string& morceau : ATextes) texte += (texte.empty() ? "" : ", ") + morceau;
+  return texte;
+}
+
+}  // namespace
+
+std::string TRessourcesGrillesMrv::StrSousTitreGrilleCourante(
+    const TOptionsImprimableGrille& AOptions, TypeLongueurLibelle ALongueur) const {
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  const TypeRessourceImp* ressource = RessourceCourante();
+  if (!ressource) return {};
+  const TypeInfosComplementaires& infos = options.FInfosComplementaires;
+  auto& principaux = TableDeBase<TXiRelationClassePP>(FBase);
+  auto& classes = TableDeBase<TXiClasse>(FBase);
+  if (ressource->Genre == TypeGenreRessourceImp::ProfesseurImp) {
+    if (!(infos.Infos & KComplementairesClassesEnTantQuePP)) return {};
+    std::vector<std::string> noms;
+    for (uint32_t relation : principaux.RelationsDeProfesseur(ressource->Numero)) {
+      const uint32_t classe = principaux.Donnees(relation).NumeroClasse;
+      if (classes.ArticleExiste(classe)) noms.push_back(classes.Donnees(classe).Nom);
+    }
+    if (noms.empty()) return {};
+    return std::string(LibellePP(ALongueur, false)) + " " +
+           (noms.size() == 1 ? "de la classe " : "des classes ") + Joindre(noms);
+  }
+  uint32_t classe = 0;
+  if (ressource->Genre == TypeGenreRessourceImp::ClasseImp) {
+    classe = ressource->Numero;
+  } else if (ressource->Genre == TypeGenreRessourceImp::PartieImp) {
+    auto& parties = TableDeBase<TXiPartieDeClasse>(FBase);
+    if (parties.ArticleExiste(ressource->Numero))
+      classe = parties.Donnees(ressource->Numero).NumeroClasse;
+  } else if (ressource->Genre == TypeGenreRessourceImp::EleveImp) {
+    if (auto* eleves = FBase.Requetes<TRequetesEleve>())
+      classe = eleves->ClasseDEleveSurDomaineAujourdhui(ressource->Numero, DomaineCourant());
+  }
+  if (classe == 0 || (infos.Infos >> KComplementairesProfesseurPrincipal) == 0) return {};
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBase);
+  std::vector<uint32_t> liste;
+  for (uint32_t professeur : principaux.ProfesseursPrincipauxDeClasse(classe))
+    if (professeurs.ArticleExiste(professeur)) liste.push_back(professeur);
+  if (liste.empty()) return {};
+  std::sort(liste.begin(), liste.end(), [&](uint32_t AUn, uint32_t AAutre) {
+    const TypeProfesseur& un = professeurs.Donnees(AUn);
+    const TypeProfesseur& autre = professeurs.Donnees(AAutre);
+    return std::tie(un.Nom, un.Prenom, AUn) < std::tie(autre.Nom, autre.Prenom, AAutre);
+  });
+  auto* visu = FBase.Requetes<TRequetesVisuProfesseur>();
+  const int32_t mode = ModeNomProfesseur(infos.FormatNomProf);
+  std::vector<std::string> noms;
+  for (uint32_t professeur : liste) {
+    std::string nom;
+    if (visu && ((infos.FormatNomProf >> tiProfAbrev) & 1)) nom = visu->AbreviationNom(professeur);
+    if (nom.empty()) nom = visu ? visu->Nom(professeur, mode) : professeurs.Donnees(professeur).Nom;
+    noms.push_back(nom);
+  }
+  return std::string(LibellePP(ALongueur, noms.size() > 1)) + " : " + Joindre(noms);
 }
 
 bool TRessourcesGrillesMrv::AffecterNumeroPageDansGrilleCourante(int32_t ANumeroPage) {

@@ -56,6 +56,9 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
                                      TypeLongueurLibelle ALongueur,
                                      bool AAvecLimiteDomaineDiscontinu) override;
   bool AffecterNumeroPageDansGrilleCourante(int32_t ANumeroPage) override;
+  // A teacher's classes as main teacher, or a class's main teachers, as the options ask.
+  std::string StrSousTitreGrilleCourante(const TOptionsImprimableGrille& AOptions,
+                                         TypeLongueurLibelle ALongueur) const;
 
   // The current grid's resource and weeks; none once every grid is done.
   const TypeRessourceImp* RessourceCourante() const;

@@ -2,6 +2,7 @@
 
 #include "printing/engine/ImpressionMecanisme.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/ImprimableEmploiMrv.h"
 #include "web/impression/OptionsGrilleMrvDeBase.h"
@@ -153,6 +154,40 @@ TEST_F(RessourcesGrillesMrvTest, AGridOfSeveralWeeksNamesItsDaysWithoutDatesOrHo
   ASSERT_GT(source->DomaineCourant().NombreSemaines(), 1);
   EXPECT_EQ(source->TexteTranche(0, true, *FOptions), "lundi");
   EXPECT_EQ(source->TexteJourFerie(2, 2, *FOptions), "");
+}
+
+TEST_F(RessourcesGrillesMrvTest, TheSubtitleNamesMainTeachersOrTheClassesTheyLead) {
+  auto& principaux = TableDeBase<TXiRelationClassePP>(*FBase);
+  principaux.Creer(TypeRelationClassePP{0, FClasseB, FMartin});
+  principaux.Creer(TypeRelationClassePP{0, FClasseB, FDupont});
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif.AjouterSemaine(2);
+  auto source = Source({FDupont});
+  source->RemplirSourcesGrilles(*FOptions);
+  // Nothing unless asked.
+  EXPECT_EQ(source->StrSousTitreGrilleCourante(*FOptions, tiLibelleLong), "");
+  FOptions->FInfosComplementaires.Infos = 1u << 0;
+  EXPECT_EQ(source->StrSousTitreGrilleCourante(*FOptions, tiLibelleLong),
+            "Professeur principal de la classe 3B");
+  principaux.Creer(TypeRelationClassePP{0, FClasseA, FDupont});
+  EXPECT_EQ(source->StrSousTitreGrilleCourante(*FOptions, tiLibelleAbrege),
+            "PP des classes 3A, 3B");
+
+  TRessourcesGrillesMrv classes(*FBase);
+  TypeListeRessourceImp liste;
+  TypeRessourceImp classe;
+  classe.Init(FClasseB, GIE::ClasseImp);
+  liste.Append(classe);
+  classes.SetInfosSources(liste);
+  classes.RemplirSourcesGrilles(*FOptions);
+  // The teacher's flag does not ask for a class's main teachers.
+  EXPECT_EQ(classes.StrSousTitreGrilleCourante(*FOptions, tiLibelleLong), "");
+  FOptions->FInfosComplementaires.Infos = 1u << 7;
+  FOptions->FInfosComplementaires.FormatNomProf = 1u << 2;
+  EXPECT_EQ(classes.StrSousTitreGrilleCourante(*FOptions, tiLibelleLong),
+            "Professeurs principaux : DUPONT, MARTIN");
+  EXPECT_EQ(classes.StrSousTitreGrilleCourante(*FOptions, tiLibelleCourt),
+            "Prof. princi. : DUPONT, MARTIN");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/ImprimableEmploiMrv.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
@@ -220,6 +221,23 @@ TEST_F(GenerationPDF_ZAVTest, TheWeekPrintsItsCourseAndAWeekOutsideTheYearPrints
     delete FRapport.Imprimable(0);
     Initialiser(R::HttpRessource_Enseignant, R::HttpRessource_Enseignant, FDupont, semaine);
     EXPECT_THROW(FRapport.GenererPages(), EExceptionImpressionAucuneDonnee) << semaine;
+  }
+}
+
+TEST_F(GenerationPDF_ZAVTest, UnderItsTitleATeachersWeekNamesTheClassHeLeadsWhenAsked) {
+  TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, FClasseA, FDupont});
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCibleImprimante);
+  for (const bool demande : {false, true}) {
+    FRapport.LibererPages();
+    if (FRapport.NombreImprimables() > 0) delete FRapport.Imprimable(0);
+    TOptionsImprimableEmploiMrv& options =
+        Initialiser(R::HttpRessource_Enseignant, R::HttpRessource_Enseignant, FDupont, 2);
+    options.FInfosComplementaires.Infos = demande ? 1u : 0u;
+    FRapport.GenererPages();
+    const std::vector<std::string> textes = essai::TextesPage(FRapport, 1);
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "Professeur principal de la classe 3A"),
+              demande ? 1 : 0)
+        << ::testing::PrintToString(textes);
   }
 }
 
