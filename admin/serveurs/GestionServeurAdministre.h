@@ -24,6 +24,7 @@ namespace calvane {
 enum TypeEtatServeurAdministre : uint8_t { ESA_Eteint, ESA_Arrete, ESA_EnService };
 
 class TGestionServeurAdministre;
+class TPatienceInterlocuteurServiceCommunication;
 
 // What the subscribers of one server are told.
 struct IAbonneGestionServeurAdministre : virtual IInterface {
@@ -178,6 +179,14 @@ class TGestionServeurAdministre {
     FCreationProgression = std::move(ACreation);
   }
   TRef<IProgression> CreerProgression(const std::string& ACaption, TQSPatienceOptions AOptions);
+  // The watcher of the synchronous calls in progress over the server's pipe (null without
+  // one): one that lasts more than a second shows a wait window made as above.
+  TPatienceInterlocuteurServiceCommunication* PatienceAppelsSynchrones() const;
+  // What the pipe layer tells of the connection and of its synchronous calls (null without a
+  // pipe).
+  const TRef<IAbonneInterlocuteurServiceCommunication>& AbonneInterlocuteur() const {
+    return FAbonneInterlocuteur;
+  }
   // The subscriber that the server's progress notifications reach.
   const TRef<INotificationsProgression>& NotificationsProgression() const {
     return FAbonneNotificationsProgression;
