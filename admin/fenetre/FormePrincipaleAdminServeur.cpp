@@ -489,6 +489,12 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
   FCourant->SetActualisationActive(true);
 }
 
+TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionDe(TGestionServeurAdministre& AGestion) {
+  if (&AGestion == FCourant) return CollectionCourante();
+  const auto trouve = FCollections.find(&AGestion);
+  return trouve == FCollections.end() ? nullptr : trouve->second.get();
+}
+
 TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionCourante() {
   if (FCourant == nullptr) return nullptr;
   auto trouve = FCollections.find(FCourant);

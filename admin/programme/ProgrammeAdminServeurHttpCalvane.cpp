@@ -220,11 +220,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
         // Nothing of the server pops up over a minimised program.
         gestion->SetFenetreReduite(
             [&fenetre] { return fenetre != nullptr && fenetre->isMinimized(); });
-        TGestionServeurAdministre* serveur = gestion.get();
-        gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
-          if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
-          return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
-        });
+        RelierPagesAFenetre(*gestion, [&fenetre] { return fenetre; });
         return gestion;
       };
   int code = 0;

@@ -164,6 +164,8 @@ class TGestionServeurAdministre {
   const std::string& GUID() const { return FGUID; }
   const TypeVersion& Version() const { return FVersion; }
   void SetVersion(const TypeVersion& AVersion) { FVersion = AVersion; }
+  // False once the manager is freed: what may outlive it keeps a copy.
+  std::shared_ptr<const bool> Vivant() const { return FVivant; }
   const TRef<IVerrouillageAdministrationAuthentification>& VerrouillageAdmin() const {
     return FVerrouillageAdmin;
   }

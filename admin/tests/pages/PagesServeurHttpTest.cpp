@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
@@ -264,9 +265,7 @@ void AfficherPages(TFormePrincipaleAdminServeur& AForme,
   personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
       Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
   AForme.Personnaliser(personnalisation);
-  AServeur.SetActiverPage([&AForme](const std::string& APage) {
-    return AForme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
-  });
+  RelierPagesAFenetre(AServeur, [&AForme] { return &AForme; });
   AForme.show();
   AForme.Actualiser();
 }
@@ -302,6 +301,53 @@ TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensT
       for (QAction* item : menu->menu()->actions()) seConnecter |= item->text() == "Se connecter";
   EXPECT_TRUE(seConnecter);
   essai::GarderCaptureAdmin(&forme, "FenetrePagesServeurHttp");
+}
+
+// In the window: a state change of a locked server moves its page selection without asking for
+// the password; unlocked, the server choice comes once every other window is closed.
+TEST_F(PagesServeurHttp, AStateChangeMovesTheLockedServersPageWithoutThePassword) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                     TRef<IInterface>(differes.get()));
+  TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
+                                     TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
+  AfficherPages(forme, *serveur);
+  auto* bandeau = dynamic_cast<TFrameBandeauServeurHttp*>(forme.Bandeau());
+  ASSERT_NE(bandeau, nullptr);
+  const auto courante = [&]() -> std::string {
+    TCollectionAffichage* collection = forme.CollectionDe(*serveur);
+    TObjetAffichage* objet = collection ? collection->ObjetAffichageCourant() : nullptr;
+    return objet ? objet->ID() : std::string();
+  };
+  // The deferred items run on the loop's idle passes, as in the program.
+  const auto traiter = [&] { return FEnv.Pomper([&] { return !differes->EnAttente(); }); };
+  forme.ControleCollection().ActiverAdresse("MISEAJOUR", true);
+  ASSERT_TRUE(traiter());
+  ASSERT_EQ(courante(), "MISEAJOUR");
+
+  FVerrou->Verrouiller();
+  ASSERT_TRUE(serveur->EstVerrouille());
+  const int dialogues = FDialogues;
+  bandeau->SurChangementEtat();
+  EXPECT_EQ(courante(), "CHOIXSERVEUR");
+  EXPECT_EQ(FDialogues, dialogues);
+  EXPECT_TRUE(serveur->EstVerrouille());
+  EXPECT_FALSE(differes->EnAttente());
+
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  forme.ControleCollection().ActiverAdresse("MISEAJOUR", true);
+  ASSERT_TRUE(traiter());
+  ASSERT_EQ(courante(), "MISEAJOUR");
+  QDialog autre;
+  autre.show();
+  bandeau->SurChangementEtat();
+  EXPECT_EQ(courante(), "MISEAJOUR");
+  EXPECT_TRUE(traiter());
+  EXPECT_FALSE(autre.isVisible());
+  EXPECT_EQ(courante(), "CHOIXSERVEUR");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
 }
 
 TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {
