@@ -17,6 +17,7 @@
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -343,6 +344,34 @@ void TGestionServeurAdministre::LibererInterlocuteur() {
   FInterlocuteurLocal->ListeProxies()->Vider();
   FInterlocuteurLocal = nullptr;
   FAbonneInterlocuteur = nullptr;
+}
+
+bool TGestionServeurAdministre::GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux) {
+  AAvecEdition = true;
+  AAvecNiveaux = true;
+  return true;
+}
+
+std::string TGestionServeurAdministre::GetTitre() {
+  // The program's full name, then the server's year and version without its name, the edition
+  // in the long form.
+  constexpr uint32_t KOptionsTitreProgramme = NAV_NOM_COMPLET;
+  constexpr uint32_t KOptionsTitreCourt = 9;
+  constexpr uint32_t KOptionsTitreLong = 13;
+  std::string titre;
+  if (const TRef<IInformationApplication> programme = ::calvane::InformationApplication())
+    titre = NomAvecVersion(programme->Version(), 0, programme.get(), programme->NomComplet(),
+                           programme->MotProduit(), programme->ProduitQuelm(),
+                           KOptionsTitreProgramme);
+  if (const TRef<IInformationApplication> serveur = InformationApplication()) {
+    bool avecEdition = false;
+    bool avecNiveaux = false;
+    titre += NomAvecVersion(serveur->Version(), 4, serveur.get(), serveur->NomComplet(),
+                            serveur->MotProduit(), serveur->ProduitQuelm(),
+                            GetFormatTitre(avecEdition, avecNiveaux) ? KOptionsTitreLong
+                                                                     : KOptionsTitreCourt);
+  }
+  return titre;
 }
 
 TPatienceInterlocuteurServiceCommunication* TGestionServeurAdministre::PatienceAppelsSynchrones()

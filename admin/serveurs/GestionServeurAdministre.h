@@ -71,6 +71,12 @@ class TGestionServeurAdministre {
   // 2 stop), the server's application information, its service's parameters (null: none).
   virtual std::string GetLibelleActionServiceWindows(int32_t ACas);
   virtual TRef<IInformationApplication> GetInformationApplication() { return nullptr; }
+  // Which form of the server's product title the caption shows: true, and both flags set, for
+  // the long form with the edition.
+  virtual bool GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux);
+  // The program's own title followed by the server's product title in that form; the main
+  // window's caption.
+  std::string GetTitre();
   virtual TRef<IParametresServicesNT> GetParametresServicesNT() { return nullptr; }
   // Made once, at first use.
   TRef<IInformationApplication> InformationApplication();

@@ -27,6 +27,12 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
   std::string GetLibelleActionServiceWindows(int32_t ACas) override;
   TRef<IInformationApplication> GetInformationApplication() override;
   TRef<IParametresServicesNT> GetParametresServicesNT() override;
+  // The short form.
+  bool GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux) override {
+    AAvecEdition = false;
+    AAvecNiveaux = false;
+    return false;
+  }
 
   TypeEtatServeurAdministre GetEtatPublication() override;
   // From the caches; a change is announced to the subscribers.

@@ -16,6 +16,7 @@
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -348,6 +349,31 @@ TEST_F(PagesServeurHttp, AStateChangeMovesTheLockedServersPageWithoutThePassword
   EXPECT_FALSE(autre.isVisible());
   EXPECT_EQ(courante(), "CHOIXSERVEUR");
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+}
+
+// The caption: the program's full name, then the web server's year and version in the short
+// form (no product name, no edition).
+TEST_F(PagesServeurHttp, TheCaptionIsTheProgramsNameThenTheServersShortTitle) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  bool avecEdition = true;
+  bool avecNiveaux = true;
+  EXPECT_FALSE(serveur->GetFormatTitre(avecEdition, avecNiveaux));
+  EXPECT_FALSE(avecEdition);
+  EXPECT_FALSE(avecNiveaux);
+  const TRef<IInformationApplication> programme =
+      Creer<TInformationApplicationCV>(TypeVersion{24, 0, 5, 17}, GA_ADMINSERVEURHTTP);
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(programme.get()));
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  {
+    TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
+                                       TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
+    AfficherPages(forme, *serveur);
+    EXPECT_EQ(serveur->GetTitre(), "Administration CALVANE.ruz 2013 - 0.5.17");
+    EXPECT_EQ(forme.windowTitle().toStdString(), serveur->GetTitre());
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {
