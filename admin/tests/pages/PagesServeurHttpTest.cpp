@@ -18,6 +18,8 @@
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/aide/ImplMonsieurFiche.h"
+#include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/I_MonsieurFiche.h"
@@ -374,6 +376,26 @@ TEST_F(PagesServeurHttp, TheCaptionIsTheProgramsNameThenTheServersShortTitle) {
     EXPECT_EQ(forme.windowTitle().toStdString(), serveur->GetTitre());
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+
+// The help on a port in use is one of the program's sheets, beside the program as in its
+// resources: its title for the port buttons' hint, its text for the help assistant.
+TEST(FichePortPris, TheProgramShipsTheSheetOnAPortInUse) {
+  for (const std::string dossier :
+       {std::string(CALVANE_RESSOURCES_ADMIN),
+        std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()}) {
+    SCOPED_TRACE(dossier);
+    const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(TModuleRessources(dossier));
+    std::string titre;
+    fiches->GetTitreFiche("MFichePortPris", titre);
+    EXPECT_EQ(titre, "Port d\xC3\xA9j\xC3\xA0 utilis\xC3\xA9");
+    std::string texte;
+    ASSERT_TRUE(TModuleRessources(dossier).Lire("MFichePortPris", ".dfm", texte));
+    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
+    EXPECT_EQ(fiche.Titre, titre);
+    EXPECT_NE(fiche.TexteRiche.find("65535"), std::string::npos);
+    EXPECT_EQ(fiche.TypeCourant, TQSTypeEditeur::QSAide);
+  }
 }
 
 TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {
