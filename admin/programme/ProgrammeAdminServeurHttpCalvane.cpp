@@ -16,6 +16,7 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
+#include "admin/programme/MessageApplicationPatience.h"
 #include "admin/programme/ObjetsApplicationAdmin.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
@@ -271,6 +272,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     } catch (const std::exception& erreur) {
       fenetre = nullptr;
       std::fprintf(stderr, "%s\n", erreur.what());
+      // The start failed: the user reads why before the program ends.
+      if (fenetres) AfficherMessageApplication("Erreur", erreur.what());
       code = 1;
     }
     objets.Arreter();
