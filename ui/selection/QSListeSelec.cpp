@@ -31,6 +31,7 @@ constexpr uint32_t KTexteCentre = 0x1 | 0x4 | 0x20;
 constexpr uint32_t KTexteGauche = 0x4 | 0x20;
 constexpr int32_t KLargeurMarge = 1;
 constexpr int32_t KTailleCoche = 14;
+constexpr const char* KLibelleCreation = "Nouveau";
 constexpr int32_t KHauteurPanelTri = 17;
 
 void Retirer(TypeEnsembleInteger& AEnsemble, int32_t AValeur) {
@@ -97,7 +98,8 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     const int32_t colonne =
         ColonneDuRang(FListeChoix->ListeInterne()->GetNumColParRangAffiche(AColonne + 1));
     if (colonne < 0) return QString();
-    return QString::fromStdString(HintAffiche(colonne, LigneDonnees(ALigne)));
+    const int32_t ligne = LigneDonnees(ALigne);
+    return QString::fromStdString(HintAffiche(colonne, ligne >= 0 ? ligne : LigneTitre(ALigne)));
   };
   liste->SurRequeteSelection = [this](QObject*, TListCoord ACellule) {
     if (!FContenu || (FOptions & olsSansSelectionLignes)) return false;
@@ -113,9 +115,15 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
   FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) {
     // In check mode the double click is the rows' own (see DoubleClicCase).
     if (!FContenu || (FOptions & olsAvecCases) || FClicEnAttente != 0) return;
+    // A double click that edited a cell in place validates nothing.
+    if (!FValidationDoubleClicPermise) return;
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
     if (FContenu->ValidationPossible(*this, FCochees, FDecochees)) ValiderChoix();
   };
+  liste->OnBeforeScroll = [this](QObject*) { SurAvantDefilement(); };
+  FListeChoix->OnScrollBarMouseUp = [this](QObject*) { FinDefilement(); };
+  FMinuterieDefilement.setInterval(KDelaiDefilementMs);
+  QObject::connect(&FMinuterieDefilement, &QTimer::timeout, this, [this] { FinDefilement(); });
   FixerLignesTitre({});
   FixerColonnes({0}, {std::max(width() - 2 * KLargeurMarge, 10)});
   FixerChoixRegroupement({}, "Cumul par : ", nullptr, -1);
@@ -159,9 +167,17 @@ int32_t TListeSelec::ColonneDuRang(int32_t ANumero) const {
   return FRangsColonnes[static_cast<size_t>(indice)];
 }
 
-// Data rows from 0; the title rows count down from -1, the one nearest the data.
+// Data rows from 0; above them the creation row (-1) when there is one, then the titles.
 int32_t TListeSelec::LigneDonnees(int32_t ARow) const {
+  return ARow - NombreLignesFixes();
+}
+
+int32_t TListeSelec::LigneTitre(int32_t ARow) const {
   return ARow - static_cast<int32_t>(FTaillesLignesTitre.size());
+}
+
+int32_t TListeSelec::NombreLignesFixes() const {
+  return static_cast<int32_t>(FTaillesLignesTitre.size()) + (AvecLigneCreation() ? 1 : 0);
 }
 
 bool TListeSelec::Initialiser(TContenuSelec* AContenu, OptionsListeSelec AOptions) {
@@ -196,7 +212,7 @@ bool TListeSelec::Recharger(bool ARecharger) {
   const bool echec = FContenu->ChargerContenu(*this, FCochees, FDecochees, nombre, ARecharger);
   FNombreLignes = echec ? 0 : std::max(nombre, 0);
   TZavStringList* liste = FListeChoix->ListeInterne();
-  liste->SetRowCount(static_cast<int32_t>(FTaillesLignesTitre.size()) + FNombreLignes);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
   liste->ViderSelection();
   ConstruireColonnes();
   Dimensionner();
@@ -212,7 +228,23 @@ void TListeSelec::Configurer() {
     options |= SansSelection;
   else if (FOptions & olsAvecMultiSelec)
     options |= AvecMultiSelec;
+  if ((FOptions & olsCellulesModifiables) && !(FOptions & olsAvecCases))
+    options |= AvecModification;
+  if (AvecLigneCreation()) {
+    liste->LibelleCreationCourt = QString::fromUtf8(KLibelleCreation);
+    liste->LibelleCreationLong = QString::fromUtf8(KLibelleCreation);
+    options |= AvecCreation;
+  }
   liste->SetZavOptions(options);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
+  liste->SetFixedRows(NombreLignesFixes());
+  if (FOptions & olsBoutonCrayon) {
+    FListeChoix->SetAvecBouton(TypeBoutonListe::Crayon, true);
+    FListeChoix->OnBoutonCrayonClick = [this](QObject*) {
+      const std::vector<int32_t> lignes = LignesCochees();
+      if (lignes.size() == 1) ModifierLigne(lignes.front());
+    };
+  }
   if (FOptions & olsBoutonPoubelle) {
     FListeChoix->SetAvecBouton(TypeBoutonListe::Poubelle, true);
     FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { SupprimerLignes(); };
@@ -247,8 +279,8 @@ void TListeSelec::FixerLignesTitre(const std::vector<double>& AFacteurs) {
   FTaillesLignesTitre = AFacteurs;
   TZavStringList* liste = FListeChoix->ListeInterne();
   const int32_t titres = static_cast<int32_t>(AFacteurs.size());
-  liste->SetRowCount(titres + FNombreLignes);
-  liste->SetFixedRows(titres);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
+  liste->SetFixedRows(NombreLignesFixes());
   for (int32_t ligne = 0; ligne < titres; ++ligne) {
     const double facteur = AFacteurs[static_cast<size_t>(ligne)];
     if (facteur > 0)
@@ -259,6 +291,14 @@ void TListeSelec::FixerLignesTitre(const std::vector<double>& AFacteurs) {
 void TListeSelec::ConstruireColonnes() {
   TZavStringList* liste = FListeChoix->ListeInterne();
   liste->ViderColonnes();
+  // The list hands its in-place edits and its creation row to the frame.
+  const TZavEditCellProcObj edition = [this](TZavStringList*, int32_t ACol, int32_t ARow,
+                                             TypeToucheDeValidation& AToucheFinale,
+                                             bool& AContinuer) {
+    AToucheFinale = tvAucune;
+    AContinuer = false;
+    EditerCelluleListe(ACol, ARow);
+  };
   if (FOptions & olsAvecCases) {
     const auto caseCochee = [this](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                                    TListZavDrawState) {
@@ -270,14 +310,14 @@ void TListeSelec::ConstruireColonnes() {
         canevas->Draw(ARect.left() + (ARect.width() - image.width()) / 2,
                       ARect.top() + (ARect.height() - image.height()) / 2, image);
     };
-    liste->AjouterColonne(QStringLiteral("Check"), KTailleCoche + 2, {}, nullptr, caseCochee,
+    liste->AjouterColonne(QStringLiteral("Check"), KTailleCoche + 2, {}, edition, caseCochee,
                           nullptr, caseCochee);
   }
   for (size_t rang = 0; rang < FRangsColonnes.size(); ++rang) {
     const int32_t colonne = FRangsColonnes[rang];
     const int32_t largeur = std::max(std::abs(FLargeursColonnes[rang]), FLargeurMinimum);
     liste->AjouterColonne(
-        QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, nullptr,
+        QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, edition,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                         TListZavDrawState) {
           TCanevasListe* canevas = AListe->Canevas();
@@ -293,7 +333,7 @@ void TListeSelec::ConstruireColonnes() {
           if (canevas == nullptr || (FOptions & olsTitresParContenu)) return;
           canevas->Police.setBold((FOptions & olsTitresGras) != 0);
           QRect zone = ARect;
-          canevas->DrawText(zone, QString::fromStdString(TexteAffiche(colonne, LigneDonnees(ARow))),
+          canevas->DrawText(zone, QString::fromStdString(TexteAffiche(colonne, LigneTitre(ARow))),
                             KTexteCentre);
         });
   }
@@ -547,6 +587,12 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     SupprimerLignes();
     return true;
   }
+  if (AEvenement->type() == QEvent::KeyPress && AObjet == FListeChoix->ListeInterne() &&
+      static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_F2 && FContenu) {
+    const std::vector<int32_t> lignes = LignesCochees();
+    if (lignes.size() == 1) ModifierLigne(lignes.front());
+    return true;
+  }
   const bool doubleClic = AEvenement->type() == QEvent::MouseButtonDblClick;
   if ((AEvenement->type() != QEvent::MouseButtonPress && !doubleClic) || !FContenu ||
       AObjet != FListeChoix->ListeInterne())
@@ -558,18 +604,29 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   int32_t rangee = 0;
   liste->CelluleSousPoint(souris->position().toPoint().x(), souris->position().toPoint().y(),
                           numero, rangee);
+  if (AvecLigneCreation() && LigneDonnees(rangee) == -1) {
+    if (!doubleClic) return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+    EditerCelluleListe(numero, rangee);
+    return true;
+  }
   const int32_t ligne = LigneDonnees(rangee);
   const bool caseCochee =
       (FOptions & olsAvecCases) && liste->GetNumColParRangAffiche(numero + 1) == 1;
   const int32_t colonne =
       caseCochee ? -1 : ColonneDuRang(liste->GetNumColParRangAffiche(numero + 1));
   if (ligne < 0) {
-    if (caseCochee && ligne == -1) {
+    const int32_t titre = LigneTitre(rangee);
+    if (caseCochee && titre == -1) {
       ClicEnTete();
       return true;
     }
-    FContenu->ClicLigneTitre(*this, -ligne - 1, colonne);
+    FContenu->ClicLigneTitre(*this, -titre - 1, colonne);
     return (FOptions & olsAvecCases) != 0;
+  }
+  if (doubleClic && ColonneEditee(colonne) && ligne < FNombreLignes) {
+    FClicEnAttente = 0;
+    EditerCelluleListe(numero, rangee);
+    return true;
   }
   if (!(FOptions & olsAvecCases) || !(FOptions & olsSansSelectionLignes))
     return TQSSkinFrame::eventFilter(AObjet, AEvenement);
@@ -579,6 +636,147 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   }
   ClicCase(ligne, colonne);
   return true;
+}
+
+QRect TListeSelec::MontrerCellule(int32_t ALigne, int32_t AColonne) {
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  const auto rang = std::find(FRangsColonnes.begin(), FRangsColonnes.end(), AColonne);
+  int32_t numero = (FOptions & olsAvecCases) ? 1 : 0;
+  if (rang != FRangsColonnes.end()) numero += static_cast<int32_t>(rang - FRangsColonnes.begin());
+  const int32_t rangee = ALigne + NombreLignesFixes();
+  liste->MontrerCellule(numero, rangee);
+  const QRect cellule = liste->RectCellule(numero, rangee);
+  return QRect(liste->mapTo(this, cellule.topLeft()), cellule.size());
+}
+
+bool TListeSelec::CelluleNonEditable(int32_t ALigne, int32_t AColonne) {
+  if (ALigne == -1 && AvecLigneCreation()) return false;
+  if (!FContenu || (FOptions & olsLectureSeule) || FContenu->LigneEnLectureSeule(*this, ALigne))
+    return true;
+  int32_t mode = 0;
+  std::string texte;
+  FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
+  return mode != 0;
+}
+
+bool TListeSelec::EditerCellule(int32_t ALigne, int32_t AColonne, const QRect& ARect) {
+  if (!FContenu || ALigne < 0 ||
+      std::find(FColonnesModification.begin(), FColonnesModification.end(), AColonne) ==
+          FColonnesModification.end())
+    return false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  struct TFinEdition {
+    TListeSelec& Liste;
+    ~TFinEdition() {
+      if (Liste.FContainer) Liste.FContainer->SurEditionEnCours(Liste, false);
+    }
+  };
+  uint8_t resultat = 0;
+  {
+    const TFinEdition fin{*this};
+    try {
+      resultat = FContenu->EditerCelluleContenu(*this, 0, ALigne, AColonne, ARect);
+    } catch (const std::exception& erreur) {
+      if (!FContenu->TraiterErreur(0, erreur)) throw;
+      return true;
+    }
+  }
+  if (resultat == 0) return false;
+  if (resultat == 1) {
+    if (FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+    if (isVisible()) Recharger(true);
+  }
+  return true;
+}
+
+bool TListeSelec::EditerColonnes(int32_t AMode, int32_t ALigne,
+                                 const std::vector<int32_t>& AColonnes) {
+  if (AColonnes.empty()) return true;
+  for (const int32_t colonne : AColonnes) {
+    if (CelluleNonEditable(ALigne, colonne) ||
+        std::find(FRangsColonnes.begin(), FRangsColonnes.end(), colonne) == FRangsColonnes.end())
+      return true;
+    const QRect zone = MontrerCellule(ALigne, colonne);
+    struct TRepeindre {
+      QWidget& Liste;
+      ~TRepeindre() { Liste.update(); }
+    } repeindre{*FListeChoix->ListeInterne()};
+    if (FContenu->EditerCelluleContenu(*this, AMode, ALigne, colonne, zone) == 0) return true;
+    if (FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+  }
+  return false;
+}
+
+void TListeSelec::ModifierLigne(int32_t ALigne) {
+  if (!FContenu || (FListeChoix->ListeInterne()->ZavOptions() & AvecModification)) return;
+  if (LignesCochees().size() != 1) return;
+  if (!FContenu->ModifierLigneContenu(*this, 2, ALigne)) return;
+  bool modifiee = false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  try {
+    const bool arretee = EditerColonnes(1, ALigne, FColonnesModification);
+    modifiee = FContenu->ModifierLigneContenu(*this, arretee ? 1 : 0, ALigne);
+    if (modifiee && !arretee && FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+  } catch (const std::exception& erreur) {
+    if (FContainer) FContainer->SurEditionEnCours(*this, false);
+    if (!FContenu->TraiterErreur(1, erreur)) throw;
+    return;
+  }
+  if (FContainer) FContainer->SurEditionEnCours(*this, false);
+  if (modifiee) Recharger(true);
+}
+
+bool TListeSelec::CreerLigne() {
+  if (!FContenu || (FListeChoix->ListeInterne()->ZavOptions() & AvecModification)) return false;
+  bool creee = false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  try {
+    FContenu->CreerLigneContenu(*this, 2);
+    const bool arretee = EditerColonnes(2, -1, FColonnesCreation);
+    FContenu->CreerLigneContenu(*this, arretee ? 1 : 0);
+    creee = !arretee;
+    if (creee && FContainer) FContainer->SurModificationContenu(*this, 0, -1);
+  } catch (const std::exception& erreur) {
+    if (FContainer) FContainer->SurEditionEnCours(*this, false);
+    if (!FContenu->TraiterErreur(2, erreur)) throw;
+    return false;
+  }
+  if (FContainer) FContainer->SurEditionEnCours(*this, false);
+  return creee;
+}
+
+void TListeSelec::EditerCelluleListe(int32_t ACol, int32_t ARow) {
+  if (!FContenu) return;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  if (AvecLigneCreation() && LigneDonnees(ARow) == -1) {
+    bool creee = false;
+    do {
+      creee = CreerLigne();
+      Recharger(true);
+    } while (creee && (FOptions & olsCreationsEnChaine));
+    return;
+  }
+  const int32_t ligne = LigneDonnees(ARow);
+  const int32_t colonne = ColonneDuRang(liste->GetNumColParRangAffiche(ACol + 1));
+  const bool editee = EditerCellule(ligne, colonne, MontrerCellule(ligne, colonne));
+  if (liste->ZavOptions() & AvecModification)
+    FValidationDoubleClicPermise = !editee && !(FOptions & olsSansSelectionLignes);
+  MajEtats(true);
+}
+
+void TListeSelec::SurAvantDefilement() {
+  if (FModeDefilement) return;
+  for (QWidget* enfant : FListeChoix->ListeInterne()->findChildren<QWidget*>(
+           QString(), Qt::FindDirectChildrenOnly))
+    enfant->hide();
+  FModeDefilement = true;
+  FMinuterieDefilement.start();
+}
+
+void TListeSelec::FinDefilement() {
+  FMinuterieDefilement.stop();
+  FModeDefilement = false;
+  FListeChoix->ListeInterne()->update();
 }
 
 bool TListeSelec::ColonneEditee(int32_t AColonne) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QTimer>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -92,6 +94,16 @@ class TContenuSelec : public TObjetInterfacable {
   virtual bool LigneCherchable(TListeSelec&, int32_t) { return true; }
   // A typed text found that row in check mode.
   virtual void ApresRecherche(TListeSelec&, int32_t) {}
+  // Edits a cell in place: AMode 0 one cell, 1 a row's modification, 2 a row's creation (row
+  // -1); 0 nothing done, 1 modified, any other value done without modification.
+  virtual uint8_t EditerCelluleContenu(TListeSelec&, int32_t, int32_t, int32_t, const QRect&) {
+    return 0;
+  }
+  // APhase 2 before (whether the row may be modified), then whether the edition stopped early
+  // (whether it was modified).
+  virtual bool ModifierLigneContenu(TListeSelec&, int32_t, int32_t) { return false; }
+  // APhase 2 before, then whether the edition stopped early.
+  virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
   // AGenre: 0 cell edit, 1 modification, 2 creation, 3 deletion; true when it was dealt with.
@@ -190,6 +202,29 @@ class TListeSelec : public TQSSkinFrame {
   // Deletes the chosen rows through the content (never read only); the container is told and
   // the content loaded again. The Delete key does it with olsToucheSuppr.
   void SupprimerLignes();
+  // Edits one cell of a data row in place through the content (only a modification column);
+  // true when something was done.
+  bool EditerCellule(int32_t ALigne, int32_t AColonne, const QRect& ARect);
+  // Edits those columns of the row in turn; true when it stopped before the last.
+  bool EditerColonnes(int32_t AMode, int32_t ALigne, const std::vector<int32_t>& AColonnes);
+  bool CelluleNonEditable(int32_t ALigne, int32_t AColonne);
+  // The pencil button and F2: the modification columns of the one chosen row, when the list
+  // does not edit its cells itself.
+  void ModifierLigne(int32_t ALigne);
+  // Through the creation row; true when a row was created.
+  bool CreerLigne();
+  // What the list's edit procedure does on one of its cells (the creation row creates, in a
+  // chain with olsCreationsEnChaine).
+  void EditerCelluleListe(int32_t ACol, int32_t ARow);
+  // The cell's rectangle in the frame once the list shows it.
+  QRect MontrerCellule(int32_t ALigne, int32_t AColonne);
+  // While the list scrolls the controls placed on it are hidden: from the first scroll until
+  // the bar is released or 500 ms pass without another.
+  bool ModeDefilement() const { return FModeDefilement; }
+  void SurAvantDefilement();
+  void FinDefilement();
+  const QTimer& MinuterieDefilement() const { return FMinuterieDefilement; }
+  static constexpr int KDelaiDefilementMs = 500;
   // A click on a row's check box (AMode 0) or the header's toggling of every row (1).
   void BasculerLigne(int32_t ALigne, int32_t AMode);
   // The header's check box: the content says which rows end up checked.
@@ -225,6 +260,10 @@ class TListeSelec : public TQSSkinFrame {
   void RepartirLargeurs(int32_t ALargeur);
   void Dimensionner();
   int32_t LigneDonnees(int32_t ARow) const;
+  // The title rows from the one nearest the data, -1, upwards.
+  int32_t LigneTitre(int32_t ARow) const;
+  int32_t NombreLignesFixes() const;
+  bool AvecLigneCreation() const { return (FOptions & olsAvecLigneCreation) != 0; }
   void DecocherIncompatibles(int32_t ALigne);
   // The content column at a rank of the list's columns; -1 for the check column.
   int32_t ColonneDuRang(int32_t ANumero) const;
@@ -266,6 +305,9 @@ class TListeSelec : public TQSSkinFrame {
   std::unique_ptr<TQSSkinPopupMenu> FPopupTri;
   std::vector<std::string> FChoixRegroupement;
   std::function<void(TListeSelec&, int32_t)> FSurChoixRegroupement;
+  bool FValidationDoubleClicPermise = true;
+  bool FModeDefilement = false;
+  QTimer FMinuterieDefilement;
 };
 
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -469,6 +470,201 @@ TEST_F(ListeSelec, TheSortCursorsSortTheContentOnTheColumnUnderThem) {
   liste.SurTrierColonnes({1});
   EXPECT_EQ(liste.ColonneTri1(), 0);
   EXPECT_EQ(liste.ListeChoix().NomColTri(1), "TListeSelec_0");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Fruits that may be created through the creation row and edited in place: each edit says
+// what it was asked and answers from a queue (1 modified; an empty queue answers 0, nothing).
+class TContenuFruitsEditables : public TContenuFruits {
+ public:
+  uint8_t EditerCelluleContenu(TListeSelec&, int32_t AMode, int32_t ALigne, int32_t AColonne,
+                               const QRect&) override {
+    FEditions.push_back({AMode, ALigne, AColonne});
+    if (FReponses.empty()) return 0;
+    const uint8_t reponse = FReponses.front();
+    FReponses.erase(FReponses.begin());
+    if (reponse == 1 && AMode == 2) FFruits.push_back("kiwi");
+    return reponse;
+  }
+  bool ModifierLigneContenu(TListeSelec&, int32_t APhase, int32_t ALigne) override {
+    FPhasesModification.push_back({APhase, ALigne});
+    return APhase == 2 ? FModifiable : APhase == 0;
+  }
+  void CreerLigneContenu(TListeSelec&, int32_t APhase) override {
+    FPhasesCreation.push_back(APhase);
+  }
+
+  std::vector<std::vector<int32_t>> FEditions;
+  std::vector<uint8_t> FReponses;
+  std::vector<std::pair<int32_t, int32_t>> FPhasesModification;
+  std::vector<int32_t> FPhasesCreation;
+  bool FModifiable = true;
+};
+
+class TContainerEditions : public TObjetInterfacable, public virtual IContainerListeSelec {
+  CALVANE_INTERFACES(TObjetInterfacable, IContainerListeSelec)
+
+ public:
+  void SurEtatsModifies(TListeSelec&) override {}
+  void SurValidation(TListeSelec&, int32_t) override {}
+  void SurModificationContenu(TListeSelec&, int32_t AGenre, int32_t ALigne) override {
+    FModifications.push_back({AGenre, ALigne});
+  }
+  void SurEditionEnCours(TListeSelec&, bool AEnCours) override { FEditions.push_back(AEnCours); }
+  void SurTailleDemandee(TListeSelec&, int32_t, int32_t) override {}
+
+  std::vector<std::pair<int32_t, int32_t>> FModifications;
+  std::vector<bool> FEditions;
+};
+
+class EditionListeSelec : public testing::Test {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+  // A double click in the middle of that cell of the inner list.
+  static void DoubleCliquer(TListeSelec& AListe, int32_t ACol, int32_t ARow) {
+    TZavStringList* interne = AListe.ListeChoix().ListeInterne();
+    QTest::mouseDClick(interne, Qt::LeftButton, {}, interne->RectCellule(ACol, ARow).center());
+  }
+
+  TContenuFruitsEditables FContenu;
+  TRef<TContainerEditions> FContainer = Creer<TContainerEditions>();
+};
+
+struct TCasCreation {
+  const char* Nom;
+  OptionsListeSelec Options;
+  std::vector<uint8_t> Reponses;
+  size_t Fruits;
+  std::vector<int32_t> Phases;
+  size_t Creations;
+};
+
+class CreationListeSelec : public EditionListeSelec,
+                           public testing::WithParamInterface<TCasCreation> {};
+
+// The creation row sits below the titles; a double click on it edits the creation columns in
+// turn, a row being created only when none stopped, and starts again in a chain.
+TEST_P(CreationListeSelec, TheCreationRowEditsTheCreationColumnsThroughTheContent) {
+  const TCasCreation& cas = GetParam();
+  FContenu.FReponses = cas.Reponses;
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(FContainer.get()));
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnesEditables({}, {0});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsAvecLigneCreation | cas.Options));
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  EXPECT_EQ(interne->FixedRows(), 2);
+  EXPECT_EQ(interne->RowCount(), 2 + 3);
+  EXPECT_EQ(interne->LibelleCreationCourt, "Nouveau");
+  EXPECT_TRUE(interne->ZavOptions() & AvecCreation);
+  EXPECT_EQ(liste.TexteAffiche(0, -1), "Fruit");
+  liste.resize(300, 200);
+  liste.show();
+  DoubleCliquer(liste, 0, 1);
+  EXPECT_EQ(FContenu.FFruits.size(), cas.Fruits);
+  EXPECT_EQ(liste.NombreLignes(), static_cast<int32_t>(cas.Fruits));
+  EXPECT_EQ(FContenu.FPhasesCreation, cas.Phases);
+  for (const std::vector<int32_t>& edition : FContenu.FEditions)
+    EXPECT_EQ(edition, (std::vector<int32_t>{2, -1, 0}));
+  EXPECT_EQ(std::count(FContainer->FModifications.begin(), FContainer->FModifications.end(),
+                       std::pair<int32_t, int32_t>{0, -1}),
+            static_cast<std::ptrdiff_t>(cas.Creations));
+  // Each creation is an edition in progress for the container.
+  EXPECT_EQ(FContainer->FEditions.size() % 2, 0u);
+  if (cas.Creations > 0) EXPECT_EQ(liste.TexteAffiche(0, 3), "kiwi");
+  essai::GarderCapture(&liste, QString("ListeSelecCreation") + cas.Nom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CreationListeSelec,
+    testing::Values(TCasCreation{"Creee", 0, {1}, 4, {2, 0}, 1},
+                    TCasCreation{"Abandonnee", 0, {}, 3, {2, 1}, 0},
+                    TCasCreation{"EnChaine", olsCreationsEnChaine, {1}, 4, {2, 0, 2, 1}, 1}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// On a modification column a double click edits the cell instead of validating the choice;
+// the content's answer says whether the row changed.
+TEST_F(EditionListeSelec, ADoubleClickOnAnEditedColumnEditsTheCellInPlace) {
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(FContainer.get()));
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnesEditables({0}, {});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsCellulesModifiables));
+  EXPECT_TRUE(liste.ListeChoix().ListeInterne()->ZavOptions() & AvecModification);
+  liste.resize(300, 200);
+  liste.show();
+  FContenu.FReponses = {1};
+  DoubleCliquer(liste, 0, 2);
+  EXPECT_EQ(FContenu.FEditions, (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+  EXPECT_EQ(FContainer->FModifications, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
+  EXPECT_EQ(FContainer->FEditions, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(FContenu.FValidees.empty());
+  // Read only, the row cannot be edited: nothing is asked.
+  EXPECT_FALSE(liste.EditerCellule(1, 1, {}));
+  EXPECT_EQ(FContenu.FEditions.size(), 1u);
+}
+
+struct TCasModification {
+  const char* Nom;
+  bool Modifiable;
+  std::vector<uint8_t> Reponses;
+  std::vector<std::pair<int32_t, int32_t>> Phases;
+  std::vector<std::pair<int32_t, int32_t>> Modifications;
+};
+
+class ModificationListeSelec : public EditionListeSelec,
+                               public testing::WithParamInterface<TCasModification> {};
+
+// F2 modifies the one chosen row: the content may refuse it, the modification columns are then
+// edited in turn, and the content hears whether the edition stopped early.
+TEST_P(ModificationListeSelec, F2EditsTheModificationColumnsOfTheChosenRow) {
+  const TCasModification& cas = GetParam();
+  FContenu.FModifiable = cas.Modifiable;
+  FContenu.FReponses = cas.Reponses;
+  TListeSelec liste(nullptr, TRef<IContainerListeSelec>(FContainer.get()));
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnesEditables({0}, {});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, 0));
+  liste.resize(300, 200);
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  interne->AjouterLigneSelectionnee(3);
+  liste.SurSelection();
+  ASSERT_EQ(liste.LignesCochees(), std::vector<int32_t>{2});
+  QTest::keyClick(interne, Qt::Key_F2);
+  EXPECT_EQ(FContenu.FPhasesModification, cas.Phases);
+  EXPECT_EQ(FContainer->FModifications, cas.Modifications);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ModificationListeSelec,
+    testing::Values(TCasModification{"Refusee", false, {1}, {{2, 2}}, {}},
+                    TCasModification{"Modifiee", true, {1}, {{2, 2}, {0, 2}}, {{1, 2}, {1, 2}}},
+                    TCasModification{"Arretee", true, {}, {{2, 2}, {1, 2}}, {}}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// While the list scrolls the controls placed on it hide, until the bar is released.
+TEST_F(EditionListeSelec, ScrollingHidesThePlacedControlsUntilTheBarIsReleased) {
+  TListeSelec liste(nullptr);
+  ASSERT_TRUE(liste.Initialiser(&FContenu, 0));
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  auto* place = new QLabel(QStringLiteral("x"), interne);
+  place->show();
+  EXPECT_FALSE(liste.ModeDefilement());
+  ASSERT_TRUE(interne->OnBeforeScroll);
+  interne->OnBeforeScroll(interne);
+  EXPECT_TRUE(liste.ModeDefilement());
+  EXPECT_FALSE(place->isVisible());
+  EXPECT_TRUE(liste.MinuterieDefilement().isActive());
+  EXPECT_EQ(liste.MinuterieDefilement().interval(), TListeSelec::KDelaiDefilementMs);
+  ASSERT_TRUE(liste.ListeChoix().OnScrollBarMouseUp);
+  liste.ListeChoix().OnScrollBarMouseUp(&liste.ListeChoix());
+  EXPECT_FALSE(liste.ModeDefilement());
+  EXPECT_FALSE(liste.MinuterieDefilement().isActive());
 }
 
 }  // namespace
