@@ -1,6 +1,7 @@
 #include "ui/selection/QSListeSelec.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "ui/controls/Fantome.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/CanevasQt.h"
@@ -119,6 +121,40 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     if (!FValidationDoubleClicPermise) return;
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
     if (FContenu->ValidationPossible(*this, FCochees, FDecochees)) ValiderChoix();
+  };
+  liste->SurRequeteSuppression = [this](QObject*, TListCoord) {
+    if (!FContenu || (FOptions & olsLectureSeule)) return false;
+    FTexteGlissement.clear();
+    FContenu->TexteSuppression(*this, LignesCochees(), FTexteGlissement);
+    return !FTexteGlissement.empty();
+  };
+  liste->SurRequeteDeplacement = [this](QObject*, TListCoord) {
+    if (!FContenu) return false;
+    FTexteGlissement.clear();
+    FContenu->TexteDeplacement(*this, LignesCochees(), FTexteGlissement);
+    return !FTexteGlissement.empty();
+  };
+  liste->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
+    return QString::fromStdString(FTexteGlissement);
+  };
+  liste->SurSuppression = [this](QObject*) { SupprimerLignes(); };
+  liste->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t AX,
+                                 int32_t AY) {
+    if (!FContenu) return;
+    QPoint point;
+    bool surCetteListe = false;
+    QWidget* cible =
+        CibleDepot(FListeChoix->ListeInterne()->mapToGlobal(QPoint(AX, AY)), point, surCetteListe);
+    if (cible != nullptr)
+      FContenu->DeplacerLignes(*this, LignesCochees(), cible, point, surCetteListe);
+  };
+  liste->SurAccederCouleursFantome = [this](QObject*, TColor& AFond, TColor& AForme) {
+    if (!FContenu) return;
+    QPoint point;
+    bool surCetteListe = false;
+    QWidget* cible = CibleDepot(QCursor::pos(), point, surCetteListe);
+    if (cible != nullptr)
+      FContenu->CouleursDeplacement(*this, cible, AForme, AFond, surCetteListe, point);
   };
   liste->OnBeforeScroll = [this](QObject*) { SurAvantDefilement(); };
   FListeChoix->OnScrollBarMouseUp = [this](QObject*) { FinDefilement(); };
@@ -235,6 +271,8 @@ void TListeSelec::Configurer() {
     liste->LibelleCreationLong = QString::fromUtf8(KLibelleCreation);
     options |= AvecCreation;
   }
+  if (FOptions & olsSuppressionParListe) options |= AvecSuppression;
+  if (FOptions & olsDeplacementLignes) options |= AvecDeplacement;
   liste->SetZavOptions(options);
   liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
   liste->SetFixedRows(NombreLignesFixes());
@@ -762,6 +800,60 @@ void TListeSelec::EditerCelluleListe(int32_t ACol, int32_t ARow) {
   if (liste->ZavOptions() & AvecModification)
     FValidationDoubleClicPermise = !editee && !(FOptions & olsSansSelectionLignes);
   MajEtats(true);
+}
+
+QWidget* TListeSelec::CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe) {
+  ASurCetteListe = false;
+  QWidget* cible = QApplication::widgetAt(AGlobal);
+  if (cible == nullptr || dynamic_cast<TFantome*>(cible->window()) != nullptr) return nullptr;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  if (cible != liste) {
+    APoint = cible->mapFromGlobal(AGlobal);
+    return cible;
+  }
+  ASurCetteListe = true;
+  const QPoint local = liste->mapFromGlobal(AGlobal);
+  int32_t numero = -1;
+  int32_t rangee = -1;
+  liste->CelluleSousPoint(local.x(), local.y(), numero, rangee);
+  const int32_t ligne = LigneDonnees(rangee);
+  if (numero < 0 || rangee < 0 || ligne < 0 || ligne >= FNombreLignes)
+    APoint = QPoint(0, FNombreLignes);
+  else
+    APoint = QPoint(numero - ((FOptions & olsAvecCases) ? 1 : 0), ligne);
+  return this;
+}
+
+void TListeSelec::PlacerControle(int32_t ANumero, TypePlacementControle& APlacement) {
+  if (APlacement.Rect.isEmpty() || !APlacement.Fabrique) return;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  QWidget* controle = APlacement.Fabrique(*liste);
+  if (controle == nullptr) return;
+  APlacement.Controle = controle;
+  controle->setGeometry(APlacement.Rect);
+  if (ANumero >= 0)
+    controle->setObjectName(QString("_%1_%2").arg(ANumero).arg(
+        QString::fromLatin1(controle->metaObject()->className()).section("::", -1)));
+  controle->setParent(liste);
+  controle->setVisible(!FModeDefilement);
+  APlacement.Rect = QRect();
+}
+
+void TListeSelec::ReplacerControle(TypePlacementControle& APlacement) {
+  if (APlacement.Rect.isEmpty() || APlacement.Controle == nullptr) return;
+  QWidget* controle = APlacement.Controle;
+  if (controle->geometry() != APlacement.Rect) controle->setGeometry(APlacement.Rect);
+  if (!FModeDefilement && !controle->isVisible()) {
+    controle->show();
+    controle->raise();
+  }
+  APlacement.Rect = QRect();
+}
+
+void TListeSelec::EditerCelluleDemandee(int32_t AColonne, int32_t ALigne) {
+  if (std::find(FRangsColonnes.begin(), FRangsColonnes.end(), AColonne) == FRangsColonnes.end())
+    return;
+  EditerCellule(ALigne, AColonne, MontrerCellule(ALigne, AColonne));
 }
 
 void TListeSelec::SurAvantDefilement() {

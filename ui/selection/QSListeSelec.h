@@ -13,6 +13,7 @@
 
 #include "foundation/collections/EnsembleInteger.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "ui/listes/CanevasQt.h"
 #include "ui/controls/QSFrame.h"
 
 class QLabel;
@@ -106,6 +107,14 @@ class TContenuSelec : public TObjetInterfacable {
   virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // The ghost's text while the rows are dragged out to be deleted or moved; empty refuses.
+  virtual void TexteSuppression(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
+  virtual void TexteDeplacement(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
+  // The rows dropped on ACible at APoint: over this list, the cell (column position, data row)
+  // under the drop, (0, row count) outside the cells.
+  virtual void DeplacerLignes(TListeSelec&, const std::vector<int32_t>&, QWidget*, QPoint, bool) {}
+  // The ghost's colours over ACible.
+  virtual void CouleursDeplacement(TListeSelec&, QWidget*, TColor&, TColor&, bool, QPoint) {}
   // AGenre: 0 cell edit, 1 modification, 2 creation, 3 deletion; true when it was dealt with.
   virtual bool TraiterErreur(int32_t, const std::exception&) { return false; }
   virtual bool ValidationPossible(TListeSelec&, const TypeEnsembleInteger& ACochees,
@@ -208,6 +217,21 @@ class TListeSelec : public TQSSkinFrame {
   // Edits those columns of the row in turn; true when it stopped before the last.
   bool EditerColonnes(int32_t AMode, int32_t ALigne, const std::vector<int32_t>& AColonnes);
   bool CelluleNonEditable(int32_t ALigne, int32_t AColonne);
+  // Where a drag ends: the control under that point of the screen (none over a ghost), the
+  // point in its coordinates; over the list, the frame and the cell as the content hears it.
+  QWidget* CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe);
+  // What a content asks for the controls it places over the list. Placer: AControle is made by
+  // AFabrique on the list, named "_<n>_<class>" for n >= 0, at ARect (shown unless the list
+  // scrolls); Replacer: it takes the rectangle and shows; both empty the rectangle once used,
+  // an empty one does nothing. EditerCelluleDemandee: that cell is edited in place.
+  struct TypePlacementControle {
+    QRect Rect;
+    QWidget* Controle = nullptr;
+    std::function<QWidget*(QWidget& AListe)> Fabrique;
+  };
+  void PlacerControle(int32_t ANumero, TypePlacementControle& APlacement);
+  void ReplacerControle(TypePlacementControle& APlacement);
+  void EditerCelluleDemandee(int32_t AColonne, int32_t ALigne);
   // The pencil button and F2: the modification columns of the one chosen row, when the list
   // does not edit its cells itself.
   void ModifierLigne(int32_t ALigne);
@@ -306,6 +330,7 @@ class TListeSelec : public TQSSkinFrame {
   std::vector<std::string> FChoixRegroupement;
   std::function<void(TListeSelec&, int32_t)> FSurChoixRegroupement;
   bool FValidationDoubleClicPermise = true;
+  std::string FTexteGlissement;
   bool FModeDefilement = false;
   QTimer FMinuterieDefilement;
 };

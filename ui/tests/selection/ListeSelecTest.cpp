@@ -667,5 +667,139 @@ TEST_F(EditionListeSelec, ScrollingHidesThePlacedControlsUntilTheBarIsReleased) 
   EXPECT_FALSE(liste.MinuterieDefilement().isActive());
 }
 
+// Fruits dragged out of the list to be deleted or moved.
+class TContenuFruitsGlisses : public TContenuFruitsEditables {
+ public:
+  void TexteSuppression(TListeSelec&, const std::vector<int32_t>& ALignes,
+                        std::string& ATexte) override {
+    if (!FRefuser) ATexte = std::to_string(ALignes.size()) + " fruits";
+  }
+  void TexteDeplacement(TListeSelec&, const std::vector<int32_t>& ALignes,
+                        std::string& ATexte) override {
+    if (!FRefuser) ATexte = "vers " + std::to_string(ALignes.size());
+  }
+  bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>& ALignes) override {
+    FSupprimees.push_back(ALignes);
+    return true;
+  }
+  void DeplacerLignes(TListeSelec& AListe, const std::vector<int32_t>& ALignes, QWidget* ACible,
+                      QPoint APoint, bool ASurCetteListe) override {
+    FDeplacees.push_back(ALignes);
+    FCibleCetteListe.push_back(ACible == &AListe && ASurCetteListe);
+    FPoints.push_back(APoint);
+  }
+
+  bool FRefuser = false;
+  std::vector<std::vector<int32_t>> FSupprimees;
+  std::vector<std::vector<int32_t>> FDeplacees;
+  std::vector<bool> FCibleCetteListe;
+  std::vector<QPoint> FPoints;
+};
+
+class GlissementListeSelec : public testing::Test {
+ protected:
+  void SetUp() override { essai::AssurerApplication(); }
+  // The list with rows 0 and 2 chosen.
+  void Choisir(TListeSelec& AListe) {
+    TZavStringList* interne = AListe.ListeChoix().ListeInterne();
+    interne->AjouterLigneSelectionnee(1);
+    interne->AjouterLigneSelectionnee(3);
+    AListe.SurSelection();
+    ASSERT_EQ(AListe.LignesCochees(), (std::vector<int32_t>{0, 2}));
+  }
+  TContenuFruitsGlisses FContenu;
+};
+
+// Dragged out, the chosen rows show the content's text and are deleted through it; an empty
+// text or a read-only list refuses the drag.
+TEST_F(GlissementListeSelec, RowsDraggedOutAreDeletedThroughTheContent) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsAvecMultiSelec | olsSuppressionParListe));
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  EXPECT_TRUE(interne->ZavOptions() & AvecSuppression);
+  Choisir(liste);
+  ASSERT_TRUE(interne->SurRequeteSuppression);
+  EXPECT_TRUE(interne->SurRequeteSuppression(interne, {0, 2}));
+  EXPECT_EQ(interne->SurAccederInfoFantome(interne, 0, 2).toStdString(), "2 fruits");
+  interne->SurSuppression(interne);
+  EXPECT_EQ(FContenu.FSupprimees, (std::vector<std::vector<int32_t>>{{0, 2}}));
+  FContenu.FRefuser = true;
+  EXPECT_FALSE(interne->SurRequeteSuppression(interne, {0, 2}));
+  FContenu.FRefuser = false;
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsAvecMultiSelec | olsSuppressionParListe |
+                                               olsLectureSeule));
+  Choisir(liste);
+  EXPECT_FALSE(interne->SurRequeteSuppression(interne, {0, 2}));
+}
+
+// Dropped on the list itself, the content hears the cell under the drop, or (0, row count)
+// below the rows.
+TEST_F(GlissementListeSelec, RowsDroppedOnTheListGiveTheCellUnderTheDrop) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.SetHauteurMin(300);
+  ASSERT_TRUE(liste.Initialiser(&FContenu, olsAvecMultiSelec | olsDeplacementLignes));
+  liste.resize(300, 300);
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  EXPECT_TRUE(interne->ZavOptions() & AvecDeplacement);
+  Choisir(liste);
+  ASSERT_TRUE(interne->SurRequeteDeplacement);
+  EXPECT_TRUE(interne->SurRequeteDeplacement(interne, {0, 2}));
+  EXPECT_EQ(interne->SurAccederInfoFantome(interne, 0, 2).toStdString(), "vers 2");
+  const QPoint surLaDeuxieme = interne->RectCellule(0, 2).center();
+  interne->SurDeplacement(interne, Qt::LeftButton, {}, surLaDeuxieme.x(), surLaDeuxieme.y());
+  const QRect derniere = interne->RectCellule(0, 3);
+  interne->SurDeplacement(interne, Qt::LeftButton, {}, derniere.center().x(),
+                          derniere.bottom() + 40);
+  ASSERT_EQ(FContenu.FDeplacees.size(), 2u);
+  EXPECT_EQ(FContenu.FDeplacees[0], (std::vector<int32_t>{0, 2}));
+  EXPECT_EQ(FContenu.FCibleCetteListe, (std::vector<bool>{true, true}));
+  EXPECT_EQ(FContenu.FPoints, (std::vector<QPoint>{QPoint(0, 1), QPoint(0, 3)}));
+}
+
+// The controls a content places over the list: made on it, named, at their rectangle, hidden
+// while the list scrolls; a used or empty rectangle does nothing.
+TEST_F(GlissementListeSelec, AContentPlacesItsControlsOverTheList) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  liste.FixerColonnesEditables({0}, {});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, 0));
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  int fabriques = 0;
+  TListeSelec::TypePlacementControle placement{QRect(5, 20, 60, 18), nullptr,
+                                               [&fabriques](QWidget& AListe) {
+                                                 ++fabriques;
+                                                 return new QLabel(QStringLiteral("x"), &AListe);
+                                               }};
+  liste.PlacerControle(3, placement);
+  ASSERT_NE(placement.Controle, nullptr);
+  EXPECT_EQ(placement.Controle->parentWidget(), interne);
+  EXPECT_EQ(placement.Controle->objectName(), "_3_QLabel");
+  EXPECT_EQ(placement.Controle->geometry(), QRect(5, 20, 60, 18));
+  EXPECT_TRUE(placement.Controle->isVisible());
+  EXPECT_TRUE(placement.Rect.isEmpty());
+  liste.PlacerControle(4, placement);
+  EXPECT_EQ(fabriques, 1);
+  // Scrolling hides it; put back once it is over, it shows at its new place.
+  interne->OnBeforeScroll(interne);
+  EXPECT_FALSE(placement.Controle->isVisible());
+  placement.Rect = QRect(5, 38, 60, 18);
+  liste.ReplacerControle(placement);
+  EXPECT_EQ(placement.Controle->geometry(), QRect(5, 38, 60, 18));
+  EXPECT_FALSE(placement.Controle->isVisible());
+  liste.FinDefilement();
+  placement.Rect = QRect(5, 38, 60, 18);
+  liste.ReplacerControle(placement);
+  EXPECT_TRUE(placement.Controle->isVisible());
+  // Asked for a cell: only a column of the list is edited.
+  liste.EditerCelluleDemandee(5, 1);
+  EXPECT_TRUE(FContenu.FEditions.empty());
+  liste.EditerCelluleDemandee(0, 1);
+  EXPECT_EQ(FContenu.FEditions, (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+}
+
 }  // namespace
 }  // namespace calvane
