@@ -1,6 +1,7 @@
 #include "ui/selection/QSListeSelec.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -630,6 +631,30 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     const std::vector<int32_t> lignes = LignesCochees();
     if (lignes.size() == 1) ModifierLigne(lignes.front());
     return true;
+  }
+  if (AObjet == FListeChoix->ListeInterne() && FContenu) {
+    if (AEvenement->type() == QEvent::ContextMenu && SurMenuContextuel) {
+      if (TQSPopupMenu* menu = SurMenuContextuel(*this, FCochees, FDecochees)) {
+        menu->Popup(static_cast<QContextMenuEvent*>(AEvenement)->globalPos());
+        return true;
+      }
+    }
+    const bool mouvement = AEvenement->type() == QEvent::MouseMove && SurCurseur;
+    const bool droit = AEvenement->type() == QEvent::MouseButtonPress && SurClicDroit &&
+                       static_cast<QMouseEvent*>(AEvenement)->button() == Qt::RightButton;
+    if (mouvement || droit) {
+      const QPoint point = static_cast<QMouseEvent*>(AEvenement)->position().toPoint();
+      int32_t numero = 0;
+      int32_t rangee = 0;
+      TZavStringList* liste = FListeChoix->ListeInterne();
+      liste->CelluleSousPoint(point.x(), point.y(), numero, rangee);
+      const int32_t ligne = LigneDonnees(rangee);
+      const int32_t colonne = ((FOptions & olsAvecCases) && numero == 0)
+                                  ? -1
+                                  : ColonneDuRang(liste->GetNumColParRangAffiche(numero + 1));
+      if (mouvement) FListeChoix->setCursor(SurCurseur(*this, ligne, colonne, cursor()));
+      if (droit) SurClicDroit(*this, ligne, colonne);
+    }
   }
   const bool doubleClic = AEvenement->type() == QEvent::MouseButtonDblClick;
   if ((AEvenement->type() != QEvent::MouseButtonPress && !doubleClic) || !FContenu ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QRect>
 #include <QTimer>
@@ -23,6 +24,7 @@ namespace calvane {
 class TListeSelec;
 class TQSFlatBoutonImage;
 class TQSSkinListe;
+class TQSPopupMenu;
 class TQSSkinPopupMenu;
 
 // The switches of a selection list, bit by bit.
@@ -232,6 +234,14 @@ class TListeSelec : public TQSSkinFrame {
   void PlacerControle(int32_t ANumero, TypePlacementControle& APlacement);
   void ReplacerControle(TypePlacementControle& APlacement);
   void EditerCelluleDemandee(int32_t AColonne, int32_t ALigne);
+  // The owner's hooks: a right-button press on a cell; the frame's context menu (none: the
+  // usual one), given the overrides; the cursor over a cell, given the frame's.
+  std::function<void(TListeSelec&, int32_t ALigne, int32_t AColonne)> SurClicDroit;
+  std::function<TQSPopupMenu*(TListeSelec&, const TypeEnsembleInteger& ACochees,
+                              const TypeEnsembleInteger& ADecochees)>
+      SurMenuContextuel;
+  std::function<QCursor(TListeSelec&, int32_t ALigne, int32_t AColonne, const QCursor& ACurseur)>
+      SurCurseur;
   // The pencil button and F2: the modification columns of the one chosen row, when the list
   // does not edit its cells itself.
   void ModifierLigne(int32_t ALigne);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -799,6 +802,49 @@ TEST_F(GlissementListeSelec, AContentPlacesItsControlsOverTheList) {
   EXPECT_TRUE(FContenu.FEditions.empty());
   liste.EditerCelluleDemandee(0, 1);
   EXPECT_EQ(FContenu.FEditions, (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+}
+
+// The owner's hooks hear the cell under the mouse: the right button, the cursor, the menu.
+TEST_F(GlissementListeSelec, TheOwnersHooksHearTheCellUnderTheMouse) {
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  ASSERT_TRUE(liste.Initialiser(&FContenu, 0));
+  liste.resize(300, 200);
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  std::vector<std::pair<int32_t, int32_t>> clics;
+  std::vector<std::pair<int32_t, int32_t>> survols;
+  liste.SurClicDroit = [&clics](TListeSelec&, int32_t ALigne, int32_t AColonne) {
+    clics.push_back({ALigne, AColonne});
+  };
+  liste.SurCurseur = [&survols](TListeSelec&, int32_t ALigne, int32_t AColonne, const QCursor&) {
+    survols.push_back({ALigne, AColonne});
+    return QCursor(Qt::PointingHandCursor);
+  };
+  TQSPopupMenu menu;
+  int menus = 0;
+  liste.SurMenuContextuel = [&](TListeSelec&, const TypeEnsembleInteger&,
+                                const TypeEnsembleInteger&) {
+    ++menus;
+    return &menu;
+  };
+  const QPoint surLaTroisieme = interne->RectCellule(0, 3).center();
+  QTest::mouseMove(interne, surLaTroisieme);
+  QTest::mousePress(interne, Qt::RightButton, {}, surLaTroisieme);
+  QTest::mouseRelease(interne, Qt::RightButton, {}, surLaTroisieme);
+  ASSERT_FALSE(survols.empty());
+  EXPECT_EQ(survols.back(), (std::pair<int32_t, int32_t>{2, 0}));
+  EXPECT_EQ(liste.ListeChoix().cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(clics, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+  QContextMenuEvent demande(QContextMenuEvent::Mouse, surLaTroisieme,
+                            interne->mapToGlobal(surLaTroisieme));
+  // The menu waits for the user: it is closed as soon as it shows.
+  QTimer::singleShot(0, &liste, [&liste] {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+      if (fenetre != &liste && fenetre->isVisible()) fenetre->hide();
+  });
+  QCoreApplication::sendEvent(interne, &demande);
+  EXPECT_EQ(menus, 1);
 }
 
 }  // namespace
