@@ -24,6 +24,8 @@
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/skin/QSbsSkinData.h"
+#include "ui/skin/Skinnable.h"
 
 namespace calvane {
 
@@ -358,22 +360,16 @@ void TListeSelec::ConstruireColonnes() {
     liste->AjouterColonne(
         QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, edition,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
-                        TListZavDrawState) {
-          TCanevasListe* canevas = AListe->Canevas();
-          if (canevas == nullptr) return;
-          const QString texte = QString::fromStdString(TexteAffiche(colonne, LigneDonnees(ARow)));
-          QRect zone = ARect.adjusted(3, 0, -3, 0);
-          canevas->DrawText(zone, texte, (FOptions & olsTexteCentre) ? KTexteCentre : KTexteGauche);
+                        TListZavDrawState AEtat) {
+          if (TCanevasListe* canevas = AListe->Canevas())
+            DessinerCellule(*canevas, colonne, LigneDonnees(ARow), (AEtat & gdSelected) != 0,
+                            ARect);
         },
         nullptr,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                         TListZavDrawState) {
-          TCanevasListe* canevas = AListe->Canevas();
-          if (canevas == nullptr || (FOptions & olsTitresParContenu)) return;
-          canevas->Police.setBold((FOptions & olsTitresGras) != 0);
-          QRect zone = ARect;
-          canevas->DrawText(zone, QString::fromStdString(TexteAffiche(colonne, LigneTitre(ARow))),
-                            KTexteCentre);
+          if (TCanevasListe* canevas = AListe->Canevas())
+            DessinerTitreCellule(*canevas, -LigneTitre(ARow) - 1, colonne, ARect);
         });
   }
   if (!(FOptions & olsSansLargeursAuto)) RepartirLargeurs(width());
@@ -825,6 +821,64 @@ void TListeSelec::EditerCelluleListe(int32_t ACol, int32_t ARow) {
   if (liste->ZavOptions() & AvecModification)
     FValidationDoubleClicPermise = !editee && !(FOptions & olsSansSelectionLignes);
   MajEtats(true);
+}
+
+QRect TListeSelec::RectLigne(int32_t ALigne) const {
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  const int32_t rangee = ALigne + NombreLignesFixes();
+  const int32_t premiere = (FOptions & olsAvecCases) ? 1 : 0;
+  const int32_t derniere = premiere + static_cast<int32_t>(FRangsColonnes.size()) - 1;
+  return liste->RectCellule(premiere, rangee).united(liste->RectCellule(derniere, rangee));
+}
+
+TColor TListeSelec::CouleurLegere() const {
+  TQSbsSkinData* skin = nullptr;
+  if (TOutilSkinnable::ChercherSkinData(FListeChoix, skin) && skin != nullptr)
+    return skin->SkinJeuxCouleurs().CouleurLight;
+  return clGray;
+}
+
+void TListeSelec::DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
+                                  bool ASelectionnee, const QRect& ARect) {
+  if (!FContenu || ALigne >= FNombreLignes) return;
+  int32_t mode =
+      ((FOptions & olsLectureSeule) || (ALigne >= 0 && FContenu->LigneEnLectureSeule(*this, ALigne)))
+          ? 1
+          : 0;
+  std::string texte;
+  FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
+  if (mode == 3) return;
+  QRect zone = mode == 2 ? RectLigne(ALigne) : ARect;
+  // Only the cells that can be edited keep the list's colour.
+  if (!ASelectionnee && (mode != 0 || !(FOptions & (olsCellulesModifiables | olsBoutonCrayon)) ||
+                         std::find(FColonnesModification.begin(), FColonnesModification.end(),
+                                   AColonne) == FColonnesModification.end()))
+    ACanevas.CouleurBrosse = CouleurLegere();
+  uint32_t alignement = (FOptions & olsTexteCentre) ? KTexteCentre : KTexteGauche;
+  const QRect remplissage = zone;
+  if (ALigne >= 0)
+    FContenu->PreparerCellule(*this, AColonne, ALigne, ASelectionnee, ACanevas.Police,
+                              ACanevas.CouleurBrosse, texte, zone, alignement);
+  ACanevas.FillRect(remplissage);
+  QRect zoneTexte = zone.adjusted(2, 2, -2, 0);
+  ACanevas.DrawText(zoneTexte, QString::fromStdString(texte), alignement);
+  FContenu->ApresDessinCellule(*this, AColonne, ALigne, ASelectionnee, ACanevas, zone);
+}
+
+void TListeSelec::DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre,
+                                       int32_t AColonne, const QRect& ARect) {
+  if (!FContenu) return;
+  ACanevas.Police.setBold((FOptions & olsTitresGras) != 0);
+  std::string texte;
+  if (!(FOptions & olsTitresParContenu)) {
+    if (ATitre == 0) FContenu->TexteTitre(*this, AColonne, texte);
+    QRect zone = ARect;
+    uint32_t alignement = KTexteCentre;
+    FContenu->PreparerTitre(*this, ATitre, AColonne, ACanevas.Police, ACanevas.CouleurBrosse, texte,
+                            zone, alignement);
+    ACanevas.DrawText(zone, QString::fromStdString(texte), alignement);
+  }
+  FContenu->DessinerTitre(*this, ATitre, AColonne, ACanevas, ARect);
 }
 
 QWidget* TListeSelec::CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe) {

@@ -109,6 +109,15 @@ class TContenuSelec : public TObjetInterfacable {
   virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // May change a data cell's look before it is drawn, and draw over it after.
+  virtual void PreparerCellule(TListeSelec&, int32_t, int32_t, bool, QFont&, TColor&, std::string&,
+                               QRect&, uint32_t&) {}
+  virtual void ApresDessinCellule(TListeSelec&, int32_t, int32_t, bool, TCanevasListe&,
+                                  const QRect&) {}
+  // The same for a title cell (title number from 0, the row nearest the data).
+  virtual void PreparerTitre(TListeSelec&, int32_t, int32_t, QFont&, TColor&, std::string&, QRect&,
+                             uint32_t&) {}
+  virtual void DessinerTitre(TListeSelec&, int32_t, int32_t, TCanevasListe&, const QRect&) {}
   // The ghost's text while the rows are dragged out to be deleted or moved; empty refuses.
   virtual void TexteSuppression(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
   virtual void TexteDeplacement(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
@@ -219,6 +228,15 @@ class TListeSelec : public TQSSkinFrame {
   // Edits those columns of the row in turn; true when it stopped before the last.
   bool EditerColonnes(int32_t AMode, int32_t ALigne, const std::vector<int32_t>& AColonnes);
   bool CelluleNonEditable(int32_t ALigne, int32_t AColonne);
+  // A whole row of the list, from its first content column to its last.
+  QRect RectLigne(int32_t ALigne) const;
+  // A data cell as the list draws it: the content's text and mode (3 nothing, 2 over the whole
+  // row), the light colour unless the cell can be edited, the content's changes, then its
+  // drawing over it.
+  void DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
+                       bool ASelectionnee, const QRect& ARect);
+  void DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre, int32_t AColonne,
+                            const QRect& ARect);
   // Where a drag ends: the control under that point of the screen (none over a ghost), the
   // point in its coordinates; over the list, the frame and the cell as the content hears it.
   QWidget* CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe);
@@ -298,6 +316,7 @@ class TListeSelec : public TQSSkinFrame {
   int32_t LigneTitre(int32_t ARow) const;
   int32_t NombreLignesFixes() const;
   bool AvecLigneCreation() const { return (FOptions & olsAvecLigneCreation) != 0; }
+  TColor CouleurLegere() const;
   void DecocherIncompatibles(int32_t ALigne);
   // The content column at a rank of the list's columns; -1 for the check column.
   int32_t ColonneDuRang(int32_t ANumero) const;

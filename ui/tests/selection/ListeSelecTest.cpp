@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ui/controls/QSPopupMenu.h"
+#include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/selection/QSListeSelec.h"
@@ -845,6 +847,87 @@ TEST_F(GlissementListeSelec, TheOwnersHooksHearTheCellUnderTheMouse) {
   });
   QCoreApplication::sendEvent(interne, &demande);
   EXPECT_EQ(menus, 1);
+}
+
+// Keeps each fill with its colour and each text.
+class TCanevasRetenu : public TCanevasListe {
+ public:
+  void FillRect(const QRect&) override { Brosses.push_back(CouleurBrosse); }
+  void Polyline(const std::vector<QPoint>&) override {}
+  void TextOut(int32_t, int32_t, const QString&) override {}
+  int32_t TextWidth(const QString& ATexte) override { return static_cast<int32_t>(ATexte.size()); }
+  void TextRect(const QRect&, int32_t, int32_t, const QString&) override {}
+  void Draw(int32_t, int32_t, const QImage&) override {}
+  void DrawText(QRect&, const QString& ATexte, uint32_t) override {
+    Textes.push_back(ATexte.toStdString());
+  }
+  std::vector<TColor> Brosses;
+  std::vector<std::string> Textes;
+};
+
+// Row 1 is read only; the content writes row 2 in capitals and notes what it drew over.
+class TContenuFruitsDessines : public TContenuFruits {
+ public:
+  bool LigneEnLectureSeule(TListeSelec&, int32_t ALigne) override { return ALigne == 1; }
+  void TexteCellule(TListeSelec& AListe, int32_t AColonne, int32_t ALigne, int32_t& AMode,
+                    std::string& ATexte) override {
+    TContenuFruits::TexteCellule(AListe, AColonne, ALigne, AMode, ATexte);
+    if (ALigne == 0 && FMasquerPremiere) AMode = 3;
+  }
+  void PreparerCellule(TListeSelec&, int32_t, int32_t ALigne, bool, QFont&, TColor&,
+                       std::string& ATexte, QRect&, uint32_t&) override {
+    if (ALigne == 2)
+      for (char& lettre : ATexte) lettre = static_cast<char>(std::toupper(lettre));
+  }
+  void ApresDessinCellule(TListeSelec&, int32_t, int32_t ALigne, bool, TCanevasListe&,
+                          const QRect&) override {
+    FApres.push_back(ALigne);
+  }
+  void PreparerTitre(TListeSelec&, int32_t ATitre, int32_t, QFont&, TColor&, std::string& ATexte,
+                     QRect&, uint32_t&) override {
+    ATexte += "s";
+    FTitres.push_back(ATitre);
+  }
+  void DessinerTitre(TListeSelec&, int32_t ATitre, int32_t, TCanevasListe&,
+                     const QRect&) override {
+    FTitresDessines.push_back(ATitre);
+  }
+  bool FMasquerPremiere = false;
+  std::vector<int32_t> FApres, FTitres, FTitresDessines;
+};
+
+// Only the cells that can be edited keep the list's colour; the content changes a cell's text
+// before it is drawn and draws after; a cell in mode 3 is not drawn at all.
+TEST(DessinListeSelec, TheContentShapesEachCellAndOnlyEditableCellsKeepTheListsColour) {
+  essai::AssurerApplication();
+  TContenuFruitsDessines contenu;
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1, 1});
+  liste.FixerColonnesEditables({0}, {});
+  ASSERT_TRUE(liste.Initialiser(&contenu, olsCellulesModifiables));
+  TCanevasRetenu canevas;
+  for (int32_t ligne = 0; ligne < 3; ++ligne) {
+    canevas.CouleurBrosse = clWhite;
+    liste.DessinerCellule(canevas, 0, ligne, false, QRect(0, 0, 60, 18));
+  }
+  canevas.CouleurBrosse = clWhite;
+  liste.DessinerCellule(canevas, 0, 1, true, QRect(0, 0, 60, 18));
+  EXPECT_EQ(canevas.Brosses, (std::vector<TColor>{clWhite, clGray, clWhite, clWhite}));
+  EXPECT_EQ(canevas.Textes, (std::vector<std::string>{"pomme", "poire", "PRUNE", "poire"}));
+  EXPECT_EQ(contenu.FApres, (std::vector<int32_t>{0, 1, 2, 1}));
+  // Titles: only the row nearest the data has the title's text.
+  canevas.Textes.clear();
+  liste.DessinerTitreCellule(canevas, 0, 0, QRect(0, 0, 60, 18));
+  liste.DessinerTitreCellule(canevas, 1, 0, QRect(0, 0, 60, 18));
+  EXPECT_EQ(canevas.Textes, (std::vector<std::string>{"Fruits", "s"}));
+  EXPECT_EQ(contenu.FTitres, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(contenu.FTitresDessines, (std::vector<int32_t>{0, 1}));
+  contenu.FMasquerPremiere = true;
+  canevas.Textes.clear();
+  canevas.Brosses.clear();
+  liste.DessinerCellule(canevas, 0, 0, false, QRect(0, 0, 60, 18));
+  EXPECT_TRUE(canevas.Textes.empty());
+  EXPECT_TRUE(canevas.Brosses.empty());
 }
 
 }  // namespace
