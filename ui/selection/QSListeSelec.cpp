@@ -346,7 +346,11 @@ void TListeSelec::ConstruireColonnes() {
       TCanevasListe* canevas = AListe->Canevas();
       if (canevas == nullptr) return;
       const int32_t ligne = LigneDonnees(ARow);
-      const QImage image = ImageCoche(ligne < 0 ? FEtatEnTete : EtatLigne(ligne), ligne < 0);
+      const uint8_t etat = ligne < 0 ? FEtatEnTete : EtatLigne(ligne);
+      if (ligne >= 0 && FContenu &&
+          !FContenu->DessinerCaseCochee(*this, ligne, ARect, etat, *canevas))
+        return;
+      const QImage image = ImageCoche(etat, ligne < 0);
       if (!image.isNull())
         canevas->Draw(ARect.left() + (ARect.width() - image.width()) / 2,
                       ARect.top() + (ARect.height() - image.height()) / 2, image);
@@ -826,9 +830,17 @@ void TListeSelec::EditerCelluleListe(int32_t ACol, int32_t ARow) {
 QRect TListeSelec::RectLigne(int32_t ALigne) const {
   TZavStringList* liste = FListeChoix->ListeInterne();
   const int32_t rangee = ALigne + NombreLignesFixes();
-  const int32_t premiere = (FOptions & olsAvecCases) ? 1 : 0;
+  const int32_t premiere =
+      ((FOptions & olsAvecCases) && !(FContenu && FContenu->LigneSansCase(ALigne))) ? 1 : 0;
   const int32_t derniere = premiere + static_cast<int32_t>(FRangsColonnes.size()) - 1;
   return liste->RectCellule(premiere, rangee).united(liste->RectCellule(derniere, rangee));
+}
+
+bool TContenuSelec::DessinerCaseCochee(TListeSelec& AListe, int32_t ALigne, const QRect& ARect,
+                                       uint8_t, TCanevasListe& ACanevas) {
+  if (!LigneSansCase(ALigne)) return true;
+  AListe.DessinerCelluleContenu(ALigne, -1, ACanevas, false, ARect);
+  return false;
 }
 
 TColor TListeSelec::CouleurLegere() const {

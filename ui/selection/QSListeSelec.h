@@ -109,6 +109,12 @@ class TContenuSelec : public TObjetInterfacable {
   virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // A row without check box: its content spans the check column.
+  virtual bool LigneSansCase(int32_t) { return false; }
+  // True: the frame draws its tick; by default a row without check box draws its content in
+  // the check cell instead.
+  virtual bool DessinerCaseCochee(TListeSelec& AListe, int32_t ALigne, const QRect& ARect,
+                                  uint8_t AEtat, TCanevasListe& ACanevas);
   // May change a data cell's look before it is drawn, and draw over it after.
   virtual void PreparerCellule(TListeSelec&, int32_t, int32_t, bool, QFont&, TColor&, std::string&,
                                QRect&, uint32_t&) {}
@@ -235,6 +241,11 @@ class TListeSelec : public TQSSkinFrame {
   // drawing over it.
   void DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
                        bool ASelectionnee, const QRect& ARect);
+  // One cell drawn as the list draws it (the content's default check cell uses it).
+  void DessinerCelluleContenu(int32_t ALigne, int32_t AColonne, TCanevasListe& ACanevas,
+                              bool ASelectionnee, const QRect& ARect) {
+    DessinerCellule(ACanevas, AColonne, ALigne, ASelectionnee, ARect);
+  }
   void DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre, int32_t AColonne,
                             const QRect& ARect);
   // Where a drag ends: the control under that point of the screen (none over a ghost), the

@@ -930,5 +930,33 @@ TEST(DessinListeSelec, TheContentShapesEachCellAndOnlyEditableCellsKeepTheListsC
   EXPECT_TRUE(canevas.Brosses.empty());
 }
 
+// A row without check box shows its content in the check cell, and its whole row starts
+// there; the other rows show their tick.
+TEST(DessinListeSelec, ARowWithoutCheckBoxDrawsItsContentInTheCheckCell) {
+  essai::AssurerApplication();
+  struct TContenuSansCase : TContenuFruits {
+    bool LigneSansCase(int32_t ALigne) override { return ALigne == 1; }
+    void TexteCellule(TListeSelec& AListe, int32_t AColonne, int32_t ALigne, int32_t& AMode,
+                      std::string& ATexte) override {
+      if (AColonne == -1) {
+        ATexte = "groupe " + std::to_string(ALigne);
+        return;
+      }
+      TContenuFruits::TexteCellule(AListe, AColonne, ALigne, AMode, ATexte);
+    }
+  } contenu;
+  TListeSelec liste(nullptr);
+  liste.FixerLignesTitre({1});
+  ASSERT_TRUE(liste.Initialiser(&contenu, olsAvecCases));
+  TCanevasRetenu canevas;
+  EXPECT_FALSE(contenu.DessinerCaseCochee(liste, 1, QRect(0, 0, 16, 18), 0, canevas));
+  EXPECT_EQ(canevas.Textes, std::vector<std::string>{"groupe 1"});
+  EXPECT_TRUE(contenu.DessinerCaseCochee(liste, 0, QRect(0, 0, 16, 18), 0, canevas));
+  EXPECT_EQ(canevas.Textes.size(), 1u);
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  EXPECT_EQ(liste.RectLigne(1).left(), interne->RectCellule(0, 2).left());
+  EXPECT_EQ(liste.RectLigne(0).left(), interne->RectCellule(1, 1).left());
+}
+
 }  // namespace
 }  // namespace calvane
