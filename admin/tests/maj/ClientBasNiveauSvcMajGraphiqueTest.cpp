@@ -27,6 +27,7 @@
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/tests/communication/CanalEssai.h"
 #include "ui/controls/QSFichePatience.h"
+#include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 
