@@ -297,6 +297,17 @@ void TListeSelec::Configurer() {
     grille |= goVertLine;
   liste->SetOptions(grille);
   ConstruireColonnes();
+  if (!(FOptions & olsSansSelectionLignes)) liste->RendreSelectionVisible();
+  // The columns' title hints, past the check column.
+  const int32_t decalage = (FOptions & olsAvecCases) ? 2 : 1;
+  for (size_t rang = 0; rang < FRangsColonnes.size(); ++rang) {
+    std::string hint;
+    if (FContenu) FContenu->HintTitre(*this, FRangsColonnes[rang], hint);
+    if (hint.empty()) continue;
+    liste->DefinirHintTitreParRangAffiche(static_cast<int32_t>(rang) + decalage,
+                                          QString::fromStdString(hint));
+    liste->ShowZavHint = true;
+  }
 }
 
 void TListeSelec::FixerColonnes(const std::vector<int32_t>& AIdentifiants,
@@ -376,6 +387,7 @@ void TListeSelec::ConstruireColonnes() {
             DessinerTitreCellule(*canevas, -LigneTitre(ARow) - 1, colonne, ARect);
         });
   }
+  if (FContenu) FContenu->ApresColonnes(*this);
   if (!(FOptions & olsSansLargeursAuto)) RepartirLargeurs(width());
 }
 
@@ -403,7 +415,8 @@ void TListeSelec::Dimensionner() {
   const int32_t titres = static_cast<int32_t>(FTaillesLignesTitre.size());
   const int32_t lignes =
       std::clamp(FNombreLignes, FLignesMinimum, std::max(FNbLignesChoixMax, FLignesMinimum));
-  const int32_t voulue = std::clamp((titres + lignes) * KHauteurLigne + 2 * KLargeurMarge,
+  const int32_t creation = AvecLigneCreation() ? 1 : 0;
+  const int32_t voulue = std::clamp((titres + creation + lignes) * KHauteurLigne + 2 * KLargeurMarge,
                                     FHauteurMin, std::max(FHauteurMin, FHauteurMax));
   if (FContainer) {
     FContainer->SurTailleDemandee(*this, width(), voulue);
@@ -453,6 +466,7 @@ bool TListeSelec::MajEtats(bool ACoche) {
   }
   FEtatEnTete = FContenu->EtatEnTete(*this);
   if (FContainer && !(FOptions & olsSansNotification)) FContainer->SurEtatsModifies(*this);
+  ApresMajEtats();
   return ajuste;
 }
 
@@ -890,7 +904,12 @@ void TListeSelec::DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre,
                             zone, alignement);
     ACanevas.DrawText(zone, QString::fromStdString(texte), alignement);
   }
-  FContenu->DessinerTitre(*this, ATitre, AColonne, ACanevas, ARect);
+  DessinerTitreColonne(ATitre, AColonne, ARect, ACanevas);
+}
+
+void TListeSelec::DessinerTitreColonne(int32_t ATitre, int32_t AColonne, const QRect& ARect,
+                                       TCanevasListe& ACanevas) {
+  if (FContenu) FContenu->DessinerTitre(*this, ATitre, AColonne, ACanevas, ARect);
 }
 
 QWidget* TListeSelec::CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe) {

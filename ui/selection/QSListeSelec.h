@@ -109,6 +109,8 @@ class TContenuSelec : public TObjetInterfacable {
   virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // The list's columns were built again.
+  virtual void ApresColonnes(TListeSelec&) {}
   // A row without check box: its content spans the check column.
   virtual bool LigneSansCase(int32_t) { return false; }
   // True: the frame draws its tick; by default a row without check box draws its content in
@@ -314,6 +316,11 @@ class TListeSelec : public TQSSkinFrame {
   std::string HintAffiche(int32_t AColonne, int32_t ALigne);
 
  protected:
+  // Run at the end of each update of the states.
+  virtual void ApresMajEtats() {}
+  // Draws over a title cell: the content's drawing.
+  virtual void DessinerTitreColonne(int32_t ATitre, int32_t AColonne, const QRect& ARect,
+                                    TCanevasListe& ACanevas);
   void resizeEvent(QResizeEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 

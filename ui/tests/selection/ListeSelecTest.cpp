@@ -958,5 +958,36 @@ TEST(DessinListeSelec, ARowWithoutCheckBoxDrawsItsContentInTheCheckCell) {
   EXPECT_EQ(liste.RectLigne(0).left(), interne->RectCellule(1, 1).left());
 }
 
+// The columns' title hints come from the content, past the check column; the content hears
+// each rebuild of the columns; a creation row takes one more row of height.
+TEST(ConfigurationListeSelec, TitleHintsColumnsRebuiltAndTheCreationRowsHeight) {
+  essai::AssurerApplication();
+  struct TContenuAvecHints : TContenuFruits {
+    void HintTitre(TListeSelec&, int32_t AColonne, std::string& ATexte) override {
+      if (AColonne == 0) ATexte = "Nom du fruit";
+    }
+    void ApresColonnes(TListeSelec&) override { ++FColonnes; }
+    int FColonnes = 0;
+  } contenu;
+  for (const OptionsListeSelec options : {OptionsListeSelec{0}, olsAvecCases}) {
+    TListeSelec liste(nullptr);
+    const int avant = contenu.FColonnes;
+    ASSERT_TRUE(liste.Initialiser(&contenu, options));
+    EXPECT_GT(contenu.FColonnes, avant);
+    TZavStringList* interne = liste.ListeChoix().ListeInterne();
+    EXPECT_TRUE(interne->ShowZavHint);
+    const int32_t rang = (options & olsAvecCases) ? 2 : 1;
+    ASSERT_NE(interne->GetColParRangAffiche(rang), nullptr);
+    EXPECT_EQ(interne->GetColParRangAffiche(rang)->HintCelluleTitre(), "Nom du fruit");
+  }
+  const TRef<TContainerEnregistre> container = Creer<TContainerEnregistre>();
+  TListeSelec sans(nullptr, TRef<IContainerListeSelec>(container.get()));
+  ASSERT_TRUE(sans.Initialiser(&contenu, 0));
+  TListeSelec avec(nullptr, TRef<IContainerListeSelec>(container.get()));
+  ASSERT_TRUE(avec.Initialiser(&contenu, olsAvecLigneCreation));
+  ASSERT_GE(container->FHauteurs.size(), 2u);
+  EXPECT_EQ(container->FHauteurs.back() - container->FHauteurs.front(), TListeSelec::KHauteurLigne);
+}
+
 }  // namespace
 }  // namespace calvane
