@@ -485,8 +485,17 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
     FControle->AfficherCollection(collection);
   if (!FControle->isEnabled()) ChangerAffichage();
   MettreAJourBouton();
-  setWindowTitle(QString::fromStdString(FCourant->Nom().empty() ? FTitre : FCourant->Nom()));
+  // The server's title; a server that gives none goes by its name.
+  std::string titre = FCourant->GetTitre();
+  if (titre.empty()) titre = FCourant->Nom().empty() ? FTitre : FCourant->Nom();
+  setWindowTitle(QString::fromStdString(titre));
   FCourant->SetActualisationActive(true);
+}
+
+TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionDe(TGestionServeurAdministre& AGestion) {
+  if (&AGestion == FCourant) return CollectionCourante();
+  const auto trouve = FCollections.find(&AGestion);
+  return trouve == FCollections.end() ? nullptr : trouve->second.get();
 }
 
 TCollectionAffichage* TFormePrincipaleAdminServeur::CollectionCourante() {

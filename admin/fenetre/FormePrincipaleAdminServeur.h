@@ -82,6 +82,8 @@ class TFormePrincipaleAdminServeur : public QMainWindow {
   std::function<void()> SurFermeture;
 
   TGestionServeurAdministre* Courant() const { return FCourant; }
+  // The display collection of that server, once the window has made it.
+  TCollectionAffichage* CollectionDe(TGestionServeurAdministre& AGestion);
   TBarreServeursAdministrables& Barre() const { return *FBarre; }
   QWidget& PanelListeServeurs() const { return *FPanelListeServeurs; }
   QWidget& PanelContainerBandeau() const { return *FPanelContainerBandeau; }

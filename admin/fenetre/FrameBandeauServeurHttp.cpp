@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -26,6 +27,18 @@ void Appliquer(QAction& AAction, const std::string& ALibelle, bool AActif) {
 }
 
 }  // namespace
+
+TTraitementDiffereChangementAffichage::TTraitementDiffereChangementAffichage(
+    std::string AAdresse, TGestionServeurAdministreServeurHttpCalvane& AGestion)
+    : TTraitementDiffereApresSortieSaisieEtFermetureFiches(AGestion.FenetrePrincipale()),
+      FAdresse(std::move(AAdresse)),
+      FGestion(AGestion),
+      FVivant(AGestion.Vivant()) {}
+
+bool TTraitementDiffereChangementAffichage::Executer() {
+  if (*FVivant && FGestion.AOngletsPages()) FGestion.ActiverPage(FAdresse);
+  return true;
+}
 
 // Hears its server's signals and state changes; the banner may be gone first.
 class TFrameBandeauServeurHttp::TAbonne : public TObjetInterfacable,
@@ -203,12 +216,27 @@ void TFrameBandeauServeurHttp::SurChangementEtat() {
   ActualiserBouton();
   const TypeEtatServeurSecondaire etat = FGestion.GetSousEtatPublication();
   const char* cible = nullptr;
-  if (etat == ESS_EnRechercheDeServeur || etat == ESS_EnCoursDeConnexion)
+  bool force = false;
+  if (etat == ESS_EnRechercheDeServeur || etat == ESS_EnCoursDeConnexion) {
     cible = TGestionServeurAdministreServeurHttpCalvane::KPageChoixServeur;
-  else if (etat == ESS_Connecte)
+    force = true;
+  } else if (etat == ESS_Connecte) {
     cible = "PARAMETRESCONNEXION";
-  // A locked server's pages wait for the password the user gives by choosing one.
-  if (cible == nullptr || FGestion.EstVerrouille()) return;
+  }
+  if (cible == nullptr || etat == ESS_Indetermine) return;
+  // Locked: the page becomes the current one without the password; the strip shows it once
+  // the user unlocks.
+  if (FGestion.EstVerrouille()) {
+    FGestion.SelectionnerPage(cible);
+    return;
+  }
+  if (force || !FGestion.AOngletsPages()) {
+    // After the user has left any entry, every other window closed.
+    if (const TRef<IGestionTraitementDiffere> differes =
+            TSingletonDictionnaireExtensions::Extension<IGestionTraitementDiffere>())
+      differes->Ajouter(calvane::Creer<TTraitementDiffereChangementAffichage>(cible, FGestion));
+    return;
+  }
   FGestion.ActiverPage(cible);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "admin/fenetre/TraitementDiffereApresSortieSaisieEtFermetureFiches.h"
 #include "admin/fenetre/UtilitairesAffichageAdminServeur.h"
 #include "admin/serveurs/ServiceQuelmActualisation.h"
 #include "ui/controls/QSFrame.h"
@@ -13,6 +16,21 @@ namespace calvane {
 class TGestionServeurAdministreServeurHttpCalvane;
 class TQSbsSkinButton;
 class TQSGaugeInfinie;
+
+// Shows a page of the server in the tab strip once the user has left any entry and every
+// window but the main one is closed; nothing when the server or its strip is gone meanwhile.
+class TTraitementDiffereChangementAffichage
+    : public TTraitementDiffereApresSortieSaisieEtFermetureFiches {
+ public:
+  TTraitementDiffereChangementAffichage(std::string AAdresse,
+                                        TGestionServeurAdministreServeurHttpCalvane& AGestion);
+  bool Executer() override;
+
+ private:
+  std::string FAdresse;
+  TGestionServeurAdministreServeurHttpCalvane& FGestion;
+  std::shared_ptr<const bool> FVivant;
+};
 
 // The banner above a web server's page: its state, the connection in progress, the base it
 // loaded and the button of the next useful command; its commands go to the window's menus,

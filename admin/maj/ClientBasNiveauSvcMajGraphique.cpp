@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "admin/maj/ClientSvcMajGraphique.h"
-#include "admin/maj/PatienceInterlocuteurServiceCommunication.h"
+#include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -36,8 +36,9 @@ bool TClientBasNiveauSvcMajGraphique::ArretPossible(std::string& ARaisonRefus) {
   const int32_t reponse = MessageTemporise(
       "Le service de mise à jour demande l'arrêt de l'application pour installer une version "
       "plus récente. Cliquez sur \"Annuler\" si vous souhaitez annuler cette installation.",
-      "", KDelaiConfirmationArretMs, KGenreMessageConfirmation, KBoutonsOKAnnuler, true);
-  if (reponse == KReponseArretAnnule) {
+      "", KDelaiConfirmationArretMs, KGenreMessageQuestion, KBoutonsOKAnnuler, true);
+  // The skinned confirmation's "&Annuler" answers the cancel result; 5 stays a cancel too.
+  if (reponse == KReponseAnnuler || reponse == KReponseArretAnnule) {
     ARaisonRefus = "L'installation a été annulée par l'utilisateur.";
     return false;
   }

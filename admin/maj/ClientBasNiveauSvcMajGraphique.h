@@ -16,7 +16,7 @@ class TClientBasNiveauSvcMajGraphique : public TClientBasNiveauSvcMaj {
 
  public:
   static constexpr int32_t KDelaiConfirmationArretMs = 5000;
-  // The timed confirmation's answer when the administrator cancels.
+  // Besides the cancel button's answer, a timed confirmation's answer taken as a cancel.
   static constexpr int32_t KReponseArretAnnule = 5;
 
   TClientBasNiveauSvcMajGraphique(TRef<IInformationApplication> AInformationApplication,

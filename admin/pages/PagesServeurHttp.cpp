@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "admin/fenetre/FormePrincipaleAdminServeur.h"
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameConfigMajAS.h"
@@ -86,6 +87,27 @@ std::unique_ptr<TCollectionAffichage> CreerCollectionAffichageServeurHttp(
     collection->Ajouter(page);
   }
   return collection;
+}
+
+void RelierPagesAFenetre(TGestionServeurAdministreServeurHttpCalvane& AGestion,
+                         std::function<TFormePrincipaleAdminServeur*()> AFenetre) {
+  TGestionServeurAdministre* serveur = &AGestion;
+  AGestion.SetActiverPage([AFenetre, serveur](const std::string& APage) {
+    TFormePrincipaleAdminServeur* fenetre = AFenetre();
+    if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
+    return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
+  });
+  AGestion.SetAOngletsPages([AFenetre, serveur] {
+    TFormePrincipaleAdminServeur* fenetre = AFenetre();
+    return fenetre != nullptr && fenetre->Courant() == serveur;
+  });
+  AGestion.SetSelectionnerPage([AFenetre, serveur](const std::string& APage) {
+    TFormePrincipaleAdminServeur* fenetre = AFenetre();
+    TCollectionAffichage* collection = fenetre == nullptr ? nullptr : fenetre->CollectionDe(*serveur);
+    TObjetAffichage* objet = collection == nullptr ? nullptr : collection->GetItemFromID(APage);
+    return objet != nullptr && objet->Activer(false, false);
+  });
+  AGestion.SetFenetrePrincipale([AFenetre]() -> QWidget* { return AFenetre(); });
 }
 
 }  // namespace calvane

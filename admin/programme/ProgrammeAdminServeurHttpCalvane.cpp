@@ -16,6 +16,7 @@
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/parametressysteme/FicheConfigAdminWindows.h"
 #include "admin/programme/DroitsDossierDonnees.h"
+#include "admin/programme/MessageApplicationPatience.h"
 #include "admin/programme/ObjetsApplicationAdmin.h"
 #include "admin/programme/PassesBoucleQt.h"
 #include "admin/serveurs/EnregistrementCanalAdministration.h"
@@ -220,11 +221,7 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
         // Nothing of the server pops up over a minimised program.
         gestion->SetFenetreReduite(
             [&fenetre] { return fenetre != nullptr && fenetre->isMinimized(); });
-        TGestionServeurAdministre* serveur = gestion.get();
-        gestion->SetActiverPage([&fenetre, serveur](const std::string& APage) {
-          if (fenetre == nullptr || fenetre->Courant() != serveur) return false;
-          return fenetre->ControleCollection().ActiverAdresse(APage, true) != nullptr;
-        });
+        RelierPagesAFenetre(*gestion, [&fenetre] { return fenetre; });
         return gestion;
       };
   int code = 0;
@@ -275,6 +272,8 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
     } catch (const std::exception& erreur) {
       fenetre = nullptr;
       std::fprintf(stderr, "%s\n", erreur.what());
+      // The start failed: the user reads why before the program ends.
+      if (fenetres) AfficherMessageApplication("Erreur", erreur.what());
       code = 1;
     }
     objets.Arreter();

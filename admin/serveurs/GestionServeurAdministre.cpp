@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "admin/serveurs/LancementConfigAdminWindows.h"
+#include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/mainloop/BouclePrincipale.h"
@@ -16,11 +17,13 @@
 #include "shared/administration/I_ServiceASAuthentification.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/administration/ReglagesAuthentificationAdministration.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/systeme/ServiceNTQuelm.h"
+#include "ui/controls/InstanciateurPatienceSkin.h"
 #include "ui/controls/QSFichePatience.h"
 #include "ui/skin/GestionSkin.h"
 
@@ -69,14 +72,69 @@ class TServiceReconnexionServeurAdministre : public TServiceQuelmNonReentrant {
   TGestionServeurAdministre& FGestion;
 };
 
+// The wait windows of the server's synchronous calls are made as its progress windows are.
+class TInstanciateurProgressionServeur : public TObjetInterfacable,
+                                         public virtual IInstanciateurProgression {
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurProgression)
+
+ public:
+  explicit TInstanciateurProgressionServeur(TGestionServeurAdministre* AGestion)
+      : FGestion(AGestion) {}
+  void Oublier() { FGestion = nullptr; }
+  TRef<IProgression> CreerProgression(const std::string& ACaption,
+                                      TQSPatienceOptions AOptions) override {
+    return FGestion ? FGestion->CreerProgression(ACaption, AOptions) : nullptr;
+  }
+
+ private:
+  TGestionServeurAdministre* FGestion;
+};
+
+// The wait display of the server's synchronous calls: not interruptible, on the manager's
+// clock, and never over one of the server's own progress windows, which already say why the
+// program waits.
+class TPatienceInterlocuteurServiceCommunicationAS
+    : public TPatienceInterlocuteurServiceCommunication {
+  CALVANE_CLASSE(TPatienceInterlocuteurServiceCommunicationAS,
+                 TPatienceInterlocuteurServiceCommunication)
+
+ public:
+  TPatienceInterlocuteurServiceCommunicationAS(TGestionServeurAdministre* AGestion,
+                                               TypeHorlogeAdmin AHorloge,
+                                               const TRef<TInstanciateurProgressionServeur>& AFabrique)
+      : TPatienceInterlocuteurServiceCommunication(
+            false, TRef<IInstanciateurProgression>(AFabrique.get())),
+        FGestion(AGestion),
+        FHorloge(std::move(AHorloge)) {}
+  void Oublier() { FGestion = nullptr; }
+  bool PeutAfficherPatience() override {
+    return FGestion != nullptr && !FGestion->AuMoinsUneProgressionEstVisible();
+  }
+
+ protected:
+  uint32_t TickCount() override { return FHorloge(); }
+
+ private:
+  TGestionServeurAdministre* FGestion;
+  TypeHorlogeAdmin FHorloge;
+};
+
 class TAbonneInterlocuteurClient : public TObjetInterfacable,
                                    public virtual IAbonneInterlocuteurServiceCommunication {
   CALVANE_CLASSE(TAbonneInterlocuteurClient, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IAbonneInterlocuteurServiceCommunication)
 
  public:
-  explicit TAbonneInterlocuteurClient(TGestionServeurAdministre* AGestion) : FGestion(AGestion) {}
-  void Oublier() { FGestion = nullptr; }
+  TAbonneInterlocuteurClient(TGestionServeurAdministre* AGestion, TypeHorlogeAdmin AHorloge)
+      : FGestion(AGestion),
+        FFabrique(Creer<TInstanciateurProgressionServeur>(AGestion)),
+        FPatience(Creer<TPatienceInterlocuteurServiceCommunicationAS>(AGestion, std::move(AHorloge),
+                                                                      FFabrique)) {}
+  void Oublier() {
+    FGestion = nullptr;
+    FFabrique->Oublier();
+    FPatience->Oublier();
+  }
   void SurConnexion(TRef<IInterlocuteur> AInterlocuteur) override {
     if (FGestion) FGestion->SurConnexion(AInterlocuteur);
   }
@@ -85,11 +143,20 @@ class TAbonneInterlocuteurClient : public TObjetInterfacable,
   }
   void SurTrace(const std::string&) override {}
   void SurErreur(TRef<IInterlocuteur>, const std::string&) override {}
-  void SurDebutAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
-  void SurFinAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
+  void SurDebutAttenteAppelSynchrone(TRef<IInterlocuteur> AInterlocuteur,
+                                     int32_t ANumeroAppel) override {
+    FPatience->DebutAttente(AInterlocuteur, ANumeroAppel);
+  }
+  void SurFinAttenteAppelSynchrone(TRef<IInterlocuteur> AInterlocuteur,
+                                   int32_t ANumeroAppel) override {
+    FPatience->FinAttente(AInterlocuteur, ANumeroAppel);
+  }
+  TPatienceInterlocuteurServiceCommunication& Patience() const { return *FPatience; }
 
  private:
   TGestionServeurAdministre* FGestion;
+  TRef<TInstanciateurProgressionServeur> FFabrique;
+  TRef<TPatienceInterlocuteurServiceCommunicationAS> FPatience;
 };
 
 // The server's progress notifications: each addresses the window that its identifier names;
@@ -246,7 +313,7 @@ void TGestionServeurAdministre::CreerInterlocuteur() {
   if (FNomTubeNomme.empty()) return;
   FInterlocuteurLocal = CreerInterlocuteurLocalServiceCommunication(
       0, CreerPointDAttacheClientTube(FNomTubeNomme), KMasqueClientsAdministration);
-  FAbonneInterlocuteur = Creer<TAbonneInterlocuteurClient>(this);
+  FAbonneInterlocuteur = Creer<TAbonneInterlocuteurClient>(this, FHorloge);
   FInterlocuteurLocal->Abonnes()->Abonner(TRef<IInterface>(FAbonneInterlocuteur.get()));
   FInterlocuteurLocal->GestionnaireInvocateursMultiplesCS()
       ->InvocateurDe<INotificationMessagesServeur>()
@@ -277,6 +344,40 @@ void TGestionServeurAdministre::LibererInterlocuteur() {
   FInterlocuteurLocal->ListeProxies()->Vider();
   FInterlocuteurLocal = nullptr;
   FAbonneInterlocuteur = nullptr;
+}
+
+bool TGestionServeurAdministre::GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux) {
+  AAvecEdition = true;
+  AAvecNiveaux = true;
+  return true;
+}
+
+std::string TGestionServeurAdministre::GetTitre() {
+  // The program's full name, then the server's year and version without its name, the edition
+  // in the long form.
+  constexpr uint32_t KOptionsTitreProgramme = NAV_NOM_COMPLET;
+  constexpr uint32_t KOptionsTitreCourt = 9;
+  constexpr uint32_t KOptionsTitreLong = 13;
+  std::string titre;
+  if (const TRef<IInformationApplication> programme = ::calvane::InformationApplication())
+    titre = NomAvecVersion(programme->Version(), 0, programme.get(), programme->NomComplet(),
+                           programme->MotProduit(), programme->ProduitQuelm(),
+                           KOptionsTitreProgramme);
+  if (const TRef<IInformationApplication> serveur = InformationApplication()) {
+    bool avecEdition = false;
+    bool avecNiveaux = false;
+    titre += NomAvecVersion(serveur->Version(), 4, serveur.get(), serveur->NomComplet(),
+                            serveur->MotProduit(), serveur->ProduitQuelm(),
+                            GetFormatTitre(avecEdition, avecNiveaux) ? KOptionsTitreLong
+                                                                     : KOptionsTitreCourt);
+  }
+  return titre;
+}
+
+TPatienceInterlocuteurServiceCommunication* TGestionServeurAdministre::PatienceAppelsSynchrones()
+    const {
+  if (!FAbonneInterlocuteur) return nullptr;
+  return &dynamic_cast<TAbonneInterlocuteurClient&>(*FAbonneInterlocuteur).Patience();
 }
 
 void TGestionServeurAdministre::SetNomTubeNomme(const std::string& ANom) {
@@ -494,15 +595,10 @@ void TGestionServeurAdministre::MasquerProgressions() {
 TRef<IProgression> TGestionServeurAdministre::CreerProgression(const std::string& ACaption,
                                                                TQSPatienceOptions AOptions) {
   if (FCreationProgression) return FCreationProgression(ACaption, AOptions);
-  const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>();
-  try {
-    return CreerPatience(
-        nullptr, ACaption, AOptions, skins ? skins->GetSkinData(1) : nullptr,
-        TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
-  } catch (const std::exception&) {
-    // Without its pictures the window cannot be made: the progress goes unseen.
-    return nullptr;
-  }
+  // Without its pictures the window cannot be made: the progress goes unseen.
+  return Creer<TInstanciateurPatienceSkin>(
+             TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()))
+      ->CreerProgression(ACaption, AOptions);
 }
 
 void TGestionServeurAdministre::SurArretPourMiseAJour() {

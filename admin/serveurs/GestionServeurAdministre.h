@@ -24,6 +24,7 @@ namespace calvane {
 enum TypeEtatServeurAdministre : uint8_t { ESA_Eteint, ESA_Arrete, ESA_EnService };
 
 class TGestionServeurAdministre;
+class TPatienceInterlocuteurServiceCommunication;
 
 // What the subscribers of one server are told.
 struct IAbonneGestionServeurAdministre : virtual IInterface {
@@ -70,6 +71,12 @@ class TGestionServeurAdministre {
   // 2 stop), the server's application information, its service's parameters (null: none).
   virtual std::string GetLibelleActionServiceWindows(int32_t ACas);
   virtual TRef<IInformationApplication> GetInformationApplication() { return nullptr; }
+  // Which form of the server's product title the caption shows: true, and both flags set, for
+  // the long form with the edition.
+  virtual bool GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux);
+  // The program's own title followed by the server's product title in that form; the main
+  // window's caption.
+  std::string GetTitre();
   virtual TRef<IParametresServicesNT> GetParametresServicesNT() { return nullptr; }
   // Made once, at first use.
   TRef<IInformationApplication> InformationApplication();
@@ -163,6 +170,8 @@ class TGestionServeurAdministre {
   const std::string& GUID() const { return FGUID; }
   const TypeVersion& Version() const { return FVersion; }
   void SetVersion(const TypeVersion& AVersion) { FVersion = AVersion; }
+  // False once the manager is freed: what may outlive it keeps a copy.
+  std::shared_ptr<const bool> Vivant() const { return FVivant; }
   const TRef<IVerrouillageAdministrationAuthentification>& VerrouillageAdmin() const {
     return FVerrouillageAdmin;
   }
@@ -178,6 +187,14 @@ class TGestionServeurAdministre {
     FCreationProgression = std::move(ACreation);
   }
   TRef<IProgression> CreerProgression(const std::string& ACaption, TQSPatienceOptions AOptions);
+  // The watcher of the synchronous calls in progress over the server's pipe (null without
+  // one): one that lasts more than a second shows a wait window made as above.
+  TPatienceInterlocuteurServiceCommunication* PatienceAppelsSynchrones() const;
+  // What the pipe layer tells of the connection and of its synchronous calls (null without a
+  // pipe).
+  const TRef<IAbonneInterlocuteurServiceCommunication>& AbonneInterlocuteur() const {
+    return FAbonneInterlocuteur;
+  }
   // The subscriber that the server's progress notifications reach.
   const TRef<INotificationsProgression>& NotificationsProgression() const {
     return FAbonneNotificationsProgression;

@@ -8,6 +8,8 @@
 #include "admin/serveurs/GestionASSecuriteHttp.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 
+class QWidget;
+
 namespace calvane {
 
 // The manager of one of this product's web servers: its application information for the
@@ -25,6 +27,12 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
   std::string GetLibelleActionServiceWindows(int32_t ACas) override;
   TRef<IInformationApplication> GetInformationApplication() override;
   TRef<IParametresServicesNT> GetParametresServicesNT() override;
+  // The short form.
+  bool GetFormatTitre(bool& AAvecEdition, bool& AAvecNiveaux) override {
+    AAvecEdition = false;
+    AAvecNiveaux = false;
+    return false;
+  }
 
   TypeEtatServeurAdministre GetEtatPublication() override;
   // From the caches; a change is announced to the subscribers.
@@ -46,6 +54,23 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
     return FActiverPage && FActiverPage(AIdentifiant);
   }
 
+  // Makes that page the current one of the server's display collection without asking for the
+  // password, the window showing it once unlocked; false when the program shows no pages.
+  void SetSelectionnerPage(std::function<bool(const std::string& AIdentifiant)> ASelectionner) {
+    FSelectionnerPage = std::move(ASelectionner);
+  }
+  bool SelectionnerPage(const std::string& AIdentifiant) {
+    return FSelectionnerPage && FSelectionnerPage(AIdentifiant);
+  }
+  // Whether the server's pages are in the main window's tab strip now.
+  void SetAOngletsPages(std::function<bool()> AAOnglets) { FAOngletsPages = std::move(AAOnglets); }
+  bool AOngletsPages() const { return FAOngletsPages && FAOngletsPages(); }
+  // The window that stays open when a page change waits for the others to close.
+  void SetFenetrePrincipale(std::function<QWidget*()> AFenetre) {
+    FFenetrePrincipale = std::move(AFenetre);
+  }
+  QWidget* FenetrePrincipale() const { return FFenetrePrincipale ? FFenetrePrincipale() : nullptr; }
+
   TGestionASPublicationServeurHttp& PublicationServeurHttp() { return *FPublication; }
   TGestionASConnexionServeurSecondaire& ConnexionServeurSecondaire() {
     return *FConnexionServeurSecondaire;
@@ -62,6 +87,9 @@ class TGestionServeurAdministreServeurHttpCalvane : public TGestionServeurAdmini
   TRef<TGestionASSecuriteHttp> FSecuriteHttp;
   TypeEtatServeurSecondaire FDernierSousEtat = ESS_Indetermine;
   std::function<bool(const std::string& AIdentifiant)> FActiverPage;
+  std::function<bool(const std::string& AIdentifiant)> FSelectionnerPage;
+  std::function<bool()> FAOngletsPages;
+  std::function<QWidget*()> FFenetrePrincipale;
 };
 
 }  // namespace calvane

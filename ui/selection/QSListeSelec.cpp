@@ -1,6 +1,8 @@
 #include "ui/selection/QSListeSelec.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +18,14 @@
 #include <set>
 #include <string>
 
+#include "ui/controls/Fantome.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
+#include "ui/skin/QSbsSkinData.h"
+#include "ui/skin/Skinnable.h"
 
 namespace calvane {
 
@@ -31,6 +36,7 @@ constexpr uint32_t KTexteCentre = 0x1 | 0x4 | 0x20;
 constexpr uint32_t KTexteGauche = 0x4 | 0x20;
 constexpr int32_t KLargeurMarge = 1;
 constexpr int32_t KTailleCoche = 14;
+constexpr const char* KLibelleCreation = "Nouveau";
 constexpr int32_t KHauteurPanelTri = 17;
 
 void Retirer(TypeEnsembleInteger& AEnsemble, int32_t AValeur) {
@@ -97,7 +103,8 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     const int32_t colonne =
         ColonneDuRang(FListeChoix->ListeInterne()->GetNumColParRangAffiche(AColonne + 1));
     if (colonne < 0) return QString();
-    return QString::fromStdString(HintAffiche(colonne, LigneDonnees(ALigne)));
+    const int32_t ligne = LigneDonnees(ALigne);
+    return QString::fromStdString(HintAffiche(colonne, ligne >= 0 ? ligne : LigneTitre(ALigne)));
   };
   liste->SurRequeteSelection = [this](QObject*, TListCoord ACellule) {
     if (!FContenu || (FOptions & olsSansSelectionLignes)) return false;
@@ -113,9 +120,49 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
   FListeChoix->ListeInterne()->OnDblClick = [this](QObject*) {
     // In check mode the double click is the rows' own (see DoubleClicCase).
     if (!FContenu || (FOptions & olsAvecCases) || FClicEnAttente != 0) return;
+    // A double click that edited a cell in place validates nothing.
+    if (!FValidationDoubleClicPermise) return;
     if (QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
     if (FContenu->ValidationPossible(*this, FCochees, FDecochees)) ValiderChoix();
   };
+  liste->SurRequeteSuppression = [this](QObject*, TListCoord) {
+    if (!FContenu || (FOptions & olsLectureSeule)) return false;
+    FTexteGlissement.clear();
+    FContenu->TexteSuppression(*this, LignesCochees(), FTexteGlissement);
+    return !FTexteGlissement.empty();
+  };
+  liste->SurRequeteDeplacement = [this](QObject*, TListCoord) {
+    if (!FContenu) return false;
+    FTexteGlissement.clear();
+    FContenu->TexteDeplacement(*this, LignesCochees(), FTexteGlissement);
+    return !FTexteGlissement.empty();
+  };
+  liste->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t) {
+    return QString::fromStdString(FTexteGlissement);
+  };
+  liste->SurSuppression = [this](QObject*) { SupprimerLignes(); };
+  liste->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t AX,
+                                 int32_t AY) {
+    if (!FContenu) return;
+    QPoint point;
+    bool surCetteListe = false;
+    QWidget* cible =
+        CibleDepot(FListeChoix->ListeInterne()->mapToGlobal(QPoint(AX, AY)), point, surCetteListe);
+    if (cible != nullptr)
+      FContenu->DeplacerLignes(*this, LignesCochees(), cible, point, surCetteListe);
+  };
+  liste->SurAccederCouleursFantome = [this](QObject*, TColor& AFond, TColor& AForme) {
+    if (!FContenu) return;
+    QPoint point;
+    bool surCetteListe = false;
+    QWidget* cible = CibleDepot(QCursor::pos(), point, surCetteListe);
+    if (cible != nullptr)
+      FContenu->CouleursDeplacement(*this, cible, AForme, AFond, surCetteListe, point);
+  };
+  liste->OnBeforeScroll = [this](QObject*) { SurAvantDefilement(); };
+  FListeChoix->OnScrollBarMouseUp = [this](QObject*) { FinDefilement(); };
+  FMinuterieDefilement.setInterval(KDelaiDefilementMs);
+  QObject::connect(&FMinuterieDefilement, &QTimer::timeout, this, [this] { FinDefilement(); });
   FixerLignesTitre({});
   FixerColonnes({0}, {std::max(width() - 2 * KLargeurMarge, 10)});
   FixerChoixRegroupement({}, "Cumul par : ", nullptr, -1);
@@ -159,9 +206,17 @@ int32_t TListeSelec::ColonneDuRang(int32_t ANumero) const {
   return FRangsColonnes[static_cast<size_t>(indice)];
 }
 
-// Data rows from 0; the title rows count down from -1, the one nearest the data.
+// Data rows from 0; above them the creation row (-1) when there is one, then the titles.
 int32_t TListeSelec::LigneDonnees(int32_t ARow) const {
+  return ARow - NombreLignesFixes();
+}
+
+int32_t TListeSelec::LigneTitre(int32_t ARow) const {
   return ARow - static_cast<int32_t>(FTaillesLignesTitre.size());
+}
+
+int32_t TListeSelec::NombreLignesFixes() const {
+  return static_cast<int32_t>(FTaillesLignesTitre.size()) + (AvecLigneCreation() ? 1 : 0);
 }
 
 bool TListeSelec::Initialiser(TContenuSelec* AContenu, OptionsListeSelec AOptions) {
@@ -196,7 +251,7 @@ bool TListeSelec::Recharger(bool ARecharger) {
   const bool echec = FContenu->ChargerContenu(*this, FCochees, FDecochees, nombre, ARecharger);
   FNombreLignes = echec ? 0 : std::max(nombre, 0);
   TZavStringList* liste = FListeChoix->ListeInterne();
-  liste->SetRowCount(static_cast<int32_t>(FTaillesLignesTitre.size()) + FNombreLignes);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
   liste->ViderSelection();
   ConstruireColonnes();
   Dimensionner();
@@ -212,7 +267,25 @@ void TListeSelec::Configurer() {
     options |= SansSelection;
   else if (FOptions & olsAvecMultiSelec)
     options |= AvecMultiSelec;
+  if ((FOptions & olsCellulesModifiables) && !(FOptions & olsAvecCases))
+    options |= AvecModification;
+  if (AvecLigneCreation()) {
+    liste->LibelleCreationCourt = QString::fromUtf8(KLibelleCreation);
+    liste->LibelleCreationLong = QString::fromUtf8(KLibelleCreation);
+    options |= AvecCreation;
+  }
+  if (FOptions & olsSuppressionParListe) options |= AvecSuppression;
+  if (FOptions & olsDeplacementLignes) options |= AvecDeplacement;
   liste->SetZavOptions(options);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
+  liste->SetFixedRows(NombreLignesFixes());
+  if (FOptions & olsBoutonCrayon) {
+    FListeChoix->SetAvecBouton(TypeBoutonListe::Crayon, true);
+    FListeChoix->OnBoutonCrayonClick = [this](QObject*) {
+      const std::vector<int32_t> lignes = LignesCochees();
+      if (lignes.size() == 1) ModifierLigne(lignes.front());
+    };
+  }
   if (FOptions & olsBoutonPoubelle) {
     FListeChoix->SetAvecBouton(TypeBoutonListe::Poubelle, true);
     FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { SupprimerLignes(); };
@@ -224,6 +297,17 @@ void TListeSelec::Configurer() {
     grille |= goVertLine;
   liste->SetOptions(grille);
   ConstruireColonnes();
+  if (!(FOptions & olsSansSelectionLignes)) liste->RendreSelectionVisible();
+  // The columns' title hints, past the check column.
+  const int32_t decalage = (FOptions & olsAvecCases) ? 2 : 1;
+  for (size_t rang = 0; rang < FRangsColonnes.size(); ++rang) {
+    std::string hint;
+    if (FContenu) FContenu->HintTitre(*this, FRangsColonnes[rang], hint);
+    if (hint.empty()) continue;
+    liste->DefinirHintTitreParRangAffiche(static_cast<int32_t>(rang) + decalage,
+                                          QString::fromStdString(hint));
+    liste->ShowZavHint = true;
+  }
 }
 
 void TListeSelec::FixerColonnes(const std::vector<int32_t>& AIdentifiants,
@@ -247,8 +331,8 @@ void TListeSelec::FixerLignesTitre(const std::vector<double>& AFacteurs) {
   FTaillesLignesTitre = AFacteurs;
   TZavStringList* liste = FListeChoix->ListeInterne();
   const int32_t titres = static_cast<int32_t>(AFacteurs.size());
-  liste->SetRowCount(titres + FNombreLignes);
-  liste->SetFixedRows(titres);
+  liste->SetRowCount(NombreLignesFixes() + FNombreLignes);
+  liste->SetFixedRows(NombreLignesFixes());
   for (int32_t ligne = 0; ligne < titres; ++ligne) {
     const double facteur = AFacteurs[static_cast<size_t>(ligne)];
     if (facteur > 0)
@@ -259,44 +343,51 @@ void TListeSelec::FixerLignesTitre(const std::vector<double>& AFacteurs) {
 void TListeSelec::ConstruireColonnes() {
   TZavStringList* liste = FListeChoix->ListeInterne();
   liste->ViderColonnes();
+  // The list hands its in-place edits and its creation row to the frame.
+  const TZavEditCellProcObj edition = [this](TZavStringList*, int32_t ACol, int32_t ARow,
+                                             TypeToucheDeValidation& AToucheFinale,
+                                             bool& AContinuer) {
+    AToucheFinale = tvAucune;
+    AContinuer = false;
+    EditerCelluleListe(ACol, ARow);
+  };
   if (FOptions & olsAvecCases) {
     const auto caseCochee = [this](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                                    TListZavDrawState) {
       TCanevasListe* canevas = AListe->Canevas();
       if (canevas == nullptr) return;
       const int32_t ligne = LigneDonnees(ARow);
-      const QImage image = ImageCoche(ligne < 0 ? FEtatEnTete : EtatLigne(ligne), ligne < 0);
+      const uint8_t etat = ligne < 0 ? FEtatEnTete : EtatLigne(ligne);
+      if (ligne >= 0 && FContenu &&
+          !FContenu->DessinerCaseCochee(*this, ligne, ARect, etat, *canevas))
+        return;
+      const QImage image = ImageCoche(etat, ligne < 0);
       if (!image.isNull())
         canevas->Draw(ARect.left() + (ARect.width() - image.width()) / 2,
                       ARect.top() + (ARect.height() - image.height()) / 2, image);
     };
-    liste->AjouterColonne(QStringLiteral("Check"), KTailleCoche + 2, {}, nullptr, caseCochee,
+    liste->AjouterColonne(QStringLiteral("Check"), KTailleCoche + 2, {}, edition, caseCochee,
                           nullptr, caseCochee);
   }
   for (size_t rang = 0; rang < FRangsColonnes.size(); ++rang) {
     const int32_t colonne = FRangsColonnes[rang];
     const int32_t largeur = std::max(std::abs(FLargeursColonnes[rang]), FLargeurMinimum);
     liste->AjouterColonne(
-        QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, nullptr,
+        QString::fromStdString(NomColonneContenu(colonne)), largeur, {}, edition,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
-                        TListZavDrawState) {
-          TCanevasListe* canevas = AListe->Canevas();
-          if (canevas == nullptr) return;
-          const QString texte = QString::fromStdString(TexteAffiche(colonne, LigneDonnees(ARow)));
-          QRect zone = ARect.adjusted(3, 0, -3, 0);
-          canevas->DrawText(zone, texte, (FOptions & olsTexteCentre) ? KTexteCentre : KTexteGauche);
+                        TListZavDrawState AEtat) {
+          if (TCanevasListe* canevas = AListe->Canevas())
+            DessinerCellule(*canevas, colonne, LigneDonnees(ARow), (AEtat & gdSelected) != 0,
+                            ARect);
         },
         nullptr,
         [this, colonne](TZavStringList* AListe, int32_t, int32_t ARow, QRect& ARect,
                         TListZavDrawState) {
-          TCanevasListe* canevas = AListe->Canevas();
-          if (canevas == nullptr || (FOptions & olsTitresParContenu)) return;
-          canevas->Police.setBold((FOptions & olsTitresGras) != 0);
-          QRect zone = ARect;
-          canevas->DrawText(zone, QString::fromStdString(TexteAffiche(colonne, LigneDonnees(ARow))),
-                            KTexteCentre);
+          if (TCanevasListe* canevas = AListe->Canevas())
+            DessinerTitreCellule(*canevas, -LigneTitre(ARow) - 1, colonne, ARect);
         });
   }
+  if (FContenu) FContenu->ApresColonnes(*this);
   if (!(FOptions & olsSansLargeursAuto)) RepartirLargeurs(width());
 }
 
@@ -324,7 +415,8 @@ void TListeSelec::Dimensionner() {
   const int32_t titres = static_cast<int32_t>(FTaillesLignesTitre.size());
   const int32_t lignes =
       std::clamp(FNombreLignes, FLignesMinimum, std::max(FNbLignesChoixMax, FLignesMinimum));
-  const int32_t voulue = std::clamp((titres + lignes) * KHauteurLigne + 2 * KLargeurMarge,
+  const int32_t creation = AvecLigneCreation() ? 1 : 0;
+  const int32_t voulue = std::clamp((titres + creation + lignes) * KHauteurLigne + 2 * KLargeurMarge,
                                     FHauteurMin, std::max(FHauteurMin, FHauteurMax));
   if (FContainer) {
     FContainer->SurTailleDemandee(*this, width(), voulue);
@@ -374,6 +466,7 @@ bool TListeSelec::MajEtats(bool ACoche) {
   }
   FEtatEnTete = FContenu->EtatEnTete(*this);
   if (FContainer && !(FOptions & olsSansNotification)) FContainer->SurEtatsModifies(*this);
+  ApresMajEtats();
   return ajuste;
 }
 
@@ -547,6 +640,36 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     SupprimerLignes();
     return true;
   }
+  if (AEvenement->type() == QEvent::KeyPress && AObjet == FListeChoix->ListeInterne() &&
+      static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_F2 && FContenu) {
+    const std::vector<int32_t> lignes = LignesCochees();
+    if (lignes.size() == 1) ModifierLigne(lignes.front());
+    return true;
+  }
+  if (AObjet == FListeChoix->ListeInterne() && FContenu) {
+    if (AEvenement->type() == QEvent::ContextMenu && SurMenuContextuel) {
+      if (TQSPopupMenu* menu = SurMenuContextuel(*this, FCochees, FDecochees)) {
+        menu->Popup(static_cast<QContextMenuEvent*>(AEvenement)->globalPos());
+        return true;
+      }
+    }
+    const bool mouvement = AEvenement->type() == QEvent::MouseMove && SurCurseur;
+    const bool droit = AEvenement->type() == QEvent::MouseButtonPress && SurClicDroit &&
+                       static_cast<QMouseEvent*>(AEvenement)->button() == Qt::RightButton;
+    if (mouvement || droit) {
+      const QPoint point = static_cast<QMouseEvent*>(AEvenement)->position().toPoint();
+      int32_t numero = 0;
+      int32_t rangee = 0;
+      TZavStringList* liste = FListeChoix->ListeInterne();
+      liste->CelluleSousPoint(point.x(), point.y(), numero, rangee);
+      const int32_t ligne = LigneDonnees(rangee);
+      const int32_t colonne = ((FOptions & olsAvecCases) && numero == 0)
+                                  ? -1
+                                  : ColonneDuRang(liste->GetNumColParRangAffiche(numero + 1));
+      if (mouvement) FListeChoix->setCursor(SurCurseur(*this, ligne, colonne, cursor()));
+      if (droit) SurClicDroit(*this, ligne, colonne);
+    }
+  }
   const bool doubleClic = AEvenement->type() == QEvent::MouseButtonDblClick;
   if ((AEvenement->type() != QEvent::MouseButtonPress && !doubleClic) || !FContenu ||
       AObjet != FListeChoix->ListeInterne())
@@ -558,18 +681,29 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   int32_t rangee = 0;
   liste->CelluleSousPoint(souris->position().toPoint().x(), souris->position().toPoint().y(),
                           numero, rangee);
+  if (AvecLigneCreation() && LigneDonnees(rangee) == -1) {
+    if (!doubleClic) return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+    EditerCelluleListe(numero, rangee);
+    return true;
+  }
   const int32_t ligne = LigneDonnees(rangee);
   const bool caseCochee =
       (FOptions & olsAvecCases) && liste->GetNumColParRangAffiche(numero + 1) == 1;
   const int32_t colonne =
       caseCochee ? -1 : ColonneDuRang(liste->GetNumColParRangAffiche(numero + 1));
   if (ligne < 0) {
-    if (caseCochee && ligne == -1) {
+    const int32_t titre = LigneTitre(rangee);
+    if (caseCochee && titre == -1) {
       ClicEnTete();
       return true;
     }
-    FContenu->ClicLigneTitre(*this, -ligne - 1, colonne);
+    FContenu->ClicLigneTitre(*this, -titre - 1, colonne);
     return (FOptions & olsAvecCases) != 0;
+  }
+  if (doubleClic && ColonneEditee(colonne) && ligne < FNombreLignes) {
+    FClicEnAttente = 0;
+    EditerCelluleListe(numero, rangee);
+    return true;
   }
   if (!(FOptions & olsAvecCases) || !(FOptions & olsSansSelectionLignes))
     return TQSSkinFrame::eventFilter(AObjet, AEvenement);
@@ -579,6 +713,272 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   }
   ClicCase(ligne, colonne);
   return true;
+}
+
+QRect TListeSelec::MontrerCellule(int32_t ALigne, int32_t AColonne) {
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  const auto rang = std::find(FRangsColonnes.begin(), FRangsColonnes.end(), AColonne);
+  int32_t numero = (FOptions & olsAvecCases) ? 1 : 0;
+  if (rang != FRangsColonnes.end()) numero += static_cast<int32_t>(rang - FRangsColonnes.begin());
+  const int32_t rangee = ALigne + NombreLignesFixes();
+  liste->MontrerCellule(numero, rangee);
+  const QRect cellule = liste->RectCellule(numero, rangee);
+  return QRect(liste->mapTo(this, cellule.topLeft()), cellule.size());
+}
+
+bool TListeSelec::CelluleNonEditable(int32_t ALigne, int32_t AColonne) {
+  if (ALigne == -1 && AvecLigneCreation()) return false;
+  if (!FContenu || (FOptions & olsLectureSeule) || FContenu->LigneEnLectureSeule(*this, ALigne))
+    return true;
+  int32_t mode = 0;
+  std::string texte;
+  FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
+  return mode != 0;
+}
+
+bool TListeSelec::EditerCellule(int32_t ALigne, int32_t AColonne, const QRect& ARect) {
+  if (!FContenu || ALigne < 0 ||
+      std::find(FColonnesModification.begin(), FColonnesModification.end(), AColonne) ==
+          FColonnesModification.end())
+    return false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  struct TFinEdition {
+    TListeSelec& Liste;
+    ~TFinEdition() {
+      if (Liste.FContainer) Liste.FContainer->SurEditionEnCours(Liste, false);
+    }
+  };
+  uint8_t resultat = 0;
+  {
+    const TFinEdition fin{*this};
+    try {
+      resultat = FContenu->EditerCelluleContenu(*this, 0, ALigne, AColonne, ARect);
+    } catch (const std::exception& erreur) {
+      if (!FContenu->TraiterErreur(0, erreur)) throw;
+      return true;
+    }
+  }
+  if (resultat == 0) return false;
+  if (resultat == 1) {
+    if (FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+    if (isVisible()) Recharger(true);
+  }
+  return true;
+}
+
+bool TListeSelec::EditerColonnes(int32_t AMode, int32_t ALigne,
+                                 const std::vector<int32_t>& AColonnes) {
+  if (AColonnes.empty()) return true;
+  for (const int32_t colonne : AColonnes) {
+    if (CelluleNonEditable(ALigne, colonne) ||
+        std::find(FRangsColonnes.begin(), FRangsColonnes.end(), colonne) == FRangsColonnes.end())
+      return true;
+    const QRect zone = MontrerCellule(ALigne, colonne);
+    struct TRepeindre {
+      QWidget& Liste;
+      ~TRepeindre() { Liste.update(); }
+    } repeindre{*FListeChoix->ListeInterne()};
+    if (FContenu->EditerCelluleContenu(*this, AMode, ALigne, colonne, zone) == 0) return true;
+    if (FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+  }
+  return false;
+}
+
+void TListeSelec::ModifierLigne(int32_t ALigne) {
+  if (!FContenu || (FListeChoix->ListeInterne()->ZavOptions() & AvecModification)) return;
+  if (LignesCochees().size() != 1) return;
+  if (!FContenu->ModifierLigneContenu(*this, 2, ALigne)) return;
+  bool modifiee = false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  try {
+    const bool arretee = EditerColonnes(1, ALigne, FColonnesModification);
+    modifiee = FContenu->ModifierLigneContenu(*this, arretee ? 1 : 0, ALigne);
+    if (modifiee && !arretee && FContainer) FContainer->SurModificationContenu(*this, 1, ALigne);
+  } catch (const std::exception& erreur) {
+    if (FContainer) FContainer->SurEditionEnCours(*this, false);
+    if (!FContenu->TraiterErreur(1, erreur)) throw;
+    return;
+  }
+  if (FContainer) FContainer->SurEditionEnCours(*this, false);
+  if (modifiee) Recharger(true);
+}
+
+bool TListeSelec::CreerLigne() {
+  if (!FContenu || (FListeChoix->ListeInterne()->ZavOptions() & AvecModification)) return false;
+  bool creee = false;
+  if (FContainer) FContainer->SurEditionEnCours(*this, true);
+  try {
+    FContenu->CreerLigneContenu(*this, 2);
+    const bool arretee = EditerColonnes(2, -1, FColonnesCreation);
+    FContenu->CreerLigneContenu(*this, arretee ? 1 : 0);
+    creee = !arretee;
+    if (creee && FContainer) FContainer->SurModificationContenu(*this, 0, -1);
+  } catch (const std::exception& erreur) {
+    if (FContainer) FContainer->SurEditionEnCours(*this, false);
+    if (!FContenu->TraiterErreur(2, erreur)) throw;
+    return false;
+  }
+  if (FContainer) FContainer->SurEditionEnCours(*this, false);
+  return creee;
+}
+
+void TListeSelec::EditerCelluleListe(int32_t ACol, int32_t ARow) {
+  if (!FContenu) return;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  if (AvecLigneCreation() && LigneDonnees(ARow) == -1) {
+    bool creee = false;
+    do {
+      creee = CreerLigne();
+      Recharger(true);
+    } while (creee && (FOptions & olsCreationsEnChaine));
+    return;
+  }
+  const int32_t ligne = LigneDonnees(ARow);
+  const int32_t colonne = ColonneDuRang(liste->GetNumColParRangAffiche(ACol + 1));
+  const bool editee = EditerCellule(ligne, colonne, MontrerCellule(ligne, colonne));
+  if (liste->ZavOptions() & AvecModification)
+    FValidationDoubleClicPermise = !editee && !(FOptions & olsSansSelectionLignes);
+  MajEtats(true);
+}
+
+QRect TListeSelec::RectLigne(int32_t ALigne) const {
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  const int32_t rangee = ALigne + NombreLignesFixes();
+  const int32_t premiere =
+      ((FOptions & olsAvecCases) && !(FContenu && FContenu->LigneSansCase(ALigne))) ? 1 : 0;
+  const int32_t derniere = premiere + static_cast<int32_t>(FRangsColonnes.size()) - 1;
+  return liste->RectCellule(premiere, rangee).united(liste->RectCellule(derniere, rangee));
+}
+
+bool TContenuSelec::DessinerCaseCochee(TListeSelec& AListe, int32_t ALigne, const QRect& ARect,
+                                       uint8_t, TCanevasListe& ACanevas) {
+  if (!LigneSansCase(ALigne)) return true;
+  AListe.DessinerCelluleContenu(ALigne, -1, ACanevas, false, ARect);
+  return false;
+}
+
+TColor TListeSelec::CouleurLegere() const {
+  TQSbsSkinData* skin = nullptr;
+  if (TOutilSkinnable::ChercherSkinData(FListeChoix, skin) && skin != nullptr)
+    return skin->SkinJeuxCouleurs().CouleurLight;
+  return clGray;
+}
+
+void TListeSelec::DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
+                                  bool ASelectionnee, const QRect& ARect) {
+  if (!FContenu || ALigne >= FNombreLignes) return;
+  int32_t mode =
+      ((FOptions & olsLectureSeule) || (ALigne >= 0 && FContenu->LigneEnLectureSeule(*this, ALigne)))
+          ? 1
+          : 0;
+  std::string texte;
+  FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
+  if (mode == 3) return;
+  QRect zone = mode == 2 ? RectLigne(ALigne) : ARect;
+  // Only the cells that can be edited keep the list's colour.
+  if (!ASelectionnee && (mode != 0 || !(FOptions & (olsCellulesModifiables | olsBoutonCrayon)) ||
+                         std::find(FColonnesModification.begin(), FColonnesModification.end(),
+                                   AColonne) == FColonnesModification.end()))
+    ACanevas.CouleurBrosse = CouleurLegere();
+  uint32_t alignement = (FOptions & olsTexteCentre) ? KTexteCentre : KTexteGauche;
+  const QRect remplissage = zone;
+  if (ALigne >= 0)
+    FContenu->PreparerCellule(*this, AColonne, ALigne, ASelectionnee, ACanevas.Police,
+                              ACanevas.CouleurBrosse, texte, zone, alignement);
+  ACanevas.FillRect(remplissage);
+  QRect zoneTexte = zone.adjusted(2, 2, -2, 0);
+  ACanevas.DrawText(zoneTexte, QString::fromStdString(texte), alignement);
+  FContenu->ApresDessinCellule(*this, AColonne, ALigne, ASelectionnee, ACanevas, zone);
+}
+
+void TListeSelec::DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre,
+                                       int32_t AColonne, const QRect& ARect) {
+  if (!FContenu) return;
+  ACanevas.Police.setBold((FOptions & olsTitresGras) != 0);
+  std::string texte;
+  if (!(FOptions & olsTitresParContenu)) {
+    if (ATitre == 0) FContenu->TexteTitre(*this, AColonne, texte);
+    QRect zone = ARect;
+    uint32_t alignement = KTexteCentre;
+    FContenu->PreparerTitre(*this, ATitre, AColonne, ACanevas.Police, ACanevas.CouleurBrosse, texte,
+                            zone, alignement);
+    ACanevas.DrawText(zone, QString::fromStdString(texte), alignement);
+  }
+  DessinerTitreColonne(ATitre, AColonne, ARect, ACanevas);
+}
+
+void TListeSelec::DessinerTitreColonne(int32_t ATitre, int32_t AColonne, const QRect& ARect,
+                                       TCanevasListe& ACanevas) {
+  if (FContenu) FContenu->DessinerTitre(*this, ATitre, AColonne, ACanevas, ARect);
+}
+
+QWidget* TListeSelec::CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe) {
+  ASurCetteListe = false;
+  QWidget* cible = QApplication::widgetAt(AGlobal);
+  if (cible == nullptr || dynamic_cast<TFantome*>(cible->window()) != nullptr) return nullptr;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  if (cible != liste) {
+    APoint = cible->mapFromGlobal(AGlobal);
+    return cible;
+  }
+  ASurCetteListe = true;
+  const QPoint local = liste->mapFromGlobal(AGlobal);
+  int32_t numero = -1;
+  int32_t rangee = -1;
+  liste->CelluleSousPoint(local.x(), local.y(), numero, rangee);
+  const int32_t ligne = LigneDonnees(rangee);
+  if (numero < 0 || rangee < 0 || ligne < 0 || ligne >= FNombreLignes)
+    APoint = QPoint(0, FNombreLignes);
+  else
+    APoint = QPoint(numero - ((FOptions & olsAvecCases) ? 1 : 0), ligne);
+  return this;
+}
+
+void TListeSelec::PlacerControle(int32_t ANumero, TypePlacementControle& APlacement) {
+  if (APlacement.Rect.isEmpty() || !APlacement.Fabrique) return;
+  TZavStringList* liste = FListeChoix->ListeInterne();
+  QWidget* controle = APlacement.Fabrique(*liste);
+  if (controle == nullptr) return;
+  APlacement.Controle = controle;
+  controle->setGeometry(APlacement.Rect);
+  if (ANumero >= 0)
+    controle->setObjectName(QString("_%1_%2").arg(ANumero).arg(
+        QString::fromLatin1(controle->metaObject()->className()).section("::", -1)));
+  controle->setParent(liste);
+  controle->setVisible(!FModeDefilement);
+  APlacement.Rect = QRect();
+}
+
+void TListeSelec::ReplacerControle(TypePlacementControle& APlacement) {
+  if (APlacement.Rect.isEmpty() || APlacement.Controle == nullptr) return;
+  QWidget* controle = APlacement.Controle;
+  if (controle->geometry() != APlacement.Rect) controle->setGeometry(APlacement.Rect);
+  if (!FModeDefilement && !controle->isVisible()) {
+    controle->show();
+    controle->raise();
+  }
+  APlacement.Rect = QRect();
+}
+
+void TListeSelec::EditerCelluleDemandee(int32_t AColonne, int32_t ALigne) {
+  if (std::find(FRangsColonnes.begin(), FRangsColonnes.end(), AColonne) == FRangsColonnes.end())
+    return;
+  EditerCellule(ALigne, AColonne, MontrerCellule(ALigne, AColonne));
+}
+
+void TListeSelec::SurAvantDefilement() {
+  if (FModeDefilement) return;
+  for (QWidget* enfant : FListeChoix->ListeInterne()->findChildren<QWidget*>(
+           QString(), Qt::FindDirectChildrenOnly))
+    enfant->hide();
+  FModeDefilement = true;
+  FMinuterieDefilement.start();
+}
+
+void TListeSelec::FinDefilement() {
+  FMinuterieDefilement.stop();
+  FModeDefilement = false;
+  FListeChoix->ListeInterne()->update();
 }
 
 bool TListeSelec::ColonneEditee(int32_t AColonne) const {

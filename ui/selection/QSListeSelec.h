@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
+#include <QRect>
+#include <QTimer>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,6 +14,7 @@
 
 #include "foundation/collections/EnsembleInteger.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "ui/listes/CanevasQt.h"
 #include "ui/controls/QSFrame.h"
 
 class QLabel;
@@ -20,6 +24,7 @@ namespace calvane {
 class TListeSelec;
 class TQSFlatBoutonImage;
 class TQSSkinListe;
+class TQSPopupMenu;
 class TQSSkinPopupMenu;
 
 // The switches of a selection list, bit by bit.
@@ -92,8 +97,43 @@ class TContenuSelec : public TObjetInterfacable {
   virtual bool LigneCherchable(TListeSelec&, int32_t) { return true; }
   // A typed text found that row in check mode.
   virtual void ApresRecherche(TListeSelec&, int32_t) {}
+  // Edits a cell in place: AMode 0 one cell, 1 a row's modification, 2 a row's creation (row
+  // -1); 0 nothing done, 1 modified, any other value done without modification.
+  virtual uint8_t EditerCelluleContenu(TListeSelec&, int32_t, int32_t, int32_t, const QRect&) {
+    return 0;
+  }
+  // APhase 2 before (whether the row may be modified), then whether the edition stopped early
+  // (whether it was modified).
+  virtual bool ModifierLigneContenu(TListeSelec&, int32_t, int32_t) { return false; }
+  // APhase 2 before, then whether the edition stopped early.
+  virtual void CreerLigneContenu(TListeSelec&, int32_t) {}
   // True when rows were deleted.
   virtual bool SupprimerLignesContenu(TListeSelec&, const std::vector<int32_t>&) { return false; }
+  // The list's columns were built again.
+  virtual void ApresColonnes(TListeSelec&) {}
+  // A row without check box: its content spans the check column.
+  virtual bool LigneSansCase(int32_t) { return false; }
+  // True: the frame draws its tick; by default a row without check box draws its content in
+  // the check cell instead.
+  virtual bool DessinerCaseCochee(TListeSelec& AListe, int32_t ALigne, const QRect& ARect,
+                                  uint8_t AEtat, TCanevasListe& ACanevas);
+  // May change a data cell's look before it is drawn, and draw over it after.
+  virtual void PreparerCellule(TListeSelec&, int32_t, int32_t, bool, QFont&, TColor&, std::string&,
+                               QRect&, uint32_t&) {}
+  virtual void ApresDessinCellule(TListeSelec&, int32_t, int32_t, bool, TCanevasListe&,
+                                  const QRect&) {}
+  // The same for a title cell (title number from 0, the row nearest the data).
+  virtual void PreparerTitre(TListeSelec&, int32_t, int32_t, QFont&, TColor&, std::string&, QRect&,
+                             uint32_t&) {}
+  virtual void DessinerTitre(TListeSelec&, int32_t, int32_t, TCanevasListe&, const QRect&) {}
+  // The ghost's text while the rows are dragged out to be deleted or moved; empty refuses.
+  virtual void TexteSuppression(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
+  virtual void TexteDeplacement(TListeSelec&, const std::vector<int32_t>&, std::string&) {}
+  // The rows dropped on ACible at APoint: over this list, the cell (column position, data row)
+  // under the drop, (0, row count) outside the cells.
+  virtual void DeplacerLignes(TListeSelec&, const std::vector<int32_t>&, QWidget*, QPoint, bool) {}
+  // The ghost's colours over ACible.
+  virtual void CouleursDeplacement(TListeSelec&, QWidget*, TColor&, TColor&, bool, QPoint) {}
   // AGenre: 0 cell edit, 1 modification, 2 creation, 3 deletion; true when it was dealt with.
   virtual bool TraiterErreur(int32_t, const std::exception&) { return false; }
   virtual bool ValidationPossible(TListeSelec&, const TypeEnsembleInteger& ACochees,
@@ -190,6 +230,66 @@ class TListeSelec : public TQSSkinFrame {
   // Deletes the chosen rows through the content (never read only); the container is told and
   // the content loaded again. The Delete key does it with olsToucheSuppr.
   void SupprimerLignes();
+  // Edits one cell of a data row in place through the content (only a modification column);
+  // true when something was done.
+  bool EditerCellule(int32_t ALigne, int32_t AColonne, const QRect& ARect);
+  // Edits those columns of the row in turn; true when it stopped before the last.
+  bool EditerColonnes(int32_t AMode, int32_t ALigne, const std::vector<int32_t>& AColonnes);
+  bool CelluleNonEditable(int32_t ALigne, int32_t AColonne);
+  // A whole row of the list, from its first content column to its last.
+  QRect RectLigne(int32_t ALigne) const;
+  // A data cell as the list draws it: the content's text and mode (3 nothing, 2 over the whole
+  // row), the light colour unless the cell can be edited, the content's changes, then its
+  // drawing over it.
+  void DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
+                       bool ASelectionnee, const QRect& ARect);
+  // One cell drawn as the list draws it (the content's default check cell uses it).
+  void DessinerCelluleContenu(int32_t ALigne, int32_t AColonne, TCanevasListe& ACanevas,
+                              bool ASelectionnee, const QRect& ARect) {
+    DessinerCellule(ACanevas, AColonne, ALigne, ASelectionnee, ARect);
+  }
+  void DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre, int32_t AColonne,
+                            const QRect& ARect);
+  // Where a drag ends: the control under that point of the screen (none over a ghost), the
+  // point in its coordinates; over the list, the frame and the cell as the content hears it.
+  QWidget* CibleDepot(const QPoint& AGlobal, QPoint& APoint, bool& ASurCetteListe);
+  // What a content asks for the controls it places over the list. Placer: AControle is made by
+  // AFabrique on the list, named "_<n>_<class>" for n >= 0, at ARect (shown unless the list
+  // scrolls); Replacer: it takes the rectangle and shows; both empty the rectangle once used,
+  // an empty one does nothing. EditerCelluleDemandee: that cell is edited in place.
+  struct TypePlacementControle {
+    QRect Rect;
+    QWidget* Controle = nullptr;
+    std::function<QWidget*(QWidget& AListe)> Fabrique;
+  };
+  void PlacerControle(int32_t ANumero, TypePlacementControle& APlacement);
+  void ReplacerControle(TypePlacementControle& APlacement);
+  void EditerCelluleDemandee(int32_t AColonne, int32_t ALigne);
+  // The owner's hooks: a right-button press on a cell; the frame's context menu (none: the
+  // usual one), given the overrides; the cursor over a cell, given the frame's.
+  std::function<void(TListeSelec&, int32_t ALigne, int32_t AColonne)> SurClicDroit;
+  std::function<TQSPopupMenu*(TListeSelec&, const TypeEnsembleInteger& ACochees,
+                              const TypeEnsembleInteger& ADecochees)>
+      SurMenuContextuel;
+  std::function<QCursor(TListeSelec&, int32_t ALigne, int32_t AColonne, const QCursor& ACurseur)>
+      SurCurseur;
+  // The pencil button and F2: the modification columns of the one chosen row, when the list
+  // does not edit its cells itself.
+  void ModifierLigne(int32_t ALigne);
+  // Through the creation row; true when a row was created.
+  bool CreerLigne();
+  // What the list's edit procedure does on one of its cells (the creation row creates, in a
+  // chain with olsCreationsEnChaine).
+  void EditerCelluleListe(int32_t ACol, int32_t ARow);
+  // The cell's rectangle in the frame once the list shows it.
+  QRect MontrerCellule(int32_t ALigne, int32_t AColonne);
+  // While the list scrolls the controls placed on it are hidden: from the first scroll until
+  // the bar is released or 500 ms pass without another.
+  bool ModeDefilement() const { return FModeDefilement; }
+  void SurAvantDefilement();
+  void FinDefilement();
+  const QTimer& MinuterieDefilement() const { return FMinuterieDefilement; }
+  static constexpr int KDelaiDefilementMs = 500;
   // A click on a row's check box (AMode 0) or the header's toggling of every row (1).
   void BasculerLigne(int32_t ALigne, int32_t AMode);
   // The header's check box: the content says which rows end up checked.
@@ -216,6 +316,11 @@ class TListeSelec : public TQSSkinFrame {
   std::string HintAffiche(int32_t AColonne, int32_t ALigne);
 
  protected:
+  // Run at the end of each update of the states.
+  virtual void ApresMajEtats() {}
+  // Draws over a title cell: the content's drawing.
+  virtual void DessinerTitreColonne(int32_t ATitre, int32_t AColonne, const QRect& ARect,
+                                    TCanevasListe& ACanevas);
   void resizeEvent(QResizeEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
@@ -225,6 +330,11 @@ class TListeSelec : public TQSSkinFrame {
   void RepartirLargeurs(int32_t ALargeur);
   void Dimensionner();
   int32_t LigneDonnees(int32_t ARow) const;
+  // The title rows from the one nearest the data, -1, upwards.
+  int32_t LigneTitre(int32_t ARow) const;
+  int32_t NombreLignesFixes() const;
+  bool AvecLigneCreation() const { return (FOptions & olsAvecLigneCreation) != 0; }
+  TColor CouleurLegere() const;
   void DecocherIncompatibles(int32_t ALigne);
   // The content column at a rank of the list's columns; -1 for the check column.
   int32_t ColonneDuRang(int32_t ANumero) const;
@@ -266,6 +376,10 @@ class TListeSelec : public TQSSkinFrame {
   std::unique_ptr<TQSSkinPopupMenu> FPopupTri;
   std::vector<std::string> FChoixRegroupement;
   std::function<void(TListeSelec&, int32_t)> FSurChoixRegroupement;
+  bool FValidationDoubleClicPermise = true;
+  std::string FTexteGlissement;
+  bool FModeDefilement = false;
+  QTimer FMinuterieDefilement;
 };
 
 }  // namespace calvane

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +15,7 @@
 
 #include "admin/maj/ClientBasNiveauSvcMajGraphique.h"
 #include "admin/maj/ClientSvcMajGraphique.h"
-#include "admin/maj/PatienceInterlocuteurServiceCommunication.h"
+#include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
@@ -22,6 +26,10 @@
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/tests/communication/CanalEssai.h"
+#include "ui/controls/QSFichePatience.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
+#include "ui/dialogues/QSMessagesAvecDelai.h"
 
 namespace calvane {
 namespace {
@@ -156,8 +164,70 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasArret{"SaisieEnCours", true, 1, "REFUS Une saisie est en cours.", false},
                     CasArret{"Annule", false, 5,
                              "REFUS L'installation a été annulée par l'utilisateur.", true},
+                    CasArret{"AnnuleParLeBouton", false, KReponseAnnuler,
+                             "REFUS L'installation a été annulée par l'utilisateur.", true},
                     CasArret{"DelaiEcoule", false, 0, "ARRET 1", true},
                     CasArret{"Accepte", false, 1, "ARRET 1", true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.nom); });
+
+struct CasConfirmationSkin {
+  const char* nom;
+  bool annuler;
+  const char* ligne;
+};
+
+class ArretConfirmeDansLaFenetre : public ClientMajAdministration,
+                                   public testing::WithParamInterface<CasConfirmationSkin> {};
+
+// The program's own skinned messages: the question is the timed confirmation, whose cancel
+// button refuses the stop and whose elapsed delay accepts it.
+TEST_P(ArretConfirmeDansLaFenetre, TheQuestionIsATimedConfirmationWhoseCancelRefuses) {
+  const CasConfirmationSkin& cas = GetParam();
+  essai::AssurerApplicationAdmin();
+  const TRef<TGestionMessageSimpleSkin> messages = Creer<TGestionMessageSimpleSkin>(true);
+  FPile->Empiler(TRef<IGestionMessageSimple>(messages.get()));
+  LancerService({"--telechargee", "24.0.6.1"});
+  FClient = Creer<TClientBasNiveauSvcMajGraphique>(
+      CreerInformationApplicationServeurHttp(TypeVersion{24, 0, 5, 17}), TypeParamClientSvcMaj{},
+      Environnement());
+  ASSERT_TRUE(FClient->EstConnecte());
+  FClient->SetSaisieEnCours([] { return false; });
+  bool vue = false;
+  uint32_t delai = 0;
+  QTimer recherche;
+  recherche.setInterval(10);
+  QObject::connect(&recherche, &QTimer::timeout, [&] {
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+      auto* confirmation = dynamic_cast<TQSConfirmationNCheckBoxAvecDelai*>(fenetre);
+      if (confirmation == nullptr || !confirmation->isVisible()) continue;
+      recherche.stop();
+      vue = true;
+      delai = confirmation->GetDelai();
+      if (cas.annuler)
+        QTest::mouseClick(confirmation->BoutonDialogue(TQSBDBouton::QSBCancel), Qt::LeftButton, {},
+                          QPoint(5, 5));
+      else
+        confirmation->Expirer();
+      return;
+    }
+  });
+  recherche.start();
+  try {
+    FClient->InstallerVersion(TypeVersion{24, 0, 6, 1});
+  } catch (const Exception&) {
+    // The call may end with the program's quit before its answer came.
+  }
+  ASSERT_TRUE(AttendreLigne(cas.ligne));
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(delai, 5000u);
+  EXPECT_TRUE(FQuestions->FTemporises.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ArretConfirmeDansLaFenetre,
+    testing::Values(CasConfirmationSkin{"Annuler", true,
+                                        "REFUS L'installation a été annulée par l'utilisateur."},
+                    CasConfirmationSkin{"DelaiEcoule", false, "ARRET 1"}),
     [](const auto& AInfo) { return std::string(AInfo.param.nom); });
 
 TEST_F(ClientMajAdministration, TheElevatedModePublishesItsClientForTheScreens) {
@@ -307,6 +377,33 @@ TEST_F(PatienceAppels, AWindowThatCannotBeInterruptedIsOnlyInfinite) {
   patience->Verifier();
   ASSERT_EQ(FInstanciateur->FOptions.size(), 1u);
   EXPECT_EQ(FInstanciateur->FOptions[0], TQSPatienceOptions{QSPOInfinie});
+}
+
+// With no maker given nor registered, a long update call brings up the program's own skinned
+// wait window, which the user may interrupt, and the answer takes it away.
+TEST_F(PatienceAppels, WithoutAMakerTheProgramsSkinnedWaitWindowShows) {
+  essai::AssurerApplicationAdmin();
+  ASSERT_FALSE(TSingletonDictionnaireExtensions::Extension<IInstanciateurProgression>());
+  const TRef<TPatienceEssai> patience = Creer<TPatienceEssai>(true);
+  patience->DebutAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 3);
+  patience->FTick = 1500;
+  patience->Verifier();
+  ASSERT_TRUE(patience->PatienceAffichee());
+  const auto fenetresVisibles = [] {
+    std::vector<TQSMerePatience*> fenetres;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+      if (auto* patience = dynamic_cast<TQSMerePatience*>(fenetre);
+          patience != nullptr && patience->isVisible())
+        fenetres.push_back(patience);
+    return fenetres;
+  };
+  const std::vector<TQSMerePatience*> fenetres = fenetresVisibles();
+  ASSERT_EQ(fenetres.size(), 1u);
+  EXPECT_TRUE(fenetres[0]->AvecInterruption());
+  EXPECT_NE(dynamic_cast<TQSCustomPatienceSkinnable*>(fenetres[0]), nullptr);
+  patience->FinAttente(TRef<IInterlocuteur>(FInterlocuteur.get()), 3);
+  EXPECT_FALSE(patience->PatienceAffichee());
+  EXPECT_TRUE(fenetresVisibles().empty());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
+#include "shared/differe/GestionTraitementDiffere.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 
@@ -75,19 +79,64 @@ TEST_F(BandeauServeurHttp, WithoutPipeTheServerIsOffAndTheServiceCommandIsOffere
 TEST_F(BandeauServeurHttp, SearchingForADataServerBringsTheServerChoice) {
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
   ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                     TRef<IInterface>(differes.get()));
   std::vector<std::string> pages;
+  std::vector<std::string> selectionnees;
   serveur->SetActiverPage([&](const std::string& APage) {
     pages.push_back(APage);
     return true;
   });
+  serveur->SetAOngletsPages([] { return true; });
+  serveur->SetSelectionnerPage([&](const std::string& APage) {
+    selectionnees.push_back(APage);
+    return true;
+  });
   TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
+  // The server choice waits until the user has left any entry and closed the other windows.
   bandeau.SurChangementEtat();
+  EXPECT_TRUE(pages.empty());
+  ASSERT_TRUE(differes->EnAttente());
+  for (int passe = 0; passe < 20 && differes->EnAttente(); ++passe) {
+    QApplication::processEvents();
+    differes->TraiterSuivant();
+  }
   EXPECT_EQ(pages, std::vector<std::string>{"CHOIXSERVEUR"});
-  // Locked: the page waits for the user.
+  // Locked: the page is only selected, without the password, and nothing waits.
   FVerrou->Verrouiller();
   ASSERT_TRUE(serveur->EstVerrouille());
+  const int dialogues = FDialogues;
   bandeau.SurChangementEtat();
   EXPECT_EQ(pages.size(), 1u);
+  EXPECT_EQ(selectionnees, std::vector<std::string>{"CHOIXSERVEUR"});
+  EXPECT_FALSE(differes->EnAttente());
+  EXPECT_EQ(FDialogues, dialogues);
+  EXPECT_TRUE(serveur->EstVerrouille());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+}
+
+// A page change queued for a server that is freed before its turn does nothing.
+TEST_F(BandeauServeurHttp, AChangeQueuedForAServerFreedMeanwhileDoesNothing) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                     TRef<IInterface>(differes.get()));
+  int pages = 0;
+  serveur->SetActiverPage([&pages](const std::string&) { return ++pages > 0; });
+  serveur->SetAOngletsPages([] { return true; });
+  {
+    TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
+    bandeau.SurChangementEtat();
+  }
+  ASSERT_TRUE(differes->EnAttente());
+  FVerrou->SetServeurCourant(nullptr);
+  FServeurs->Vider();
+  for (int passe = 0; passe < 20 && differes->EnAttente(); ++passe) differes->TraiterSuivant();
+  EXPECT_FALSE(differes->EnAttente());
+  EXPECT_EQ(pages, 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
 }
 
 }  // namespace

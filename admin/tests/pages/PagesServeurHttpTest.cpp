@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
@@ -15,7 +16,10 @@
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
+#include "ui/aide/ImplMonsieurFiche.h"
+#include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/I_MonsieurFiche.h"
@@ -264,9 +268,7 @@ void AfficherPages(TFormePrincipaleAdminServeur& AForme,
   personnalisation.InstanciateurFrameBandeau = TRef<IInstanciateurFrameAdminServeur>(
       Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get());
   AForme.Personnaliser(personnalisation);
-  AServeur.SetActiverPage([&AForme](const std::string& APage) {
-    return AForme.ControleCollection().ActiverAdresse(APage, true) != nullptr;
-  });
+  RelierPagesAFenetre(AServeur, [&AForme] { return &AForme; });
   AForme.show();
   AForme.Actualiser();
 }
@@ -302,6 +304,98 @@ TEST_F(PagesServeurHttp, TheWindowShowsTheServersPagesAndTheConnectCommandOpensT
       for (QAction* item : menu->menu()->actions()) seConnecter |= item->text() == "Se connecter";
   EXPECT_TRUE(seConnecter);
   essai::GarderCaptureAdmin(&forme, "FenetrePagesServeurHttp");
+}
+
+// In the window: a state change of a locked server moves its page selection without asking for
+// the password; unlocked, the server choice comes once every other window is closed.
+TEST_F(PagesServeurHttp, AStateChangeMovesTheLockedServersPageWithoutThePassword) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                     TRef<IInterface>(differes.get()));
+  TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
+                                     TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
+  AfficherPages(forme, *serveur);
+  auto* bandeau = dynamic_cast<TFrameBandeauServeurHttp*>(forme.Bandeau());
+  ASSERT_NE(bandeau, nullptr);
+  const auto courante = [&]() -> std::string {
+    TCollectionAffichage* collection = forme.CollectionDe(*serveur);
+    TObjetAffichage* objet = collection ? collection->ObjetAffichageCourant() : nullptr;
+    return objet ? objet->ID() : std::string();
+  };
+  // The deferred items run on the loop's idle passes, as in the program.
+  const auto traiter = [&] { return FEnv.Pomper([&] { return !differes->EnAttente(); }); };
+  forme.ControleCollection().ActiverAdresse("MISEAJOUR", true);
+  ASSERT_TRUE(traiter());
+  ASSERT_EQ(courante(), "MISEAJOUR");
+
+  FVerrou->Verrouiller();
+  ASSERT_TRUE(serveur->EstVerrouille());
+  const int dialogues = FDialogues;
+  bandeau->SurChangementEtat();
+  EXPECT_EQ(courante(), "CHOIXSERVEUR");
+  EXPECT_EQ(FDialogues, dialogues);
+  EXPECT_TRUE(serveur->EstVerrouille());
+  EXPECT_FALSE(differes->EnAttente());
+
+  ASSERT_TRUE(serveur->AuthentifierSuperUtilisateur());
+  forme.ControleCollection().ActiverAdresse("MISEAJOUR", true);
+  ASSERT_TRUE(traiter());
+  ASSERT_EQ(courante(), "MISEAJOUR");
+  QDialog autre;
+  autre.show();
+  bandeau->SurChangementEtat();
+  EXPECT_EQ(courante(), "MISEAJOUR");
+  EXPECT_TRUE(traiter());
+  EXPECT_FALSE(autre.isVisible());
+  EXPECT_EQ(courante(), "CHOIXSERVEUR");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+}
+
+// The caption: the program's full name, then the web server's year and version in the short
+// form (no product name, no edition).
+TEST_F(PagesServeurHttp, TheCaptionIsTheProgramsNameThenTheServersShortTitle) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
+  ASSERT_NE(serveur, nullptr);
+  bool avecEdition = true;
+  bool avecNiveaux = true;
+  EXPECT_FALSE(serveur->GetFormatTitre(avecEdition, avecNiveaux));
+  EXPECT_FALSE(avecEdition);
+  EXPECT_FALSE(avecNiveaux);
+  const TRef<IInformationApplication> programme =
+      Creer<TInformationApplicationCV>(TypeVersion{24, 0, 5, 17}, GA_ADMINSERVEURHTTP);
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(programme.get()));
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  {
+    TFormePrincipaleAdminServeur forme(*FServeurs, FVerrou,
+                                       TRef<IGestionTraitementDiffere>(differes.get()), "Admin");
+    AfficherPages(forme, *serveur);
+    EXPECT_EQ(serveur->GetTitre(), "Administration CALVANE.ruz 2013 - 0.5.17");
+    EXPECT_EQ(forme.windowTitle().toStdString(), serveur->GetTitre());
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+
+// The help on a port in use is one of the program's sheets, beside the program as in its
+// resources: its title for the port buttons' hint, its text for the help assistant.
+TEST(FichePortPris, TheProgramShipsTheSheetOnAPortInUse) {
+  for (const std::string dossier :
+       {std::string(CALVANE_RESSOURCES_ADMIN),
+        std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()}) {
+    SCOPED_TRACE(dossier);
+    const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(TModuleRessources(dossier));
+    std::string titre;
+    fiches->GetTitreFiche("MFichePortPris", titre);
+    EXPECT_EQ(titre, "Port d\xC3\xA9j\xC3\xA0 utilis\xC3\xA9");
+    std::string texte;
+    ASSERT_TRUE(TModuleRessources(dossier).Lire("MFichePortPris", ".dfm", texte));
+    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
+    EXPECT_EQ(fiche.Titre, titre);
+    EXPECT_NE(fiche.TexteRiche.find("65535"), std::string::npos);
+    EXPECT_EQ(fiche.TypeCourant, TQSTypeEditeur::QSAide);
+  }
 }
 
 TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {

@@ -16,6 +16,7 @@
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "shared/administration/I_MessagesServeur.h"
 #include "shared/administration/I_NotificationsProgression.h"
@@ -201,6 +202,28 @@ TEST_F(ServeurHttpReel, TheJournalPageShowsWhatTheServerWroteAtItsStart) {
     EXPECT_NE(page.TexteCellule(0, static_cast<int32_t>(page.Lignes().size()) - 1), "???");
     EXPECT_EQ(page.LabelIndex().text(), "1");
   }
+  Arreter();
+}
+
+// The caption of a real web server: the program's full name, then the server's year and
+// version as its list entry gives them, without the product's name a second time.
+TEST_F(ServeurHttpReel, TheCaptionIsTheProgramsNameThenTheServersYearAndVersion) {
+  Lancer(true);
+  ASSERT_FALSE(HasFatalFailure());
+  const TRef<IInformationApplication> programme =
+      Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(programme.get()));
+  const std::string titre = FGestion->GetTitre();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  const TRef<IInformationApplication> serveur = FGestion->InformationApplication();
+  ASSERT_NE(serveur, nullptr);
+  const std::string version = serveur->Version().EnChaine(".", 1);
+  ASSERT_FALSE(version.empty());
+  EXPECT_TRUE(titre.starts_with(programme->NomComplet() + " " + serveur->LibelleAnnee())) << titre;
+  EXPECT_TRUE(titre.ends_with(" - " + version)) << titre;
+  EXPECT_EQ(titre.find(serveur->MotProduit(), programme->NomComplet().size()), std::string::npos)
+      << titre;
   Arreter();
 }
 

@@ -12,6 +12,7 @@
 #include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/serveurs/GestionServeursAdministres.h"
+#include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 #include "admin/tests/ApplicationAdminEssai.h"
 #include "admin/tests/MessagesEnregistres.h"
 #include "admin/verrouillage/VerrouillageAdminAS.h"
@@ -25,6 +26,7 @@
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
+#include "shared/communication/InterlocuteurServiceCommunication.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/tests/communication/CanalEssai.h"
@@ -706,6 +708,80 @@ TEST(NotificationsProgression, EachGoesToTheWindowOfItsIdentifierAndAnUnknownOne
   notifications.SetValeur(KProgressionA, 30);
   EXPECT_EQ(faites[1]->Valeur, 0u);
 }
+
+// The far end of a call, which is never asked to interrupt here.
+class TInterlocuteurAppel : public TInterlocuteur,
+                            public virtual IInterlocuteurDistantServiceCommunication {
+  CALVANE_CLASSE(TInterlocuteurAppel, TInterlocuteur)
+  CALVANE_INTERFACES(TInterlocuteur, IInterlocuteurDistantServiceCommunication)
+
+ public:
+  TInterlocuteurAppel() : TInterlocuteur(1) {}
+  void InvoquerADistance(const TGUID&, const TGUID&, int32_t, TOctets&, TOctets&, uint32_t, bool,
+                         TOctets&) override {}
+  void InterrompreAppelSynchrone(int32_t, const std::string&) override { ++Interruptions; }
+
+  int Interruptions = 0;
+};
+
+struct TCasPatienceAppel {
+  const char* Nom;
+  uint32_t Duree;
+  bool ProgressionVisible;
+  bool Patience;
+};
+
+class PatienceAppelSynchrone : public ::testing::TestWithParam<TCasPatienceAppel> {
+ protected:
+  TEnvironnementCanal FEnv;
+};
+
+// A synchronous call to the server that lasts more than a second shows a wait window that
+// cannot be interrupted, gone with the answer; none over one of the server's own windows.
+TEST_P(PatienceAppelSynchrone, ACallPendingMoreThanASecondShowsAWaitWindowUntilItsAnswer) {
+  const TCasPatienceAppel& cas = GetParam();
+  uint32_t maintenant = 0xFFFFFE00u;  // the count wraps during the call
+  TGestionServeurAdministre serveur("CalvaneInjoignable", "{G}", nullptr,
+                                    [&maintenant] { return maintenant; });
+  std::vector<TRef<TProgressionEnregistree>> faites;
+  serveur.SetCreationProgression([&faites](const std::string& ACaption, TQSPatienceOptions AOptions) {
+    faites.push_back(Creer<TProgressionEnregistree>(ACaption));
+    faites.back()->Options = AOptions;
+    return TRef<IProgression>(faites.back().get());
+  });
+  serveur.SetActualisationActive(true);
+  if (cas.ProgressionVisible) {
+    serveur.NotificationsProgression()->Instancier(KProgressionA, "Sauvegarde", {});
+    serveur.NotificationsProgression()->Afficher(KProgressionA);
+  }
+  const size_t avant = faites.size();
+  ASSERT_TRUE(serveur.AbonneInterlocuteur());
+  ASSERT_NE(serveur.PatienceAppelsSynchrones(), nullptr);
+  const TRef<TInterlocuteurAppel> appel = Creer<TInterlocuteurAppel>();
+  const TRef<IInterlocuteur> interlocuteur(appel.get());
+  serveur.AbonneInterlocuteur()->SurDebutAttenteAppelSynchrone(interlocuteur, 7);
+  maintenant += cas.Duree;
+  serveur.PatienceAppelsSynchrones()->Verifier();
+  ASSERT_EQ(faites.size() - avant, cas.Patience ? 1u : 0u);
+  if (cas.Patience) {
+    const TProgressionEnregistree& patience = *faites.back();
+    EXPECT_TRUE(patience.Visible);
+    EXPECT_EQ(patience.Options, TQSPatienceOptions{QSPOInfinie});
+  }
+  serveur.AbonneInterlocuteur()->SurFinAttenteAppelSynchrone(interlocuteur, 7);
+  EXPECT_EQ(serveur.PatienceAppelsSynchrones()->NombreAppelsEnCours(), 0u);
+  if (cas.Patience) EXPECT_FALSE(faites.back()->Visible);
+  EXPECT_EQ(appel->Interruptions, 0);
+  serveur.SetActualisationActive(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PatienceAppelSynchrone,
+    ::testing::Values(TCasPatienceAppel{"Court", 900, false, false},
+                      TCasPatienceAppel{"UneSeconde", 1000, false, false},
+                      TCasPatienceAppel{"Long", 1500, false, true},
+                      TCasPatienceAppel{"SousUneProgression", 1500, true, false}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 // End to end: what the server pushes opens the skinned wait window, and its stop for an update
 // ends the program.

@@ -7,7 +7,7 @@ namespace calvane {
 
 // Watches the calls over the update service's channel: one that lasts more than a second
 // brings up a wait window, interruptible when asked, which goes once no call is left. The
-// window is made by the program's progress maker (the registered one by default).
+// window is made by the given maker, else the registered one, else the skinned wait window.
 class TPatienceInterlocuteurServiceCommunication
     : public TGestionAttenteMaxInterlocuteurServiceCommunication {
   CALVANE_CLASSE(TPatienceInterlocuteurServiceCommunication,

@@ -1,6 +1,6 @@
-#include "admin/maj/PatienceInterlocuteurServiceCommunication.h"
+#include "admin/serveurs/PatienceInterlocuteurServiceCommunication.h"
 
-#include "foundation/objet/DictionnaireExtensions.h"
+#include "ui/controls/InstanciateurPatienceSkin.h"
 
 namespace calvane {
 
@@ -12,9 +12,8 @@ void TPatienceInterlocuteurServiceCommunication::Verifier() {
   if (NombreAppelsEnCours() == 0) return;
   if (!FPatience) {
     if (TickCount() - TickCountDebut(0) <= KDelaiAvantPatienceMs || !PeutAfficherPatience()) return;
-    TRef<IInstanciateurProgression> instanciateur =
-        FInstanciateur ? FInstanciateur
-                       : TSingletonDictionnaireExtensions::Extension<IInstanciateurProgression>();
+    const TRef<IInstanciateurProgression> instanciateur =
+        FInstanciateur ? FInstanciateur : InstanciateurPatienceProgramme();
     if (!instanciateur) return;
     TQSPatienceOptions options{QSPOInfinie};
     if (FInterruptible) options.Inclure(QSPOAvecInterruption);
