@@ -48,9 +48,9 @@ std::string TRequeteHttpRencontrePlanning::TexteDebut(uint32_t APlace) {
 void TRequeteHttpRencontrePlanning::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   auto& sessions = TableDeBase<TXiSessionRencontre>(base);
-  const uint32_t session = LireSessionRencontreHttp(
-      FUtilitaires.XmlDonnee(), sessions,
-      TJ::GetObjet(AParametres.FJSONParametres, "sessionRencontre"));
+  const uint32_t session =
+      LireSessionRencontreHttp(FUtilitaires.XmlDonnee(), sessions,
+                               TJ::GetObjet(AParametres.FJSONParametres, "sessionRencontre"));
   if (session == 0) {
     TUtilitaireDivers::SignalerErreur(AParametres, "session introuvable");
     return;

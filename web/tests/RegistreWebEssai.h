@@ -64,8 +64,7 @@ class TRegistreWebEssai {
       TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
     auto session = std::make_unique<TSessionUtilisateurXmlMrv>(
         12, AEspace, TypeEtatModeExclusifHttp::emeh_Normal, "defi", "cle", std::move(ACryptage),
-        nullptr,
-        TRef<IGestionnaireRequetesHttp>(FRegistreWeb.get()), &CleRsaEssai(), FHorlogeWeb);
+        nullptr, TRef<IGestionnaireRequetesHttp>(FRegistreWeb.get()), &CleRsaEssai(), FHorlogeWeb);
     AppelWeb(*session, "FonctionParametres",
              {{"donnees", {{"Uuid", UuidEssai("0123456789abcdef")}}}});
     TParametresHttpSessionMrv& parametres = session->ParametresMrv();

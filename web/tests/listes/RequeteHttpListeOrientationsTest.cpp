@@ -99,10 +99,10 @@ class RequeteHttpListeOrientationsTest : public ::testing::Test {
   // enciphers its rows when ACryptage is given).
   std::string ListeNommee(const std::string& ARessource, int AGenre,
                           TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
-    const std::string eleve = ACryptage ? ACryptage->ChiffrerNumero(FEleve, "TXiEleve")
-                                        : std::to_string(FEleve);
-    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Orientation},
-                                        std::move(ACryptage));
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FEleve, "TXiEleve") : std::to_string(FEleve);
+    auto session =
+        FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Orientation}, std::move(ACryptage));
     boost::json::object donnees =
         TRegistreWebEssai::SigneeWeb(O::Onglet_Orientation, {}, {{"N", eleve}, {"G", 4}});
     donnees["xml"] = "<PageListeOrientations><Ressource N=\"" + ARessource + "\" G=\"" +
@@ -176,8 +176,8 @@ std::string PremierN(const std::string& AListe) {
   return AListe.substr(n + 4, AListe.find('"', n + 4) - n - 4);
 }
 
-// In a browser's session every row is enciphered, each table with its own key: each choice, named back as the previous list
-// named it, opens the next one down to the establishments.
+// In a browser's session every row is enciphered, each table with its own key: each choice, named
+// back as the previous list named it, opens the next one down to the establishments.
 TEST_F(RequeteHttpListeOrientationsTest, AChoiceNamedAsItsListNamedItOpensTheNext) {
   const TRef<ICryptageXml> cryptage = Creer<TCryptageXml>(12, true);
   // The level as the levels' list names it: its identifier, enciphered for its table.

@@ -72,14 +72,15 @@ class RequeteHttpRencontreIndisponibilitesTest : public ::testing::Test {
   }
   TRegistreWebEssai::TAppelWeb Appel(const std::string& ASession,
                                      TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
-    const std::string eleve = ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve")
-                                        : std::to_string(FLea);
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve") : std::to_string(FLea);
     auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Rencontre_Indisponibilites},
                                         std::move(ACryptage));
-    return FRegistre.AppelWeb(*session, "RencontreIndisponibilites",
-                              TRegistreWebEssai::SigneeWeb(O::Onglet_Rencontre_Indisponibilites,
-                                                           {{"sessionRencontre", {{"N", ASession}}}},
-                                                           {{"N", eleve}, {"G", 4}}));
+    return FRegistre.AppelWeb(
+        *session, "RencontreIndisponibilites",
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Rencontre_Indisponibilites,
+                                     {{"sessionRencontre", {{"N", ASession}}}},
+                                     {{"N", eleve}, {"G", 4}}));
   }
   static std::string Ensemble(const boost::json::object& ADonnees, const char* ANom) {
     return std::string(ADonnees.at(ANom).at("V").as_string());
@@ -183,8 +184,8 @@ class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibil
                                TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
     const uint32_t ident = TableDeBase<TXiSessionRencontre>(*FBase).IdentDeNumero(FSession);
     const std::string nom = NomSession(ident, ACryptage.get());
-    const std::string eleve = ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve")
-                                        : std::to_string(FLea);
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve") : std::to_string(FLea);
     auto session = FRegistre.SessionWeb(Espace_Parent, 20, {AOnglet}, std::move(ACryptage));
     const auto appel = FRegistre.AppelWeb(
         *session, "RencontrePlanning",
