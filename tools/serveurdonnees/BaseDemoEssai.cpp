@@ -8,15 +8,15 @@
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
-#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
-#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -126,6 +126,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
 
@@ -1172,6 +1173,12 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
+    if (AOptions.SuiviPluriannuel) {
+      AjouterHistoriqueDemo(*demo.Base);
+      for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})
+        PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace,
+                          TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+    }
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

@@ -48,6 +48,9 @@
 //   --base-demo-deux-eleves                     with it, a second pupil of 4A, Tom BERNARD
 //                                               (login tom.bernard, password Demo6), and
 //                                               the absence motive "Malade"
+//   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
+//                                               published to the families and the teachers,
+//                                               with Léa's maths averages of last year
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -770,6 +773,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-suivi-pluriannuel");
+      seul != arguments.end()) {
+    optionsDemo.SuiviPluriannuel = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -89,6 +89,7 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
+             "--base-demo-suivi-pluriannuel",
              "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
@@ -1582,6 +1583,26 @@ class NavigateurTest(unittest.TestCase):
                     self.Capture("%s-onglet-%d.png" % (page, onglet))
                     if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
                         self.Connecter(self.http, page)
+
+    def test_suivi_pluriannuel_de_l_eleve(self):
+        # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
+        for page in ("eleve", "parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(44)
+                self.assertEqual(self.ErreursScripts(), [])
+                lignes = self.Lignes("#id_suivi_pluriannuel tr.SuiviPluriannuel")
+                self.assertTrue(lignes, self.Diagnostic())
+                self.assertEqual(lignes[0], ["Classe", "5A", "4A"], self.Diagnostic())
+                maths = [l for l in lignes if l[0] == "MATHEMATIQUES"]
+                self.assertEqual(len(maths), 1, lignes)
+                self.assertEqual(maths[0][1], "13,00 (classe : 11,50)", lignes)
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageSuiviPluriannuel"]
+                self.assertEqual([a["onglet"] for a in appels], [44])
+                self.Capture("%s-suivi-pluriannuel.png" % page)
+        # The teacher reads it for a pupil of his class, chosen in the list.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_suivi_pluriannuel"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
 
 
 def main():

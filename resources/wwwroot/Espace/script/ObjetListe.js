@@ -830,6 +830,35 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
   this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
 };
 
+// The multi-year follow-up: a column per school year (named by the calendar year it starts in),
+// the pupil's class of that year, then a line per discipline with her average and her class's.
+ObjetListe.prototype.AfficherSuiviPluriannuel = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var annees = GFilsXml(racine, "Annee").map(function (aAnnee) {
+    return aAnnee.getAttribute("G") || "";
+  });
+  var libelle = function (aNoeud) {
+    return aNoeud ? aNoeud.getAttribute("L") || "" : "";
+  };
+  var lignes = [["Classe"].concat(GFilsXml(racine, "Annee").map(function (aAnnee) {
+    return libelle(GFilsXml(aAnnee, "Classe")[0]);
+  }))];
+  GFilsXml(racine, "Matiere").forEach(function (aMatiere) {
+    var moyennes = {};
+    GFilsXml(aMatiere, "Annee").forEach(function (aAnnee) {
+      var classe = GValeurFilsXml(aAnnee, "MoyenneClasse");
+      moyennes[aAnnee.getAttribute("G")] = GValeurFilsXml(aAnnee, "MoyenneEleve") + (classe ? " (classe : " + classe + ")" : "");
+    });
+    lignes.push([libelle(aMatiere)].concat(annees.map(function (aAnnee) {
+      return moyennes[aAnnee] || "";
+    })));
+  });
+  this.zone.appendChild(GTableColonnes("id_suivi_pluriannuel", [""].concat(annees.map(function (aAnnee) {
+    return aAnnee + "-" + (Number(aAnnee) + 1);
+  })), lignes, "SuiviPluriannuel"));
+};
+
 // The replacements: a line per lesson its teacher's absence cancelled (date, time, subject, the
 // absent teacher, who replaced him, the time left untaught when the school shows it), then the
 // total replaced.

@@ -33,6 +33,7 @@ var GRequetesOnglets = {
   37: ["PageEquipePedagogique", "Équipe pédagogique"],
   41: ["PageConseilDeClasse", "Conseil de classe"],
   42: ["PageStage.General", "Stages"],
+  44: ["PageSuiviPluriannuel", "Suivi pluriannuel"],
   45: ["PageCompetences", "Compétences"],
   46: ["PageCompetences_ListeLVE", "Informations de scolarité"],
   49: ["PageInfosPerso", "Informations personnelles"],
@@ -489,6 +490,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
       if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
         return moi.FicheBrevetProfesseur(signature, titre);
+      if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
+        return moi.SuiviPluriannuelProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -532,6 +535,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
+          else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
@@ -561,8 +565,9 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 37, 45];
+var GOngletsDeLEleve = [12, 13, 34, 37, 44, 45];
 var GOngletFicheBrevet = 34;
+var GOngletSuiviPluriannuel = 44;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -602,6 +607,9 @@ var GXmlOnglets = {
     return this.XmlEleve(aRequete);
   },
   37: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
+  44: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
   45: function (aRequete) {
@@ -1197,6 +1205,24 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
       moi.liste.AjouterChoixEleve("id_eleve_fiche_brevet", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The multi-year follow-up of a pupil of the teacher's first class.
+TEspace.prototype.SuiviPluriannuelProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageSuiviPluriannuel><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageSuiviPluriannuel>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSuiviPluriannuel", xml, function (aReponse) {
+      moi.liste.AfficherSuiviPluriannuel(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_suivi_pluriannuel", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.SuiviPluriannuelProfesseur(aSignature, aTitre, aAutre);
         });
       });
     });
