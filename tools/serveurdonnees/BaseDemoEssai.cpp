@@ -126,6 +126,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
@@ -1173,6 +1174,15 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
+    if (AOptions.Rencontres) {
+      AjouterRencontresDemo(*demo.Base);
+      for (const uint32_t espace : {Espace_Parent, Espace_Professeur})
+        for (const TypeGenreOngletInternet onglet :
+             {TypeGenreOngletInternet::Onglet_Rencontre_Indisponibilites,
+              TypeGenreOngletInternet::Onglet_Rencontre_Desiderata,
+              TypeGenreOngletInternet::Onglet_Rencontre_Planning})
+          PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace, onglet);
+    }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})

@@ -51,6 +51,9 @@
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year
+//   --base-demo-rencontres                      with it, the meeting tabs published to the
+//                                               parents and the teachers, with an evening
+//                                               where Léa's father meets her teacher at 17:20
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -779,6 +782,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-suivi-pluriannuel");
       seul != arguments.end()) {
     optionsDemo.SuiviPluriannuel = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-rencontres");
+      seul != arguments.end()) {
+    optionsDemo.Rencontres = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -89,7 +89,7 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
-             "--base-demo-suivi-pluriannuel",
+             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres",
              "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
@@ -1603,6 +1603,37 @@ class NavigateurTest(unittest.TestCase):
         # The teacher reads it for a pupil of his class, chosen in the list.
         eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_suivi_pluriannuel"))
         self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+
+    def test_rencontres_parents_professeurs(self):
+        # The evening from 17:00 for an hour: Léa's father cannot come at 17:40, the session
+        # closes at 17:55; he meets DUPONT at 17:20 about maths.
+        self.Connecter(self.http, "parent")
+        self.Onglet(91)
+        self.assertEqual(self.ErreursScripts(), [])
+        places = self.Lignes("#id_indisponibilites_rencontre tr.PlaceRencontre")
+        self.assertEqual([p[0] for p in places], ["17:%02d" % m for m in range(0, 60, 5)], self.Diagnostic())
+        self.assertEqual([p for p in places if p[1]], [["17:40", "Indisponible"], ["17:55", "Session fermée"]])
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitreSection").text
+                        .startswith("Réunion des 4e du "))
+        for onglet in (92, 94):
+            self.Onglet(onglet)
+            self.assertEqual(self.ErreursScripts(), [])
+            rencontres = self.Lignes("#id_rencontres tr.Rencontre")
+            self.assertEqual(len(rencontres), 1, self.Diagnostic())
+            self.assertEqual(rencontres[0][:2], ["17:20", "MATHEMATIQUES"], rencontres)
+            self.assertIn("DUPONT", rencontres[0][2])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"].startswith("Rencontre")]
+        self.assertEqual([(a["nom"], a["onglet"]) for a in appels],
+                         [("RencontreIndisponibilites", 91), ("RencontrePlanning", 92), ("RencontrePlanning", 94)])
+        self.Capture("parent-rencontres.png")
+        # The teacher's planning names the pupil and her class.
+        self.Connecter(self.http, "professeur")
+        self.Onglet(94)
+        self.assertEqual(self.ErreursScripts(), [])
+        rencontres = self.Lignes("#id_rencontres tr.Rencontre")
+        self.assertEqual(len(rencontres), 1, self.Diagnostic())
+        self.assertEqual(rencontres[0][0], "17:20")
+        self.assertEqual(rencontres[0][2], "PETIT Léa - 4A")
 
 
 def main():

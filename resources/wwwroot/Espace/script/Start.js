@@ -500,6 +500,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
+      var session = moi.SessionsRencontres()[0];
+      if (GOngletsRencontres.indexOf(aOnglet) >= 0 && !session) {
+        moi.liste.AfficherMessage(titre, "Aucune session de rencontres.", "information");
+        return;
+      }
       var appel = { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) };
       var parametresXml = GXmlOnglets[aOnglet];
       if (parametresXml) {
@@ -536,6 +541,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
           else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
+          else if (aOnglet === GOngletRencontreIndisponibilites)
+            moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
+          else if (GOngletsRencontres.indexOf(aOnglet) >= 0) moi.liste.AfficherRencontres(titre, session.L || "", donnees);
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
@@ -568,6 +576,9 @@ var GOngletMenus = 10;
 var GOngletsDeLEleve = [12, 13, 34, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletSuiviPluriannuel = 44;
+// The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
+var GOngletsRencontres = [91, 92, 94];
+var GOngletRencontreIndisponibilites = 91;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -1463,5 +1474,17 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
+  // The meetings of the first session the set-up lists.
+  if (GOngletsRencontres.indexOf(aOnglet) >= 0) return { sessionRencontre: GElementSignature(this.SessionsRencontres()[0]) };
   return {};
+};
+
+// The meeting sessions the set-up lists: a teacher's own, for a parent those of the child chosen.
+TEspace.prototype.SessionsRencontres = function () {
+  var membre = this.membre || {};
+  var enfant = this.Enfants().filter(function (aEnfant) {
+    return aEnfant && aEnfant.N === membre.N;
+  })[0];
+  var liste = GValeurVariable((enfant && enfant.listeSessions) || (this.miseEnPlace && this.miseEnPlace.listeSessions)) || [];
+  return Array.isArray(liste) ? liste : [];
 };
