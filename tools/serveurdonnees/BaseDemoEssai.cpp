@@ -8,15 +8,15 @@
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
+#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
+#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesMessagesMrv.h"
 #include "application/bases/FabriquesServicesNotationMrv.h"
 #include "application/bases/FabriquesServicesPartenairesMrv.h"
-#include "application/bases/FabriquesServicesPrevisionnelMrv.h"
 #include "application/bases/FabriquesServicesProfesseursMrv.h"
 #include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
-#include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
@@ -126,6 +126,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
@@ -1182,6 +1183,11 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
               TypeGenreOngletInternet::Onglet_Rencontre_Desiderata,
               TypeGenreOngletInternet::Onglet_Rencontre_Planning})
           PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace, onglet);
+    }
+    if (AOptions.Orientations) {
+      AjouterOrientationsDemo(*demo.Base);
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Parent,
+                        TypeGenreOngletInternet::Onglet_Orientation);
     }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);

@@ -60,6 +60,8 @@ struct TOptionsBaseDemo {
   // The meeting tabs published to the parents and the teachers, with a parent-teacher evening
   // where Léa's father meets DUPONT.
   bool Rencontres = false;
+  // The parents' orientation-choices tab published, with what 4A's level leads to.
+  bool Orientations = false;
 };
 
 // The version of the server program that the demonstration serves.

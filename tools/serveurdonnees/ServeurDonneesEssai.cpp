@@ -54,6 +54,8 @@
 //   --base-demo-rencontres                      with it, the meeting tabs published to the
 //                                               parents and the teachers, with an evening
 //                                               where Léa's father meets her teacher at 17:20
+//   --base-demo-orientations                    with it, the parents' orientation-choices
+//                                               tab published, 4EME leading to 2GT and CAP
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -787,6 +789,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-rencontres");
       seul != arguments.end()) {
     optionsDemo.Rencontres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
+      seul != arguments.end()) {
+    optionsDemo.Orientations = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -89,7 +89,7 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
-             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres",
+             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
              "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
@@ -1634,6 +1634,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(len(rencontres), 1, self.Diagnostic())
         self.assertEqual(rencontres[0][0], "17:20")
         self.assertEqual(rencontres[0][2], "PETIT Léa - 4A")
+
+    def test_choix_d_orientation_du_parent(self):
+        # 4EME leads to 2GT and CAP; CAP's speciality CUISINE is offered by LYCEE HUGO. Each
+        # choice is named back as the server's list named it.
+        self.Connecter(self.http, "parent")
+        self.Onglet(15)
+        self.assertEqual(self.ErreursScripts(), [])
+        def Choix():
+            # Read at once: each answer replaces the section.
+            return self.navigateur.execute_script(
+                "return Array.prototype.map.call(document.querySelectorAll("
+                "'#id_choix_orientations .ChoixOrientation'), function (b) { return b.textContent; });")
+        self.assertEqual(Choix(), ["2GT", "CAP"], self.Diagnostic())
+        self.navigateur.find_elements(By.CSS_SELECTOR, "#id_choix_orientations .ChoixOrientation")[1].click()
+        Attendre(lambda: Choix() == ["CUISINE"], "les spécialités de CAP ne s'affichent pas : %s" % Choix())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_choix_orientations .ChoixOrientation").click()
+        etablissements = Attendre(lambda: self.navigateur.execute_script(
+            "return Array.prototype.map.call(document.querySelectorAll("
+            "'#id_choix_orientations .Etablissement'), function (e) { return e.textContent; });"),
+            "les établissements de CUISINE ne s'affichent pas")
+        self.assertEqual(etablissements, ["LYCEE HUGO"])
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageListeOrientations"]
+        self.assertEqual(len(appels), 3, appels)
+        self.Capture("parent-choix-orientation.png")
 
 
 def main():

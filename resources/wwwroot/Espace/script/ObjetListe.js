@@ -859,6 +859,37 @@ ObjetListe.prototype.AfficherSuiviPluriannuel = function (aTitre, aReponse) {
   })), lignes, "SuiviPluriannuel"));
 };
 
+// The orientation choices under the page: the list the server answered, each choice a button
+// that asks for the next one (AChoisir), an establishment a line with its town, department and
+// languages; the server's refusal as a message.
+var GGenreEtablissementOrientation = "10";
+ObjetListe.prototype.AfficherChoixOrientations = function (aReponse, aErreur, aChoisir) {
+  var section = document.getElementById("id_choix_orientations");
+  if (section) section.parentNode.removeChild(section);
+  section = GElement("div", { class: "Section", id: "id_choix_orientations" });
+  this.zone.appendChild(section);
+  var racine = aReponse ? GRacineXmlReponse(aReponse) : null;
+  var liste = racine ? GFilsXml(racine, "ListeRessources")[0] : null;
+  section.appendChild(GElement("h3", { class: "TitreSection", texte: (liste && liste.getAttribute("L")) || "Orientations possibles" }));
+  var choix = liste ? GFilsXml(liste, "Ressource") : [];
+  if (!choix.length) {
+    section.appendChild(GMessage(aErreur || "Aucun choix", "", aErreur ? "erreur" : "information"));
+    return;
+  }
+  choix.forEach(function (aChoix) {
+    var libelle = aChoix.getAttribute("L") || "";
+    if (aChoix.getAttribute("G") === GGenreEtablissementOrientation) {
+      var lieu = [GValeurFilsXml(aChoix, "Ville"), GValeurFilsXml(aChoix, "Departement"), GValeurFilsXml(aChoix, "LV1")]
+        .filter(Boolean).join(", ");
+      section.appendChild(GElement("div", { class: "Etablissement", texte: libelle + (lieu ? " (" + lieu + ")" : "") }));
+      return;
+    }
+    section.appendChild(GElement("button", { type: "button", class: "ChoixOrientation", texte: libelle, onclick: function () {
+      aChoisir({ N: aChoix.getAttribute("N"), G: aChoix.getAttribute("G") });
+    } }));
+  });
+};
+
 // The numbers of a set's text ("[2,4..6]").
 function GNombresEnsemble(aTexte) {
   var nombres = [];

@@ -541,6 +541,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
           else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
+          // The requests page, then what the pupil's level leads to when the space offers the
+          // orientation choices.
+          else if (aOnglet === GOngletSaisieOrientation && donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) {
+            moi.liste.AfficherDonnees(titre, donnees);
+            return moi.ChoixOrientations(signature, donnees.Niveau);
+          }
           else if (aOnglet === GOngletRencontreIndisponibilites)
             moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
           else if (GOngletsRencontres.indexOf(aOnglet) >= 0) moi.liste.AfficherRencontres(titre, session.L || "", donnees);
@@ -579,6 +585,8 @@ var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
 var GOngletRencontreIndisponibilites = 91;
+var GOngletListeOrientations = 14;
+var GOngletSaisieOrientation = 15;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -1218,6 +1226,22 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
           return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
+    });
+  });
+};
+
+// The choices under an orientation choice (a level, an orientation, a speciality or an option),
+// each opening the next ones, down to the establishments that offer it.
+TEspace.prototype.ChoixOrientations = function (aSignature, aRessource) {
+  var moi = this;
+  var q = GGuillemet;
+  var xml = "<PageListeOrientations><Ressource N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
+    GXmlAttribut(aRessource.G) + q + "/></PageListeOrientations>";
+  return this.dialogue.Appeler("PageListeOrientations", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    moi.liste.AfficherChoixOrientations(erreur ? null : aReponse, erreur ? erreur.message || erreur.titre : "", function (aChoix) {
+      return moi.ChoixOrientations(aSignature, aChoix);
     });
   });
 };
