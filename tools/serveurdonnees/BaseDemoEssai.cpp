@@ -126,6 +126,9 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/OrientationsDemoEssai.h"
+#include "tools/serveurdonnees/RencontresDemoEssai.h"
+#include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
 
@@ -1173,6 +1176,26 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
+    if (AOptions.Rencontres) {
+      AjouterRencontresDemo(*demo.Base);
+      for (const uint32_t espace : {Espace_Parent, Espace_Professeur})
+        for (const TypeGenreOngletInternet onglet :
+             {TypeGenreOngletInternet::Onglet_Rencontre_Indisponibilites,
+              TypeGenreOngletInternet::Onglet_Rencontre_Desiderata,
+              TypeGenreOngletInternet::Onglet_Rencontre_Planning})
+          PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace, onglet);
+    }
+    if (AOptions.Orientations) {
+      AjouterOrientationsDemo(*demo.Base);
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Parent,
+                        TypeGenreOngletInternet::Onglet_Orientation);
+    }
+    if (AOptions.SuiviPluriannuel) {
+      AjouterHistoriqueDemo(*demo.Base);
+      for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})
+        PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), espace,
+                          TypeGenreOngletInternet::Onglet_SuiviPluriannuel);
+    }
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

@@ -54,6 +54,14 @@ struct TOptionsBaseDemo {
   std::string DossierCourriers;
   // A second pupil of 4A, Tom BERNARD, with his pupil login, and the absence motive "Malade".
   bool DeuxEleves = false;
+  // The multi-year follow-up tab published to the pupils, the parents and the teachers, with
+  // Léa's maths averages of last year.
+  bool SuiviPluriannuel = false;
+  // The meeting tabs published to the parents and the teachers, with a parent-teacher evening
+  // where Léa's father meets DUPONT.
+  bool Rencontres = false;
+  // The parents' orientation-choices tab published, with what 4A's level leads to.
+  bool Orientations = false;
 };
 
 // The version of the server program that the demonstration serves.

@@ -48,6 +48,14 @@
 //   --base-demo-deux-eleves                     with it, a second pupil of 4A, Tom BERNARD
 //                                               (login tom.bernard, password Demo6), and
 //                                               the absence motive "Malade"
+//   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
+//                                               published to the families and the teachers,
+//                                               with Léa's maths averages of last year
+//   --base-demo-rencontres                      with it, the meeting tabs published to the
+//                                               parents and the teachers, with an evening
+//                                               where Léa's father meets her teacher at 17:20
+//   --base-demo-orientations                    with it, the parents' orientation-choices
+//                                               tab published, 4EME leading to 2GT and CAP
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
@@ -770,6 +778,23 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-suivi-pluriannuel");
+      seul != arguments.end()) {
+    optionsDemo.SuiviPluriannuel = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-rencontres");
+      seul != arguments.end()) {
+    optionsDemo.Rencontres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
+      seul != arguments.end()) {
+    optionsDemo.Orientations = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo");

@@ -9,7 +9,9 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
@@ -51,12 +53,15 @@ void TRequeteHttpListeElevesGAEV::Traiter(TParametresHttpConsultation& AParametr
   const TRef<TFiltreEleveDeGroupes> filtre =
       Creer<TFiltreEleveDeGroupes>(base, parties, debut, fin, domaine);
   auto& classes = TableDeBase<TXiClasse>(base);
+  const auto* visu = base.Requetes<TRequetesVisuEleve>();
   for (uint32_t eleve : filtre->Candidats().Items()) {
     const TNoeudXml noeud = N::CreerNoeudArticle(*xml.FEleve, liste, "Eleve", eleve);
     const uint32_t classe = eleves->ClasseDEleve(eleve, debut, fin);
     N::CreerString(noeud, "classe",
                    classes.ArticleExiste(classe) ? classes.Donnees(classe).Nom : std::string());
-    N::CreerString(noeud, "options", std::string());
+    // The subjects he chose this year, as his sheet shows them.
+    N::CreerString(noeud, "options",
+                   visu ? visu->MatieresDEleve(eleve, IA_EnCours, 0) : std::string());
     N::CreerBoolean(noeud, "estTotalementDesGroupes", filtre->EstTotalementDansPartie(eleve));
     N::CreerBoolean(noeud, "estPartiellementDesGroupes", filtre->EstDansPartie(eleve));
     N::CreerBoolean(noeud, "estOccupe", filtre->EstOccupe(eleve));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
@@ -21,7 +22,9 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/listes/LieuEtablissementHttp.h"
+#include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -79,14 +82,29 @@ void TRequeteHttpListeOrientations::Traiter(TParametresHttpConsultation& AParame
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
   const TNoeudXml& reponse = AParametres.FNoeud;
-  uint32_t ressource = 0;
-  uint8_t genre = 0;
-  const TNoeudXml noeud = N::Fils(AParametres.FNoeudParametres, "Ressource");
-  if (noeud) LireElementRessourceHttp(AParametres.FParametresSession, noeud, ressource, genre);
   auto& orientations = TableDeBase<TXiOrientation>(base);
   auto& specialites = TableDeBase<TXiSpecialite>(base);
   auto& specialitesOptions = TableDeBase<TXiRelationSpecialiteOption>(base);
   auto& options = TableDeBase<TXiOption>(base);
+  int64_t genre = -1;
+  NumeroDuFilsParametresHttp(nullptr, AParametres.FNoeudParametres, "Ressource", &genre);
+  // The row is read as this page's lists name it: by the identifier of its own table.
+  TXiClientServeur_* table = nullptr;
+  if (genre == KGenreNiveau) table = &TableDeBase<TXiNiveau>(base);
+  if (genre == KGenreOrientation) table = &orientations;
+  if (genre == KGenreSpecialite) table = &specialites;
+  if (genre == KGenreOption) table = &specialitesOptions;
+  uint32_t ressource = 0;
+  if (table) {
+    TXmlUtilitaireXi lecteur(*table, nullptr);
+    lecteur.SetXmlDonnee(&xml);
+    // A text the session's cipher does not read names no row.
+    try {
+      ressource = NumeroDuFilsParametresHttp(&lecteur, AParametres.FNoeudParametres, "Ressource");
+    } catch (const Exception&) {
+      ressource = 0;
+    }
+  }
   switch (genre) {
     case KGenreNiveau: {
       if (!TableDeBase<TXiNiveau>(base).ArticleExiste(ressource)) {

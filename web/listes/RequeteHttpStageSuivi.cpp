@@ -21,6 +21,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_MaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
@@ -31,6 +32,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
+#include "web/documents/UtilitaireHttpFichiersExternes.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
@@ -187,7 +189,25 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
           visuStages ? visuStages->AppreciationProfesseur(stage, enseignant, false) : "");
     }
 
-  if (!avecSuivi) return;
+  // The teachers and the tutors see the documents attached to the internship, the teachers
+  // also the size the school accepts for a new one.
+  const bool avecDocuments = professeur || entreprise;
+  const TUtilitaireHttpFichiersExternes& fichiers = FUtilitaires.FichiersExternes();
+  if (avecDocuments) fichiers.AjouterDocumentsDEvenement(noeud, eleve, stage, GEVS_Stage);
+  if (professeur) fichiers.AjouterTailleMaxDocJoint(AParametres.FNoeud);
+
+  if (avecSuivi) AjouterSuivis(AParametres, noeud, stage, eleve, avecDocuments);
+  if (avecDocuments)
+    fichiers.AjouterListeDocumentsEleve(AParametres.FNoeud, eleve, GEVS_SuiviStage);
+}
+
+void TRequeteHttpStageSuivi::AjouterSuivis(TParametresHttpConsultation& AParametres,
+                                           const TNoeudXml& AStage, uint32_t AStageNumero,
+                                           uint32_t AEleve, bool AAvecDocuments) const {
+  TBaseXiMrv& base = FUtilitaires.BaseXi();
+  const TXmlDonnee& xml = FUtilitaires.XmlDonnee();
+  const bool parent = AParametres.GenreEspace() == Espace_Parent;
+  const auto* visuStages = base.Requetes<TRequetesVisuStage>();
   auto& suivis = TableDeBase<TXiSuiviStage>(base);
   auto& objets = TableDeBase<TXiObjetDossier>(base);
   auto& lieux = TableDeBase<TXiLieuDossier>(base);
@@ -196,9 +216,9 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
   const TUtilitaireTable utilitaireLieux(lieux, xml);
   for (uint32_t suivi : suivis) {
     const TypeSuiviStage& evenement = suivis.Donnees(suivi);
-    if (evenement.NumeroStage != stage || (parent && !evenement.PublicationWeb)) continue;
+    if (evenement.NumeroStage != AStageNumero || (parent && !evenement.PublicationWeb)) continue;
     const TNoeudXml noeudSuivi =
-        X::CreerNoeudArticle(utilitaireSuivis, noeud, "SuiviStage", suivi, -1,
+        X::CreerNoeudArticle(utilitaireSuivis, AStage, "SuiviStage", suivi, -1,
                              visuStages ? visuStages->LibelleSuivi(suivi) : std::string());
     X::CreerDateTime(noeudSuivi, "Date", evenement.Date);
     X::CreerString(noeudSuivi, "Commentaire", evenement.Commentaire);
@@ -214,6 +234,9 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
       X::CreerNoeudArticle(utilitaireLieux, noeudSuivi, "Lieu", evenement.NumeroLieuDossier, -1,
                            lieux.Donnees(evenement.NumeroLieuDossier).Nom);
     if (!parent) X::CreerBoolean(noeudSuivi, "Publier", evenement.PublicationWeb);
+    if (AAvecDocuments)
+      FUtilitaires.FichiersExternes().AjouterDocumentsDEvenement(noeudSuivi, AEleve, suivi,
+                                                                 GEVS_SuiviStage);
   }
 }
 

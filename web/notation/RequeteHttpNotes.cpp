@@ -1,8 +1,8 @@
 #include "web/notation/RequeteHttpNotes.h"
 
 #include <boost/describe/enum_to_string.hpp>
-#include <functional>
 #include <boost/json/serialize.hpp>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,6 +36,7 @@
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/IndexTriVisu.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -133,8 +134,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
       creerNote(noeud, "CoefficientClasse", static_cast<TypeNote>(ligne.Coefficient));
     }
     // The period the sheet opens on for the class's grading kind, by today's date.
-    const uint32_t parDefaut = periodes.GetPeriodePredefinie(
-        GenrePeriodeNotationParDefaut(annee, Maintenant(), genre));
+    const uint32_t parDefaut =
+        periodes.GetPeriodePredefinie(GenrePeriodeNotationParDefaut(annee, Maintenant(), genre));
     if (periodes.ArticleExiste(parDefaut))
       N::CreerNoeudArticle(utilitairePeriode, noeudClasse, "PeriodeParDefaut", parDefaut);
   }
@@ -189,7 +190,8 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
   auto& devoirs = TableDeBase<TXiDevoir>(base);
   auto& liens = TableDeBase<TXiRelationDevoirService>(base);
   auto& notes = TableDeBase<TXiNoteDEleve>(base);
-  TXmlUtilitaireXi utilitaireDevoir(devoirs, nullptr);
+  // "P" is the assessment's rank by date.
+  TXmlUtilitaireXi utilitaireDevoir(devoirs, IndexSurChampsVisu(devoirs, {"DateDevoir"}));
   utilitaireDevoir.SetXmlDonnee(&xml);
   const TNoeudXml listeDevoirs = N::CreerNoeud(reponse, "ListeDevoirs");
   std::set<uint32_t> ecrits;
@@ -255,11 +257,9 @@ void TRequeteHttpNotes::Traiter(TParametresHttpConsultation& AParametres) {
       TNoeudXml classesDevoir = ecrit->second.SelectionnerNoeud("ListeClasses");
       if (!classesDevoir) classesDevoir = N::CreerNoeud(ecrit->second, "ListeClasses");
       const uint32_t serviceDevoir = devoirs.Donnees(relation.NumeroDevoir).NumeroService;
-      const TNoeudXml noeud =
-          N::CreerNoeudArticle(*xml.FClasse, classesDevoir, "Classe",
-                               services.ArticleExiste(serviceDevoir)
-                                   ? services.Donnees(serviceDevoir).NumeroClasse
-                                   : 0);
+      const TNoeudXml noeud = N::CreerNoeudArticle(
+          *xml.FClasse, classesDevoir, "Classe",
+          services.ArticleExiste(serviceDevoir) ? services.Donnees(serviceDevoir).NumeroClasse : 0);
       N::CreerNoeudArticle(utilitaireService, noeud, "Service", serviceDevoir);
       N::CreerNoeudArticle(utilitairePeriode, noeud, "Periode",
                            relation.NumeroPeriodeNotationPrincipale);
@@ -383,9 +383,8 @@ void TRequeteHttpNotes::AjouterArbreServices(const TNoeudXml& AReponse, uint32_t
     if (xml.FProfesseur && ligne.NumeroProfesseur != 0)
       N::CreerNoeudArticle(*xml.FProfesseur, noeud, "Professeur", ligne.NumeroProfesseur);
     if (xml.FMatiere && ligne.NumeroMatiere != 0) {
-      const TNoeudXml noeudMatiere = N::CreerNoeudArticle(*xml.FMatiere, noeud, "Matiere",
-                                                          ligne.NumeroMatiere, -1, {},
-                                                          KPositionIndex);
+      const TNoeudXml noeudMatiere = N::CreerNoeudArticle(
+          *xml.FMatiere, noeud, "Matiere", ligne.NumeroMatiere, -1, {}, KPositionIndex);
       N::CreerVariable(noeudMatiere, "Couleur", TypeHttpVariable::TypeHttpColor,
                        THttpChaine::TColorToString(
                            static_cast<int32_t>(servicesNotation->CouleurDuService(ANumero))));

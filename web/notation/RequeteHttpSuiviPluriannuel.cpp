@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "foundation/xi/IndexXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -15,13 +16,14 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/MoyennesMetaMatieres.h"
-#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/TableauDeNotes.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/IndexTriVisu.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -120,12 +122,15 @@ void TRequeteHttpSuiviPluriannuel::Traiter(TParametresHttpConsultation& AParamet
   const TNoeudXml courante = N::CreerNoeud(AParametres.FNoeud, "Annee", anneeCourante);
   if (classe != 0 && xml.FClasse) N::CreerNoeudArticle(*xml.FClasse, courante, "Classe", classe);
 
+  TIndexComparaison_* ordreMeta = IndexSurChampsVisu(metaMatieres, {"Ordre", "Libelle"});
   std::map<uint32_t, TNoeudXml> matieresEcrites;
   auto noeudMatiere = [&](uint32_t AMetaMatiere) {
     const auto trouvee = matieresEcrites.find(AMetaMatiere);
     if (trouvee != matieresEcrites.end()) return trouvee->second;
+    // "P": the discipline's rank in the meta-subjects' display order.
     const TNoeudXml noeud =
-        N::CreerNoeudArticle(utilitaireMeta, AParametres.FNoeud, "Matiere", AMetaMatiere);
+        N::CreerNoeudArticle(utilitaireMeta, AParametres.FNoeud, "Matiere", AMetaMatiere, -1, {},
+                             ordreMeta ? ordreMeta->RangDeNumero(AMetaMatiere) : -1);
     matieresEcrites[AMetaMatiere] = noeud;
     return noeud;
   };

@@ -1,8 +1,10 @@
 #include "web/notation/TableAffMrv_ResultatsQCM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "foundation/xi/IndexXi.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -12,6 +14,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/IndexTriVisu.h"
 
 namespace calvane {
 
@@ -225,6 +228,45 @@ void TAffichageResultatsQCM::Remplir(const std::vector<uint32_t>& AExecutions) {
                                std::lround(static_cast<double>(sommeRessentis) / nombreRessentis))
                          : 0)
                   : static_cast<int32_t>(sommeRessentis);
+  Trier(0);
+}
+
+void TAffichageResultatsQCM::Trier(int32_t AMode, int32_t AQuestion) {
+  if (AMode < 0 || AMode > 5) return;
+  FModeTri = AMode;
+  FQuestionTri = AQuestion;
+  TIndexComparaison_* ordreEleves =
+      IndexSurChampsVisu(TableDeBase<TXiEleve>(FBase), {"Nom", "Prenom", "InfoNaissance.Date"});
+  TIndexComparaison_* ordreClasses = IndexSurChampsVisu(TableDeBase<TXiClasse>(FBase), {"Nom"});
+  auto rang = [](TIndexComparaison_* AIndex, uint32_t ANumero) {
+    return AIndex && ANumero != 0 ? AIndex->RangDeNumero(ANumero) : 0;
+  };
+  auto pointsQuestion = [AQuestion](const TypeLigneResultat& ALigne) {
+    const auto trouvee = ALigne.InfosReponseParQuestion.find(AQuestion);
+    return trouvee == ALigne.InfosReponseParQuestion.end() ? -1.0 : trouvee->second.Note.ToDouble();
+  };
+  // The key of a row in the mode: a smaller key comes first.
+  auto avant = [&](const TypeLigneResultat& AUne, const TypeLigneResultat& AAutre) {
+    switch (AMode) {
+      case 0:
+        if (AUne.DateExeQCM != AAutre.DateExeQCM) return AUne.DateExeQCM < AAutre.DateExeQCM;
+        return rang(ordreEleves, AUne.NumeroEleve) < rang(ordreEleves, AAutre.NumeroEleve);
+      case 1:
+        if (AUne.DateExeQCM != AAutre.DateExeQCM) return AUne.DateExeQCM < AAutre.DateExeQCM;
+        return rang(ordreClasses, AUne.NumeroClasse) < rang(ordreClasses, AAutre.NumeroClasse);
+      case 2:
+        return pointsQuestion(AUne) > pointsQuestion(AAutre);
+      case 3:
+        return AUne.NoteQCM.ToDouble() > AAutre.NoteQCM.ToDouble();
+      case 4:
+        return AUne.DureeDeReponseMinutes < AAutre.DureeDeReponseMinutes;
+      default:
+        return AUne.Ressenti > AAutre.Ressenti;
+    }
+  };
+  std::stable_sort(FLignes.begin(), FLignes.end(), avant);
+  int32_t rangTri = 0;
+  for (TypeLigneResultat& ligne : FLignes) ligne.ChampTri = rangTri++;
 }
 
 }  // namespace calvane

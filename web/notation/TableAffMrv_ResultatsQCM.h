@@ -52,6 +52,17 @@ class TAffichageResultatsQCM {
   bool VerifierSelection(const std::vector<uint32_t>& AExecutions, std::string& AMessage) const;
   void Remplir(const std::vector<uint32_t>& AExecutions);
 
+  // Orders the rows and numbers them in ChampTri: mode 0 by the run's date, then the pupil in
+  // the pupil table's order (names, then birth date); 1 by the run's date, then the class in
+  // the class table's order; 2 by the score of question AQuestion, highest first, a missing
+  // answer counting -1; 3 by the total score, highest first (no answer: -1); 4 by the answering
+  // time, shortest first; 5 by the feeling, highest first. Equal rows keep their order; another
+  // mode changes nothing. Remplir orders in mode 0.
+  void Trier(int32_t AMode, int32_t AQuestion = 0);
+  int32_t ModeTri() const { return FModeTri; }
+  // The question of mode 2.
+  int32_t QuestionTri() const { return FQuestionTri; }
+
   const std::vector<TypeLigneResultat>& Lignes() const { return FLignes; }
   // Per question of the quiz, the count of each qualifier.
   const std::vector<std::array<int32_t, 4>>& TotauxParQuestion() const { return FTotaux; }
@@ -84,6 +95,8 @@ class TAffichageResultatsQCM {
   int32_t FNombreEleves = 0;
   bool FPlusieursClasses = false;
   bool FAvecRessenti = false;
+  int32_t FModeTri = 0;
+  int32_t FQuestionTri = 0;
 };
 
 // Whole minutes from the start to the stop, seconds dropped: days x 1440 + hours x 60 + minutes.

@@ -45,6 +45,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
 #include "sessions/notes/HttpChaineNote.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -70,6 +71,8 @@ constexpr const char* KTitreAppreciationClasse =
 constexpr int64_t KRessourceClasse = 1;
 constexpr int64_t KRessourceGroupe = 2;
 constexpr uint32_t KRangAppreciationClasse = 9;
+// The position asked of a row builder: the row's rank in its index.
+constexpr int64_t KRangDansLIndex = -2;
 const char* const KLettresAppreciations[] = {"App. A :", "App. B :", "App. C :"};
 
 // The label of a recalled period's average.
@@ -438,7 +441,8 @@ void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AServi
   auto& devoirs = TableDeBase<TXiDevoir>(base);
   auto& notes = TableDeBase<TXiNoteDEleve>(base);
   auto& masques = TableDeBase<TXiMasqueNote>(base);
-  TXmlUtilitaireXi utilitaire(devoirs, nullptr);
+  // "P" is the assessment's rank by date, the order the grade sheet lists them in.
+  TXmlUtilitaireXi utilitaire(devoirs, IndexSurChampsVisu(devoirs, {"DateDevoir"}));
   utilitaire.SetXmlDonnee(&APage.Xml);
   TGardeLignesCourantes garde(devoirs);
   for (const uint32_t devoir :
@@ -452,7 +456,8 @@ void AjouterDevoirs(TPageLignes& APage, const TNoeudXml& ALigne, uint32_t AServi
     if (APage.Espace != Espace_Professeur &&
         std::floor(ligne.DatePublication) > std::floor(APage.Aujourdhui))
       continue;
-    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, ALigne, "Devoir", devoir);
+    const TNoeudXml noeud =
+        N::CreerNoeudArticle(utilitaire, ALigne, "Devoir", devoir, -1, {}, KRangDansLIndex);
     N::CreerDateTime(noeud, "Date", ligne.DateDevoir);
     APage.CreerNote(noeud, "Bareme", ligne.Bareme);
     if (APage.Affichage.AvecDevoirs_Coefficient)

@@ -10,6 +10,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/droits/UtilitaireHttpDroits.h"
+#include "web/rencontres/SessionRencontreHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -27,14 +28,11 @@ boost::json::value EnsembleJSON(const TypeEnsembleCardinal& AEnsemble) {
 
 void TRequeteHttpRencontreIndisponibilites::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
-  uint32_t session = 0;
-  uint8_t genreSession = 0;
   auto& sessions = TableDeBase<TXiSessionRencontre>(base);
-  if (!LireElementRessourceHttp(
-          AParametres.FParametresSession,
-          TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "sessionRencontre"), session,
-          genreSession) ||
-      !sessions.ArticleExiste(session)) {
+  const uint32_t session = LireSessionRencontreHttp(
+      FUtilitaires.XmlDonnee(), sessions,
+      TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "sessionRencontre"));
+  if (session == 0) {
     TUtilitaireDivers::SignalerErreur(AParametres, "session introuvable");
     return;
   }

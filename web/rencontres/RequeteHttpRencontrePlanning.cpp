@@ -23,6 +23,7 @@
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/droits/UtilitaireHttpDroits.h"
+#include "web/rencontres/SessionRencontreHttp.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -47,12 +48,10 @@ std::string TRequeteHttpRencontrePlanning::TexteDebut(uint32_t APlace) {
 void TRequeteHttpRencontrePlanning::Traiter(TParametresHttpConsultation& AParametres) {
   TBaseXiMrv& base = FUtilitaires.BaseXi();
   auto& sessions = TableDeBase<TXiSessionRencontre>(base);
-  uint32_t session = 0;
-  uint8_t genreSession = 0;
-  if (!LireElementRessourceHttp(AParametres.FParametresSession,
-                                TJ::GetObjet(AParametres.FJSONParametres, "sessionRencontre"),
-                                session, genreSession) ||
-      !sessions.ArticleExiste(session)) {
+  const uint32_t session =
+      LireSessionRencontreHttp(FUtilitaires.XmlDonnee(), sessions,
+                               TJ::GetObjet(AParametres.FJSONParametres, "sessionRencontre"));
+  if (session == 0) {
     TUtilitaireDivers::SignalerErreur(AParametres, "session introuvable");
     return;
   }

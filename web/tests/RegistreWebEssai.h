@@ -56,13 +56,15 @@ class TRegistreWebEssai {
   }
   ~TRegistreWebEssai() { FRegistreWeb.Reset(); }
 
-  // A session of the space past its first call, authenticated as AUtilisateur, the tabs open.
+  // A session of the space past its first call, authenticated as AUtilisateur, the tabs open;
+  // with ACryptage, the rows of its replies and calls are enciphered as a browser's are.
   std::unique_ptr<TSessionUtilisateurXmlMrv> SessionWeb(
       TypeGenreEspace AEspace, uint32_t AUtilisateur,
-      std::initializer_list<TypeGenreOngletInternet> AOnglets) {
+      std::initializer_list<TypeGenreOngletInternet> AOnglets,
+      TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
     auto session = std::make_unique<TSessionUtilisateurXmlMrv>(
-        12, AEspace, TypeEtatModeExclusifHttp::emeh_Normal, "defi", "cle", nullptr, nullptr,
-        TRef<IGestionnaireRequetesHttp>(FRegistreWeb.get()), &CleRsaEssai(), FHorlogeWeb);
+        12, AEspace, TypeEtatModeExclusifHttp::emeh_Normal, "defi", "cle", std::move(ACryptage),
+        nullptr, TRef<IGestionnaireRequetesHttp>(FRegistreWeb.get()), &CleRsaEssai(), FHorlogeWeb);
     AppelWeb(*session, "FonctionParametres",
              {{"donnees", {{"Uuid", UuidEssai("0123456789abcdef")}}}});
     TParametresHttpSessionMrv& parametres = session->ParametresMrv();

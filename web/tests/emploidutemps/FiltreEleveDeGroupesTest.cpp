@@ -15,6 +15,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -234,6 +235,12 @@ TEST_F(FiltreEleveDeGroupesTest, TheListAnswersEachCandidateWithItsFlagsAndTexts
   StageEtAbsence();
   const uint32_t cours = Cours(2, Matiere("Soutien"));
   Lien(cours, TypeGenreRessource::PartieDivision, FP1);
+  // Ana's options: the subjects she chose this year by rank, not last year's.
+  auto& choix = TableDeBase<TXiRelationMatiereEleve>(*FBase);
+  choix.Creer(TypeRelationMatiereEleve{0, Matiere("Latin"), FTotal, 2, IA_EnCours, SansModalite});
+  choix.Creer(
+      TypeRelationMatiereEleve{0, Matiere("Allemand"), FTotal, 1, IA_EnCours, SansModalite});
+  choix.Creer(TypeRelationMatiereEleve{0, Matiere("Grec"), FTotal, 3, IA_Precedente, SansModalite});
   THorlogeWebEssai horloge;
   TRegistreWebEssai registre(*FBase, horloge);
   auto session = registre.SessionWeb(Espace_Professeur, 1, {O::Onglet_EmploiDuTemps});
@@ -249,6 +256,8 @@ TEST_F(FiltreEleveDeGroupesTest, TheListAnswersEachCandidateWithItsFlagsAndTexts
   EXPECT_NE(xml.find("<genreAbsent T=\"20\">2</genreAbsent>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("Élève en stage du 08/09/25 au 12/09/25"), std::string::npos) << xml;
   EXPECT_NE(xml.find("Déjà affecté au groupe AIDE"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<options T=\"3\">Allemand, Latin</options>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<options T=\"3\"/>"), std::string::npos) << xml;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
@@ -92,11 +93,20 @@ class RequeteHttpListeOrientationsTest : public ::testing::Test {
 
   // The reply's "ListeRessources", as text.
   std::string Liste(uint32_t ARessource, int AGenre) {
-    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Orientation});
-    boost::json::object donnees = TRegistreWebEssai::SigneeWeb(
-        O::Onglet_Orientation, {}, {{"N", std::to_string(FEleve)}, {"G", 4}});
-    donnees["xml"] = "<PageListeOrientations><Ressource N=\"" + std::to_string(ARessource) +
-                     "\" G=\"" + std::to_string(AGenre) + "\"/></PageListeOrientations>";
+    return ListeNommee(std::to_string(ARessource), AGenre);
+  }
+  // The same for a choice named by the text of its "N", in the session of the test (which
+  // enciphers its rows when ACryptage is given).
+  std::string ListeNommee(const std::string& ARessource, int AGenre,
+                          TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FEleve, "TXiEleve") : std::to_string(FEleve);
+    auto session =
+        FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Orientation}, std::move(ACryptage));
+    boost::json::object donnees =
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Orientation, {}, {{"N", eleve}, {"G", 4}});
+    donnees["xml"] = "<PageListeOrientations><Ressource N=\"" + ARessource + "\" G=\"" +
+                     std::to_string(AGenre) + "\"/></PageListeOrientations>";
     const auto appel = FRegistre.AppelWeb(*session, "PageListeOrientations", std::move(donnees));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     const boost::json::value* xml = appel.Reponse.if_contains("xml");
@@ -156,6 +166,37 @@ TEST_F(RequeteHttpListeOrientationsTest, EachChoiceOpensTheNextOrTheEstablishmen
             "<ListeRessources G=\"10\" L=\"Listes des établissements pour les options "
             "choisies\">" +
                 Etablissement(FZola, "LYCEE ZOLA", "039", "Dole", "") + "</ListeRessources>");
+}
+
+// The text of the "N" of the first "Ressource" of a list.
+std::string PremierN(const std::string& AListe) {
+  const size_t debut = AListe.find("<Ressource ");
+  const size_t n = debut == std::string::npos ? debut : AListe.find(" N=\"", debut);
+  if (n == std::string::npos) return {};
+  return AListe.substr(n + 4, AListe.find('"', n + 4) - n - 4);
+}
+
+// In a browser's session every row is enciphered, each table with its own key: each choice, named
+// back as the previous list named it, opens the next one down to the establishments.
+TEST_F(RequeteHttpListeOrientationsTest, AChoiceNamedAsItsListNamedItOpensTheNext) {
+  const TRef<ICryptageXml> cryptage = Creer<TCryptageXml>(12, true);
+  // The level as the levels' list names it: its identifier, enciphered for its table.
+  auto& niveaux = TableDeBase<TXiNiveau>(*FBase);
+  const std::string niveau = cryptage->ChiffrerNumero(
+      niveaux.AIdent() ? niveaux.IdentDeNumero(FNiveau) : FNiveau, niveaux.Classe().Nom);
+  const std::string orientations = ListeNommee(niveau, 6, cryptage);
+  ASSERT_NE(orientations.find("L=\"CAP\""), std::string::npos) << orientations;
+  // The second orientation, CAP, has the specialities.
+  const std::string cap = PremierN(orientations.substr(orientations.find("L=\"2GT\"")));
+  ASSERT_FALSE(cap.empty());
+  const std::string specialites = ListeNommee(cap, 7, cryptage);
+  EXPECT_NE(specialites.find("L=\"Spécialités\""), std::string::npos) << specialites;
+  const std::string options = ListeNommee(PremierN(specialites), 8, cryptage);
+  EXPECT_NE(options.find("L=\"Pâtisserie - Traiteur\""), std::string::npos) << options;
+  const std::string etablissements = ListeNommee(PremierN(options), 9, cryptage);
+  EXPECT_NE(etablissements.find("L=\"LYCEE ZOLA\""), std::string::npos) << etablissements;
+  // A text the cipher does not read names nothing.
+  EXPECT_EQ(ListeNommee("ZZZZ", 7, cryptage), "");
 }
 
 TEST_F(RequeteHttpListeOrientationsTest, AMissingLevelGivesAnEmptyListAndOtherKindsNothing) {

@@ -5,7 +5,9 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "platform/xml/DocumentXml.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -20,6 +22,7 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/PublicationWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
@@ -143,6 +146,110 @@ TEST_F(RequeteHttpStageSuiviTest, TheInternshipWithItsPeopleAndFollowUpsForItsTe
   EXPECT_TRUE(Contient(xml, "Visite interne")) << xml;
   EXPECT_TRUE(Contient(xml, "<Publier T=\"2\">false</Publier>")) << xml;
   EXPECT_TRUE(Contient(xml, "L=\"Atelier\"")) << xml;
+}
+
+// LEA's agreement is attached to the internship, a visit report to its published visit, and a
+// photo to nothing: the teacher finds each where it belongs, the family none.
+TEST_F(RequeteHttpStageSuiviTest, TheDocumentsGoWithTheInternshipAndItsFollowUps) {
+  auto& documents = TableDeBase<TXiDocJointEleve>(*FBase);
+  auto document = [&](const char* ALibelle) {
+    TypeDocJointEleve ligne = documents.NouvelArticle();
+    ligne.NumeroEleve = FLea;
+    ligne.LienExterne.NatureDocument = DJ_Fichier;
+    ligne.LienExterne.LibellePublie = ALibelle;
+    return documents.Creer(ligne);
+  };
+  auto lier = [&](uint32_t ADocument, TypeGenreEvenementVS AGenre, uint32_t AEvenement) {
+    auto& liens = TableDeBase<TXiRelationDocJointEleveEvenementVS>(*FBase);
+    TypeRelationDocJointEleveEvenementVS lien;
+    lien.NumeroDocJointEleve = ADocument;
+    lien.GenreEvenementVS = AGenre;
+    lien.NumeroEvenementVS = AEvenement;
+    lien.Ident = liens.NouvelIdent();
+    liens.TCustomXi::Creer(&lien);
+  };
+  auto& suivis = TableDeBase<TXiSuiviStage>(*FBase);
+  uint32_t publiee = 0;
+  for (uint32_t suivi : suivis)
+    if (suivis.Donnees(suivi).PublicationWeb) publiee = suivi;
+  lier(document("Convention"), GEVS_Stage, FStage);
+  lier(document("Compte rendu"), GEVS_SuiviStage, publiee);
+  document("Photo");
+  PublierParametreOngletEssai(*FBase, O::Onglet_Saisie_AppreciationDeFinDeStage, "AvecSuiviStage",
+                              true);
+  struct Cas {
+    TypeGenreEspace Espace;
+    uint32_t Utilisateur;
+    bool Documents;
+    bool Taille;
+  };
+  for (const Cas& c :
+       {Cas{Espace_Professeur, FDupont, true, true}, Cas{Espace_Parent, 20, false, false}}) {
+    const std::string texte = Appel(c.Espace, c.Utilisateur, FLea);
+    TDocumentXml document = TDocumentXml::Charger(texte);
+    const TNoeudXml racine = document.ElementDocument();
+    ASSERT_TRUE(racine && racine.SelectionnerNoeud("Stage")) << texte;
+    const std::string espace = std::to_string(static_cast<int>(c.Espace));
+    EXPECT_EQ(static_cast<bool>(racine.SelectionnerNoeud("Stage/PieceJointe[@L='Convention']")),
+              c.Documents)
+        << espace << texte;
+    EXPECT_EQ(racine.SelectionnerNoeuds("Stage/PieceJointe").size(), c.Documents ? 1u : 0u)
+        << espace;
+    EXPECT_EQ(static_cast<bool>(racine.SelectionnerNoeud(
+                  "Stage/SuiviStage[Commentaire='Visite publiée']/PieceJointe[@L='Compte rendu']")),
+              c.Documents)
+        << espace << texte;
+    EXPECT_FALSE(
+        racine.SelectionnerNoeud("Stage/SuiviStage[Commentaire='Visite interne']/PieceJointe"))
+        << espace;
+    EXPECT_EQ(static_cast<bool>(racine.SelectionnerNoeud("TailleMaxDocJoint")), c.Taille)
+        << espace << texte;
+    // Every document of the pupil, the follow-up's marked as such.
+    EXPECT_EQ(racine.SelectionnerNoeuds("ListeDJEleve/PieceJointe").size(), c.Documents ? 3u : 0u)
+        << espace << texte;
+    if (c.Documents) {
+      EXPECT_EQ(
+          racine.SelectionnerNoeud("ListeDJEleve/PieceJointe[@L='Compte rendu']/EstDuGenreEvnt")
+              .Texte(),
+          "true")
+          << texte;
+      EXPECT_EQ(racine.SelectionnerNoeud("ListeDJEleve/PieceJointe[@L='Convention']/EstDuGenreEvnt")
+                    .Texte(),
+                "false")
+          << texte;
+    }
+  }
+}
+
+// The tutor following NOE's internship sees its agreement, not the school's size setting.
+TEST_F(RequeteHttpStageSuiviTest, ATutorSeesTheInternshipsDocuments) {
+  // The stand-in links pupil 3 to tutor 30.
+  const uint32_t noe = FPersonnes.Eleve("NOE");
+  ASSERT_EQ(noe, 3u);
+  TypeStage stage = TableDeBase<TXiStage>(*FBase).Donnees(FStage);
+  stage.Ident = 0;
+  stage.NumeroEleve = noe;
+  const uint32_t numero = TableDeBase<TXiStage>(*FBase).Creer(stage);
+  essai::CreerSansControle(TableDeBase<TXiRelationStageMaitreDeStage>(*FBase),
+                           TypeRelationStageMaitreDeStage{0, numero, 30, "", 0});
+  auto& documents = TableDeBase<TXiDocJointEleve>(*FBase);
+  TypeDocJointEleve ligne = documents.NouvelArticle();
+  ligne.NumeroEleve = noe;
+  ligne.LienExterne.LibellePublie = "Convention";
+  auto& liens = TableDeBase<TXiRelationDocJointEleveEvenementVS>(*FBase);
+  TypeRelationDocJointEleveEvenementVS lien;
+  lien.NumeroDocJointEleve = documents.Creer(ligne);
+  lien.GenreEvenementVS = GEVS_Stage;
+  lien.NumeroEvenementVS = numero;
+  lien.Ident = liens.NouvelIdent();
+  liens.TCustomXi::Creer(&lien);
+  const std::string texte = Appel(Espace_Entreprise, 30, noe, numero);
+  TDocumentXml document = TDocumentXml::Charger(texte);
+  const TNoeudXml racine = document.ElementDocument();
+  ASSERT_TRUE(racine) << texte;
+  EXPECT_TRUE(racine.SelectionnerNoeud("Stage/PieceJointe[@L='Convention']")) << texte;
+  EXPECT_EQ(racine.SelectionnerNoeuds("ListeDJEleve/PieceJointe").size(), 1u) << texte;
+  EXPECT_FALSE(racine.SelectionnerNoeud("TailleMaxDocJoint")) << texte;
 }
 
 TEST_F(RequeteHttpStageSuiviTest, AnInternshipOfAnotherPupilWritesNothing) {

@@ -89,6 +89,7 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
+             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
              "--base-demo-qcm", str(racine / (nom + "-qcm")),
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)],
@@ -1582,6 +1583,82 @@ class NavigateurTest(unittest.TestCase):
                     self.Capture("%s-onglet-%d.png" % (page, onglet))
                     if any(e["code"] in (4, 10) for e in self.Espace("GEspace.erreurs")):
                         self.Connecter(self.http, page)
+
+    def test_suivi_pluriannuel_de_l_eleve(self):
+        # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
+        for page in ("eleve", "parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(44)
+                self.assertEqual(self.ErreursScripts(), [])
+                lignes = self.Lignes("#id_suivi_pluriannuel tr.SuiviPluriannuel")
+                self.assertTrue(lignes, self.Diagnostic())
+                self.assertEqual(lignes[0], ["Classe", "5A", "4A"], self.Diagnostic())
+                maths = [l for l in lignes if l[0] == "MATHEMATIQUES"]
+                self.assertEqual(len(maths), 1, lignes)
+                self.assertEqual(maths[0][1], "13,00 (classe : 11,50)", lignes)
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageSuiviPluriannuel"]
+                self.assertEqual([a["onglet"] for a in appels], [44])
+                self.Capture("%s-suivi-pluriannuel.png" % page)
+        # The teacher reads it for a pupil of his class, chosen in the list.
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_suivi_pluriannuel"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+
+    def test_rencontres_parents_professeurs(self):
+        # The evening from 17:00 for an hour: Léa's father cannot come at 17:40, the session
+        # closes at 17:55; he meets DUPONT at 17:20 about maths.
+        self.Connecter(self.http, "parent")
+        self.Onglet(91)
+        self.assertEqual(self.ErreursScripts(), [])
+        places = self.Lignes("#id_indisponibilites_rencontre tr.PlaceRencontre")
+        self.assertEqual([p[0] for p in places], ["17:%02d" % m for m in range(0, 60, 5)], self.Diagnostic())
+        self.assertEqual([p for p in places if p[1]], [["17:40", "Indisponible"], ["17:55", "Session fermée"]])
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitreSection").text
+                        .startswith("Réunion des 4e du "))
+        for onglet in (92, 94):
+            self.Onglet(onglet)
+            self.assertEqual(self.ErreursScripts(), [])
+            rencontres = self.Lignes("#id_rencontres tr.Rencontre")
+            self.assertEqual(len(rencontres), 1, self.Diagnostic())
+            self.assertEqual(rencontres[0][:2], ["17:20", "MATHEMATIQUES"], rencontres)
+            self.assertIn("DUPONT", rencontres[0][2])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"].startswith("Rencontre")]
+        self.assertEqual([(a["nom"], a["onglet"]) for a in appels],
+                         [("RencontreIndisponibilites", 91), ("RencontrePlanning", 92), ("RencontrePlanning", 94)])
+        self.Capture("parent-rencontres.png")
+        # The teacher's planning names the pupil and her class.
+        self.Connecter(self.http, "professeur")
+        self.Onglet(94)
+        self.assertEqual(self.ErreursScripts(), [])
+        rencontres = self.Lignes("#id_rencontres tr.Rencontre")
+        self.assertEqual(len(rencontres), 1, self.Diagnostic())
+        self.assertEqual(rencontres[0][0], "17:20")
+        self.assertEqual(rencontres[0][2], "PETIT Léa - 4A")
+
+    def test_choix_d_orientation_du_parent(self):
+        # 4EME leads to 2GT and CAP; CAP's speciality CUISINE is offered by LYCEE HUGO. Each
+        # choice is named back as the server's list named it.
+        self.Connecter(self.http, "parent")
+        self.Onglet(15)
+        self.assertEqual(self.ErreursScripts(), [])
+        def Choix():
+            # Read at once: each answer replaces the section.
+            return self.navigateur.execute_script(
+                "return Array.prototype.map.call(document.querySelectorAll("
+                "'#id_choix_orientations .ChoixOrientation'), function (b) { return b.textContent; });")
+        self.assertEqual(Choix(), ["2GT", "CAP"], self.Diagnostic())
+        self.navigateur.find_elements(By.CSS_SELECTOR, "#id_choix_orientations .ChoixOrientation")[1].click()
+        Attendre(lambda: Choix() == ["CUISINE"], "les spécialités de CAP ne s'affichent pas : %s" % Choix())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_choix_orientations .ChoixOrientation").click()
+        etablissements = Attendre(lambda: self.navigateur.execute_script(
+            "return Array.prototype.map.call(document.querySelectorAll("
+            "'#id_choix_orientations .Etablissement'), function (e) { return e.textContent; });"),
+            "les établissements de CUISINE ne s'affichent pas")
+        self.assertEqual(etablissements, ["LYCEE HUGO"])
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageListeOrientations"]
+        self.assertEqual(len(appels), 3, appels)
+        self.Capture("parent-choix-orientation.png")
 
 
 def main():

@@ -99,6 +99,23 @@ TEST_F(RequeteHttpNotesTest, TheSheetListsThePeriodsAssessmentsOnceAndEveryPupil
   EXPECT_EQ(feuille.SelectionnerNoeud("ServiceEntier").Attribut("N"), std::to_string(FServiceT));
 }
 
+// An assessment of early September made after the others comes first by date.
+TEST_F(RequeteHttpNotesTest, EachAssessmentCarriesItsRankByDate) {
+  const uint32_t septembre =
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 9, 8), .Principale = T(kIndiceTrimestre1)});
+  TNoeudXml feuille = Feuille(T(kIndiceTrimestre1));
+  ASSERT_TRUE(feuille);
+  std::vector<int> rangs;
+  for (const uint32_t devoir : {septembre, FDeuxPeriodes, FSansNote}) {
+    const TNoeudXml noeud =
+        feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(devoir) + "']");
+    ASSERT_TRUE(noeud && noeud.AttributPresent("P")) << FDocument.EnTexte();
+    rangs.push_back(std::stoi(noeud.Attribut("P")));
+  }
+  EXPECT_LT(rangs[0], rangs[1]) << FDocument.EnTexte();
+  EXPECT_LT(rangs[1], rangs[2]) << FDocument.EnTexte();
+}
+
 TEST_F(RequeteHttpNotesTest, AClosedPeriodOrOneWithoutGradingIsListedInactive) {
   TNoeudXml feuille = Feuille(T(kIndiceTrimestre1 + 1));
   ASSERT_TRUE(feuille);
@@ -162,9 +179,9 @@ TEST_F(RequeteHttpNotesTest, PupilsCarryTheirMembershipIntervalsAndGradesTheirMa
   ASSERT_TRUE(feuille);
   auto dates = [&](uint32_t AEleve) {
     std::vector<std::string> textes;
-    for (const TNoeudXml& date : feuille.SelectionnerNoeuds(
-             "ListeEleves/Eleve[@N='" + std::to_string(AEleve) + "']/Classe[@N='" +
-             std::to_string(F3A) + "']/*"))
+    for (const TNoeudXml& date :
+         feuille.SelectionnerNoeuds("ListeEleves/Eleve[@N='" + std::to_string(AEleve) +
+                                    "']/Classe[@N='" + std::to_string(F3A) + "']/*"))
       textes.push_back(date.NomLocal() + " " + date.Texte().substr(0, 10));
     return textes;
   };
@@ -189,8 +206,8 @@ TEST_F(RequeteHttpNotesTest, PupilsCarryTheirMembershipIntervalsAndGradesTheirMa
 // sheet names, under it, the class and periods of the parent share's link; its own assessment,
 // which the parent does not share, names none.
 TEST_F(RequeteHttpNotesTest, AParentServicesAssessmentNamesItsClassAndPeriods) {
-  const uint32_t commun = Devoir(FPart3A, {.Principale = T(kIndiceTrimestre1),
-                                           .Secondaire = T(kIndiceTrimestre1 + 1)});
+  const uint32_t commun =
+      Devoir(FPart3A, {.Principale = T(kIndiceTrimestre1), .Secondaire = T(kIndiceTrimestre1 + 1)});
   Lien(commun, FLecturePart3A, T(kIndiceTrimestre1), 0);
   const uint32_t propre = Devoir(FLecturePart3A, {.Principale = T(kIndiceTrimestre1)});
   TNoeudXml feuille = Feuille(T(kIndiceTrimestre1), FLecturePart3A);
@@ -198,13 +215,13 @@ TEST_F(RequeteHttpNotesTest, AParentServicesAssessmentNamesItsClassAndPeriods) {
   const std::string devoir = "ListeDevoirs/Devoir[@N='" + std::to_string(commun) + "']";
   const std::vector<TNoeudXml> classes =
       feuille.SelectionnerNoeuds(devoir + "/ListeClasses/Classe");
-  ASSERT_EQ(Numeros(classes), std::vector<std::string>{std::to_string(F3A)})
-      << FDocument.EnTexte();
+  ASSERT_EQ(Numeros(classes), std::vector<std::string>{std::to_string(F3A)}) << FDocument.EnTexte();
   EXPECT_EQ(classes[0].SelectionnerNoeud("Service").Attribut("N"), std::to_string(FPart3A));
   EXPECT_EQ(Numeros(classes[0].SelectionnerNoeuds("Periode")),
             (std::vector<std::string>{std::to_string(T(kIndiceTrimestre1)),
                                       std::to_string(T(kIndiceTrimestre1 + 1))}));
-  EXPECT_TRUE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(propre) + "']"));
+  EXPECT_TRUE(
+      feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(propre) + "']"));
   EXPECT_FALSE(feuille.SelectionnerNoeud("ListeDevoirs/Devoir[@N='" + std::to_string(propre) +
                                          "']/ListeClasses"));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,28 @@ TEST_F(RequeteHttpReleveTest, AnAssessmentShowsItsMaskItsQuizRunAndItsCorrection
   ASSERT_EQ(devoirs.size(), 2u);
   for (const char* absent : {"NoteAffichee", "Masque", "ExcecutionQCM", "LibelleCorrige"})
     EXPECT_FALSE(devoirs[0].SelectionnerNoeud(absent)) << absent;
+}
+
+// The assessments carry their rank by date, whatever the order they were made in: the one of
+// September, made last, comes before October's and November's.
+TEST_F(RequeteHttpReleveTest, EachAssessmentCarriesItsRankByDate) {
+  const uint32_t septembre =
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 9, 15), .Principale = T(kIndiceTrimestre1)});
+  Note(septembre, FEleve3A, N(11));
+  const TNoeudXml maths = Maths(Releve(Espace_Professeur, T(kIndiceTrimestre1)));
+  ASSERT_TRUE(maths) << FDocument.EnTexte();
+  std::map<TDateTime, int> rangs;
+  for (const TNoeudXml& devoir : maths.SelectionnerNoeuds("Devoir")) {
+    ASSERT_TRUE(devoir.AttributPresent("P")) << FDocument.EnTexte();
+    const uint32_t numero = static_cast<uint32_t>(std::stoul(devoir.Attribut("N")));
+    rangs[Table<TXiDevoir>().Donnees(numero).DateDevoir] = std::stoi(devoir.Attribut("P"));
+  }
+  ASSERT_EQ(rangs.size(), 3u) << FDocument.EnTexte();
+  int precedent = -1;
+  for (const auto& [date, rang] : rangs) {
+    EXPECT_GT(rang, precedent) << FDocument.EnTexte();
+    precedent = rang;
+  }
 }
 
 TEST_F(RequeteHttpReleveTest, OnlyATeacherMayAskAllAssessmentsOrTheYear) {

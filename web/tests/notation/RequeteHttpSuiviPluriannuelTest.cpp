@@ -41,7 +41,7 @@ class RequeteHttpSuiviPluriannuelTest : public ::testing::Test, public essai::TB
     Note(Devoir(servicePhysique, {.Date = EncoderDate(2026, 2, 2), .Principale = T(0)}), FEleve3A,
          N(20));
   }
-  void Historique(uint32_t AAnnee, TypeNote AEleve, TypeNote AClasse) {
+  uint32_t Historique(uint32_t AAnnee, TypeNote AEleve, TypeNote AClasse) {
     TypeClasseHistorique classe;
     classe.Ident = Table<TXiClasseHistorique>().NouvelIdent();
     classe.Nom = "4e B";
@@ -56,7 +56,7 @@ class RequeteHttpSuiviPluriannuelTest : public ::testing::Test, public essai::TB
     ligne.MoyenneClasse = AClasse;
     // Written without the checks of its many references, as an import keeps it.
     ligne.Ident = Table<TXiHistorique>().NouvelIdent();
-    Table<TXiHistorique>().TCustomXi::Creer(&ligne);
+    return Table<TXiHistorique>().TCustomXi::Creer(&ligne);
   }
   // The reply's XML, null when there is none.
   std::string Demander(TypeGenreEspace AEspace, uint32_t AEleve, uint32_t AMembre) {
@@ -122,6 +122,31 @@ TEST_F(RequeteHttpSuiviPluriannuelTest, PastAndCurrentYearsOfADiscipline) {
   EXPECT_NE(xml.find(">15,00</MoyenneEleve>", matiere), std::string::npos)
       << "a teacher sees every grade\n"
       << xml;
+}
+
+// The disciplines carry their rank in the meta-subjects' display order: "Lettres", shown first
+// by its order, ranks before "Sciences" though made after it.
+TEST_F(RequeteHttpSuiviPluriannuelTest, EachDisciplineCarriesItsDisplayRank) {
+  TypeMetaMatiere sciences = Table<TXiMetaMatiere>().Donnees(FSciences);
+  sciences.Ordre = 2;
+  Table<TXiMetaMatiere>().Modifier(FSciences, sciences);
+  TypeMetaMatiere lettres = Table<TXiMetaMatiere>().NouvelArticle();
+  lettres.Libelle = "Lettres";
+  lettres.Ordre = 1;
+  const uint32_t numeroLettres = Table<TXiMetaMatiere>().Creer(lettres);
+  TypeHistorique ligne = Table<TXiHistorique>().Donnees(Historique(2024, N(12), N(11)));
+  ligne.NumeroMetaMatiere = numeroLettres;
+  ligne.Ident = Table<TXiHistorique>().NouvelIdent();
+  Table<TXiHistorique>().TCustomXi::Creer(&ligne);
+  const std::string xml = Demander(TypeGenreEspace::Espace_Professeur, FEleve3A, 0);
+  auto rang = [&xml](uint32_t AMeta, const std::string& ALibelle) {
+    const std::string debut =
+        "<Matiere N=\"" + std::to_string(AMeta) + "\" L=\"" + ALibelle + "\" P=\"";
+    const size_t position = xml.find(debut);
+    EXPECT_NE(position, std::string::npos) << xml;
+    return position == std::string::npos ? -1 : std::stoi(xml.substr(position + debut.size()));
+  };
+  EXPECT_LT(rang(numeroLettres, "Lettres"), rang(FSciences, "Sciences")) << xml;
 }
 
 TEST_F(RequeteHttpSuiviPluriannuelTest, AParentSeesHisChildUpToTodayOnly) {

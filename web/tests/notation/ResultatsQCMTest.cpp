@@ -88,11 +88,10 @@ class ResultatsQCMTest : public ::testing::Test {
                                ? TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(ANumero)
                                : TableDeBase<TXiQCM>(*FBase).IdentDeNumero(ANumero);
     auto session = FRegistre.SessionWeb(Espace_Professeur, 5, {});
-    const auto appel =
-        FRegistre.AppelWeb(*session, "ResultatsQCM",
-                           TRegistreWebEssai::SigneeWeb(
-                               TypeGenreOngletInternet::Onglet_Accueil,
-                               {{"element", {{"N", std::to_string(ident)}, {"G", AGenre}}}}));
+    const auto appel = FRegistre.AppelWeb(
+        *session, "ResultatsQCM",
+        TRegistreWebEssai::SigneeWeb(TypeGenreOngletInternet::Onglet_Accueil,
+                                     {{"element", {{"N", std::to_string(ident)}, {"G", AGenre}}}}));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     return appel.Donnees();
   }
@@ -160,6 +159,54 @@ TEST_F(ResultatsQCMTest, EachPupilsAnswersScoreTimeAndTheSetsFeeling) {
   EXPECT_EQ(table.TotauxParQuestion()[0][qrFausse], 1);
   EXPECT_EQ(table.TotauxParQuestion()[1][qrBonne], 1);
   EXPECT_EQ(table.PointsParQuestion(), (std::vector<uint16_t>{2, 2}));
+}
+
+// Four pupils of one run: ZOE right at the first question and wrong at the second (2 points,
+// 30 min, feeling 1), ADAM right at both (4 points, 10 min, feeling 5), MARC wrong at the first
+// only (0 point, 20 min, feeling 3), DAVID never started. Each mode orders a fresh table.
+TEST_F(ResultatsQCMTest, EachSortModeOrdersTheRowsAndNumbersThem) {
+  const uint32_t zoe = FPersonnes.Eleve("ZOE");
+  const uint32_t adam = FPersonnes.Eleve("ADAM");
+  const uint32_t marc = FPersonnes.Eleve("MARC");
+  const uint32_t david = FPersonnes.Eleve("DAVID");
+  const uint32_t execution = Execution(2);
+  Repondant(execution, zoe, "<reponses>" + Reponse(0, "Etna") + Reponse(1, "Fuji") + "</reponses>",
+            1, 30 / 1440.0);
+  Repondant(execution, adam,
+            "<reponses>" + Reponse(0, "Etna") + Reponse(1, "Vésuve") + "</reponses>", 5,
+            10 / 1440.0);
+  Repondant(execution, marc, "<reponses>" + Reponse(0, "Pelée") + "</reponses>", 3, 20 / 1440.0);
+  const std::map<uint32_t, std::string> noms{
+      {zoe, "ZOE"}, {adam, "ADAM"}, {marc, "MARC"}, {david, "DAVID"}};
+  struct Cas {
+    int32_t Mode;
+    int32_t Question;
+    std::vector<std::string> Attendu;
+  };
+  const Cas cas[] = {
+      {0, 0, {"ADAM", "DAVID", "MARC", "ZOE"}},
+      // No answer to the second question counts -1: MARC and DAVID keep their order.
+      {2, 1, {"ADAM", "ZOE", "DAVID", "MARC"}},
+      // A wrong answer counts its 0 points, above no answer.
+      {2, 0, {"ADAM", "ZOE", "MARC", "DAVID"}},
+      {3, 0, {"ADAM", "ZOE", "MARC", "DAVID"}},
+      {4, 0, {"DAVID", "ADAM", "MARC", "ZOE"}},
+      {5, 0, {"ADAM", "MARC", "ZOE", "DAVID"}},
+      // Not a mode: the order of the fill stays.
+      {6, 0, {"ADAM", "DAVID", "MARC", "ZOE"}},
+  };
+  for (const Cas& c : cas) {
+    TAffichageResultatsQCM table = Table({{execution, {zoe, adam, marc, david}}});
+    table.Remplir({execution});
+    table.Trier(c.Mode, c.Question);
+    std::vector<std::string> ordre;
+    for (const TypeLigneResultat& ligne : table.Lignes()) {
+      EXPECT_EQ(ligne.ChampTri, static_cast<int32_t>(ordre.size())) << c.Mode;
+      ordre.push_back(noms.at(ligne.NumeroEleve));
+    }
+    EXPECT_EQ(ordre, c.Attendu) << "mode " << c.Mode << " question " << c.Question;
+    EXPECT_EQ(table.ModeTri(), c.Mode == 6 ? 0 : c.Mode);
+  }
 }
 
 TEST_F(ResultatsQCMTest, MinutesDropTheSecondsAndFractionsAddExactly) {

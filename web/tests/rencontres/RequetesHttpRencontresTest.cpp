@@ -15,6 +15,7 @@
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 
@@ -60,14 +61,26 @@ class RequeteHttpRencontreIndisponibilitesTest : public ::testing::Test {
     for (uint32_t minute : AMinutes) ligne.Indisponibilites[minute / 32] |= 1u << (minute % 32);
     TableDeBase<TXiDisponibiliteRencontre>(*FBase).Creer(ligne);
   }
-  TRegistreWebEssai::TAppelWeb Appel(uint32_t ASession) {
-    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Rencontre_Indisponibilites});
+  // The "N" of a meeting session as the space's set-up lists it: the row's identifier,
+  // enciphered by the session's cipher when it has one.
+  static std::string NomSession(uint32_t AIdent, ICryptageXml* ACryptage = nullptr) {
+    return ACryptage ? ACryptage->ChiffrerNumero(AIdent, TXiSessionRencontre::ClasseStatique().Nom)
+                     : std::to_string(AIdent);
+  }
+  std::string NomSession() const {
+    return NomSession(TableDeBase<TXiSessionRencontre>(*FBase).IdentDeNumero(FSession));
+  }
+  TRegistreWebEssai::TAppelWeb Appel(const std::string& ASession,
+                                     TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve") : std::to_string(FLea);
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {O::Onglet_Rencontre_Indisponibilites},
+                                        std::move(ACryptage));
     return FRegistre.AppelWeb(
         *session, "RencontreIndisponibilites",
-        TRegistreWebEssai::SigneeWeb(
-            O::Onglet_Rencontre_Indisponibilites,
-            {{"sessionRencontre", {{"N", std::to_string(ASession)}, {"G", 0}}}},
-            {{"N", std::to_string(FLea)}, {"G", 4}}));
+        TRegistreWebEssai::SigneeWeb(O::Onglet_Rencontre_Indisponibilites,
+                                     {{"sessionRencontre", {{"N", ASession}}}},
+                                     {{"N", eleve}, {"G", 4}}));
   }
   static std::string Ensemble(const boost::json::object& ADonnees, const char* ANom) {
     return std::string(ADonnees.at(ANom).at("V").as_string());
@@ -83,7 +96,7 @@ class RequeteHttpRencontreIndisponibilitesTest : public ::testing::Test {
 
 // Slots count from 17:00: 17:10 is slot 2, 17:20 slot 4, 17:35 slot 7; 17:13 is no slot.
 TEST_F(RequeteHttpRencontreIndisponibilitesTest, SlotsCountFromTheWholeHourBeforeTheStart) {
-  const auto appel = Appel(FSession);
+  const auto appel = Appel(NomSession());
   ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
   const boost::json::object donnees = appel.Donnees();
   EXPECT_EQ(Ensemble(donnees, "placesIndisponibilites"), "[2,4]")
@@ -96,10 +109,27 @@ TEST_F(RequeteHttpRencontreIndisponibilitesTest, SlotsCountFromTheWholeHourBefor
 }
 
 TEST_F(RequeteHttpRencontreIndisponibilitesTest, AnUnknownSessionIsAnError) {
-  const auto appel = Appel(FSession + 40);
-  ASSERT_NE(appel.Signature(), nullptr) << boost::json::serialize(appel.Reponse);
-  EXPECT_EQ(appel.Signature()->at("MessageErreur"), "session introuvable");
-  EXPECT_FALSE(appel.Donnees().contains("placesIndisponibilites"));
+  for (const std::string& nom : {NomSession(740), std::string()}) {
+    const auto appel = Appel(nom);
+    ASSERT_NE(appel.Signature(), nullptr) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(appel.Signature()->at("MessageErreur"), "session introuvable") << nom;
+    EXPECT_FALSE(appel.Donnees().contains("placesIndisponibilites"));
+  }
+}
+
+// A browser's session enciphers the rows, each table with its own key: the session as the
+// set-up listed it is read back, a text the cipher does not read names none.
+TEST_F(RequeteHttpRencontreIndisponibilitesTest, TheSessionIsReadAsTheEncipheredListNamesIt) {
+  const TRef<ICryptageXml> cryptage = Creer<TCryptageXml>(12, true);
+  const auto appel = Appel(
+      NomSession(TableDeBase<TXiSessionRencontre>(*FBase).IdentDeNumero(FSession), cryptage.get()),
+      cryptage);
+  ASSERT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+  EXPECT_EQ(Ensemble(appel.Donnees(), "placesIndisponibilites"), "[2,4]")
+      << boost::json::serialize(appel.Reponse);
+  const auto illisible = Appel("ZZZZ", cryptage);
+  ASSERT_NE(illisible.Signature(), nullptr) << boost::json::serialize(illisible.Reponse);
+  EXPECT_EQ(illisible.Signature()->at("MessageErreur"), "session introuvable");
 }
 
 // The same session's meetings of Léa's father with her teacher: one at 17:30, one not placed,
@@ -150,13 +180,17 @@ class RequeteHttpRencontrePlanningTest : public RequeteHttpRencontreIndisponibil
     session.DebutPublicationPlanning = ADebut;
     sessions.Modifier(FSession, session);
   }
-  boost::json::object Planning(TypeGenreOngletInternet AOnglet) {
-    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {AOnglet});
+  boost::json::object Planning(TypeGenreOngletInternet AOnglet,
+                               TRef<ICryptageXml> ACryptage = TRef<ICryptageXml>()) {
+    const uint32_t ident = TableDeBase<TXiSessionRencontre>(*FBase).IdentDeNumero(FSession);
+    const std::string nom = NomSession(ident, ACryptage.get());
+    const std::string eleve =
+        ACryptage ? ACryptage->ChiffrerNumero(FLea, "TXiEleve") : std::to_string(FLea);
+    auto session = FRegistre.SessionWeb(Espace_Parent, 20, {AOnglet}, std::move(ACryptage));
     const auto appel = FRegistre.AppelWeb(
         *session, "RencontrePlanning",
-        TRegistreWebEssai::SigneeWeb(
-            AOnglet, {{"sessionRencontre", {{"N", std::to_string(FSession)}, {"G", 0}}}},
-            {{"N", std::to_string(FLea)}, {"G", 4}}));
+        TRegistreWebEssai::SigneeWeb(AOnglet, {{"sessionRencontre", {{"N", nom}}}},
+                                     {{"N", eleve}, {"G", 4}}));
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     return appel.Donnees();
   }
@@ -179,6 +213,14 @@ TEST_F(RequeteHttpRencontrePlanningTest, OnTheWishesTabAMeetingTheTeacherRefused
       << boost::json::serialize(voeux);
   EXPECT_EQ(voeux.at("legendevoeux").as_array().size(), 4u);
   EXPECT_TRUE(voeux.contains("autorisations"));
+}
+
+TEST_F(RequeteHttpRencontrePlanningTest, AnEncipheredSessionShowsItsMeetings) {
+  PublierPlanning(46000);
+  const boost::json::object planning =
+      Planning(O::Onglet_Rencontre_Planning, Creer<TCryptageXml>(12, true));
+  EXPECT_EQ(Debuts(planning), (std::vector<std::string>{"17:30", "Non Placée", "17:40"}))
+      << boost::json::serialize(planning);
 }
 
 TEST_F(RequeteHttpRencontrePlanningTest, ThePublishedPlanningShowsEveryMeeting) {

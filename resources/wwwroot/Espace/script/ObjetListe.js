@@ -830,6 +830,126 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
   this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
 };
 
+// The multi-year follow-up: a column per school year (named by the calendar year it starts in),
+// the pupil's class of that year, then a line per discipline with her average and her class's.
+ObjetListe.prototype.AfficherSuiviPluriannuel = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var annees = GFilsXml(racine, "Annee").map(function (aAnnee) {
+    return aAnnee.getAttribute("G") || "";
+  });
+  var libelle = function (aNoeud) {
+    return aNoeud ? aNoeud.getAttribute("L") || "" : "";
+  };
+  var lignes = [["Classe"].concat(GFilsXml(racine, "Annee").map(function (aAnnee) {
+    return libelle(GFilsXml(aAnnee, "Classe")[0]);
+  }))];
+  GFilsXml(racine, "Matiere").forEach(function (aMatiere) {
+    var moyennes = {};
+    GFilsXml(aMatiere, "Annee").forEach(function (aAnnee) {
+      var classe = GValeurFilsXml(aAnnee, "MoyenneClasse");
+      moyennes[aAnnee.getAttribute("G")] = GValeurFilsXml(aAnnee, "MoyenneEleve") + (classe ? " (classe : " + classe + ")" : "");
+    });
+    lignes.push([libelle(aMatiere)].concat(annees.map(function (aAnnee) {
+      return moyennes[aAnnee] || "";
+    })));
+  });
+  this.zone.appendChild(GTableColonnes("id_suivi_pluriannuel", [""].concat(annees.map(function (aAnnee) {
+    return aAnnee + "-" + (Number(aAnnee) + 1);
+  })), lignes, "SuiviPluriannuel"));
+};
+
+// The orientation choices under the page: the list the server answered, each choice a button
+// that asks for the next one (AChoisir), an establishment a line with its town, department and
+// languages; the server's refusal as a message.
+var GGenreEtablissementOrientation = "10";
+ObjetListe.prototype.AfficherChoixOrientations = function (aReponse, aErreur, aChoisir) {
+  var section = document.getElementById("id_choix_orientations");
+  if (section) section.parentNode.removeChild(section);
+  section = GElement("div", { class: "Section", id: "id_choix_orientations" });
+  this.zone.appendChild(section);
+  var racine = aReponse ? GRacineXmlReponse(aReponse) : null;
+  var liste = racine ? GFilsXml(racine, "ListeRessources")[0] : null;
+  section.appendChild(GElement("h3", { class: "TitreSection", texte: (liste && liste.getAttribute("L")) || "Orientations possibles" }));
+  var choix = liste ? GFilsXml(liste, "Ressource") : [];
+  if (!choix.length) {
+    section.appendChild(GMessage(aErreur || "Aucun choix", "", aErreur ? "erreur" : "information"));
+    return;
+  }
+  choix.forEach(function (aChoix) {
+    var libelle = aChoix.getAttribute("L") || "";
+    if (aChoix.getAttribute("G") === GGenreEtablissementOrientation) {
+      var lieu = [GValeurFilsXml(aChoix, "Ville"), GValeurFilsXml(aChoix, "Departement"), GValeurFilsXml(aChoix, "LV1")]
+        .filter(Boolean).join(", ");
+      section.appendChild(GElement("div", { class: "Etablissement", texte: libelle + (lieu ? " (" + lieu + ")" : "") }));
+      return;
+    }
+    section.appendChild(GElement("button", { type: "button", class: "ChoixOrientation", texte: libelle, onclick: function () {
+      aChoisir({ N: aChoix.getAttribute("N"), G: aChoix.getAttribute("G") });
+    } }));
+  });
+};
+
+// The numbers of a set's text ("[2,4..6]").
+function GNombresEnsemble(aTexte) {
+  var nombres = [];
+  String(aTexte || "").replace(/[\[\]\s]/g, "").split(",").forEach(function (aPartie) {
+    if (!aPartie) return;
+    var bornes = aPartie.split("..").map(Number);
+    for (var n = bornes[0]; n <= (bornes.length > 1 ? bornes[1] : bornes[0]); n++) nombres.push(n);
+  });
+  return nombres;
+}
+
+// "17:05" from minutes after midnight.
+function GHeureMinutes(aMinutes) {
+  return ("0" + Math.floor(aMinutes / 60)).slice(-2) + ":" + ("0" + (aMinutes % 60)).slice(-2);
+}
+
+// A meeting session's slots of five minutes, each with whether the user or the session is
+// unavailable then; slots count from the whole hour before the session's start.
+ObjetListe.prototype.AfficherIndisponibilitesRencontre = function (aTitre, aSession, aDonnees) {
+  this.AfficherTitre(aTitre);
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: aSession }));
+  var debut = Number(GValeurVariable(aDonnees.debutSession)) || 0;
+  var duree = Number(GValeurVariable(aDonnees.duree)) || 0;
+  var heure = debut - debut % 60;
+  var miennes = GNombresEnsemble(GValeurVariable(aDonnees.placesIndisponibilites));
+  var fermees = GNombresEnsemble(GValeurVariable(aDonnees.placesIndisponibilitesSession));
+  var lignes = [];
+  for (var minute = debut - debut % 5; minute < debut + duree; minute += 5) {
+    if (minute < debut) continue;
+    var place = (minute - heure) / 5;
+    lignes.push([GHeureMinutes(minute), fermees.indexOf(place) >= 0 ? "Session fermée" : miennes.indexOf(place) >= 0 ? "Indisponible" : ""]);
+  }
+  this.zone.appendChild(GTableColonnes("id_indisponibilites_rencontre", ["Heure", "Disponibilité"], lignes, "PlaceRencontre"));
+};
+
+// The user's meetings of a session: the time (or "Non Placée"), the subjects, whom he meets and
+// the room; the server's message while the planning is not published.
+ObjetListe.prototype.AfficherRencontres = function (aTitre, aSession, aDonnees) {
+  this.AfficherTitre(aTitre);
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: aSession }));
+  var message = GValeurVariable(aDonnees.messageNonPublie);
+  if (message) {
+    this.zone.appendChild(GMessage(message, "", "information"));
+    return;
+  }
+  var rencontres = GValeurVariable(aDonnees.listeRencontres) || [];
+  if (!Array.isArray(rencontres) || !rencontres.length) {
+    this.zone.appendChild(GMessage("Aucune rencontre", "", "information"));
+    return;
+  }
+  var libelle = function (aElement) {
+    return (aElement && aElement.L) || "";
+  };
+  this.zone.appendChild(GTableColonnes("id_rencontres", ["Heure", "Matières", "Avec", "Salle"], rencontres.map(function (aRencontre) {
+    var avec = aRencontre.professeur ? libelle(aRencontre.professeur)
+      : [libelle(aRencontre.eleve), libelle(aRencontre.classe)].filter(Boolean).join(" - ");
+    return [GValeurVariable(aRencontre.debut) || "", aRencontre.L || "", avec, libelle(aRencontre.salle)];
+  }), "Rencontre"));
+};
+
 // The replacements: a line per lesson its teacher's absence cancelled (date, time, subject, the
 // absent teacher, who replaced him, the time left untaught when the school shows it), then the
 // total replaced.

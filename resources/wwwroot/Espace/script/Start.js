@@ -33,6 +33,7 @@ var GRequetesOnglets = {
   37: ["PageEquipePedagogique", "Équipe pédagogique"],
   41: ["PageConseilDeClasse", "Conseil de classe"],
   42: ["PageStage.General", "Stages"],
+  44: ["PageSuiviPluriannuel", "Suivi pluriannuel"],
   45: ["PageCompetences", "Compétences"],
   46: ["PageCompetences_ListeLVE", "Informations de scolarité"],
   49: ["PageInfosPerso", "Informations personnelles"],
@@ -489,6 +490,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
       if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
         return moi.FicheBrevetProfesseur(signature, titre);
+      if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
+        return moi.SuiviPluriannuelProfesseur(signature, titre);
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -497,6 +500,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
+      var session = moi.SessionsRencontres()[0];
+      if (GOngletsRencontres.indexOf(aOnglet) >= 0 && !session) {
+        moi.liste.AfficherMessage(titre, "Aucune session de rencontres.", "information");
+        return;
+      }
       var appel = { _Signature_: signature, donnees: moi.DonneesRequete(aOnglet) };
       var parametresXml = GXmlOnglets[aOnglet];
       if (parametresXml) {
@@ -532,6 +540,16 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
+          else if (aOnglet === GOngletSuiviPluriannuel) moi.liste.AfficherSuiviPluriannuel(titre, aReponse);
+          // The requests page, then what the pupil's level leads to when the space offers the
+          // orientation choices.
+          else if (aOnglet === GOngletSaisieOrientation && donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) {
+            moi.liste.AfficherDonnees(titre, donnees);
+            return moi.ChoixOrientations(signature, donnees.Niveau);
+          }
+          else if (aOnglet === GOngletRencontreIndisponibilites)
+            moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
+          else if (GOngletsRencontres.indexOf(aOnglet) >= 0) moi.liste.AfficherRencontres(titre, session.L || "", donnees);
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
@@ -561,8 +579,14 @@ var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 37, 45];
+var GOngletsDeLEleve = [12, 13, 34, 37, 44, 45];
 var GOngletFicheBrevet = 34;
+var GOngletSuiviPluriannuel = 44;
+// The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
+var GOngletsRencontres = [91, 92, 94];
+var GOngletRencontreIndisponibilites = 91;
+var GOngletListeOrientations = 14;
+var GOngletSaisieOrientation = 15;
 var GOngletActualites = 8;
 var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
@@ -602,6 +626,9 @@ var GXmlOnglets = {
     return this.XmlEleve(aRequete);
   },
   37: function (aRequete) {
+    return this.XmlEleve(aRequete);
+  },
+  44: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
   45: function (aRequete) {
@@ -1203,6 +1230,40 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
   });
 };
 
+// The choices under an orientation choice (a level, an orientation, a speciality or an option),
+// each opening the next ones, down to the establishments that offer it.
+TEspace.prototype.ChoixOrientations = function (aSignature, aRessource) {
+  var moi = this;
+  var q = GGuillemet;
+  var xml = "<PageListeOrientations><Ressource N=" + q + GXmlAttribut(aRessource.N) + q + " G=" + q +
+    GXmlAttribut(aRessource.G) + q + "/></PageListeOrientations>";
+  return this.dialogue.Appeler("PageListeOrientations", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    moi.liste.AfficherChoixOrientations(erreur ? null : aReponse, erreur ? erreur.message || erreur.titre : "", function (aChoix) {
+      return moi.ChoixOrientations(aSignature, aChoix);
+    });
+  });
+};
+
+// The multi-year follow-up of a pupil of the teacher's first class.
+TEspace.prototype.SuiviPluriannuelProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var q = GGuillemet;
+    var xml = "<PageSuiviPluriannuel><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
+      "/></PageSuiviPluriannuel>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageSuiviPluriannuel", xml, function (aReponse) {
+      moi.liste.AfficherSuiviPluriannuel(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_suivi_pluriannuel", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.SuiviPluriannuelProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
 // The free slots: the form's lists first, which name what the search answers by identifier, then
 // the places of a one-place lesson in the week shown, in any room, for the teacher and, when one
 // is chosen, a class.
@@ -1437,5 +1498,17 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
+  // The meetings of the first session the set-up lists.
+  if (GOngletsRencontres.indexOf(aOnglet) >= 0) return { sessionRencontre: GElementSignature(this.SessionsRencontres()[0]) };
   return {};
+};
+
+// The meeting sessions the set-up lists: a teacher's own, for a parent those of the child chosen.
+TEspace.prototype.SessionsRencontres = function () {
+  var membre = this.membre || {};
+  var enfant = this.Enfants().filter(function (aEnfant) {
+    return aEnfant && aEnfant.N === membre.N;
+  })[0];
+  var liste = GValeurVariable((enfant && enfant.listeSessions) || (this.miseEnPlace && this.miseEnPlace.listeSessions)) || [];
+  return Array.isArray(liste) ? liste : [];
 };
