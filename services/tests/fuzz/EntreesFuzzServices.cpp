@@ -1,10 +1,7 @@
-#include "services/referentiels/ImplServiceMrv_Signature.h"
 #include "services/tests/fuzz/EntreesFuzzServices.h"
-// The companies' people.
-#include "schooldata/entreprises/TableMrv_Entreprise.h"
-#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
-#include "services/stages/ServicesStages.h"
 
+#include "services/referentiels/ImplServiceMrv_Signature.h"
+// The companies' people.
 #include <sstream>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -13,6 +10,7 @@
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -55,6 +53,8 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
+#include "services/stages/ServicesStages.h"
 // The forecast services' calls.
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -64,17 +64,19 @@
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
-#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
+#include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
 // The companies and their domains.
 #include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entreprise.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/referentiels/ServicesDivisionsGEP.h"
-#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -86,8 +88,6 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/salles/ImplServiceMrv_RelationSalles.h"
 #include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
@@ -95,13 +95,16 @@
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -115,22 +118,19 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
-#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
-#include "services/structure/ImplServiceMrv_GestionParties.h"
-#include "services/structure/ImplServiceMrv_GestionGAEV.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -165,15 +165,12 @@
 #include <filesystem>
 
 #include "foundation/objet/QSFactoryGUID.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/courriers/ServicesCourriers.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
-#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
-#include "transport/client/ProxyServiceLocal.h"
-
-#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
@@ -184,9 +181,15 @@
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteService.h"
+#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
+#include "transport/client/ProxyServiceLocal.h"
+// The archive-extraction errors.
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
+#include "services/administration/ErreursExtractionArchive.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -953,13 +956,11 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
-                                                                   *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -1108,8 +1109,8 @@ struct TBancPrevisionnel {
     creer.operator()<TServiceServicePrevisionnel, IServiceServicePrevisionnel>();
     creer.operator()<TServiceStructureClassePrev, IServiceStructureClassePrev>();
     creer.operator()<TServiceAlignementPrevisionnel, IServiceAlignementPrevisionnel>();
-    creer.operator()<TServiceAlignementMatierePrevisionnel,
-                     IServiceAlignementMatierePrevisionnel>();
+    creer.
+    operator()<TServiceAlignementMatierePrevisionnel, IServiceAlignementMatierePrevisionnel>();
     creer.operator()<TServiceProfesseurPrevisionnel, IServiceProfesseurPrevisionnel>();
     creer.operator()<TServiceCoursPrevisionnel, IServiceCoursPrevisionnel>();
     TServicesPrevisionnelMrv::PourChaque(
@@ -1367,11 +1368,11 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesEleves banc;
   static const TGUID interfaces[] = {
-      IServiceHistorique::IID,          IServiceRelationMatiereEleve::IID,
-      IServiceOrientationEleve::IID,    IServiceModalite::IID,
-      IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
-      IServiceModaliteService::IID,     IServiceMEFGEP::IID,
-      IServiceMEFStat4GEP::IID,         IServiceMatiereGEP::IID,
+      IServiceHistorique::IID,       IServiceRelationMatiereEleve::IID,
+      IServiceOrientationEleve::IID, IServiceModalite::IID,
+      IServiceModaliteGEP::IID,      IServiceModaliteAffectation::IID,
+      IServiceModaliteService::IID,  IServiceMEFGEP::IID,
+      IServiceMEFStat4GEP::IID,      IServiceMatiereGEP::IID,
       IServiceRelationClassePP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
@@ -1381,6 +1382,20 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
     banc.Liste.InvoquerViaProxy(interface, AOctets[1], nullptr, std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
+}
+
+// An archive-extraction error as the data server sends it back: whatever the bytes, a result
+// read back gives its message.
+void ErreursExtractionArchive(std::span<const uint8_t> AOctets) {
+  static const bool enregistrees = (EnregistrerErreursExtractionArchive(), true);
+  (void)enregistrees;
+  TMemoryStream flux(Vue(AOctets));
+  Essayer([&] {
+    TBinaryFormatter lecture(flux);
+    if (const TRef<IResultat> resultat =
+            Interroger<IResultat>(LireObjetCompte(lecture, TFSTout::Format())))
+      (void)resultat->GetMessage();
+  });
 }
 
 constexpr TEntreeFuzz KEntrees[] = {
@@ -1408,6 +1423,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_maitres_de_stage", AppelsServicesMaitresDeStage},
     {"services_appels_correction_cours", AppelsCorrectionCours},
     {"services_appels_eleves", AppelsServicesEleves},
+    {"services_erreurs_extraction_archive", ErreursExtractionArchive},
 };
 
 }  // namespace
