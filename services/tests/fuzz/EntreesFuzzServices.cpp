@@ -1,7 +1,10 @@
-#include "services/tests/fuzz/EntreesFuzzServices.h"
-
 #include "services/referentiels/ImplServiceMrv_Signature.h"
+#include "services/tests/fuzz/EntreesFuzzServices.h"
 // The companies' people.
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
+#include "services/stages/ServicesStages.h"
+
 #include <sstream>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -10,7 +13,6 @@
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -53,8 +55,6 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
-#include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
-#include "services/stages/ServicesStages.h"
 // The forecast services' calls.
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -64,19 +64,17 @@
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
-#include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/rencontres/ImplServiceMrv_CoursPrevisionnel.h"
+#include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 // The companies and their domains.
 #include "services/entreprises/ImplServiceMrv_DomaineProfessionnel.h"
 #include "services/partenaires/ImplServiceMrv_Entreprise.h"
-#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_RelationDivisionMEFGEP.h"
 #include "services/referentiels/ServicesDivisionsGEP.h"
+#include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
-#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/responsables/ImplServiceMrv_EleveGEP_Direct.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/responsables/ImplServiceMrv_LienParente.h"
@@ -88,6 +86,8 @@
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreMatiere.h"
+#include "services/rencontres/ImplServiceMrv_RelationRencontreResponsable.h"
 #include "services/salles/ImplServiceMrv_RelationSalles.h"
 #include "services/salles/ImplServiceMrv_RelationSessionRencontreProfSalle.h"
 #include "services/salles/ImplServiceMrv_Salle.h"
@@ -95,16 +95,13 @@
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
-#include "services/structure/ImplServiceMrv_GestionGAEV.h"
 #include "services/structure/ImplServiceMrv_GestionGroupe.h"
-#include "services/structure/ImplServiceMrv_GestionParties.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
 #include "services/structure/ImplServiceMrv_GroupeGEP.h"
 #include "services/structure/ImplServiceMrv_HabillageCours_Direct.h"
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
-#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_MEF.h"
@@ -118,19 +115,22 @@
 #include "services/structure/ImplServiceMrv_Option.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ImplServiceMrv_PrefsOptim.h"
 #include "services/structure/ImplServiceMrv_PreselectionSemaine.h"
 #include "services/structure/ImplServiceMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
-#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationAssouplissementMatiereRessource.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMEF.h"
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
-#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
 #include "services/structure/ImplServiceMrv_RelationClasseSimulation.h"
 #include "services/structure/ImplServiceMrv_RelationConseilCoursMaintenu.h"
+#include "services/structure/ImplServiceMrv_RelationClasseSessionRencontre.h"
+#include "services/structure/ImplServiceMrv_GestionParties.h"
+#include "services/structure/ImplServiceMrv_GestionGAEV.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/ImplServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
 #include "services/structure/ImplServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
@@ -165,12 +165,15 @@
 #include <filesystem>
 
 #include "foundation/objet/QSFactoryGUID.h"
-#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/courriers/ImplServiceMrv_LettreType.h"
 #include "services/courriers/ImplServiceMrv_MailType.h"
 #include "services/courriers/ServicesCourriers.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/people/ImplServiceMrv_OrientationEleve.h"
 #include "services/people/ImplServiceMrv_RelationClassePP.h"
 #include "services/people/ImplServiceMrv_RelationMatiereEleve.h"
@@ -181,11 +184,9 @@
 #include "services/referentiels/ImplServiceMrv_ModaliteAffectation.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteGEP.h"
 #include "services/referentiels/ImplServiceMrv_ModaliteService.h"
-#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
-#include "transport/client/ProxyServiceLocal.h"
 // The archive-extraction errors.
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
@@ -956,11 +957,13 @@ struct TBancHistoriqueCours {
     TServiceInvocable::CreerService<TServiceCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServicePlacementCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPICoursNormal>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TServiceSubstitutDirect>(Liste, *Image.Ruz, *Essai.FBase);
     TServiceInvocable::CreerService<TAPISubstitut>(Liste, 0u, *Image.Ruz, *Essai.FBase);
-    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz, *Essai.FBase);
+    TServiceInvocable::CreerService<TServiceCoursHistoriqueDirect>(Liste, *Image.Ruz,
+                                                                   *Essai.FBase);
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 30);
     Essai.Lien(Essai.NouveauCours(50, semaines), Salle, Essai.NouvelleSalle("S1"));
@@ -1109,8 +1112,8 @@ struct TBancPrevisionnel {
     creer.operator()<TServiceServicePrevisionnel, IServiceServicePrevisionnel>();
     creer.operator()<TServiceStructureClassePrev, IServiceStructureClassePrev>();
     creer.operator()<TServiceAlignementPrevisionnel, IServiceAlignementPrevisionnel>();
-    creer.
-    operator()<TServiceAlignementMatierePrevisionnel, IServiceAlignementMatierePrevisionnel>();
+    creer.operator()<TServiceAlignementMatierePrevisionnel,
+                     IServiceAlignementMatierePrevisionnel>();
     creer.operator()<TServiceProfesseurPrevisionnel, IServiceProfesseurPrevisionnel>();
     creer.operator()<TServiceCoursPrevisionnel, IServiceCoursPrevisionnel>();
     TServicesPrevisionnelMrv::PourChaque(
@@ -1368,11 +1371,11 @@ void AppelsServicesEleves(std::span<const uint8_t> AOctets) {
   if (AOctets.size() < 2) return;
   static TBancServicesEleves banc;
   static const TGUID interfaces[] = {
-      IServiceHistorique::IID,       IServiceRelationMatiereEleve::IID,
-      IServiceOrientationEleve::IID, IServiceModalite::IID,
-      IServiceModaliteGEP::IID,      IServiceModaliteAffectation::IID,
-      IServiceModaliteService::IID,  IServiceMEFGEP::IID,
-      IServiceMEFStat4GEP::IID,      IServiceMatiereGEP::IID,
+      IServiceHistorique::IID,          IServiceRelationMatiereEleve::IID,
+      IServiceOrientationEleve::IID,    IServiceModalite::IID,
+      IServiceModaliteGEP::IID,         IServiceModaliteAffectation::IID,
+      IServiceModaliteService::IID,     IServiceMEFGEP::IID,
+      IServiceMEFStat4GEP::IID,         IServiceMatiereGEP::IID,
       IServiceRelationClassePP::IID};
   const TGUID& interface = interfaces[AOctets[0] % std::size(interfaces)];
   TOctets parametres(AOctets.begin() + 2, AOctets.end());
