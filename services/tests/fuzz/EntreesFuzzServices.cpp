@@ -187,7 +187,8 @@
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
-// The archive-extraction errors.
+// The archive-extraction errors, the forecast classes.
+#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "services/administration/ErreursExtractionArchive.h"
@@ -1119,6 +1120,7 @@ struct TBancPrevisionnel {
     TServicesPrevisionnelMrv::PourChaque(
         [&]<class S>() { creer.operator()<S, typename S::TypeInterface>(); });
     creer.operator()<TServiceRelationMatiereMEF, IServiceRelationMatiereMEF>();
+    creer.operator()<TServiceClassePrev, IServiceClassePrev>();
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     TypeClassePrev classe = Essai.Table<TXiClassePrev>().NouvelArticle();
     classe.Nom = "2A";
