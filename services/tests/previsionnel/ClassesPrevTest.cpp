@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,15 @@ TEST_F(ClassesPrev, TheEmptyClassIsNeitherRenamedNorDeleted) {
   uint32_t vide = 0;
   FClasses->Creer("", true, vide);
   FEssai.Table<TXiClassePrev>().NumeroClassePrevVide = vide;
-  EXPECT_THROW(FClasses->ModifierNom(vide, "Nouvelle"), std::exception);
-  EXPECT_THROW(FClasses->Supprimer(vide), std::exception);
+  for (const auto& refus : std::vector<std::function<void()>>{
+           [&] { FClasses->ModifierNom(vide, "Nouvelle"); }, [&] { FClasses->Supprimer(vide); }}) {
+    try {
+      refus();
+      ADD_FAILURE() << "the default row was changed";
+    } catch (const std::exception& AErreur) {
+      EXPECT_STREQ(AErreur.what(), "Le traitement n'est pas autorisé sur un article par défaut");
+    }
+  }
   EXPECT_EQ(FEssai.Table<TXiClassePrev>().Donnees(vide).Nom, "");
   FClasses->InitialiserNiveau(vide);
   EXPECT_EQ(Niveau(vide), 0u);
@@ -153,9 +161,10 @@ TEST_F(ClassesPrev, ANewLevelDetachesTheServicesAndReachesTheirCourses) {
   FClasses->ModifierNiveau(FClasseA, FNiveau);
   EXPECT_EQ(Alignement(filsA), partage);
   EXPECT_EQ(NombreLignes<TXiAlignementPrevisionnel>(), alignements);
-  EXPECT_EQ(
-      FClasses->ModifierNiveauTableau({FClasseA, 999}, FNiveau, OOT_ContinuerSiErreur)->EstErreur(),
-      true);
+  const TRef<IResultat> resultat =
+      FClasses->ModifierNiveauTableau({FClasseA, 999}, FNiveau, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
 }
 
 // The current classes without curricula become forecast classes once, with their level; the
