@@ -129,8 +129,8 @@ TEST_F(ClassesPrev, TheEmptyClassIsNeitherRenamedNorDeleted) {
   EXPECT_EQ(FEssai.Table<TXiClassePrev>().Donnees(FClasseB).Nom, "2B bis");
 }
 
-// A new level detaches every service of the class from its alignment and carries the level to
-// their courses; the same level again changes nothing more.
+// The level a class has changes nothing more; a new one detaches every service of the class
+// from its alignment and carries the level to their courses.
 TEST_F(ClassesPrev, ANewLevelDetachesTheServicesAndReachesTheirCourses) {
   const uint32_t relation = Relation(FMEF30, 2, 0, 0);
   const uint32_t pereA = Pere(relation, FClasseA);
@@ -145,6 +145,11 @@ TEST_F(ClassesPrev, ANewLevelDetachesTheServicesAndReachesTheirCourses) {
   ASSERT_NE(partage, 0u);
   ASSERT_EQ(Alignement(filsB), partage);
 
+  // The level the class already has: its service stays in the shared alignment.
+  FClasses->ModifierNiveau(FClasseA, FNiveau);
+  EXPECT_EQ(Alignement(filsA), partage);
+  EXPECT_EQ(NombreLignes<TXiAlignementPrevisionnel>(), 1u);
+
   TypeNiveau premiere = FEssai.Table<TXiNiveau>().NouvelArticle();
   premiere.Libelle = "1ère";
   const uint32_t autre = essai::CreerSansControle(FEssai.Table<TXiNiveau>(), premiere);
@@ -156,11 +161,6 @@ TEST_F(ClassesPrev, ANewLevelDetachesTheServicesAndReachesTheirCourses) {
   EXPECT_EQ(FEssai.Table<TXiCoursPrevisionnel>().Donnees(Cours(filsB)).NumeroNiveau, autre);
   EXPECT_EQ(FEssai.Table<TXiCoursPrevisionnel>().Donnees(Cours(filsA)).NumeroNiveau, FNiveau);
 
-  // The same level: the other class's service stays in its alignment.
-  const size_t alignements = NombreLignes<TXiAlignementPrevisionnel>();
-  FClasses->ModifierNiveau(FClasseA, FNiveau);
-  EXPECT_EQ(Alignement(filsA), partage);
-  EXPECT_EQ(NombreLignes<TXiAlignementPrevisionnel>(), alignements);
   const TRef<IResultat> resultat =
       FClasses->ModifierNiveauTableau({FClasseA, 999}, FNiveau, OOT_ContinuerSiErreur);
   ASSERT_TRUE(resultat);
