@@ -2,6 +2,7 @@
 
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "platform/dossiers/Dossiers.h"
@@ -124,15 +125,26 @@ TRef<IInterface> CreerServiceGestionExportDonneesVersENT(
 }
 
 TRef<IInterface> CreerServiceGestionDEP(const TContexteServiceLocalMrv& AContexte) {
-  auto* base = dynamic_cast<TBaseXiMrv*>(BaseServiceAdministration(AContexte));
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  auto* base = image ? dynamic_cast<TBaseXiMrv*>(image->GetBaseXi()) : nullptr;
   auto* table = base ? TableDeBaseSiPresente<TXiDemiJourneeFermeeDEP>(*base) : nullptr;
   auto* bloc = base ? ParametresDeBaseSiPresent<TParametresDEP>(*base) : nullptr;
   if (!table || !bloc || !base->Blocs().Annee) return nullptr;
-  return Creer<TServiceGestionDEP>(AContexte.Liste, *table, static_cast<IParametresDEPRW&>(*bloc),
-                                   *base->Blocs().Annee, *base);
+  return TServiceInvocable::CreerService<TServiceGestionDEP>(AContexte.Liste, *image, *table,
+                                                             static_cast<IParametresDEPRW&>(*bloc),
+                                                             *base->Blocs().Annee, *base);
 }
 
-
+// A service over one table of the list's base whose parameters carry row numbers of the base's
+// stored image; none when the base lacks the table.
+template <class Service, class Table>
+TRef<IInterface> CreerServiceNumerosSurTable(const TContexteServiceLocalMrv& AContexte) {
+  TRuzBase* image = ImageServiceLocalMrv(AContexte);
+  TBaseXi* base = image ? image->GetBaseXi() : nullptr;
+  Table* table = base ? TableDeBaseSiPresente<Table>(*base) : nullptr;
+  if (!table) return nullptr;
+  return TServiceInvocable::CreerService<Service>(AContexte.Liste, *image, *table, *base);
+}
 
 }  // namespace
 
@@ -189,7 +201,7 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
   EnregistrerServiceClasseHistorique();
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceClasseHistorique",
-      &CreerServiceSurTable<TServiceClasseHistorique, TXiClasseHistorique>,
+      &CreerServiceNumerosSurTable<TServiceClasseHistorique, TXiClasseHistorique>,
       {{"IServiceClasseHistorique", IServiceClasseHistorique::IID,
         &ProxyGeneriqueDe<IServiceClasseHistorique>}});
   EnregistrerServiceGestionExportDonneesVersENT();
@@ -199,7 +211,8 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
         &ProxyGeneriqueDe<IServiceGestionExportDonneesVersENT>}});
   EnregistrerServiceInformationBase();
   TFabriquesServicesLocauxMrv::Enregistrer(
-      "TServiceInformationBase", &CreerServiceSurTable<TServiceInformationBase, TXiInformationBase>,
+      "TServiceInformationBase",
+      &CreerServiceNumerosSurTable<TServiceInformationBase, TXiInformationBase>,
       {{"IServiceInformationBase", IServiceInformationBase::IID,
         &ProxyGeneriqueDe<IServiceInformationBase>}});
   EnregistrerServiceGestionDEP();

@@ -4,12 +4,14 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
@@ -66,6 +68,10 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
       "TServiceRelationMatiereMEF",
       &CreerServiceSurTableMrv<TServiceRelationMatiereMEF, TXiRelationMatiereMEF>,
       {InterfaceServiceLocalMrv<IServiceRelationMatiereMEF>("IServiceRelationMatiereMEF")});
+  // The forecast classes, which the base image's readers also ask for the empty class.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceClassePrev", &CreerServiceSurTableMrv<TServiceClassePrev, TXiClassePrev>,
+      {InterfaceServiceLocalMrv<IServiceClassePrev>("IServiceClassePrev")});
 }
 
 }  // namespace calvane

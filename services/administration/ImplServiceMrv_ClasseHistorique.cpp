@@ -1,9 +1,13 @@
 #include "services/administration/ImplServiceMrv_ClasseHistorique.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
@@ -15,8 +19,9 @@ void EnregistrerServiceClasseHistorique() {
 }
 
 TServiceClasseHistorique::TServiceClasseHistorique(TListeProxiesServicesInvocables& AListe,
-                                                   TXiClasseHistorique& ATable, TBaseXi& ABase)
-    : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
+                                                   TRuzBase& ARuzBase, TXiClasseHistorique& ATable,
+                                                   TBaseXi& ABase)
+    : TServiceMorvex(AListe, ARuzBase, ABase), FTable(ATable) {}
 
 void TServiceClasseHistorique::Creer(const std::string& ANom, uint32_t ANumeroNiveau,
                                      uint32_t& ANumeroCree) {
@@ -36,6 +41,20 @@ TRef<IResultat> TServiceClasseHistorique::SupprimerTableau(
     const std::vector<uint32_t>& ATableauClassesHistoriques, TypeOptionOperationTableau AOption) {
   return OperationSurTableau(ATableauClassesHistoriques, AOption, FTable,
                              [this](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+void TServiceClasseHistorique::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ANumeroNiveau", "Niveau"},
+      {"Creer", "ANumeroCree", "ClasseHistorique"},
+      {"Supprimer", "ANumeroClasseHistorique", "ClasseHistorique"},
+      {"SupprimerTableau", "ATableauClassesHistoriques.Elements", "ClasseHistorique"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceClasseHistorique>(false, 10);
+  DeclarerNumerosArticles(
+      *proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+      {{"ClasseHistorique", &FTable}, {"Niveau", TableDeBaseSiPresente<TXiNiveau>(Base())}});
 }
 
 }  // namespace calvane

@@ -10,14 +10,13 @@ namespace calvane {
 
 class TXiClasseHistorique;
 
-class TServiceClasseHistorique : public TServiceBaseTransactionnel,
-                                 public virtual IServiceClasseHistorique {
-  CALVANE_CLASSE(TServiceClasseHistorique, TServiceBaseTransactionnel)
-  CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceClasseHistorique)
+class TServiceClasseHistorique : public TServiceMorvex, public virtual IServiceClasseHistorique {
+  CALVANE_CLASSE(TServiceClasseHistorique, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceClasseHistorique)
 
  public:
-  TServiceClasseHistorique(TListeProxiesServicesInvocables& AListe, TXiClasseHistorique& ATable,
-                           TBaseXi& ABase);
+  TServiceClasseHistorique(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                           TXiClasseHistorique& ATable, TBaseXi& ABase);
 
   void Creer(const std::string& ANom, uint32_t ANumeroNiveau, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroClasseHistorique) override;
@@ -25,8 +24,8 @@ class TServiceClasseHistorique : public TServiceBaseTransactionnel,
                                    TypeOptionOperationTableau AOption) override;
 
  protected:
-  // Its interface is listed by the base's creation table.
-  void DeclarerProxies() override {}
+  // Row numbers travel as rows of the history classes and the levels.
+  void DeclarerProxies() override;
 
  private:
   TXiClasseHistorique& FTable;

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -28,10 +30,10 @@ constexpr TDateTime kFinCalendrier = 2958465;
 
 }  // namespace
 
-TServiceGestionDEP::TServiceGestionDEP(TListeProxiesServicesInvocables& AListe,
+TServiceGestionDEP::TServiceGestionDEP(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
                                        TXiDemiJourneeFermeeDEP& ATable, IParametresDEPRW& ABloc,
                                        const TParametresAnnee& AAnnee, TBaseXi& ABase)
-    : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable), FBloc(ABloc), FAnnee(AAnnee) {}
+    : TServiceMorvex(AListe, ARuzBase, ABase), FTable(ATable), FBloc(ABloc), FAnnee(AAnnee) {}
 
 void TServiceGestionDEP::ModifierSeuil(double AValeurSeuil) {
   FBloc.SetSeuilDEP(AValeurSeuil);
@@ -104,6 +106,16 @@ TRef<IResultat> TServiceGestionDEP::SupprimerDemiJourneesFermeesHorsDates(
   // Stopping at the first error undoes the deletions before it; otherwise each stands alone.
   if (AOption == OOT_AnnulerSiErreur) return EnTransaction(supprimer);
   return supprimer();
+}
+
+void TServiceGestionDEP::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"AjouterUneDemiJourneeFermee", "ANumeroCree", "DemiJourneeFermeeDEP"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceGestionDEP>(false, 10);
+  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+                          {{"DemiJourneeFermeeDEP", &FTable}});
 }
 
 }  // namespace calvane

@@ -11,13 +11,14 @@ namespace calvane {
 struct IParametresDEPRW;
 class TParametresAnnee;
 
-class TServiceGestionDEP : public TServiceBaseTransactionnel, public virtual IServiceGestionDEP {
-  CALVANE_CLASSE(TServiceGestionDEP, TServiceBaseTransactionnel)
-  CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceGestionDEP)
+class TServiceGestionDEP : public TServiceMorvex, public virtual IServiceGestionDEP {
+  CALVANE_CLASSE(TServiceGestionDEP, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceGestionDEP)
 
  public:
-  TServiceGestionDEP(TListeProxiesServicesInvocables& AListe, TXiDemiJourneeFermeeDEP& ATable,
-                     IParametresDEPRW& ABloc, const TParametresAnnee& AAnnee, TBaseXi& ABase);
+  TServiceGestionDEP(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                     TXiDemiJourneeFermeeDEP& ATable, IParametresDEPRW& ABloc,
+                     const TParametresAnnee& AAnnee, TBaseXi& ABase);
 
   void ModifierSeuil(double AValeurSeuil) override;
   void ModifierNbDemiJourneesOuvrees(int32_t AValeur) override;
@@ -30,8 +31,8 @@ class TServiceGestionDEP : public TServiceBaseTransactionnel, public virtual ISe
       TDateTime ADateMin, TDateTime ADateMax, TypeOptionOperationTableau AOption) override;
 
  protected:
-  // Its interface is listed by the base's creation table.
-  void DeclarerProxies() override {}
+  // A created half-day's number travels as a row of its table.
+  void DeclarerProxies() override;
 
  private:
   bool DansAnneeScolaire(TDateTime AJour) const;

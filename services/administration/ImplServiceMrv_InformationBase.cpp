@@ -1,12 +1,15 @@
 #include "services/administration/ImplServiceMrv_InformationBase.h"
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/NumeroArticleParametre.h"
 
 namespace calvane {
 
 TServiceInformationBase::TServiceInformationBase(TListeProxiesServicesInvocables& AListe,
-                                                 TXiInformationBase& ATable, TBaseXi& ABase)
-    : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
+                                                 TRuzBase& ARuzBase, TXiInformationBase& ATable,
+                                                 TBaseXi& ABase)
+    : TServiceMorvex(AListe, ARuzBase, ABase), FTable(ATable) {}
 
 bool TServiceInformationBase::EstOperationDeCreation(TypeInfoBaseOperation AOperation) {
   switch (AOperation) {
@@ -68,6 +71,25 @@ TRef<IResultat> TServiceInformationBase::SupprimerTableau(
 
 TRef<IResultat> TServiceInformationBase::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable.ListeNumeros().Items(), AOption);
+}
+
+void TServiceInformationBase::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"CreerSurModele", "ANumeroCree", "InformationBase"},
+      {"Creer", "ANumeroCree", "InformationBase"},
+      {"CreerEnErreur", "ANumeroCree", "InformationBase"},
+      {"ModifierResultatOperation", "ANumeroInformationBase", "InformationBase"},
+      {"Supprimer", "ANumeroInformationBase", "InformationBase"},
+      {"SupprimerTableau", "ATableauInformationsBase.Elements", "InformationBase"},
+  };
+  static const std::vector<TNumeroArticleParametre> articles = {
+      {"CreerSurModele", "AInformationBase", "InformationBase"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceInformationBase>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, numeros, RuzBase(), {{"InformationBase", &FTable}});
+  DeclarerArticlesEntiers(description, articles, RuzBase(), {{"InformationBase", &FTable}});
 }
 
 }  // namespace calvane

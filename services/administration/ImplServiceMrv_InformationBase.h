@@ -9,14 +9,13 @@
 
 namespace calvane {
 
-class TServiceInformationBase : public TServiceBaseTransactionnel,
-                                public virtual IServiceInformationBase {
-  CALVANE_CLASSE(TServiceInformationBase, TServiceBaseTransactionnel)
-  CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceInformationBase)
+class TServiceInformationBase : public TServiceMorvex, public virtual IServiceInformationBase {
+  CALVANE_CLASSE(TServiceInformationBase, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceInformationBase)
 
  public:
-  TServiceInformationBase(TListeProxiesServicesInvocables& AListe, TXiInformationBase& ATable,
-                          TBaseXi& ABase);
+  TServiceInformationBase(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                          TXiInformationBase& ATable, TBaseXi& ABase);
 
   void CreerSurModele(TypeInformationBase& AInformationBase, uint32_t& ANumeroCree) override;
   void Creer(TypeInfoBaseOperation AOperation, uint32_t& ANumeroCree) override;
@@ -32,8 +31,8 @@ class TServiceInformationBase : public TServiceBaseTransactionnel,
   static bool EstOperationDeCreation(TypeInfoBaseOperation AOperation);
 
  protected:
-  // Its interface is listed by the base's creation table.
-  void DeclarerProxies() override {}
+  // Row numbers travel as rows of the journal, a recorded operation as a whole row.
+  void DeclarerProxies() override;
 
  private:
   TXiInformationBase& FTable;

@@ -24,8 +24,9 @@ template <class I, class Table, class Ligne, uint32_t Ligne::*Autre>
 TRef<IResultat>
 TServiceInternetRelationDocJointEtablissement<I, Table, Ligne, Autre>::SupprimerTableau(
     std::span<const uint32_t> ATableauRelations, TypeOptionOperationTableau AOption) {
-  return OperationSurTableau(ATableauRelations, AOption, FTable,
-                             [this](uint32_t ANumero) { Supprimer(ANumero); });
+  return OperationSurTableau(
+      ATableauRelations, AOption, FTable, [this](uint32_t ANumero) { Supprimer(ANumero); },
+      calvane::Creer<TResultatBaseSuppressionTableauPartielle>());
 }
 
 template class TServiceInternetRelationDocJointEtablissement<

@@ -18,6 +18,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/historiques/ServiceEleveHistorique.h"
+#include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 
 namespace calvane {
 
@@ -214,7 +215,14 @@ TRef<IResultat> TServiceHistorique::SupprimerTableau(
   TRef<IResultat> resultat =
       SupprimerTableauService(ATableauHistoriques, AOption, Historiques(base),
                               [this](uint32_t AHistorique) { Supprimer(AHistorique); });
-  // The former pupils and the history classes no row names any more go through their services.
+  // The former teachers, former pupils and history classes no row names any more go through
+  // their services.
+  const std::vector<uint32_t> professeurs = PersonnesOrphelines<TXiProfesseurHistorique>(
+      base, PH_ProfesseurHistorique, &TypeHistorique::GenreProfesseurHistorique,
+      &TypeHistorique::NumeroProfesseur);
+  if (const auto service = ServicePurge<IServiceProfesseurHistorique>(*this);
+      service && !professeurs.empty())
+    service->SupprimerTableau(professeurs, OOT_ContinuerSiErreur);
   const std::vector<uint32_t> anciens = PersonnesOrphelines<TXiEleveHistorique>(
       base, EH_EleveHistorique, &TypeHistorique::GenreEleveHistorique,
       &TypeHistorique::NumeroEleve);

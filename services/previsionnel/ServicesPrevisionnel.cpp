@@ -3,6 +3,7 @@
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceClassePrev.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/tables/previsionnel/ServiceStructurePRV.h"
@@ -18,6 +19,7 @@ void EnregistrerServicesPrevisionnel() {
   EnregistrerServicesAlignementPrevisionnel();
   EnregistrerServiceProfesseurPrevisionnel();
   EnregistrerServiceRelationMatiereMEF();
+  EnregistrerServiceClassePrev();
 }
 
 }  // namespace calvane

@@ -32,9 +32,8 @@ class TServiceSite : public TServiceLienSite, public virtual IServiceSite {
   void ModifierPositionPause(TypeGenrePauseSite AGenre, int32_t APosition) override;
   void ModifierMaxChangements(TypeGenreRessourceSite AGenre, int32_t AMaxChangement) override;
   void ModifierMaxChangementsHebdo(TypeGenreRessourceSite AGenre, int32_t AMaxChangement) override;
-  // One transaction: the rooms go to the main site, the journeys from and to the site go, then
-  // the site. A site that still holds courses is refused by name while the courses' change of
-  // site is not built.
+  // One transaction: the courses go on no site, the rooms to the main site, the journeys from
+  // and to the site go, then the site.
   void Supprimer(uint32_t ANumeroSite) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauSites,
                                    TypeOptionOperationTableau AOption) override;

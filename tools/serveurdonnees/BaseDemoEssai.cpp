@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "application/bases/CacheFichiersExternesServeur.h"
+#include "application/bases/FabriquesServicesAdministrationMrv.h"
 #include "application/bases/FabriquesServicesConseilsMrv.h"
 #include "application/bases/FabriquesServicesEnseignementMrv.h"
 #include "application/bases/FabriquesServicesInternetMrv.h"
@@ -1216,6 +1217,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     EnregistrerFabriquesServicesInternetMrv();
     EnregistrerFabriquesServicesPrevisionnelMrv();
     EnregistrerFabriquesServicesSallesMrv();
+    // The base-administration services the published list hands out.
+    EnregistrerFabriquesServicesAdministrationMrv();
     demo.Services = std::make_unique<TProxiesServicesLocauxMrv>(
         nullptr, static_cast<IInterface*>(demo.Image.get()));
     // The quizzes keep their contents as the base's external files.

@@ -25,6 +25,27 @@
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "transport/client/RoutageServicesBase.h"
 #include "web/saisie/I_ServiceTrelvix.h"
+// The base-administration and forecast services.
+#include "services/administration/ServiceCP_Archivage.h"
+#include "services/administration/ServiceCP_LiveEdu.h"
+#include "services/administration/ServiceCP_Maileva.h"
+#include "services/administration/ServiceCP_RapportDImport.h"
+#include "services/administration/ServiceCP_Sauvegarde.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/administration/ServiceMrv_DocJointEtablissement.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
+#include "services/administration/ServiceMrv_GestionExportDonneesVersENT.h"
+#include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
+#include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
+#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ServicesPrevisionnel.h"
+#include "storage/tables/journal/ServiceInformationBase.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
+#include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 
@@ -106,6 +127,22 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
     if (!FListeBase.ProxyRecense(IServiceQCMServeur::IID))
       FListeBase.AjouterProxy(TRef<IProxyServiceInvocable>(
           TProxyGeneriqueServiceInvocable::De<IServiceQCMServeur>(false, kTypesClientBaseEssai)));
+    // The base-administration and forecast services run on the demonstration base.
+    for (const TGUID& service :
+         {IServiceMailevaCP::IID, IServiceLiveEdu::IID, IServiceArchivage::IID,
+          IServiceSauvegarde::IID, IServiceRapportDImport::IID, IServiceDocJointEtablissement::IID,
+          IServiceDocJointEtablissementServeur::IID,
+          IServiceInternetRelationActualiteDocJointEtablissement::IID,
+          IServiceInternetRelationEvenementDocJointEtablissement::IID,
+          IServiceClasseHistorique::IID, IServiceGestionExportDonneesVersENT::IID,
+          IServiceInformationBase::IID, IServiceGestionDEP::IID, IServiceClassePrev::IID,
+          IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
+          IServiceStructurePRV::IID, IServiceAlignementPrevisionnel::IID,
+          IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
+          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID})
+      donnerDeLaBase(service);
+    TServicesPrevisionnelMrv::PourChaque(
+        [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });
     AjouterListeProxies(&FListeBase);
   }
   ~TInterlocuteurListesEssai() override {

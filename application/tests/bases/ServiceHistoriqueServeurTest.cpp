@@ -5,8 +5,11 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 
 namespace calvane {
@@ -89,6 +92,63 @@ TEST_F(ServiceHistoriqueServeur, AFatherMustExistAndTheRowKeepsItsIdent) {
   FService->SupprimerTableau({pere}, OOT_ContinuerSiErreur);
   EXPECT_FALSE(FTable.ArticleExiste(ligne));
   EXPECT_FALSE(eleves.ArticleExiste(FEleve));
+}
+
+// After an array deletion, a former teacher whom no row names any more goes through his
+// service; one still named by a kept history row, still signing a memo or a pupil's competence
+// result, stays (and the result keeps its author).
+TEST_F(ServiceHistoriqueServeur, AnArrayDeletionPurgesOnlyTheFormerTeachersNothingNames) {
+  ASSERT_TRUE(FService);
+  auto& anciens = TableDeBase<TXiProfesseurHistorique>(*FEssai.FBase);
+  auto ancien = [&](uint32_t AIdent, const char* ANom) {
+    TypeProfesseurHistorique professeur = anciens.NouvelArticle();
+    professeur.Ident = AIdent;
+    professeur.Nom = ANom;
+    return anciens.TCustomXi::Creer(&professeur);
+  };
+  const uint32_t seulSupprime = ancien(9900, "PARTI");
+  const uint32_t encoreNomme = ancien(9901, "GARDE");
+  const uint32_t auteurMemo = ancien(9902, "AUTEUR");
+  const uint32_t jamaisNomme = ancien(9903, "JAMAIS");
+  const uint32_t auteurResultat = ancien(9904, "EVALUATEUR");
+  auto nommer = [&](uint32_t ALigne, uint32_t AProfesseur) {
+    FService->ModifierNumeroProfesseur(ALigne, PH_ProfesseurHistorique, AProfesseur);
+  };
+  const uint32_t supprimee = Ligne(0, 2019);
+  const uint32_t autreSupprimee = Ligne(0, 2020);
+  const uint32_t gardee = Ligne(0, 2021);
+  const uint32_t troisiemeSupprimee = Ligne(0, 2022);
+  nommer(supprimee, seulSupprime);
+  nommer(autreSupprimee, auteurMemo);
+  nommer(gardee, encoreNomme);
+  nommer(troisiemeSupprimee, auteurResultat);
+  TypeEleve eleve;
+  eleve.Ident = 9910;
+  eleve.Nom = "ACTUEL";
+  TypeMemoEleve memo;
+  memo.NumeroEleve = TableDeBase<TXiEleve>(*FEssai.FBase).TCustomXi::Creer(&eleve);
+  memo.GenreIndividu = GIA_ProfesseurHistorique;
+  memo.NumeroIndividu = auteurMemo;
+  ASSERT_NE(TableDeBase<TXiMemoEleve>(*FEssai.FBase).Creer(memo), 0u);
+  auto& resultats = TableDeBase<TXiRelationEleveCompetence>(*FEssai.FBase);
+  TypeRelationEleveCompetence resultat;
+  resultat.Ident = 9920;
+  resultat.NumeroEleve = memo.NumeroEleve;
+  resultat.GenreIndividu = GIA_ProfesseurHistorique;
+  resultat.NumeroIndividu = auteurResultat;
+  const uint32_t numeroResultat = resultats.TCustomXi::Creer(&resultat);
+  ASSERT_NE(numeroResultat, 0u);
+
+  FService->SupprimerTableau({supprimee, autreSupprimee, troisiemeSupprimee},
+                             OOT_ContinuerSiErreur);
+  EXPECT_FALSE(anciens.ArticleExiste(seulSupprime));
+  EXPECT_FALSE(anciens.ArticleExiste(jamaisNomme));
+  EXPECT_TRUE(anciens.ArticleExiste(encoreNomme));
+  EXPECT_TRUE(anciens.ArticleExiste(auteurMemo));
+  EXPECT_TRUE(anciens.ArticleExiste(auteurResultat));
+  EXPECT_EQ(resultats.Donnees(numeroResultat).GenreIndividu, GIA_ProfesseurHistorique);
+  EXPECT_EQ(resultats.Donnees(numeroResultat).NumeroIndividu, auteurResultat);
+  EXPECT_TRUE(FTable.ArticleExiste(gardee));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -44,6 +45,7 @@
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -61,6 +63,8 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/courriers/ServiceMrv_MailType.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -85,6 +89,7 @@
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServicesInternetMenus.h"
+#include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceExecutionQCM.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -307,6 +312,16 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiProfesseurGEP>(*FBase)},
       {IServiceProfesseurGEP::IID, "TransfererDEtablissementsVersEtablissement",
        "ANumeroEtablissementDest", TableDeBaseSiPresente<TXiEtablissementBase>(*FBase)},
+      {IServiceClasseHistorique::IID, "Creer", "ANumeroNiveau",
+       TableDeBaseSiPresente<TXiNiveau>(*FBase)},
+      {IServiceClasseHistorique::IID, "SupprimerTableau", "ATableauClassesHistoriques.Elements",
+       TableDeBaseSiPresente<TXiClasseHistorique>(*FBase)},
+      {IServiceInformationBase::IID, "ModifierResultatOperation", "ANumeroInformationBase",
+       TableDeBaseSiPresente<TXiInformationBase>(*FBase)},
+      {IServiceInformationBase::IID, "SupprimerTableau", "ATableauInformationsBase.Elements",
+       TableDeBaseSiPresente<TXiInformationBase>(*FBase)},
+      {IServiceGestionDEP::IID, "AjouterUneDemiJourneeFermee", "ANumeroCree",
+       TableDeBaseSiPresente<TXiDemiJourneeFermeeDEP>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);

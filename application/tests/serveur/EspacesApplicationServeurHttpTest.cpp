@@ -130,6 +130,14 @@
 #include "web/requetes/GestionnaireRequetesHttpWeb.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/tests/ical/LecteurIcalEssai.h"
+// The base-administration and forecast services.
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
+#include "storage/tables/journal/ServiceInformationBase.h"
+#include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceStructurePRV.h"
 
 namespace calvane {
 namespace {
@@ -4860,6 +4868,39 @@ TEST_F(EspacesApplicationServeurHttpAppelDeuxElevesDemo,
   EXPECT_EQ(avant.find("<Absence G="), std::string::npos) << avant;
   EXPECT_NE(apres.find("<Absence G="), std::string::npos) << apres;
   EXPECT_NE(apres.find("Malade"), std::string::npos) << apres;
+}
+
+// The data server runs the base-administration and forecast services: the loaded base's client
+// list holds them, and a forecast class made through it is made on the data server, whose new
+// row reaches the loaded base.
+TEST_F(EspacesApplicationServeurHttpBaseDemo,
+       TheForecastAndAdministrationServicesRunOnTheDataServer) {
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  TListeProxiesServicesInvocables* courante = machine->BaseAffichee()->GetServicesCourants();
+  ASSERT_NE(dynamic_cast<TProxiesBaseCliente*>(courante), nullptr);
+  for (const TGUID& service :
+       {IServiceClassePrev::IID, IServiceServicePrevisionnel::IID, IServiceStructurePRV::IID,
+        IServiceClasseHistorique::IID, IServiceInformationBase::IID, IServiceGestionDEP::IID})
+    EXPECT_TRUE(courante->ProxyRecense(service)) << service.Texte();
+  ASSERT_TRUE(courante->ProxyRecense(IServiceClassePrev::IID));
+  uint32_t cree = 0;
+  // The stand-in sends the new row as a notification beside its answer: when the answer is read
+  // first, the created number, which travels as the row's Ident, names no row of the loaded base
+  // yet. The row itself is what this case judges.
+  try {
+    courante->GetProxyParInterface<IServiceClassePrev>()->Creer("Atelier", true, cree);
+  } catch (const EExceptionArticleInexistant&) {
+  }
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceClassePrev::IID.Texte() +
+                                     " METHODE 4 Creer"));
+  auto& classes = TableDeBase<TXiClassePrev>(*FBaseServeur);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+  while (classes.ClassePrevDeNom("Atelier") == 0 && std::chrono::steady_clock::now() < limite)
+    FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(reveil);
+  EXPECT_NE(classes.ClassePrevDeNom("Atelier"), 0u);
 }
 
 }  // namespace

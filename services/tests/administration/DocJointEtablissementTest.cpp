@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ImplServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
@@ -150,6 +153,61 @@ TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) 
   EXPECT_EQ(liens.NombreArticles(), 0u);
   EXPECT_EQ(Fichiers().NombreArticles(), 0u);
   EXPECT_FALSE(fs::exists(Chemin("Sortie.pdf")));
+}
+
+// The news and events links' array deletions answer a partial deletion: the live link goes,
+// a missing one is the element in error, and the message names a deletion.
+TEST_F(DocJointEtablissement, TheLinksArrayDeletionsAnswerAPartialDeletion) {
+  const uint32_t fichier = PieceJointe("", "Menu.pdf", "menu");
+  auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
+  TypeInternetCategorie categorie = categories.NouvelArticle();
+  categorie.Nom = "Cantine";
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
+  TypeInternetInfosDiverses info = actualites.NouvelArticle();
+  info.NumeroCategorie = categories.Creer(categorie);
+  const uint32_t actualite = actualites.Creer(info);
+  auto& evenements = TableDeBase<TXiInternetEvenement>(*FBase);
+  TypeInternetEvenement evenement = evenements.NouvelArticle();
+  evenement.Titre = "Portes ouvertes";
+  const uint32_t numeroEvenement = evenements.Creer(evenement);
+  auto& liensActualites = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+  auto& liensEvenements = TableDeBase<TXiInternetRelationEvenementDocJointEtablissement>(*FBase);
+  const uint32_t lienActualite = liensActualites.Creer(
+      TypeInternetRelationActualiteDocJointEtablissement{0, fichier, actualite});
+  const uint32_t lienEvenement = liensEvenements.Creer(
+      TypeInternetRelationEvenementDocJointEtablissement{0, fichier, numeroEvenement});
+  struct TCas {
+    const char* Nom;
+    std::function<TRef<IResultat>(const std::vector<uint32_t>&)> Supprimer;
+    TXiClientServeur_& Table;
+    uint32_t Lien;
+  };
+  const auto actu =
+      ServiceDeBase<IServiceInternetRelationActualiteDocJointEtablissement>(FBase.get());
+  const auto even =
+      ServiceDeBase<IServiceInternetRelationEvenementDocJointEtablissement>(FBase.get());
+  ASSERT_TRUE(actu && even);
+  const TCas cas[] = {
+      {"actualités",
+       [&](const std::vector<uint32_t>& ALiens) {
+         return actu->SupprimerTableau(ALiens, OOT_ContinuerSiErreur);
+       },
+       liensActualites, lienActualite},
+      {"événements",
+       [&](const std::vector<uint32_t>& ALiens) {
+         return even->SupprimerTableau(ALiens, OOT_ContinuerSiErreur);
+       },
+       liensEvenements, lienEvenement},
+  };
+  for (const TCas& unCas : cas) {
+    SCOPED_TRACE(unCas.Nom);
+    const TRef<IResultat> resultat = unCas.Supprimer({unCas.Lien, 999});
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_TRUE(resultat->EstErreur());
+    EXPECT_EQ(resultat->GetMessage(), "Erreur(s) lors de la suppression d'un tableau d'articles");
+    EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{999});
+    EXPECT_FALSE(unCas.Table.ArticleExiste(unCas.Lien));
+  }
 }
 
 }  // namespace

@@ -191,6 +191,11 @@
 #include "storage/tables/matieres/ServiceRelationMatiereEleve.h"
 #include "storage/tables/orientation/ServiceOrientationEleve.h"
 #include "transport/client/ProxyServiceLocal.h"
+// The archive-extraction errors, the forecast classes.
+#include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
+#include "services/administration/ErreursExtractionArchive.h"
 namespace calvane::fuzz {
 
 namespace {
@@ -1117,6 +1122,7 @@ struct TBancPrevisionnel {
     TServicesPrevisionnelMrv::PourChaque(
         [&]<class S>() { creer.operator()<S, typename S::TypeInterface>(); });
     creer.operator()<TServiceRelationMatiereMEF, IServiceRelationMatiereMEF>();
+    creer.operator()<TServiceClassePrev, IServiceClassePrev>();
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     TypeClassePrev classe = Essai.Table<TXiClassePrev>().NouvelArticle();
     classe.Nom = "2A";
@@ -1427,6 +1433,20 @@ void AppelsAnnexesProfesseurs(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// An archive-extraction error as the data server sends it back: whatever the bytes, a result
+// read back gives its message.
+void ErreursExtractionArchive(std::span<const uint8_t> AOctets) {
+  static const bool enregistrees = (EnregistrerErreursExtractionArchive(), true);
+  (void)enregistrees;
+  TMemoryStream flux(Vue(AOctets));
+  Essayer([&] {
+    TBinaryFormatter lecture(flux);
+    if (const TRef<IResultat> resultat =
+            Interroger<IResultat>(LireObjetCompte(lecture, TFSTout::Format())))
+      (void)resultat->GetMessage();
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"services_reponses_ent", ReponsesENT},
     {"services_fichiers_dbase", FichiersDBase},
@@ -1453,6 +1473,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"services_appels_correction_cours", AppelsCorrectionCours},
     {"services_appels_eleves", AppelsServicesEleves},
     {"services_appels_annexes_professeurs", AppelsAnnexesProfesseurs},
+    {"services_erreurs_extraction_archive", ErreursExtractionArchive},
 };
 
 }  // namespace

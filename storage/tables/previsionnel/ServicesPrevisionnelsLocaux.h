@@ -1,9 +1,9 @@
 #pragma once
 
 // What the forecast readers and the empty-forecast-class manager ask of the
-// forecast services. Those services are not in this program yet: classes are
-// made and course levels set on the tables themselves, class levels are only
-// asked for; every request is recorded.
+// forecast services: the services the base lists do it; without them the
+// classes are made and the course levels set on the tables themselves, and a
+// class's level is only asked for. Every request is recorded.
 
 #include <cstdint>
 #include <string>
