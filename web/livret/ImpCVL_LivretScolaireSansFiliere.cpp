@@ -66,16 +66,20 @@ TLivretSansFiliere::TLivretSansFiliere(TImprimableLivretScolaire& AImprimable, u
     : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
       FPoliceSouhaitee(FOptions.FPolice),
       FChoixOrientation(AOrientation) {
-  FLivretSansFiliere.Remplir(FXi, AImprimable.TableCache(), AClasse, AEleve, false);
+  FLivretSansFiliere.RemplirAvecOptions(
+      FXi, AImprimable.TableCache(), AClasse, AEleve, FOptions.FAvecServiceBulletin,
+      {.AvecMoyenneAnnuelle = FOptions.FAvecMoyennesAnnuelles,
+       .AvecAppreciationsParPeriode = FOptions.FAvecAppreciationsParPeriode,
+       .AvecMoyenneGenerale = FOptions.FAvecMoyenneGenerale});
   const int32_t lignes = FLivretSansFiliere.NombreDeLignes();
   if (lignes > 0 && FOptions.FAvecMoyenneGenerale) {
-    const TypeInfosCache& generale =
-        CalculerMoyennesGeneralesLivret(FXi, AImprimable.TableCache(), AClasse, AEleve);
+    const TypeInfosCache& generale = CalculerMoyennesGeneralesLivret(
+        FXi, AImprimable.TableCache(), AClasse, AEleve, FOptions.FAvecMoyennesAnnuelles);
     const TypeGenreNotation rythme = TableDeBase<TXiClasse>(FXi).GenreNotation(AClasse);
     const int32_t nombre = NombreDeLignesInfosCache(generale);
     for (int32_t rang = 1; rang <= nombre; ++rang) {
-      const int32_t indice =
-          TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(rythme, rang, nombre);
+      const int32_t indice = TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(
+          rythme, rang, NombrePeriodesRemplies(generale.FTabInfosEleve));
       if (indice >= kNombrePeriodesLivret) break;
       TypeAffichageLivretSansFiliere ligne;
       ligne.Libelle = "Moyennes générales";
@@ -153,8 +157,8 @@ void TLivretSansFiliere::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOrigine
   ABloc.FPosLigneRef = 0;
   TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
   TEnteteAdministrativeEleve::Imprimer(FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
-                                       "Classe de " + donnees.NomClasse(FLaClasse), "",
-                                       nullptr, FOptions.FAvecLogo, false, false, nullptr, 0, 0);
+                                       "Classe de " + donnees.NomClasse(FLaClasse), "", nullptr,
+                                       FOptions.FAvecLogo, false, false, nullptr, 0, 0);
   AOriginePage.Y += ABloc.FPosLigneRef;
   ATaillePage.cy -= ABloc.FPosLigneRef;
 }

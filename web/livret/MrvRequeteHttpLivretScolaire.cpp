@@ -637,6 +637,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   auto& periodesLivret = TableDeBase<TXiPeriodeNotation>(base);
   // A fresh cache for the call: the services' figures and the pupil's general row.
   TXiTypeInfosCache cache;
+  const TOptionsLivretSansFiliere options = OptionsLivretSansFiliereDeBase(base);
   int32_t ligne = 0;
   for (uint32_t service : retenus) {
     const uint32_t surMatiere = services.Donnees(service).NumeroSurMatiere;
@@ -654,11 +655,10 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
     }
     TInfosElevesClasses infos = TInfosElevesClasses::DepuisCache(
         base, cache, avecClasse, ADemande.Eleve, ADemande.Classe, service);
-    std::vector<int32_t> indices;
-    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+    const std::vector<int32_t> indices =
+        IndicesLignesServiceLivret(infos.FTabInfosEleve, options.AvecMoyenneAnnuelle);
+    for (const int32_t indice : indices) {
       TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
-      if (figures.FEffectif < 0) continue;
-      indices.push_back(indice);
       // A period line shows the period's report-card appreciations.
       if (indice != kIndiceAnneeLivret)
         figures.FAppreciation = AppreciationsDePeriodeLivret(
@@ -699,9 +699,11 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
       objet["appr"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
       if (derniere) {
+        // The yearly appraisal, also when the yearly line itself is hidden.
+        const TypeInfosEleveLivret& annee = infos.FTabInfosEleve[kIndiceAnneeLivret];
         boost::json::object annuelle;
-        if (figures.FNoAppreciation != 0)
-          annuelle["L"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
+        if (annee.FNoAppreciation != 0)
+          annuelle["L"] = AppreciationLisible(ADemande, service, annee.FAppreciation);
         annuelle["editable"] = editable;
         objet["apprAnnuelle"] = std::move(annuelle);
       }
@@ -720,13 +722,15 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   }
   // The general average, kept in the cache's row of no service: a line per period of the
   // class's rhythm, the year last.
-  TypeInfosCache& generale =
-      CalculerMoyennesGeneralesLivret(base, cache, ADemande.Classe, ADemande.Eleve);
+  TypeInfosCache& generale = CalculerMoyennesGeneralesLivret(
+      base, cache, ADemande.Classe, ADemande.Eleve, options.AvecMoyenneAnnuelle);
   boost::json::array moyenneEleve;
   boost::json::array moyenneClasse;
   const int32_t nombre = NombreDeLignesInfosCache(generale);
   for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
-    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+    // Counted with the year's line, so that a hidden year leaves the terms on their lines.
+    const int32_t indice = IndicePeriodeDeLigneMoyenne(
+        rythme, ligneMoyenne, NombrePeriodesRemplies(generale.FTabInfosEleve));
     if (indice >= kNombrePeriodesLivret) break;
     const TypeInfosEleveLivret& figures = generale.FTabInfosEleve[indice];
     boost::json::object objet;

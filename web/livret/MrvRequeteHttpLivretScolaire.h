@@ -25,7 +25,8 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
   void Traiter(TParametresHttpConsultation& AParametres) override;
 
   // The period index of a line of the general-average block: the terms then the year, the
-  // semesters then the year, the year, or 6 (a period of the school's own).
+  // semesters then the year, the year, or 6 (a period of the school's own). ANombreLignes
+  // counts the filled periods, the year's line included even when it is hidden.
   static int32_t IndicePeriodeDeLigneMoyenne(TypeGenreNotation AGenre, int32_t ALigne,
                                              int32_t ANombreLignes);
 

@@ -16,12 +16,33 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 
 namespace calvane {
+
+TOptionsLivretSansFiliere OptionsLivretSansFiliereDeBase(TBaseXiMrv& ABase) {
+  const TypeOptionsMaquetteLivretScolaireStandard& options =
+      ParametresDeBase<TParametresConfiguration>(ABase).GetOptionsMaquetteLivretScolaireStandard();
+  return {.AvecMoyenneAnnuelle = options.Contient(OMLST_AvecMoyenneAnnuelle),
+          .AvecAppreciationsParPeriode = options.Contient(OMLST_AvecAppreciationsParPeriode),
+          .AvecMoyenneGenerale = options.Contient(OMLST_AvecMoyenneGenerale)};
+}
+
+std::vector<int32_t> IndicesLignesServiceLivret(const TypesInfosEleveLivret& AInfos,
+                                                bool AAfficherMoyAnnuelles) {
+  std::vector<int32_t> indices;
+  for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice)
+    if (AInfos[indice].FEffectif >= 0) indices.push_back(indice);
+  if (!AAfficherMoyAnnuelles && indices.size() > 1 && indices.back() == kIndiceAnneeLivret)
+    indices.pop_back();
+  return indices;
+}
 
 std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AEleve,
                                                   uint32_t AClasse, bool AAffichesSeulement) {
@@ -34,7 +55,8 @@ std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AE
     TypeEnsembleCardinal deLaClasse;
     for (uint32_t service : services.ListerServicesDeClasse(AClasse, true)) deLaClasse.Add(service);
     for (uint32_t service : deLEleve.Items())
-      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
+      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service) &&
+          requetes->NombrePeriodesOfficiellesActives(service) > 0)
         retenus.push_back(service);
   }
   if (AAffichesSeulement) {
@@ -67,23 +89,31 @@ std::string AppreciationsDePeriodeLivret(TBaseXiMrv& ABase, uint32_t AEleve, uin
                                          uint32_t AService, uint32_t APeriode,
                                          uint32_t& APremiere) {
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  const uint32_t bulletin =
+      TableDeBase<TXiRelationPeriodeNotationClasse>(ABase).GetBulletin(AClasse, APeriode);
   std::string texte;
   APremiere = 0;
   for (uint32_t rang = 1; rang <= 3; ++rang) {
     const uint32_t numero =
         appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
     if (rang == 1) APremiere = numero;
-    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
+    if (numero != 0 && bulletins.AfficherAppreciation(bulletin, rang))
+      texte += " " + appreciations.Donnees(numero).Intitule;
   }
   return texte;
 }
 
 TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
-                                                uint32_t AClasse, uint32_t AEleve) {
+                                                uint32_t AClasse, uint32_t AEleve,
+                                                bool AAfficherMoyAnnuelles) {
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
   const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
   TypeInfosCache& generale = ACache.Article(ACache.NouvelArticle(AClasse, 0, AEleve));
+  generale.FAfficherMoyAnnuelles = AAfficherMoyAnnuelles;
   for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
     const bool annee = indice == kIndiceAnneeLivret;
     const uint32_t periode =
@@ -111,13 +141,18 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
     double sup12 = 0;
     TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
     generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
-    // The general appraisals the pupil received for the period, joined by spaces.
+    // The general appraisals of the ranks the period's template shows, joined by spaces: rank
+    // n is the template's general appraisal of kind n - 1.
     std::string appreciation;
-    if (!annee)
+    if (!annee) {
+      const uint32_t bulletin = reglages.GetBulletin(AClasse, periode);
       for (uint32_t genre = 1; genre <= 3; ++genre)
         if (const uint32_t numero =
-                appreciations.ChercherAppreciation(AEleve, AClasse, 0, periode, genre))
+                appreciations.ChercherAppreciation(AEleve, AClasse, 0, periode, genre);
+            numero != 0 && bulletins.AfficherAppreciationGenerale(
+                               bulletin, static_cast<TypeAppreciationGenerale>(genre - 1)))
           appreciation += " " + appreciations.Donnees(numero).Intitule;
+    }
     int32_t effectif = 0;
     if (TRequetesEleve* requetes = ABase.RequetesEleve())
       effectif = requetes->ElevesDontClasseSurAnnee(AClasse).Count();
@@ -148,7 +183,16 @@ std::string AppreciationMasquee(const std::string& ATexte) {
 void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
                                             uint32_t AClasse, uint32_t AEleve,
                                             bool AAffichesSeulement) {
+  RemplirAvecOptions(ABase, ACache, AClasse, AEleve, AAffichesSeulement,
+                     OptionsLivretSansFiliereDeBase(ABase));
+}
+
+void TXiAffichageLivretSansFiliere::RemplirAvecOptions(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                                       uint32_t AClasse, uint32_t AEleve,
+                                                       bool AAffichesSeulement,
+                                                       const TOptionsLivretSansFiliere& AOptions) {
   FLignes.clear();
+  FOptions = AOptions;
   auto& services = TableDeBase<TXiService>(ABase);
   auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
@@ -167,11 +211,10 @@ void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache
     }
     TInfosElevesClasses infos =
         TInfosElevesClasses::DepuisCache(ABase, ACache, true, AEleve, AClasse, service);
-    std::vector<int32_t> indices;
-    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+    const std::vector<int32_t> indices =
+        IndicesLignesServiceLivret(infos.FTabInfosEleve, AOptions.AvecMoyenneAnnuelle);
+    for (const int32_t indice : indices) {
       TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
-      if (figures.FEffectif < 0) continue;
-      indices.push_back(indice);
       if (indice != kIndiceAnneeLivret)
         figures.FAppreciation = std::string(SansBlancs(AppreciationsDePeriodeLivret(
             ABase, AEleve, AClasse, service,

@@ -15,21 +15,37 @@ namespace calvane {
 
 class TBaseXiMrv;
 
+// The layout choices of the standard booklet; the school's come from its configuration.
+struct TOptionsLivretSansFiliere {
+  bool AvecMoyenneAnnuelle = true;
+  bool AvecAppreciationsParPeriode = true;
+  bool AvecMoyenneGenerale = true;
+};
+TOptionsLivretSansFiliere OptionsLivretSansFiliereDeBase(TBaseXiMrv& ABase);
+
 // The pupil's services of the year that are services of the class or its groups, subject
-// services only; with AAffichesSeulement (families, pupils) those his booklet shows; attached
-// services left out; in the report card's grouping order, then the order within the grouping.
+// services graded in at least one official period only; with AAffichesSeulement (families,
+// pupils) those his booklet shows; attached services left out; in the report card's grouping
+// order, then the order within the grouping.
 std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AEleve,
                                                   uint32_t AClasse, bool AAffichesSeulement);
 
-// The report-card appraisals of ranks 1 to 3 of the period, each after a space; APremiere the
-// row of the first, 0 when none.
+// The report-card appraisals of the ranks 1 to 3 the class's template for the period shows,
+// each after a space; APremiere the row of the first rank, 0 when none.
 std::string AppreciationsDePeriodeLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse,
                                          uint32_t AService, uint32_t APeriode, uint32_t& APremiere);
 
 // The general averages of the pupil and of the class per period of the class's rhythm, the
-// year last, with the pupil's general appraisals, stored in the cache's row of no service.
+// year last, with the pupil's general appraisals of the ranks the template shows, stored in the
+// cache's row of no service, whose yearly line follows AAfficherMoyAnnuelles.
 TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
-                                                uint32_t AClasse, uint32_t AEleve);
+                                                uint32_t AClasse, uint32_t AEleve,
+                                                bool AAfficherMoyAnnuelles = true);
+
+// The period indexes of a service's block: the filled ones, the year left out when the yearly
+// line is hidden and another period is filled.
+std::vector<int32_t> IndicesLignesServiceLivret(const TypesInfosEleveLivret& AInfos,
+                                                bool AAfficherMoyAnnuelles);
 
 // Whether the teacher (0: no teacher is the user) reads the service's appraisals: a main teacher
 // of the class, a teacher of the service, or one whose teaching-mode rights show appraisals.
@@ -58,14 +74,20 @@ struct TypeAffichageLivretSansFiliere {
 
 class TXiAffichageLivretSansFiliere {
  public:
+  // With the school's layout choices.
   void Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache, uint32_t AClasse, uint32_t AEleve,
                bool AAffichesSeulement);
+  void RemplirAvecOptions(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache, uint32_t AClasse,
+                          uint32_t AEleve, bool AAffichesSeulement,
+                          const TOptionsLivretSansFiliere& AOptions);
+  const TOptionsLivretSansFiliere& Options() const { return FOptions; }
   int32_t NombreDeLignes() const { return static_cast<int32_t>(FLignes.size()); }
   // Lines from 1; null past the end.
   const TypeAffichageLivretSansFiliere* Ligne(int32_t ALigne) const;
 
  private:
   std::vector<TypeAffichageLivretSansFiliere> FLignes;
+  TOptionsLivretSansFiliere FOptions;
 };
 
 }  // namespace calvane

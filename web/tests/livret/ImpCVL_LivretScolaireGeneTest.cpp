@@ -31,6 +31,7 @@
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/RapportMrv.h"
 #include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
@@ -174,7 +175,10 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
          FEleve3A, N(10));
     Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
          FEleve3A, N(14));
-    for (const int32_t terme : {0, 1, 2}) ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    for (const int32_t terme : {0, 1, 2}) {
+      ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+      Reglages(FServiceT, T(kIndiceTrimestre1 + terme), true);
+    }
     TypeFiliere filiere = Table<TXiFiliere>().NouvelArticle();
     filiere.OrigineCreation = OCF_Pre_Lycee_TerS;
     filiere.LibelleCourt = "Terminale S";
@@ -539,6 +543,37 @@ TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTer
             "CLASSE DE PREMIÈRE ANNÉE DE CAP");
   // 3A has no upper-secondary level: no title for a baccalaureate pupil.
   EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_1ereProBacServices, F3A), "");
+}
+
+// The school's layout choice hides the yearly line of a block of several periods.
+TEST_F(LivretGenePdfTest, TheStandardTableFollowsTheSchoolsYearlyLineChoice) {
+  struct TCas {
+    TypeOptionsMaquetteLivretScolaireStandard Options;
+    std::vector<int32_t> Indices;
+  };
+  const TCas cas[] = {
+      {{OMLST_AvecMoyenneAnnuelle, OMLST_AvecMoyenneGenerale}, {0, 1, 2, 5}},
+      {{OMLST_AvecMoyenneGenerale}, {0, 1, 2}},
+  };
+  for (const TCas& un : cas) {
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetOptionsMaquetteLivretScolaireStandard(
+        un.Options);
+    TXiTypeInfosCache cache;
+    TXiAffichageLivretSansFiliere table;
+    table.Remplir(*FBase, cache, F3A, FEleve3A, false);
+    std::vector<int32_t> indices;
+    for (int32_t ligne = 1; ligne <= table.NombreDeLignes(); ++ligne)
+      indices.push_back(table.Ligne(ligne)->IndicePeriode);
+    EXPECT_EQ(indices, un.Indices);
+    ASSERT_GT(table.NombreDeLignes(), 0);
+    EXPECT_TRUE(table.Ligne(table.NombreDeLignes())->EstLaDerniereLigne);
+    EXPECT_EQ(table.Ligne(table.NombreDeLignes())->NombreDeLignesArticle,
+              static_cast<int32_t>(un.Indices.size()));
+    // The general row keeps the choice for its own lines.
+    EXPECT_EQ(NombreDeLignesInfosCache(CalculerMoyennesGeneralesLivret(
+                  *FBase, cache, F3A, FEleve3A, table.Options().AvecMoyenneAnnuelle)),
+              static_cast<int32_t>(un.Indices.size()));
+  }
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
