@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -156,9 +157,10 @@ void TLivretSansFiliere::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOrigine
   if (FNombreElementsVertical == 0) return;
   ABloc.FPosLigneRef = 0;
   TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
-  TEnteteAdministrativeEleve::Imprimer(FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
-                                       "Classe de " + donnees.NomClasse(FLaClasse), "", nullptr,
-                                       FOptions.FAvecLogo, false, false, nullptr, 0, 0);
+  TEnteteAdministrativeEleve::Imprimer(
+      FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
+      "Classe de " + donnees.NomClasse(FLaClasse), "", nullptr, FOptions.FAvecLogo, false, false,
+      nullptr, 0, TableDeBase<TXiEntete>(FXi).EnteteDeLibelle(FOptions.FLibelleEnteteSansFiliere));
   AOriginePage.Y += ABloc.FPosLigneRef;
   ATaillePage.cy -= ABloc.FPosLigneRef;
 }

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -22,7 +25,9 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -222,6 +227,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     imprimable->OptionsLivret().FAvecPageScolarite = AAvecScolarite;
     imprimable->OptionsLivret().FAvecPageAvis = AAvecAvis;
     imprimable->OptionsLivret().FAvecPageParcours = AAvecParcours;
+    if (FReglages) FReglages(imprimable->OptionsLivret());
     imprimable->Init(F3A, {FEleve3A});
     rapport.GenererPages();
     std::string texte;
@@ -237,6 +243,8 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
       const std::string controle = Executer({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
       EXPECT_EQ(code, 0) << controle;
       texte = Executer({"/usr/bin/pdftotext", chemin.string(), "-"});
+      FImagesPage1 =
+          Executer({"/usr/bin/pdfimages", "-list", "-f", "1", "-l", "1", chemin.string()});
     }
     cible.LibererPDF();
     rapport.LibererPages();
@@ -267,7 +275,28 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     return TLivretGenePageScolarite(*imprimable, FEleve3A, F3A).RangeesRemplies();
   }
 
+  // A header row of that label, its five lines and a 40 x 20 logo.
+  uint32_t EnteteEssai(const std::string& ALibelle) {
+    TypeEnteteCP entete = Table<TXiEntete>().NouvelArticle();
+    entete.Libelle = ALibelle;
+    const char* const lignes[] = {"  LYCÉE PASTEUR ", "12 rue des Écoles", "69001 Lyon",
+                                  "Tél. 04 00 00 00 00", "Académie de Lyon"};
+    for (size_t rang = 0; rang < kNombreLignesLogo; ++rang) entete.Texte[rang] = lignes[rang];
+    std::vector<uint32_t> pixels(40 * 20, 0xFF2050A0u);
+    entete.Logo =
+        TImageBitmap::DePixelsARGB(40, 20, pixels, TypeFormatImage::Jpeg)->EnregistrerJPEG(90);
+    return Table<TXiEntete>().Creer(entete);
+  }
+  // The images pdfimages lists on the first page.
+  size_t ImagesPremierePage() const {
+    const size_t lignes =
+        static_cast<size_t>(std::count(FImagesPage1.begin(), FImagesPage1.end(), '\n'));
+    return lignes > 2 ? lignes - 2 : 0;
+  }
+
   uint32_t FFiliere = 0;
+  std::function<void(TOptionsLivretScolaire&)> FReglages;
+  std::string FImagesPage1;
 };
 
 TEST_F(LivretGenePdfTest, TheInnerPageGivesTheGroupsFiguresTheCompetencesAndTheSignatures) {
@@ -574,6 +603,45 @@ TEST_F(LivretGenePdfTest, TheStandardTableFollowsTheSchoolsYearlyLineChoice) {
                   *FBase, cache, F3A, FEleve3A, table.Options().AvecMoyenneAnnuelle)),
               static_cast<int32_t>(un.Indices.size()));
   }
+}
+
+// The cover's school band holds the administrative header the options name, its logo under it.
+TEST_F(LivretGenePdfTest, TheGeneralCoverShowsTheNamedAdministrativeHeaderAndItsLogo) {
+  EnteteEssai("Lycée d'essai");
+  struct TCas {
+    const char* Libelle;
+    bool AvecEntete;
+  };
+  for (const TCas& un : {TCas{"Lycée d'essai", true}, TCas{"Aucun en-tête", false}}) {
+    FReglages = [&](TOptionsLivretScolaire& AOptions) {
+      AOptions.FLibelleEnteteFiliereGene = un.Libelle;
+    };
+    const std::string texte = Texte();
+    for (const char* ligne : {"LYCÉE PASTEUR", "12 rue des Écoles", "Académie de Lyon"})
+      EXPECT_EQ(texte.find(ligne) != std::string::npos, un.AvecEntete) << un.Libelle << "\n"
+                                                                       << texte;
+    EXPECT_EQ(ImagesPremierePage(), un.AvecEntete ? 1u : 0u) << un.Libelle << "\n" << FImagesPage1;
+  }
+}
+
+// The standard booklet's page header: the pupil's birth date and town, and the logo of the
+// header the options name.
+TEST_F(LivretGenePdfTest, TheStandardBookletsHeaderGivesTheBirthPlaceAndTheNamedHeadersLogo) {
+  EnteteEssai("Lycée d'essai");
+  TypeVille ville;
+  ville.Libelle = "VILLEURBANNE";
+  TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+  eleve.NumeroFiliere = 0;
+  eleve.InfoNaissance.Date = EncoderDate(2009, 4, 3);
+  eleve.InfoNaissance.NumeroVilleNaissance = Table<TXiVille>().Creer(ville);
+  Table<TXiEleve>().Modifier(FEleve3A, eleve);
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(AOptions, false);
+    AOptions.FLibelleEnteteSansFiliere = "Lycée d'essai";
+  };
+  const std::string texte = Texte();
+  EXPECT_NE(texte.find("Né(e) le 03/04/2009 à VILLEURBANNE"), std::string::npos) << texte;
+  EXPECT_GE(ImagesPremierePage(), 1u) << FImagesPage1;
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
