@@ -37,6 +37,7 @@ class TDonneesEnteteLivret : public IDonneesEnteteAdministrative {
   std::string DateNaissance(uint32_t ANumeroEleve) override;
   std::string LieuNaissance(uint32_t ANumeroEleve) override;
   bool LogoEntete(uint32_t ANumeroLogo, std::vector<uint8_t>& AJpeg, TSize& ATaille) override;
+  TDateTime Aujourdhui() const { return FAujourdhui; }
 
  private:
   TBaseXiMrv& FBase;
