@@ -90,11 +90,13 @@ int32_t EcrireTexteRiche(TCanvas& ACanvas, const TRect& ARect, int32_t AInterlig
   const int32_t largeur = std::max(0, ARect.Width());
   int32_t hauteur = 0;
   int32_t x = 0;
+  int32_t blancs = 0;
   int32_t hauteurLigne = ACanvas.TextHeight("Ag");
   bool ligneVide = true;
   const auto nouvelleLigne = [&] {
     hauteur += hauteurLigne + AInterligne;
     x = 0;
+    blancs = 0;
     hauteurLigne = ACanvas.TextHeight("Ag");
     ligneVide = true;
   };
@@ -104,14 +106,19 @@ int32_t EcrireTexteRiche(TCanvas& ACanvas, const TRect& ARect, int32_t AInterlig
       continue;
     }
     ACanvas.Font.Style = morceau.Style;
-    // A blank that opens a line is not drawn.
-    if (morceau.Blanc && ligneVide) continue;
+    // Blanks only move the next word: none opens a line, none ends one.
+    if (morceau.Blanc) {
+      if (!ligneVide) blancs += ACanvas.TextWidth(morceau.Texte);
+      continue;
+    }
     TSize taille = ACanvas.TextExtent(morceau.Texte);
-    if (!morceau.Blanc && !ligneVide && x + taille.cx > largeur) {
+    if (!ligneVide && x + blancs + taille.cx > largeur) {
       nouvelleLigne();
       ACanvas.Font.Style = morceau.Style;
     }
-    if (!morceau.Blanc && taille.cx > largeur) {
+    x += blancs;
+    blancs = 0;
+    if (taille.cx > largeur) {
       morceau.Texte = TDessinImp::TexteCoupe(ACanvas, morceau.Texte, largeur, AMarqueCoupure);
       taille = ACanvas.TextExtent(morceau.Texte);
     }

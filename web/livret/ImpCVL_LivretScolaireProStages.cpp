@@ -28,7 +28,8 @@ TLivretProPageStages::TLivretProPageStages(TImprimableLivretScolaire& AImprimabl
     : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
       FTable(FXi, AImprimable.DonneesEntete().Aujourdhui()) {
   FTable.RemplirPourEleve(AEleve);
-  FNombreElementsVertical = FTable.NombreDeLignesVisibles();
+  // Without internship the page still shows its title: one element that prints nothing.
+  FNombreElementsVertical = std::max(1, FTable.NombreDeLignesVisibles());
 }
 
 void TLivretProPageStages::InitialiserColonnes(TBlocImpression&) {

@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
@@ -37,6 +38,9 @@
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/RapportMrv.h"
 #include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
@@ -642,6 +646,35 @@ TEST_F(LivretGenePdfTest, TheStandardBookletsHeaderGivesTheBirthPlaceAndTheNamed
   const std::string texte = Texte();
   EXPECT_NE(texte.find("Né(e) le 03/04/2009 à VILLEURBANNE"), std::string::npos) << texte;
   EXPECT_GE(ImagesPremierePage(), 1u) << FImagesPage1;
+}
+
+// The vocational booklet's last page sums the internships up, the company and the teachers'
+// appraisals in their framed row; without internship only its title.
+TEST_F(LivretGenePdfTest, TheInternshipPageSumsUpThePeriodsInACompany) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  FReglages = [](TOptionsLivretScolaire& AOptions) { AOptions.FAvecRecapStagesPro = true; };
+  const std::string sans = Texte();
+  EXPECT_NE(sans.find("Fiche récapitulative des périodes de formation en milieu professionnel"),
+            std::string::npos)
+      << sans;
+  TypeEntreprise entreprise = Table<TXiEntreprise>().NouvelArticle();
+  entreprise.Ident = 901;
+  entreprise.RaisonSociale = "Garage Martin";
+  TypeStage stage = Table<TXiStage>().NouvelArticle();
+  stage.Ident = 902;
+  stage.NumeroEleve = FEleve3A;
+  stage.NumeroEntreprise = Table<TXiEntreprise>().TCustomXi::Creer(&entreprise);
+  const uint32_t numero = Table<TXiStage>().TCustomXi::Creer(&stage);
+  TypeDatesStage dates{903, numero, EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 14)};
+  Table<TXiDatesStage>().TCustomXi::Creer(&dates);
+  TypeRelationStageProfesseur professeur{904, numero, FTitulaire, 1, "Sérieux et ponctuel"};
+  Table<TXiRelationStageProfesseur>().TCustomXi::Creer(&professeur);
+  const std::string texte = Texte();
+  for (const char* attendu :
+       {"Fiche récapitulative", "NOM ET ADRESSE", "DE L'ENTREPRISE", "CONTENU", "DATES",
+        "APPRÉCIATION DES", "Garage Martin", "Titulaire", "Sérieux et ponctuel"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(sans.find("Garage Martin"), std::string::npos);
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
