@@ -28,6 +28,7 @@
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
 #include "web/livret/ImpCVL_LivretScolairePro.h"
+#include "web/livret/ImpCVL_LivretScolaireProAvis.h"
 #include "web/livret/ImpCVL_LivretScolaireProStages.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
@@ -228,6 +229,8 @@ void TImprimableLivretScolaire::InitialiserImpression() {
         if (options.FAvecPageDeGardePro)
           ajouter(std::make_unique<TLivretProPageEntete>(*this, eleve, FLaClasse));
         ajouter(std::make_unique<TLivretProPageInterieure>(*this, eleve, FLaClasse, orientation));
+        if (options.FAvecAvisEquipePedaPro)
+          ajouter(std::make_unique<TLivretProPageAvis>(*this, eleve, FLaClasse));
         if (options.FAvecRecapStagesPro)
           ajouter(std::make_unique<TLivretProPageStages>(*this, eleve, FLaClasse));
       }

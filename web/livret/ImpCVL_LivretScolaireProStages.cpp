@@ -18,8 +18,8 @@ namespace calvane {
 
 namespace {
 
-constexpr int32_t KNombreColonnes = 5;
-constexpr int32_t KInterligne = 3;
+constexpr int32_t KColonnesStages = 5;
+constexpr int32_t KInterligneStages = 3;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void TLivretProPageStages::InitialiserColonnes(TBlocImpression&) {
   FOptions.FPolice.Assign(TPoliceImpression("Arial", 8, 6));
   TColonnesImprimableListe& colonnes = Colonnes();
   colonnes.SupprimerColonnes();
-  static constexpr int32_t KLargeurs[KNombreColonnes] = {250, 350, 500, 200, 550};
-  for (int32_t identifiant = 0; identifiant < KNombreColonnes; ++identifiant)
+  static constexpr int32_t KLargeurs[KColonnesStages] = {250, 350, 500, 200, 550};
+  for (int32_t identifiant = 0; identifiant < KColonnesStages; ++identifiant)
     colonnes.AjouterColonneMM(identifiant + 1, impLargeurAdaptative, KLargeurs[identifiant]);
   colonnes.AdapterColonnesSurLargeur();
 }
@@ -60,13 +60,13 @@ bool TLivretProPageStages::ImprimerTitreListe(TBlocImpression& ABloc) {
       ABloc.GetLignes(ABloc.FNumLigneRef, 1), 2, 0, taLeftJustify, KAlignCentre, false, 0, true);
   ABloc.SetHauteurCellule(standard);
   ABloc.AvancerLigneRef(2, true);
-  const std::vector<std::string> titres[KNombreColonnes] = {
+  const std::vector<std::string> titres[KColonnesStages] = {
       {},
       {"NOM ET ADRESSE", "DE L'ENTREPRISE", "OU ORGANISME"},
       {"CONTENU"},
       {"DATES"},
       {"APPRÉCIATION DES", "PROFESSEURS ET/OU TUTEURS"}};
-  for (int32_t colonne = 0; colonne < KNombreColonnes; ++colonne) {
+  for (int32_t colonne = 0; colonne < KColonnesStages; ++colonne) {
     ABloc.SetHauteurCellule(standard);
     const TRect cellule = ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, colonne, 4, 1);
     EcrireTextesDansRect(ABloc, titres[colonne], cellule, 0, 0, taCenter, KAlignCentre, false,
@@ -138,10 +138,10 @@ int32_t TLivretProPageStages::NombreDeRangees(TBlocImpression& ABloc) {
     return 0;
   AppliquerPoliceParDefaut(ABloc);
   int32_t hauteur = 0;
-  for (int32_t colonne = 0; colonne < KNombreColonnes; ++colonne)
-    hauteur =
-        std::max(hauteur, EcrireTexteRiche(ABloc.Canvas(), ZoneTexte(ABloc, colonne, 1),
-                                           KInterligne, ".", true, TexteDeColonne(colonne, ligne)));
+  for (int32_t colonne = 0; colonne < KColonnesStages; ++colonne)
+    hauteur = std::max(
+        hauteur, EcrireTexteRiche(ABloc.Canvas(), ZoneTexte(ABloc, colonne, 1), KInterligneStages,
+                                  ".", true, TexteDeColonne(colonne, ligne)));
   return hauteur / std::max(1, FOptions.HauteurLigneStd()) + 1;
 }
 
@@ -156,9 +156,9 @@ void TLivretProPageStages::ImprimerLigne(TBlocImpression& ABloc) {
   TypeAffichageRecapitulatifStage ligne;
   FTable.LigneAffichee(FIndiceParcoursVertical + 1, numero, ligne);
   AppliquerPoliceParDefaut(ABloc);
-  for (int32_t colonne = 0; colonne < KNombreColonnes; ++colonne) {
-    EcrireTexteRiche(ABloc.Canvas(), ZoneTexte(ABloc, colonne, rangees), KInterligne, ".", false,
-                     TexteDeColonne(colonne, ligne));
+  for (int32_t colonne = 0; colonne < KColonnesStages; ++colonne) {
+    EcrireTexteRiche(ABloc.Canvas(), ZoneTexte(ABloc, colonne, rangees), KInterligneStages, ".",
+                     false, TexteDeColonne(colonne, ligne));
     ABloc.SetHauteurCellule(FOptions.HauteurLigneStd());
     TDessinImp::EncadrerRect(ABloc.Canvas(),
                              ABloc.GetCellulesParNombre(ABloc.FNumLigneRef, colonne, rangees, 1),

@@ -47,6 +47,7 @@
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
 #include "web/livret/ImpCVL_LivretScolairePro.h"
+#include "web/livret/ImpCVL_LivretScolaireProAvis.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
 namespace calvane {
@@ -675,6 +676,64 @@ TEST_F(LivretGenePdfTest, TheInternshipPageSumsUpThePeriodsInACompany) {
         "APPRÉCIATION DES", "Garage Martin", "Titulaire", "Sérieux et ponctuel"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_EQ(sans.find("Garage Martin"), std::string::npos);
+}
+
+TEST(BlocAvisProTest, ABaccalaureateBookletFillsOnlyThePupilsYear) {
+  struct TCas {
+    TypeOrigineCreationFiliere Origine;
+    bool Premiere;
+    bool Terminale;
+  };
+  const TCas cas[] = {
+      {OCF_Pre_Pro_CAP1Services, true, true},        {OCF_Pre_Pro_CAP2Production, true, true},
+      {OCF_Pre_Pro_1ereProBacServices, true, false}, {OCF_Pre_Pro_2ndProBEPProduction, true, false},
+      {OCF_Pre_Pro_TerProBacServices, false, true},  {OCF_Pre_Pro_TerProBEPServices, false, true},
+      {OCF_Pre_Pro_AutresPro, false, false},         {OCF_Pre_Pro_4emeTechno, false, false},
+  };
+  for (const TCas& un : cas) {
+    EXPECT_EQ(BlocAvisProRempli(un.Origine, false), un.Premiere) << static_cast<int>(un.Origine);
+    EXPECT_EQ(BlocAvisProRempli(un.Origine, true), un.Terminale) << static_cast<int>(un.Origine);
+  }
+}
+
+// A first-year vocational baccalaureate pupil with a very favourable opinion: the first-year
+// block holds her comment and the class's count, the final-year block only its labels.
+TEST_F(LivretGenePdfTest, TheVocationalOpinionPageFillsThePupilsYearBlock) {
+  Origine(OCF_Pre_Pro_1ereProBacServices);
+  Niveau(OCN_Pre_1ERE);
+  FReglages = [](TOptionsLivretScolaire& AOptions) { AOptions.FAvecAvisEquipePedaPro = true; };
+  TRapportMrv rapport(*FBase);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  EXPECT_EQ(TLivretProPageAvis(*imprimable, FEleve3A, F3A).CategorieEleve(), OCACDE_NonRempli);
+  TypeAvisChefDEtablissement tresFavorable = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+  tresFavorable.Libelle = "Très favorable";
+  tresFavorable.OrigineCreation = OCACDE_TresFavorable;
+  tresFavorable.Actif = true;
+  TypeInfosLivretScolaireEleve infos = Table<TXiInfosLivretScolaireEleve>().NouvelArticle();
+  infos.NumeroEleve = FEleve3A;
+  infos.NumeroNiveau = Table<TXiClasse>().Donnees(F3A).NumeroNiveau;
+  infos.NumeroAvisChefDetablissement = Table<TXiAvisChefDEtablissement>().Creer(tresFavorable);
+  infos.Commentaire = "Stages remarquables";
+  Table<TXiInfosLivretScolaireEleve>().Creer(infos);
+  EXPECT_EQ(TLivretProPageAvis(*imprimable, FEleve3A, F3A).CategorieEleve(), OCACDE_TresFavorable);
+  const std::string texte = Texte();
+  const auto occurrences = [&](const std::string& AMotif) {
+    size_t nombre = 0;
+    for (size_t position = texte.find(AMotif); position != std::string::npos;
+         position = texte.find(AMotif, position + 1))
+      ++nombre;
+    return nombre;
+  };
+  for (const char* attendu :
+       {"CLASSE DE PREMIÈRE PROFESSIONNELLE",
+        "Diplôme intermédiaire associé :", "CLASSE DE TERMINALE PROFESSIONNELLE",
+        "AVIS DE L'ÉQUIPE PÉDAGOGIQUE", "Effectif de la division", "du président du jury",
+        "Épreuve orale de contrôle", "Cachet de l'établissement"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(occurrences("Avis Très Favorable"), 2u) << texte;
+  EXPECT_EQ(occurrences("Doit faire ses preuves à l'examen"), 2u) << texte;
+  // The comment in the first-year block only.
+  EXPECT_EQ(occurrences("Stages remarquables"), 1u) << texte;
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
