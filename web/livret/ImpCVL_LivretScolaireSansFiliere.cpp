@@ -41,13 +41,6 @@ constexpr TypeColonneLSF KColonnes[] = {
     {colLSF_Signature, "Signature des professeurs", 300, impLargeurAdaptative},
 };
 
-std::string Part(double AValeur) {
-  if (AValeur <= 0) return {};
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%3.1f%%", AValeur);
-  return texte;
-}
-
 // "00.00": at least two digits before the point.
 std::string PartAvis(double AValeur) {
   char texte[32];
@@ -56,11 +49,6 @@ std::string PartAvis(double AValeur) {
 }
 
 }  // namespace
-
-std::string LibellePeriodeLivret(int32_t AIndice) {
-  static const char* const libelles[] = {"Trim1", "Trim2", "Trim3", "Sem1", "Sem2", "Année"};
-  return AIndice >= 0 && AIndice < kNombrePeriodesLivret ? libelles[AIndice] : "";
-}
 
 TLivretSansFiliere::TLivretSansFiliere(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                        uint32_t AClasse, TPrinterOrientation AOrientation)
@@ -71,7 +59,8 @@ TLivretSansFiliere::TLivretSansFiliere(TImprimableLivretScolaire& AImprimable, u
       FXi, AImprimable.TableCache(), AClasse, AEleve, FOptions.FAvecServiceBulletin,
       {.AvecMoyenneAnnuelle = FOptions.FAvecMoyennesAnnuelles,
        .AvecAppreciationsParPeriode = FOptions.FAvecAppreciationsParPeriode,
-       .AvecMoyenneGenerale = FOptions.FAvecMoyenneGenerale});
+       .AvecMoyenneGenerale = FOptions.FAvecMoyenneGenerale},
+      AImprimable.FProfesseurCourant);
   const int32_t lignes = FLivretSansFiliere.NombreDeLignes();
   if (lignes > 0 && FOptions.FAvecMoyenneGenerale) {
     const TypeInfosCache& generale = CalculerMoyennesGeneralesLivret(
@@ -275,27 +264,25 @@ std::string TLivretSansFiliere::TexteColonne(int32_t AColonne,
   switch (AColonne) {
     case colLSF_Service:
       return ALigne.LigneDansArticle == 1 ? ALigne.Libelle : std::string();
+    // The table's cells, the general averages' lines included.
     case colLSF_Periode:
-      return LibellePeriodeLivret(ALigne.IndicePeriode);
+      return FLivretSansFiliere.TexteCelluleDeLigne(1, ALigne);
     case colLSF_Rang:
-      if (ALigne.Eleve.FRangEleve > 0 && ALigne.Eleve.FEffectif > 0)
-        return std::to_string(ALigne.Eleve.FRangEleve) + "/" +
-               std::to_string(ALigne.Eleve.FEffectif);
-      return {};
+      return FLivretSansFiliere.TexteCelluleDeLigne(2, ALigne);
     case colLSF_MoyenneEleve:
       return note(ALigne.Eleve.FMoyenneEleve);
     case colLSF_MoyenneClasse:
       return note(ALigne.Classe.FMoyenne);
     case colLSF_Inf8:
-      return Part(ALigne.Classe.FINF8);
+      return FLivretSansFiliere.TexteCelluleDeLigne(5, ALigne);
     case colLSF_De8A12:
-      return Part(ALigne.Classe.FDE8A12);
+      return FLivretSansFiliere.TexteCelluleDeLigne(6, ALigne);
     case colLSF_Sup12:
-      return Part(ALigne.Classe.FSUPA12);
+      return FLivretSansFiliere.TexteCelluleDeLigne(7, ALigne);
     case colLSF_Appreciation:
-      return AppreciationLisible(ALigne.NumeroService, ALigne.Eleve.FAppreciation);
+      return FLivretSansFiliere.TexteCelluleDeLigne(10, ALigne);
     case colLSF_AppreciationAnnuelle:
-      return AppreciationLisible(ALigne.NumeroService, ALigne.AppreciationAnnuelle);
+      return FLivretSansFiliere.TexteCelluleDeLigne(11, ALigne);
     default:
       return {};
   }

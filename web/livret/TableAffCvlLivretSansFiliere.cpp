@@ -1,9 +1,11 @@
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -12,6 +14,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -190,8 +193,13 @@ void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache
 void TXiAffichageLivretSansFiliere::RemplirAvecOptions(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
                                                        uint32_t AClasse, uint32_t AEleve,
                                                        bool AAffichesSeulement,
-                                                       const TOptionsLivretSansFiliere& AOptions) {
+                                                       const TOptionsLivretSansFiliere& AOptions,
+                                                       uint32_t AProfesseur) {
   FLignes.clear();
+  FVisibles.clear();
+  FBase = &ABase;
+  FClasse = AClasse;
+  FProfesseur = AProfesseur;
   FOptions = AOptions;
   auto& services = TableDeBase<TXiService>(ABase);
   auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
@@ -242,11 +250,149 @@ void TXiAffichageLivretSansFiliere::RemplirAvecOptions(TBaseXiMrv& ABase, TXiTyp
       FLignes.push_back(std::move(ligne));
     }
   }
+  Afficher();
 }
 
 const TypeAffichageLivretSansFiliere* TXiAffichageLivretSansFiliere::Ligne(int32_t ALigne) const {
   if (ALigne < 1 || ALigne > NombreDeLignes()) return nullptr;
-  return &FLignes[static_cast<size_t>(ALigne - 1)];
+  return &FLignes[FVisibles[static_cast<size_t>(ALigne - 1)]];
+}
+
+void TXiAffichageLivretSansFiliere::Afficher() {
+  FVisibles.clear();
+  for (size_t rang = 0; rang < FLignes.size(); ++rang)
+    if (FLignes[rang].EstVisible) FVisibles.push_back(rang);
+}
+
+TBaseXiMrv& TXiAffichageLivretSansFiliere::BaseXi() {
+  if (FBase == nullptr) throw EInvalidCast("TXiAffichageLivretSansFiliere : aucune base");
+  return *FBase;
+}
+
+void TXiAffichageLivretSansFiliere::RemplirAvecCache(uint32_t AClasse, uint32_t AEleve,
+                                                     uint32_t AProfesseur,
+                                                     TXiTypeInfosCache& ACache) {
+  TBaseXiMrv& base = BaseXi();
+  RemplirAvecOptions(base, ACache, AClasse, AEleve, false, OptionsLivretSansFiliereDeBase(base),
+                     AProfesseur);
+}
+
+bool TXiAffichageLivretSansFiliere::BasculerDeploiement(uint32_t AArticle) {
+  if (AArticle < 1 || AArticle > FLignes.size() || !FLignes[AArticle - 1].EstRegroupement)
+    return false;
+  TypeAffichageLivretSansFiliere& groupe = FLignes[AArticle - 1];
+  groupe.EstDeploye = !groupe.EstDeploye;
+  for (TypeAffichageLivretSansFiliere& ligne : FLignes)
+    if (!ligne.EstRegroupement && ligne.NumeroSurMatiere == groupe.NumeroSurMatiere)
+      ligne.EstVisible = groupe.EstDeploye;
+  Afficher();
+  return true;
+}
+
+void TXiAffichageLivretSansFiliere::AfficherTout(bool AValeur) {
+  for (TypeAffichageLivretSansFiliere& ligne : FLignes) {
+    if (ligne.EstRegroupement)
+      ligne.EstDeploye = AValeur;
+    else if (ligne.NumeroSurMatiere != 0)
+      ligne.EstVisible = AValeur;
+  }
+  Afficher();
+}
+
+uint32_t TXiAffichageLivretSansFiliere::ArticleDeLigne(int32_t ALigne) {
+  if (ALigne < 1 || ALigne > NombreDeLignes()) return 0;
+  const size_t position = FVisibles[static_cast<size_t>(ALigne - 1)];
+  const TypeAffichageLivretSansFiliere& ligne = FLignes[position];
+  const size_t debut =
+      ligne.EstRegroupement ? position : position + 1 - static_cast<size_t>(ligne.LigneDansArticle);
+  return static_cast<uint32_t>(debut + 1);
+}
+
+bool TXiAffichageLivretSansFiliere::AvecRegroupements() {
+  return std::any_of(
+      FLignes.begin(), FLignes.end(),
+      [](const TypeAffichageLivretSansFiliere& ALigne) { return ALigne.NumeroSurMatiere != 0; });
+}
+
+bool TXiAffichageLivretSansFiliere::EtatDeploiement() {
+  return std::all_of(FLignes.begin(), FLignes.end(),
+                     [](const TypeAffichageLivretSansFiliere& ALigne) {
+                       return !ALigne.EstRegroupement || ALigne.EstDeploye;
+                     });
+}
+
+void TXiAffichageLivretSansFiliere::Liberer() {
+  TObjetInterfacable::Liberer();
+}
+
+std::string TXiAffichageLivretSansFiliere::TexteCelluleDeLigne(
+    int32_t AColonne, const TypeAffichageLivretSansFiliere& ALigne) const {
+  if (FBase == nullptr) return {};
+  TBaseXiMrv& base = *FBase;
+  const auto* notes = base.Requetes<TRequetesVisuCalculMoyenne>();
+  const auto note = [&](TypeNote ANote) {
+    return ANote != 0 && notes != nullptr ? notes->NoteEnChaine(ANote) : std::string();
+  };
+  const auto part = [](double AValeur) {
+    if (AValeur <= 0) return std::string();
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%3.1f %%", AValeur);
+    return std::string(texte);
+  };
+  const auto lisible = [&](const std::string& ATexte) {
+    return AppreciationVisibleLivret(base, FProfesseur, ALigne.NumeroService, FClasse)
+               ? ATexte
+               : AppreciationMasquee(ATexte);
+  };
+  if (ALigne.EstRegroupement) return AColonne == 0 ? ALigne.Libelle : std::string();
+  switch (AColonne) {
+    case 0: {
+      const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+      return ALigne.Libelle + "\r\n" +
+             (visu != nullptr ? visu->ProfesseursService(ALigne.NumeroService, true, 0, "/")
+                              : std::string());
+    }
+    case 1:
+      return LibellePeriodeLivret(ALigne.IndicePeriode);
+    case 2:
+      if (ALigne.Eleve.FEffectif > 0 && ALigne.Eleve.FRangEleve != 0)
+        return std::to_string(ALigne.Eleve.FRangEleve) + "/" +
+               std::to_string(ALigne.Eleve.FEffectif);
+      return {};
+    case 3:
+      return note(ALigne.Eleve.FMoyenneEleve);
+    case 4:
+      return note(ALigne.Classe.FMoyenne);
+    case 5:
+      return part(ALigne.Classe.FINF8);
+    case 6:
+      return part(ALigne.Classe.FDE8A12);
+    case 7:
+      return part(ALigne.Classe.FSUPA12);
+    case 10:
+      return lisible(ALigne.Eleve.FAppreciation);
+    case 11:
+      return lisible(ALigne.AppreciationAnnuelle);
+    default:
+      return {};
+  }
+}
+
+std::string TXiAffichageLivretSansFiliere::TexteCellule(int32_t AColonne, int32_t ALigne) {
+  const TypeAffichageLivretSansFiliere* ligne = Ligne(ALigne);
+  return ligne != nullptr ? TexteCelluleDeLigne(AColonne, *ligne) : std::string();
+}
+
+bool TXiAffichageLivretSansFiliere::EstCelluleEditable(int32_t AColonne, int32_t ALigne) {
+  const TypeAffichageLivretSansFiliere* ligne = Ligne(ALigne);
+  if (ligne == nullptr || ligne->EstRegroupement || (AColonne != 10 && AColonne != 11) ||
+      ligne->IndicePeriode != kIndiceAnneeLivret || FBase == nullptr || FProfesseur == 0)
+    return false;
+  if (TableDeBase<TXiService>(*FBase).EstProfesseurDuService(ligne->NumeroService, FProfesseur))
+    return true;
+  auto* autorisations = FBase->Requetes<TRequetesAutorisation>();
+  return autorisations != nullptr && autorisations->ProfPeutSaisirAppreciationService(
+                                         FProfesseur, ligne->NumeroService, FClasse);
 }
 
 }  // namespace calvane

@@ -96,6 +96,11 @@ constexpr const char* KAbreviations[] = {
 
 }  // namespace
 
+std::string LibellePeriodeLivret(int32_t AIndice) {
+  static const char* const libelles[] = {"Trim1", "Trim2", "Trim3", "Sem1", "Sem2", "Année"};
+  return AIndice >= 0 && AIndice < kNombrePeriodesLivret ? libelles[AIndice] : "";
+}
+
 int32_t NombrePeriodesRemplies(const TypesInfosEleveLivret& AInfos) {
   int32_t nombre = 0;
   for (const TypeInfosEleveLivret& infos : AInfos)

@@ -30,6 +30,7 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
@@ -37,6 +38,7 @@
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -734,6 +736,61 @@ TEST_F(LivretGenePdfTest, TheVocationalOpinionPageFillsThePupilsYearBlock) {
   EXPECT_EQ(occurrences("Doit faire ses preuves à l'examen"), 2u) << texte;
   // The comment in the first-year block only.
   EXPECT_EQ(occurrences("Stages remarquables"), 1u) << texte;
+}
+
+// Martin's maths under the grouping "SCIENCES": the grouping's line, then the three terms and
+// the year; the cells as the printing reads them, the folding of the grouping, and the yearly
+// appraisals its teacher may enter.
+TEST_F(LivretGenePdfTest, TheStandardTableGivesItsCellsAndFoldsItsGroupings) {
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.NumeroSurMatiere = sciences;
+  maths.OrdreRegroupement = 1;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  TXiTypeInfosCache cache;
+  TXiAffichageLivretSansFiliere table(*FBase);
+  IAffichageLivretScolaire& affichage = table;
+  affichage.RemplirAvecCache(F3A, FEleve3A, FTitulaire, cache);
+  ASSERT_EQ(affichage.NombreDeLignes(), 5);
+  EXPECT_TRUE(affichage.AvecRegroupements());
+  EXPECT_TRUE(affichage.EtatDeploiement());
+  EXPECT_FALSE(affichage.EstLivretAvecFiliere());
+  struct TCas {
+    int32_t Colonne;
+    int32_t Ligne;
+    std::string Texte;
+  };
+  const TCas cas[] = {{0, 1, "SCIENCES"}, {1, 1, ""},      {1, 2, "Trim1"}, {2, 2, "1/1"},
+                      {3, 2, "12.00"},    {4, 2, "12.00"}, {5, 2, ""},      {7, 2, "100.0 %"},
+                      {1, 3, "Trim2"},    {1, 5, "Année"}, {3, 5, "12.00"}, {8, 2, ""},
+                      {1, 6, ""}};
+  for (const TCas& un : cas)
+    EXPECT_EQ(affichage.TexteCellule(un.Colonne, un.Ligne), un.Texte)
+        << un.Colonne << ", " << un.Ligne;
+  EXPECT_EQ(affichage.TexteCellule(0, 2).rfind("Maths\r\n", 0), 0u) << affichage.TexteCellule(0, 2);
+  // Rows are numbered by their first line.
+  EXPECT_EQ(affichage.ArticleDeLigne(1), 1u);
+  EXPECT_EQ(affichage.ArticleDeLigne(4), 2u);
+  EXPECT_EQ(affichage.ArticleDeLigne(6), 0u);
+  // Only the year's appraisals, for the service's teacher.
+  EXPECT_TRUE(affichage.EstCelluleEditable(10, 5));
+  EXPECT_TRUE(affichage.EstCelluleEditable(11, 5));
+  EXPECT_FALSE(affichage.EstCelluleEditable(10, 2));
+  EXPECT_FALSE(affichage.EstCelluleEditable(3, 5));
+  // Folding: a service's row does not fold; the grouping hides its lines, then shows them.
+  EXPECT_FALSE(affichage.BasculerDeploiement(2));
+  EXPECT_TRUE(affichage.BasculerDeploiement(1));
+  EXPECT_EQ(affichage.NombreDeLignes(), 1);
+  EXPECT_FALSE(affichage.EtatDeploiement());
+  EXPECT_TRUE(affichage.BasculerDeploiement(1));
+  EXPECT_EQ(affichage.NombreDeLignes(), 5);
+  affichage.AfficherTout(false);
+  EXPECT_EQ(affichage.NombreDeLignes(), 1);
+  affichage.AfficherTout(true);
+  EXPECT_EQ(affichage.NombreDeLignes(), 5);
+  // No teacher reading: nothing to enter.
+  affichage.RemplirAvecCache(F3A, FEleve3A, 0, cache);
+  EXPECT_FALSE(affichage.EstCelluleEditable(10, 5));
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {
