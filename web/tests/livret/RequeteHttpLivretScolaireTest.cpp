@@ -31,6 +31,7 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/livret/MrvRequeteHttpLivretScolaire.h"
+#include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -580,6 +581,40 @@ TEST_F(RequeteHttpLivretScolaireTest, TheReportCardTemplateChoosesTheAppraisalsS
     EXPECT_EQ(eleve.at("listeLivret").as_array().at(0).at("appr").as_string(), un.Service);
     EXPECT_EQ(eleve.at("listeMoyenne").as_array().at(0).at("appr").as_string(), un.Generale);
   }
+}
+
+// Two pupils of a trimestrial class: four lines each, the class's figures from the first.
+TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsTableGivesEachPupilHisFourLines) {
+  TXiAffichageAppreciationLivret table(*FBase, true, F3A, FServiceT);
+  table.Construire({FEleve3A, FEleve3B}, true);
+  ASSERT_EQ(table.NombreDeLignes(), 8);
+  struct TCas {
+    int32_t Ligne;
+    uint32_t Eleve;
+    int32_t Place;
+    int32_t Indice;
+  };
+  const TCas cas[] = {{1, FEleve3A, 1, 0},
+                      {4, FEleve3A, 4, 5},
+                      {5, FEleve3B, 1, 0},
+                      {7, FEleve3B, 3, 2},
+                      {8, FEleve3B, 4, 5}};
+  for (const TCas& un : cas) {
+    int32_t place = 0;
+    int32_t indice = 0;
+    const TypeAffichageAppreciationLivret* ligne = table.LigneDEleve(un.Ligne, place, indice);
+    ASSERT_NE(ligne, nullptr) << un.Ligne;
+    EXPECT_EQ(ligne->Eleve, un.Eleve) << un.Ligne;
+    EXPECT_EQ(place, un.Place) << un.Ligne;
+    EXPECT_EQ(indice, un.Indice) << un.Ligne;
+  }
+  int32_t place = 0;
+  int32_t indice = 0;
+  EXPECT_EQ(table.LigneDEleve(9, place, indice), nullptr);
+  EXPECT_EQ(table.LigneDEleve(0, place, indice), nullptr);
+  // Martin's 10 and 14 make the class's first-term average.
+  EXPECT_EQ(table.InfosClasse()[0].FMoyenne, N(12));
+  EXPECT_EQ(table.GetNumeroNiveau(FEleve3A), Table<TXiClasse>().Donnees(F3A).NumeroNiveau);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
