@@ -261,11 +261,11 @@ void TLivretProPageAvis::ImprimerLigneAvis(TBlocImpression& ABloc, bool AAvecDon
   TCanvas& canvas = ABloc.Canvas();
   Texte(ABloc, {ATexte}, Cellules(ABloc, 0, 0, 1, 1), 0, taLeftJustify, KAlignCentre,
         impTraitCadre);
-  const TRect case_ = Cellules(ABloc, 0, 1, 1, 1);
-  TDessinImp::EncadrerRect(canvas, case_, impTraitCadre);
+  const TRect cellule = Cellules(ABloc, 0, 1, 1, 1);
+  TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
   // No check-mark picture on the server: the pupil's category is crossed in its square.
   if (AAvecDonnees && ACochee) {
-    const TRect coche = TDessinImp::ReductionCarre(case_, 0.875);
+    const TRect coche = TDessinImp::ReductionCarre(cellule, 0.875);
     TDessinImp::EncadrerRect(canvas, coche, impTraitCadre);
     TDessinImp::TracerTrait(canvas, coche.Left, coche.Top, coche.Right, coche.Bottom);
     TDessinImp::TracerTrait(canvas, coche.Left, coche.Bottom, coche.Right, coche.Top);
