@@ -47,6 +47,7 @@
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
+#include "web/livret/TableAffCvlCompetenceLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 #include "web/utilitaires/LectureParametresHttp.h"
@@ -941,12 +942,9 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
   auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
   auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
   auto& items = TableDeBase<TXiItemLivretScolaire>(base);
-  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
   auto& tableEleves = TableDeBase<TXiEleve>(base);
-  TXiAffichageAppreciationLivret vue(base, ADemande.GenreClasse == 1, ADemande.Classe,
-                                     ADemande.Service);
   bool avecDonnees = false;
-  if (vue.ModeClasse()) {
+  if (ADemande.GenreClasse == 1) {
     std::vector<uint32_t> filieres;
     if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
       livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
@@ -959,48 +957,32 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     AReponse["message"] = KSansCompetence;
     return;
   }
-  // The pupils with a correspondence of the discipline in the service, of the class or group
-  // over the year, in the pupils' order.
-  std::vector<uint32_t> eleves;
-  if (ADemande.MetaMatiere != 0 || !vue.ModeClasse()) {
-    TypeEnsembleCardinal membres;
-    if (TRequetesEleve* requetes = base.RequetesEleve())
-      membres = requetes->ElevesDeRessourceSurAnnee(
-          vue.ModeClasse() ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe,
-          ADemande.Classe, 0);
-    TypeEnsembleCardinal retenus;
-    for (uint32_t correspondance : correspondances.ListerParService(ADemande.Service)) {
-      const TypeCorrespondanceLivretScolaire& ligne = correspondances.Donnees(correspondance);
-      if (ligne.NumeroMetaMatiere == ADemande.MetaMatiere &&
-          ligne.GenreEnseignement == ADemande.GenreEnseignement &&
-          membres.Contains(ligne.NumeroEleve))
-        retenus.Add(ligne.NumeroEleve);
-    }
-    for (uint32_t eleve : tableEleves.ListeNumeros())
-      if (retenus.Contains(eleve)) eleves.push_back(eleve);
-  }
-  vue.Construire(eleves, ADemande.AvecDonneesClasse);
+  TXiAffichageCompetenceLivret competences(base, ADemande.GenreClasse == 1, ADemande.Classe,
+                                           ADemande.Service, ADemande.MetaMatiere,
+                                           ADemande.GenreEnseignement);
+  competences.Remplir(ADemande.AvecDonneesClasse);
+  const TXiAffichageAppreciationLivret& lignes = competences.LignesEleves();
 
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&XmlDonnee());
   boost::json::object objetService =
-      utilitaireService.ArticleToJSON(vue.Service(), {}, -1, -1, true);
-  AReponse["service"] = utilitaireService.ArticleToJSON(vue.Service(), {}, -1, -1, true);
+      utilitaireService.ArticleToJSON(lignes.Service(), {}, -1, -1, true);
+  AReponse["service"] = utilitaireService.ArticleToJSON(lignes.Service(), {}, -1, -1, true);
   const TGestionnaireDicoDestitres dico(base);
   auto& filieres = TableDeBase<TXiFiliere>(base);
   std::string libelle =
-      vue.ModeClasse()
+      lignes.ModeClasse()
           ? std::string()
           : Formater("%s - ",
                      {TUtilitaireAffichageLivretScolaire::LibelleGeneriqueDeTypeEnseignement(
                          ADemande.GenreEnseignement)});
   std::vector<uint32_t> filieresVues;
-  for (const TypeAffichageAppreciationLivret& ligne : vue.Lignes()) {
+  for (const TypeAffichageAppreciationLivret& ligne : lignes.Lignes()) {
     const uint32_t filiere = tableEleves.NumeroFiliere(ligne.Eleve);
     if (std::find(filieresVues.begin(), filieresVues.end(), filiere) != filieresVues.end())
       continue;
     filieresVues.push_back(filiere);
-    if (vue.ModeClasse())
+    if (lignes.ModeClasse())
       libelle = std::string(SansBlancs(Formater(
           "%s %s (%s)",
           {libelle, dico.GetTitreDeFiliereEtGenreEnseignement(filiere, ADemande.GenreEnseignement),
@@ -1009,13 +991,14 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
       libelle = Formater("%s  %s", {libelle, filieres.LibelleCourt(filiere)});
   }
   AReponse["libelleEnseignement"] = libelle;
-  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, services.GetGroupe(vue.Service()) != 0);
+  AReponse["titre"] =
+      TitreVueDiscipline(ADemande, lignes, services.GetGroupe(lignes.Service()) != 0);
 
   boost::json::array liste;
   int32_t numero = 0;
-  for (const TypeAffichageAppreciationLivret& ligne : vue.Lignes()) {
+  for (const TypeAffichageAppreciationLivret& ligne : lignes.Lignes()) {
     TDemande pourService = ADemande;
-    pourService.Service = vue.Service();
+    pourService.Service = lignes.Service();
     const bool editable = EstLigneEditable(pourService, ligne.Eleve);
     const uint32_t enseignement = enseignements.ChercherEnseignement(
         tableEleves.NumeroFiliere(ligne.Eleve), ADemande.MetaMatiere, ADemande.GenreEnseignement);
@@ -1023,18 +1006,24 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     for (int32_t place = 1; place <= compte; ++place) {
       boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
       if (place == 1) {
-        boost::json::array competences;
-        for (uint32_t item : enseignement != 0 ? items.ListerItemsDeLEnseignement(enseignement)
-                                               : std::vector<uint32_t>{}) {
+        boost::json::array listeItems;
+        // The table's items, in the teaching's order, with the pupil's levels.
+        const TypesInfosEvaluations* niveaux = competences.Evaluations(ligne.Eleve);
+        const std::vector<uint32_t> listes = enseignement != 0
+                                                 ? items.ListerItemsDeLEnseignement(enseignement)
+                                                 : std::vector<uint32_t>{};
+        for (size_t rang = 0; rang < listes.size(); ++rang) {
           TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle>
               utilitaireItem(items, XmlDonnee());
           boost::json::object objetItem =
-              utilitaireItem.ArticleToJSON(item, {}, ADemande.GenreEnseignement, -1, true);
-          const int32_t niveau = evaluations.GetEvaluation(ligne.Eleve, item);
+              utilitaireItem.ArticleToJSON(listes[rang], {}, ADemande.GenreEnseignement, -1, true);
+          const int32_t niveau = niveaux != nullptr && rang < niveaux->size() && (*niveaux)[rang]
+                                     ? (*niveaux)[rang]->FEvaluation
+                                     : 0;
           objetItem["evaluation"] = ObjetEvaluation(ADemande.GenreEnseignement, niveau);
-          competences.push_back(std::move(objetItem));
+          listeItems.push_back(std::move(objetItem));
         }
-        objet["listeCompetences"] = std::move(competences);
+        objet["listeCompetences"] = std::move(listeItems);
       }
       objet["livretEditable"] = editable;
       liste.push_back(std::move(objet));
@@ -1043,8 +1032,8 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
   AReponse["listeLivret"] = std::move(liste);
   // A rhythm without period lines (several, none) answers an empty list.
   if (ADemande.AvecDonneesClasse)
-    AjouterResultatsClasse(objetService, vue.InfosClasse(), vue.Rythme(),
-                           vue.ModeClasse() && services.GetGroupe(vue.Service()) == 0);
+    AjouterResultatsClasse(objetService, lignes.InfosClasse(), lignes.Rythme(),
+                           lignes.ModeClasse() && services.GetGroupe(lignes.Service()) == 0);
   AReponse["service"] = std::move(objetService);
 }
 

@@ -32,6 +32,7 @@
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/livret/MrvRequeteHttpLivretScolaire.h"
 #include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
+#include "web/livret/TableAffCvlCompetenceLivretScolaire.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -615,6 +616,45 @@ TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsTableGivesEachPupilHisFour
   // Martin's 10 and 14 make the class's first-term average.
   EXPECT_EQ(table.InfosClasse()[0].FMoyenne, N(12));
   EXPECT_EQ(table.GetNumeroNiveau(FEleve3A), Table<TXiClasse>().Donnees(F3A).NumeroNiveau);
+}
+
+// The competences table: the pupil of the correspondence with his course's items and level;
+// a second build refreshes his items without a second set of lines.
+TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesTableKeepsEachPupilOnceWithHisItems) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  auto& items = Table<TXiItemLivretScolaire>();
+  TypeItemLivretScolaire item = items.NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  const uint32_t raisonner = items.Creer(item);
+  const uint32_t evaluation = Table<TXiEvaluationLivretScolaire>().Creer(
+      TypeEvaluationLivretScolaire{0, FEleve3A, raisonner, 3});
+  Table<TXiCorrespondanceLivretScolaire>().Creer(
+      TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, FEleve3A});
+  TXiAffichageCompetenceLivret table(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsCommun);
+  EXPECT_EQ(table.Remplir(true), std::vector<uint32_t>{FEleve3A});
+  EXPECT_EQ(table.NombreDeLignes(), 4);
+  const TypesInfosEvaluations* niveaux = table.Evaluations(FEleve3A);
+  ASSERT_NE(niveaux, nullptr);
+  ASSERT_EQ(niveaux->size(), 1u);
+  EXPECT_EQ((*niveaux)[0]->FLibelle, "Raisonner");
+  EXPECT_EQ((*niveaux)[0]->FEvaluation, 3);
+  EXPECT_EQ(table.Evaluations(FEleve3B), nullptr);
+  EXPECT_EQ(table.GetNumerosFiliere(FEleve3A),
+            std::vector<uint32_t>{Table<TXiEleve>().NumeroFiliere(FEleve3A)});
+  EXPECT_EQ(table.GetNumerosFiliere(0),
+            std::vector<uint32_t>{Table<TXiEleve>().NumeroFiliere(FEleve3A)});
+  TypeEvaluationLivretScolaire niveau = Table<TXiEvaluationLivretScolaire>().Donnees(evaluation);
+  niveau.Evaluation = 4;
+  Table<TXiEvaluationLivretScolaire>().Modifier(evaluation, niveau);
+  table.Construire({FEleve3A}, true);
+  EXPECT_EQ(table.NombreDeLignes(), 4);
+  EXPECT_EQ((*table.Evaluations(FEleve3A))[0]->FEvaluation, 4);
+  // Another discipline of the same service lists nobody.
+  TXiAffichageCompetenceLivret autre(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsSpecialite);
+  EXPECT_TRUE(autre.Remplir(true).empty());
+  EXPECT_EQ(autre.NombreDeLignes(), 0);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
