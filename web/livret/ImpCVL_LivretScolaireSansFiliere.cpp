@@ -41,6 +41,13 @@ constexpr TypeColonneLSF KColonnes[] = {
     {colLSF_Signature, "Signature des professeurs", 300, impLargeurAdaptative},
 };
 
+std::string Part(double AValeur) {
+  if (AValeur <= 0) return {};
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%3.1f%%", AValeur);
+  return texte;
+}
+
 // "00.00": at least two digits before the point.
 std::string PartAvis(double AValeur) {
   char texte[32];
@@ -273,12 +280,13 @@ std::string TLivretSansFiliere::TexteColonne(int32_t AColonne,
       return note(ALigne.Eleve.FMoyenneEleve);
     case colLSF_MoyenneClasse:
       return note(ALigne.Classe.FMoyenne);
+    // The printed shares keep no blank before "%": their column is narrow.
     case colLSF_Inf8:
-      return FLivretSansFiliere.TexteCelluleDeLigne(5, ALigne);
+      return Part(ALigne.Classe.FINF8);
     case colLSF_De8A12:
-      return FLivretSansFiliere.TexteCelluleDeLigne(6, ALigne);
+      return Part(ALigne.Classe.FDE8A12);
     case colLSF_Sup12:
-      return FLivretSansFiliere.TexteCelluleDeLigne(7, ALigne);
+      return Part(ALigne.Classe.FSUPA12);
     case colLSF_Appreciation:
       return FLivretSansFiliere.TexteCelluleDeLigne(10, ALigne);
     case colLSF_AppreciationAnnuelle:

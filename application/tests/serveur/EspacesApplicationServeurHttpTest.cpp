@@ -2277,12 +2277,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoQCMEditeurs,
   AvecNavigateur([&] {
     TClientEssai navigateur;
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    liste = TClientEssai::Reponse(
-        AppelerRacine(navigateur, "listeQCMCumuls",
-                      SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
+    liste = TClientEssai::Reponse(AppelerRacine(
+        navigateur, "listeQCMCumuls",
+        SigneeEleve(TypeGenreOngletInternet::Onglet_QCM_Saisie, {{"qcmNathan", true}})));
   });
   bool trouve = false;
-  if (const boost::json::value* lignes = liste.if_contains("listeQCM"); lignes && lignes->is_array())
+  if (const boost::json::value* lignes = liste.if_contains("listeQCM");
+      lignes && lignes->is_array())
     for (const boost::json::value& element : lignes->as_array())
       trouve = trouve || (element.is_object() && element.as_object().contains("G") &&
                           element.at("G").as_int64() == 55 && element.at("L") == "Volcans");
@@ -3260,8 +3261,9 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   // The maths service heads its tree, attached to nothing; 4A has no coefficient set.
   const size_t arbre = xml.find("<Service N=\"" + service + "\"", xml.find("<ServiceEntier"));
   ASSERT_NE(arbre, std::string::npos) << xml;
-  EXPECT_NE(xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find("<AfficherCoefficientGeneral T=\"2\">true</AfficherCoefficientGeneral>", arbre),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<NumeroRattachement T=\"1\">0</NumeroRattachement>", arbre),
             std::string::npos)
@@ -4139,11 +4141,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
     return boost::json::object{
         {"Classe", boost::json::object{{"N", demo.Classe}}},
         {"Periode", boost::json::object{{"N", demo.Trimestre}}},
-        {"ListeEleves",
-         boost::json::array{boost::json::object{
-             {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
-             {"Appreciation", ATexte},
-             {"Rang", ARang}}}}};
+        {"ListeEleves", boost::json::array{boost::json::object{
+                            {"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), lea)},
+                            {"Appreciation", ATexte},
+                            {"Rang", ARang}}}}};
   };
   auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
   const size_t avant = appreciations.NombreArticles();
@@ -4151,11 +4152,10 @@ TEST_F(EspacesApplicationServeurHttpNotesDemo, AGeneralAppraisalShowsOnTheParent
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    refus = SaisirNotes(professeur, donnees("Fiche de la période", 8),
-                        "SaisieAppreciationsGenerales",
-                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
-    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3),
-                          "SaisieAppreciationsGenerales",
+    refus =
+        SaisirNotes(professeur, donnees("Fiche de la période", 8), "SaisieAppreciationsGenerales",
+                    TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
+    rapport = SaisirNotes(professeur, donnees("Un bel ensemble", 3), "SaisieAppreciationsGenerales",
                           TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales);
     TClientEssai parent;
     SeConnecter(parent, "parent.html", "paul.petit", "paul.petitDemo2");
@@ -4268,11 +4268,12 @@ class EspacesApplicationServeurHttpDossiersDemo : public EspacesApplicationServe
   }
   boost::json::object SaisieDossier(uint32_t AEleve, uint32_t AMotif, const std::string& ADate,
                                     const std::string& ACommentaire) {
-    return {{"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
-            {"Motif",
-             boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
-            {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
-            {"Commentaire", ACommentaire}};
+    return {
+        {"Eleve", boost::json::object{{"N", Ident(TableDeBase<TXiEleve>(*FBaseServeur), AEleve)}}},
+        {"Motif",
+         boost::json::object{{"N", Ident(TableDeBase<TXiObjetDossier>(*FBaseServeur), AMotif)}}},
+        {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
+        {"Commentaire", ACommentaire}};
   }
 };
 
@@ -4301,7 +4302,8 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, ATeachersFileEntryShowsOnHisNe
     for (const uint32_t numero : dossiers)
       if (dossiers.Donnees(numero).NumeroEleve == lea) fait = numero;
     if (fait == 0) return;
-    boost::json::object donnees = SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
+    boost::json::object donnees =
+        SaisieDossier(lea, motif, "06/10/2026", "Bavardages, parents vus");
     donnees["Dossier"] = boost::json::object{{"N", Ident(dossiers, fait)}};
     modification = SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                TypeGenreOngletInternet::Onglet_Dossier);
@@ -4490,7 +4492,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
   for (const char* attendu :
        {"PETIT Léa", "Classe de 4A", "MATHEMATIQUES", "Trim1", "Année", "15.00",
-        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs"})
+        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs", "100.0%"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // Wider than tall.
   const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()});
@@ -4499,6 +4501,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   ASSERT_NE(taille, std::string::npos) << infos;
   std::sscanf(infos.c_str() + taille, "Page size: %lf x %lf", &largeur, &hauteur);
   EXPECT_GT(largeur, hauteur) << infos;
+  // The page header's logo: the default header's picture, the first page's only image.
+  const std::string images =
+      ExecuterLecteurPdf({"/usr/bin/pdfimages", "-list", "-f", "1", "-l", "1", pdf.string()});
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 3) << images;
   const std::filesystem::path image = artefacts / "livret-scolaire-demo-page1";
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       pdf.string(), image.string()});
