@@ -124,8 +124,10 @@ void TLivretProPageAvis::ImprimerLigne(TBlocImpression& ABloc) {
     const int32_t epaisseur = canvas.Pen.Epaisseur;
     for (const char* diplome : {"BEP ", "CAP "}) {
       const int32_t largeur = canvas.TextWidth(diplome);
-      Texte(ABloc, {diplome}, {x, zone.Top, x + largeur, zone.Bottom}, 0, taLeftJustify,
-            KAlignCentre, 0);
+      // Written whole in room to spare (the text layout would break a word that only just
+      // fits), the box right after its blank.
+      TDessinImp::EcrireTexte(canvas, {x, zone.Top, x + 2 * largeur, zone.Bottom}, diplome,
+                              taLeftJustify, KAlignCentre, false, ".");
       x += largeur;
       canvas.Pen.Epaisseur = 10;
       TDessinImp::EncadrerRect(canvas, {x, zone.Top, x + zone.Height(), zone.Bottom},
