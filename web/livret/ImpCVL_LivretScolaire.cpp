@@ -1,26 +1,35 @@
 #include "web/livret/ImpCVL_LivretScolaire.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "foundation/texte/Ressources.h"
 #include "printing/engine/ImpressionDocument.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "storage/images/UtilitaireGestionPhotos.h"
 #include "web/impression/RapportMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
 #include "web/livret/ImpCVL_LivretScolairePro.h"
+#include "web/livret/ImpCVL_LivretScolaireProAvis.h"
+#include "web/livret/ImpCVL_LivretScolaireProStages.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 
@@ -49,6 +58,13 @@ std::string TDonneesEnteteLivret::TexteAnneeScolaire() {
 void TDonneesEnteteLivret::CodePostalEtVille(std::string& ACodePostal, std::string& AVille) {
   ACodePostal.clear();
   AVille.clear();
+  const auto* etablissements = FBase.Requetes<TRequetesEtablissementBase>();
+  if (etablissements == nullptr) return;
+  TypeInfosAdresse adresse;
+  etablissements->InfosAdresseEtablissementBase(
+      TableDeBase<TXiEtablissementBase>(FBase).EtablissementPrincipal(), adresse);
+  ACodePostal = adresse.CodePostal;
+  AVille = adresse.Ville;
 }
 
 std::string TDonneesEnteteLivret::TexteDateDuJour() {
@@ -90,8 +106,32 @@ std::string TDonneesEnteteLivret::DateNaissance(uint32_t ANumeroEleve) {
   return eleves != nullptr ? eleves->DateNaissance(ANumeroEleve) : std::string();
 }
 
-std::string TDonneesEnteteLivret::LieuNaissance(uint32_t) {
-  return {};
+std::string TDonneesEnteteLivret::LieuNaissance(uint32_t ANumeroEleve) {
+  const auto* eleves = FBase.Requetes<TRequetesVisuEleve>();
+  return eleves != nullptr ? eleves->VilleNaissance(ANumeroEleve) : std::string();
+}
+
+bool TDonneesEnteteLivret::LogoEntete(uint32_t ANumeroLogo, std::vector<uint8_t>& AJpeg,
+                                      TSize& ATaille) {
+  AJpeg.clear();
+  ATaille = {};
+  auto& entetes = TableDeBase<TXiEntete>(FBase);
+  const uint32_t numero =
+      entetes.ArticleExiste(ANumeroLogo) ? ANumeroLogo : entetes.EnteteParDefaut();
+  if (!entetes.ArticleExiste(numero)) return false;
+  const std::vector<uint8_t>& logo = entetes.Donnees(numero).Logo;
+  std::unique_ptr<TImageJPEG> image;
+  if (!logo.empty()) {
+    image = ConvertirOctetsImageEnJPEG(logo, ".jpg");
+  } else if (const std::optional<std::string_view> octets =
+                 TRessources::DonneesBrutes(TRessources::ModulePrincipal(), "LogoParDefaut")) {
+    image =
+        ConvertirOctetsImageEnJPEG(std::vector<uint8_t>(octets->begin(), octets->end()), ".png");
+  }
+  if (!image || image->Largeur() <= 0 || image->Hauteur() <= 0) return false;
+  AJpeg = image->Octets();
+  ATaille = {image->Largeur(), image->Hauteur()};
+  return true;
 }
 
 TListeLivretScolaireMrv::TListeLivretScolaireMrv(TImprimableLivretScolaire& AImprimable,
@@ -189,6 +229,10 @@ void TImprimableLivretScolaire::InitialiserImpression() {
         if (options.FAvecPageDeGardePro)
           ajouter(std::make_unique<TLivretProPageEntete>(*this, eleve, FLaClasse));
         ajouter(std::make_unique<TLivretProPageInterieure>(*this, eleve, FLaClasse, orientation));
+        if (options.FAvecAvisEquipePedaPro)
+          ajouter(std::make_unique<TLivretProPageAvis>(*this, eleve, FLaClasse));
+        if (options.FAvecRecapStagesPro)
+          ajouter(std::make_unique<TLivretProPageStages>(*this, eleve, FLaClasse));
       }
     } else if (enseignements.ListerEnseignementsDeFiliere(filiere).empty()) {
       sansFiliere();

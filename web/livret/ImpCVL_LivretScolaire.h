@@ -36,8 +36,8 @@ class TDonneesEnteteLivret : public IDonneesEnteteAdministrative {
                                TDateTime ADateFin) override;
   std::string DateNaissance(uint32_t ANumeroEleve) override;
   std::string LieuNaissance(uint32_t ANumeroEleve) override;
-  // No picture of the header row is read here: the header keeps the logo's room empty.
-  bool LogoEntete(uint32_t, std::vector<uint8_t>&, TSize&) override { return false; }
+  bool LogoEntete(uint32_t ANumeroLogo, std::vector<uint8_t>& AJpeg, TSize& ATaille) override;
+  TDateTime Aujourdhui() const { return FAujourdhui; }
 
  private:
   TBaseXiMrv& FBase;

@@ -15,6 +15,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -186,22 +187,40 @@ void TLivretGenePageEntete::ImprimerLigne(TBlocImpression& ABloc) {
     int32_t Rangees;
     size_t Legende;
   };
+  // The school's band shows the administrative header of the options' name, when it exists.
+  auto& entetes = TableDeBase<TXiEntete>(FXi);
+  const uint32_t entete = entetes.EnteteDeLibelle(FOptions.FLibelleEnteteFiliereGene);
+  const bool avecEntete = entetes.ArticleExiste(entete);
   const TypeBande bandes[] = {
       {eleves != nullptr ? eleves->Nom(FLEleve, 0) : std::string(), 8, 2, 12},
       {eleves != nullptr ? eleves->Nom(FLEleve, 15) : std::string(), 8, 2, 13},
       {donnees.DateNaissance(FLEleve), 5, 2, 14},
-      {donnees.NomEtablissement(), 5, 5, 15}};
+      {avecEntete ? std::string(SansBlancs(entetes.Donnees(entete).Texte[0])) : std::string(), 5, 5,
+       15}};
   for (const TypeBande& bande : bandes) {
     const int32_t rangee = FOptions.HauteurLigneStd(bande.Delta);
     const TRect zone = colonnes(0, 2, haut, haut + bande.Rangees * rangee);
     TDessinImp::PeindreRect(canvas, zone, couleurs.Legere);
     EcrireTextesDansRect(ABloc, {bande.Texte}, {zone.Left, zone.Top, zone.Right, zone.Top + rangee},
                          bande.Delta, fsBold, taLeftJustify, KAlignCentre, false, 0, true);
+    if (bande.Legende == 15 && avecEntete) {
+      // The header's four other lines, one a row under its first.
+      const int32_t petite = FOptions.HauteurLigneStd(2);
+      for (size_t rang = 1; rang < kNombreLignesLogo; ++rang) {
+        const int32_t y = zone.Top + rangee + static_cast<int32_t>(rang - 1) * petite;
+        EcrireTextesDansRect(ABloc, {std::string(SansBlancs(entetes.Donnees(entete).Texte[rang]))},
+                             {zone.Left, y, zone.Right, y + petite}, 2, 0, taLeftJustify,
+                             KAlignCentre, false, 0, true);
+      }
+    }
     haut = zone.Bottom;
     EcrireTextesDansRect(ABloc, {FTextes[bande.Legende]}, colonnes(0, 2, haut, haut + standard), 0,
                          fsItalic, taLeftJustify, KAlignCentre, false, 0, true);
     haut += 2 * standard;
   }
+  // Its logo, without frame, under the school's band.
+  if (avecEntete)
+    Livret().ImprimerLogo(ABloc, colonnes(0, 2, haut, haut + 8 * standard), entete, false);
   FOptions.FPolice.FTailleSouhaitee = taille;
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);

@@ -260,7 +260,11 @@ TLivretProPageInterieure::TLivretProPageInterieure(TImprimableLivretScolaire& AI
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   if (filieres.ArticleExiste(filiere)) FOrigine = filieres.Donnees(filiere).OrigineCreation;
-  FTable.Remplir(FXi, AImprimable.TableCache(), AClasse, AEleve, false);
+  FTable.RemplirAvecOptions(FXi, AImprimable.TableCache(), AClasse, AEleve,
+                            FOptions.FAvecServiceBulletinPro,
+                            {.AvecMoyenneAnnuelle = false,
+                             .AvecAppreciationsParPeriode = false,
+                             .AvecMoyenneGenerale = true});
   FLignes = LignesLivretPro(FTable);
   FNombreElementsVertical = static_cast<int32_t>(FLignes.size());
   FPositionnementBloc = impActionSautPageForcer;

@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -56,26 +57,26 @@ std::string PartAvis(double AValeur) {
 
 }  // namespace
 
-std::string LibellePeriodeLivret(int32_t AIndice) {
-  static const char* const libelles[] = {"Trim1", "Trim2", "Trim3", "Sem1", "Sem2", "Année"};
-  return AIndice >= 0 && AIndice < kNombrePeriodesLivret ? libelles[AIndice] : "";
-}
-
 TLivretSansFiliere::TLivretSansFiliere(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                        uint32_t AClasse, TPrinterOrientation AOrientation)
     : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
       FPoliceSouhaitee(FOptions.FPolice),
       FChoixOrientation(AOrientation) {
-  FLivretSansFiliere.Remplir(FXi, AImprimable.TableCache(), AClasse, AEleve, false);
+  FLivretSansFiliere.RemplirAvecOptions(
+      FXi, AImprimable.TableCache(), AClasse, AEleve, FOptions.FAvecServiceBulletin,
+      {.AvecMoyenneAnnuelle = FOptions.FAvecMoyennesAnnuelles,
+       .AvecAppreciationsParPeriode = FOptions.FAvecAppreciationsParPeriode,
+       .AvecMoyenneGenerale = FOptions.FAvecMoyenneGenerale},
+      AImprimable.FProfesseurCourant);
   const int32_t lignes = FLivretSansFiliere.NombreDeLignes();
   if (lignes > 0 && FOptions.FAvecMoyenneGenerale) {
-    const TypeInfosCache& generale =
-        CalculerMoyennesGeneralesLivret(FXi, AImprimable.TableCache(), AClasse, AEleve);
+    const TypeInfosCache& generale = CalculerMoyennesGeneralesLivret(
+        FXi, AImprimable.TableCache(), AClasse, AEleve, FOptions.FAvecMoyennesAnnuelles);
     const TypeGenreNotation rythme = TableDeBase<TXiClasse>(FXi).GenreNotation(AClasse);
     const int32_t nombre = NombreDeLignesInfosCache(generale);
     for (int32_t rang = 1; rang <= nombre; ++rang) {
-      const int32_t indice =
-          TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(rythme, rang, nombre);
+      const int32_t indice = TRequeteHttpLivretScolaire::IndicePeriodeDeLigneMoyenne(
+          rythme, rang, NombrePeriodesRemplies(generale.FTabInfosEleve));
       if (indice >= kNombrePeriodesLivret) break;
       TypeAffichageLivretSansFiliere ligne;
       ligne.Libelle = "Moyennes générales";
@@ -152,9 +153,10 @@ void TLivretSansFiliere::ImprimerEntete(TBlocImpression& ABloc, TPoint& AOrigine
   if (FNombreElementsVertical == 0) return;
   ABloc.FPosLigneRef = 0;
   TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
-  TEnteteAdministrativeEleve::Imprimer(FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
-                                       "Classe de " + donnees.NomClasse(FLaClasse), "",
-                                       nullptr, FOptions.FAvecLogo, false, false, nullptr, 0, 0);
+  TEnteteAdministrativeEleve::Imprimer(
+      FImprimable, ABloc, donnees, FLEleve, !ParcoursEnCours(),
+      "Classe de " + donnees.NomClasse(FLaClasse), "", nullptr, FOptions.FAvecLogo, false, false,
+      nullptr, 0, TableDeBase<TXiEntete>(FXi).EnteteDeLibelle(FOptions.FLibelleEnteteSansFiliere));
   AOriginePage.Y += ABloc.FPosLigneRef;
   ATaillePage.cy -= ABloc.FPosLigneRef;
 }
@@ -269,17 +271,16 @@ std::string TLivretSansFiliere::TexteColonne(int32_t AColonne,
   switch (AColonne) {
     case colLSF_Service:
       return ALigne.LigneDansArticle == 1 ? ALigne.Libelle : std::string();
+    // The table's cells, the general averages' lines included.
     case colLSF_Periode:
-      return LibellePeriodeLivret(ALigne.IndicePeriode);
+      return FLivretSansFiliere.TexteCelluleDeLigne(1, ALigne);
     case colLSF_Rang:
-      if (ALigne.Eleve.FRangEleve > 0 && ALigne.Eleve.FEffectif > 0)
-        return std::to_string(ALigne.Eleve.FRangEleve) + "/" +
-               std::to_string(ALigne.Eleve.FEffectif);
-      return {};
+      return FLivretSansFiliere.TexteCelluleDeLigne(2, ALigne);
     case colLSF_MoyenneEleve:
       return note(ALigne.Eleve.FMoyenneEleve);
     case colLSF_MoyenneClasse:
       return note(ALigne.Classe.FMoyenne);
+    // The printed shares keep no blank before "%": their column is narrow.
     case colLSF_Inf8:
       return Part(ALigne.Classe.FINF8);
     case colLSF_De8A12:
@@ -287,9 +288,9 @@ std::string TLivretSansFiliere::TexteColonne(int32_t AColonne,
     case colLSF_Sup12:
       return Part(ALigne.Classe.FSUPA12);
     case colLSF_Appreciation:
-      return AppreciationLisible(ALigne.NumeroService, ALigne.Eleve.FAppreciation);
+      return FLivretSansFiliere.TexteCelluleDeLigne(10, ALigne);
     case colLSF_AppreciationAnnuelle:
-      return AppreciationLisible(ALigne.NumeroService, ALigne.AppreciationAnnuelle);
+      return FLivretSansFiliere.TexteCelluleDeLigne(11, ALigne);
     default:
       return {};
   }

@@ -28,9 +28,6 @@ enum TypeColonneLivretSansFiliere : int32_t {
   colLSF_Signature = 10
 };
 
-// "Trim1" .. "Sem2", "Année" of a period index (0..5).
-std::string LibellePeriodeLivret(int32_t AIndice);
-
 class TLivretSansFiliere : public TListeLivretScolaireMrv {
  public:
   TLivretSansFiliere(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse,

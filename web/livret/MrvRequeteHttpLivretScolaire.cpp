@@ -46,6 +46,8 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
+#include "web/livret/TableAffCvlCompetenceLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 #include "web/utilitaires/LectureParametresHttp.h"
@@ -637,6 +639,7 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   auto& periodesLivret = TableDeBase<TXiPeriodeNotation>(base);
   // A fresh cache for the call: the services' figures and the pupil's general row.
   TXiTypeInfosCache cache;
+  const TOptionsLivretSansFiliere options = OptionsLivretSansFiliereDeBase(base);
   int32_t ligne = 0;
   for (uint32_t service : retenus) {
     const uint32_t surMatiere = services.Donnees(service).NumeroSurMatiere;
@@ -654,11 +657,10 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
     }
     TInfosElevesClasses infos = TInfosElevesClasses::DepuisCache(
         base, cache, avecClasse, ADemande.Eleve, ADemande.Classe, service);
-    std::vector<int32_t> indices;
-    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+    const std::vector<int32_t> indices =
+        IndicesLignesServiceLivret(infos.FTabInfosEleve, options.AvecMoyenneAnnuelle);
+    for (const int32_t indice : indices) {
       TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
-      if (figures.FEffectif < 0) continue;
-      indices.push_back(indice);
       // A period line shows the period's report-card appreciations.
       if (indice != kIndiceAnneeLivret)
         figures.FAppreciation = AppreciationsDePeriodeLivret(
@@ -699,9 +701,11 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
       if (figures.FRangEleve != 0) objet["rangEleve"] = figures.FRangEleve;
       objet["appr"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
       if (derniere) {
+        // The yearly appraisal, also when the yearly line itself is hidden.
+        const TypeInfosEleveLivret& annee = infos.FTabInfosEleve[kIndiceAnneeLivret];
         boost::json::object annuelle;
-        if (figures.FNoAppreciation != 0)
-          annuelle["L"] = AppreciationLisible(ADemande, service, figures.FAppreciation);
+        if (annee.FNoAppreciation != 0)
+          annuelle["L"] = AppreciationLisible(ADemande, service, annee.FAppreciation);
         annuelle["editable"] = editable;
         objet["apprAnnuelle"] = std::move(annuelle);
       }
@@ -720,13 +724,15 @@ void TRequeteHttpLivretScolaire::AjouterLivretSansFiliere(const TDemande& ADeman
   }
   // The general average, kept in the cache's row of no service: a line per period of the
   // class's rhythm, the year last.
-  TypeInfosCache& generale =
-      CalculerMoyennesGeneralesLivret(base, cache, ADemande.Classe, ADemande.Eleve);
+  TypeInfosCache& generale = CalculerMoyennesGeneralesLivret(
+      base, cache, ADemande.Classe, ADemande.Eleve, options.AvecMoyenneAnnuelle);
   boost::json::array moyenneEleve;
   boost::json::array moyenneClasse;
   const int32_t nombre = NombreDeLignesInfosCache(generale);
   for (int32_t ligneMoyenne = 1; ligneMoyenne <= nombre; ++ligneMoyenne) {
-    const int32_t indice = IndicePeriodeDeLigneMoyenne(rythme, ligneMoyenne, nombre);
+    // Counted with the year's line, so that a hidden year leaves the terms on their lines.
+    const int32_t indice = IndicePeriodeDeLigneMoyenne(
+        rythme, ligneMoyenne, NombrePeriodesRemplies(generale.FTabInfosEleve));
     if (indice >= kNombrePeriodesLivret) break;
     const TypeInfosEleveLivret& figures = generale.FTabInfosEleve[indice];
     boost::json::object objet;
@@ -826,111 +832,12 @@ bool TRequeteHttpLivretScolaire::EstLigneEditable(const TDemande& ADemande, uint
                               ADemande.Professeur, ADemande.Service, classe);
 }
 
-// One pupil of a discipline's view and his figures per period.
-struct TRequeteHttpLivretScolaire::TLigneAppreciation {
-  uint32_t Eleve = 0;
-  std::string Nom;
-  std::vector<int32_t> Indices;
-  TypesInfosEleveLivret Infos;
-  int32_t DerniereLigne = 0;
-};
-
-struct TRequeteHttpLivretScolaire::TVueDiscipline {
-  bool ModeClasse = true;
-  TypeGenreNotation Rythme = Aucun;
-  uint32_t Service = 0;
-  bool ClasseEtGroupe = false;
-  // The service and the group the figures are computed on.
-  uint32_t ServiceCalcul = 0;
-  uint32_t GroupeCalcul = 0;
-  TypesInfosRessource InfosClasse;
-  std::vector<TLigneAppreciation> Lignes;
-};
-
-TRequeteHttpLivretScolaire::TVueDiscipline TRequeteHttpLivretScolaire::PreparerVueDiscipline(
-    const TDemande& ADemande) const {
-  TBaseXiMrv& base = BaseXi();
-  auto& services = TableDeBase<TXiService>(base);
-  TVueDiscipline vue;
-  vue.ModeClasse = ADemande.GenreClasse == 1;
-  vue.Rythme = vue.ModeClasse ? TableDeBase<TXiClasse>(base).GenreNotation(ADemande.Classe)
-                              : TableDeBase<TXiGroupe>(base).GenreNotation(ADemande.Classe);
-  vue.Service = ADemande.Service;
-  // In a class, a group's service stands for the class's share of it.
-  if (vue.ModeClasse && services.EstUnServiceDeGroupe(vue.Service))
-    if (const uint32_t deClasse = services.ServiceDeMatiereDansClasse(vue.Service, ADemande.Classe))
-      vue.Service = deClasse;
-  vue.ClasseEtGroupe = services.ArticleExiste(vue.Service) &&
-                       TXiService::AClasseEtGroupe(services.Donnees(vue.Service));
-  vue.ServiceCalcul = vue.ClasseEtGroupe ? services.GetServicePere(vue.Service) : vue.Service;
-  vue.GroupeCalcul = !vue.ModeClasse      ? ADemande.Classe
-                     : vue.ClasseEtGroupe ? services.GetGroupe(vue.Service)
-                                          : 0;
-  return vue;
-}
-
-void TRequeteHttpLivretScolaire::ConstruireLignesEleves(const TDemande& ADemande,
-                                                        const std::vector<uint32_t>& AEleves,
-                                                        TVueDiscipline& AVue) const {
-  TBaseXiMrv& base = BaseXi();
-  const TXmlDonnee& xml = XmlDonnee();
-  auto& services = TableDeBase<TXiService>(base);
-  auto& classes = TableDeBase<TXiClasse>(base);
-  TRequetesEleve* requetesEleve = base.RequetesEleve();
-  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
-  const bool rythmeDeTable =
-      AVue.Rythme == Trimestrielle || AVue.Rythme == Semestrielle || AVue.Rythme == Annuelle;
-  int32_t nombreLignes = 0;
-  for (uint32_t eleve : AEleves) {
-    TLigneAppreciation ligne;
-    ligne.Eleve = eleve;
-    ligne.Nom = xml.FEleve ? xml.FEleve->StrLibelle(eleve) : std::string();
-    const uint32_t classeEleve =
-        AVue.ModeClasse ? ADemande.Classe
-                        : (requetesEleve ? requetesEleve->ClasseDEleveSurAnnee(eleve) : 0);
-    // A group's pupils each follow their own class's rhythm.
-    const TypeGenreNotation genre =
-        AVue.ModeClasse && rythmeDeTable ? AVue.Rythme : classes.GenreNotation(classeEleve);
-    ligne.Indices = IndicesPeriodesDuGenre(genre, false);
-    const bool premier = AVue.Lignes.empty();
-    for (const int32_t indice : ligne.Indices) {
-      TypeInfosRessource ressource;
-      CalculerInfosPeriodeService(base, eleve, classeEleve, AVue.GroupeCalcul, AVue.ServiceCalcul,
-                                  indice, ADemande.AvecDonneesClasse && premier, true, ressource,
-                                  ligne.Infos[indice]);
-      // The class's figures are computed once, with the first pupil.
-      if (ADemande.AvecDonneesClasse && premier) AVue.InfosClasse[indice] = ressource;
-      TypeInfosEleveLivret& figures = ligne.Infos[indice];
-      if (indice == kIndiceAnneeLivret) {
-        const uint32_t niveau =
-            classes.ArticleExiste(classeEleve) ? classes.Donnees(classeEleve).NumeroNiveau : 0;
-        const uint32_t serviceClasse =
-            services.ServiceDeMatiereDansClasse(AVue.Service, classeEleve);
-        const uint32_t deClasse = serviceClasse != 0 ? serviceClasse : AVue.Service;
-        figures.FNoAppreciation = annuelles.ChercherAppreciationAnnuelle(
-            eleve, niveau, services.GetMetaMatiere(deClasse), deClasse);
-        figures.FAppreciation = annuelles.GetLibelle(figures.FNoAppreciation);
-      } else {
-        const uint32_t periode =
-            periodes.GetPeriodePredefinie(static_cast<TypePeriodeNotationOfficielle>(indice));
-        figures.FAppreciation = AppreciationsDePeriodeLivret(base, eleve, classeEleve, AVue.Service,
-                                                             periode, figures.FNoAppreciation);
-      }
-    }
-    nombreLignes += static_cast<int32_t>(ligne.Indices.size());
-    ligne.DerniereLigne = nombreLignes;
-    AVue.Lignes.push_back(std::move(ligne));
-  }
-}
-
-std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(const TDemande& ADemande,
-                                                           const TVueDiscipline& AVue,
-                                                           bool AAvecGroupe) const {
+std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(
+    const TDemande& ADemande, const TXiAffichageAppreciationLivret& AVue, bool AAvecGroupe) const {
   TBaseXiMrv& base = BaseXi();
   auto& classes = TableDeBase<TXiClasse>(base);
   auto& groupes = TableDeBase<TXiGroupe>(base);
-  const size_t nombre = AVue.Lignes.size();
+  const size_t nombre = AVue.Lignes().size();
   std::string titre;
   if (nombre == 1)
     titre = Formater("%d %s", {1, std::string("Élève")});
@@ -938,8 +845,8 @@ std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(const TDemande& ADema
     titre = "Élève";
   else
     titre = Formater("%d %s", {static_cast<int64_t>(nombre), std::string("Élèves")});
-  if (AVue.ModeClasse && AAvecGroupe) {
-    const uint32_t groupe = TableDeBase<TXiService>(base).GetGroupe(AVue.Service);
+  if (AVue.ModeClasse() && AAvecGroupe) {
+    const uint32_t groupe = TableDeBase<TXiService>(base).GetGroupe(AVue.Service());
     titre = Formater(
         "%s de %s dans le groupe %s",
         {titre,
@@ -950,9 +857,8 @@ std::string TRequeteHttpLivretScolaire::TitreVueDiscipline(const TDemande& ADema
   return titre;
 }
 
-boost::json::object TRequeteHttpLivretScolaire::LigneVueDiscipline(const TLigneAppreciation& ALigne,
-                                                                   int32_t APlace,
-                                                                   int32_t ANumero) const {
+boost::json::object TRequeteHttpLivretScolaire::LigneVueDiscipline(
+    const TypeAffichageAppreciationLivret& ALigne, int32_t APlace, int32_t ANumero) const {
   const auto compte = static_cast<int32_t>(ALigne.Indices.size());
   const int32_t indice = ALigne.Indices[APlace - 1];
   const TypeInfosEleveLivret& figures = ALigne.Infos[indice];
@@ -976,20 +882,15 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
                                                                 boost::json::object& AReponse) {
   TBaseXiMrv& base = BaseXi();
   auto& services = TableDeBase<TXiService>(base);
-  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
-  const auto& parametresAnnee = ParametresDeBase<TParametresAnnee>(base);
-  std::vector<uint32_t> eleves;
-  if (auto* requetes = base.Requetes<TRequetesServiceNotation>(); requetes && vue.Service != 0)
-    eleves = requetes
-                 ->ListerElevesDuService(vue.Service, parametresAnnee.GetPremiereDate(),
-                                         parametresAnnee.GetDerniereDate())
-                 .Items();
-  ConstruireLignesEleves(ADemande, eleves, vue);
+  TXiAffichageAppreciationLivret vue(base, ADemande.GenreClasse == 1, ADemande.Classe,
+                                     ADemande.Service);
+  vue.Remplir(ADemande.AvecDonneesClasse);
 
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&XmlDonnee());
-  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
-  if (vue.ModeClasse && ADemande.MetaMatiere != 0) {
+  boost::json::object objetService =
+      utilitaireService.ArticleToJSON(vue.Service(), {}, -1, -1, true);
+  if (vue.ModeClasse() && ADemande.MetaMatiere != 0) {
     std::vector<uint32_t> filieres;
     if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
       livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
@@ -1001,11 +902,11 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
            TableDeBase<TXiFiliere>(base).LibelleCourt(filieres.front())});
     }
   }
-  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, vue.ClasseEtGroupe);
+  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, vue.ClasseEtGroupe());
 
   boost::json::array liste;
   int32_t numero = 0;
-  for (const TLigneAppreciation& ligne : vue.Lignes) {
+  for (const TypeAffichageAppreciationLivret& ligne : vue.Lignes()) {
     const auto compte = static_cast<int32_t>(ligne.Indices.size());
     for (int32_t place = 1; place <= compte; ++place) {
       boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
@@ -1013,9 +914,9 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
       const TypeInfosEleveLivret& figures = ligne.Infos[indice];
       if (indice != kIndiceAnneeLivret) {
         objet["appr"] = figures.FAppreciation;
-      } else if (services.ArticleExiste(vue.Service)) {
+      } else if (services.ArticleExiste(vue.Service())) {
         TDemande pourService = ADemande;
-        pourService.Service = vue.Service;
+        pourService.Service = vue.Service();
         const bool editable = EstLigneEditable(pourService, ligne.Eleve);
         objet["livretEditable"] = editable;
         boost::json::object annuelle;
@@ -1029,8 +930,8 @@ void TRequeteHttpLivretScolaire::AjouterAppreciationsDiscipline(const TDemande& 
   AReponse["listeLivret"] = std::move(liste);
   // A rhythm without period lines (several, none) answers an empty list.
   if (ADemande.AvecDonneesClasse)
-    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
-                           vue.ModeClasse && !vue.ClasseEtGroupe);
+    AjouterResultatsClasse(objetService, vue.InfosClasse(), vue.Rythme(),
+                           vue.ModeClasse() && !vue.ClasseEtGroupe());
   AReponse["service"] = std::move(objetService);
 }
 
@@ -1041,11 +942,9 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
   auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(base);
   auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
   auto& items = TableDeBase<TXiItemLivretScolaire>(base);
-  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
   auto& tableEleves = TableDeBase<TXiEleve>(base);
-  TVueDiscipline vue = PreparerVueDiscipline(ADemande);
   bool avecDonnees = false;
-  if (vue.ModeClasse) {
+  if (ADemande.GenreClasse == 1) {
     std::vector<uint32_t> filieres;
     if (auto* livret = base.Requetes<TRequetesLivretScolaire>())
       livret->NumerosFilieresDansLaClasse(ADemande.Classe, filieres);
@@ -1058,47 +957,32 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     AReponse["message"] = KSansCompetence;
     return;
   }
-  // The pupils with a correspondence of the discipline in the service, of the class or group
-  // over the year, in the pupils' order.
-  std::vector<uint32_t> eleves;
-  if (ADemande.MetaMatiere != 0 || !vue.ModeClasse) {
-    TypeEnsembleCardinal membres;
-    if (TRequetesEleve* requetes = base.RequetesEleve())
-      membres = requetes->ElevesDeRessourceSurAnnee(
-          vue.ModeClasse ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe, ADemande.Classe,
-          0);
-    TypeEnsembleCardinal retenus;
-    for (uint32_t correspondance : correspondances.ListerParService(ADemande.Service)) {
-      const TypeCorrespondanceLivretScolaire& ligne = correspondances.Donnees(correspondance);
-      if (ligne.NumeroMetaMatiere == ADemande.MetaMatiere &&
-          ligne.GenreEnseignement == ADemande.GenreEnseignement &&
-          membres.Contains(ligne.NumeroEleve))
-        retenus.Add(ligne.NumeroEleve);
-    }
-    for (uint32_t eleve : tableEleves.ListeNumeros())
-      if (retenus.Contains(eleve)) eleves.push_back(eleve);
-  }
-  ConstruireLignesEleves(ADemande, eleves, vue);
+  TXiAffichageCompetenceLivret competences(base, ADemande.GenreClasse == 1, ADemande.Classe,
+                                           ADemande.Service, ADemande.MetaMatiere,
+                                           ADemande.GenreEnseignement);
+  competences.Remplir(ADemande.AvecDonneesClasse);
+  const TXiAffichageAppreciationLivret& lignes = competences.LignesEleves();
 
   TXmlUtilitaireXi utilitaireService(services, nullptr);
   utilitaireService.SetXmlDonnee(&XmlDonnee());
-  boost::json::object objetService = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
-  AReponse["service"] = utilitaireService.ArticleToJSON(vue.Service, {}, -1, -1, true);
+  boost::json::object objetService =
+      utilitaireService.ArticleToJSON(lignes.Service(), {}, -1, -1, true);
+  AReponse["service"] = utilitaireService.ArticleToJSON(lignes.Service(), {}, -1, -1, true);
   const TGestionnaireDicoDestitres dico(base);
   auto& filieres = TableDeBase<TXiFiliere>(base);
   std::string libelle =
-      vue.ModeClasse
+      lignes.ModeClasse()
           ? std::string()
           : Formater("%s - ",
                      {TUtilitaireAffichageLivretScolaire::LibelleGeneriqueDeTypeEnseignement(
                          ADemande.GenreEnseignement)});
   std::vector<uint32_t> filieresVues;
-  for (const TLigneAppreciation& ligne : vue.Lignes) {
+  for (const TypeAffichageAppreciationLivret& ligne : lignes.Lignes()) {
     const uint32_t filiere = tableEleves.NumeroFiliere(ligne.Eleve);
     if (std::find(filieresVues.begin(), filieresVues.end(), filiere) != filieresVues.end())
       continue;
     filieresVues.push_back(filiere);
-    if (vue.ModeClasse)
+    if (lignes.ModeClasse())
       libelle = std::string(SansBlancs(Formater(
           "%s %s (%s)",
           {libelle, dico.GetTitreDeFiliereEtGenreEnseignement(filiere, ADemande.GenreEnseignement),
@@ -1107,13 +991,14 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
       libelle = Formater("%s  %s", {libelle, filieres.LibelleCourt(filiere)});
   }
   AReponse["libelleEnseignement"] = libelle;
-  AReponse["titre"] = TitreVueDiscipline(ADemande, vue, services.GetGroupe(vue.Service) != 0);
+  AReponse["titre"] =
+      TitreVueDiscipline(ADemande, lignes, services.GetGroupe(lignes.Service()) != 0);
 
   boost::json::array liste;
   int32_t numero = 0;
-  for (const TLigneAppreciation& ligne : vue.Lignes) {
+  for (const TypeAffichageAppreciationLivret& ligne : lignes.Lignes()) {
     TDemande pourService = ADemande;
-    pourService.Service = vue.Service;
+    pourService.Service = lignes.Service();
     const bool editable = EstLigneEditable(pourService, ligne.Eleve);
     const uint32_t enseignement = enseignements.ChercherEnseignement(
         tableEleves.NumeroFiliere(ligne.Eleve), ADemande.MetaMatiere, ADemande.GenreEnseignement);
@@ -1121,18 +1006,24 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
     for (int32_t place = 1; place <= compte; ++place) {
       boost::json::object objet = LigneVueDiscipline(ligne, place, ++numero);
       if (place == 1) {
-        boost::json::array competences;
-        for (uint32_t item : enseignement != 0 ? items.ListerItemsDeLEnseignement(enseignement)
-                                               : std::vector<uint32_t>{}) {
+        boost::json::array listeItems;
+        // The table's items, in the teaching's order, with the pupil's levels.
+        const TypesInfosEvaluations* niveaux = competences.Evaluations(ligne.Eleve);
+        const std::vector<uint32_t> listes = enseignement != 0
+                                                 ? items.ListerItemsDeLEnseignement(enseignement)
+                                                 : std::vector<uint32_t>{};
+        for (size_t rang = 0; rang < listes.size(); ++rang) {
           TXmlUtilitaireLibelle<TXiItemLivretScolaire, &TypeItemLivretScolaire::Libelle>
               utilitaireItem(items, XmlDonnee());
           boost::json::object objetItem =
-              utilitaireItem.ArticleToJSON(item, {}, ADemande.GenreEnseignement, -1, true);
-          const int32_t niveau = evaluations.GetEvaluation(ligne.Eleve, item);
+              utilitaireItem.ArticleToJSON(listes[rang], {}, ADemande.GenreEnseignement, -1, true);
+          const int32_t niveau = niveaux != nullptr && rang < niveaux->size() && (*niveaux)[rang]
+                                     ? (*niveaux)[rang]->FEvaluation
+                                     : 0;
           objetItem["evaluation"] = ObjetEvaluation(ADemande.GenreEnseignement, niveau);
-          competences.push_back(std::move(objetItem));
+          listeItems.push_back(std::move(objetItem));
         }
-        objet["listeCompetences"] = std::move(competences);
+        objet["listeCompetences"] = std::move(listeItems);
       }
       objet["livretEditable"] = editable;
       liste.push_back(std::move(objet));
@@ -1141,8 +1032,8 @@ void TRequeteHttpLivretScolaire::AjouterCompetencesDiscipline(const TDemande& AD
   AReponse["listeLivret"] = std::move(liste);
   // A rhythm without period lines (several, none) answers an empty list.
   if (ADemande.AvecDonneesClasse)
-    AjouterResultatsClasse(objetService, vue.InfosClasse, vue.Rythme,
-                           vue.ModeClasse && services.GetGroupe(vue.Service) == 0);
+    AjouterResultatsClasse(objetService, lignes.InfosClasse(), lignes.Rythme(),
+                           lignes.ModeClasse() && services.GetGroupe(lignes.Service()) == 0);
   AReponse["service"] = std::move(objetService);
 }
 

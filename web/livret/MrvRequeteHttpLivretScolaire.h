@@ -7,6 +7,7 @@
 
 #include "schooldata/valeurs/GenreEnseignement.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
+#include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 #include "web/notation/UtilitaireHttpGlobalesCalvane.h"
 
@@ -25,7 +26,8 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
   void Traiter(TParametresHttpConsultation& AParametres) override;
 
   // The period index of a line of the general-average block: the terms then the year, the
-  // semesters then the year, the year, or 6 (a period of the school's own).
+  // semesters then the year, the year, or 6 (a period of the school's own). ANombreLignes
+  // counts the filled periods, the year's line included even when it is hidden.
   static int32_t IndicePeriodeDeLigneMoyenne(TypeGenreNotation AGenre, int32_t ALigne,
                                              int32_t ANombreLignes);
 
@@ -43,19 +45,12 @@ class TRequeteHttpLivretScolaire : public TUtilitaireHttpGlobalesCalvane {
     TypeGenreEnseignement GenreEnseignement = EnsCommun;
   };
 
-  struct TLigneAppreciation;
-  struct TVueDiscipline;
-
-  // The service, rhythm and figures' sources of a discipline's view over a class or group.
-  TVueDiscipline PreparerVueDiscipline(const TDemande& ADemande) const;
-  // Each pupil's lines by his rhythm, with his figures; the class's with the first pupil.
-  void ConstruireLignesEleves(const TDemande& ADemande, const std::vector<uint32_t>& AEleves,
-                              TVueDiscipline& AVue) const;
-  std::string TitreVueDiscipline(const TDemande& ADemande, const TVueDiscipline& AVue,
+  std::string TitreVueDiscipline(const TDemande& ADemande,
+                                 const TXiAffichageAppreciationLivret& AVue,
                                  bool AAvecGroupe) const;
   // A pupil's line APlace of his lines, numbered ANumero in the view.
-  boost::json::object LigneVueDiscipline(const TLigneAppreciation& ALigne, int32_t APlace,
-                                         int32_t ANumero) const;
+  boost::json::object LigneVueDiscipline(const TypeAffichageAppreciationLivret& ALigne,
+                                         int32_t APlace, int32_t ANumero) const;
   bool EleveAccessible(const TDemande& ADemande,
                        const TParametresHttpConsultation& AParametres) const;
   void AjouterLivretEleve(const TDemande& ADemande, boost::json::object& AReponse);

@@ -1,9 +1,11 @@
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/texte/Chaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -12,16 +14,38 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 
 namespace calvane {
+
+TOptionsLivretSansFiliere OptionsLivretSansFiliereDeBase(TBaseXiMrv& ABase) {
+  const TypeOptionsMaquetteLivretScolaireStandard& options =
+      ParametresDeBase<TParametresConfiguration>(ABase).GetOptionsMaquetteLivretScolaireStandard();
+  return {.AvecMoyenneAnnuelle = options.Contient(OMLST_AvecMoyenneAnnuelle),
+          .AvecAppreciationsParPeriode = options.Contient(OMLST_AvecAppreciationsParPeriode),
+          .AvecMoyenneGenerale = options.Contient(OMLST_AvecMoyenneGenerale)};
+}
+
+std::vector<int32_t> IndicesLignesServiceLivret(const TypesInfosEleveLivret& AInfos,
+                                                bool AAfficherMoyAnnuelles) {
+  std::vector<int32_t> indices;
+  for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice)
+    if (AInfos[indice].FEffectif >= 0) indices.push_back(indice);
+  if (!AAfficherMoyAnnuelles && indices.size() > 1 && indices.back() == kIndiceAnneeLivret)
+    indices.pop_back();
+  return indices;
+}
 
 std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AEleve,
                                                   uint32_t AClasse, bool AAffichesSeulement) {
@@ -34,7 +58,8 @@ std::vector<uint32_t> ServicesDuLivretSansFiliere(TBaseXiMrv& ABase, uint32_t AE
     TypeEnsembleCardinal deLaClasse;
     for (uint32_t service : services.ListerServicesDeClasse(AClasse, true)) deLaClasse.Add(service);
     for (uint32_t service : deLEleve.Items())
-      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service))
+      if (deLaClasse.Contains(service) && services.EstUnServiceDeMatiere(service) &&
+          requetes->NombrePeriodesOfficiellesActives(service) > 0)
         retenus.push_back(service);
   }
   if (AAffichesSeulement) {
@@ -67,23 +92,31 @@ std::string AppreciationsDePeriodeLivret(TBaseXiMrv& ABase, uint32_t AEleve, uin
                                          uint32_t AService, uint32_t APeriode,
                                          uint32_t& APremiere) {
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  const uint32_t bulletin =
+      TableDeBase<TXiRelationPeriodeNotationClasse>(ABase).GetBulletin(AClasse, APeriode);
   std::string texte;
   APremiere = 0;
   for (uint32_t rang = 1; rang <= 3; ++rang) {
     const uint32_t numero =
         appreciations.ChercherAppreciation(AEleve, AClasse, AService, APeriode, rang);
     if (rang == 1) APremiere = numero;
-    if (numero != 0) texte += " " + appreciations.Donnees(numero).Intitule;
+    if (numero != 0 && bulletins.AfficherAppreciation(bulletin, rang))
+      texte += " " + appreciations.Donnees(numero).Intitule;
   }
   return texte;
 }
 
 TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
-                                                uint32_t AClasse, uint32_t AEleve) {
+                                                uint32_t AClasse, uint32_t AEleve,
+                                                bool AAfficherMoyAnnuelles) {
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
+  const auto& bulletins = TableDeBase<TXiBulletin>(ABase);
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
   const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
   TypeInfosCache& generale = ACache.Article(ACache.NouvelArticle(AClasse, 0, AEleve));
+  generale.FAfficherMoyAnnuelles = AAfficherMoyAnnuelles;
   for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
     const bool annee = indice == kIndiceAnneeLivret;
     const uint32_t periode =
@@ -111,13 +144,18 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
     double sup12 = 0;
     TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
     generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
-    // The general appraisals the pupil received for the period, joined by spaces.
+    // The general appraisals of the ranks the period's template shows, joined by spaces: rank
+    // n is the template's general appraisal of kind n - 1.
     std::string appreciation;
-    if (!annee)
+    if (!annee) {
+      const uint32_t bulletin = reglages.GetBulletin(AClasse, periode);
       for (uint32_t genre = 1; genre <= 3; ++genre)
         if (const uint32_t numero =
-                appreciations.ChercherAppreciation(AEleve, AClasse, 0, periode, genre))
+                appreciations.ChercherAppreciation(AEleve, AClasse, 0, periode, genre);
+            numero != 0 && bulletins.AfficherAppreciationGenerale(
+                               bulletin, static_cast<TypeAppreciationGenerale>(genre - 1)))
           appreciation += " " + appreciations.Donnees(numero).Intitule;
+    }
     int32_t effectif = 0;
     if (TRequetesEleve* requetes = ABase.RequetesEleve())
       effectif = requetes->ElevesDontClasseSurAnnee(AClasse).Count();
@@ -148,7 +186,21 @@ std::string AppreciationMasquee(const std::string& ATexte) {
 void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
                                             uint32_t AClasse, uint32_t AEleve,
                                             bool AAffichesSeulement) {
+  RemplirAvecOptions(ABase, ACache, AClasse, AEleve, AAffichesSeulement,
+                     OptionsLivretSansFiliereDeBase(ABase));
+}
+
+void TXiAffichageLivretSansFiliere::RemplirAvecOptions(TBaseXiMrv& ABase, TXiTypeInfosCache& ACache,
+                                                       uint32_t AClasse, uint32_t AEleve,
+                                                       bool AAffichesSeulement,
+                                                       const TOptionsLivretSansFiliere& AOptions,
+                                                       uint32_t AProfesseur) {
   FLignes.clear();
+  FVisibles.clear();
+  FBase = &ABase;
+  FClasse = AClasse;
+  FProfesseur = AProfesseur;
+  FOptions = AOptions;
   auto& services = TableDeBase<TXiService>(ABase);
   auto& surMatieres = TableDeBase<TXiSurMatiere>(ABase);
   auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
@@ -167,11 +219,10 @@ void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache
     }
     TInfosElevesClasses infos =
         TInfosElevesClasses::DepuisCache(ABase, ACache, true, AEleve, AClasse, service);
-    std::vector<int32_t> indices;
-    for (int32_t indice = 0; indice < kNombrePeriodesLivret; ++indice) {
+    const std::vector<int32_t> indices =
+        IndicesLignesServiceLivret(infos.FTabInfosEleve, AOptions.AvecMoyenneAnnuelle);
+    for (const int32_t indice : indices) {
       TypeInfosEleveLivret& figures = infos.FTabInfosEleve[indice];
-      if (figures.FEffectif < 0) continue;
-      indices.push_back(indice);
       if (indice != kIndiceAnneeLivret)
         figures.FAppreciation = std::string(SansBlancs(AppreciationsDePeriodeLivret(
             ABase, AEleve, AClasse, service,
@@ -199,11 +250,149 @@ void TXiAffichageLivretSansFiliere::Remplir(TBaseXiMrv& ABase, TXiTypeInfosCache
       FLignes.push_back(std::move(ligne));
     }
   }
+  Afficher();
 }
 
 const TypeAffichageLivretSansFiliere* TXiAffichageLivretSansFiliere::Ligne(int32_t ALigne) const {
   if (ALigne < 1 || ALigne > NombreDeLignes()) return nullptr;
-  return &FLignes[static_cast<size_t>(ALigne - 1)];
+  return &FLignes[FVisibles[static_cast<size_t>(ALigne - 1)]];
+}
+
+void TXiAffichageLivretSansFiliere::Afficher() {
+  FVisibles.clear();
+  for (size_t rang = 0; rang < FLignes.size(); ++rang)
+    if (FLignes[rang].EstVisible) FVisibles.push_back(rang);
+}
+
+TBaseXiMrv& TXiAffichageLivretSansFiliere::BaseXi() {
+  if (FBase == nullptr) throw EInvalidCast("TXiAffichageLivretSansFiliere : aucune base");
+  return *FBase;
+}
+
+void TXiAffichageLivretSansFiliere::RemplirAvecCache(uint32_t AClasse, uint32_t AEleve,
+                                                     uint32_t AProfesseur,
+                                                     TXiTypeInfosCache& ACache) {
+  TBaseXiMrv& base = BaseXi();
+  RemplirAvecOptions(base, ACache, AClasse, AEleve, false, OptionsLivretSansFiliereDeBase(base),
+                     AProfesseur);
+}
+
+bool TXiAffichageLivretSansFiliere::BasculerDeploiement(uint32_t AArticle) {
+  if (AArticle < 1 || AArticle > FLignes.size() || !FLignes[AArticle - 1].EstRegroupement)
+    return false;
+  TypeAffichageLivretSansFiliere& groupe = FLignes[AArticle - 1];
+  groupe.EstDeploye = !groupe.EstDeploye;
+  for (TypeAffichageLivretSansFiliere& ligne : FLignes)
+    if (!ligne.EstRegroupement && ligne.NumeroSurMatiere == groupe.NumeroSurMatiere)
+      ligne.EstVisible = groupe.EstDeploye;
+  Afficher();
+  return true;
+}
+
+void TXiAffichageLivretSansFiliere::AfficherTout(bool AValeur) {
+  for (TypeAffichageLivretSansFiliere& ligne : FLignes) {
+    if (ligne.EstRegroupement)
+      ligne.EstDeploye = AValeur;
+    else if (ligne.NumeroSurMatiere != 0)
+      ligne.EstVisible = AValeur;
+  }
+  Afficher();
+}
+
+uint32_t TXiAffichageLivretSansFiliere::ArticleDeLigne(int32_t ALigne) {
+  if (ALigne < 1 || ALigne > NombreDeLignes()) return 0;
+  const size_t position = FVisibles[static_cast<size_t>(ALigne - 1)];
+  const TypeAffichageLivretSansFiliere& ligne = FLignes[position];
+  const size_t debut =
+      ligne.EstRegroupement ? position : position + 1 - static_cast<size_t>(ligne.LigneDansArticle);
+  return static_cast<uint32_t>(debut + 1);
+}
+
+bool TXiAffichageLivretSansFiliere::AvecRegroupements() {
+  return std::any_of(
+      FLignes.begin(), FLignes.end(),
+      [](const TypeAffichageLivretSansFiliere& ALigne) { return ALigne.NumeroSurMatiere != 0; });
+}
+
+bool TXiAffichageLivretSansFiliere::EtatDeploiement() {
+  return std::all_of(FLignes.begin(), FLignes.end(),
+                     [](const TypeAffichageLivretSansFiliere& ALigne) {
+                       return !ALigne.EstRegroupement || ALigne.EstDeploye;
+                     });
+}
+
+void TXiAffichageLivretSansFiliere::Liberer() {
+  TObjetInterfacable::Liberer();
+}
+
+std::string TXiAffichageLivretSansFiliere::TexteCelluleDeLigne(
+    int32_t AColonne, const TypeAffichageLivretSansFiliere& ALigne) const {
+  if (FBase == nullptr) return {};
+  TBaseXiMrv& base = *FBase;
+  const auto* notes = base.Requetes<TRequetesVisuCalculMoyenne>();
+  const auto note = [&](TypeNote ANote) {
+    return ANote != 0 && notes != nullptr ? notes->NoteEnChaine(ANote) : std::string();
+  };
+  const auto part = [](double AValeur) {
+    if (AValeur <= 0) return std::string();
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%3.1f %%", AValeur);
+    return std::string(texte);
+  };
+  const auto lisible = [&](const std::string& ATexte) {
+    return AppreciationVisibleLivret(base, FProfesseur, ALigne.NumeroService, FClasse)
+               ? ATexte
+               : AppreciationMasquee(ATexte);
+  };
+  if (ALigne.EstRegroupement) return AColonne == 0 ? ALigne.Libelle : std::string();
+  switch (AColonne) {
+    case 0: {
+      const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
+      return ALigne.Libelle + "\r\n" +
+             (visu != nullptr ? visu->ProfesseursService(ALigne.NumeroService, true, 0, "/")
+                              : std::string());
+    }
+    case 1:
+      return LibellePeriodeLivret(ALigne.IndicePeriode);
+    case 2:
+      if (ALigne.Eleve.FEffectif > 0 && ALigne.Eleve.FRangEleve != 0)
+        return std::to_string(ALigne.Eleve.FRangEleve) + "/" +
+               std::to_string(ALigne.Eleve.FEffectif);
+      return {};
+    case 3:
+      return note(ALigne.Eleve.FMoyenneEleve);
+    case 4:
+      return note(ALigne.Classe.FMoyenne);
+    case 5:
+      return part(ALigne.Classe.FINF8);
+    case 6:
+      return part(ALigne.Classe.FDE8A12);
+    case 7:
+      return part(ALigne.Classe.FSUPA12);
+    case 10:
+      return lisible(ALigne.Eleve.FAppreciation);
+    case 11:
+      return lisible(ALigne.AppreciationAnnuelle);
+    default:
+      return {};
+  }
+}
+
+std::string TXiAffichageLivretSansFiliere::TexteCellule(int32_t AColonne, int32_t ALigne) {
+  const TypeAffichageLivretSansFiliere* ligne = Ligne(ALigne);
+  return ligne != nullptr ? TexteCelluleDeLigne(AColonne, *ligne) : std::string();
+}
+
+bool TXiAffichageLivretSansFiliere::EstCelluleEditable(int32_t AColonne, int32_t ALigne) {
+  const TypeAffichageLivretSansFiliere* ligne = Ligne(ALigne);
+  if (ligne == nullptr || ligne->EstRegroupement || (AColonne != 10 && AColonne != 11) ||
+      ligne->IndicePeriode != kIndiceAnneeLivret || FBase == nullptr || FProfesseur == 0)
+    return false;
+  if (TableDeBase<TXiService>(*FBase).EstProfesseurDuService(ligne->NumeroService, FProfesseur))
+    return true;
+  auto* autorisations = FBase->Requetes<TRequetesAutorisation>();
+  return autorisations != nullptr && autorisations->ProfPeutSaisirAppreciationService(
+                                         FProfesseur, ligne->NumeroService, FClasse);
 }
 
 }  // namespace calvane

@@ -96,10 +96,20 @@ constexpr const char* KAbreviations[] = {
 
 }  // namespace
 
-int32_t NombreDeLignesInfosCache(const TypeInfosCache& AInfos) {
+std::string LibellePeriodeLivret(int32_t AIndice) {
+  static const char* const libelles[] = {"Trim1", "Trim2", "Trim3", "Sem1", "Sem2", "Année"};
+  return AIndice >= 0 && AIndice < kNombrePeriodesLivret ? libelles[AIndice] : "";
+}
+
+int32_t NombrePeriodesRemplies(const TypesInfosEleveLivret& AInfos) {
   int32_t nombre = 0;
-  for (const TypeInfosEleveLivret& infos : AInfos.FTabInfosEleve)
+  for (const TypeInfosEleveLivret& infos : AInfos)
     if (infos.FEffectif >= 0) ++nombre;
+  return nombre;
+}
+
+int32_t NombreDeLignesInfosCache(const TypeInfosCache& AInfos) {
+  int32_t nombre = NombrePeriodesRemplies(AInfos.FTabInfosEleve);
   if (nombre > 1 && !AInfos.FAfficherMoyAnnuelles) --nombre;
   return nombre;
 }

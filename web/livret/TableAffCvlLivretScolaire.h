@@ -98,6 +98,10 @@ struct TypeInfosCache {
 // The periods filled (FEffectif at least 0), one less when the yearly line is hidden and more
 // than one is filled.
 int32_t NombreDeLignesInfosCache(const TypeInfosCache& AInfos);
+// "Trim1" .. "Sem2", "Année" of a period index (0..5).
+std::string LibellePeriodeLivret(int32_t AIndice);
+// The periods filled, the year included.
+int32_t NombrePeriodesRemplies(const TypesInfosEleveLivret& AInfos);
 
 // The figures computed for (class, service, pupil) in one request or print run, so that a
 // second display does not compute them again. Rows count from 1; nothing is persisted.

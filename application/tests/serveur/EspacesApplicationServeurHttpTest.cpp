@@ -4498,7 +4498,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   const std::string texte = ExecuterLecteurPdf({"/usr/bin/pdftotext", pdf.string(), "-"});
   for (const char* attendu :
        {"PETIT Léa", "Classe de 4A", "MATHEMATIQUES", "Trim1", "Année", "15.00",
-        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs"})
+        "Très bon trimestre", "Moyennes générales", "Appréciations des professeurs", "100.0%"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // Wider than tall.
   const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", pdf.string()});
@@ -4507,6 +4507,10 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   ASSERT_NE(taille, std::string::npos) << infos;
   std::sscanf(infos.c_str() + taille, "Page size: %lf x %lf", &largeur, &hauteur);
   EXPECT_GT(largeur, hauteur) << infos;
+  // The page header's logo: the default header's picture, the first page's only image.
+  const std::string images =
+      ExecuterLecteurPdf({"/usr/bin/pdfimages", "-list", "-f", "1", "-l", "1", pdf.string()});
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 3) << images;
   const std::filesystem::path image = artefacts / "livret-scolaire-demo-page1";
   ExecuterLecteurPdf({"/usr/bin/pdftoppm", "-png", "-singlefile", "-f", "1", "-l", "1",
                       pdf.string(), image.string()});

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/engine/ImpressionDocument.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
@@ -22,8 +25,12 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
@@ -31,12 +38,18 @@
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/RapportMrv.h"
 #include "web/livret/CvlGestionGenerationPDF_LivretScolaire.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
 #include "web/livret/ImpCVL_LivretScolairePro.h"
+#include "web/livret/ImpCVL_LivretScolaireProAvis.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
 namespace calvane {
@@ -174,7 +187,10 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
          FEleve3A, N(10));
     Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
          FEleve3A, N(14));
-    for (const int32_t terme : {0, 1, 2}) ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+    for (const int32_t terme : {0, 1, 2}) {
+      ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+      Reglages(FServiceT, T(kIndiceTrimestre1 + terme), true);
+    }
     TypeFiliere filiere = Table<TXiFiliere>().NouvelArticle();
     filiere.OrigineCreation = OCF_Pre_Lycee_TerS;
     filiere.LibelleCourt = "Terminale S";
@@ -218,6 +234,7 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     imprimable->OptionsLivret().FAvecPageScolarite = AAvecScolarite;
     imprimable->OptionsLivret().FAvecPageAvis = AAvecAvis;
     imprimable->OptionsLivret().FAvecPageParcours = AAvecParcours;
+    if (FReglages) FReglages(imprimable->OptionsLivret());
     imprimable->Init(F3A, {FEleve3A});
     rapport.GenererPages();
     std::string texte;
@@ -233,6 +250,8 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
       const std::string controle = Executer({"/usr/bin/qpdf", "--check", chemin.string()}, &code);
       EXPECT_EQ(code, 0) << controle;
       texte = Executer({"/usr/bin/pdftotext", chemin.string(), "-"});
+      FImagesPage1 =
+          Executer({"/usr/bin/pdfimages", "-list", "-f", "1", "-l", "1", chemin.string()});
     }
     cible.LibererPDF();
     rapport.LibererPages();
@@ -263,7 +282,28 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     return TLivretGenePageScolarite(*imprimable, FEleve3A, F3A).RangeesRemplies();
   }
 
+  // A header row of that label, its five lines and a 40 x 20 logo.
+  uint32_t EnteteEssai(const std::string& ALibelle) {
+    TypeEnteteCP entete = Table<TXiEntete>().NouvelArticle();
+    entete.Libelle = ALibelle;
+    const char* const lignes[] = {"  LYCÉE PASTEUR ", "12 rue des Écoles", "69001 Lyon",
+                                  "Tél. 04 00 00 00 00", "Académie de Lyon"};
+    for (size_t rang = 0; rang < kNombreLignesLogo; ++rang) entete.Texte[rang] = lignes[rang];
+    std::vector<uint32_t> pixels(40 * 20, 0xFF2050A0u);
+    entete.Logo =
+        TImageBitmap::DePixelsARGB(40, 20, pixels, TypeFormatImage::Jpeg)->EnregistrerJPEG(90);
+    return Table<TXiEntete>().Creer(entete);
+  }
+  // The images pdfimages lists on the first page.
+  size_t ImagesPremierePage() const {
+    const size_t lignes =
+        static_cast<size_t>(std::count(FImagesPage1.begin(), FImagesPage1.end(), '\n'));
+    return lignes > 2 ? lignes - 2 : 0;
+  }
+
   uint32_t FFiliere = 0;
+  std::function<void(TOptionsLivretScolaire&)> FReglages;
+  std::string FImagesPage1;
 };
 
 TEST_F(LivretGenePdfTest, TheInnerPageGivesTheGroupsFiguresTheCompetencesAndTheSignatures) {
@@ -539,6 +579,218 @@ TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTer
             "CLASSE DE PREMIÈRE ANNÉE DE CAP");
   // 3A has no upper-secondary level: no title for a baccalaureate pupil.
   EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_1ereProBacServices, F3A), "");
+}
+
+// The school's layout choice hides the yearly line of a block of several periods.
+TEST_F(LivretGenePdfTest, TheStandardTableFollowsTheSchoolsYearlyLineChoice) {
+  struct TCas {
+    TypeOptionsMaquetteLivretScolaireStandard Options;
+    std::vector<int32_t> Indices;
+  };
+  const TCas cas[] = {
+      {{OMLST_AvecMoyenneAnnuelle, OMLST_AvecMoyenneGenerale}, {0, 1, 2, 5}},
+      {{OMLST_AvecMoyenneGenerale}, {0, 1, 2}},
+  };
+  for (const TCas& un : cas) {
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetOptionsMaquetteLivretScolaireStandard(
+        un.Options);
+    TXiTypeInfosCache cache;
+    TXiAffichageLivretSansFiliere table;
+    table.Remplir(*FBase, cache, F3A, FEleve3A, false);
+    std::vector<int32_t> indices;
+    for (int32_t ligne = 1; ligne <= table.NombreDeLignes(); ++ligne)
+      indices.push_back(table.Ligne(ligne)->IndicePeriode);
+    EXPECT_EQ(indices, un.Indices);
+    ASSERT_GT(table.NombreDeLignes(), 0);
+    EXPECT_TRUE(table.Ligne(table.NombreDeLignes())->EstLaDerniereLigne);
+    EXPECT_EQ(table.Ligne(table.NombreDeLignes())->NombreDeLignesArticle,
+              static_cast<int32_t>(un.Indices.size()));
+    // The general row keeps the choice for its own lines.
+    EXPECT_EQ(NombreDeLignesInfosCache(CalculerMoyennesGeneralesLivret(
+                  *FBase, cache, F3A, FEleve3A, table.Options().AvecMoyenneAnnuelle)),
+              static_cast<int32_t>(un.Indices.size()));
+  }
+}
+
+// The cover's school band holds the administrative header the options name, its logo under it.
+TEST_F(LivretGenePdfTest, TheGeneralCoverShowsTheNamedAdministrativeHeaderAndItsLogo) {
+  EnteteEssai("Lycée d'essai");
+  struct TCas {
+    const char* Libelle;
+    bool AvecEntete;
+  };
+  for (const TCas& un : {TCas{"Lycée d'essai", true}, TCas{"Aucun en-tête", false}}) {
+    FReglages = [&](TOptionsLivretScolaire& AOptions) {
+      AOptions.FLibelleEnteteFiliereGene = un.Libelle;
+    };
+    const std::string texte = Texte();
+    for (const char* ligne : {"LYCÉE PASTEUR", "12 rue des Écoles", "Académie de Lyon"})
+      EXPECT_EQ(texte.find(ligne) != std::string::npos, un.AvecEntete) << un.Libelle << "\n"
+                                                                       << texte;
+    EXPECT_EQ(ImagesPremierePage(), un.AvecEntete ? 1u : 0u) << un.Libelle << "\n" << FImagesPage1;
+  }
+}
+
+// The standard booklet's page header: the pupil's birth date and town, and the logo of the
+// header the options name.
+TEST_F(LivretGenePdfTest, TheStandardBookletsHeaderGivesTheBirthPlaceAndTheNamedHeadersLogo) {
+  EnteteEssai("Lycée d'essai");
+  TypeVille ville;
+  ville.Libelle = "VILLEURBANNE";
+  TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+  eleve.NumeroFiliere = 0;
+  eleve.InfoNaissance.Date = EncoderDate(2009, 4, 3);
+  eleve.InfoNaissance.NumeroVilleNaissance = Table<TXiVille>().Creer(ville);
+  Table<TXiEleve>().Modifier(FEleve3A, eleve);
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(AOptions, false);
+    AOptions.FLibelleEnteteSansFiliere = "Lycée d'essai";
+  };
+  const std::string texte = Texte();
+  EXPECT_NE(texte.find("Né(e) le 03/04/2009 à VILLEURBANNE"), std::string::npos) << texte;
+  EXPECT_GE(ImagesPremierePage(), 1u) << FImagesPage1;
+}
+
+// The vocational booklet's last page sums the internships up, the company and the teachers'
+// appraisals in their framed row; without internship only its title.
+TEST_F(LivretGenePdfTest, TheInternshipPageSumsUpThePeriodsInACompany) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  FReglages = [](TOptionsLivretScolaire& AOptions) { AOptions.FAvecRecapStagesPro = true; };
+  const std::string sans = Texte();
+  EXPECT_NE(sans.find("Fiche récapitulative des périodes de formation en milieu professionnel"),
+            std::string::npos)
+      << sans;
+  TypeEntreprise entreprise = Table<TXiEntreprise>().NouvelArticle();
+  entreprise.Ident = 901;
+  entreprise.RaisonSociale = "Garage Martin";
+  TypeStage stage = Table<TXiStage>().NouvelArticle();
+  stage.Ident = 902;
+  stage.NumeroEleve = FEleve3A;
+  stage.NumeroEntreprise = Table<TXiEntreprise>().TCustomXi::Creer(&entreprise);
+  const uint32_t numero = Table<TXiStage>().TCustomXi::Creer(&stage);
+  TypeDatesStage dates{903, numero, EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 14)};
+  Table<TXiDatesStage>().TCustomXi::Creer(&dates);
+  TypeRelationStageProfesseur professeur{904, numero, FTitulaire, 1, "Sérieux et ponctuel"};
+  Table<TXiRelationStageProfesseur>().TCustomXi::Creer(&professeur);
+  const std::string texte = Texte();
+  for (const char* attendu :
+       {"Fiche récapitulative", "NOM ET ADRESSE", "DE L'ENTREPRISE", "CONTENU", "DATES",
+        "APPRÉCIATION DES", "Garage Martin", "Titulaire", "Sérieux et ponctuel"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(sans.find("Garage Martin"), std::string::npos);
+}
+
+TEST(BlocAvisProTest, ABaccalaureateBookletFillsOnlyThePupilsYear) {
+  struct TCas {
+    TypeOrigineCreationFiliere Origine;
+    bool Premiere;
+    bool Terminale;
+  };
+  const TCas cas[] = {
+      {OCF_Pre_Pro_CAP1Services, true, true},        {OCF_Pre_Pro_CAP2Production, true, true},
+      {OCF_Pre_Pro_1ereProBacServices, true, false}, {OCF_Pre_Pro_2ndProBEPProduction, true, false},
+      {OCF_Pre_Pro_TerProBacServices, false, true},  {OCF_Pre_Pro_TerProBEPServices, false, true},
+      {OCF_Pre_Pro_AutresPro, false, false},         {OCF_Pre_Pro_4emeTechno, false, false},
+  };
+  for (const TCas& un : cas) {
+    EXPECT_EQ(BlocAvisProRempli(un.Origine, false), un.Premiere) << static_cast<int>(un.Origine);
+    EXPECT_EQ(BlocAvisProRempli(un.Origine, true), un.Terminale) << static_cast<int>(un.Origine);
+  }
+}
+
+// A first-year vocational baccalaureate pupil with a very favourable opinion: the first-year
+// block holds her comment and the class's count, the final-year block only its labels.
+TEST_F(LivretGenePdfTest, TheVocationalOpinionPageFillsThePupilsYearBlock) {
+  Origine(OCF_Pre_Pro_1ereProBacServices);
+  Niveau(OCN_Pre_1ERE);
+  FReglages = [](TOptionsLivretScolaire& AOptions) { AOptions.FAvecAvisEquipePedaPro = true; };
+  TRapportMrv rapport(*FBase);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  EXPECT_EQ(TLivretProPageAvis(*imprimable, FEleve3A, F3A).CategorieEleve(), OCACDE_NonRempli);
+  TypeAvisChefDEtablissement tresFavorable = Table<TXiAvisChefDEtablissement>().NouvelArticle();
+  tresFavorable.Libelle = "Très favorable";
+  tresFavorable.OrigineCreation = OCACDE_TresFavorable;
+  tresFavorable.Actif = true;
+  TypeInfosLivretScolaireEleve infos = Table<TXiInfosLivretScolaireEleve>().NouvelArticle();
+  infos.NumeroEleve = FEleve3A;
+  infos.NumeroNiveau = Table<TXiClasse>().Donnees(F3A).NumeroNiveau;
+  infos.NumeroAvisChefDetablissement = Table<TXiAvisChefDEtablissement>().Creer(tresFavorable);
+  infos.Commentaire = "Stages remarquables";
+  Table<TXiInfosLivretScolaireEleve>().Creer(infos);
+  EXPECT_EQ(TLivretProPageAvis(*imprimable, FEleve3A, F3A).CategorieEleve(), OCACDE_TresFavorable);
+  const std::string texte = Texte();
+  const auto occurrences = [&](const std::string& AMotif) {
+    size_t nombre = 0;
+    for (size_t position = texte.find(AMotif); position != std::string::npos;
+         position = texte.find(AMotif, position + 1))
+      ++nombre;
+    return nombre;
+  };
+  for (const char* attendu :
+       {"CLASSE DE PREMIÈRE PROFESSIONNELLE",
+        "Diplôme intermédiaire associé :", "CLASSE DE TERMINALE PROFESSIONNELLE",
+        "AVIS DE L'ÉQUIPE PÉDAGOGIQUE", "Effectif de la division", "du président du jury",
+        "Épreuve orale de contrôle", "Cachet de l'établissement"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(occurrences("Avis Très Favorable"), 2u) << texte;
+  EXPECT_EQ(occurrences("Doit faire ses preuves à l'examen"), 2u) << texte;
+  // The comment in the first-year block only.
+  EXPECT_EQ(occurrences("Stages remarquables"), 1u) << texte;
+}
+
+// Martin's maths under the grouping "SCIENCES": the grouping's line, then the three terms and
+// the year; the cells as the printing reads them, the folding of the grouping, and the yearly
+// appraisals its teacher may enter.
+TEST_F(LivretGenePdfTest, TheStandardTableGivesItsCellsAndFoldsItsGroupings) {
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.NumeroSurMatiere = sciences;
+  maths.OrdreRegroupement = 1;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  TXiTypeInfosCache cache;
+  TXiAffichageLivretSansFiliere table(*FBase);
+  IAffichageLivretScolaire& affichage = table;
+  affichage.RemplirAvecCache(F3A, FEleve3A, FTitulaire, cache);
+  ASSERT_EQ(affichage.NombreDeLignes(), 5);
+  EXPECT_TRUE(affichage.AvecRegroupements());
+  EXPECT_TRUE(affichage.EtatDeploiement());
+  EXPECT_FALSE(affichage.EstLivretAvecFiliere());
+  struct TCas {
+    int32_t Colonne;
+    int32_t Ligne;
+    std::string Texte;
+  };
+  const TCas cas[] = {{0, 1, "SCIENCES"}, {1, 1, ""},      {1, 2, "Trim1"}, {2, 2, "1/1"},
+                      {3, 2, "12.00"},    {4, 2, "12.00"}, {5, 2, ""},      {7, 2, "100.0 %"},
+                      {1, 3, "Trim2"},    {1, 5, "Année"}, {3, 5, "12.00"}, {8, 2, ""},
+                      {1, 6, ""}};
+  for (const TCas& un : cas)
+    EXPECT_EQ(affichage.TexteCellule(un.Colonne, un.Ligne), un.Texte)
+        << un.Colonne << ", " << un.Ligne;
+  EXPECT_EQ(affichage.TexteCellule(0, 2).rfind("Maths\r\n", 0), 0u) << affichage.TexteCellule(0, 2);
+  // Rows are numbered by their first line.
+  EXPECT_EQ(affichage.ArticleDeLigne(1), 1u);
+  EXPECT_EQ(affichage.ArticleDeLigne(4), 2u);
+  EXPECT_EQ(affichage.ArticleDeLigne(6), 0u);
+  // Only the year's appraisals, for the service's teacher.
+  EXPECT_TRUE(affichage.EstCelluleEditable(10, 5));
+  EXPECT_TRUE(affichage.EstCelluleEditable(11, 5));
+  EXPECT_FALSE(affichage.EstCelluleEditable(10, 2));
+  EXPECT_FALSE(affichage.EstCelluleEditable(3, 5));
+  // Folding: a service's row does not fold; the grouping hides its lines, then shows them.
+  EXPECT_FALSE(affichage.BasculerDeploiement(2));
+  EXPECT_TRUE(affichage.BasculerDeploiement(1));
+  EXPECT_EQ(affichage.NombreDeLignes(), 1);
+  EXPECT_FALSE(affichage.EtatDeploiement());
+  EXPECT_TRUE(affichage.BasculerDeploiement(1));
+  EXPECT_EQ(affichage.NombreDeLignes(), 5);
+  affichage.AfficherTout(false);
+  EXPECT_EQ(affichage.NombreDeLignes(), 1);
+  affichage.AfficherTout(true);
+  EXPECT_EQ(affichage.NombreDeLignes(), 5);
+  // No teacher reading: nothing to enter.
+  affichage.RemplirAvecCache(F3A, FEleve3A, 0, cache);
+  EXPECT_FALSE(affichage.EstCelluleEditable(10, 5));
 }
 
 TEST_F(LivretGenePdfTest, TheVocationalInnerPageHasItsOwnTableNotTheGeneralOne) {

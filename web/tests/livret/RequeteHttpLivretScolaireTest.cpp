@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <string>
+#include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -20,13 +22,17 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/livret/MrvRequeteHttpLivretScolaire.h"
+#include "web/livret/TableAffCvlAppreciationLivretScolaire.h"
+#include "web/livret/TableAffCvlCompetenceLivretScolaire.h"
 #include "web/tests/RegistreWebEssai.h"
 
 namespace calvane {
@@ -43,8 +49,11 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
          FEleve3A, N(10));
     Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 11, 3), .Principale = T(kIndiceTrimestre1)}),
          FEleve3A, N(14));
-    for (const int32_t terme : {0, 1, 2})
+    for (const int32_t terme : {0, 1, 2}) {
       FRelations[terme] = ReglagesClasse(F3A, T(kIndiceTrimestre1 + terme), N(1));
+      // Maths is graded in the three terms.
+      Reglages(FServiceT, T(kIndiceTrimestre1 + terme), true);
+    }
     // The registry's stand-in links parent 20 to pupils 1 and 2; the base links Paul to Martin
     // alone.
     while (FPaul < 20) FPaul = Responsable("PETIT" + std::to_string(FPaul));
@@ -467,7 +476,7 @@ TEST_F(RequeteHttpLivretScolaireTest, FamiliesSeeOnlyTheServicesTheBookletShows)
   Publication(true, EncoderDate(2025, 12, 1));
   // Martin has maths grades; French has nothing to show, the report card keeping no service
   // without assessment or grade.
-  Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+  Reglages(Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0), T(kIndiceTrimestre1), true);
   TypeOptionsImpressionServiceBulletin options = kToutesOptionsBulletin;
   options.Exclure(OISB_SansDevoir);
   options.Exclure(OISB_AucuneNotation);
@@ -485,6 +494,167 @@ TEST_F(RequeteHttpLivretScolaireTest, FamiliesSeeOnlyTheServicesTheBookletShows)
   const std::vector<std::string> famille = disciplines(Livret(DuParent()));
   EXPECT_GT(professeur.size(), famille.size());
   EXPECT_EQ(famille, (std::vector<std::string>{professeur.front()}));
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, OnlyServicesGradedInAnOfficialPeriodHaveABlock) {
+  struct TCas {
+    const char* Nom;
+    int Reglage;  // 0 none, 1 inactive in the first term, 2 active in the first term
+    bool Present;
+  };
+  const TCas cas[] = {{"sans réglage", 0, false}, {"inactif", 1, false}, {"actif", 2, true}};
+  for (const TCas& un : cas) {
+    const uint32_t matiere = NouvelleMatiere(un.Nom);
+    const uint32_t service = Service(GS_Matiere, matiere, FAutre, F3A, 0, 0);
+    if (un.Reglage != 0) Reglages(service, T(kIndiceTrimestre1), un.Reglage == 2);
+    std::vector<std::string> disciplines;
+    const boost::json::object livret = Livret(DuProfesseur());
+    for (const boost::json::value& ligne : livret.at("eleve").at("listeLivret").as_array())
+      if (ligne.as_object().contains("titreDiscipline"))
+        disciplines.emplace_back(ligne.at("L").as_string());
+    EXPECT_EQ(std::find(disciplines.begin(), disciplines.end(), un.Nom) != disciplines.end(),
+              un.Present)
+        << un.Nom;
+  }
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, WithoutTheYearlyLineABlockEndsOnItsLastTerm) {
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetOptionsMaquetteLivretScolaireStandard(
+      {OMLST_AvecAppreciationsParPeriode, OMLST_AvecMoyenneGenerale});
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& lignes = livret.at("eleve").at("listeLivret").as_array();
+  ASSERT_EQ(lignes.size(), 3u) << boost::json::serialize(livret);
+  for (size_t rang = 0; rang < 3; ++rang) {
+    EXPECT_EQ(lignes[rang].at("periode").at("G").to_number<int64_t>(), static_cast<int64_t>(rang));
+    EXPECT_EQ(lignes[rang].at("derniereligne"), rang == 2);
+  }
+  // The yearly appraisal stays on the block's last line.
+  EXPECT_TRUE(lignes[2].as_object().contains("apprAnnuelle"));
+  EXPECT_EQ(livret.at("classe").at("listeLivret").as_array().size(), 3u);
+  const boost::json::array& moyenne = livret.at("eleve").at("listeMoyenne").as_array();
+  ASSERT_EQ(moyenne.size(), 3u) << boost::json::serialize(livret);
+  EXPECT_EQ(moyenne[2].at("periode").at("L").as_string(), "Trim3");
+}
+
+TEST_F(RequeteHttpLivretScolaireTest, TheReportCardTemplateChoosesTheAppraisalsShown) {
+  auto appreciation = [&](uint32_t AService, uint32_t ARang, const char* ATexte) {
+    TypeAppreciation ligne = Table<TXiAppreciation>().NouvelArticle();
+    ligne.NumeroEleve = FEleve3A;
+    ligne.NumeroClasse = F3A;
+    ligne.NumeroService = AService;
+    ligne.NumeroPeriodeNotation = T(kIndiceTrimestre1);
+    ligne.Rang = ARang;
+    ligne.Intitule = ATexte;
+    Table<TXiAppreciation>().Creer(ligne);
+  };
+  appreciation(FServiceT, 1, "Bien");
+  appreciation(FServiceT, 2, "Progrès");
+  // General appraisals: rank 1 is attendance, rank 3 the overall one.
+  appreciation(0, 1, "Assidu");
+  appreciation(0, 3, "Sérieux");
+  auto& bulletins = Table<TXiBulletin>();
+  TypeBulletin modele = bulletins.NouvelArticle();
+  modele.Nom = "Modèle du livret";
+  modele.Appreciations = {TypeIntituleBulletin{"Appréciations", true},
+                          TypeIntituleBulletin{"Progression", false},
+                          TypeIntituleBulletin{"Conseil", false}};
+  modele.AppreciationsGenerales[AG_Assiduite].Affiche = false;
+  modele.AppreciationsGenerales[AG_Globale].Affiche = true;
+  const uint32_t numero = bulletins.Creer(modele);
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  TypeRelationPeriodeNotationClasse relation = relations.Donnees(FRelations[0]);
+  relation.NumeroBulletin = numero;
+  relations.Modifier(FRelations[0], relation);
+  struct TCas {
+    bool Progression;
+    bool Assiduite;
+    const char* Service;
+    const char* Generale;
+  };
+  const TCas cas[] = {{false, false, " Bien", "Sérieux"},
+                      {true, true, " Bien Progrès", "Assidu Sérieux"}};
+  for (const TCas& un : cas) {
+    modele = bulletins.Donnees(numero);
+    modele.Appreciations[1].Affiche = un.Progression;
+    modele.AppreciationsGenerales[AG_Assiduite].Affiche = un.Assiduite;
+    bulletins.Modifier(numero, modele);
+    const boost::json::object eleve = Livret(DuProfesseur()).at("eleve").as_object();
+    EXPECT_EQ(eleve.at("listeLivret").as_array().at(0).at("appr").as_string(), un.Service);
+    EXPECT_EQ(eleve.at("listeMoyenne").as_array().at(0).at("appr").as_string(), un.Generale);
+  }
+}
+
+// Two pupils of a trimestrial class: four lines each, the class's figures from the first.
+TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsTableGivesEachPupilHisFourLines) {
+  TXiAffichageAppreciationLivret table(*FBase, true, F3A, FServiceT);
+  table.Construire({FEleve3A, FEleve3B}, true);
+  ASSERT_EQ(table.NombreDeLignes(), 8);
+  struct TCas {
+    int32_t Ligne;
+    uint32_t Eleve;
+    int32_t Place;
+    int32_t Indice;
+  };
+  const TCas cas[] = {{1, FEleve3A, 1, 0},
+                      {4, FEleve3A, 4, 5},
+                      {5, FEleve3B, 1, 0},
+                      {7, FEleve3B, 3, 2},
+                      {8, FEleve3B, 4, 5}};
+  for (const TCas& un : cas) {
+    int32_t place = 0;
+    int32_t indice = 0;
+    const TypeAffichageAppreciationLivret* ligne = table.LigneDEleve(un.Ligne, place, indice);
+    ASSERT_NE(ligne, nullptr) << un.Ligne;
+    EXPECT_EQ(ligne->Eleve, un.Eleve) << un.Ligne;
+    EXPECT_EQ(place, un.Place) << un.Ligne;
+    EXPECT_EQ(indice, un.Indice) << un.Ligne;
+  }
+  int32_t place = 0;
+  int32_t indice = 0;
+  EXPECT_EQ(table.LigneDEleve(9, place, indice), nullptr);
+  EXPECT_EQ(table.LigneDEleve(0, place, indice), nullptr);
+  // Martin's 10 and 14 make the class's first-term average.
+  EXPECT_EQ(table.InfosClasse()[0].FMoyenne, N(12));
+  EXPECT_EQ(table.GetNumeroNiveau(FEleve3A), Table<TXiClasse>().Donnees(F3A).NumeroNiveau);
+}
+
+// The competences table: the pupil of the correspondence with his course's items and level;
+// a second build refreshes his items without a second set of lines.
+TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesTableKeepsEachPupilOnceWithHisItems) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  auto& items = Table<TXiItemLivretScolaire>();
+  TypeItemLivretScolaire item = items.NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  const uint32_t raisonner = items.Creer(item);
+  const uint32_t evaluation = Table<TXiEvaluationLivretScolaire>().Creer(
+      TypeEvaluationLivretScolaire{0, FEleve3A, raisonner, 3});
+  Table<TXiCorrespondanceLivretScolaire>().Creer(
+      TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, FEleve3A});
+  TXiAffichageCompetenceLivret table(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsCommun);
+  EXPECT_EQ(table.Remplir(true), std::vector<uint32_t>{FEleve3A});
+  EXPECT_EQ(table.NombreDeLignes(), 4);
+  const TypesInfosEvaluations* niveaux = table.Evaluations(FEleve3A);
+  ASSERT_NE(niveaux, nullptr);
+  ASSERT_EQ(niveaux->size(), 1u);
+  EXPECT_EQ((*niveaux)[0]->FLibelle, "Raisonner");
+  EXPECT_EQ((*niveaux)[0]->FEvaluation, 3);
+  EXPECT_EQ(table.Evaluations(FEleve3B), nullptr);
+  EXPECT_EQ(table.GetNumerosFiliere(FEleve3A),
+            std::vector<uint32_t>{Table<TXiEleve>().NumeroFiliere(FEleve3A)});
+  EXPECT_EQ(table.GetNumerosFiliere(0),
+            std::vector<uint32_t>{Table<TXiEleve>().NumeroFiliere(FEleve3A)});
+  TypeEvaluationLivretScolaire niveau = Table<TXiEvaluationLivretScolaire>().Donnees(evaluation);
+  niveau.Evaluation = 4;
+  Table<TXiEvaluationLivretScolaire>().Modifier(evaluation, niveau);
+  table.Construire({FEleve3A}, true);
+  EXPECT_EQ(table.NombreDeLignes(), 4);
+  EXPECT_EQ((*table.Evaluations(FEleve3A))[0]->FEvaluation, 4);
+  // Another discipline of the same service lists nobody.
+  TXiAffichageCompetenceLivret autre(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsSpecialite);
+  EXPECT_TRUE(autre.Remplir(true).empty());
+  EXPECT_EQ(autre.NombreDeLignes(), 0);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
