@@ -74,8 +74,9 @@ std::vector<uint32_t> PeriodesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) 
 class TConstructionLignes {
  public:
   TConstructionLignes(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                      bool ABlanc)
+                      bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur)
       : FBase(ABase),
+        FUtilisateur(AUtilisateur),
         FModele(AModele),
         FInfos(*InfosAffichageBulletinCourantes()),
         FPeriode(APeriode),
@@ -123,6 +124,7 @@ class TConstructionLignes {
   void SecondePasse(uint32_t ABloc);
 
   TBaseXiMrv& FBase;
+  const TDroitsUtilisateurBulletin& FUtilisateur;
   const TypeBulletin& FModele;
   TypeInfosAffichageBulletin& FInfos;
   uint32_t FPeriode;
@@ -245,6 +247,10 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
   TypeServiceNotation ligne = lignes.Donnees(ALigne);
   ligne.AvecAppreciation = true;
   const uint32_t colonnes = FClasse ? 1 : std::min<uint32_t>(FModele.NombreAppreciations, 3);
+  // A masked teacher reads only the appraisals of the services he teaches; their trends stay.
+  const bool masquee =
+      FInfos.MasquerAutresAppreciations &&
+      !FServices.EstProfesseurDuService(ligne.NumeroService, FUtilisateur.Professeur());
   for (uint32_t i = 0; i < colonnes; ++i) {
     const uint32_t numero = FAppreciations.ChercherAppreciation(
         FInfos.NumeroEleveBulletin, FInfos.NumeroClasseBulletin, ligne.NumeroService, FPeriode,
@@ -255,6 +261,11 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
       ligne.TableauAppreciations[i].push_back(FAppreciations.Donnees(numero).Intitule);
   }
   ligne.Evolution = Evolution(ligne);
+  if (masquee)
+    for (uint32_t i = 0; i < colonnes; ++i) {
+      ligne.TableauRefAppreciations[i] = 0;
+      ligne.TableauAppreciations[i].clear();
+    }
   lignes.Modifier(ALigne, ligne);
 }
 
@@ -408,6 +419,8 @@ void TConstructionLignes::Construire() {
     bloc.AffichageMoyenneInfSup =
         FModele.AfficherMoyenneInfSup && (!FClasse || FModele.AfficherMoyenneSupInf_Classe);
     bloc.EstFacultatif = affiche.EstFacultatif;
+    bloc.Editable =
+        FUtilisateur.PeutSaisirAppreciationsService(service, classe, FClasse ? 0 : eleve);
     const uint32_t numeroBloc = blocs.Creer(bloc);
 
     TypeServiceNotation ligne;
@@ -470,13 +483,13 @@ void TConstructionLignes::Construire() {
 }  // namespace
 
 void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                              bool ABlanc) {
+                              bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation ||
       !ABase.Requetes<TRequetesCalculMoyenne>())
     return;
   const TRestaurerTablesBase restaurer(ABase);
-  TConstructionLignes(ABase, AModele, APeriode, ABlanc).Construire();
+  TConstructionLignes(ABase, AModele, APeriode, ABlanc, AUtilisateur).Construire();
 }
 
 namespace {
@@ -557,7 +570,6 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   AInfos.InfoSecurite = AModele.ASSR.Affiche ? AModele.ASSR : TypeIntituleBulletin{};
   AInfos.InfoB2I = AModele.B2I.Affiche ? AModele.B2I : TypeIntituleBulletin{};
   AInfos.InfoAFPS = AModele.AFPS.Affiche ? AModele.AFPS : TypeIntituleBulletin{};
-  AInfos.ASSREditable = AInfos.AFPSEditable = false;
   AInfos.AffichageDesCompetences = AModele.AffichageCompetence;
   AInfos.AffichageSujetStage = AModele.AfficherInfosGeneralesStages;
   AInfos.AffichageEntreprise = AModele.AfficherEntrepriseStage;
@@ -565,11 +577,23 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   AInfos.AffichageAppreciationMDS = AModele.AfficherAppreciationsMDS;
 }
 
+// What the template shows that the web user may not see, and the certificates he may enter.
+void RestreindreSelonUtilisateur(TypeInfosAffichageBulletin& AInfos,
+                                 const TDroitsUtilisateurBulletin& AUtilisateur, uint32_t AClasse) {
+  if (!AUtilisateur.VoitVieScolaire())
+    AInfos.AffichageAbsencesVS = AInfos.AffichageRetardsVS = AInfos.AffichagePunitions =
+        AInfos.AffichageSanctions = AInfos.AffichagePrecisionAbsence =
+            AInfos.NAffichagerQuePrecisionAbsence = AInfos.AffichageCoursManques = false;
+  const bool certificats = AUtilisateur.PeutSaisirCertificats(AClasse);
+  AInfos.ASSREditable = AInfos.InfoSecurite.Affiche && certificats;
+  AInfos.AFPSEditable = AInfos.InfoAFPS.Affiche && certificats;
+}
+
 }  // namespace
 
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
-                             bool AModeConseil) {
-  (void)AModeConseil;
+                             bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+  const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return false;
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
@@ -622,22 +646,23 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   const bool gestionECTS = ParametresDeBase<TParametresConfiguration>(ABase).GetGestionECTS();
   infos->PourImpression = AAvecNotes;
   infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, false, origine, gestionECTS);
-  // Built for no connected user: every appraisal and the school-life items as the template says.
-  infos->MasquerAutresAppreciations = false;
+  infos->MasquerAutresAppreciations = utilisateur.MasquerAutresAppreciations(AClasse);
 
   RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
+  RestreindreSelonUtilisateur(*infos, utilisateur, AClasse);
 
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur);
   CalculerMoyennesGenerales(ABase, periode);
   RenumeroterRegroupements();
-  CreerAppreciationsGenerales(ABase, periode, false);
+  CreerAppreciationsGenerales(ABase, periode,
+                              utilisateur.PeutSaisirAppreciationGenerale(periode, AClasse, AEleve));
   infos->BmpPhotoEleve.reset();
   return true;
 }
 
 void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
-                              bool AModeConseil) {
-  (void)AModeConseil;
+                              bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+  const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return;
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
@@ -685,8 +710,9 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   const bool gestionECTS = ParametresDeBase<TParametresConfiguration>(ABase).GetGestionECTS();
   infos->PourImpression = AAvecNotes;
   infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, true, origine, gestionECTS);
-  infos->MasquerAutresAppreciations = false;
+  infos->MasquerAutresAppreciations = utilisateur.MasquerAutresAppreciations(AClasse);
   RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
+  RestreindreSelonUtilisateur(*infos, utilisateur, AClasse);
   if (AAvecNotes) {
     // A class card carries the class's appraisals, not the pupils'.
     infos->NbAppreciationsAffichees = infos->NbAppreGeneralesAffichees = 1;
@@ -709,7 +735,8 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   infos->MoyenneGeneraleNetteEleve = nette;
   infos->MoyenneGeneraleNetteClasse = KNoteSansValeur;
   RenumeroterRegroupements();
-  CreerAppreciationsGenerales(ABase, periode, false);
+  CreerAppreciationsGenerales(ABase, periode,
+                              utilisateur.PeutSaisirAppreciationGenerale(periode, AClasse, 0));
 }
 
 }  // namespace calvane

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/TableAffCvl_AffichageReleve.h"
 
 namespace calvane {
@@ -39,9 +40,11 @@ void CreerTablesReleve();
 void LibererTablesReleve();
 
 // The rows and cells of the pupil in the class over the grading context; assessments
-// published after ADateMax (when not 0) are left out.
+// published after ADateMax (when not 0) are left out. AUtilisateur, the web user the transcript
+// is made for (none by default): a masked teacher reads only his own services' appraisals.
 void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
-                      bool AAppreciationsSurUneLigne, TDateTime ADateMax);
+                      bool AAppreciationsSurUneLigne, TDateTime ADateMax,
+                      const TDroitsUtilisateurBulletin& AUtilisateur = {});
 // Sort keys and visibility of the rows.
 void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression);
 void CalculerMoyennesGeneralesReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,

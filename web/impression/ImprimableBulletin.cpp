@@ -84,6 +84,7 @@ void TImprimableBulletin::InitialiserImpression() {
         liste = std::make_unique<TListeBulletin>(BaseMrv(), infos, impBulletinEleve,
                                                  options.FBulletinViergeEleve && viergeAutorise,
                                                  options, false, FModeConseil);
+      liste->FUtilisateur = FUtilisateur;
       FSourcesListes.AjouterListe(std::move(liste), false);
       FRapport->Progresser(1);
     }
@@ -762,9 +763,10 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
 }
 
 void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) {
-  // The web edition always prints it; the rights of a connected teacher are the desktop's.
+  // The web edition always prints it; the desktop's asks a connected teacher's rights.
   TListeBulletin& liste = *GetListeBulletin();
   if (liste.FBulletinVierge) return;
+  if (!FEditionWeb && !FUtilisateur.PeutImprimerVieScolaire()) return;
   TypeElementsVieScolaire elements;
   if (EstBulletinEleve()) {
     const TypeInfosAffichageBulletin& affichage = liste.Affichage();
@@ -1154,6 +1156,8 @@ TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& A
       FNumeroUtilisateur(ANumeroUtilisateur),
       FGenreUtilisateur(AGenreUtilisateur) {
   FEditionWeb = true;
+  FUtilisateur =
+      TDroitsUtilisateurBulletin(ABase, AGenreUtilisateur, ANumeroUtilisateur, AModeConseil);
 }
 
 TPrinterOrientation TImprimableBulletinTRV::GetOrientationCourante() {

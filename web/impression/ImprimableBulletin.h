@@ -105,6 +105,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool FPourClasseJointe = false;
   bool FModeConseil;
   TypeGenreListe FGenreListe;
+  // The web user the cards are made for; none for the administration's prints.
+  TDroitsUtilisateurBulletin FUtilisateur;
 
  protected:
   bool FEditionWeb = false;

@@ -78,7 +78,8 @@ TListeReleve::TListeReleve(TBaseXiMrv& ABase, const TypeInfosImpression& AInfos,
 void TListeReleve::Construire() {
   SetGlobalesPeriodes(FBase);
   const TGardeInfosAffichageReleve garde(FAffichage);
-  ConstruireReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve, false, FDateMax);
+  ConstruireReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve, false, FDateMax,
+                   FUtilisateur);
   OrdonnerReleve(FBase, true);
   CalculerMoyennesGeneralesReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve,
                                   FDateMax);
@@ -939,7 +940,11 @@ std::unique_ptr<TListeReleve> TImprimableReleveTRV::CreerListeReleve(
   const TDateTime limite = FGenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant
                                ? 0
                                : std::floor(FAujourdhui);
-  return std::make_unique<TListeReleve>(BaseMrv(), AInfos, GetOptionsReleve(), AGenre, limite);
+  auto liste =
+      std::make_unique<TListeReleve>(BaseMrv(), AInfos, GetOptionsReleve(), AGenre, limite);
+  liste->FUtilisateur =
+      TDroitsUtilisateurBulletin(BaseMrv(), FGenreUtilisateur, FNumeroUtilisateur, false);
+  return liste;
 }
 
 }  // namespace calvane

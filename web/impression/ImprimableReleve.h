@@ -9,6 +9,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/CvlAffService.h"
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 
 namespace calvane {
@@ -57,6 +58,8 @@ class TListeReleve : public TListeBulletinReleve {
   int32_t FTailleCommentairesNotesEnPixels = 0;
   bool FReleveVide = false;
   bool FAffichageConstruit = false;
+  // The web user the transcript is made for; none for the administration's prints.
+  TDroitsUtilisateurBulletin FUtilisateur;
 
  private:
   void Construire();

@@ -36,6 +36,7 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -396,6 +397,36 @@ TEST_F(ImprimableBulletinTest, TheSchoolLifeZoneFollowsTheGeneralAverages) {
   ASSERT_NE(vieScolaire, std::string::npos) << texte;
   EXPECT_LT(texte.find("Moyenne"), vieScolaire) << texte;
   EXPECT_LT(texte.find("Des efforts"), vieScolaire) << texte;
+}
+
+// A teacher whose profile masks the others' appraisals and opens no absence: his card shows his
+// own service's appraisal, not the others', and no school life; a pupil's shows everything.
+TEST_F(ImprimableBulletinTest, AMaskedTeachersCardShowsOnlyHisOwnAppraisalsAndNoSchoolLife) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Masqué";
+  profil.AutInternet.MasquerAppreciation = profil.AutModeEnseignant.MasquerAppreciation = true;
+  TypeProfesseur autre = Table<TXiProfesseur>().Donnees(FAutre);
+  autre.NumeroAutorisation = profils.Creer(profil);
+  Table<TXiProfesseur>().Modifier(FAutre, autre);
+  FImprimable->FUtilisateur = TDroitsUtilisateurBulletin(
+      *FBase, TypeHttpRessource::HttpRessource_Enseignant, FAutre, false);
+
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Des efforts"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("14.50"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Bon trimestre"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, APupilsOwnCardShowsEveryAppraisalAndTheSchoolLife) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  const std::string texte = Texte(Pdf());
+  for (const char* attendu : {"Des efforts", "Bon trimestre", "Retards : Aucun"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFramedZone) {
