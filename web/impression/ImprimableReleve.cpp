@@ -122,10 +122,9 @@ const TypeAffichageReleveService* TListeReleve::LigneCourante() const {
 
 bool TListeReleve::ExisteUnRegroupement() {
   if (!FAffichage.InfosReleve.Maquette.AppliquerOrdreMatiereBulletin) return false;
-  return std::any_of(FLignes.begin(), FLignes.end(),
-                     [](const TypeAffichageReleveService& ALigne) {
-                       return ALigne.RangSurMatiere != 0;
-                     });
+  return std::any_of(FLignes.begin(), FLignes.end(), [](const TypeAffichageReleveService& ALigne) {
+    return ALigne.RangSurMatiere != 0;
+  });
 }
 
 int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
@@ -508,8 +507,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       }
       if (premiereDuGroupe) {
         Police(canvas, true);
-        EcrireTexteAjusteAvecMarges(canvas,
-                                    {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
+        EcrireTexteAjusteAvecMarges(canvas, {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
@@ -597,7 +595,8 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
           if (note->EstDevoir && (note->NumeroPeriodeNotation == 0 ||
                                   note->NumeroPeriodeNotation >= KPeriodeMoyenneInf))
             TDessinImp::PeindreRect(canvas, date, KGrisDateReleve);
-          else if (periode > 0 && TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
+          else if (periode > 0 &&
+                   TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
             TDessinImp::PeindreRect(canvas, date, CouleurPeriodeReleve(periode));
         }
         EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, y, cellule.Right, y + tranche},
@@ -930,9 +929,9 @@ int32_t TImprimableReleveTRV::ImprimerEnteteReleve(TBlocImpression& ABloc, bool 
   if (!liste) return 0;
   const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
                    ABloc.FRect.Bottom};
-  return TEnteteReleve::Imprimer(*this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource,
-                                 APremierePage, ATestHauteur,
-                                 &FRapport->ReservationRectsNumeroPage(), FGenreUtilisateur);
+  return TEnteteReleve::Imprimer(
+      *this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource, APremierePage, ATestHauteur,
+      &FRapport->ReservationRectsNumeroPage(), FGenreUtilisateur, FNumeroUtilisateur);
 }
 
 std::unique_ptr<TListeReleve> TImprimableReleveTRV::CreerListeReleve(
