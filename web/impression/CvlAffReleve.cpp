@@ -575,8 +575,16 @@ std::string TexteCoefficientNote(const TypeAffichageReleveNote& ACellule, bool A
   if (!AAffiche || !ACellule.EstDevoir || ACellule.Coefficient == KNoteUn ||
       !EstNoteNumerique(ACellule.Coefficient))
     return {};
-  std::string texte = "Coef. " + std::to_string(UnitesNote(ACellule.Coefficient));
-  uint32_t centiemes = CentiemesNote(ACellule.Coefficient);
+  return TexteCoefficientReleve(ACellule.Coefficient);
+}
+
+std::string TexteCoefficientReleve(TypeNote ACoefficient) {
+  return "Coef. " + ValeurCoefficientReleve(ACoefficient);
+}
+
+std::string ValeurCoefficientReleve(TypeNote ACoefficient) {
+  std::string texte = std::to_string(UnitesNote(ACoefficient));
+  uint32_t centiemes = CentiemesNote(ACoefficient);
   if (centiemes != 0) {
     std::string decimales = {static_cast<char>('0' + centiemes / 10),
                              static_cast<char>('0' + centiemes % 10)};

@@ -73,6 +73,10 @@ std::string TexteDateNote(const TypeAffichageReleveNote& ACellule);
 std::string TexteBaremeNote(TBaseXi& ABase, const TypeAffichageReleveNote& ACellule);
 // "Coef. 1.5" for an assessment's coefficient other than 1.
 std::string TexteCoefficientNote(const TypeAffichageReleveNote& ACellule, bool AAffiche);
+// "Coef. 2", "Coef. 1.5", "Coef. 1.05": a coefficient in 256ths, its decimals without trailing 0.
+std::string TexteCoefficientReleve(TypeNote ACoefficient);
+// The same number alone: "2", "1.5".
+std::string ValeurCoefficientReleve(TypeNote ACoefficient);
 // The grade, "*" after a masked one; an optional grade, or one of a line counting only grades
 // above half the scale, between parentheses when at most half its scale.
 std::string TexteNote(TBaseXi& ABase, const TypeAffichageReleveService& ALigne,

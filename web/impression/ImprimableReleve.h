@@ -115,6 +115,9 @@ class TImprimableReleve : public TImprimableBulletinReleve {
   // appraisal font.
   void ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest);
   int32_t LargeurBandeRegroupement(const TListeReleve& AListe) const;
+  // Once the row height is known: the grade values' and small texts' heights that let every
+  // cell of the table fit its slice, never below the list font's minimum.
+  void AjusterPolicesNotes(TBlocImpression& ABloc, TListeReleve& AListe);
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   // The average columns before the grades, in the line's cell order.
