@@ -6,6 +6,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/Eleve.h"
@@ -16,6 +17,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -118,7 +120,9 @@ class TConstructionLignes {
            (ACoefficient != 0 || AOptions.Contient(OISB_CoeffNul));
   }
   void Moyennes(TypeServiceNotation& ALigne, uint32_t AService, bool AAvecSousServices,
-                bool AFacultatif, bool APoints);
+                bool AFacultatif, bool APoints, bool AECTS = false);
+  // The pupil's credits for the service on the period; -1 when he has none.
+  int32_t ECTSEleve(uint32_t AService);
   void ChargerAppreciations(uint32_t ALigne);
   TypeEvolution Evolution(const TypeServiceNotation& ALigne);
   void SecondePasse(uint32_t ABloc);
@@ -174,8 +178,19 @@ bool ServiceImprimableEleve(TBaseXiMrv& ABase, uint32_t AService,
 
 namespace {
 
+int32_t TConstructionLignes::ECTSEleve(uint32_t AService) {
+  const uint32_t relation =
+      TableDeBase<TXiRelationPeriodeNotationService>(FBase).ChercherParPeriodeEtService(FPeriode,
+                                                                                        AService);
+  auto& credits = TableDeBase<TXiECTSEleve>(FBase);
+  const uint32_t numero =
+      relation == 0 ? 0 : credits.ChercherECTS(FInfos.NumeroEleveBulletin, relation);
+  return numero == 0 ? -1 : credits.Donnees(numero).NbECTS;
+}
+
 void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AService,
-                                   bool AAvecSousServices, bool AFacultatif, bool APoints) {
+                                   bool AAvecSousServices, bool AFacultatif, bool APoints,
+                                   bool AECTS) {
   const uint32_t eleve = FInfos.NumeroEleveBulletin;
   const uint32_t classe = FInfos.NumeroClasseBulletin;
   TypeNote hyper = 0, nette = 0, brute = 0;
@@ -203,11 +218,12 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   ALigne.MoyenneEleve = nette;
   ALigne.NbPointsEleve =
       APoints ? NombrePointsEleve(nette, ALigne.Coeff, FCalcul.BaremeCalcul(), AFacultatif) : 0;
+  ALigne.NbECTSEleve = AECTS ? ECTSEleve(AService) : -1;
   if (!FBlanc && !EstNoteNumerique(nette) && !FImpression.GetImprimerAnnotationServiceBulletin()) {
     ALigne.MoyenneEleve = KNoteSansValeur;
     ALigne.NbPointsEleve = 0;
+    ALigne.NbECTSEleve = -1;
   }
-  ALigne.NbECTSEleve = -1;
 
   if (FModele.AfficherMoyenneAnnuelle || FModele.AfficherRappelMoyenne) {
     const TypeChoixNotation choix = TContexteNotation::Instance().ChoixNotationCourant;
@@ -432,7 +448,8 @@ void TConstructionLignes::Construire() {
     ligne.RangRegroupement = bloc.RangRegroupement;
     ligne.Coeff = coefficient;
     Moyennes(ligne, service, true, bloc.EstFacultatif,
-             bloc.AffichageNbPointsEleve && donnees.GenreService == GS_Matiere);
+             bloc.AffichageNbPointsEleve && donnees.GenreService == GS_Matiere,
+             bloc.AffichageNbECTS && donnees.GenreService == GS_Matiere);
     ligne.EstEnGrise = !imprimable;
     lignes.Creer(ligne);
     blocsDeService[service] = {numeroBloc, imprimable};

@@ -16,6 +16,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -482,8 +483,11 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
 
 std::string TImprimableBulletin::TexteValeur(int32_t AIdentifiant, uint32_t AElement) const {
   TBaseXi& base = BaseMrv();
-  constexpr TypeNote KBasMoyenne = ComposerNote(8, 0);
-  constexpr TypeNote KHautMoyenne = ComposerNote(12, 0);
+  // The bands: below two fifths of the calculator's scale, below three fifths, up to the scale.
+  const auto* calcul = BaseMrv().Requetes<TRequetesCalculMoyenne>();
+  const TypeNote bareme = calcul ? calcul->BaremeCalcul() : ComposerNote(20, 0);
+  const TypeNote bas = calcul ? calcul->DeuxCinquiemesBareme() : ComposerNote(8, 0);
+  const TypeNote haut = calcul ? calcul->TroisCinquiemesBareme() : ComposerNote(12, 0);
   switch (AIdentifiant) {
     case 1:
       return TexteVolumeHoraire(AElement);
@@ -513,11 +517,11 @@ std::string TImprimableBulletin::TexteValeur(int32_t AIdentifiant, uint32_t AEle
       return TexteMoyenneSup(base, AElement);
     // The bands below two fifths, to three fifths and up to the scale of 20.
     case 15:
-      return TexteRepartition(AElement, 0, KBasMoyenne - 1);
+      return TexteRepartition(AElement, 0, bas - 1);
     case 16:
-      return TexteRepartition(AElement, KBasMoyenne, KHautMoyenne - 1);
+      return TexteRepartition(AElement, bas, haut - 1);
     case 17:
-      return TexteRepartition(AElement, KHautMoyenne, ComposerNote(20, 0));
+      return TexteRepartition(AElement, haut, bareme);
     default:
       return {};
   }

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -164,6 +167,33 @@ TEST_F(CvlAffBulletinConstructionTest, TheMainLineCarriesPointsAppraisalsAndCoun
   EXPECT_EQ(TexteMoyenneEleve(*FBase, 0), "14.00");
   EXPECT_EQ(TexteNbDevoirs(0), "1/1");
   EXPECT_EQ(TexteNbPoints(*FBase, 0), "14.0");
+}
+
+TEST_F(CvlAffBulletinConstructionTest, AMainLineCarriesThePupilsCreditsForTheServiceAndPeriod) {
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionECTS(true);
+  Modele([](TypeBulletin& AModele) { AModele.AfficherECTS = true; });
+  // None recorded: -1, and no total.
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+  EXPECT_EQ(FInfos.NbTotalECTSEleve, 0);
+
+  const uint32_t relation =
+      Table<TXiRelationPeriodeNotationService>().ChercherParPeriodeEtService(T(0), FServiceT);
+  ASSERT_NE(relation, 0u);
+  Table<TXiECTSEleve>().Creer(TypeECTSEleve{0, FEleve3A, relation, 5});
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, 5);
+  EXPECT_EQ(FInfos.NbTotalECTSEleve, 5);
+  // Another period's credits are not this one's.
+  Contexte(NotationParDefaut, T(1));
+  ASSERT_TRUE(Construire(false));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+  // Without the school's credits, none is read.
+  Contexte(NotationParDefaut, T(0));
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionECTS(false);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
 }
 
 TEST_F(CvlAffBulletinConstructionTest, WithoutGroupingsEveryBlockKeepsNone) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
@@ -419,6 +421,30 @@ TEST_F(ImprimableBulletinTest, AMaskedTeachersCardShowsOnlyHisOwnAppraisalsAndNo
   EXPECT_NE(texte.find("14.50"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Bon trimestre"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
+}
+
+// On a school grading on 10, the class card's three bands are bounded at 4 and 6: an average of
+// 5 counts in the middle one, whatever the titles say.
+TEST_F(ImprimableBulletinTest, TheDistributionBandsFollowTheSchoolsScale) {
+  ParametresDeBase<TParametresNotation>(*FBase).SetBaremeServiceNotation(ComposerNote(10, 0));
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0), .Bareme = N(10)}),
+       FEleve3A, N(5));
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherRepartitionMoyenne_Classe = true;
+  modele.AfficherMoyenneEleve = modele.AfficherMoyenneClasse = false;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+  impression.SetOptionsImpressionServiceBulletin(0, kToutesOptionsBulletin);
+  FInfos.Init(*FBase, 0, F3A, NotationParDefaut, T(0), 0, 0);
+  const std::string texte = Texte(Pdf());
+  const size_t titres = texte.find("8-12");
+  ASSERT_NE(titres, std::string::npos) << texte;
+  const size_t maths = texte.find("Maths");
+  ASSERT_NE(maths, std::string::npos) << texte;
+  std::istringstream ligne(texte.substr(maths, texte.find('\n', maths) - maths));
+  std::vector<std::string> mots;
+  for (std::string mot; ligne >> mot;) mots.push_back(mot);
+  EXPECT_EQ(mots, (std::vector<std::string>{"Maths", "5.00", "0", "1", "0"})) << texte;
 }
 
 TEST_F(ImprimableBulletinTest, APupilsOwnCardShowsEveryAppraisalAndTheSchoolLife) {
