@@ -437,6 +437,15 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
       PoliceStandard(canvas, false);
       if (EstCoefficientNul(TexteCoefficient(indice))) canvas.Font.Style |= fsItalic;
       const bool deuxLignes = AService.AvecDeuxLignesMatiereProf();
+      if (!deuxLignes && bloc.CeSontDesSousServicesDePlusieursEnseignants &&
+          bloc.AffichageMatiereProfSurMemeLigne) {
+        // The teacher at the left, the sub-subject at the right of one row.
+        TDessinImp::EcrireTextesDroiteEtGaucheAjustes(
+            canvas, liste.RectReduitDesMargesStandard(cellule(rang)),
+            TexteLibelleLigne(base, indice), TexteProfesseurLigne(base, indice), tailleMin,
+            KCentre);
+        continue;
+      }
       std::string texte = TexteLibelleLigne(base, indice);
       if (!deuxLignes && bloc.CeSontDesSousServicesDePlusieursEnseignants &&
           !bloc.AffichageMatiereSousService && bloc.AffichageProfSousMatiere)

@@ -338,6 +338,29 @@ TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubj
   EXPECT_NE(seconde.find("Sportif"), std::string::npos) << seconde;
 }
 
+// Sub-subjects of other teachers, shown with their teacher on the same row: the teacher at the
+// left, the sub-subject at the right of one line.
+TEST_F(ImprimableBulletinTest, ASubServicesTeacherMayShareItsRowWithItsSubSubject) {
+  Noter();
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = true;
+  maths.AfficherMatiereSousService = true;
+  maths.AfficherProfSousMatiere = true;
+  maths.AfficherMatiereProfSurMemeLigne = true;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const auto mots = [](const std::string& ATexte, const std::string& AMot) {
+    const size_t debut = ATexte.rfind('\n', ATexte.find(AMot)) + 1;
+    std::istringstream ligne(ATexte.substr(debut, ATexte.find('\n', debut) - debut));
+    std::vector<std::string> resultat;
+    for (std::string mot; ligne >> mot;) resultat.push_back(mot);
+    return resultat;
+  };
+  const std::string texte = Texte(Pdf());
+  ASSERT_NE(texte.find("Algebre"), std::string::npos) << texte;
+  EXPECT_EQ(mots(texte, "Algebre"), (std::vector<std::string>{"CoA", "Algebre"})) << texte;
+  EXPECT_EQ(mots(texte, "Geometrie"), (std::vector<std::string>{"CoB", "Geometrie"})) << texte;
+}
+
 TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
   Noter();
   const struct {
