@@ -317,6 +317,8 @@ bool TImprimableBulletin::ImprimerListe(TBlocImpression& ABloc, bool) {
   FHauteurBlocContenuCourant = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
   const bool restait = !liste->EstEpuise();
   bool debutPage = true;
+  // A grouping's band starts again on each page.
+  liste->InitMarquage(0, -1, false);
   while (!liste->EstEpuise()) {
     TListeService* service = liste->GetListeService();
     service->AccederAffichageService();
@@ -364,11 +366,24 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
   const int32_t ligne = liste.GetHauteurLigne();
   TCanvas& canvas = ABloc.Canvas();
   const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  if (service.EstUnRegroupement()) {
+    const auto rang =
+        static_cast<uint32_t>(liste.Affichage()
+                                  .TableAffichageBulletin->Donnees(service.FNumeroPointeurAff)
+                                  .RangRegroupement);
+    const TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+    if (marque.Position < 0 || marque.RangSurMatiere != rang)
+      liste.InitMarquage(rang, haut, service.AvecTitreRegroupement());
+  } else {
+    liste.InitMarquage(0, -1, false);
+  }
   for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
     const TRect cellule = Cellule(ABloc, n, haut, hauteurService);
     if (colonnes.GetColonneParNum(n).FIdentifiant == 11 && FBulletin.GriserLaColonne)
       TDessinImp::PeindreRect(canvas, cellule, KGrisCellule);
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+    if (colonnes.GetColonneParNum(n).FIdentifiant == 0 && service.EstUnRegroupement())
+      DessinerMarqueRegroupement(ABloc, n, cellule.Bottom);
   }
   int32_t y = haut;
   bool premierElement = true;
@@ -384,6 +399,42 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
     if (liste.GetListeService() != &service) break;
   }
   ABloc.FPosLigneRef = haut + hauteurService;
+}
+
+void TImprimableBulletin::DessinerMarqueRegroupement(TBlocImpression& ABloc, int32_t ANumColonne,
+                                                     int32_t ABas) {
+  TListeBulletin& liste = *GetListeBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  const TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+  const int32_t ligne = liste.GetHauteurLigne();
+  const int32_t tailleMin = GetOptionsBulletin().FPolice.TailleMinEnPixels() / 10;
+  const bool griser = GetOptionsBulletin().FGriserRegroupement && !EstNoirEtBlanc();
+  const TRect sujet = Cellule(ABloc, ANumColonne, marque.Position, 0);
+  const TRect bande{sujet.Left, sujet.Top, sujet.Left + ligne, ABas};
+  TDessinImp::PeindreRect(canvas, bande, griser ? KGrisCellule : clWhite);
+  PoliceStandard(canvas, false);
+  const std::string libelle = TexteSurMatiereBloc(BaseMrv(), false);
+  TDessinImp::EcrireTexteVerticalAjuste(canvas, bande, libelle, tailleMin, KCentre, KCentre, true,
+                                        ".");
+  if (!marque.LigneHaut) {
+    TDessinImp::EncadrerRect(canvas, bande, impTraitCadre);
+    return;
+  }
+  TDessinImp::EncadrerRect(canvas, bande, impTraitGauche | impTraitHaut | impTraitBas);
+  // The title line across the card from the band, its label within the subject column.
+  const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  const int32_t derniere = colonnes.GetNbColonnes() - 1;
+  const TRect titre{bande.Right, sujet.Top, Cellule(ABloc, derniere, marque.Position, 0).Right,
+                    sujet.Top + ligne};
+  if (griser && !marque.LignePeinte) {
+    TDessinImp::PeindreRect(canvas, titre, KGrisCellule);
+    liste.SetLignePeinte(true);
+  }
+  PoliceStandard(canvas, true);
+  EcrireTexteAjusteAvecMarges(canvas, {titre.Left, titre.Top, sujet.Right, titre.Bottom}, libelle,
+                              tailleMin, KGauche, KCentre, true, ".");
+  TDessinImp::EncadrerRect(canvas, titre, impTraitHaut | impTraitBas | impTraitDroite);
+  TDessinImp::EncadrerRect(canvas, {bande.Left, titre.Bottom, bande.Right, ABas}, impTraitDroite);
 }
 
 void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeService& AService,

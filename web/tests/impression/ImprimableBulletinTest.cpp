@@ -27,6 +27,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -359,6 +360,40 @@ TEST_F(ImprimableBulletinTest, ASubServicesTeacherMayShareItsRowWithItsSubSubjec
   ASSERT_NE(texte.find("Algebre"), std::string::npos) << texte;
   EXPECT_EQ(mots(texte, "Algebre"), (std::vector<std::string>{"CoA", "Algebre"})) << texte;
   EXPECT_EQ(mots(texte, "Geometrie"), (std::vector<std::string>{"CoB", "Geometrie"})) << texte;
+}
+
+// Maths and French in one grouping: a band left of both subjects holds the grouping's label,
+// turned; with the grouping's average asked, a title line across the card names it too.
+TEST_F(ImprimableBulletinTest, AGroupingsServicesShareABandWithItsLabel) {
+  Noter();
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  for (uint32_t numero : {FServiceT, FFrancais3A}) {
+    TypeService service = Table<TXiService>().Donnees(numero);
+    service.OrdreRegroupement = 1;
+    service.OrdreDansRegroupement = numero == FServiceT ? 1 : 2;
+    service.NumeroSurMatiere = sciences;
+    Table<TXiService>().Modifier(numero, service);
+  }
+  const std::string bande = Texte(Pdf());
+  EXPECT_EQ(Occurrences(bande, "SCIENCES"), 2U) << "once per service of the band\n" << bande;
+  EXPECT_NE(bande.find("Francais"), std::string::npos) << bande;
+}
+
+TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
+  Noter();
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  for (uint32_t numero : {FServiceT, FFrancais3A}) {
+    TypeService service = Table<TXiService>().Donnees(numero);
+    service.OrdreRegroupement = 1;
+    service.OrdreDansRegroupement = numero == FServiceT ? 1 : 2;
+    service.NumeroSurMatiere = sciences;
+    service.AfficherMoyenneRegroupement = true;
+    Table<TXiService>().Modifier(numero, service);
+  }
+  const std::string texte = Texte(Pdf());
+  // The band's label on each service and the title line's, above the first subject.
+  EXPECT_EQ(Occurrences(texte, "SCIENCES"), 3U) << texte;
+  EXPECT_LT(texte.find("SCIENCES"), texte.find("Maths")) << texte;
 }
 
 TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
