@@ -508,6 +508,14 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
                                     tailleMin, KDroite, KCentre, true, ".");
     } else if (id <= 17) {
       if (liste.FBulletinVierge) continue;
+      if (titreRegroupement && id != 5) {
+        // The grouping's own values on its title line; its line is the block's last.
+        std::string texte = TexteValeur(id, static_cast<uint32_t>(bloc.NbSousServices) + 1);
+        if (id == 4 && texte == "0") texte.clear();
+        PoliceStandard(canvas, id == 11 && FBulletin.AfficherMoyenneEleveEnGras);
+        EcrireTexteAjusteAvecMarges(canvas, rangee(n, 0), texte, tailleMin, KDroite, KCentre, true,
+                                    ".");
+      }
       const bool afficher =
           AElement == 0 ? bloc.AffichageMoyenneMatiere : bloc.AffichageMoyenneSousMatiere;
       if (!afficher) continue;

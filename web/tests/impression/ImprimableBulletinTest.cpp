@@ -363,7 +363,7 @@ TEST_F(ImprimableBulletinTest, ASubServicesTeacherMayShareItsRowWithItsSubSubjec
 }
 
 // Maths and French in one grouping: a band left of both subjects holds the grouping's label,
-// turned; with the grouping's average asked, a title line across the card names it too.
+// turned.
 TEST_F(ImprimableBulletinTest, AGroupingsServicesShareABandWithItsLabel) {
   Noter();
   const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
@@ -379,6 +379,7 @@ TEST_F(ImprimableBulletinTest, AGroupingsServicesShareABandWithItsLabel) {
   EXPECT_NE(bande.find("Francais"), std::string::npos) << bande;
 }
 
+// With the grouping's average asked, a title line across the card names it and carries its values.
 TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
   Noter();
   const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
@@ -393,7 +394,13 @@ TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
   const std::string texte = Texte(Pdf());
   // The band's label on each service and the title line's, above the first subject.
   EXPECT_EQ(Occurrences(texte, "SCIENCES"), 3U) << texte;
-  EXPECT_LT(texte.find("SCIENCES"), texte.find("Maths")) << texte;
+  const size_t titre = texte.find("SCIENCES");
+  EXPECT_LT(titre, texte.find("Maths")) << texte;
+  // The grouping's own averages on its title line: the optional French below half counts not.
+  std::istringstream ligne(texte.substr(titre, texte.find('\n', titre) - titre));
+  std::vector<std::string> mots;
+  for (std::string mot; ligne >> mot;) mots.push_back(mot);
+  EXPECT_EQ(mots, (std::vector<std::string>{"SCIENCES", "14.50", "14.50"})) << texte;
 }
 
 TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
