@@ -14,8 +14,10 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -123,6 +125,9 @@ class TConstructionLignes {
                 bool AFacultatif, bool APoints, bool AECTS = false);
   // The pupil's credits for the service on the period; -1 when he has none.
   int32_t ECTSEleve(uint32_t AService);
+  // The service's general coefficient: the pupil's coefficient set's on the period when he
+  // follows one, else the line's; 1 when neither is defined.
+  uint16_t CoefficientGeneral(const TypeAffichageService& ALigne);
   void ChargerAppreciations(uint32_t ALigne);
   TypeEvolution Evolution(const TypeServiceNotation& ALigne);
   void SecondePasse(uint32_t ABloc);
@@ -177,6 +182,22 @@ bool ServiceImprimableEleve(TBaseXiMrv& ABase, uint32_t AService,
 }
 
 namespace {
+
+uint16_t TConstructionLignes::CoefficientGeneral(const TypeAffichageService& ALigne) {
+  if (!FClasse) {
+    const uint32_t jeu = TableDeBase<TXiRelationEleveJeuCoefficient>(FBase).JeuCoefficientDeLEleve(
+        FInfos.NumeroEleveBulletin, FPeriode);
+    auto* coefficients = FBase.Requetes<TRequetesCoefficient>();
+    if (jeu != 0 && coefficients) {
+      const uint16_t coefficient =
+          coefficients->CoefficientDuService(ALigne.NumeroService, 0, FPeriode, jeu);
+      if (coefficient != TRequetesCoefficient::kCoefficientsDiscordants) return coefficient;
+    }
+  }
+  return ALigne.AvecCoefficientGeneral && ALigne.CoefficientGeneral != 0xFFFF
+             ? ALigne.CoefficientGeneral
+             : KNoteUn;
+}
 
 int32_t TConstructionLignes::ECTSEleve(uint32_t AService) {
   const uint32_t relation =
@@ -384,10 +405,7 @@ void TConstructionLignes::Construire() {
     const TypeAffichageService affiche = services.Donnees(numero);
     const uint32_t service = affiche.NumeroService;
     const TypeService& donnees = FServices.Donnees(service);
-    const uint16_t coefficient =
-        affiche.AvecCoefficientGeneral && affiche.CoefficientGeneral != 0xFFFF
-            ? affiche.CoefficientGeneral
-            : KNoteUn;
+    const uint16_t coefficient = CoefficientGeneral(affiche);
     bool appreciation = AvecAppreciation(service);
     if (!appreciation && donnees.AppreciationParSousService)
       for (uint32_t sous : FServices.ListerServicesDeSousMatiere(service))

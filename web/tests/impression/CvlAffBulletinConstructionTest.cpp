@@ -11,6 +11,9 @@
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -194,6 +197,32 @@ TEST_F(CvlAffBulletinConstructionTest, AMainLineCarriesThePupilsCreditsForTheSer
   ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionECTS(false);
   ASSERT_TRUE(Construire(true));
   EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+}
+
+// Martin follows a coefficient set of 3A on the first term: maths weighs 3 there, so his line
+// carries that coefficient and 14 × 3 points; at 0 the service leaves his card.
+TEST_F(CvlAffBulletinConstructionTest, APupilsCoefficientSetGivesHisSubjectsTheirWeight) {
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  const uint32_t jeu =
+      Table<TXiJeuCoefficient>().Creer(TypeJeuCoefficient{0, F3A, T(0), "Sport-études"});
+  Table<TXiRelationEleveJeuCoefficient>().Creer(
+      TypeRelationEleveJeuCoefficient{0, FEleve3A, jeu, T(0)});
+  TypeCoefficientGeneral poids;
+  poids.NumeroMatiere = FMaths;
+  poids.NumeroJeuCoefficient = jeu;
+  poids.NumeroClasse = F3A;
+  poids.NumeroPeriodeNotation = T(0);
+  poids.Coefficient = static_cast<uint16_t>(N(3));
+  const uint32_t ligne = Table<TXiCoefficientGeneral>().Creer(poids);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).Coeff, N(3));
+  EXPECT_DOUBLE_EQ(Principale(FServiceT).NbPointsEleve, 42);
+
+  poids = Table<TXiCoefficientGeneral>().Donnees(ligne);
+  poids.Coefficient = 0;
+  Table<TXiCoefficientGeneral>().Modifier(ligne, poids);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Blocs().count(FServiceT), 0u) << "a coefficient of 0 without the option";
 }
 
 TEST_F(CvlAffBulletinConstructionTest, WithoutGroupingsEveryBlockKeepsNone) {
