@@ -34,8 +34,9 @@ bool TDroitsUtilisateurBulletin::DroitConseil(uint32_t AClasse) const {
 
 bool TDroitsUtilisateurBulletin::MasquerAutresAppreciations(uint32_t AClasse) const {
   if (Professeur() == 0 || EstProfPrincipal(AClasse)) return false;
-  const TypeAutorisationModeEnseignant* bloc = Bloc();
-  return bloc == nullptr || bloc->MasquerAppreciation;
+  TRequetesAutorisation* droits = FBase->Requetes<TRequetesAutorisation>();
+  // Masking is a right of the profile: a teacher without one sees every appraisal.
+  return droits && !droits->ProfAppreciationsVisibles(Professeur(), GenreApplicationCourant());
 }
 
 bool TDroitsUtilisateurBulletin::VoitVieScolaire() const {

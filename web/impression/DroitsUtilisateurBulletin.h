@@ -35,8 +35,8 @@ class TDroitsUtilisateurBulletin {
   // The teacher's number; 0 for another user.
   uint32_t Professeur() const;
 
-  // A teacher sees only his own appraisals, unless he is a principal teacher of the class or
-  // his profile does not mask the others'.
+  // A teacher sees only his own appraisals when his profile masks the others', unless he is a
+  // principal teacher of the class.
   bool MasquerAutresAppreciations(uint32_t AClasse) const;
   // A teacher sees the absences, lateness, punishments and sanctions when his profile opens
   // every absence to him.
