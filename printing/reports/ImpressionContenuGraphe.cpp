@@ -82,7 +82,7 @@ void TSourcesGraphes::Vider() {
   FAvecListe = false;
   FNombreGraphes = 0;
   FIndiceGrapheCourant = 0;
-  FAssociationNumeroGraphePage.clear();
+  FAssociationNumeroGraphePage.Vider();
 }
 
 void TSourcesGraphes::InitialiserParcours() {
@@ -114,13 +114,12 @@ TGraphe* TSourcesGraphes::GetObjetGrapheCourant() const {
 }
 
 int32_t TSourcesGraphes::AjouterPageDeGrapheCourant(int32_t ANumeroPage) {
-  FAssociationNumeroGraphePage[FIndiceGrapheCourant] = ANumeroPage;
+  FAssociationNumeroGraphePage.SetValeur(FIndiceGrapheCourant, ANumeroPage);
   return FIndiceGrapheCourant;
 }
 
 int32_t TSourcesGraphes::PageDuGraphe(int32_t APosition) const {
-  const auto trouve = FAssociationNumeroGraphePage.find(APosition);
-  return trouve == FAssociationNumeroGraphePage.end() ? 0 : trouve->second;
+  return FAssociationNumeroGraphePage.Valeur(APosition);
 }
 
 }  // namespace calvane

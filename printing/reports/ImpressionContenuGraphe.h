@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/collections/AssociationIntegerInteger.h"
 #include "platform/dessin/Canvas.h"
 
 namespace calvane {
@@ -99,7 +99,8 @@ class TSourcesGraphes {
   int32_t FNombreGraphes = 0;
   // 1-based; 0 before the first.
   int32_t FIndiceGrapheCourant = 0;
-  std::map<int32_t, int32_t> FAssociationNumeroGraphePage;
+  // 0, a page no graph is printed on, stands for "not printed".
+  TAssociationIntegerInteger FAssociationNumeroGraphePage{0, false};
 };
 
 }  // namespace calvane

@@ -24,7 +24,7 @@
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/VerrousOperationBase.h"
-#include "services/conversion/AssociationIntegerInteger.h"
+#include "foundation/collections/AssociationIntegerInteger.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/conversion/AuxServiceMrv_GestionConversionBase.h"
 #include "services/cours/ServiceDirectFacade.h"

@@ -6,6 +6,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/Eleve.h"
@@ -13,9 +14,12 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -74,8 +78,9 @@ std::vector<uint32_t> PeriodesDuGenre(TBaseXi& ABase, TypeGenreNotation AGenre) 
 class TConstructionLignes {
  public:
   TConstructionLignes(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                      bool ABlanc)
+                      bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur)
       : FBase(ABase),
+        FUtilisateur(AUtilisateur),
         FModele(AModele),
         FInfos(*InfosAffichageBulletinCourantes()),
         FPeriode(APeriode),
@@ -117,12 +122,18 @@ class TConstructionLignes {
            (ACoefficient != 0 || AOptions.Contient(OISB_CoeffNul));
   }
   void Moyennes(TypeServiceNotation& ALigne, uint32_t AService, bool AAvecSousServices,
-                bool AFacultatif, bool APoints);
+                bool AFacultatif, bool APoints, bool AECTS = false);
+  // The pupil's credits for the service on the period; -1 when he has none.
+  int32_t ECTSEleve(uint32_t AService);
+  // The service's general coefficient: the pupil's coefficient set's on the period when he
+  // follows one, else the line's; 1 when neither is defined.
+  uint16_t CoefficientGeneral(const TypeAffichageService& ALigne);
   void ChargerAppreciations(uint32_t ALigne);
   TypeEvolution Evolution(const TypeServiceNotation& ALigne);
   void SecondePasse(uint32_t ABloc);
 
   TBaseXiMrv& FBase;
+  const TDroitsUtilisateurBulletin& FUtilisateur;
   const TypeBulletin& FModele;
   TypeInfosAffichageBulletin& FInfos;
   uint32_t FPeriode;
@@ -172,8 +183,35 @@ bool ServiceImprimableEleve(TBaseXiMrv& ABase, uint32_t AService,
 
 namespace {
 
+uint16_t TConstructionLignes::CoefficientGeneral(const TypeAffichageService& ALigne) {
+  if (!FClasse) {
+    const uint32_t jeu = TableDeBase<TXiRelationEleveJeuCoefficient>(FBase).JeuCoefficientDeLEleve(
+        FInfos.NumeroEleveBulletin, FPeriode);
+    auto* coefficients = FBase.Requetes<TRequetesCoefficient>();
+    if (jeu != 0 && coefficients) {
+      const uint16_t coefficient =
+          coefficients->CoefficientDuService(ALigne.NumeroService, 0, FPeriode, jeu);
+      if (coefficient != TRequetesCoefficient::kCoefficientsDiscordants) return coefficient;
+    }
+  }
+  return ALigne.AvecCoefficientGeneral && ALigne.CoefficientGeneral != 0xFFFF
+             ? ALigne.CoefficientGeneral
+             : KNoteUn;
+}
+
+int32_t TConstructionLignes::ECTSEleve(uint32_t AService) {
+  const uint32_t relation =
+      TableDeBase<TXiRelationPeriodeNotationService>(FBase).ChercherParPeriodeEtService(FPeriode,
+                                                                                        AService);
+  auto& credits = TableDeBase<TXiECTSEleve>(FBase);
+  const uint32_t numero =
+      relation == 0 ? 0 : credits.ChercherECTS(FInfos.NumeroEleveBulletin, relation);
+  return numero == 0 ? -1 : credits.Donnees(numero).NbECTS;
+}
+
 void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AService,
-                                   bool AAvecSousServices, bool AFacultatif, bool APoints) {
+                                   bool AAvecSousServices, bool AFacultatif, bool APoints,
+                                   bool AECTS) {
   const uint32_t eleve = FInfos.NumeroEleveBulletin;
   const uint32_t classe = FInfos.NumeroClasseBulletin;
   TypeNote hyper = 0, nette = 0, brute = 0;
@@ -201,11 +239,12 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   ALigne.MoyenneEleve = nette;
   ALigne.NbPointsEleve =
       APoints ? NombrePointsEleve(nette, ALigne.Coeff, FCalcul.BaremeCalcul(), AFacultatif) : 0;
+  ALigne.NbECTSEleve = AECTS ? ECTSEleve(AService) : -1;
   if (!FBlanc && !EstNoteNumerique(nette) && !FImpression.GetImprimerAnnotationServiceBulletin()) {
     ALigne.MoyenneEleve = KNoteSansValeur;
     ALigne.NbPointsEleve = 0;
+    ALigne.NbECTSEleve = -1;
   }
-  ALigne.NbECTSEleve = -1;
 
   if (FModele.AfficherMoyenneAnnuelle || FModele.AfficherRappelMoyenne) {
     const TypeChoixNotation choix = TContexteNotation::Instance().ChoixNotationCourant;
@@ -245,6 +284,10 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
   TypeServiceNotation ligne = lignes.Donnees(ALigne);
   ligne.AvecAppreciation = true;
   const uint32_t colonnes = FClasse ? 1 : std::min<uint32_t>(FModele.NombreAppreciations, 3);
+  // A masked teacher reads only the appraisals of the services he teaches; their trends stay.
+  const bool masquee =
+      FInfos.MasquerAutresAppreciations &&
+      !FServices.EstProfesseurDuService(ligne.NumeroService, FUtilisateur.Professeur());
   for (uint32_t i = 0; i < colonnes; ++i) {
     const uint32_t numero = FAppreciations.ChercherAppreciation(
         FInfos.NumeroEleveBulletin, FInfos.NumeroClasseBulletin, ligne.NumeroService, FPeriode,
@@ -255,6 +298,11 @@ void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {
       ligne.TableauAppreciations[i].push_back(FAppreciations.Donnees(numero).Intitule);
   }
   ligne.Evolution = Evolution(ligne);
+  if (masquee)
+    for (uint32_t i = 0; i < colonnes; ++i) {
+      ligne.TableauRefAppreciations[i] = 0;
+      ligne.TableauAppreciations[i].clear();
+    }
   lignes.Modifier(ALigne, ligne);
 }
 
@@ -357,10 +405,7 @@ void TConstructionLignes::Construire() {
     const TypeAffichageService affiche = services.Donnees(numero);
     const uint32_t service = affiche.NumeroService;
     const TypeService& donnees = FServices.Donnees(service);
-    const uint16_t coefficient =
-        affiche.AvecCoefficientGeneral && affiche.CoefficientGeneral != 0xFFFF
-            ? affiche.CoefficientGeneral
-            : KNoteUn;
+    const uint16_t coefficient = CoefficientGeneral(affiche);
     bool appreciation = AvecAppreciation(service);
     if (!appreciation && donnees.AppreciationParSousService)
       for (uint32_t sous : FServices.ListerServicesDeSousMatiere(service))
@@ -408,6 +453,8 @@ void TConstructionLignes::Construire() {
     bloc.AffichageMoyenneInfSup =
         FModele.AfficherMoyenneInfSup && (!FClasse || FModele.AfficherMoyenneSupInf_Classe);
     bloc.EstFacultatif = affiche.EstFacultatif;
+    bloc.Editable =
+        FUtilisateur.PeutSaisirAppreciationsService(service, classe, FClasse ? 0 : eleve);
     const uint32_t numeroBloc = blocs.Creer(bloc);
 
     TypeServiceNotation ligne;
@@ -419,7 +466,8 @@ void TConstructionLignes::Construire() {
     ligne.RangRegroupement = bloc.RangRegroupement;
     ligne.Coeff = coefficient;
     Moyennes(ligne, service, true, bloc.EstFacultatif,
-             bloc.AffichageNbPointsEleve && donnees.GenreService == GS_Matiere);
+             bloc.AffichageNbPointsEleve && donnees.GenreService == GS_Matiere,
+             bloc.AffichageNbECTS && donnees.GenreService == GS_Matiere);
     ligne.EstEnGrise = !imprimable;
     lignes.Creer(ligne);
     blocsDeService[service] = {numeroBloc, imprimable};
@@ -470,13 +518,13 @@ void TConstructionLignes::Construire() {
 }  // namespace
 
 void ConstruireLignesBulletin(TBaseXiMrv& ABase, const TypeBulletin& AModele, uint32_t APeriode,
-                              bool ABlanc) {
+                              bool ABlanc, const TDroitsUtilisateurBulletin& AUtilisateur) {
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || !infos->TableAffichageBulletin || !infos->TableServiceNotation ||
       !ABase.Requetes<TRequetesCalculMoyenne>())
     return;
   const TRestaurerTablesBase restaurer(ABase);
-  TConstructionLignes(ABase, AModele, APeriode, ABlanc).Construire();
+  TConstructionLignes(ABase, AModele, APeriode, ABlanc, AUtilisateur).Construire();
 }
 
 namespace {
@@ -557,7 +605,6 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   AInfos.InfoSecurite = AModele.ASSR.Affiche ? AModele.ASSR : TypeIntituleBulletin{};
   AInfos.InfoB2I = AModele.B2I.Affiche ? AModele.B2I : TypeIntituleBulletin{};
   AInfos.InfoAFPS = AModele.AFPS.Affiche ? AModele.AFPS : TypeIntituleBulletin{};
-  AInfos.ASSREditable = AInfos.AFPSEditable = false;
   AInfos.AffichageDesCompetences = AModele.AffichageCompetence;
   AInfos.AffichageSujetStage = AModele.AfficherInfosGeneralesStages;
   AInfos.AffichageEntreprise = AModele.AfficherEntrepriseStage;
@@ -565,11 +612,23 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
   AInfos.AffichageAppreciationMDS = AModele.AfficherAppreciationsMDS;
 }
 
+// What the template shows that the web user may not see, and the certificates he may enter.
+void RestreindreSelonUtilisateur(TypeInfosAffichageBulletin& AInfos,
+                                 const TDroitsUtilisateurBulletin& AUtilisateur, uint32_t AClasse) {
+  if (!AUtilisateur.VoitVieScolaire())
+    AInfos.AffichageAbsencesVS = AInfos.AffichageRetardsVS = AInfos.AffichagePunitions =
+        AInfos.AffichageSanctions = AInfos.AffichagePrecisionAbsence =
+            AInfos.NAffichagerQuePrecisionAbsence = AInfos.AffichageCoursManques = false;
+  const bool certificats = AUtilisateur.PeutSaisirCertificats(AClasse);
+  AInfos.ASSREditable = AInfos.InfoSecurite.Affiche && certificats;
+  AInfos.AFPSEditable = AInfos.InfoAFPS.Affiche && certificats;
+}
+
 }  // namespace
 
 bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse, bool AAvecNotes,
-                             bool AModeConseil) {
-  (void)AModeConseil;
+                             bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+  const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return false;
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
@@ -622,22 +681,23 @@ bool ConstruireBulletinEleve(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClass
   const bool gestionECTS = ParametresDeBase<TParametresConfiguration>(ABase).GetGestionECTS();
   infos->PourImpression = AAvecNotes;
   infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, false, origine, gestionECTS);
-  // Built for no connected user: every appraisal and the school-life items as the template says.
-  infos->MasquerAutresAppreciations = false;
+  infos->MasquerAutresAppreciations = utilisateur.MasquerAutresAppreciations(AClasse);
 
   RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
+  RestreindreSelonUtilisateur(*infos, utilisateur, AClasse);
 
-  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes);
+  ConstruireLignesBulletin(ABase, modele, periode, !AAvecNotes, utilisateur);
   CalculerMoyennesGenerales(ABase, periode);
   RenumeroterRegroupements();
-  CreerAppreciationsGenerales(ABase, periode, false);
+  CreerAppreciationsGenerales(ABase, periode,
+                              utilisateur.PeutSaisirAppreciationGenerale(periode, AClasse, AEleve));
   infos->BmpPhotoEleve.reset();
   return true;
 }
 
 void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNotes,
-                              bool AModeConseil) {
-  (void)AModeConseil;
+                              bool AModeConseil, const TDroitsUtilisateurBulletin& AUtilisateur) {
+  const TDroitsUtilisateurBulletin utilisateur = AUtilisateur.EnMode(AModeConseil);
   TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos) return;
   const uint32_t periode = TContexteNotation::Instance().NumeroPeriodeNotationCourante;
@@ -685,8 +745,9 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   const bool gestionECTS = ParametresDeBase<TParametresConfiguration>(ABase).GetGestionECTS();
   infos->PourImpression = AAvecNotes;
   infos->ColonnesAffichees = ColonnesAfficheesBulletin(modele, true, origine, gestionECTS);
-  infos->MasquerAutresAppreciations = false;
+  infos->MasquerAutresAppreciations = utilisateur.MasquerAutresAppreciations(AClasse);
   RemplirEntete(ABase, *infos, modele, origine, gestionECTS, periode);
+  RestreindreSelonUtilisateur(*infos, utilisateur, AClasse);
   if (AAvecNotes) {
     // A class card carries the class's appraisals, not the pupils'.
     infos->NbAppreciationsAffichees = infos->NbAppreGeneralesAffichees = 1;
@@ -709,7 +770,8 @@ void ConstruireBulletinClasse(TBaseXiMrv& ABase, uint32_t AClasse, bool AAvecNot
   infos->MoyenneGeneraleNetteEleve = nette;
   infos->MoyenneGeneraleNetteClasse = KNoteSansValeur;
   RenumeroterRegroupements();
-  CreerAppreciationsGenerales(ABase, periode, false);
+  CreerAppreciationsGenerales(ABase, periode,
+                              utilisateur.PeutSaisirAppreciationGenerale(periode, AClasse, 0));
 }
 
 }  // namespace calvane

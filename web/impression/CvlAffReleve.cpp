@@ -190,7 +190,8 @@ void EnTeteReleve(TBaseXiMrv& ABase, TypeInfosAffichageReleve& AInfos, uint32_t 
 }
 
 void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
-                      bool AAppreciationsSurUneLigne, TDateTime ADateMax) {
+                      bool AAppreciationsSurUneLigne, TDateTime ADateMax,
+                      const TDroitsUtilisateurBulletin& AUtilisateur) {
   TypeInfosAffichageReleve* infos = InfosAffichageReleveCourantes();
   if (!infos) return;
   auto& eleves = TableDeBase<TXiEleve>(ABase);
@@ -212,6 +213,7 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
   infos->NumeroClasseReleve = AClasse;
   infos->NumeroMaquetteReleve = MaquetteReleveDeClasse(ABase, AClasse);
   EnTeteReleve(ABase, *infos, AClasse, AEleve);
+  infos->MasquerAutresAppreciations = AUtilisateur.MasquerAutresAppreciations(AClasse);
   TypeInfosReleve& releve = infos->InfosReleve;
   const TypeMaquetteReleve& modele = releve.Maquette;
   const bool ordreBulletin = modele.AppliquerOrdreMatiereBulletin;
@@ -391,8 +393,8 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
       TypeAffichageReleveNote cellule;
       cellule.NumeroPeriodeNotation = 0;
       cellule.BaremeDevoir = bareme;
-      cellule.Note =
-          calcul ? calcul->CalculerMoyenne(annee, true, KNoteUn, KNoteUn, arrondi) : KNoteSansValeur;
+      cellule.Note = calcul ? calcul->CalculerMoyenne(annee, true, KNoteUn, KNoteUn, arrondi)
+                            : KNoteSansValeur;
       ajouter(cellule);
     }
     if (releve.ColonneAffichee(CMR_MoyenneClasse) || releve.IlyaLesMoyennesInfSup) {
@@ -424,7 +426,11 @@ void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
                                  : serviceInfo;
       const uint32_t appreciation =
           appreciations.ChercherAppreciation(AEleve, AClasse, sujet, periode, 0);
-      if (appreciation != 0)
+      rangee.AppreciationReleveEditable =
+          AUtilisateur.PeutSaisirAppreciationsService(sujet, AClasse, AEleve);
+      const bool masquee = infos->MasquerAutresAppreciations &&
+                           !services.EstProfesseurDuService(sujet, AUtilisateur.Professeur());
+      if (appreciation != 0 && !masquee)
         rangee.ListeChaineAppreciationService = LignesAppreciation(
             appreciations.Donnees(appreciation).Intitule, AAppreciationsSurUneLigne);
     }
@@ -569,8 +575,16 @@ std::string TexteCoefficientNote(const TypeAffichageReleveNote& ACellule, bool A
   if (!AAffiche || !ACellule.EstDevoir || ACellule.Coefficient == KNoteUn ||
       !EstNoteNumerique(ACellule.Coefficient))
     return {};
-  std::string texte = "Coef. " + std::to_string(UnitesNote(ACellule.Coefficient));
-  uint32_t centiemes = CentiemesNote(ACellule.Coefficient);
+  return TexteCoefficientReleve(ACellule.Coefficient);
+}
+
+std::string TexteCoefficientReleve(TypeNote ACoefficient) {
+  return "Coef. " + ValeurCoefficientReleve(ACoefficient);
+}
+
+std::string ValeurCoefficientReleve(TypeNote ACoefficient) {
+  std::string texte = std::to_string(UnitesNote(ACoefficient));
+  uint32_t centiemes = CentiemesNote(ACoefficient);
   if (centiemes != 0) {
     std::string decimales = {static_cast<char>('0' + centiemes / 10),
                              static_cast<char>('0' + centiemes % 10)};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/TableAffCvl_AffichageReleve.h"
 
 namespace calvane {
@@ -39,9 +40,11 @@ void CreerTablesReleve();
 void LibererTablesReleve();
 
 // The rows and cells of the pupil in the class over the grading context; assessments
-// published after ADateMax (when not 0) are left out.
+// published after ADateMax (when not 0) are left out. AUtilisateur, the web user the transcript
+// is made for (none by default): a masked teacher reads only his own services' appraisals.
 void ConstruireReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
-                      bool AAppreciationsSurUneLigne, TDateTime ADateMax);
+                      bool AAppreciationsSurUneLigne, TDateTime ADateMax,
+                      const TDroitsUtilisateurBulletin& AUtilisateur = {});
 // Sort keys and visibility of the rows.
 void OrdonnerReleve(TBaseXiMrv& ABase, bool AAppliquerVisibiliteImpression);
 void CalculerMoyennesGeneralesReleve(TBaseXiMrv& ABase, uint32_t AClasse, uint32_t AEleve,
@@ -70,6 +73,10 @@ std::string TexteDateNote(const TypeAffichageReleveNote& ACellule);
 std::string TexteBaremeNote(TBaseXi& ABase, const TypeAffichageReleveNote& ACellule);
 // "Coef. 1.5" for an assessment's coefficient other than 1.
 std::string TexteCoefficientNote(const TypeAffichageReleveNote& ACellule, bool AAffiche);
+// "Coef. 2", "Coef. 1.5", "Coef. 1.05": a coefficient in 256ths, its decimals without trailing 0.
+std::string TexteCoefficientReleve(TypeNote ACoefficient);
+// The same number alone: "2", "1.5".
+std::string ValeurCoefficientReleve(TypeNote ACoefficient);
 // The grade, "*" after a masked one; an optional grade, or one of a line counting only grades
 // above half the scale, between parentheses when at most half its scale.
 std::string TexteNote(TBaseXi& ABase, const TypeAffichageReleveService& ALigne,

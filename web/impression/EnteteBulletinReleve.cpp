@@ -27,8 +27,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/EnteteEtablissement.h"
+#include "web/impression/GestionnairePhotos.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -263,7 +265,10 @@ void TEnteteBulletinReleve::ImprimerEnteteComplet() {
   };
   DessinerEtablissement();
   atteindre(FRectEnteteEtab);
-  if (FOptionEntete.GetAfficherPhotoEleve()) atteindre(FRectPhotoEleve);
+  if (FOptionEntete.GetAfficherPhotoEleve()) {
+    DessinerPhoto();
+    atteindre(FRectPhotoEleve);
+  }
   DessinerEleve();
   atteindre(FRectInfosEleve);
   DessinerAnnee();
@@ -283,6 +288,29 @@ void TEnteteBulletinReleve::ImprimerEnteteComplet() {
     FHauteurCellule = ConvertisseurUnites().CentimetresEnPixelsY(0.2);
     FPosLigneRef += FHauteurCellule;
   }
+}
+
+std::unique_ptr<TImageJPEG> TEnteteBulletinReleve::GetPhotoEleve() const {
+  const uint32_t eleve = FInfosSource.FNumeroEleve;
+  if (!FEditionWeb) return TGestionnairePhotos::GetPhotoRessourceNumero(FBase, GI_Eleve, eleve);
+  if (!FUtilisateurWeb.VoitPhotoEleve()) return nullptr;
+  std::optional<std::string> photo = LirePhotoIndividu(FBase, GI_Eleve, eleve);
+  if (!photo || photo->empty()) return nullptr;
+  try {
+    return TImageJPEG::DeOctets(std::vector<uint8_t>(photo->begin(), photo->end()), 90);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+void TEnteteBulletinReleve::DessinerPhoto() {
+  if (FTest || !FOptionEntete.GetAfficherPhotoEleve() || !EleveExiste()) return;
+  const std::unique_ptr<TImageJPEG> photo = GetPhotoEleve();
+  if (!photo || photo->Largeur() <= 0 || photo->Hauteur() <= 0) return;
+  const TSize taille{photo->Largeur(), photo->Hauteur()};
+  TDessinImp::DessinerImageSurCanvas(
+      FCanvas, TDessinImp::GetRectangleLimiteImage(FRectPhotoEleve, &taille, 2), &photo->Octets(),
+      false, clNone);
 }
 
 void TEnteteBulletinReleve::DessinerEtablissement() {
@@ -512,7 +540,6 @@ int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, T
                                   TReservationRectsNumeroPage* ARectsReservation,
                                   const std::string& ATitre, TypeHttpRessource AGenreUtilisateur,
                                   uint32_t ANumeroUtilisateur, bool APourClasse) {
-  (void)ANumeroUtilisateur;
   auto& bulletins = TableDeBase<TXiBulletin>(ABase);
   const uint32_t numero = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase).GetBulletin(
       AInfosSource.FNumeroClasse, AInfosSource.FNumeroPeriode);
@@ -525,6 +552,9 @@ int32_t TEnteteBulletin::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, T
     options = std::make_unique<TOptionEnteteBulletin>(modele);
   TEnteteBulletin entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
                          ACanvas);
+  if (AGenreUtilisateur != TypeHttpRessource::HttpRessource_Aucune)
+    entete.SetUtilisateurWeb(
+        TDroitsUtilisateurBulletin(ABase, AGenreUtilisateur, ANumeroUtilisateur, false));
   entete.FPourClasse = APourClasse;
   entete.FTitre = ATitre;
   if (SansBlancs(ATitre).empty())
@@ -551,7 +581,7 @@ int32_t TEnteteReleve::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCa
                                 const TRect& ARect, const TypeInfosImpression& AInfosSource,
                                 bool APremierePage, bool ATestHauteur,
                                 TReservationRectsNumeroPage* ARectsReservation,
-                                TypeHttpRessource AGenreUtilisateur) {
+                                TypeHttpRessource AGenreUtilisateur, uint32_t ANumeroUtilisateur) {
   auto& maquettes = TableDeBase<TXiMaquetteReleve>(ABase);
   const uint32_t numero = MaquetteReleveDeClasse(ABase, AInfosSource.FNumeroClasse);
   if (!maquettes.ArticleExiste(numero)) return 0;
@@ -563,6 +593,9 @@ int32_t TEnteteReleve::Imprimer(TImprimable& AImprimable, TBaseXiMrv& ABase, TCa
     options = std::make_unique<TOptionEnteteReleve>(modele);
   TEnteteReleve entete(AImprimable, ABase, *options, RenduDe(AImprimable), AInfosSource, ARect,
                        ACanvas);
+  if (AGenreUtilisateur != TypeHttpRessource::HttpRessource_Aucune)
+    entete.SetUtilisateurWeb(
+        TDroitsUtilisateurBulletin(ABase, AGenreUtilisateur, ANumeroUtilisateur, false));
   entete.FTitre = options->GetTitre();
   if (SansBlancs(entete.FTitre).empty()) entete.FTitre = "Relevé de notes - <<Période>>";
   return entete.ImprimerSelonPage(APremierePage, ATestHauteur, ARectsReservation);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/dessin/Canvas.h"
 #include "printing/engine/ImpressionOptions.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "storage/images/ImageJPEG.h"
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/OptionEnteteBulletinReleve.h"
 #include "web/impression/SourceImprimableEleveClasse.h"
 
@@ -40,6 +43,15 @@ class TEnteteBulletinReleve {
                             TReservationRectsNumeroPage* ARectsReservation);
   // The header fonts of the printable's options; the defaults for another printable.
   static const TRenduEntete& RenduDe(TImprimable& AImprimable);
+  // The pupil's photo, or nothing: through the photo manager for the administration's
+  // edition; for a web user, read from the pupil's photo file once his rights allow it. A file
+  // that is no JPEG picture is no photo.
+  std::unique_ptr<TImageJPEG> GetPhotoEleve() const;
+  // The web edition's user; without one (FEditionWeb false) the administration's.
+  void SetUtilisateurWeb(const TDroitsUtilisateurBulletin& AUtilisateur) {
+    FEditionWeb = true;
+    FUtilisateurWeb = AUtilisateur;
+  }
 
   bool FTest = true;
   // A class's report card rather than a pupil's.
@@ -68,6 +80,7 @@ class TEnteteBulletinReleve {
   std::string NomEleve() const;
   void ReserverNumeroPage(TRect& ALigne);
   void DessinerEtablissement();
+  void DessinerPhoto();
   void DessinerEleve();
   void DessinerAnnee();
   void DessinerClasse();
@@ -84,6 +97,8 @@ class TEnteteBulletinReleve {
   int32_t FPosLigneRef = 0;
   int32_t FHauteurCellule = 0;
   int32_t FHauteurDateDuJour = 0;
+  bool FEditionWeb = false;
+  TDroitsUtilisateurBulletin FUtilisateurWeb;
 };
 
 // A report card's header, with the report-card template of the class and period.
@@ -119,7 +134,7 @@ class TEnteteReleve : public TEnteteBulletinReleve {
                           const TRect& ARect, const TypeInfosImpression& AInfosSource,
                           bool APremierePage, bool ATestHauteur,
                           TReservationRectsNumeroPage* ARectsReservation,
-                          TypeHttpRessource AGenreUtilisateur);
+                          TypeHttpRessource AGenreUtilisateur, uint32_t ANumeroUtilisateur = 0);
 
  private:
   uint32_t NumeroMaquette() const;

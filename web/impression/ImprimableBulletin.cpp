@@ -16,6 +16,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -84,6 +85,7 @@ void TImprimableBulletin::InitialiserImpression() {
         liste = std::make_unique<TListeBulletin>(BaseMrv(), infos, impBulletinEleve,
                                                  options.FBulletinViergeEleve && viergeAutorise,
                                                  options, false, FModeConseil);
+      liste->FUtilisateur = FUtilisateur;
       FSourcesListes.AjouterListe(std::move(liste), false);
       FRapport->Progresser(1);
     }
@@ -315,6 +317,8 @@ bool TImprimableBulletin::ImprimerListe(TBlocImpression& ABloc, bool) {
   FHauteurBlocContenuCourant = ABloc.FTaille.cy - ABloc.FReserve - ABloc.FPosLigneRef;
   const bool restait = !liste->EstEpuise();
   bool debutPage = true;
+  // A grouping's band starts again on each page.
+  liste->InitMarquage(0, -1, false);
   while (!liste->EstEpuise()) {
     TListeService* service = liste->GetListeService();
     service->AccederAffichageService();
@@ -362,11 +366,24 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
   const int32_t ligne = liste.GetHauteurLigne();
   TCanvas& canvas = ABloc.Canvas();
   const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  if (service.EstUnRegroupement()) {
+    const auto rang =
+        static_cast<uint32_t>(liste.Affichage()
+                                  .TableAffichageBulletin->Donnees(service.FNumeroPointeurAff)
+                                  .RangRegroupement);
+    const TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+    if (marque.Position < 0 || marque.RangSurMatiere != rang)
+      liste.InitMarquage(rang, haut, service.AvecTitreRegroupement());
+  } else {
+    liste.InitMarquage(0, -1, false);
+  }
   for (int32_t n = 0; n < colonnes.GetNbColonnes(); ++n) {
     const TRect cellule = Cellule(ABloc, n, haut, hauteurService);
     if (colonnes.GetColonneParNum(n).FIdentifiant == 11 && FBulletin.GriserLaColonne)
       TDessinImp::PeindreRect(canvas, cellule, KGrisCellule);
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
+    if (colonnes.GetColonneParNum(n).FIdentifiant == 0 && service.EstUnRegroupement())
+      DessinerMarqueRegroupement(ABloc, n, cellule.Bottom);
   }
   int32_t y = haut;
   bool premierElement = true;
@@ -382,6 +399,42 @@ void TImprimableBulletin::ImprimerService(TBlocImpression& ABloc, bool ADebutPag
     if (liste.GetListeService() != &service) break;
   }
   ABloc.FPosLigneRef = haut + hauteurService;
+}
+
+void TImprimableBulletin::DessinerMarqueRegroupement(TBlocImpression& ABloc, int32_t ANumColonne,
+                                                     int32_t ABas) {
+  TListeBulletin& liste = *GetListeBulletin();
+  TCanvas& canvas = ABloc.Canvas();
+  const TListeBulletinReleve::TypeMarquageRegroupement& marque = liste.FMarquageRegroupement;
+  const int32_t ligne = liste.GetHauteurLigne();
+  const int32_t tailleMin = GetOptionsBulletin().FPolice.TailleMinEnPixels() / 10;
+  const bool griser = GetOptionsBulletin().FGriserRegroupement && !EstNoirEtBlanc();
+  const TRect sujet = Cellule(ABloc, ANumColonne, marque.Position, 0);
+  const TRect bande{sujet.Left, sujet.Top, sujet.Left + ligne, ABas};
+  TDessinImp::PeindreRect(canvas, bande, griser ? KGrisCellule : clWhite);
+  PoliceStandard(canvas, false);
+  const std::string libelle = TexteSurMatiereBloc(BaseMrv(), false);
+  TDessinImp::EcrireTexteVerticalAjuste(canvas, bande, libelle, tailleMin, KCentre, KCentre, true,
+                                        ".");
+  if (!marque.LigneHaut) {
+    TDessinImp::EncadrerRect(canvas, bande, impTraitCadre);
+    return;
+  }
+  TDessinImp::EncadrerRect(canvas, bande, impTraitGauche | impTraitHaut | impTraitBas);
+  // The title line across the card from the band, its label within the subject column.
+  const TColonnesImprimableListe& colonnes = liste.Colonnes();
+  const int32_t derniere = colonnes.GetNbColonnes() - 1;
+  const TRect titre{bande.Right, sujet.Top, Cellule(ABloc, derniere, marque.Position, 0).Right,
+                    sujet.Top + ligne};
+  if (griser && !marque.LignePeinte) {
+    TDessinImp::PeindreRect(canvas, titre, KGrisCellule);
+    liste.SetLignePeinte(true);
+  }
+  PoliceStandard(canvas, true);
+  EcrireTexteAjusteAvecMarges(canvas, {titre.Left, titre.Top, sujet.Right, titre.Bottom}, libelle,
+                              tailleMin, KGauche, KCentre, true, ".");
+  TDessinImp::EncadrerRect(canvas, titre, impTraitHaut | impTraitBas | impTraitDroite);
+  TDessinImp::EncadrerRect(canvas, {bande.Left, titre.Bottom, bande.Right, ABas}, impTraitDroite);
 }
 
 void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeService& AService,
@@ -435,6 +488,15 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
       PoliceStandard(canvas, false);
       if (EstCoefficientNul(TexteCoefficient(indice))) canvas.Font.Style |= fsItalic;
       const bool deuxLignes = AService.AvecDeuxLignesMatiereProf();
+      if (!deuxLignes && bloc.CeSontDesSousServicesDePlusieursEnseignants &&
+          bloc.AffichageMatiereProfSurMemeLigne) {
+        // The teacher at the left, the sub-subject at the right of one row.
+        TDessinImp::EcrireTextesDroiteEtGaucheAjustes(
+            canvas, liste.RectReduitDesMargesStandard(cellule(rang)),
+            TexteLibelleLigne(base, indice), TexteProfesseurLigne(base, indice), tailleMin,
+            KCentre);
+        continue;
+      }
       std::string texte = TexteLibelleLigne(base, indice);
       if (!deuxLignes && bloc.CeSontDesSousServicesDePlusieursEnseignants &&
           !bloc.AffichageMatiereSousService && bloc.AffichageProfSousMatiere)
@@ -446,6 +508,14 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
                                     tailleMin, KDroite, KCentre, true, ".");
     } else if (id <= 17) {
       if (liste.FBulletinVierge) continue;
+      if (titreRegroupement && id != 5) {
+        // The grouping's own values on its title line; its line is the block's last.
+        std::string texte = TexteValeur(id, static_cast<uint32_t>(bloc.NbSousServices) + 1);
+        if (id == 4 && texte == "0") texte.clear();
+        PoliceStandard(canvas, id == 11 && FBulletin.AfficherMoyenneEleveEnGras);
+        EcrireTexteAjusteAvecMarges(canvas, rangee(n, 0), texte, tailleMin, KDroite, KCentre, true,
+                                    ".");
+      }
       const bool afficher =
           AElement == 0 ? bloc.AffichageMoyenneMatiere : bloc.AffichageMoyenneSousMatiere;
       if (!afficher) continue;
@@ -481,8 +551,11 @@ void TImprimableBulletin::ImprimerElement(TBlocImpression& ABloc, const TListeSe
 
 std::string TImprimableBulletin::TexteValeur(int32_t AIdentifiant, uint32_t AElement) const {
   TBaseXi& base = BaseMrv();
-  constexpr TypeNote KBasMoyenne = ComposerNote(8, 0);
-  constexpr TypeNote KHautMoyenne = ComposerNote(12, 0);
+  // The bands: below two fifths of the calculator's scale, below three fifths, up to the scale.
+  const auto* calcul = BaseMrv().Requetes<TRequetesCalculMoyenne>();
+  const TypeNote bareme = calcul ? calcul->BaremeCalcul() : ComposerNote(20, 0);
+  const TypeNote bas = calcul ? calcul->DeuxCinquiemesBareme() : ComposerNote(8, 0);
+  const TypeNote haut = calcul ? calcul->TroisCinquiemesBareme() : ComposerNote(12, 0);
   switch (AIdentifiant) {
     case 1:
       return TexteVolumeHoraire(AElement);
@@ -512,11 +585,11 @@ std::string TImprimableBulletin::TexteValeur(int32_t AIdentifiant, uint32_t AEle
       return TexteMoyenneSup(base, AElement);
     // The bands below two fifths, to three fifths and up to the scale of 20.
     case 15:
-      return TexteRepartition(AElement, 0, KBasMoyenne - 1);
+      return TexteRepartition(AElement, 0, bas - 1);
     case 16:
-      return TexteRepartition(AElement, KBasMoyenne, KHautMoyenne - 1);
+      return TexteRepartition(AElement, bas, haut - 1);
     case 17:
-      return TexteRepartition(AElement, KHautMoyenne, ComposerNote(20, 0));
+      return TexteRepartition(AElement, haut, bareme);
     default:
       return {};
   }
@@ -762,9 +835,10 @@ void TImprimableBulletin::ImprimerZonePied(TBlocImpression& ABloc, TypeBlocsPied
 }
 
 void TImprimableBulletin::ImprimerVieScolaire(TBlocImpression& ABloc, bool ATest) {
-  // The web edition always prints it; the rights of a connected teacher are the desktop's.
+  // The web edition always prints it; the desktop's asks a connected teacher's rights.
   TListeBulletin& liste = *GetListeBulletin();
   if (liste.FBulletinVierge) return;
+  if (!FEditionWeb && !FUtilisateur.PeutImprimerVieScolaire()) return;
   TypeElementsVieScolaire elements;
   if (EstBulletinEleve()) {
     const TypeInfosAffichageBulletin& affichage = liste.Affichage();
@@ -1154,6 +1228,8 @@ TImprimableBulletinTRV::TImprimableBulletinTRV(TRapport& ARapport, TBaseXiMrv& A
       FNumeroUtilisateur(ANumeroUtilisateur),
       FGenreUtilisateur(AGenreUtilisateur) {
   FEditionWeb = true;
+  FUtilisateur =
+      TDroitsUtilisateurBulletin(ABase, AGenreUtilisateur, ANumeroUtilisateur, AModeConseil);
 }
 
 TPrinterOrientation TImprimableBulletinTRV::GetOrientationCourante() {

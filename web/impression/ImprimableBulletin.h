@@ -105,6 +105,8 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   bool FPourClasseJointe = false;
   bool FModeConseil;
   TypeGenreListe FGenreListe;
+  // The web user the cards are made for; none for the administration's prints.
+  TDroitsUtilisateurBulletin FUtilisateur;
 
  protected:
   bool FEditionWeb = false;
@@ -113,6 +115,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   void PoliceStandard(TCanvas& ACanvas, bool AGras) const;
   int32_t ImprimerTitres(TBlocImpression& ABloc, bool APremierePage, bool ATest);
   void ImprimerService(TBlocImpression& ABloc, bool ADebutPage);
+  // The grouping's band left of the subject column, from where its mark began down to ABas,
+  // its label turned; with a title line, that line across the card.
+  void DessinerMarqueRegroupement(TBlocImpression& ABloc, int32_t ANumColonne, int32_t ABas);
   void ImprimerElement(TBlocImpression& ABloc, const TListeService& AService, int32_t AElement,
                        int32_t AHaut, int32_t AHauteur, int32_t ABasService, bool ANouvellePage);
   void ImprimerMoyennesGenerales(TBlocImpression& ABloc);

@@ -55,6 +55,27 @@ int32_t PeriodeDeColonne(int32_t AIdentifiant) {
                                            : KColTrimestre1 - AIdentifiant + 1;
 }
 
+// The small texts of a grade cell, top to bottom, each in a slice of the cell: comment, date,
+// coefficient, as the template shows them; the value takes the last slice.
+std::vector<std::string> PetitsTextesNote(const TypeInfosReleve& AReleve,
+                                          const TypeAffichageReleveNote& ANote) {
+  std::vector<std::string> petits;
+  if (AReleve.Maquette.AfficherCommentaire) petits.push_back(ANote.CommentaireDevoir);
+  if (AReleve.Maquette.AfficherDateDevoir) petits.push_back(TexteDateNote(ANote));
+  if (AReleve.Maquette.AfficherCoefficients && AReleve.IlyaDesCoefficientsAutresQue1)
+    petits.push_back(TexteCoefficientNote(ANote, true));
+  return petits;
+}
+
+std::string TexteValeurNote(TBaseXiMrv& ABase, const TypeAffichageReleveService& ALigne,
+                            const TypeAffichageReleveNote& ANote) {
+  return TexteNote(ABase, ALigne, ANote) + TexteBaremeNote(ABase, ANote);
+}
+
+bool TexteReleveBlanc(const std::string& ATexte) {
+  return ATexte.find_first_not_of(' ') == std::string::npos;
+}
+
 }  // namespace
 
 TColor CouleurPeriodeReleve(int32_t APeriode) {
@@ -78,7 +99,8 @@ TListeReleve::TListeReleve(TBaseXiMrv& ABase, const TypeInfosImpression& AInfos,
 void TListeReleve::Construire() {
   SetGlobalesPeriodes(FBase);
   const TGardeInfosAffichageReleve garde(FAffichage);
-  ConstruireReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve, false, FDateMax);
+  ConstruireReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve, false, FDateMax,
+                   FUtilisateur);
   OrdonnerReleve(FBase, true);
   CalculerMoyennesGeneralesReleve(FBase, FInfosSource.FNumeroClasse, FInfosSource.FNumeroEleve,
                                   FDateMax);
@@ -121,10 +143,9 @@ const TypeAffichageReleveService* TListeReleve::LigneCourante() const {
 
 bool TListeReleve::ExisteUnRegroupement() {
   if (!FAffichage.InfosReleve.Maquette.AppliquerOrdreMatiereBulletin) return false;
-  return std::any_of(FLignes.begin(), FLignes.end(),
-                     [](const TypeAffichageReleveService& ALigne) {
-                       return ALigne.RangSurMatiere != 0;
-                     });
+  return std::any_of(FLignes.begin(), FLignes.end(), [](const TypeAffichageReleveService& ALigne) {
+    return ALigne.RangSurMatiere != 0;
+  });
 }
 
 int32_t TListeReleve::NombreCellulesServiceDIndice(int32_t AIndice,
@@ -310,7 +331,42 @@ void TImprimableReleve::InitialiserColonnes(TBlocImpression& ABloc) {
     const int32_t premiere = ImprimerTitres(ABloc, EstPremierePageDocument(), true);
     const int32_t pied = ImprimerPiedReleve(ABloc, true);
     liste->CalculerHauteurCelluleBase(ABloc, pied, premiere, suivante);
+    if (!liste->FReleveVide) AjusterPolicesNotes(ABloc, *liste);
   }
+}
+
+void TImprimableReleve::AjusterPolicesNotes(TBlocImpression& ABloc, TListeReleve& AListe) {
+  const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+  int32_t largeur = 0;
+  for (int32_t n = 0; n < colonnes.GetNbColonnes() && largeur == 0; ++n)
+    if (colonnes.GetColonneParNum(n).FIdentifiant > 0) largeur = colonnes.GetLargeurColonne(n);
+  if (largeur <= 0) return;
+  const TGardeInfosAffichageReleve garde(AListe.Affichage());
+  const TypeInfosReleve& releve = AListe.Affichage().InfosReleve;
+  const TOptionsReleve& options = GetOptionsReleve();
+  TCanvas& canvas = ABloc.Canvas();
+  const TPolice police = canvas.Font;
+  const int32_t tranches = static_cast<int32_t>(PetitsTextesNote(releve, {}).size()) + 1;
+  const int32_t tranche = AListe.FHauteurCelluleEnPixels / tranches;
+  const TRect zone{0, 0, largeur - 2 * AListe.GetMargesH(), tranche - 2 * AListe.GetMargesV()};
+  int32_t valeur = options.FPolice.TailleSouhaiteeEnPixels() / 10;
+  int32_t petit = options.FPolice.TailleSouhaiteeEnPixels(-10) / 10 - 1;
+  // Every grade and average of the table, each text lowering its slice's height till it fits.
+  const auto abaisser = [&](int32_t& AHauteur, bool AGras, const std::string& ATexte) {
+    if (TexteReleveBlanc(ATexte)) return;
+    Police(canvas, AGras);
+    canvas.Font.Hauteur = -AHauteur;
+    AHauteur = std::min(AHauteur, TDessinImp::CalculerTaillePolice(canvas, zone, ATexte));
+  };
+  for (const TypeAffichageReleveService& ligne : AListe.Lignes())
+    for (const TypeAffichageReleveNote& note : CellulesLigneReleve(ligne)) {
+      for (const std::string& texte : PetitsTextesNote(releve, note)) abaisser(petit, false, texte);
+      abaisser(valeur, true, TexteValeurNote(BaseMrv(), ligne, note));
+    }
+  canvas.Font = police;
+  const int32_t minimum = options.FPolice.TailleMinEnPixels() / 10;
+  AListe.FTailleNotesEnPixels = std::max(valeur, minimum);
+  AListe.FTailleCommentairesNotesEnPixels = std::max(petit, minimum);
 }
 
 int32_t TImprimableReleve::LargeurBandeRegroupement(const TListeReleve& AListe) const {
@@ -366,10 +422,28 @@ int32_t TImprimableReleve::ImprimerTitres(TBlocImpression& ABloc, bool APremiere
                                 cellule.Right - retrait, cellule.Bottom - retrait};
           if (!EstNoirEtBlanc())
             TDessinImp::PeindreRect(canvas, interieur, CouleurPeriodeReleve(periode));
-          EcrireTexteAjusteAvecMarges(canvas, interieur,
-                                      releve.AbrevPeriode + std::to_string(periode),
-                                      GetOptionsReleve().FPolice.TailleMinEnPixels() / 10,
-                                      KAlignCentre, KAlignCentre, true, ".");
+          const int32_t minimum = GetOptionsReleve().FPolice.TailleMinEnPixels() / 10;
+          const std::string titrePeriode = releve.AbrevPeriode + std::to_string(periode);
+          if (!liste->Affichage().AfficherCoefficientsPeriode) {
+            EcrireTexteAjusteAvecMarges(canvas, interieur, titrePeriode, minimum, KAlignCentre,
+                                        KAlignCentre, true, ".");
+            continue;
+          }
+          // Unequal period coefficients: the title over the period's coefficient, between
+          // parentheses, as narrow as a grade column asks.
+          const int32_t milieu = interieur.Top + interieur.Height() / 2;
+          EcrireTexteAjusteAvecMarges(canvas,
+                                      {interieur.Left, interieur.Top, interieur.Right, milieu},
+                                      titrePeriode, minimum, KAlignCentre, KAlignCentre, true, ".");
+          Police(canvas, false);
+          EcrireTexteAjusteAvecMarges(
+              canvas, {interieur.Left, milieu, interieur.Right, interieur.Bottom},
+              "(" +
+                  ValeurCoefficientReleve(
+                      liste->Affichage().CoefficientPeriode[static_cast<size_t>(periode - 1)]) +
+                  ")",
+              minimum, KAlignCentre, KAlignCentre, true, ".");
+          Police(canvas, true);
           continue;
         }
         std::string titre;
@@ -507,8 +581,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       }
       if (premiereDuGroupe) {
         Police(canvas, true);
-        EcrireTexteAjusteAvecMarges(canvas,
-                                    {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
+        EcrireTexteAjusteAvecMarges(canvas, {sujet.Left, sujet.Top, sujet.Right, sujet.Top + texte},
                                     TexteMatiereReleve(base, ligne, options.FLibelleLongMatiere),
                                     tailleMin, KReleveGauche, KAlignCentre, true, ".");
         Police(canvas, false);
@@ -575,12 +648,8 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
     if (const int32_t periode = PeriodeDeColonne(id); periode > 0 && !EstNoirEtBlanc())
       TDessinImp::PeindreRect(canvas, cellule, CouleurPeriodeReleve(periode));
     if (note) {
-      std::vector<std::string> petits;
-      if (releve.Maquette.AfficherCommentaire) petits.push_back(note->CommentaireDevoir);
-      const int32_t tranchesAvantDate = static_cast<int32_t>(petits.size());
-      if (releve.Maquette.AfficherDateDevoir) petits.push_back(TexteDateNote(*note));
-      if (releve.Maquette.AfficherCoefficients && releve.IlyaDesCoefficientsAutresQue1)
-        petits.push_back(TexteCoefficientNote(*note, true));
+      const std::vector<std::string> petits = PetitsTextesNote(releve, *note);
+      const int32_t tranchesAvantDate = releve.Maquette.AfficherCommentaire ? 1 : 0;
       const int32_t tranches = static_cast<int32_t>(petits.size()) + 1;
       const int32_t tranche = hauteur / tranches;
       Police(canvas, false);
@@ -588,7 +657,7 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       for (size_t k = 0; k < petits.size(); ++k) {
         const int32_t y = cellule.Top + static_cast<int32_t>(k) * tranche;
         if (releve.Maquette.AfficherDateDevoir && static_cast<int32_t>(k) == tranchesAvantDate &&
-            !EstNoirEtBlanc() && petits[k].find_first_not_of(" ") != std::string::npos) {
+            !EstNoirEtBlanc() && !TexteReleveBlanc(petits[k])) {
           // An assessment outside the shown periods is greyed; within them, in its period's
           // colour.
           const TRect date{cellule.Left, y, cellule.Right, y + tranche};
@@ -596,7 +665,8 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
           if (note->EstDevoir && (note->NumeroPeriodeNotation == 0 ||
                                   note->NumeroPeriodeNotation >= KPeriodeMoyenneInf))
             TDessinImp::PeindreRect(canvas, date, KGrisDateReleve);
-          else if (periode > 0 && TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
+          else if (periode > 0 &&
+                   TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete)
             TDessinImp::PeindreRect(canvas, date, CouleurPeriodeReleve(periode));
         }
         EcrireTexteAjusteAvecMarges(canvas, {cellule.Left, y, cellule.Right, y + tranche},
@@ -605,11 +675,9 @@ void TImprimableReleve::ImprimerLigne(TBlocImpression& ABloc, bool ADebutPage) {
       Police(canvas, true);
       canvas.Font.Hauteur = -liste.FTailleNotesEnPixels;
       const int32_t y = cellule.Top + static_cast<int32_t>(petits.size()) * tranche;
-      std::string valeur = TexteNote(base, ligne, *note);
-      const std::string bareme = TexteBaremeNote(base, *note);
-      if (!bareme.empty()) valeur += bareme;
       TDessinImp::EcrireTexte(canvas, {cellule.Left, y, cellule.Right, cellule.Bottom},
-                              JustifieReleve(valeur), KAlignCentre, KAlignBas, false, "");
+                              JustifieReleve(TexteValeurNote(base, ligne, *note)), KAlignCentre,
+                              KAlignBas, false, "");
     }
     TDessinImp::EncadrerRect(canvas, cellule, impTraitCadre);
   }
@@ -929,9 +997,9 @@ int32_t TImprimableReleveTRV::ImprimerEnteteReleve(TBlocImpression& ABloc, bool 
   if (!liste) return 0;
   const TRect rect{ABloc.FRect.Left, ABloc.FRect.Top + ABloc.FPosLigneRef, ABloc.FRect.Right,
                    ABloc.FRect.Bottom};
-  return TEnteteReleve::Imprimer(*this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource,
-                                 APremierePage, ATestHauteur,
-                                 &FRapport->ReservationRectsNumeroPage(), FGenreUtilisateur);
+  return TEnteteReleve::Imprimer(
+      *this, BaseMrv(), ABloc.Canvas(), rect, liste->FInfosSource, APremierePage, ATestHauteur,
+      &FRapport->ReservationRectsNumeroPage(), FGenreUtilisateur, FNumeroUtilisateur);
 }
 
 std::unique_ptr<TListeReleve> TImprimableReleveTRV::CreerListeReleve(
@@ -939,7 +1007,11 @@ std::unique_ptr<TListeReleve> TImprimableReleveTRV::CreerListeReleve(
   const TDateTime limite = FGenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant
                                ? 0
                                : std::floor(FAujourdhui);
-  return std::make_unique<TListeReleve>(BaseMrv(), AInfos, GetOptionsReleve(), AGenre, limite);
+  auto liste =
+      std::make_unique<TListeReleve>(BaseMrv(), AInfos, GetOptionsReleve(), AGenre, limite);
+  liste->FUtilisateur =
+      TDroitsUtilisateurBulletin(BaseMrv(), FGenreUtilisateur, FNumeroUtilisateur, false);
+  return liste;
 }
 
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/CvlAffService.h"
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 
 namespace calvane {
@@ -57,6 +58,8 @@ class TListeReleve : public TListeBulletinReleve {
   int32_t FTailleCommentairesNotesEnPixels = 0;
   bool FReleveVide = false;
   bool FAffichageConstruit = false;
+  // The web user the transcript is made for; none for the administration's prints.
+  TDroitsUtilisateurBulletin FUtilisateur;
 
  private:
   void Construire();
@@ -112,6 +115,9 @@ class TImprimableReleve : public TImprimableBulletinReleve {
   // appraisal font.
   void ImprimerBlocsPied(TBlocImpression& ABloc, bool ATest);
   int32_t LargeurBandeRegroupement(const TListeReleve& AListe) const;
+  // Once the row height is known: the grade values' and small texts' heights that let every
+  // cell of the table fit its slice, never below the list font's minimum.
+  void AjusterPolicesNotes(TBlocImpression& ABloc, TListeReleve& AListe);
   TRect Cellule(const TBlocImpression& ABloc, int32_t ANumColonne, int32_t AHaut,
                 int32_t AHauteur) const;
   // The average columns before the grades, in the line's cell order.

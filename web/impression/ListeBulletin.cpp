@@ -103,10 +103,11 @@ void TListeBulletin::ConstruireAffichage() {
   SetGlobalesPeriodes(FBase);
   const TGardeInfosAffichageBulletin garde(FAffichage);
   if (FGenreBulletin == impBulletinClasse)
-    ConstruireBulletinClasse(FBase, FInfosSource.FNumeroClasse, !FBulletinVierge, FModeConseil);
+    ConstruireBulletinClasse(FBase, FInfosSource.FNumeroClasse, !FBulletinVierge, FModeConseil,
+                             FUtilisateur);
   else
     ConstruireBulletinEleve(FBase, FInfosSource.FNumeroEleve, FInfosSource.FNumeroClasse,
-                            !FBulletinVierge, FModeConseil);
+                            !FBulletinVierge, FModeConseil, FUtilisateur);
   TXiAffichageBulletin* blocs = FAffichage.TableAffichageBulletin.get();
   FBulletinVide = !blocs || blocs->NombreArticles() == 0;
   if (blocs) {

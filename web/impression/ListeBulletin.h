@@ -5,6 +5,7 @@
 #include <string>
 
 #include "web/impression/CvlAffBulletin.h"
+#include "web/impression/DroitsUtilisateurBulletin.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 
 namespace calvane {
@@ -92,6 +93,8 @@ class TListeBulletin : public TListeBulletinReleve {
   bool FAffichageConstruit = false;
   int32_t FTaillePoliceStandardEnPixels = 0;
   bool FModeConseil;
+  // The web user the card is made for; none for the administration's prints.
+  TDroitsUtilisateurBulletin FUtilisateur;
 
  private:
   // Height of the first AElements elements of the current service.

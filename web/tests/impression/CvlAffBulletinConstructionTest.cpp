@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/CvlAffBulletin.h"
 #include "web/impression/CvlAffBulletinConstruction.h"
@@ -162,6 +172,59 @@ TEST_F(CvlAffBulletinConstructionTest, TheMainLineCarriesPointsAppraisalsAndCoun
   EXPECT_EQ(TexteNbPoints(*FBase, 0), "14.0");
 }
 
+TEST_F(CvlAffBulletinConstructionTest, AMainLineCarriesThePupilsCreditsForTheServiceAndPeriod) {
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionECTS(true);
+  Modele([](TypeBulletin& AModele) { AModele.AfficherECTS = true; });
+  // None recorded: -1, and no total.
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+  EXPECT_EQ(FInfos.NbTotalECTSEleve, 0);
+
+  const uint32_t relation =
+      Table<TXiRelationPeriodeNotationService>().ChercherParPeriodeEtService(T(0), FServiceT);
+  ASSERT_NE(relation, 0u);
+  Table<TXiECTSEleve>().Creer(TypeECTSEleve{0, FEleve3A, relation, 5});
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, 5);
+  EXPECT_EQ(FInfos.NbTotalECTSEleve, 5);
+  // Another period's credits are not this one's.
+  Contexte(NotationParDefaut, T(1));
+  ASSERT_TRUE(Construire(false));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+  // Without the school's credits, none is read.
+  Contexte(NotationParDefaut, T(0));
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionECTS(false);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).NbECTSEleve, -1);
+}
+
+// Martin follows a coefficient set of 3A on the first term: maths weighs 3 there, so his line
+// carries that coefficient and 14 × 3 points; at 0 the service leaves his card.
+TEST_F(CvlAffBulletinConstructionTest, APupilsCoefficientSetGivesHisSubjectsTheirWeight) {
+  Appreciation(FServiceT, 1, "Bon trimestre");
+  const uint32_t jeu =
+      Table<TXiJeuCoefficient>().Creer(TypeJeuCoefficient{0, F3A, T(0), "Sport-études"});
+  Table<TXiRelationEleveJeuCoefficient>().Creer(
+      TypeRelationEleveJeuCoefficient{0, FEleve3A, jeu, T(0)});
+  TypeCoefficientGeneral poids;
+  poids.NumeroMatiere = FMaths;
+  poids.NumeroJeuCoefficient = jeu;
+  poids.NumeroClasse = F3A;
+  poids.NumeroPeriodeNotation = T(0);
+  poids.Coefficient = static_cast<uint16_t>(N(3));
+  const uint32_t ligne = Table<TXiCoefficientGeneral>().Creer(poids);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Principale(FServiceT).Coeff, N(3));
+  EXPECT_DOUBLE_EQ(Principale(FServiceT).NbPointsEleve, 42);
+
+  poids = Table<TXiCoefficientGeneral>().Donnees(ligne);
+  poids.Coefficient = 0;
+  Table<TXiCoefficientGeneral>().Modifier(ligne, poids);
+  ASSERT_TRUE(Construire(true));
+  EXPECT_EQ(Blocs().count(FServiceT), 0u) << "a coefficient of 0 without the option";
+}
+
 TEST_F(CvlAffBulletinConstructionTest, WithoutGroupingsEveryBlockKeepsNone) {
   ASSERT_TRUE(Construire(false));
   for (const auto& [service, bloc] : Blocs()) {
@@ -245,6 +308,143 @@ TEST_F(CvlAffBulletinConstructionTest, AClassCardShowsTheClassFiguresAndItsClass
   EXPECT_EQ(ligne.TableauRefAppreciations, (std::array<uint32_t, 3>{classe, 0, 0}));
   EXPECT_FALSE(Blocs().at(FServiceT).AffichageMoyenneEleve);
   EXPECT_EQ(TexteNbDevoirs(0), "1");
+}
+
+// The web user a card is made for: what a teacher's profile lets him read, and what he may enter,
+// in and out of class-council mode.
+class CvlAffBulletinUtilisateurTest : public CvlAffBulletinConstructionTest {
+ protected:
+  CvlAffBulletinUtilisateurTest() {
+    Appreciation(FServiceT, 1, "Bon trimestre");
+    Appreciation(FFrancais3A, 1, "Des progrès");
+    Modele([](TypeBulletin& AModele) {
+      AModele.AfficherAbsences_Pied = true;
+      AModele.AfficherRetards_Pied = true;
+    });
+  }
+  // FAutre, who teaches the French service, with a profile of his own.
+  void Profil(const std::function<void(TypeAutorisationModeEnseignant&)>& ADonner) {
+    auto& profils = Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Essai " + std::to_string(++FProfils);
+    ADonner(profil.AutInternet);
+    ADonner(profil.AutModeEnseignant);
+    TypeProfesseur professeur = Table<TXiProfesseur>().Donnees(FAutre);
+    professeur.NumeroAutorisation = profils.Creer(profil);
+    Table<TXiProfesseur>().Modifier(FAutre, professeur);
+  }
+  void PrincipalDe3A() { Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, F3A, FAutre}); }
+  bool ConstruirePour(TypeHttpRessource AGenre, uint32_t ANumero, bool AModeConseil) {
+    return ConstruireBulletinEleve(*FBase, FEleve3A, F3A, false, AModeConseil,
+                                   TDroitsUtilisateurBulletin(*FBase, AGenre, ANumero, false));
+  }
+  std::string Texte(uint32_t AService) {
+    const TypeServiceNotation ligne = Principale(AService);
+    const auto& textes = ligne.TableauAppreciations[0];
+    return textes.empty() ? "" : textes.front();
+  }
+
+  int32_t FProfils = 0;
+};
+
+TEST_F(CvlAffBulletinUtilisateurTest, ATeachersProfileDecidesWhatHeReadsAndEnters) {
+  using R = TypeHttpRessource;
+  struct TCas {
+    const char* Nom;
+    R Genre;
+    bool Masquer;
+    bool Principal;
+    bool Conseil;
+    bool MasqueAttendu;
+    const char* Maths;
+    bool MathsEditable;
+    bool FrancaisEditable;
+  };
+  const TCas cas[] = {
+      {"sans utilisateur", R::HttpRessource_Aucune, true, false, false, false, "Bon trimestre",
+       false, false},
+      {"un parent", R::HttpRessource_Responsable, true, false, false, false, "Bon trimestre", false,
+       false},
+      {"professeur masqué", R::HttpRessource_Enseignant, true, false, false, true, "", false, true},
+      {"professeur non masqué", R::HttpRessource_Enseignant, false, false, false, false,
+       "Bon trimestre", false, true},
+      {"principal masqué", R::HttpRessource_Enseignant, true, true, false, false, "Bon trimestre",
+       false, true},
+      {"conseil, pas principal", R::HttpRessource_Enseignant, false, false, true, false,
+       "Bon trimestre", false, false},
+      {"conseil, principal", R::HttpRessource_Enseignant, false, true, true, false, "Bon trimestre",
+       true, true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Profil([&](TypeAutorisationModeEnseignant& ABloc) {
+      ABloc.MasquerAppreciation = c.Masquer;
+      ABloc.AutProfPrincipal.AccesModeConseilDeClasse = true;
+    });
+    for (uint32_t numero : Table<TXiRelationClassePP>().ListeNumeros().Items())
+      Table<TXiRelationClassePP>().Supprimer(numero);
+    if (c.Principal) PrincipalDe3A();
+    ASSERT_TRUE(
+        ConstruirePour(c.Genre, c.Genre == R::HttpRessource_Aucune ? 0 : FAutre, c.Conseil));
+    EXPECT_EQ(FInfos.MasquerAutresAppreciations, c.MasqueAttendu);
+    EXPECT_EQ(Texte(FServiceT), c.Maths);
+    EXPECT_EQ(Texte(FFrancais3A), "Des progrès") << "his own service";
+    EXPECT_EQ(Blocs().at(FServiceT).Editable, c.MathsEditable);
+    EXPECT_EQ(Blocs().at(FFrancais3A).Editable, c.FrancaisEditable);
+  }
+}
+
+TEST_F(CvlAffBulletinUtilisateurTest, SchoolLifeShowsToATeacherOnlyWithAccessToEveryAbsence) {
+  using R = TypeHttpRessource;
+  Profil([](TypeAutorisationModeEnseignant&) {});
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_FALSE(FInfos.AffichageAbsencesVS);
+  EXPECT_FALSE(FInfos.AffichageRetardsVS);
+
+  Profil(
+      [](TypeAutorisationModeEnseignant& ABloc) { ABloc.AutAbsence.AccederToutesAbsences = true; });
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_TRUE(FInfos.AffichageAbsencesVS);
+  EXPECT_TRUE(FInfos.AffichageRetardsVS);
+
+  for (R genre : {R::HttpRessource_Aucune, R::HttpRessource_Responsable, R::HttpRessource_Eleve}) {
+    ASSERT_TRUE(ConstruirePour(genre, FEleve3A, false));
+    EXPECT_TRUE(FInfos.AffichageAbsencesVS) << static_cast<int>(genre);
+    EXPECT_TRUE(FInfos.AffichageRetardsVS) << static_cast<int>(genre);
+  }
+}
+
+TEST_F(CvlAffBulletinUtilisateurTest,
+       ThePrincipalTeacherEntersTheGeneralAppraisalsAndCertificates) {
+  using R = TypeHttpRessource;
+  Modele([](TypeBulletin& AModele) {
+    AModele.AppreciationsGenerales[AG_Assiduite].Affiche = true;
+    AModele.ASSR = {"ASSR", true};
+  });
+  Profil([](TypeAutorisationModeEnseignant& ABloc) {
+    ABloc.AutProfPrincipal.SaisieAppGenerale = true;
+  });
+  // Every general appraisal line alike.
+  const auto generaleEditable = [&] {
+    const auto& lignes = *FInfos.TableAffichageApprGenerale;
+    EXPECT_GT(lignes.NombreArticles(), 0u);
+    std::set<bool> editables;
+    for (uint32_t numero : lignes.ListeNumeros().Items())
+      editables.insert(lignes.Donnees(numero).Editable);
+    EXPECT_EQ(editables.size(), 1u);
+    return editables.count(true) == 1;
+  };
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_FALSE(generaleEditable());
+  EXPECT_FALSE(FInfos.ASSREditable);
+  PrincipalDe3A();
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_TRUE(generaleEditable());
+  EXPECT_TRUE(FInfos.ASSREditable);
+  EXPECT_FALSE(FInfos.AFPSEditable) << "not shown";
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Responsable, FEleve3A, false));
+  EXPECT_FALSE(generaleEditable());
+  EXPECT_FALSE(FInfos.ASSREditable);
 }
 
 }  // namespace

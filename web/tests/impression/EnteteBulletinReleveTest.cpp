@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "foundation/base/BaseXi.h"
+#include "foundation/serialisation/Flux.h"
+#include "platform/images/ImageBitmap.h"
 #include "printing/engine/ImpressionBloc.h"
 #include "printing/engine/ImpressionDessin.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
+#include "transport/client/ProxyServiceLocal.h"
 #include "web/impression/EnteteBulletinReleve.h"
 #include "web/impression/ImprimableBulletinReleve.h"
 #include "web/impression/RapportMrv.h"
@@ -193,6 +204,162 @@ TEST_F(EnteteBulletinReleveTest, NoTemplateForTheClassAndPeriodPrintsNothing) {
   FInfos.FNumeroPeriode = T(3);
   EXPECT_EQ(Imprimer(true, false), 0);
   EXPECT_TRUE(FJournal->empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The external files of the base: reading one gives its bytes; nothing else is used here.
+class TFichiersPhotosEssai : public TObjetInterfacable, public virtual IServiceFichierExterne {
+  CALVANE_CLASSE(TFichiersPhotosEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+
+ public:
+  void GetStreamFichier(uint32_t ANumero, std::unique_ptr<TMemoryStream>& AStream) override {
+    const auto trouve = Fichiers.find(ANumero);
+    if (trouve == Fichiers.end()) throw std::runtime_error("fichier absent");
+    AStream = std::make_unique<TMemoryStream>(trouve->second);
+  }
+  void CreerFichier(const std::string&, uint32_t, const std::string&, uint32_t&) override { Non(); }
+  void CreerEnregistrement(const std::string&, uint32_t, int64_t, const std::string&,
+                           uint32_t&) override {
+    Non();
+  }
+  void CreerEnregistrementFichier(const std::string&, uint32_t, const std::string&,
+                                  uint32_t&) override {
+    Non();
+  }
+  void ModifierNomFichier(uint32_t, const std::string&, bool) override { Non(); }
+  void ModifierFichier(uint32_t, const std::string&, bool) override { Non(); }
+  bool ModifierEnregistrement(uint32_t, const std::string&) override { return Non(); }
+  bool RenommerFichierPhysique(const std::string&, const std::string&, uint32_t) override {
+    return Non();
+  }
+  void GestionFichierPhysiqueAbsent(uint32_t) override { Non(); }
+  void SupprimerFichier(uint32_t, bool) override { Non(); }
+  bool SupprimerFichierPhysique(uint32_t) override { return Non(); }
+  void SupprimerArticle(uint32_t) override { Non(); }
+  void SupprimerFichiersObsoletes() override { Non(); }
+  void SupprimerRollBackInformations() override { Non(); }
+  void RollBack() override { Non(); }
+  void SynchroniserAvecFichierPhysique() override { Non(); }
+
+  std::map<uint32_t, std::string> Fichiers;
+
+ private:
+  static bool Non() { throw std::logic_error("non utilisé"); }
+};
+
+// Martin's photo file, read for the web user the card is made for.
+class EntetePhotoTest : public EnteteBulletinReleveTest {
+ protected:
+  EntetePhotoTest() {
+    const TRef<TProxyServiceLocal> proxy = Creer<TProxyServiceLocal>(IServiceFichierExterne::IID);
+    proxy->SetImplementation(FFichiers);
+    FServices.SetProxy(IServiceFichierExterne::IID, proxy);
+    TSetupBaseXi::SetServices(*FBase, &FServices);
+    const std::vector<uint8_t> jpeg =
+        TImageBitmap::DePixelsARGB(3, 4, std::vector<uint32_t>(12, 0xFF336699u),
+                                   TypeFormatImage::Jpeg)
+            ->Enregistrer();
+    FJpeg = Fichier("martin.jpg");
+    FTexte = Fichier("martin.txt");
+    FIllisible = Fichier("perdu.jpg");
+    FFichiers->Fichiers[FJpeg] = std::string(jpeg.begin(), jpeg.end());
+    FFichiers->Fichiers[FTexte] = "pas une image";
+    Photo(FJpeg);
+    Modele([](TypeBulletin& AModele) { AModele.AfficherPhotoEleve = true; });
+  }
+  ~EntetePhotoTest() override { TSetupBaseXi::SetServices(*FBase, nullptr); }
+  uint32_t Fichier(const char* AChemin) {
+    TypeFichierExterne fichier;
+    fichier.CheminRelatif = AChemin;
+    return Table<TXiFichierExterne>().Creer(fichier);
+  }
+  void Photo(uint32_t AFichier) {
+    TypeEleve martin = Table<TXiEleve>().Donnees(FEleve3A);
+    martin.NumeroFichierExternePhoto = AFichier;
+    Table<TXiEleve>().Modifier(FEleve3A, martin);
+  }
+  // FAutre with or without the profile's access to pupils' photos.
+  void AccesPhotos(bool AAcces) {
+    auto& profils = Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Photos " + std::to_string(++FProfils);
+    profil.AutInternet.AccesPhotoEleve = profil.AutModeEnseignant.AccesPhotoEleve = AAcces;
+    TypeProfesseur autre = Table<TXiProfesseur>().Donnees(FAutre);
+    autre.NumeroAutorisation = profils.Creer(profil);
+    Table<TXiProfesseur>().Modifier(FAutre, autre);
+  }
+  // The pictures the first-page header draws for that user.
+  std::vector<std::string> Images(TypeHttpRessource AGenre, uint32_t ANumero) {
+    FJournal->clear();
+    TEnteteBulletin::Imprimer(FImprimable, *FBase, FCanvas, FRect, FInfos, true, false, nullptr, "",
+                              AGenre, ANumero);
+    std::vector<std::string> images;
+    for (const std::string& ligne : *FJournal)
+      if (ligne.rfind("Jpeg ", 0) == 0) images.push_back(ligne);
+    return images;
+  }
+
+  TRef<TFichiersPhotosEssai> FFichiers = Creer<TFichiersPhotosEssai>();
+  TListeProxiesServicesInvocables FServices;
+  uint32_t FJpeg = 0;
+  uint32_t FTexte = 0;
+  uint32_t FIllisible = 0;
+  int32_t FProfils = 0;
+};
+
+TEST_F(EntetePhotoTest, TheWebHeaderShowsThePhotoToWhomTheRightsAllow) {
+  using R = TypeHttpRessource;
+  struct TCas {
+    const char* Nom;
+    R Genre;
+    bool AccesPhotos;
+    uint32_t Fichier;
+    bool Dessinee;
+  };
+  const TCas cas[] = {
+      {"un parent", R::HttpRessource_Responsable, false, FJpeg, true},
+      {"l'élève", R::HttpRessource_Eleve, false, FJpeg, true},
+      {"professeur sans le droit", R::HttpRessource_Enseignant, false, FJpeg, false},
+      {"professeur avec le droit", R::HttpRessource_Enseignant, true, FJpeg, true},
+      {"un personnel", R::HttpRessource_Personnel, true, FJpeg, false},
+      {"pas de photo", R::HttpRessource_Responsable, false, 0, false},
+      {"pas un JPEG", R::HttpRessource_Responsable, false, FTexte, false},
+      {"fichier illisible", R::HttpRessource_Responsable, false, FIllisible, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    AccesPhotos(c.AccesPhotos);
+    Photo(c.Fichier);
+    const uint32_t numero = c.Genre == R::HttpRessource_Enseignant ? FAutre : FEleve3A;
+    EXPECT_EQ(Images(c.Genre, numero).size(), c.Dessinee ? 1u : 0u);
+  }
+}
+
+TEST_F(EntetePhotoTest, ThePhotoFitsItsZoneKeepingItsProportions) {
+  const std::vector<std::string> images = Images(TypeHttpRessource::HttpRessource_Eleve, FEleve3A);
+  ASSERT_EQ(images.size(), 1u);
+  const TOptionEnteteBulletinTRV web(FModele);
+  const auto zones = Zones(web);
+  const TSize taille{3, 4};
+  const TRect attendu = TDessinImp::GetRectangleLimiteImage(zones->FRectPhotoEleve, &taille, 2);
+  EXPECT_GT(attendu.Width(), 0);
+  EXPECT_EQ(images.front(), "Jpeg " + std::to_string(attendu.Left) + "," +
+                                std::to_string(attendu.Top) + "," + std::to_string(attendu.Right) +
+                                "," + std::to_string(attendu.Bottom));
+}
+
+TEST_F(EntetePhotoTest, MeasuringDrawsNoPhoto) {
+  FJournal->clear();
+  TEnteteBulletin::Imprimer(FImprimable, *FBase, FCanvas, FRect, FInfos, true, true, nullptr, "",
+                            TypeHttpRessource::HttpRessource_Eleve, FEleve3A);
+  EXPECT_TRUE(std::none_of(FJournal->begin(), FJournal->end(),
+                           [](const std::string& ALigne) { return ALigne.rfind("Jpeg", 0) == 0; }));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -36,6 +38,8 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
@@ -335,6 +339,70 @@ TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubj
   EXPECT_NE(seconde.find("Sportif"), std::string::npos) << seconde;
 }
 
+// Sub-subjects of other teachers, shown with their teacher on the same row: the teacher at the
+// left, the sub-subject at the right of one line.
+TEST_F(ImprimableBulletinTest, ASubServicesTeacherMayShareItsRowWithItsSubSubject) {
+  Noter();
+  TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  maths.AfficherSousMatiere = true;
+  maths.AfficherMatiereSousService = true;
+  maths.AfficherProfSousMatiere = true;
+  maths.AfficherMatiereProfSurMemeLigne = true;
+  Table<TXiService>().Modifier(FServiceT, maths);
+  const auto mots = [](const std::string& ATexte, const std::string& AMot) {
+    const size_t debut = ATexte.rfind('\n', ATexte.find(AMot)) + 1;
+    std::istringstream ligne(ATexte.substr(debut, ATexte.find('\n', debut) - debut));
+    std::vector<std::string> resultat;
+    for (std::string mot; ligne >> mot;) resultat.push_back(mot);
+    return resultat;
+  };
+  const std::string texte = Texte(Pdf());
+  ASSERT_NE(texte.find("Algebre"), std::string::npos) << texte;
+  EXPECT_EQ(mots(texte, "Algebre"), (std::vector<std::string>{"CoA", "Algebre"})) << texte;
+  EXPECT_EQ(mots(texte, "Geometrie"), (std::vector<std::string>{"CoB", "Geometrie"})) << texte;
+}
+
+// Maths and French in one grouping: a band left of both subjects holds the grouping's label,
+// turned.
+TEST_F(ImprimableBulletinTest, AGroupingsServicesShareABandWithItsLabel) {
+  Noter();
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  for (uint32_t numero : {FServiceT, FFrancais3A}) {
+    TypeService service = Table<TXiService>().Donnees(numero);
+    service.OrdreRegroupement = 1;
+    service.OrdreDansRegroupement = numero == FServiceT ? 1 : 2;
+    service.NumeroSurMatiere = sciences;
+    Table<TXiService>().Modifier(numero, service);
+  }
+  const std::string bande = Texte(Pdf());
+  EXPECT_EQ(Occurrences(bande, "SCIENCES"), 2U) << "once per service of the band\n" << bande;
+  EXPECT_NE(bande.find("Francais"), std::string::npos) << bande;
+}
+
+// With the grouping's average asked, a title line across the card names it and carries its values.
+TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
+  Noter();
+  const uint32_t sciences = Table<TXiSurMatiere>().Creer(TypeSurMatiere{0, "SCIENCES"});
+  for (uint32_t numero : {FServiceT, FFrancais3A}) {
+    TypeService service = Table<TXiService>().Donnees(numero);
+    service.OrdreRegroupement = 1;
+    service.OrdreDansRegroupement = numero == FServiceT ? 1 : 2;
+    service.NumeroSurMatiere = sciences;
+    service.AfficherMoyenneRegroupement = true;
+    Table<TXiService>().Modifier(numero, service);
+  }
+  const std::string texte = Texte(Pdf());
+  // The band's label on each service and the title line's, above the first subject.
+  EXPECT_EQ(Occurrences(texte, "SCIENCES"), 3U) << texte;
+  const size_t titre = texte.find("SCIENCES");
+  EXPECT_LT(titre, texte.find("Maths")) << texte;
+  // The grouping's own averages on its title line: the optional French below half counts not.
+  std::istringstream ligne(texte.substr(titre, texte.find('\n', titre) - titre));
+  std::vector<std::string> mots;
+  for (std::string mot; ligne >> mot;) mots.push_back(mot);
+  EXPECT_EQ(mots, (std::vector<std::string>{"SCIENCES", "14.50", "14.50"})) << texte;
+}
+
 TEST_F(ImprimableBulletinTest, ColumnTitlesFollowTheSchemeAndTheKindOfCard) {
   Noter();
   const struct {
@@ -396,6 +464,60 @@ TEST_F(ImprimableBulletinTest, TheSchoolLifeZoneFollowsTheGeneralAverages) {
   ASSERT_NE(vieScolaire, std::string::npos) << texte;
   EXPECT_LT(texte.find("Moyenne"), vieScolaire) << texte;
   EXPECT_LT(texte.find("Des efforts"), vieScolaire) << texte;
+}
+
+// A teacher whose profile masks the others' appraisals and opens no absence: his card shows his
+// own service's appraisal, not the others', and no school life; a pupil's shows everything.
+TEST_F(ImprimableBulletinTest, AMaskedTeachersCardShowsOnlyHisOwnAppraisalsAndNoSchoolLife) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  auto& profils = Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Masqué";
+  profil.AutInternet.MasquerAppreciation = profil.AutModeEnseignant.MasquerAppreciation = true;
+  TypeProfesseur autre = Table<TXiProfesseur>().Donnees(FAutre);
+  autre.NumeroAutorisation = profils.Creer(profil);
+  Table<TXiProfesseur>().Modifier(FAutre, autre);
+  FImprimable->FUtilisateur = TDroitsUtilisateurBulletin(
+      *FBase, TypeHttpRessource::HttpRessource_Enseignant, FAutre, false);
+
+  const std::string texte = Texte(Pdf());
+  EXPECT_NE(texte.find("Des efforts"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("14.50"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Bon trimestre"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
+}
+
+// On a school grading on 10, the class card's three bands are bounded at 4 and 6: an average of
+// 5 counts in the middle one, whatever the titles say.
+TEST_F(ImprimableBulletinTest, TheDistributionBandsFollowTheSchoolsScale) {
+  ParametresDeBase<TParametresNotation>(*FBase).SetBaremeServiceNotation(ComposerNote(10, 0));
+  Note(Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0), .Bareme = N(10)}),
+       FEleve3A, N(5));
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.AfficherRepartitionMoyenne_Classe = true;
+  modele.AfficherMoyenneEleve = modele.AfficherMoyenneClasse = false;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  auto& impression = ParametresDeBase<TParametresImpression>(*FBase);
+  impression.SetOptionsImpressionServiceBulletin(0, kToutesOptionsBulletin);
+  FInfos.Init(*FBase, 0, F3A, NotationParDefaut, T(0), 0, 0);
+  const std::string texte = Texte(Pdf());
+  const size_t titres = texte.find("8-12");
+  ASSERT_NE(titres, std::string::npos) << texte;
+  const size_t maths = texte.find("Maths");
+  ASSERT_NE(maths, std::string::npos) << texte;
+  std::istringstream ligne(texte.substr(maths, texte.find('\n', maths) - maths));
+  std::vector<std::string> mots;
+  for (std::string mot; ligne >> mot;) mots.push_back(mot);
+  EXPECT_EQ(mots, (std::vector<std::string>{"Maths", "5.00", "0", "1", "0"})) << texte;
+}
+
+TEST_F(ImprimableBulletinTest, APupilsOwnCardShowsEveryAppraisalAndTheSchoolLife) {
+  Noter();
+  AfficherRetardsAuPied(*this, FBulletinStandard, 0xFFFFFF);
+  const std::string texte = Texte(Pdf());
+  for (const char* attendu : {"Des efforts", "Bon trimestre", "Retards : Aucun"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 TEST_F(ImprimableBulletinTest, TheClosingPartIsMeasuredByTheCodeThatPrintsItsFramedZone) {

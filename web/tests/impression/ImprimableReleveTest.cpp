@@ -21,8 +21,8 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
-#include "services/notation/CouleurNouvellePeriode.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "web/impression/CvlAffReleve.h"
 #include "web/impression/ImprimableReleve.h"
 #include "web/impression/RapportMrv.h"
@@ -360,8 +360,7 @@ TEST_F(ImprimableReleveTest, TwoSubjectsOfOneSuperSubjectShareOneStripAndAThirdO
     donnees.OrdreRegroupement = service == sport ? 2 : 1;
     donnees.OrdreDansRegroupement = service == latin ? 2 : 1;
     Table<TXiService>().Modifier(service, donnees);
-    Note(Devoir(service, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A,
-         N(11));
+    Note(Devoir(service, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(11));
   }
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
   // The strip grows with each line of its grouping, its label written again in its middle.
@@ -375,7 +374,8 @@ TEST_F(ImprimableReleveTest, TwoSubjectsOfOneSuperSubjectShareOneStripAndAThirdO
     return std::stod(FBoites.substr(debut + std::string(ANom).size() + 2));
   };
   std::vector<double> milieux;
-  for (size_t label : labels) milieux.push_back((valeur("yMin", label) + valeur("yMax", label)) / 2);
+  for (size_t label : labels)
+    milieux.push_back((valeur("yMin", label) + valeur("yMax", label)) / 2);
   std::sort(milieux.begin(), milieux.end());
   // The first in the French line's middle, the second at the line between French and Latin.
   EXPECT_GT(milieux[0], HautDuMot("Francais"));
@@ -436,13 +436,15 @@ TEST_F(ReleveParPeriodesTest, EachLineHasTheYearsAverageThenEachTermsAndEachGrad
     bool EstDevoir;
     uint32_t Periode;
     TypeNote Note;
-  } attendues[] = {{false, 0, N(14, 67)}, {false, 1, N(12)}, {false, 2, N(16)},
-                   {false, 3, KNoteSansValeur}, {true, 1, N(12)}, {true, 2, N(16)}};
+  } attendues[] = {{false, 0, N(14, 67)},       {false, 1, N(12)}, {false, 2, N(16)},
+                   {false, 3, KNoteSansValeur}, {true, 1, N(12)},  {true, 2, N(16)}};
   for (size_t i = 0; i < cellules.size(); ++i) {
     EXPECT_EQ(cellules[i].EstDevoir, attendues[i].EstDevoir) << i;
     EXPECT_EQ(cellules[i].NumeroPeriodeNotation, attendues[i].Periode) << i;
-    if (attendues[i].Note != KNoteSansValeur) EXPECT_EQ(cellules[i].Note, attendues[i].Note) << i;
-    else EXPECT_FALSE(EstNoteNumerique(cellules[i].Note)) << i;
+    if (attendues[i].Note != KNoteSansValeur)
+      EXPECT_EQ(cellules[i].Note, attendues[i].Note) << i;
+    else
+      EXPECT_FALSE(EstNoteNumerique(cellules[i].Note)) << i;
   }
   InfosAffichageReleveCourantes() = nullptr;
 }
@@ -464,6 +466,29 @@ TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation
   EXPECT_NE(suite.find("12.00", seize), std::string::npos) << "then the grades: " << suite;
 }
 
+TEST_F(ReleveParPeriodesTest, UnequalTermCoefficientsStandUnderTheirTermsTitles) {
+  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  // Terms 1 and 3 weigh 1, term 2 weighs 2: each title over its coefficient.
+  const double titre = HautDuMot("T2"), coefficient = HautDuMot("(2)");
+  ASSERT_GT(titre, 0) << FBoites;
+  EXPECT_GT(coefficient, titre) << FBoites;
+  EXPECT_LT(coefficient, HautDuMot("Francais")) << FBoites;
+  EXPECT_NEAR(GaucheDuMot("(2)"), GaucheDuMot("T2"), 6) << FBoites;
+  EXPECT_GT(HautDuMot("(1)"), HautDuMot("T1")) << FBoites;
+}
+
+TEST_F(ReleveParPeriodesTest, EqualTermCoefficientsAreNotShown) {
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = relations.ChercherParClasseEtPeriode(F3A, T(1));
+  TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+  ligne.Coefficient = N(1);
+  relations.Modifier(relation, ligne);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
+  EXPECT_NE(texte.find("T2"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("(1)"), std::string::npos) << texte;
+}
+
 TEST_F(ReleveParPeriodesTest, EachTermsAverageIsPaintedInItsColour) {
   TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
   const std::vector<unsigned char> pixels = PixelsPremierePage();
@@ -482,8 +507,7 @@ TEST_F(ReleveParPeriodesTest, ASemesterClassHasTwoSemesterColumns) {
     ReglagesClasse(F3A, T(semestre), N(1));
     Reglages(FFrancais3A, T(semestre), true);
   }
-  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(3)}), FEleve3A,
-       N(8));
+  Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(3)}), FEleve3A, N(8));
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
   for (const char* attendu : {"S1", "S2", "8.00"})
@@ -497,6 +521,54 @@ TEST(CouleurPeriodeReleveTest, ATermTakesItsPlaceInThePeriodPaletteAnyOtherNumbe
   EXPECT_EQ(CouleurPeriodeReleve(3), CouleursPeriodesCalendrier[2]);
   EXPECT_EQ(CouleurPeriodeReleve(0), clWhite);
   EXPECT_EQ(CouleurPeriodeReleve(17), clWhite);
+}
+
+// The heights the grade cells of Martin's printed transcript were fitted to, with rows of
+// AHauteur millimetres.
+std::pair<int32_t, int32_t> HauteursNotes(TRapportMrv& ARapport, TBaseXiMrv& ABase,
+                                          const TypeInfosImpression& AInfos, Extended AHauteur) {
+  auto* imprimable =
+      new TImprimableReleveTRV(ARapport, ABase, TypeHttpRessource::HttpRessource_Enseignant, 7,
+                               GL_Eleve, EncoderDate(2026, 2, 1));
+  imprimable->GetOptionsReleve().FHauteurCelluleMin = AHauteur;
+  imprimable->GetOptionsReleve().FHauteurCelluleMax = AHauteur;
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->FListeInfosEleveClasse.Append(AInfos);
+  ARapport.AjouterSourceImprimable(std::move(source));
+  ARapport.GenererPages();
+  imprimable->SourcesListes().InitialiserParcours();
+  auto* liste = dynamic_cast<TListeReleve*>(imprimable->SourcesListes().GetListeCourante());
+  if (!liste) throw Exception("liste absente");
+  return {liste->FTailleNotesEnPixels, liste->FTailleCommentairesNotesEnPixels};
+}
+
+TEST_F(ImprimableReleveTest, GradeFontsShrinkToFitTheirSlicesNeverBelowTheMinimum) {
+  Noter(EncoderDate(2025, 10, 6), N(12), N(2));
+  const uint32_t devoir = Noter(EncoderDate(2025, 10, 7), N(15, 50));
+  TypeDevoir commente = Table<TXiDevoir>().Donnees(devoir);
+  commente.Commentaire = "Commentaire bien trop long pour sa case";
+  Table<TXiDevoir>().Modifier(devoir, commente);
+  TypeMaquetteReleve maquette =
+      Table<TXiMaquetteReleve>().Donnees(Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve);
+  maquette.AfficherCommentaire = true;
+  Table<TXiMaquetteReleve>().Modifier(Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve,
+                                      maquette);
+  const TOptionsReleve options(0);
+  const int32_t liste = options.FPolice.TailleSouhaiteeEnPixels() / 10;
+  const int32_t minimum = options.FPolice.TailleMinEnPixels() / 10;
+
+  // Tall rows: the values keep the list font, the long comment alone shrinks the small texts.
+  const auto [valeurHaute, petitHaut] = HauteursNotes(FRapport, *FBase, FInfos, 40);
+  EXPECT_EQ(valeurHaute, liste);
+  EXPECT_LT(petitHaut, options.FPolice.TailleSouhaiteeEnPixels(-10) / 10 - 1);
+  EXPECT_GE(petitHaut, minimum);
+
+  // Rows of 6 mm cut in four slices: the values shrink too, down to the minimum at most.
+  FRapport.LibererPages();
+  const auto [valeurBasse, petitBas] = HauteursNotes(FRapport, *FBase, FInfos, 6);
+  EXPECT_LT(valeurBasse, liste);
+  EXPECT_GE(valeurBasse, minimum);
+  EXPECT_GE(petitBas, minimum);
 }
 
 TEST_F(ImprimableReleveTest, ATranscriptWithoutGradeSaysSoUnderItsHeader) {

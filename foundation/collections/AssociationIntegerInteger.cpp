@@ -1,4 +1,4 @@
-#include "services/conversion/AssociationIntegerInteger.h"
+#include "foundation/collections/AssociationIntegerInteger.h"
 
 #include <algorithm>
 

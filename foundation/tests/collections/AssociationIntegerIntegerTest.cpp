@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/collections/AssociationIntegerInteger.h"
 #include "platform/erreurs/Exception.h"
-#include "services/conversion/AssociationIntegerInteger.h"
 
 namespace calvane {
 namespace {

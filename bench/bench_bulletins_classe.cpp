@@ -1,0 +1,258 @@
+// The first-term report cards of one class of 30 pupils (six subjects, four assessments each),
+// from the display's construction to each card's PDF bytes through the web edition of the
+// report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
+// lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
+// the counters give the ratio.
+
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "bench/EcoleMoyennesBanc.h"
+#include "bench/MesureLimite.h"
+#include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "web/impression/ImprimableBulletin.h"
+#include "web/impression/RapportMrv.h"
+#include "web/impression/SourceImprimableEleveClasse.h"
+
+// Pango sorts the fonts of a family on a thread of its own; a sort still under way when the
+// program ends leaves its fontconfig patterns behind.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+namespace calvane {
+namespace {
+
+// What a page asked of its canvas, kept to be drawn again without the engine.
+struct TTexte {
+  int32_t X, Y;
+  std::string Texte;
+  TPolice Police;
+};
+struct TRectangle {
+  TRect Rect;
+  bool Plein;
+  TColor Couleur;
+};
+struct TLigne {
+  std::vector<TPoint> Points;
+  TColor Couleur;
+};
+using TOperation = std::variant<TTexte, TRectangle, TLigne>;
+using TPageNotee = std::vector<TOperation>;
+
+// A page canvas that notes its texts, rectangles and lines, then draws on the page's own.
+class TCanvasNote : public TCanvas {
+ public:
+  TCanvasNote(std::unique_ptr<TCanvas> AReel, TPageNotee& APage)
+      : FReel(std::move(AReel)), FPage(APage) {
+    Font = FReel->Font;
+    Pen = FReel->Pen;
+    Brush = FReel->Brush;
+  }
+  TSize TextExtent(std::string_view ATexte) override { return Reel().TextExtent(ATexte); }
+  void TextOut(int32_t AX, int32_t AY, std::string_view ATexte) override {
+    FPage.push_back(TTexte{AX, AY, std::string(ATexte), Font});
+    Reel().TextOut(AX, AY, ATexte);
+  }
+  void Polyline(const std::vector<TPoint>& APoints) override {
+    FPage.push_back(TLigne{APoints, Pen.Couleur});
+    Reel().Polyline(APoints);
+  }
+  void FillRect(const TRect& ARect) override {
+    FPage.push_back(TRectangle{ARect, true, Brush.Couleur});
+    Reel().FillRect(ARect);
+  }
+  void Rectangle(const TRect& ARect) override {
+    FPage.push_back(TRectangle{ARect, false, Pen.Couleur});
+    Reel().Rectangle(ARect);
+  }
+  void Ellipse(const TRect& ARect) override { Reel().Ellipse(ARect); }
+  void DessinerMetafile(const TMetafile& AMetafile, int32_t AX, int32_t AY) override {
+    Reel().DessinerMetafile(AMetafile, AX, AY);
+  }
+  void DessinerJpeg(const std::vector<uint8_t>& AOctets, const TRect& ARect) override {
+    Reel().DessinerJpeg(AOctets, ARect);
+  }
+  void DessinerPng(const std::vector<uint8_t>& AOctets, const TRect& ARect, bool ANiveauDeGris,
+                   TColor AFond) override {
+    Reel().DessinerPng(AOctets, ARect, ANiveauDeGris, AFond);
+  }
+  void SupprimerDecoupage() override { Reel().SupprimerDecoupage(); }
+
+ private:
+  TCanvas& Reel() {
+    FReel->Font = Font;
+    FReel->Pen = Pen;
+    FReel->Brush = Brush;
+    return *FReel;
+  }
+  std::unique_ptr<TCanvas> FReel;
+  TPageNotee& FPage;
+};
+
+// The server's PDF target; with APages, each page's operations are noted.
+class TCibleNotee : public TCibleRapportGenerationPDF {
+ public:
+  TCibleNotee(TRapport& ARapport, std::vector<TPageNotee>* APages)
+      : TCibleRapportGenerationPDF(ARapport), FPages(APages) {}
+  void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
+                             std::unique_ptr<TCanvas>& ACanvas) override {
+    TCibleRapportGenerationPDF::CreerMetafileEtCanvas(AMetafile, ACanvas);
+    if (!FPages) return;
+    FPages->emplace_back();
+    ACanvas = std::make_unique<TCanvasNote>(std::move(ACanvas), FPages->back());
+  }
+
+ private:
+  std::vector<TPageNotee>* FPages;
+};
+
+// The class's 30 cards, each a PDF, as the web request prints them; the bytes written.
+size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
+                           std::vector<TPageNotee>* APages) {
+  TRapportMrv rapport(ABase);
+  TOptionsRapport& options = rapport.Options();
+  options.FAvecDate = options.FAvecPied = options.FAvecBase = options.FAvecPage = false;
+  options.FIgnorerQSMessages = true;
+  options.FOrientation = TPrinterOrientation::poPortrait;
+  TCibleNotee cible(rapport, APages);
+  cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  cible.InitPDF(false);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+  // The report frees its printables.
+  new TImprimableBulletinTRV(rapport, ABase, false, TypeHttpRessource::HttpRessource_Responsable, 0,
+                             GL_Eleve);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  for (uint32_t eleve : AClasse.Eleves) {
+    TypeInfosImpression infos;
+    infos.Init(ABase, eleve, AClasse.Classe, NotationParDefaut, APeriode, 0, 0);
+    source->FListeInfosEleveClasse.Append(infos);
+  }
+  rapport.AjouterSourceImprimable(std::move(source));
+  rapport.GenererPages();
+  size_t octets = 0;
+  for (int32_t i = 0; i < cible.ListeDocuments().Count(); ++i) {
+    std::vector<uint8_t> document;
+    cible.GenererUnDocumentPDF(*cible.ListeDocuments().GetValeur(i), &document);
+    octets += document.size();
+  }
+  cible.LibererPDF();
+  rapport.LibererPages();
+  return octets;
+}
+
+cairo_status_t Ajouter(void* AOctets, const unsigned char* ADonnees, unsigned int ALongueur) {
+  auto* octets = static_cast<std::vector<uint8_t>*>(AOctets);
+  octets->insert(octets->end(), ADonnees, ADonnees + ALongueur);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void Couleur(cairo_t* ACairo, TColor ACouleur) {
+  cairo_set_source_rgb(ACairo, (ACouleur & 0xFF) / 255.0, ((ACouleur >> 8) & 0xFF) / 255.0,
+                       ((ACouleur >> 16) & 0xFF) / 255.0);
+}
+
+// The noted pages drawn again on one A4 PDF, pixels of 600 dots per inch turned into points.
+size_t PagesDirectes(const std::vector<TPageNotee>& APages) {
+  std::vector<uint8_t> octets;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&Ajouter, &octets, 595, 842);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, 72.0 / 600, 72.0 / 600);
+  PangoLayout* mise = pango_cairo_create_layout(cr);
+  for (const TPageNotee& page : APages) {
+    for (const TOperation& operation : page) {
+      if (const auto* texte = std::get_if<TTexte>(&operation)) {
+        PangoFontDescription* police = pango_font_description_new();
+        pango_font_description_set_family(police, texte->Police.Nom.c_str());
+        pango_font_description_set_absolute_size(
+            police, std::abs(texte->Police.Hauteur) * static_cast<double>(PANGO_SCALE));
+        if (texte->Police.Style & fsBold)
+          pango_font_description_set_weight(police, PANGO_WEIGHT_BOLD);
+        pango_layout_set_font_description(mise, police);
+        pango_font_description_free(police);
+        pango_layout_set_text(mise, texte->Texte.c_str(), static_cast<int>(texte->Texte.size()));
+        Couleur(cr, texte->Police.Couleur);
+        cairo_move_to(cr, texte->X, texte->Y);
+        pango_cairo_show_layout(cr, mise);
+      } else if (const auto* rect = std::get_if<TRectangle>(&operation)) {
+        Couleur(cr, rect->Couleur);
+        cairo_rectangle(cr, rect->Rect.Left, rect->Rect.Top, rect->Rect.Width(),
+                        rect->Rect.Height());
+        rect->Plein ? cairo_fill(cr) : cairo_stroke(cr);
+      } else if (const auto* ligne = std::get_if<TLigne>(&operation)) {
+        if (ligne->Points.empty()) continue;
+        Couleur(cr, ligne->Couleur);
+        cairo_move_to(cr, ligne->Points.front().X, ligne->Points.front().Y);
+        for (const TPoint& point : ligne->Points) cairo_line_to(cr, point.X, point.Y);
+        cairo_stroke(cr);
+      }
+    }
+    cairo_show_page(cr);
+  }
+  g_object_unref(mise);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  return octets.size();
+}
+
+void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
+  SetImpressionSansImprimante(true);
+  banc::TEcoleBanc ecole;
+  EnregistrerRequetesVisuCalculMoyenne();
+  TBaseXiMrv& base = *ecole.FBase;
+  const banc::TClasseBanc& classe = ecole.Classes.front();
+  auto& relations = ecole.Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = ecole.ReglagesClasse(classe.Classe, ecole.T(0), ComposerNote(1, 0));
+  TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+  ligne.NumeroBulletin = ecole.FBulletinStandard;
+  relations.Modifier(relation, ligne);
+  for (uint32_t service : classe.Services) ecole.Reglages(service, ecole.T(0), true);
+  TypeBulletin modele = ecole.Table<TXiBulletin>().Donnees(ecole.FBulletinStandard);
+  modele.OrientationPortrait = true;
+  modele.AfficherMoyenneEleve = modele.AfficherMoyenneClasse = true;
+  modele.AfficherMoyenneGenerale = true;
+  ecole.Table<TXiBulletin>().Modifier(ecole.FBulletinStandard, modele);
+  auto& impression = ParametresDeBase<TParametresImpression>(base);
+  impression.SetOptionsImpressionServiceBulletin(0, kToutesOptionsBulletin);
+  impression.SetOptionsImpressionServiceBulletin(1, kToutesOptionsBulletin);
+  impression.SetImprimerMoyenneGenerale(true);
+
+  std::vector<TPageNotee> pages;
+  BulletinsDeLaClasse(base, classe, ecole.T(0), &pages);
+  size_t octets = 0, octetsLimite = 0;
+  const auto bulletins = [&] {
+    octets = BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr);
+    benchmark::DoNotOptimize(octets);
+  };
+  const auto direct = [&] {
+    octetsLimite = PagesDirectes(pages);
+    benchmark::DoNotOptimize(octetsLimite);
+  };
+  banc::MesurerContreLimite(AEtat, bulletins, direct);
+  AEtat.counters["octets"] = static_cast<double>(octets);
+  AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
+  AEtat.counters["pages"] = static_cast<double>(pages.size());
+  AEtat.counters["eleves"] = static_cast<double>(classe.Eleves.size());
+}
+BENCHMARK(BM_BulletinsDUneClasseContreDessinDirect)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace calvane
+
+BENCHMARK_MAIN();
