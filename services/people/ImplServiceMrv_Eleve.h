@@ -430,6 +430,7 @@ class TServiceEleve : public TServiceMorvex,
                                 TDateTime ADateSortie, bool ARepercuterAuxRessourcesDeLEleve,
                                 bool ASupprimerAbsence) override;
 
+  void AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) override;
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;

@@ -175,7 +175,10 @@ TEST_F(ServiceEleve, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
 TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
   ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
-  EXPECT_THROW(service->AffecterPhoto(1, nullptr), EOperationNonApplicable);
+  TypePartiesAvecDatesDynArray parties;
+  EXPECT_THROW(service->TtSurChangementAnneeScolaire(1, true, true, false, false, false, 0, 0,
+                                                     parties),
+               EOperationNonApplicable);
 }
 
 }  // namespace
