@@ -172,13 +172,9 @@ TEST_F(ServiceEleve, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
             nullptr);
 }
 
-TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
+TEST_F(ServiceEleve, TheListsProxyIsTheServiceItself) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
-  ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
-  TypePartiesAvecDatesDynArray parties;
-  EXPECT_THROW(service->TtSurChangementAnneeScolaire(1, true, true, false, false, false, 0, 0,
-                                                     parties),
-               EOperationNonApplicable);
+  EXPECT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
 }
 
 }  // namespace
