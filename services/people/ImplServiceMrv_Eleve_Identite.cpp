@@ -29,6 +29,7 @@
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/people/ReservationIdPrv.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
+#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
@@ -543,11 +544,13 @@ TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
 void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
   EnTransaction([&]() -> TRef<IResultat> {
     Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
-    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base());
-        convocations != nullptr &&
-        !convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve).empty())
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceConvocationConseil.SupprimerTableau");
+    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base())) {
+      const std::vector<uint32_t> aSupprimer =
+          convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve);
+      if (!aSupprimer.empty())
+        ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
+                                                                      OOT_AnnulerSiErreur);
+    }
     auto* indisponibilites = TableDeBaseSiPresente<TXiIndisponibiliteParticipantConseil>(Base());
     if (indisponibilites == nullptr) return {};
     const std::vector<uint32_t> aSupprimer =
