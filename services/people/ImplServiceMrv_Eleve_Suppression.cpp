@@ -205,8 +205,10 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       *this,
       LignesDuChamp<TXiRelationEleveJeuCoefficient, &TypeRelationEleveJeuCoefficient::NumeroEleve>(
           base, n));
-  SupprimerUnParUn<IServiceInfosBrevetEleve>(
-      *this, LignesDuChamp<TXiInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroEleve>(base, n));
+  // One row per pupil, found by its index: a scan would make the deletion of all pupils grow
+  // with their square.
+  if (auto* brevets = TableDeBaseSiPresente<TXiInfosBrevetEleve>(base))
+    SupprimerUnParUn<IServiceInfosBrevetEleve>(*this, brevets->ListerParEleve(n));
   SupprimerEnTableau<IServiceAbsenceEleve>(
       *this, LignesDuChamp<TXiAbsenceEleve, &TypeAbsenceEleve::NumeroEleve>(base, n));
   SupprimerEnTableau<IServiceAbsenceInternat>(
