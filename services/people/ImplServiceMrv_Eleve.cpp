@@ -657,8 +657,8 @@ void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8
     eleve.NumeroFichierExternePhoto = 0;
     if (const TRef<IServiceFichierExterne> fichiers =
             ServiceDeBase<IServiceFichierExterne>(&Base()))
-      fichiers->CreerFichier("ELEVES\\" + std::to_string(eleve.Ident) + ".jpg",
-                             kGenreFichierPhoto, std::string(AStream.begin(), AStream.end()),
+      fichiers->CreerFichier("ELEVES\\" + std::to_string(eleve.Ident) + ".jpg", kGenreFichierPhoto,
+                             std::string(AStream.begin(), AStream.end()),
                              eleve.NumeroFichierExternePhoto);
     eleves.Modifier(ANumeroEleve, eleve);
     return {};

@@ -438,14 +438,11 @@ class TServiceEleve : public TServiceMorvex,
                                 bool ASupprimerAbsence) override;
 
   void AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) override;
-  void TtSurChangementAnneeScolaire(uint32_t ANumeroEleve, bool AConserverLesEleves,
-                                    bool ATransfererInfosScolariteEleves,
-                                    bool AReinitialiserOptionsEleves,
-                                    bool AIgnorerElevesSortisDEtablissement,
-                                    bool ASupprimerResponsablesIsoles,
-                                    TDateTime AAnciennePremiereDate,
-                                    TDateTime AAncienneDerniereDate,
-                                    TypePartiesAvecDatesDynArray& APartiesEnErreur) override;
+  void TtSurChangementAnneeScolaire(
+      uint32_t ANumeroEleve, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
+      bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement,
+      bool ASupprimerResponsablesIsoles, TDateTime AAnciennePremiereDate,
+      TDateTime AAncienneDerniereDate, TypePartiesAvecDatesDynArray& APartiesEnErreur) override;
   TRef<IResultat> TtTableauSurChangementAnneeScolaire(
       const std::vector<uint32_t>& ATableauEleves, bool AConserverLesEleves,
       bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,

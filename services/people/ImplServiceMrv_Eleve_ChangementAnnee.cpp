@@ -65,9 +65,8 @@ void TServiceEleve::TtSurChangementAnneeScolaire(
                                        ? eleve.ScolariteActive.DateFinScolarite
                                        : AAncienneDerniereDate;
     TDateTime sortie = 0;
-    if (!AConserverLesEleves ||
-        (AIgnorerElevesSortisDEtablissement &&
-         eleves.DateSortieAvant(ANumeroEleve, finScolarite, sortie))) {
+    if (!AConserverLesEleves || (AIgnorerElevesSortisDEtablissement &&
+                                 eleves.DateSortieAvant(ANumeroEleve, finScolarite, sortie))) {
       Supprimer(ANumeroEleve, ASupprimerResponsablesIsoles);
       return {};
     }
@@ -117,8 +116,7 @@ void TServiceEleve::TtSurChangementAnneeScolaire(
           }
         }
       }
-      ressources->EnleverLEleveDeSesClassesEntreLesDates(ANumeroEleve, 0, DateInfinie, false,
-                                                         true);
+      ressources->EnleverLEleveDeSesClassesEntreLesDates(ANumeroEleve, 0, DateInfinie, false, true);
       ChangerStatutDelegue(ANumeroEleve, false, false, 1.0);
       const std::vector<uint32_t> coefficients =
           LignesDuChamp<TXiRelationEleveJeuCoefficient,
@@ -132,13 +130,14 @@ void TServiceEleve::TtSurChangementAnneeScolaire(
           parties != nullptr && requetes != nullptr)
         for (const uint32_t partie : parties->ListeNumeros()) {
           if (!parties->ArticleExiste(partie) || !parties->ValeurPartition(partie)) continue;
-          for (const uint32_t membre : requetes->ElevesDePartie(partie, 0, 0, DateInfinie).GetItems())
+          for (const uint32_t membre :
+               requetes->ElevesDePartie(partie, 0, 0, DateInfinie).GetItems())
             ressources->EnleverLEleveDeLaPartieEntreLesDates(membre, partie, 0, DateInfinie, false,
                                                              true);
         }
-      APartiesEnErreur = ReporterRessourcesDEleveSurNouvelleAnnee(
-          *this, base, ANumeroEleve, AAnciennePremiereDate, premiere, AAncienneDerniereDate,
-          derniere);
+      APartiesEnErreur =
+          ReporterRessourcesDEleveSurNouvelleAnnee(*this, base, ANumeroEleve, AAnciennePremiereDate,
+                                                   premiere, AAncienneDerniereDate, derniere);
     }
     SupprimerEnTableau<IServiceRencontreDirect>(
         *this, LignesDuChamp<TXiRencontre, &TypeRencontre::NumeroEleve>(base, ANumeroEleve));
@@ -168,11 +167,10 @@ TRef<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(
       ATableauEleves, AOption, Eleves(Base()),
       [&](uint32_t AEleve) {
         TypePartiesAvecDatesDynArray parties;
-        TtSurChangementAnneeScolaire(AEleve, AConserverLesEleves, ATransfererInfosScolariteEleves,
-                                     AReinitialiserOptionsEleves,
-                                     AIgnorerElevesSortisDEtablissement,
-                                     ASupprimerResponsablesIsoles, AAnciennePremiereDate,
-                                     AAncienneDerniereDate, parties);
+        TtSurChangementAnneeScolaire(
+            AEleve, AConserverLesEleves, ATransfererInfosScolariteEleves,
+            AReinitialiserOptionsEleves, AIgnorerElevesSortisDEtablissement,
+            ASupprimerResponsablesIsoles, AAnciennePremiereDate, AAncienneDerniereDate, parties);
         if (!parties.empty()) AElevesEnErreur.push_back({AEleve, parties});
       },
       false);

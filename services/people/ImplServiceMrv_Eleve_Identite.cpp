@@ -28,15 +28,15 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/people/ReservationIdPrv.h"
-#include "storage/tables/contacts/ServiceAuthentifiant.h"
-#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/historiques/ServiceEleveHistorique.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
+#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
 
 namespace calvane {
 
@@ -549,7 +549,7 @@ void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDate
           convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve);
       if (!aSupprimer.empty())
         ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
-                                                                      OOT_AnnulerSiErreur);
+                                                                       OOT_AnnulerSiErreur);
     }
     auto* indisponibilites = TableDeBaseSiPresente<TXiIndisponibiliteParticipantConseil>(Base());
     if (indisponibilites == nullptr) return {};

@@ -335,7 +335,8 @@ TEST_F(RessourcesEleveBase, TheYearChangeCarriesOrTransfersThePupilsClass) {
             classes.end());
   auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
   EXPECT_EQ(
-      liens.RelationsDEleveDeGenre(reporte, TypeGenreRessource::PartieDivision, FPremiere, FDerniere)
+      liens
+          .RelationsDEleveDeGenre(reporte, TypeGenreRessource::PartieDivision, FPremiere, FDerniere)
           .size(),
       1u);
 
@@ -367,10 +368,10 @@ TEST_F(RessourcesEleveBase, AWholeRowWithItsAccountsRewritesThePupilsTwoAccounts
       eleve, ligne, coordonnees, morvex, cas, ent, false, false, false, false, false, false);
   const TypeEleve apres = TableDeBase<TXiEleve>(*FBase).Donnees(eleve);
   EXPECT_EQ(apres.Prenom2, "Louis");
-  EXPECT_TRUE(comptes.Donnees(apres.NumeroAuthentifiant).Login.MemeValeurQue(
-      std::string("paul.martin")));
-  EXPECT_TRUE(comptes.Donnees(apres.NumeroAuthentifiantENT).Login.MemeValeurQue(
-      std::string("paul.martin.ent")));
+  EXPECT_TRUE(
+      comptes.Donnees(apres.NumeroAuthentifiant).Login.MemeValeurQue(std::string("paul.martin")));
+  EXPECT_TRUE(comptes.Donnees(apres.NumeroAuthentifiantENT)
+                  .Login.MemeValeurQue(std::string("paul.martin.ent")));
   EXPECT_EQ(TableDeBase<TXiCoordonnees>(*FBase).Donnees(apres.NumeroCoordonnees).Adresse1,
             "1 rue Haute");
 }

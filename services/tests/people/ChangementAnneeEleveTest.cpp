@@ -113,12 +113,10 @@ TEST_F(ChangementAnneeEleve, APupilGoneBeforeTheEndOfHisSchoolingIsDeletedOnlyWh
 
   TypePartiesAvecDatesDEleveDynArray enErreur;
   FEleves->TtTableauSurChangementAnneeScolaire({FEleve, parti}, true, true, false, false, false,
-                                               FPremiere, FDerniere, enErreur,
-                                               OOT_AnnulerSiErreur);
+                                               FPremiere, FDerniere, enErreur, OOT_AnnulerSiErreur);
   EXPECT_TRUE(FEssai.Table<TXiEleve>().ArticleExiste(parti));
   FEleves->TtTableauSurChangementAnneeScolaire({FEleve, parti}, true, true, false, true, false,
-                                               FPremiere, FDerniere, enErreur,
-                                               OOT_AnnulerSiErreur);
+                                               FPremiere, FDerniere, enErreur, OOT_AnnulerSiErreur);
   EXPECT_FALSE(FEssai.Table<TXiEleve>().ArticleExiste(parti));
   EXPECT_TRUE(FEssai.Table<TXiEleve>().ArticleExiste(FEleve)) << "no exit, no deletion";
 }
@@ -186,8 +184,7 @@ TEST_F(ChangementAnneeEleve, WithoutTransferTheClassAndPartsMoveAndTheRefusedPar
 
   TypePartiesAvecDatesDEleveDynArray enErreur;
   FEleves->TtTableauSurChangementAnneeScolaire({FEleve}, true, false, false, false, false,
-                                               FPremiere, FDerniere, enErreur,
-                                               OOT_AnnulerSiErreur);
+                                               FPremiere, FDerniere, enErreur, OOT_AnnulerSiErreur);
   ASSERT_EQ(enErreur.size(), 1u);
   EXPECT_EQ(enErreur[0].NumeroEleve, FEleve);
   EXPECT_EQ(enErreur[0].ListeParties,

@@ -43,8 +43,7 @@ class TRessourcesEleveEssai : public TObjetInterfacable,
     Appels.push_back({"SansClasse", 0, ADebut, AFin, false});
   }
   void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
-                                            TDateTime ADebut, TDateTime AFin, bool,
-                                            bool) override {
+                                            TDateTime ADebut, TDateTime AFin, bool, bool) override {
     Appels.push_back({"SansPartie", ANumeroPartie, ADebut, AFin, false, ANumeroEleve});
   }
   // A part of PartiesRefusees is refused as the service refuses a clash.
