@@ -223,9 +223,11 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       *this, LignesDuChamp<TXiDocJointEleve, &TypeDocJointEleve::NumeroEleve>(base, n));
   SupprimerEnTableau<IServiceDossier>(
       *this, LignesDuChamp<TXiDossier, &TypeDossier::NumeroEleve>(base, n));
-  // Each grade goes with its assessment's average recomputed.
+  // Each grade goes with its assessment's average recomputed; the pupil's grades come from
+  // their index, not from a scan of every pupil's.
+  auto* tableNotes = TableDeBaseSiPresente<TXiNoteDEleve>(base);
   const std::vector<uint32_t> notes =
-      LignesDuChamp<TXiNoteDEleve, &TypeNoteDEleve::NumeroEleve>(base, n);
+      tableNotes != nullptr ? tableNotes->ListerNotesDeLEleve(n) : std::vector<uint32_t>{};
   if (!notes.empty()) {
     const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
     for (const uint32_t note : notes) service->Supprimer(note, true);
