@@ -45,9 +45,9 @@ struct TypePartiesAvecDatesDEleve {
 BOOST_DESCRIBE_STRUCT(TypePartiesAvecDatesDEleve, (), (NumeroEleve, ListeParties))
 using TypePartiesAvecDatesDEleveDynArray = std::vector<TypePartiesAvecDatesDEleve>;
 
-// The photo of AffecterPhoto travels as a serialisable object.
+// The photo of AffecterPhoto travels as its bytes, as LirePhoto gives them back.
 #define CALVANE_METHODES_IServiceEleve(M)                                                          \
-  M(void, AffecterPhoto, (uint32_t, ANumeroEleve), (TObjetSerialisable*, AStream))                 \
+  M(void, AffecterPhoto, (uint32_t, ANumeroEleve), (const std::vector<uint8_t>&, AStream))         \
   M(void, Creer, (const std::string&, ANom), (const std::string&, APrenom),                        \
     (TDateTime, ADateNaissance), (TSortie<uint32_t>, ANumeroCree))                                 \
   M(void, CreerDansClasse, (const std::string&, ANom), (const std::string&, APrenom),              \

@@ -1,12 +1,6 @@
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceConvocationConseil,
-                                        CALVANE_METHODES_IServiceConvocationConseil)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceConvocationConseil() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -32,10 +26,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceConvocationCon
       {"SupprimerTableau", "ATableauConvocationsConseil.Elements", "ConvocationConseil"},
   };
   return numeros;
-}
-
-void EnregistrerServiceConvocationConseil() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceConvocationConseil::Table());
 }
 
 }  // namespace calvane

@@ -118,7 +118,9 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
   auto& comptes = TableDeBase<TXiAuthentifiant>(Base());
   auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
   SupprimerArticleService(*this, comptes, ANumeroAuthentifiant, [&] {
-    if (!base) return;
+    // The persons' account fields are indexed references: an account that no row names has no
+    // holder to look for among all the persons.
+    if (!base || !comptes.EstReference(ANumeroAuthentifiant)) return;
     const std::initializer_list<TypeGenreAuthentifiant> communs = {GAut_Morvex, GAut_ENT, GAut_CAS};
     DetacherTitulaires<TRequetesAuthentifiantResponsable>(*base, ANumeroAuthentifiant, communs,
                                                           AffecterPar<IServiceResponsable>(*this));

@@ -142,6 +142,9 @@ const TParametreNumeroEleve kAutresNumerosEleve[] = {
     {"ModifierNumerosBourses", "ATableauBoursesAEnlever.Elements", "Bourse"},
 };
 
+// The external files' kind that holds people's photos.
+constexpr uint32_t kGenreFichierPhoto = 10;
+
 template <class X>
 std::pair<std::string_view, TXiClientServeur_*> TableNommee(TBaseXi& ABase, std::string_view ANom) {
   return {ANom, TableDeBaseSiPresente<X>(ABase)};
@@ -641,6 +644,24 @@ TRef<IResultat> TServiceEleve::ModifierNumeroFiliereTableau(
     return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
       ModifierNumeroFiliere(AEleve, ANumeroFiliere);
     });
+  });
+}
+
+void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) {
+  TXiEleve& eleves = Eleves(Base());
+  if (!eleves.ArticleExiste(ANumeroEleve)) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    // The old file goes first: the new one takes the same name.
+    if (eleves.Donnees(ANumeroEleve).NumeroFichierExternePhoto != 0) SupprimerPhoto(ANumeroEleve);
+    TypeEleve eleve = eleves.Donnees(ANumeroEleve);
+    eleve.NumeroFichierExternePhoto = 0;
+    if (const TRef<IServiceFichierExterne> fichiers =
+            ServiceDeBase<IServiceFichierExterne>(&Base()))
+      fichiers->CreerFichier("ELEVES\\" + std::to_string(eleve.Ident) + ".jpg", kGenreFichierPhoto,
+                             std::string(AStream.begin(), AStream.end()),
+                             eleve.NumeroFichierExternePhoto);
+    eleves.Modifier(ANumeroEleve, eleve);
+    return {};
   });
 }
 

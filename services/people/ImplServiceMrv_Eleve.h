@@ -215,6 +215,13 @@ class TServiceEleve : public TServiceMorvex,
                                         bool AReintegrerEleveDansderniereClasse,
                                         bool AGererEntreeEtablissement,
                                         bool AReintegrerEleveDansPremiereClasse) override;
+  void ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+      uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
+      TypeAuthentifiant& AAuthentifiant, TypeAuthentifiant& AAuthentifiantCAS,
+      TypeAuthentifiant& AAuthentifiantENT, bool AActualiserDateAuthentifiant,
+      bool ATenterDeRestaurer, bool AGererSortieEtablissement,
+      bool AReintegrerEleveDansderniereClasse, bool AGererEntreeEtablissement,
+      bool AReintegrerEleveDansPremiereClasse) override;
   void ModifierCoordonnees(uint32_t ANumeroEleve, uint32_t ANumeroCoordonnees,
                            bool AAvecSuppression) override;
   // Contact details, written through the contact service on the pupil's row, made on the
@@ -430,6 +437,19 @@ class TServiceEleve : public TServiceMorvex,
                                 TDateTime ADateSortie, bool ARepercuterAuxRessourcesDeLEleve,
                                 bool ASupprimerAbsence) override;
 
+  void AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) override;
+  void TtSurChangementAnneeScolaire(
+      uint32_t ANumeroEleve, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
+      bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement,
+      bool ASupprimerResponsablesIsoles, TDateTime AAnciennePremiereDate,
+      TDateTime AAncienneDerniereDate, TypePartiesAvecDatesDynArray& APartiesEnErreur) override;
+  TRef<IResultat> TtTableauSurChangementAnneeScolaire(
+      const std::vector<uint32_t>& ATableauEleves, bool AConserverLesEleves,
+      bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,
+      bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
+      TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate,
+      TypePartiesAvecDatesDEleveDynArray& AElevesEnErreur,
+      TypeOptionOperationTableau AOption) override;
   void SupprimerPhoto(uint32_t ANumeroEleve) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauEleves,
                                             TypeOptionOperationTableau AOption) override;
@@ -482,6 +502,10 @@ class TServiceEleve : public TServiceMorvex,
   void ModifierCoordonneeEleve(
       uint32_t ANumeroEleve, const std::function<void(IServiceCoordonnees&, uint32_t)>& AExistante,
       const std::function<void(TypeCoordonnees&)>& ANouvelle, bool AAppliquerSurNouvelle = false);
+  // The model's contact details on the pupil's contact row, or on a new one when he has none;
+  // AEleve names that row.
+  void EcrireCoordonneesDuModele(const TypeEleve& AStocke, TypeEleve& AEleve,
+                                 TypeCoordonnees& ACoordonnees);
   // An identity field set in one transaction, a former pupil of the new identity looked for
   // before the write.
   void ModifierIdentite(uint32_t ANumeroEleve, const std::function<void(TypeEleve&)>& AChangement);

@@ -33,8 +33,10 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/historiques/ServiceEleveHistorique.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
+#include "storage/tables/viescolaire/ServiceConvocationConseil.h"
 
 namespace calvane {
 
@@ -93,14 +95,53 @@ void TServiceEleve::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, Type
   EnTransaction([&]() -> TRef<IResultat> {
     TypeEleve stocke;
     Eleves(Base()).LireArticle(ANumeroEleve, stocke);
-    const TRef<IServiceCoordonnees> coordonnees = ServiceDe<IServiceCoordonnees>(*this);
-    if (stocke.NumeroCoordonnees != 0 &&
-        TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(stocke.NumeroCoordonnees)) {
-      coordonnees->ModifierSurModele(stocke.NumeroCoordonnees, ACoordonnees);
-      AEleve.NumeroCoordonnees = stocke.NumeroCoordonnees;
-    } else {
-      coordonnees->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
-    }
+    EcrireCoordonneesDuModele(stocke, AEleve, ACoordonnees);
+    ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
+                      AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
+                      AReintegrerEleveDansPremiereClasse);
+    return {};
+  });
+}
+
+void TServiceEleve::EcrireCoordonneesDuModele(const TypeEleve& AStocke, TypeEleve& AEleve,
+                                              TypeCoordonnees& ACoordonnees) {
+  const TRef<IServiceCoordonnees> coordonnees = ServiceDe<IServiceCoordonnees>(*this);
+  if (AStocke.NumeroCoordonnees != 0 &&
+      TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(AStocke.NumeroCoordonnees)) {
+    coordonnees->ModifierSurModele(AStocke.NumeroCoordonnees, ACoordonnees);
+    AEleve.NumeroCoordonnees = AStocke.NumeroCoordonnees;
+  } else {
+    coordonnees->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
+  }
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+    uint32_t ANumeroEleve, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
+    TypeAuthentifiant& AAuthentifiant, TypeAuthentifiant& /*AAuthentifiantCAS*/,
+    TypeAuthentifiant& AAuthentifiantENT, bool AActualiserDateAuthentifiant,
+    bool ATenterDeRestaurer, bool AGererSortieEtablissement,
+    bool AReintegrerEleveDansderniereClasse, bool AGererEntreeEtablissement,
+    bool AReintegrerEleveDansPremiereClasse) {
+  EnTransaction([&]() -> TRef<IResultat> {
+    TXiEleve& eleves = Eleves(Base());
+    TypeEleve stocke;
+    eleves.LireArticle(ANumeroEleve, stocke);
+    EcrireCoordonneesDuModele(stocke, AEleve, ACoordonnees);
+    const TRef<IServiceAuthentifiant> comptes = ServiceDe<IServiceAuthentifiant>(*this);
+    const uint32_t compte = CompteExistant(stocke, GAut_Morvex);
+    comptes->Modifier(compte, AAuthentifiant, AActualiserDateAuthentifiant);
+    AEleve.NumeroAuthentifiant = compte;
+    const uint32_t ent = CompteExistant(stocke, GAut_ENT);
+    const uint32_t cas = stocke.NumeroAuthentifiantCAS;
+    const bool casVivant = cas != 0 && TableDeBase<TXiAuthentifiant>(Base()).ArticleExiste(cas);
+    // A CAS number naming no account is refused before anything else changes.
+    if (cas != 0 && !casVivant) LeverModificationImpossible();
+    // A pupil logs in through its ENT or through CAS, not both: the ENT account wins and the
+    // CAS account goes, so there is none left to update with AAuthentifiantCAS.
+    if (casVivant) comptes->Supprimer(cas);
+    comptes->Modifier(ent, AAuthentifiantENT, AActualiserDateAuthentifiant);
+    AEleve.NumeroAuthentifiantENT = ent;
+    AEleve.NumeroAuthentifiantCAS = eleves.Donnees(ANumeroEleve).NumeroAuthentifiantCAS;
     ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
                       AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
                       AReintegrerEleveDansPremiereClasse);
@@ -503,11 +544,13 @@ TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
 void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
   EnTransaction([&]() -> TRef<IResultat> {
     Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
-    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base());
-        convocations != nullptr &&
-        !convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve).empty())
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceConvocationConseil.SupprimerTableau");
+    if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base())) {
+      const std::vector<uint32_t> aSupprimer =
+          convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve);
+      if (!aSupprimer.empty())
+        ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
+                                                                       OOT_AnnulerSiErreur);
+    }
     auto* indisponibilites = TableDeBaseSiPresente<TXiIndisponibiliteParticipantConseil>(Base());
     if (indisponibilites == nullptr) return {};
     const std::vector<uint32_t> aSupprimer =

@@ -79,9 +79,9 @@
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
 #include "storage/tables/courriers/ServiceSMSEnvoye.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
-#include "storage/tables/gep/ServiceEleveGEP.h"
 #include "storage/tables/eleves/ServicePassageInfirmerie.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/gep/ServiceEleveGEP.h"
 #include "storage/tables/historiques/ServiceEleveHistorique.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
@@ -205,8 +205,10 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       *this,
       LignesDuChamp<TXiRelationEleveJeuCoefficient, &TypeRelationEleveJeuCoefficient::NumeroEleve>(
           base, n));
-  SupprimerUnParUn<IServiceInfosBrevetEleve>(
-      *this, LignesDuChamp<TXiInfosBrevetEleve, &TypeInfosBrevetEleve::NumeroEleve>(base, n));
+  // One row per pupil, found by its index: a scan would make the deletion of all pupils grow
+  // with their square.
+  if (auto* brevets = TableDeBaseSiPresente<TXiInfosBrevetEleve>(base))
+    SupprimerUnParUn<IServiceInfosBrevetEleve>(*this, brevets->ListerParEleve(n));
   SupprimerEnTableau<IServiceAbsenceEleve>(
       *this, LignesDuChamp<TXiAbsenceEleve, &TypeAbsenceEleve::NumeroEleve>(base, n));
   SupprimerEnTableau<IServiceAbsenceInternat>(
@@ -221,9 +223,11 @@ void TServiceEleve::SupprimerDonneesEleve(uint32_t ANumeroEleve, bool ASupprimer
       *this, LignesDuChamp<TXiDocJointEleve, &TypeDocJointEleve::NumeroEleve>(base, n));
   SupprimerEnTableau<IServiceDossier>(
       *this, LignesDuChamp<TXiDossier, &TypeDossier::NumeroEleve>(base, n));
-  // Each grade goes with its assessment's average recomputed.
+  // Each grade goes with its assessment's average recomputed; the pupil's grades come from
+  // their index, not from a scan of every pupil's.
+  auto* tableNotes = TableDeBaseSiPresente<TXiNoteDEleve>(base);
   const std::vector<uint32_t> notes =
-      LignesDuChamp<TXiNoteDEleve, &TypeNoteDEleve::NumeroEleve>(base, n);
+      tableNotes != nullptr ? tableNotes->ListerNotesDeLEleve(n) : std::vector<uint32_t>{};
   if (!notes.empty()) {
     const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
     for (const uint32_t note : notes) service->Supprimer(note, true);

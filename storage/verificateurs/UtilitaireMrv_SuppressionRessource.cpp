@@ -555,7 +555,7 @@ TResultatAnalyseSuppression AnalyserGroupes(TBaseXiMrv& ABase, const TListe& AGr
 
 }  // namespace
 
-uint32_t MasqueBloquantSelonForcages(TypesForcageDonneesBloquantesSR AForcages) {
+uint32_t MasqueDonneesBloquantes(TypesForcageDonneesBloquantesSR AForcages) {
   uint32_t masque = (1u << (DSR_PartitionsSysteme + 1)) - 1;
   const auto enlever = [&](TypeForcageDonneeBloquanteSR AForcage,
                            std::initializer_list<TypeDonneeSuppressionRessource> ADonnees) {
@@ -824,7 +824,7 @@ TResultatAnalyseSuppression AnalyserSuppressionPourService(
   if (base == nullptr) throw EOperationNonApplicable("Base scolaire attendue");
   TParametresAnalyseSuppression parametres;
   parametres.Ignores = AIgnores;
-  parametres.Bloquants = MasqueBloquantSelonForcages(AForcages);
+  parametres.Bloquants = MasqueDonneesBloquantes(AForcages);
   parametres.StatutsForces = AStatutsForces;
   return AAnalyseur(*base, {ARessource}, parametres);
 }

@@ -69,7 +69,7 @@ struct TResultatAnalyseSuppression {
 
 // The blocking mask a service builds from what its caller agrees to lose:
 // kinds 0 to 8, less those the forced kinds cover.
-uint32_t MasqueBloquantSelonForcages(TypesForcageDonneesBloquantesSR AForcages);
+uint32_t MasqueDonneesBloquantes(TypesForcageDonneesBloquantesSR AForcages);
 
 TResultatAnalyseSuppression AnalyserSuppressionProfesseurs(
     TBaseXiMrv& ABase, const std::vector<uint32_t>& AProfesseurs,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -307,6 +309,71 @@ TEST_F(RessourcesEleveBase, AllGoButTwoDelegatesWhoStayInTheirClassOutOfItsParts
             .empty());
     EXPECT_TRUE(TableDeBase<TXiInfosBrevetEleve>(*FBase).ListerParEleve(delegue).empty());
   }
+}
+
+// The year change through the base's own services: a pupil carried without transfer keeps his
+// class and part over the new year's dates; with the transfer he is in no class and his former
+// class is named in his previous schooling.
+TEST_F(RessourcesEleveBase, TheYearChangeCarriesOrTransfersThePupilsClass) {
+  const TDateTime anciennePremiere = EncoderDate(2024, 9, 2);
+  const TDateTime ancienneDerniere = EncoderDate(2025, 7, 4);
+  const uint32_t g1 = PartieG1();
+  const uint32_t reporte = NouvelEleve();
+  uint32_t transfere = 0;
+  FEleves->Creer("DURAND", "Lea", EncoderDate(2014, 5, 6), transfere);
+  for (const uint32_t eleve : {reporte, transfere}) {
+    Membre(eleve, TypeGenreRessource::Classe, FClasseA, anciennePremiere, ancienneDerniere);
+    Membre(eleve, TypeGenreRessource::PartieDivision, g1, anciennePremiere, ancienneDerniere);
+  }
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEleves->TtTableauSurChangementAnneeScolaire({reporte}, true, false, false, false, false,
+                                               anciennePremiere, ancienneDerniere, enErreur,
+                                               OOT_AnnulerSiErreur);
+  EXPECT_TRUE(enErreur.empty());
+  const std::vector<TRangee> classes = Classes(reporte);
+  EXPECT_NE(std::find(classes.begin(), classes.end(), TRangee{FClasseA, FPremiere, FDerniere}),
+            classes.end());
+  auto& liens = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  EXPECT_EQ(
+      liens
+          .RelationsDEleveDeGenre(reporte, TypeGenreRessource::PartieDivision, FPremiere, FDerniere)
+          .size(),
+      1u);
+
+  FEleves->TtTableauSurChangementAnneeScolaire({transfere}, true, true, false, false, false,
+                                               anciennePremiere, ancienneDerniere, enErreur,
+                                               OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Classes(transfere).empty());
+  const TypeEleve ligne = TableDeBase<TXiEleve>(*FBase).Donnees(transfere);
+  EXPECT_EQ(ligne.ScolaritePrecedente.NomClasse, "6A");
+  EXPECT_EQ(ligne.ScolariteActive.DateDebutScolarite, FPremiere);
+  EXPECT_EQ(ligne.ScolariteActive.DateFinScolarite, FDerniere);
+}
+
+// The whole row with its accounts through the base's own services: the pupil's two accounts take
+// the given logins.
+TEST_F(RessourcesEleveBase, AWholeRowWithItsAccountsRewritesThePupilsTwoAccounts) {
+  const uint32_t eleve = NouvelEleve();
+  TypeEleve ligne = TableDeBase<TXiEleve>(*FBase).Donnees(eleve);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  TypeAuthentifiant morvex = comptes.Donnees(ligne.NumeroAuthentifiant);
+  morvex.Login.Creer("paul.martin");
+  TypeAuthentifiant ent = comptes.Donnees(ligne.NumeroAuthentifiantENT);
+  ent.Login.Creer("paul.martin.ent");
+  TypeAuthentifiant cas = comptes.NouvelArticle();
+  TypeCoordonnees coordonnees = TableDeBase<TXiCoordonnees>(*FBase).NouvelArticle();
+  coordonnees.Adresse1 = "1 rue Haute";
+  ligne.Prenom2 = "Louis";
+  FEleves->ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+      eleve, ligne, coordonnees, morvex, cas, ent, false, false, false, false, false, false);
+  const TypeEleve apres = TableDeBase<TXiEleve>(*FBase).Donnees(eleve);
+  EXPECT_EQ(apres.Prenom2, "Louis");
+  EXPECT_TRUE(
+      comptes.Donnees(apres.NumeroAuthentifiant).Login.MemeValeurQue(std::string("paul.martin")));
+  EXPECT_TRUE(comptes.Donnees(apres.NumeroAuthentifiantENT)
+                  .Login.MemeValeurQue(std::string("paul.martin.ent")));
+  EXPECT_EQ(TableDeBase<TXiCoordonnees>(*FBase).Donnees(apres.NumeroCoordonnees).Adresse1,
+            "1 rue Haute");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "foundation/erreurs/Erreur.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/structure/ClassesEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
 namespace {
@@ -167,6 +170,42 @@ TEST_F(ComptesEleve, AnImportedENTAccountIsMadeThenReplacedWithItsKindForced) {
   EXPECT_EQ(Eleve(FMartin).NumeroAuthentifiantImportENT, compte);
   EXPECT_TRUE(Compte(compte).Login.MemeValeurQue(std::string("import.ent.2")));
   EXPECT_EQ(Compte(compte).DateModifMDP, EncoderDate(2026, 1, 12));
+}
+
+// The whole row with its contact details and accounts: the accounts the row names take the
+// given records, the CAS account goes as with an ENT login.
+TEST_F(ComptesEleve, AWholeModelRewritesTheNamedAccountsAndTakesTheCASAccountAway) {
+  TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FEleves->ModifierLoginCAS(FMartin, Login("anne@cas"));
+  const TypeEleve avant = Eleve(FMartin);
+  ASSERT_NE(avant.NumeroAuthentifiantCAS, 0u);
+  TypeEleve modele = avant;
+  modele.Prenom2 = "Marie";
+  TypeCoordonnees adresse = FEssai.Table<TXiCoordonnees>().NouvelArticle();
+  adresse.Adresse1 = "1 rue Haute";
+  TypeAuthentifiant morvex = Compte(avant.NumeroAuthentifiant);
+  morvex.Login = Login("anne.martin");
+  TypeAuthentifiant ent = Compte(avant.NumeroAuthentifiantENT);
+  ent.Login = Login("anne.martin.ent");
+  TypeAuthentifiant cas = Compte(avant.NumeroAuthentifiantCAS);
+  cas.Login = Login("autre@cas");
+  FEleves->ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+      FMartin, modele, adresse, morvex, cas, ent, true, false, false, false, false, false);
+
+  const TypeEleve apres = Eleve(FMartin);
+  EXPECT_EQ(apres.Prenom2, "Marie");
+  ASSERT_NE(apres.NumeroCoordonnees, 0u);
+  EXPECT_EQ(FEssai.Table<TXiCoordonnees>().Donnees(apres.NumeroCoordonnees).Adresse1,
+            "1 rue Haute");
+  EXPECT_EQ(apres.NumeroAuthentifiant, avant.NumeroAuthentifiant);
+  EXPECT_EQ(apres.NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
+  EXPECT_TRUE(Compte(apres.NumeroAuthentifiant).Login.MemeValeurQue(std::string("anne.martin")));
+  EXPECT_TRUE(
+      Compte(apres.NumeroAuthentifiantENT).Login.MemeValeurQue(std::string("anne.martin.ent")));
+  EXPECT_DOUBLE_EQ(Compte(apres.NumeroAuthentifiant).DateModifMDP, EncoderDate(2026, 1, 12));
+  EXPECT_EQ(apres.NumeroAuthentifiantCAS, 0u);
+  EXPECT_FALSE(Comptes().ArticleExiste(avant.NumeroAuthentifiantCAS));
+  EXPECT_EQ(modele.NumeroAuthentifiantCAS, 0u) << "the caller's row names what is stored";
 }
 
 }  // namespace

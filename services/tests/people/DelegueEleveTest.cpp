@@ -1,6 +1,6 @@
 // A pupil's delegate status: dropping it takes the pupil's council unavailabilities away and
-// keeps the others'; a pupil that is no delegate is left alone; a delegate with council
-// convocations, which the councils' service keeps, is refused whole.
+// keeps the others'; a pupil that is no delegate is left alone; a delegate's council
+// convocations go through the councils' convocation service, the others' stay.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/tests/structure/ClassesEssai.h"
 
@@ -62,14 +63,26 @@ TEST_F(DelegueEleve, APupilThatIsNoDelegateIsLeftAlone) {
   EXPECT_TRUE(Indisponibilites().ArticleExiste(FAutreIndisponible)) << "becoming one removes none";
 }
 
-TEST_F(DelegueEleve, ADelegateWithConvocationsIsRefusedWhole) {
-  TypeConvocationConseil convocation;
-  convocation.GenreConvoque = GCC_Eleve;
-  convocation.NumeroConvoque = FDelegue;
-  FEssai.Table<TXiConvocationConseil>().TCustomXi::Creer(&convocation);
-  EXPECT_THROW(FEleves->ChangerStatutDelegue(FDelegue, false, false, 1.0), EOperationNonApplicable);
-  EXPECT_TRUE(EstDelegue(FDelegue));
-  EXPECT_TRUE(Indisponibilites().ArticleExiste(FIndisponible));
+TEST_F(DelegueEleve, ADelegateLeavesHisCouncilConvocationsOnly) {
+  TServiceInvocable::CreerService<TServiceConvocationConseil>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& convocations = FEssai.Table<TXiConvocationConseil>();
+  const auto convoquer = [&](TypeGenreConvocationConseil AGenre, uint32_t AConvoque) {
+    TypeConvocationConseil convocation;
+    convocation.GenreConvoque = AGenre;
+    convocation.NumeroConvoque = AConvoque;
+    convocation.Ident = convocations.NouvelIdent();
+    return convocations.TCustomXi::Creer(&convocation);
+  };
+  const uint32_t sienne = convoquer(GCC_Eleve, FDelegue);
+  const uint32_t autre = convoquer(GCC_Eleve, FAutre);
+  const uint32_t responsable = convoquer(GCC_Responsable, FDelegue);
+  FEleves->ChangerStatutDelegue(FDelegue, false, false, 1.0);
+  EXPECT_FALSE(EstDelegue(FDelegue));
+  EXPECT_FALSE(convocations.ArticleExiste(sienne));
+  EXPECT_TRUE(convocations.ArticleExiste(autre));
+  EXPECT_TRUE(convocations.ArticleExiste(responsable))
+      << "a guardian of the same number is another person";
+  EXPECT_FALSE(Indisponibilites().ArticleExiste(FIndisponible));
 }
 
 }  // namespace

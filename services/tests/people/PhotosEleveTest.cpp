@@ -1,5 +1,6 @@
 // Pupils' photos: the bundle of several holds only the pupils whose photo can be read, each
-// with its Ident; a deleted photo leaves the pupil without one and its file goes.
+// with its Ident; a deleted photo leaves the pupil without one and its file goes; a new photo
+// replaces the old file by one named after the pupil's Ident.
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,40 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/InvocateurLocal.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/tests/fichiers/FichiersPhotosEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 
 namespace calvane {
 namespace {
 
+// Also keeps the files made, each with its row.
+class TFichiersCreesEssai : public essai::TFichiersPhotosEssai {
+ public:
+  void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
+                    uint32_t& ANumeroCree) override {
+    ANumeroCree = Lignes->Creer(TypeFichierExterne{0, AGenre, ANom, 0, {}});
+    Crees.push_back({ANom, AGenre, AOctets, ANumeroCree});
+  }
+  struct TCree {
+    std::string Nom;
+    uint32_t Genre = 0;
+    std::string Octets;
+    uint32_t Numero = 0;
+  };
+  std::vector<TCree> Crees;
+  TXiFichierExterne* Lignes = nullptr;
+};
+
 class PhotosEleve : public essai::TClassesEssai {
  protected:
   PhotosEleve() {
     essai::ListerFichiersPhotos(FListe, FFichiers);
+    FFichiers->Lignes = &FEssai.Table<TXiFichierExterne>();
   }
   // A file row of the photos' kind, as the external-file service keeps them.
   uint32_t Fichier(const std::string& ANom) {
@@ -36,7 +60,7 @@ class PhotosEleve : public essai::TClassesEssai {
     return valeur;
   }
 
-  TRef<essai::TFichiersPhotosEssai> FFichiers = Creer<essai::TFichiersPhotosEssai>();
+  TRef<TFichiersCreesEssai> FFichiers = Creer<TFichiersCreesEssai>();
 };
 
 TEST_F(PhotosEleve, TheBundleHoldsOnlyThePupilsWhosePhotoIsRead) {
@@ -70,6 +94,58 @@ TEST_F(PhotosEleve, ADeletedPhotoTakesItsFileWithIt) {
   FEleves->SupprimerPhoto(eleve);
   FEleves->SupprimerPhoto(4242);
   EXPECT_EQ(FFichiers->Supprimes.size(), 1u) << "nothing more to delete";
+}
+
+TEST_F(PhotosEleve, ANewPhotoReplacesTheOldFileByOneNamedAfterTheIdent) {
+  const uint32_t ancien = Fichier("ELEVES\\ancien.jpg");
+  // A pupil gone before makes the row numbers and Idents differ.
+  FEssai.Table<TXiEleve>().Supprimer(Eleve("Parti", 0));
+  const uint32_t eleve = Eleve("Avec", ancien);
+  const uint32_t ident = FEssai.Table<TXiEleve>().Donnees(eleve).Ident;
+  ASSERT_NE(ident, eleve) << "the file is named after the Ident, not the row number";
+  FEleves->AffecterPhoto(eleve, {0xFF, 0xD8, 0x00, 0x4A});
+  EXPECT_EQ(FFichiers->Supprimes, std::vector<uint32_t>{ancien});
+  ASSERT_EQ(FFichiers->Crees.size(), 1u);
+  EXPECT_EQ(FFichiers->Crees[0].Nom, "ELEVES\\" + std::to_string(ident) + ".jpg");
+  EXPECT_EQ(FFichiers->Crees[0].Genre, 10u);
+  EXPECT_EQ(FFichiers->Crees[0].Octets, std::string("\xFF\xD8\x00\x4A", 4));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto,
+            FFichiers->Crees[0].Numero);
+
+  FEleves->AffecterPhoto(4242, {1});
+  EXPECT_EQ(FFichiers->Crees.size(), 1u) << "a missing pupil gets nothing";
+}
+
+// A peer's photo crosses the call as its bytes.
+TEST_F(PhotosEleve, APeersPhotoReachesTheFileAsItsBytes) {
+  EnregistrerClassesExceptionSerialisable();
+  const uint32_t eleve = Eleve("Avec", 0);
+  const TRef<TProxyGeneriqueServiceInvocable> pair =
+      TProxyGeneriqueServiceInvocable::De<IServiceEleve>(false, 10);
+  DeclarerNumerosArticles(*pair->GetInfoServiceInvocable(),
+                          {{"AffecterPhoto", "ANumeroEleve", "Eleve"}}, *FImage.Ruz,
+                          {{"Eleve", &FEssai.Table<TXiEleve>()}});
+  pair->SetInvocateur(Creer<TInvocateurLocal>(FListe, 10));
+  const TRef<IServiceEleve> distant = Interroger<IServiceEleve>(TRef<IInterface>(pair.get()));
+  ASSERT_TRUE(distant);
+  const std::vector<uint8_t> photo = {0xFF, 0xD8, 0x00, 0x01, 0xFF, 0xD9};
+  distant->AffecterPhoto(eleve, photo);
+  ASSERT_EQ(FFichiers->Crees.size(), 1u);
+  EXPECT_EQ(FFichiers->Crees[0].Octets, std::string(photo.begin(), photo.end()));
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto,
+            FFichiers->Crees[0].Numero);
+}
+
+class PhotoEleveSansFichiers : public essai::TClassesEssai {};
+
+TEST_F(PhotoEleveSansFichiers, WithoutTheExternalFilesServiceThePupilKeepsNoPhoto) {
+  const uint32_t eleve = FEssai.NouvelEleve("Avec");
+  TypeEleve ligne = FEssai.Table<TXiEleve>().Donnees(eleve);
+  ligne.NumeroFichierExternePhoto =
+      FEssai.Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 10, "ELEVES\\1.jpg", 0, {}});
+  FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
+  FEleves->AffecterPhoto(eleve, {1, 2, 3});
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto, 0u);
 }
 
 }  // namespace

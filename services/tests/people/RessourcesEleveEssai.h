@@ -3,6 +3,7 @@
 // A stand-in of the pupils' memberships service that records the class and part moves it is
 // asked for, and the proxy that lists it in a base's services.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class TRessourcesEleveEssai : public TObjetInterfacable,
     uint32_t Ressource;  // the class, or the first part
     TDateTime Debut, Fin;
     bool Partiel;
+    uint32_t Eleve = 0;  // kept by the part moves only
   };
   void AffecterLEleveALaClasseEntreLesDates(uint32_t, uint32_t ANumeroClasse, TDateTime ADebut,
                                             TDateTime AFin, bool AAccepterAjoutPartiel, bool, bool,
@@ -40,11 +42,20 @@ class TRessourcesEleveEssai : public TObjetInterfacable,
                                               bool) override {
     Appels.push_back({"SansClasse", 0, ADebut, AFin, false});
   }
-  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t, uint32_t ANumeroPartie, TDateTime ADebut,
-                                            TDateTime AFin, bool, bool) override {
-    Appels.push_back({"SansPartie", ANumeroPartie, ADebut, AFin, false});
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADebut, TDateTime AFin, bool, bool) override {
+    Appels.push_back({"SansPartie", ANumeroPartie, ADebut, AFin, false, ANumeroEleve});
+  }
+  // A part of PartiesRefusees is refused as the service refuses a clash.
+  void AffecterLEleveALaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADebut, TDateTime AFin,
+                                            bool AAccepterAjoutPartiel, bool, bool, bool,
+                                            bool) override {
+    if (PartiesRefusees.count(ANumeroPartie) != 0) throw Exception("Elève occupé");
+    Appels.push_back({"Partie", ANumeroPartie, ADebut, AFin, AAccepterAjoutPartiel, ANumeroEleve});
   }
   std::vector<TAppel> Appels;
+  std::set<uint32_t> PartiesRefusees;
 };
 
 // Lists an implementation of interface I in a base's services.

@@ -172,10 +172,9 @@ TEST_F(ServiceEleve, ItsRowNumbersTravelAsRowsOfTheBasesStoredTables) {
             nullptr);
 }
 
-TEST_F(ServiceEleve, OperationsNotYetServedRefuseAsNotApplicable) {
+TEST_F(ServiceEleve, TheListsProxyIsTheServiceItself) {
   const TRef<IServiceEleve> service = FListe.GetProxyParInterface<IServiceEleve>();
-  ASSERT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
-  EXPECT_THROW(service->AffecterPhoto(1, nullptr), EOperationNonApplicable);
+  EXPECT_EQ(service.get(), static_cast<IServiceEleve*>(FService.get()));
 }
 
 }  // namespace

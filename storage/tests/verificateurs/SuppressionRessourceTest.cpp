@@ -97,7 +97,7 @@ class SuppressionRessource : public testing::Test, protected essai::TBaseXiMrvEs
                                                   TypesForcageDonneesBloquantesSR AForcages = {}) {
     TParametresAnalyseSuppression parametres;
     parametres.Ignores = AIgnores;
-    parametres.Bloquants = MasqueBloquantSelonForcages(AForcages);
+    parametres.Bloquants = MasqueDonneesBloquantes(AForcages);
     return parametres;
   }
 
@@ -116,7 +116,7 @@ struct TCasMasque {
   const char* Attendu;  // kinds 0 to 8, left to right
 };
 
-TEST(MasqueBloquantSelonForcages, EachForcedKindTakesItsBlockingKindsOff) {
+TEST(MasqueDonneesBloquantes, EachForcedKindTakesItsBlockingKindsOff) {
   const TCasMasque cas[] = {
       {{}, "111111111"},
       {{FDBSR_Notes}, "011111111"},
@@ -126,7 +126,7 @@ TEST(MasqueBloquantSelonForcages, EachForcedKindTakesItsBlockingKindsOff) {
       {{FDBSR_Exercices, FDBSR_PartitionSystem}, "111111100"},
   };
   for (const TCasMasque& c : cas) {
-    const uint32_t masque = MasqueBloquantSelonForcages(c.Forcage);
+    const uint32_t masque = MasqueDonneesBloquantes(c.Forcage);
     std::string texte;
     for (int32_t genre = 0; genre <= DSR_PartitionsSysteme; ++genre)
       texte += (masque >> genre) & 1 ? '1' : '0';
