@@ -1,5 +1,7 @@
 #include "services/referentiels/ImplServiceMrv_MatiereGEP.h"
 
+#include "services/responsables/TransfertMatieresGEP.h"
+
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
@@ -66,10 +68,16 @@ void TServiceMatiereGEP::ModifierEtablissementBase(uint32_t ANumeroMatiereGEP,
   });
 }
 
-void TServiceMatiereGEP::TransfererDEtablissementsVersEtablissement(uint32_t,
-                                                                    const std::vector<uint32_t>&) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : IServiceMatiereGEP.TransfererDEtablissementsVersEtablissement");
+void TServiceMatiereGEP::TransfererDEtablissementsVersEtablissement(
+    uint32_t ANumeroEtablissementDest, const std::vector<uint32_t>& ATableauEtablissements) {
+  TransfererMatieresGEPVersEtablissement(
+      *this, ANumeroEtablissementDest, ATableauEtablissements,
+      [&](uint32_t AMatiere, uint32_t AEtablissement) {
+        ModifierEtablissementBase(AMatiere, AEtablissement);
+      },
+      [&](const std::vector<uint32_t>& AMatieres) {
+        return SupprimerTableau(AMatieres, true, OOT_ContinuerSiErreur);
+      });
 }
 
 void TServiceMatiereGEP::Supprimer(uint32_t ANumeroMatiereGEP, bool ADeleteRelationGEP) {

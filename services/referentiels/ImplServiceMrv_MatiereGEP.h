@@ -2,8 +2,8 @@
 
 // The national subjects: their fields set without checks, moved to another establishment
 // dropping the links their school subjects already have there, deleted with their pupil,
-// curriculum and service links, their school links deleted or only dereferenced. The transfer
-// between establishments refuses by name. Main thread only.
+// curriculum and service links, their school links deleted or only dereferenced. Main thread
+// only.
 
 #include "storage/tables/matieres/ServiceMatiereGEP.h"
 #include "transport/services/ServiceBase.h"

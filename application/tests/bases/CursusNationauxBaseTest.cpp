@@ -123,8 +123,24 @@ TEST_F(CursusNationauxBase, ADeletedNationalSubjectDereferencesOrDeletesItsSchoo
 
   service->Supprimer(anglais, true);
   EXPECT_FALSE(Table<TXiRelationMatiereMatiereGEP>().ArticleExiste(lienAnglais)) << "deleted";
-  EXPECT_THROW(service->TransfererDEtablissementsVersEtablissement(1, {2}),
-               EOperationNonApplicable);
+}
+
+TEST_F(CursusNationauxBase, NationalSubjectsMoveToTheEstablishmentTheyAreTransferredTo) {
+  const TRef<IServiceMatiereGEP> service = FLocale->GetProxyParInterface<IServiceMatiereGEP>();
+  const auto etablissement = [&] {
+    return Brute<TXiEtablissementBase>(
+        [](TypeEtablissementBase& AEtab) { AEtab.Rang = Et_Secondaire; });
+  };
+  const uint32_t source = etablissement();
+  const uint32_t destination = etablissement();
+  TypeMatiereGEP ligne = Table<TXiMatiereGEP>().NouvelArticle();
+  ligne.NumeroEtablissementBase = source;
+  ligne.Code = ligne.Matricule = "SVT";
+  uint32_t svt = 0;
+  service->CreerSurModele(ligne, svt);
+  service->TransfererDEtablissementsVersEtablissement(destination, {source});
+  ASSERT_TRUE(Table<TXiMatiereGEP>().ArticleExiste(svt));
+  EXPECT_EQ(Table<TXiMatiereGEP>().Donnees(svt).NumeroEtablissementBase, destination);
 }
 
 }  // namespace
