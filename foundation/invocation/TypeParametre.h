@@ -207,11 +207,11 @@ constexpr bool kEstFlux = [] {
   if constexpr (std::is_pointer_v<T>) {
     using C = std::remove_pointer_t<T>;
     return std::is_base_of_v<TMemoryStream, C> && std::is_default_constructible_v<C> &&
-           requires(C& AFlux, IFormatter& AFormateur) {
-             AFlux.Ecrire(AFormateur);
-             AFlux.LireAuPlus(AFormateur, int64_t{0});
-             C::ClasseStatique().Nom;
-           };
+           requires(C & AFlux, IFormatter & AFormateur) {
+      AFlux.Ecrire(AFormateur);
+      AFlux.LireAuPlus(AFormateur, int64_t{0});
+      C::ClasseStatique().Nom;
+    };
   } else {
     return false;
   }
