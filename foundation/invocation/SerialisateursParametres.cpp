@@ -168,8 +168,38 @@ void TSerialisateurParametreInterface::SerialiserPourTrace(IFormatter& AFormateu
 
 // ---- Objects
 
+namespace {
+
+constexpr std::string_view kSansObjet = "NIL";
+
+void EcrireFlux(const TTypeParametre& AType, const void* AValeur, IFormatter& AFormateur,
+                bool ASurPlace) {
+  const bool present = *static_cast<void* const*>(AValeur) != nullptr;
+  if (!ASurPlace) AFormateur.EcrireString(present ? AType.NomClasseFlux : kSansObjet);
+  if (present) AType.EcrireFlux(AValeur, AFormateur);
+}
+
+void LireFlux(const TTypeParametre& AType, void* AValeur, IFormatter& AFormateur, bool ASurPlace) {
+  if (ASurPlace) {
+    if (*static_cast<void**>(AValeur)) AType.LireFlux(AValeur, AFormateur, AType.TailleMaxFlux);
+    return;
+  }
+  std::string classe;
+  AFormateur.LireString(classe);
+  AType.Reinitialiser(AValeur, false);
+  if (classe == kSansObjet) return;
+  if (classe != AType.NomClasseFlux) throw EInvalidCast("Transtypage de classe incorrect");
+  AType.LireFlux(AValeur, AFormateur, AType.TailleMaxFlux);
+}
+
+}  // namespace
+
 int32_t TSerialisateurParametreObject::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                     bool ASurPlace) {
+  if (TypeRequis().Genre == TypeGenreParametre::Flux) {
+    EcrireFlux(TypeRequis(), AValeur, AFormateur, ASurPlace);
+    return 0;
+  }
   TObjetInterfacable* objet = TypeRequis().LireObjet(AValeur);
   if (ASurPlace) {
     if (objet) TFSTout::Format().SerialiserInterface(*objet, AFormateur);
@@ -182,6 +212,10 @@ int32_t TSerialisateurParametreObject::EcrireValeur(const void* AValeur, IFormat
 int32_t TSerialisateurParametreObject::LireValeur(void* AValeur, IFormatter& AFormateur,
                                                   bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
+  if (type.Genre == TypeGenreParametre::Flux) {
+    LireFlux(type, AValeur, AFormateur, ASurPlace);
+    return 0;
+  }
   if (ASurPlace) {
     if (TObjetInterfacable* objet = type.LireObjet(AValeur))
       TFSTout::Format().DeserialiserInterface(*objet, AFormateur);
@@ -510,6 +544,7 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& 
     case TypeGenreParametre::Interface:
       return Creer<TSerialisateurParametreInterface>(*AType.Guid, &AType);
     case TypeGenreParametre::Objet:
+    case TypeGenreParametre::Flux:
       return Creer<TSerialisateurParametreObject>(&AType);
     case TypeGenreParametre::Record:
       return Creer<TSerialisateurParametreRecord>(AType);

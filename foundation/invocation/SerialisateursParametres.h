@@ -17,6 +17,7 @@ namespace calvane {
 //   wide string   the same, converted to UTF-8
 //   interface     the object whole (name and fields), or its fields alone in place
 //   object        the instance whole, or its fields alone in place
+//   stream        as an object of its class: its name ("NIL" for none), then its fields
 //   record        each field in declaration order
 //   dynamic array count (LongInt), then each element
 //   open array    count - 1 (LongInt), then each element
@@ -141,8 +142,9 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
+  // A stream is an object to peers: its class's name, then the stream's own fields.
   bool Compatible(const TTypeParametre& AType) const override {
-    return AType.Genre == TypeGenreParametre::Objet;
+    return AType.Genre == TypeGenreParametre::Objet || AType.Genre == TypeGenreParametre::Flux;
   }
   int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
   int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;

@@ -15,6 +15,7 @@ bool ResultatDansEax(const TTypeParametre& AType) {
   switch (AType.Genre) {
     case TypeGenreParametre::Ordinal:
     case TypeGenreParametre::Objet:
+    case TypeGenreParametre::Flux:
       return true;
     case TypeGenreParametre::Ensemble:
       return AType.Taille <= 4;

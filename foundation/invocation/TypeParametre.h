@@ -5,6 +5,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
@@ -15,9 +16,12 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/collections/TableauParEnum.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/Flux.h"
 #include "foundation/temps/Duree.h"
 
 namespace calvane {
+
+struct IFormatter;
 
 // What a C++ type is to remote invocation: its kind, and the size and alignment
 // that the peers' 32-bit argument frames and records give it (these numbers are
@@ -39,6 +43,18 @@ enum class TypeGenreParametre : uint8_t {
   Objet,
   TableauDynamique,
   TableauOuvert,
+  Flux,  // an owned memory stream; to peers an object whose fields are the stream
+};
+
+// How many bytes a stream read from a peer may hold when its class sets no other bound
+// (TTailleMaxFlux): a photo or an attached document is far below it.
+inline constexpr int64_t kTailleMaxFluxParDefaut = int64_t{32} * 1024 * 1024;
+
+// The bound of the streams of class C that a peer sends. Specialise with
+// `{ static constexpr int64_t value = ...; }`.
+template <class C>
+struct TTailleMaxFlux {
+  static constexpr int64_t value = kTailleMaxFluxParDefaut;
 };
 
 struct TTypeParametre;
@@ -74,6 +90,15 @@ struct TTypeParametre {
   // Objects: the held object; stores an object, false when it is not of the class.
   TObjetInterfacable* (*LireObjet)(const void* AAdresse) = nullptr;
   bool (*AffecterObjet)(void* AAdresse, TObjetInterfacable* AObjet) = nullptr;
+
+  // Streams: writes the held stream's fields (none for no stream); replaces the held stream
+  // by one read, which is refused when it holds more than TailleMaxFlux bytes; reads into the
+  // held stream's fields.
+  void (*EcrireFlux)(const void* AAdresse, IFormatter& AFormateur) = nullptr;
+  void (*LireFlux)(void* AAdresse, IFormatter& AFormateur, int64_t ATailleMax) = nullptr;
+  // The name of the stream class to peers, as an object's meta-information.
+  std::string NomClasseFlux;
+  int64_t TailleMaxFlux = 0;
 
   // Arrays: the element type, the fixed count, the element count, resizing (only
   // dynamic arrays and the storage of open arrays read from a formatter), the
@@ -174,6 +199,23 @@ template <class T>
 struct TEstSpan : std::false_type {};
 template <class E>
 struct TEstSpan<std::span<const E>> : std::true_type {};
+
+// A pointer to an owned memory stream that reads itself from a formatter within a bound and
+// writes itself into one.
+template <class T>
+constexpr bool kEstFlux = [] {
+  if constexpr (std::is_pointer_v<T>) {
+    using C = std::remove_pointer_t<T>;
+    return std::is_base_of_v<TMemoryStream, C> && std::is_default_constructible_v<C> &&
+           requires(C & AFlux, IFormatter & AFormateur) {
+      AFlux.Ecrire(AFormateur);
+      AFlux.LireAuPlus(AFormateur, int64_t{0});
+      C::ClasseStatique().Nom;
+    };
+  } else {
+    return false;
+  }
+}();
 
 template <class T>
 constexpr bool kEstObjet =
@@ -285,6 +327,30 @@ TTypeParametre Decrire() {
       *static_cast<C**>(AAdresse) = typee;
       return true;
     };
+    return t;
+  } else if constexpr (kEstFlux<T>) {
+    using C = std::remove_pointer_t<T>;
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Flux, "class", 4, 4);
+    t.Reinitialiser = [](void* AAdresse, bool ALiberer) {
+      C*& flux = *static_cast<C**>(AAdresse);
+      if (ALiberer) delete flux;
+      flux = nullptr;
+    };
+    t.EcrireFlux = [](const void* AAdresse, IFormatter& AFormateur) {
+      if (C* flux = *static_cast<C* const*>(AAdresse)) flux->Ecrire(AFormateur);
+    };
+    t.LireFlux = [](void* AAdresse, IFormatter& AFormateur, int64_t ATailleMax) {
+      C*& flux = *static_cast<C**>(AAdresse);
+      if (flux) {
+        flux->LireAuPlus(AFormateur, ATailleMax);
+        return;
+      }
+      auto lu = std::make_unique<C>();
+      lu->LireAuPlus(AFormateur, ATailleMax);
+      flux = lu.release();
+    };
+    t.NomClasseFlux = std::string(C::ClasseStatique().Nom);
+    t.TailleMaxFlux = TTailleMaxFlux<C>::value;
     return t;
   } else if constexpr (TEstVector<T>::value) {
     using E = typename T::value_type;

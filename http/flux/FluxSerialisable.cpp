@@ -36,6 +36,24 @@ void TFluxSerialisable::Lire(IFormatter& AFormateur) {
   SetPosition(position);
 }
 
+void TFluxSerialisable::LireAuPlus(IFormatter& AFormateur, int64_t ATailleMax) {
+  IBinaryFormatter& binaire = Binaire(AFormateur);
+  // The length comes first: look at it without taking it, so that Lire reads the whole value.
+  TStream& source = *binaire.GetFlux();
+  const int64_t debut = source.Position();
+  uint8_t longueur[4];
+  if (source.Read(longueur, 4) == 4) {
+    source.SetPosition(debut);
+    const auto taille = detail::DecoderLE<int32_t>(longueur);
+    if (taille > ATailleMax)
+      throw EFluxSerialisable("Flux trop long : " + std::to_string(taille) +
+                              " octets pour au plus " + std::to_string(ATailleMax));
+  } else {
+    source.SetPosition(debut);
+  }
+  Lire(AFormateur);
+}
+
 TRef<IMetaInfoClasse> TFluxSerialisable::GetMetaInfoClasse() const {
   TVerrouMetaInfo verrou;
   return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());

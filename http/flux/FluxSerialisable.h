@@ -32,6 +32,9 @@ class TFluxSerialisable : public TMemoryStream {
   // Replaces the content by the one read; the position read is set. A position outside the
   // content read is refused (EFluxSerialisable).
   virtual void Lire(IFormatter& AFormateur);
+  // Lire of a stream a peer sends: one longer than ATailleMax bytes is refused
+  // (EFluxSerialisable) before its bytes are read, and the stream is left as it was.
+  void LireAuPlus(IFormatter& AFormateur, int64_t ATailleMax);
 
   // The class's meta-information, from the process's registry.
   TRef<IMetaInfoClasse> GetMetaInfoClasse() const;

@@ -13,6 +13,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetSerialisable.h"
+#include "http/flux/FluxSerialisable.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -21,9 +22,9 @@
 
 namespace calvane {
 
-// The photo of AffecterPhoto travels as a serialisable object; the server never sends one.
+// The photo of AffecterPhoto travels as a stream, which the caller keeps.
 #define CALVANE_METHODES_IServicePersonnel(M)                                                     \
-  M(void, AffecterPhoto, (uint32_t, ANumeroPersonnel), (TObjetSerialisable*, AStream))            \
+  M(void, AffecterPhoto, (uint32_t, ANumeroPersonnel), (TFluxSerialisable*, AStream))             \
   M(TRef<IResultat>, Creer, (const std::string&, ANom), (const std::string&, APrenom),            \
     (TSortie<uint32_t>, ANumeroCree))                                                             \
   M(TRef<IResultat>, CreerPresident, (const std::string&, ANom), (const std::string&, APrenom),   \

@@ -18,6 +18,7 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
+#include "http/flux/FluxSerialisable.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -46,9 +47,9 @@ using TypesForcageDonneesBloquantesSR = TEnsemble<TypeForcageDonneeBloquanteSR>;
 // The failed connection attempts of a teacher's accounts, as a parameter.
 using TypeTableauTentativeConnexionCompteProfesseur = std::array<uint16_t, 11>;
 
-// The photo of AffecterPhoto travels as a serialisable object; the server never sends one.
+// The photo of AffecterPhoto travels as a stream, which the caller keeps.
 #define CALVANE_METHODES_IServiceProfesseur(M)                                                     \
-  M(void, AffecterPhoto, (uint32_t, ANumeroProfesseur), (TObjetSerialisable*, AStream))            \
+  M(void, AffecterPhoto, (uint32_t, ANumeroProfesseur), (TFluxSerialisable*, AStream))             \
   M(void, CreerSurModele, (TypeProfesseur&, AProfesseur), (TSortie<uint32_t>, ANumeroCree))        \
   M(void, CreerAvecInfosCompletAvecAuthEtContraintesDef, (const std::string&, ANom),               \
     (const std::string&, APrenom), (const std::string&, AAbreviationNom),                          \

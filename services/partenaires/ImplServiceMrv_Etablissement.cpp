@@ -11,6 +11,7 @@
 #include "schooldata/orientation/TableMrv_RelationOptionEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
 #include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/relations/ServiceMrv_RelationOptionEtablissement.h"
@@ -51,6 +52,19 @@ void SupprimerCeQuiNomme(TBaseXi& ABase, TXiEtablissement& AEtablissements,
 // Rows that have no service of their own yet.
 bool SansService(const std::vector<uint32_t>&) {
   return false;
+}
+
+// All rows through one I.SupprimerTableau that cancels on the first refusal, when the base
+// lists I.
+template <class I>
+TSuppressionParService EnUnTableau(TBaseXi& ABase) {
+  return [&ABase](const std::vector<uint32_t>& ARangs) {
+    const auto service = ServiceDeBase<I>(&ABase);
+    if (!service) return false;
+    if (const TRef<IResultat> resultat = service->SupprimerTableau(ARangs, OOT_AnnulerSiErreur))
+      if (resultat->EstErreur()) throw EResultat(resultat);
+    return true;
+  };
 }
 
 // Each row through I.Supprimer, when the base lists I.
@@ -286,14 +300,8 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
     SupprimerCeQuiNomme<TXiRelationSpecialiteEtablissement>(base, etablissements,
                                                             ANumeroEtablissement, SansService);
     SupprimerCeQuiNomme<TXiRelationOptionEtablissement>(
-        base, etablissements, ANumeroEtablissement, [&](const std::vector<uint32_t>& ARangs) {
-          const auto service = ServiceDeBase<IServiceRelationOptionEtablissement>(&base);
-          if (!service) return false;
-          if (const TRef<IResultat> resultat =
-                  service->SupprimerTableau(ARangs, OOT_AnnulerSiErreur))
-            if (resultat->EstErreur()) throw EResultat(resultat);
-          return true;
-        });
+        base, etablissements, ANumeroEtablissement,
+        EnUnTableau<IServiceRelationOptionEtablissement>(base));
     SupprimerCeQuiNomme<TXiRelationEtablissementLV1>(
         base, etablissements, ANumeroEtablissement,
         UnParUnPar<IServiceRelationEtablissementLV1>(base));
@@ -311,10 +319,11 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
       const TRef<IServiceEleve> service = ServiceDe<IServiceEleve>(*this);
       for (uint32_t eleve : eleves) service->ModifierDernierEtablissement(eleve, 0);
     }
-    // Histories and school-life links go in their tables while their services are not built.
+    // Histories go in their table while their service is not built.
     SupprimerCeQuiNomme<TXiHistorique>(base, etablissements, ANumeroEtablissement, SansService);
-    SupprimerCeQuiNomme<TXiRelationProfesseurEtablissementVS>(base, etablissements,
-                                                              ANumeroEtablissement, SansService);
+    SupprimerCeQuiNomme<TXiRelationProfesseurEtablissementVS>(
+        base, etablissements, ANumeroEtablissement,
+        EnUnTableau<IServiceRelationProfesseurEtablissementVS>(base));
     etablissements.Supprimer(ANumeroEtablissement);
     return {};
   });

@@ -1,5 +1,6 @@
 #include "services/personnels/ImplServiceMrv_Personnel.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/stockage/ResultatBase.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
@@ -33,8 +34,8 @@
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
-#include "services/fichiers/PhotosIndividus.h"
 #include "services/conseils/ServiceMrv_ConvocationConseil.h"
+#include "services/fichiers/PhotosIndividus.h"
 #include "services/personnels/ImplServiceMrv_PersonnelHistorique.h"
 #include "services/responsables/ComptesPersonnes.h"
 #include "services/responsables/SuppressionsPersonnes.h"
@@ -46,6 +47,7 @@
 #include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/courriers/ServiceLettreEnvoyee.h"
+#include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 #include "storage/tables/ressources/ServicePublication.h"
@@ -529,6 +531,32 @@ TRef<IResultat> TServicePersonnel::SupprimerTableau(const std::vector<uint32_t>&
                                  [this](uint32_t APersonnel) { Supprimer(APersonnel); });
 }
 
+void TServicePersonnel::AffecterPhoto(uint32_t ANumeroPersonnel, TFluxSerialisable* AStream) {
+  // The external files' kind that holds people's photos.
+  constexpr uint32_t kGenreFichierPhoto = 10;
+  auto& personnels = Personnels(Base());
+  if (!personnels.ArticleExiste(ANumeroPersonnel)) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    // The old file goes first: the new one takes the same name.
+    if (personnels.Donnees(ANumeroPersonnel).NumeroFichierExternePhoto != 0) {
+      if (const TRef<IServicePersonnel> service = ServiceDeBase<IServicePersonnel>(&Base()))
+        service->SupprimerPhoto(ANumeroPersonnel);
+      else
+        SupprimerPhoto(ANumeroPersonnel);
+    }
+    TypePersonnel personnel = personnels.Donnees(ANumeroPersonnel);
+    personnel.NumeroFichierExternePhoto = 0;
+    if (const TRef<IServiceFichierExterne> fichiers =
+            ServiceDeBase<IServiceFichierExterne>(&Base()))
+      fichiers->CreerFichier("PERSONNELS\\" + std::to_string(personnel.Ident) + ".jpg",
+                             kGenreFichierPhoto,
+                             AStream ? std::string(AStream->Octets()) : std::string(),
+                             personnel.NumeroFichierExternePhoto);
+    personnels.Modifier(ANumeroPersonnel, personnel);
+    return {};
+  });
+}
+
 void TServicePersonnel::SupprimerPhoto(uint32_t ANumeroPersonnel) {
   auto& personnels = Personnels(Base());
   if (!personnels.ArticleExiste(ANumeroPersonnel) ||
@@ -547,7 +575,8 @@ TRef<IResultat> TServicePersonnel::SupprimerPhotoPourTableau(
 }
 
 void TServicePersonnel::LirePhoto(uint32_t ANumeroPersonnel, std::vector<uint8_t>& AStreamPhoto) {
-  const std::optional<std::string> photo = LirePhotoIndividu(Base(), GI_Personnel, ANumeroPersonnel);
+  const std::optional<std::string> photo =
+      LirePhotoIndividu(Base(), GI_Personnel, ANumeroPersonnel);
   AStreamPhoto.clear();
   if (photo) AStreamPhoto.assign(photo->begin(), photo->end());
 }

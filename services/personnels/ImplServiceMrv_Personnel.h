@@ -100,6 +100,7 @@ class TServicePersonnel : public TServiceMorvex,
   void Supprimer(uint32_t ANumeroPersonnel) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauPersonnels,
                                    TypeOptionOperationTableau AOption) override;
+  void AffecterPhoto(uint32_t ANumeroPersonnel, TFluxSerialisable* AStream) override;
   void SupprimerPhoto(uint32_t ANumeroPersonnel) override;
   TRef<IResultat> SupprimerPhotoPourTableau(const std::vector<uint32_t>& ATableauPersonnels,
                                             TypeOptionOperationTableau AOption) override;

@@ -1410,6 +1410,37 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(
 
 // Photos.
 
+namespace {
+
+// The external files' kind that holds people's photos.
+constexpr uint32_t kGenreFichierPhoto = 10;
+
+}  // namespace
+
+void TServiceProfesseur::AffecterPhoto(uint32_t ANumeroProfesseur, TFluxSerialisable* AStream) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(Base());
+  if (!professeurs.ArticleExiste(ANumeroProfesseur)) return;
+  EnTransaction([&]() -> TRef<IResultat> {
+    // The old file goes first: the new one takes the same name.
+    if (professeurs.Donnees(ANumeroProfesseur).NumeroFichierExternePhoto != 0) {
+      if (const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&Base()))
+        service->SupprimerPhoto(ANumeroProfesseur);
+      else
+        SupprimerPhoto(ANumeroProfesseur);
+    }
+    TypeProfesseur professeur = professeurs.Donnees(ANumeroProfesseur);
+    professeur.NumeroFichierExternePhoto = 0;
+    if (const TRef<IServiceFichierExterne> fichiers =
+            ServiceDeBase<IServiceFichierExterne>(&Base()))
+      fichiers->CreerFichier("ENSEIGNANTS\\" + std::to_string(professeur.Ident) + ".jpg",
+                             kGenreFichierPhoto,
+                             AStream ? std::string(AStream->Octets()) : std::string(),
+                             professeur.NumeroFichierExternePhoto);
+    professeurs.Modifier(ANumeroProfesseur, professeur);
+    return {};
+  });
+}
+
 void TServiceProfesseur::SupprimerPhoto(uint32_t ANumeroProfesseur) {
   auto& professeurs = TableDeBase<TXiProfesseur>(Base());
   if (!professeurs.ArticleExiste(ANumeroProfesseur) ||

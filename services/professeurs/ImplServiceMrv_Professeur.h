@@ -271,6 +271,7 @@ class TServiceProfesseur : public TServiceMorvex,
       uint32_t ANumeroProfesseur, TDateTime ADateDerniereTentative) override;
 
   // Photos, kept as external files.
+  void AffecterPhoto(uint32_t ANumeroProfesseur, TFluxSerialisable* AStream) override;
   void SupprimerPhoto(uint32_t ANumeroProfesseur) override;
   TRef<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauProfesseurs,
                                             TypeOptionOperationTableau AOption) override;

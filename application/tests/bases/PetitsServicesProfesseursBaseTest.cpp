@@ -10,8 +10,10 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/xi/XiClientServeur.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
@@ -163,6 +165,86 @@ TEST_F(PetitsServicesProfesseursBase, AGradeBookExchangeRecordsOneWayAndKeepsIts
   EXPECT_EQ(partiel->ArticlesEnErreur(), std::vector<uint32_t>{4242});
   EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(numero));
   EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(autre));
+}
+
+// The teachers' establishments of school life, as a double sees them: the rows it is asked to
+// delete, in one array call, refused while asked.
+class TEtablissementsVSEssai : public TObjetInterfacable,
+                               public virtual IServiceRelationProfesseurEtablissementVS {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationProfesseurEtablissementVS)
+
+ public:
+  explicit TEtablissementsVSEssai(TXiRelationProfesseurEtablissementVS& ALiens) : FLiens(ALiens) {}
+  void Creer(uint32_t, uint32_t, uint32_t&) override { throw Exception("non attendu"); }
+  void Supprimer(uint32_t) override { throw Exception("non attendu"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ALiens,
+                                   TypeOptionOperationTableau AOption) override {
+    Appels.emplace_back(ALiens, AOption);
+    if (Refuser) throw Exception("Suppression refusée");
+    for (uint32_t lien : ALiens) FLiens.Supprimer(lien);
+    return {};
+  }
+  void DefinirEtablissementPourProfesseur(uint32_t, const std::vector<uint32_t>&) override {
+    throw Exception("non attendu");
+  }
+  std::vector<std::pair<std::vector<uint32_t>, TypeOptionOperationTableau>> Appels;
+  bool Refuser = false;
+
+ private:
+  TXiRelationProfesseurEtablissementVS& FLiens;
+};
+
+class TProxyEtablissementsVSEssai : public TProxyServiceInvocable {
+ public:
+  TProxyEtablissementsVSEssai()
+      : TProxyServiceInvocable(IServiceRelationProfesseurEtablissementVS::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 0; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+// An establishment that goes takes its teachers' links through their service, all in one call
+// that cancels on the first refusal; a refusal keeps the establishment and the links.
+TEST_F(PetitsServicesProfesseursBase,
+       AnEstablishmentGoingTakesItsTeachersLinksThroughTheirService) {
+  const uint32_t martin = Professeur("MARTIN"), durand = Professeur("DURAND");
+  const uint32_t partant = Ligne<TXiEtablissement>(), reste = Ligne<TXiEtablissement>();
+  uint32_t lienMartin = 0, lienDurand = 0, lienReste = 0;
+  const TRef<IServiceRelationProfesseurEtablissementVS> liens =
+      FLocale->GetProxyParInterface<IServiceRelationProfesseurEtablissementVS>();
+  ASSERT_TRUE(liens);
+  liens->Creer(martin, partant, lienMartin);
+  liens->Creer(durand, partant, lienDurand);
+  liens->Creer(martin, reste, lienReste);
+  const TRef<TEtablissementsVSEssai> enregistreur =
+      calvane::Creer<TEtablissementsVSEssai>(Table<TXiRelationProfesseurEtablissementVS>());
+  const TRef<TProxyEtablissementsVSEssai> proxy = calvane::Creer<TProxyEtablissementsVSEssai>();
+  proxy->SetImplementation(enregistreur);
+  FLocale->SetProxy(IServiceRelationProfesseurEtablissementVS::IID, proxy);
+  const TRef<IServiceEtablissement> etablissements =
+      FLocale->GetProxyParInterface<IServiceEtablissement>();
+  ASSERT_TRUE(etablissements);
+
+  enregistreur->Refuser = true;
+  EXPECT_ANY_THROW(etablissements->Supprimer(partant));
+  EXPECT_TRUE(Table<TXiEtablissement>().ArticleExiste(partant));
+  EXPECT_TRUE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(lienMartin));
+  EXPECT_TRUE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(lienDurand));
+
+  enregistreur->Refuser = false;
+  enregistreur->Appels.clear();
+  etablissements->Supprimer(partant);
+  EXPECT_FALSE(Table<TXiEtablissement>().ArticleExiste(partant));
+  ASSERT_EQ(enregistreur->Appels.size(), 1u);
+  std::vector<uint32_t> demandes = enregistreur->Appels[0].first;
+  std::sort(demandes.begin(), demandes.end());
+  std::vector<uint32_t> attendus = {lienMartin, lienDurand};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(demandes, attendus);
+  EXPECT_EQ(enregistreur->Appels[0].second, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Table<TXiRelationProfesseurEtablissementVS>().ArticleExiste(lienReste));
+  EXPECT_EQ(Etablissements(martin), std::vector<uint32_t>{reste});
 }
 
 }  // namespace
