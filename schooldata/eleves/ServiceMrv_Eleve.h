@@ -13,6 +13,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/InfoType.h"
+#include "http/flux/FluxSerialisable.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
@@ -45,9 +46,9 @@ struct TypePartiesAvecDatesDEleve {
 BOOST_DESCRIBE_STRUCT(TypePartiesAvecDatesDEleve, (), (NumeroEleve, ListeParties))
 using TypePartiesAvecDatesDEleveDynArray = std::vector<TypePartiesAvecDatesDEleve>;
 
-// The photo of AffecterPhoto travels as its bytes, as LirePhoto gives them back.
+// The photo of AffecterPhoto travels as a stream, which the caller keeps.
 #define CALVANE_METHODES_IServiceEleve(M)                                                          \
-  M(void, AffecterPhoto, (uint32_t, ANumeroEleve), (const std::vector<uint8_t>&, AStream))         \
+  M(void, AffecterPhoto, (uint32_t, ANumeroEleve), (TFluxSerialisable*, AStream))                  \
   M(void, Creer, (const std::string&, ANom), (const std::string&, APrenom),                        \
     (TDateTime, ADateNaissance), (TSortie<uint32_t>, ANumeroCree))                                 \
   M(void, CreerDansClasse, (const std::string&, ANom), (const std::string&, APrenom),              \

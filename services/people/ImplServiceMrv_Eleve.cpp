@@ -647,7 +647,7 @@ TRef<IResultat> TServiceEleve::ModifierNumeroFiliereTableau(
   });
 }
 
-void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) {
+void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, TFluxSerialisable* AStream) {
   TXiEleve& eleves = Eleves(Base());
   if (!eleves.ArticleExiste(ANumeroEleve)) return;
   EnTransaction([&]() -> TRef<IResultat> {
@@ -658,7 +658,7 @@ void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8
     if (const TRef<IServiceFichierExterne> fichiers =
             ServiceDeBase<IServiceFichierExterne>(&Base()))
       fichiers->CreerFichier("ELEVES\\" + std::to_string(eleve.Ident) + ".jpg", kGenreFichierPhoto,
-                             std::string(AStream.begin(), AStream.end()),
+                             AStream ? std::string(AStream->Octets()) : std::string(),
                              eleve.NumeroFichierExternePhoto);
     eleves.Modifier(ANumeroEleve, eleve);
     return {};

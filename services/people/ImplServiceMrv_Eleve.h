@@ -437,7 +437,7 @@ class TServiceEleve : public TServiceMorvex,
                                 TDateTime ADateSortie, bool ARepercuterAuxRessourcesDeLEleve,
                                 bool ASupprimerAbsence) override;
 
-  void AffecterPhoto(uint32_t ANumeroEleve, const std::vector<uint8_t>& AStream) override;
+  void AffecterPhoto(uint32_t ANumeroEleve, TFluxSerialisable* AStream) override;
   void TtSurChangementAnneeScolaire(
       uint32_t ANumeroEleve, bool AConserverLesEleves, bool ATransfererInfosScolariteEleves,
       bool AReinitialiserOptionsEleves, bool AIgnorerElevesSortisDEtablissement,

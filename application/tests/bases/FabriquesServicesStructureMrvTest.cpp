@@ -62,7 +62,7 @@ TEST(FabriquesServicesStructureMrv, EachBaseGetsThePupilsAndModificationDatesSer
   EXPECT_TRUE(locale.ProxyRecense(IServicePartieDeClasse::IID));
   const TRef<IServiceEleve> eleve = locale.GetProxyParInterface<IServiceEleve>();
   ASSERT_TRUE(eleve);
-  EXPECT_NO_THROW(eleve->AffecterPhoto(4242, {})) << "a missing pupil gets no photo";
+  EXPECT_NO_THROW(eleve->AffecterPhoto(4242, nullptr)) << "a missing pupil gets no photo";
 
   // The proxy is the service's own, which knows that a pupil travels by Ident.
   auto* proxy =

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +23,13 @@ namespace calvane {
 namespace {
 
 // Also keeps the files made, each with its row.
+// A photo as a peer sends it.
+TFluxSerialisable Flux(std::string_view AOctets) {
+  TFluxSerialisable flux;
+  flux.WriteBuffer(AOctets);
+  return flux;
+}
+
 class TFichiersCreesEssai : public essai::TFichiersPhotosEssai {
  public:
   void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
@@ -103,7 +113,8 @@ TEST_F(PhotosEleve, ANewPhotoReplacesTheOldFileByOneNamedAfterTheIdent) {
   const uint32_t eleve = Eleve("Avec", ancien);
   const uint32_t ident = FEssai.Table<TXiEleve>().Donnees(eleve).Ident;
   ASSERT_NE(ident, eleve) << "the file is named after the Ident, not the row number";
-  FEleves->AffecterPhoto(eleve, {0xFF, 0xD8, 0x00, 0x4A});
+  TFluxSerialisable jpeg = Flux(std::string("\xFF\xD8\x00\x4A", 4));
+  FEleves->AffecterPhoto(eleve, &jpeg);
   EXPECT_EQ(FFichiers->Supprimes, std::vector<uint32_t>{ancien});
   ASSERT_EQ(FFichiers->Crees.size(), 1u);
   EXPECT_EQ(FFichiers->Crees[0].Nom, "ELEVES\\" + std::to_string(ident) + ".jpg");
@@ -112,7 +123,8 @@ TEST_F(PhotosEleve, ANewPhotoReplacesTheOldFileByOneNamedAfterTheIdent) {
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto,
             FFichiers->Crees[0].Numero);
 
-  FEleves->AffecterPhoto(4242, {1});
+  TFluxSerialisable un = Flux("\x01");
+  FEleves->AffecterPhoto(4242, &un);
   EXPECT_EQ(FFichiers->Crees.size(), 1u) << "a missing pupil gets nothing";
 }
 
@@ -128,10 +140,11 @@ TEST_F(PhotosEleve, APeersPhotoReachesTheFileAsItsBytes) {
   pair->SetInvocateur(Creer<TInvocateurLocal>(FListe, 10));
   const TRef<IServiceEleve> distant = Interroger<IServiceEleve>(TRef<IInterface>(pair.get()));
   ASSERT_TRUE(distant);
-  const std::vector<uint8_t> photo = {0xFF, 0xD8, 0x00, 0x01, 0xFF, 0xD9};
-  distant->AffecterPhoto(eleve, photo);
+  const std::string photo("\xFF\xD8\x00\x01\xFF\xD9", 6);
+  TFluxSerialisable flux = Flux(photo);
+  distant->AffecterPhoto(eleve, &flux);
   ASSERT_EQ(FFichiers->Crees.size(), 1u);
-  EXPECT_EQ(FFichiers->Crees[0].Octets, std::string(photo.begin(), photo.end()));
+  EXPECT_EQ(FFichiers->Crees[0].Octets, photo);
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto,
             FFichiers->Crees[0].Numero);
 }
@@ -144,7 +157,8 @@ TEST_F(PhotoEleveSansFichiers, WithoutTheExternalFilesServiceThePupilKeepsNoPhot
   ligne.NumeroFichierExternePhoto =
       FEssai.Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 10, "ELEVES\\1.jpg", 0, {}});
   FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
-  FEleves->AffecterPhoto(eleve, {1, 2, 3});
+  TFluxSerialisable flux = Flux("\x01\x02\x03");
+  FEleves->AffecterPhoto(eleve, &flux);
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto, 0u);
 }
 
