@@ -162,7 +162,8 @@ void TServiceHabillageCoursDirect::EcrireGroupeDansCours(const std::vector<uint3
   for (const uint32_t cours : AListeCours) {
     TypeDomaine semaines = annee;
     for (const uint32_t classe : AClasses)
-      semaines = semaines * SemainesDeRessource(relations, cours, TypeGenreRessource::Classe, classe);
+      semaines =
+          semaines * SemainesDeRessource(relations, cours, TypeGenreRessource::Classe, classe);
     for (const uint32_t partie : AParties)
       semaines = semaines * SemainesDeRessource(relations, cours, PartieDivision, partie);
     for (const uint32_t numero : relations.NumerosDeCoursEtGenre(cours, Groupe)) {

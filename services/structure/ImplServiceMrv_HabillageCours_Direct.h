@@ -5,8 +5,8 @@
 // over the weeks the course has all of them, through the record-level course writes. Main
 // thread only.
 
-#include "services/structure/ServiceMrv_HabillageCours_Direct.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/structure/ServiceMrv_HabillageCours_Direct.h"
 
 namespace calvane {
 

@@ -111,7 +111,8 @@ TEST_F(HabillageCours, TheGroupIsWrittenIntoEachCourseOverTheWeeksOfAllItsCompon
   relations.Creer(autre);
   const auto semainesDe = [&](uint32_t ACours, uint32_t AGroupe) {
     TypeDomaine semaines;
-    for (const uint32_t numero : relations.NumerosDeCoursEtGenre(ACours, TypeGenreRessource::Groupe))
+    for (const uint32_t numero :
+         relations.NumerosDeCoursEtGenre(ACours, TypeGenreRessource::Groupe))
       if (relations.Donnees(numero).NumeroRessource == AGroupe)
         semaines = semaines + relations.Donnees(numero).DomaineRelation;
     return semaines;
@@ -119,10 +120,9 @@ TEST_F(HabillageCours, TheGroupIsWrittenIntoEachCourseOverTheWeeksOfAllItsCompon
 
   uint32_t groupe = 0;
   // Both courses have both classes on weeks 1-20 only, the checks being made within them.
-  EXPECT_TRUE(FHabillage
-                  ->NommerGroupe({a, b}, "6AB", essai::SemainesBaseXiMrv(1, 20), false, false,
-                                 groupe)
-                  .Vide());
+  EXPECT_TRUE(
+      FHabillage->NommerGroupe({a, b}, "6AB", essai::SemainesBaseXiMrv(1, 20), false, false, groupe)
+          .Vide());
   ASSERT_NE(groupe, 0u);
   EXPECT_EQ(Composantes().NombreComposantes(groupe), 2);
   EXPECT_EQ(semainesDe(a, groupe), essai::SemainesBaseXiMrv(1, 20));
@@ -135,9 +135,9 @@ TEST_F(HabillageCours, TheGroupIsWrittenIntoEachCourseOverTheWeeksOfAllItsCompon
   const uint32_t c = Cours({FClasse, FAutreClasse});
   const int32_t groupes = Table().ListeNumeros().Count();
   uint32_t encore = 0;
-  EXPECT_TRUE(FHabillage
-                  ->NommerGroupe({c}, "6AB", essai::SemainesBaseXiMrv(1, 52), false, false, encore)
-                  .Vide());
+  EXPECT_TRUE(
+      FHabillage->NommerGroupe({c}, "6AB", essai::SemainesBaseXiMrv(1, 52), false, false, encore)
+          .Vide());
   EXPECT_EQ(encore, groupe);
   EXPECT_EQ(Table().ListeNumeros().Count(), groupes);
   EXPECT_EQ(Composantes().NombreComposantes(groupe), 2);
