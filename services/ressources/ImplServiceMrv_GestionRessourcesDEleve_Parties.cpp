@@ -40,9 +40,9 @@
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/notation/ServiceNoteDEleve.h"
 
