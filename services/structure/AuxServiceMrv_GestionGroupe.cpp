@@ -14,6 +14,7 @@
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/LeveeVerrouSemaines.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
@@ -68,10 +69,7 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
                                 bool AAutoriserSuppressionSubstituts, bool ASansLien,
                                 bool AParSemaines, TypeGenreRessource AGenre, uint32_t AComposante,
                                 uint32_t AGroupe) {
-  (void)ADateEffetAjout;
   (void)AMiseAJourServices;
-  (void)AAutoriserSuppressionSubstituts;
-  (void)AParSemaines;
   if (ARessourcesLiees) ARessourcesLiees->clear();
   if (AGenre != TypeGenreRessource::Classe && AGenre != PartieDivision)
     throw EErreurGroupeComposanteMauvaisGenre();
@@ -97,12 +95,20 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
   auto& groupes = TableDeBase<TXiGroupe>(ABase);
   if (!groupes.ArticleExiste(AGroupe)) throw EErreurGroupeComposanteDuplicationGroupe();
 
-  // The courses of the group would take the component too: that is not served yet, so a group
-  // with courses refuses before anything is written.
+  // The courses of the group take the component too, the configuration's locked weeks lifted.
   if (!ASansAdaptationCours &&
-      !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : ajout d'une composante à un groupe qui a des cours");
+      !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty()) {
+    // By weeks (class parts placed in a group) the courses are rewritten row by row and checked
+    // by the overlap analyser, which is not served here.
+    if (AParSemaines)
+      throw EOperationNonApplicable(
+          "Opération non applicable : ajout par semaines d'une composante à un groupe qui a des "
+          "cours");
+    TLeveeVerrouSemaines levee(ABase);
+    AdapterCoursPourAjoutComposante(ABase, AGroupe, AGenre, AComposante,
+                                    AAutoriserSuppressionSubstituts, ASansLien, ADateEffetAjout);
+    levee.Restaurer();
+  }
 
   if (!ASansLien) {
     uint32_t relation = 0;
