@@ -1,15 +1,19 @@
 // A course's correspondences with national teaching services taken away on a server-made base,
 // through the correspondence service the base lists: each national service is marked as not
-// handled again, and the national group's name leaves the course's teacher.
+// handled again, and the national group's name leaves the course's teacher. A national group
+// deleted takes its pupils' links and services.
 
 #include <gtest/gtest.h>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 
 namespace calvane {
@@ -82,6 +86,25 @@ TEST_F(CorrespondancesCoursGEPBase, AnotherGroupNameStays) {
 
   EXPECT_FALSE(Table<TXiRelationCoursServiceGEP>().ArticleExiste(relation));
   EXPECT_EQ(Table<TXiRelationCoursRessource>().Donnees(enseignant).NomGroupe, "Latin");
+}
+
+// A national group deleted takes its pupils' links and its teaching services with it.
+TEST_F(CorrespondancesCoursGEPBase, ADeletedNationalGroupTakesItsPupilLinksAndServices) {
+  TypeEleveGEP eleve = Table<TXiEleveGEP>().NouvelArticle();
+  eleve.Ident = ++FIdent;
+  const uint32_t eleveGEP = Table<TXiEleveGEP>().TCustomXi::Creer(&eleve);
+  TypeRelationGroupeEleveGEP lien{++FIdent, eleveGEP, FNational};
+  const uint32_t relation = Table<TXiRelationGroupeEleveGEP>().TCustomXi::Creer(&lien);
+  const uint32_t service = ServiceGEP(EstUnGroupeGEP);
+  const uint32_t autre = ServiceGEP(EstUneDivisionGEP);
+
+  FLocale->GetProxyParInterface<IServiceGroupeGEP>()->Supprimer(FNational);
+
+  EXPECT_FALSE(Table<TXiGroupeGEP>().ArticleExiste(FNational));
+  EXPECT_FALSE(Table<TXiRelationGroupeEleveGEP>().ArticleExiste(relation));
+  EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(service));
+  EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(autre));
+  EXPECT_TRUE(Table<TXiEleveGEP>().ArticleExiste(eleveGEP));
 }
 
 }  // namespace
