@@ -11,6 +11,7 @@
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -21,6 +22,7 @@
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -47,6 +49,29 @@ bool EstPartieGaev(TBaseXiMrv& ABase, uint32_t APartie) {
       TableDeBase<TXiPartieDeClasse>(ABase).NumeroPartition(APartie));
 }
 
+// Each grading service of the group not tied to a class gets a share of its own in the class
+// of the new component, unless that class already has one of the same key; a share that cannot
+// be made is left out.
+void CreerServicesDeClassePourComposante(TBaseXiMrv& ABase, uint32_t AGroupe,
+                                         TypeGenreRessource AGenre, uint32_t AComposante) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t classe = ClasseDeComposante(ABase, AGenre, AComposante);
+  const std::vector<uint32_t> duGroupe = services.ListerServicesDeGroupe(AGroupe, false);
+  if (duGroupe.empty() || classe == 0) return;
+  const TRef<IServiceService> service = ServiceListeCliente<IServiceService>(ABase);
+  for (const uint32_t numero : duGroupe) {
+    const TypeService ligne = services.Donnees(numero);
+    if (services.ChercherService(ligne.GenreService, ligne.NumeroMatiere, classe,
+                                 ligne.NumeroGroupe, ligne.NumeroProfesseur) != 0)
+      continue;
+    try {
+      uint32_t cree = 0;
+      service->CreerServicePartieGroupePourClasse(numero, classe, cree);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 }  // namespace
 
 bool ComposanteCompatibleGAEV(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
@@ -69,7 +94,6 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
                                 bool AAutoriserSuppressionSubstituts, bool ASansLien,
                                 bool AParSemaines, TypeGenreRessource AGenre, uint32_t AComposante,
                                 uint32_t AGroupe) {
-  (void)AMiseAJourServices;
   if (ARessourcesLiees) ARessourcesLiees->clear();
   if (AGenre != TypeGenreRessource::Classe && AGenre != PartieDivision)
     throw EErreurGroupeComposanteMauvaisGenre();
@@ -130,6 +154,8 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
           ->SupprimerCorrespondancesRessourcesLieesA(Groupe, AGroupe, AGroupe, true, false);
     service->ActualiserGenreNotation(AGroupe);
     service->MettreAJourContratSiNecessaire(AGroupe);
+    if (AMiseAJourServices)
+      CreerServicesDeClassePourComposante(ABase, AGroupe, AGenre, AComposante);
   }
   if (ARessourcesLiees) *ARessourcesLiees = std::move(liees);
   return AGroupe;

@@ -1,6 +1,7 @@
 // A component joining a group that has courses on a server-made base, through the composition
-// service the base lists: the group's courses take the component, and a course of the component
-// at the same time refuses the addition, nothing changed.
+// service the base lists: the group's courses take the component, a course of the component at
+// the same time refuses the addition, nothing changed, and the class gets its share of the
+// group's grading services.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 
@@ -28,7 +30,8 @@ class AjoutComposantesBase : public essai::TSuppressionRessourcesBase {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = ++FIdent;
     professeur.Nom = "DUPONT";
-    const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    const uint32_t dupont = FProfesseur;
     FCours = Cours({{TypeGenreRessource::Groupe, FGroupe},
                     {TypeGenreRessource::Classe, FClasse},
                     {TypeGenreRessource::Professeur, dupont}});
@@ -47,6 +50,7 @@ class AjoutComposantesBase : public essai::TSuppressionRessourcesBase {
   TRef<IServiceGestionGroupe> FGestion;
   uint32_t FGroupe = 0;
   uint32_t FCours = 0;
+  uint32_t FProfesseur = 0;
 };
 
 TEST_F(AjoutComposantesBase, TheGroupsCoursesTakeTheNewComponent) {
@@ -68,6 +72,29 @@ TEST_F(AjoutComposantesBase, ACourseOfTheComponentAtTheSameTimeRefusesTheAdditio
       FGroupe, TypeGenreRessource::Classe, FAutreClasse));
   EXPECT_FALSE(CoursA(FCours, TypeGenreRessource::Classe, FAutreClasse));
   EXPECT_TRUE(CoursA(autre, TypeGenreRessource::Classe, FAutreClasse));
+}
+
+// With the services' update, the class joining gets its share of the group's grading service.
+TEST_F(AjoutComposantesBase, TheNewClassGetsItsShareOfTheGroupsGradingService) {
+  TypeService service = Table<TXiService>().NouvelArticle();
+  service.Ident = ++FIdent;
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = FMatiere;
+  service.NumeroGroupe = FGroupe;
+  service.NumeroProfesseur = FProfesseur;
+  Table<TXiService>().TCustomXi::Creer(&service);
+  TypeDateEffet annee;
+  annee.InitAnnuel(true);
+
+  FGestion->AjouterUneComposanteAuGroupe(annee, {}, FGroupe, FAutreClasse,
+                                         TypeGenreRessource::Classe, false, true);
+
+  EXPECT_NE(
+      Table<TXiService>().ChercherService(GS_Matiere, FMatiere, FAutreClasse, FGroupe, FProfesseur),
+      0u);
+  EXPECT_EQ(
+      Table<TXiService>().ChercherService(GS_Matiere, FMatiere, FClasse, FGroupe, FProfesseur), 0u)
+      << "only the class joining";
 }
 
 }  // namespace
