@@ -327,6 +327,22 @@ void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesInactives(uint32_t
                                                                              OOT_ContinuerSiErreur);
 }
 
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesDeGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes) {
+  if (AGroupes.empty()) return;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  if (!services) return;
+  const std::vector<uint32_t> deGroupes = LignesTellesQue<TXiCorrespondanceLivretScolaire>(
+      Base(), [&](const TypeCorrespondanceLivretScolaire& ACorrespondance) {
+        return ACorrespondance.NumeroEleve == AEleve &&
+               std::find(AGroupes.begin(), AGroupes.end(),
+                         services->GetGroupe(ACorrespondance.NumeroService)) != AGroupes.end();
+      });
+  if (!deGroupes.empty())
+    ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(deGroupes,
+                                                                             OOT_ContinuerSiErreur);
+}
+
 void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
                                                                    uint32_t AClasseAvant,
                                                                    uint32_t AClasseApres) {

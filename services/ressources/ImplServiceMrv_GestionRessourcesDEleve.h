@@ -244,6 +244,8 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   void TraiterCorrespondancesLivret(uint32_t AEleve, uint32_t AClasseAvant, uint32_t AClasseApres);
   void SupprimerCorrespondancesLivret(uint32_t AEleve);
   void SupprimerCorrespondancesInactives(uint32_t AEleve);
+  // Those of the pupil's correspondences whose grading service belongs to one of the groups.
+  void SupprimerCorrespondancesDeGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes);
   TTableauIntervalDateTime PeriodesDansClasses(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
                                                TDateTime AD2);
   TTableauIntervalDateTime PeriodesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,

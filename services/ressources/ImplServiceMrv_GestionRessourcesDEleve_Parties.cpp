@@ -461,6 +461,8 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
                                                                              APartie);
     for (const uint32_t groupe : AGroupes) AjouterUnique(groupes, groupe);
     TraiterNotesGroupes(AEleve, groupes, AD1, AD2, AForcerSuppressionNotes);
+    SupprimerCorrespondancesDeGroupes(AEleve, groupes);
+    TraiterStagesApresChangement(AEleve, Groupe, 0, groupes, {{AD1, AD2}});
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
     if (gaev) NotifierChgtZAV(kChgtZAVPartiesGAEV);
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());

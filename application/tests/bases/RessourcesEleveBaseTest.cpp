@@ -32,7 +32,9 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
@@ -448,6 +450,46 @@ TEST_F(StagesEtLivretApresChangementBase, BookletCorrespondencesOfServicesNoLong
   Changer(eleve, 0, FPremiere, FDerniere);
   EXPECT_FALSE(correspondances.ArticleExiste(seconde));
   EXPECT_TRUE(correspondances.ArticleExiste(dAutre));
+}
+
+// A pupil leaving a part leaves the booklet correspondences of the services of its groups, and
+// an internship of a group session that no longer reaches him goes to his class.
+TEST_F(StagesEtLivretApresChangementBase, LeavingAPartLeavesItsGroupsCorrespondencesAndSessions) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const uint32_t g1 = PartieG1();
+  Membre(eleve, PartieDivision, g1, FPremiere, DateInfinie);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe ligne = groupes.NouvelArticle();
+  ligne.NomCALVANE = ligne.NomZAV = "Latin";
+  const uint32_t latin = groupes.Creer(ligne);
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, latin, g1, PartieDivision});
+  TypeService service = TableDeBase<TXiService>(*FBase).NouvelArticle();
+  service.Ident = ++FIdent;
+  service.NumeroGroupe = latin;
+  const uint32_t deLatin = TableDeBase<TXiService>(*FBase).TCustomXi::Creer(&service);
+  auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*FBase);
+  const uint32_t correspondance = Correspondance(eleve);
+  TypeCorrespondanceLivretScolaire modifiee = correspondances.Donnees(correspondance);
+  modifiee.NumeroService = deLatin;
+  correspondances.TCustomXi::Modifier(correspondance, &modifiee);
+  const uint32_t autre = Correspondance(eleve);
+  const uint32_t session = Session("Latin", {});
+  auto& liens = TableDeBase<TXiRelationSessionDeStageRessource>(*FBase);
+  TypeRelationSessionDeStageRessource lien = liens.NouvelArticle();
+  lien.NumeroSessionDeStage = session;
+  lien.GenreRessource = Groupe;
+  lien.NumeroRessource = latin;
+  liens.Creer(lien);
+  const uint32_t stage = Stage(eleve, session);
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(eleve, g1, FPremiere, FDerniere, false, false);
+
+  EXPECT_FALSE(correspondances.ArticleExiste(correspondance));
+  EXPECT_TRUE(correspondances.ArticleExiste(autre)) << "not of the group's services";
+  EXPECT_TRUE(TableDeBase<TXiStage>(*FBase).ArticleExiste(stage));
+  EXPECT_TRUE(Liee(session, FClasseA));
 }
 
 }  // namespace
