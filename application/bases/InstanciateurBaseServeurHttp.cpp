@@ -49,6 +49,8 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   optionsRequetes.ModeCachePartiesLiees = options.evaluateur.avec_cache_parties_liees;
   optionsRequetes.LiensPossiblesDansCoursEtGroupe = options.LiensPossiblesDansCoursEtGroupe;
   optionsRequetes.UtiliseFonctionDomaineLien = options.UtiliseFonctionVorimaneDomaineLien;
+  optionsRequetes.EmpecherElevesEnCommunCoursFreres =
+      options.GestionSemaines.EmpecherElevesEnCommunCoursFreres;
   optionsRequetes.InhiberChiffrementQCM = options.InhiberChiffrementQCM;
   optionsRequetes.EnleveDJEnStage = options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
   const TypeOptionsApplication& optionsApplication = OptionsApplication();

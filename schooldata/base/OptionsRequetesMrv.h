@@ -27,6 +27,9 @@ struct TypeOptionsRequetesMrv {
   bool SaisieAbsenceSurJoursLibres = true;
   // Whether a stage's domains may be validated.
   bool AutoriseValidationDomaine = true;
+  // Whether pupils may not be shared by sibling courses (a link between parts is then checked
+  // against the siblings of its courses).
+  bool EmpecherElevesEnCommunCoursFreres = true;
 };
 
 }  // namespace calvane

@@ -7,11 +7,11 @@
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
 
 namespace calvane {

@@ -21,13 +21,13 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/referentiels/ReportVille.h"
 #include "services/referentiels/ServiceMrv_RelationDivisionMEFGEP.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_RelationGroupeDivisionGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/gep/ServiceEleveGEPDirect.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

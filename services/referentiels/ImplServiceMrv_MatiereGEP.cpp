@@ -11,13 +11,13 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/NumeroArticleParametre.h"
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_RelationMatiereMatiereGEP.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

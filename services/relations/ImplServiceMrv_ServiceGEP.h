@@ -5,7 +5,7 @@
 // it could not delete once the others are gone. Main thread only.
 
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 

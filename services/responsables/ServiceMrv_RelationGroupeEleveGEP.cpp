@@ -1,12 +1,6 @@
 #include "services/responsables/ServiceMrv_RelationGroupeEleveGEP.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceRelationGroupeEleveGEP,
-                                        CALVANE_METHODES_IServiceRelationGroupeEleveGEP)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationGroupeEleveGEP() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -18,10 +12,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationGroupe
       {"SupprimerTableau", "ATableauRelations.Elements", "Relation"},
   };
   return numeros;
-}
-
-void EnregistrerServiceRelationGroupeEleveGEP() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceRelationGroupeEleveGEP::Table());
 }
 
 }  // namespace calvane

@@ -1,34 +1,16 @@
 #pragma once
 
-// The groups of the national pupil database's pupils. The slot numbers travel on the wire.
+// The row-number parameters of the national pupils' groups service, whose interface is declared
+// beside its table.
 
-#include <cstdint>
 #include <vector>
 
-#include "foundation/erreurs/I_Resultat.h"
-#include "foundation/invocation/InterfaceInvocable.h"
-#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
-#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/tables/gep/ServiceRelationGroupeEleveGEP.h"
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceRelationGroupeEleveGEP(M)                                \
-  M(void, CreerSurModele, (TypeRelationGroupeEleveGEP&, ARelationGroupeEleveGEP),         \
-    (TSortie<uint32_t>, ANumeroCree))                                                     \
-  M(void, Creer, (uint32_t, ANumeroEleveGEP), (uint32_t, ANumeroGroupeGEP),               \
-    (TSortie<uint32_t>, ANumeroCree))                                                     \
-  M(void, Supprimer, (uint32_t, ANumeroRelationGroupeEleveGEP))                           \
-  M(TRef<IResultat>, SupprimerTableau, (const std::vector<uint32_t>&, ATableauRelations), \
-    (TypeOptionOperationTableau, AOption))
-CALVANE_INTERFACE_INVOCABLE(IServiceRelationGroupeEleveGEP, ::calvane::IInterface,
-                            "{627D5B76-A349-42CC-8552-18D5E3E7C081}",
-                            CALVANE_METHODES_IServiceRelationGroupeEleveGEP);
-
 // Its parameters that carry row numbers.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceRelationGroupeEleveGEP();
-
-// Registers the interface's description; called at start-up.
-void EnregistrerServiceRelationGroupeEleveGEP();
 
 }  // namespace calvane

@@ -13,21 +13,31 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/Requetes_Stage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/OperationTableau.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/ServiceEvaluationLivretScolaire.h"
 #include "storage/tables/notation/ServiceNoteDEleve.h"
+#include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
+#include "storage/tables/stages/ServiceStage.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -234,20 +244,126 @@ void TServiceGestionRessourcesDeleve::MarquerEleveModifie(uint32_t AEleve, TDate
       annee.DomaineEntreDates(debut, fin));
 }
 
-void TServiceGestionRessourcesDeleve::RefuserEtapesNonServies(uint32_t AEleve,
-                                                              uint32_t AClasseAvant,
-                                                              uint32_t AClasseApres) {
-  // Internships and booklet correspondences follow a change of class through services this
-  // server does not have yet: a pupil who holds some is refused whole, nothing lost.
-  if (auto* stages = TableDeBaseSiPresente<TXiStage>(Base()))
-    if (!stages->StagesDEleve(AEleve).empty())
-      throw EOperationNonApplicable("Opération non applicable : IServiceStage.SupprimerTableau");
-  if (AClasseAvant == AClasseApres) return;
-  if (auto* correspondances = TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(Base()))
-    for (const uint32_t numero : correspondances->ListeNumeros())
-      if (correspondances->Donnees(numero).NumeroEleve == AEleve)
-        throw EOperationNonApplicable(
-            "Opération non applicable : IServiceCorrespondanceLivretScolaire.SupprimerTableau");
+void TServiceGestionRessourcesDeleve::TraiterStagesApresChangement(
+    uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+    const std::vector<uint32_t>& AAnciennes, const TTableauIntervalDateTime& AIntervalles) {
+  auto* stages = TableDeBaseSiPresente<TXiStage>(Base());
+  auto* liens = TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(Base());
+  if (stages == nullptr || liens == nullptr || stages->StagesDEleve(AEleve).empty()) return;
+  const auto lier = [&](uint32_t ASession, TypeGenreRessource AGenreLie, uint32_t ARessourceLiee) {
+    uint32_t cree = 0;
+    ServiceDe<IServiceRelationSessionDeStageRessource>(*this)->Creer(ASession, AGenreLie,
+                                                                     ARessourceLiee, cree);
+  };
+  const auto vivante = [&]() {
+    if (ARessource == 0) return false;
+    if (AGenre == TypeGenreRessource::Classe)
+      return TableDeBase<TXiClasse>(Base()).ArticleExiste(ARessource);
+    if (AGenre == Groupe) return TableDeBase<TXiGroupe>(Base()).ArticleExiste(ARessource);
+    if (AGenre == PartieDivision)
+      return TableDeBase<TXiPartieDeClasse>(Base()).ArticleExiste(ARessource);
+    return false;
+  };
+  if (vivante()) {
+    for (const uint32_t session :
+         RequetesExigeesDeBaseMrv<TRequetesStage>(Base()).SessionsDEleveLieesAuxRessources(
+             AEleve, AGenre, AAnciennes, AIntervalles))
+      if (liens->RelationSessionRessource(session, AGenre, ARessource) == 0)
+        lier(session, AGenre, ARessource);
+    return;
+  }
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesEleve>(Base());
+  requetes.ReinitialiserCaches();
+  const TypeEnsembleCardinal groupes = requetes.GroupesDEleveSurAnnee(AEleve, 0);
+  const TypeEnsembleCardinal classes = requetes.ClassesDEleveSurAnnee(AEleve);
+  const uint32_t classe = requetes.ClasseDEleveSurAnnee(AEleve);
+  std::vector<uint32_t> perdus;
+  for (const uint32_t stage : stages->StagesDEleve(AEleve)) {
+    const TypeStage& article = stages->Donnees(stage);
+    if (article.NumeroSessionStageHistorique != 0 && article.NumeroSessionDeStage == 0) continue;
+    bool atteint = false;
+    for (const uint32_t lien : liens->RelationsDeSession(article.NumeroSessionDeStage)) {
+      const TypeRelationSessionDeStageRessource& relation = liens->Donnees(lien);
+      atteint = atteint ||
+                (relation.GenreRessource == Groupe && groupes.Contains(relation.NumeroRessource)) ||
+                (relation.GenreRessource == TypeGenreRessource::Classe &&
+                 classes.Contains(relation.NumeroRessource));
+    }
+    if (atteint) continue;
+    try {
+      if (classe == 0) throw EOperationNonApplicable("Élève sans classe sur l'année");
+      lier(article.NumeroSessionDeStage, TypeGenreRessource::Classe, classe);
+    } catch (const std::exception&) {
+      perdus.push_back(stage);
+    }
+  }
+  if (!perdus.empty())
+    ServiceDe<IServiceStage>(*this)->SupprimerTableau(perdus, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesLivret(uint32_t AEleve) {
+  const std::vector<uint32_t> correspondances =
+      LignesDuChamp<TXiCorrespondanceLivretScolaire,
+                    &TypeCorrespondanceLivretScolaire::NumeroEleve>(Base(), AEleve);
+  if (!correspondances.empty())
+    ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(correspondances,
+                                                                             OOT_ContinuerSiErreur);
+  SupprimerUnParUn<IServiceEvaluationLivretScolaire>(
+      *this, LignesDuChamp<TXiEvaluationLivretScolaire, &TypeEvaluationLivretScolaire::NumeroEleve>(
+                 Base(), AEleve));
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesInactives(uint32_t AEleve) {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(Base());
+  auto& notation = RequetesExigeesDeBaseMrv<TRequetesServiceNotation>(Base());
+  const std::vector<uint32_t> inactives = LignesTellesQue<TXiCorrespondanceLivretScolaire>(
+      Base(), [&](const TypeCorrespondanceLivretScolaire& ACorrespondance) {
+        return ACorrespondance.NumeroEleve == AEleve &&
+               !notation.EstServiceDeLEleve(ACorrespondance.NumeroService, AEleve, true,
+                                            annee.GetPremiereDate(), annee.GetDerniereDate());
+      });
+  if (!inactives.empty())
+    ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(inactives,
+                                                                             OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerCorrespondancesDeGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes) {
+  if (AGroupes.empty()) return;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  if (!services) return;
+  const std::vector<uint32_t> deGroupes = LignesTellesQue<TXiCorrespondanceLivretScolaire>(
+      Base(), [&](const TypeCorrespondanceLivretScolaire& ACorrespondance) {
+        return ACorrespondance.NumeroEleve == AEleve &&
+               std::find(AGroupes.begin(), AGroupes.end(),
+                         services->GetGroupe(ACorrespondance.NumeroService)) != AGroupes.end();
+      });
+  if (!deGroupes.empty())
+    ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)->SupprimerTableau(deGroupes,
+                                                                             OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEleve,
+                                                                   uint32_t AClasseAvant,
+                                                                   uint32_t AClasseApres) {
+  if (TableDeBaseSiPresente<TXiCorrespondanceLivretScolaire>(Base()) == nullptr) return;
+  if (AClasseApres == 0) {
+    SupprimerCorrespondancesLivret(AEleve);
+    return;
+  }
+  SupprimerCorrespondancesInactives(AEleve);
+  auto& classes = TableDeBase<TXiClasse>(Base());
+  const uint32_t filiere = classes.NumeroFiliere(AClasseApres);
+  if (AClasseAvant == 0 || !classes.ArticleExiste(AClasseAvant) ||
+      classes.NumeroFiliere(AClasseAvant) != filiere)
+    SupprimerCorrespondancesLivret(AEleve);
+  auto* enseignements = TableDeBaseSiPresente<TXiEnseignementLivretScolaire>(Base());
+  if (enseignements == nullptr) return;
+  const std::vector<uint32_t> matieres = enseignements->MetaMatieresDeFiliere(filiere).Items();
+  if (matieres.empty()) return;
+  ServiceDe<IServiceCorrespondanceLivretScolaire>(*this)
+      ->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(filiere, AEleve,
+                                                                            AClasseApres, matieres);
 }
 
 void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
@@ -274,6 +390,9 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
                                  ? base->RequetesEleve()
                                  : nullptr;
   const uint32_t avant = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  const std::vector<uint32_t> anciennes = requetes != nullptr
+                                              ? requetes->ClassesDEleve(AEleve, AD1, AD2).Items()
+                                              : std::vector<uint32_t>{};
   AffecterClasseEntreDates(AEleve, AClasse, AD1, AD2, AAccepterAjoutPartiel,
                            AForcerSuppressionNotes);
   if (AClasse != 0)
@@ -289,7 +408,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
                                                : "Suppression partiel non autorisé");
   if (requetes != nullptr) requetes->ReinitialiserCaches();
   const uint32_t apres = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
-  RefuserEtapesNonServies(AEleve, avant, apres);
+  TraiterStagesApresChangement(AEleve, TypeGenreRessource::Classe, AClasse, anciennes, ajoutees);
   EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2);
   MarquerEleveModifie(AEleve, b1, b2);
   if (apres != avant) {
@@ -299,6 +418,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
     if (AGestionEleveDelegue)
       ServiceDe<IServiceEleve>(*this)->ChangerStatutDelegue(AEleve, false, true, b1);
   }
+  TraiterCorrespondancesLivret(AEleve, avant, apres);
 }
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(

@@ -235,7 +235,17 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   void EnleverPartiesHorsClasse(uint32_t AEleve, bool AForcerSuppressionNotes, TDateTime AD1,
                                 TDateTime AD2);
   void MarquerEleveModifie(uint32_t AEleve, TDateTime AD1, TDateTime AD2, bool AGAEV = false);
-  void RefuserEtapesNonServies(uint32_t AEleve, uint32_t AClasseAvant, uint32_t AClasseApres);
+  // Internship sessions follow the pupil to the resource he joins; when he joins none, the
+  // sessions that no longer reach him go to his class of the year, else his internships go.
+  void TraiterStagesApresChangement(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                                    const std::vector<uint32_t>& AAnciennes,
+                                    const TTableauIntervalDateTime& AIntervalles);
+  // The pupil's booklet correspondences after a class change.
+  void TraiterCorrespondancesLivret(uint32_t AEleve, uint32_t AClasseAvant, uint32_t AClasseApres);
+  void SupprimerCorrespondancesLivret(uint32_t AEleve);
+  void SupprimerCorrespondancesInactives(uint32_t AEleve);
+  // Those of the pupil's correspondences whose grading service belongs to one of the groups.
+  void SupprimerCorrespondancesDeGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes);
   TTableauIntervalDateTime PeriodesDansClasses(uint32_t AEleve, uint32_t AClasse, TDateTime AD1,
                                                TDateTime AD2);
   TTableauIntervalDateTime PeriodesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,

@@ -40,9 +40,9 @@
 #include "services/structure/ServiceMrv_Partition.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/notation/ServiceNoteDEleve.h"
 
@@ -461,6 +461,8 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
                                                                              APartie);
     for (const uint32_t groupe : AGroupes) AjouterUnique(groupes, groupe);
     TraiterNotesGroupes(AEleve, groupes, AD1, AD2, AForcerSuppressionNotes);
+    SupprimerCorrespondancesDeGroupes(AEleve, groupes);
+    TraiterStagesApresChangement(AEleve, Groupe, 0, groupes, {{AD1, AD2}});
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
     if (gaev) NotifierChgtZAV(kChgtZAVPartiesGAEV);
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());

@@ -17,7 +17,7 @@
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 
 namespace calvane {

@@ -11,15 +11,18 @@
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/LeveeVerrouSemaines.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/notation/ServiceService.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -46,6 +49,29 @@ bool EstPartieGaev(TBaseXiMrv& ABase, uint32_t APartie) {
       TableDeBase<TXiPartieDeClasse>(ABase).NumeroPartition(APartie));
 }
 
+// Each grading service of the group not tied to a class gets a share of its own in the class
+// of the new component, unless that class already has one of the same key; a share that cannot
+// be made is left out.
+void CreerServicesDeClassePourComposante(TBaseXiMrv& ABase, uint32_t AGroupe,
+                                         TypeGenreRessource AGenre, uint32_t AComposante) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t classe = ClasseDeComposante(ABase, AGenre, AComposante);
+  const std::vector<uint32_t> duGroupe = services.ListerServicesDeGroupe(AGroupe, false);
+  if (duGroupe.empty() || classe == 0) return;
+  const TRef<IServiceService> service = ServiceListeCliente<IServiceService>(ABase);
+  for (const uint32_t numero : duGroupe) {
+    const TypeService ligne = services.Donnees(numero);
+    if (services.ChercherService(ligne.GenreService, ligne.NumeroMatiere, classe,
+                                 ligne.NumeroGroupe, ligne.NumeroProfesseur) != 0)
+      continue;
+    try {
+      uint32_t cree = 0;
+      service->CreerServicePartieGroupePourClasse(numero, classe, cree);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 }  // namespace
 
 bool ComposanteCompatibleGAEV(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
@@ -68,10 +94,6 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
                                 bool AAutoriserSuppressionSubstituts, bool ASansLien,
                                 bool AParSemaines, TypeGenreRessource AGenre, uint32_t AComposante,
                                 uint32_t AGroupe) {
-  (void)ADateEffetAjout;
-  (void)AMiseAJourServices;
-  (void)AAutoriserSuppressionSubstituts;
-  (void)AParSemaines;
   if (ARessourcesLiees) ARessourcesLiees->clear();
   if (AGenre != TypeGenreRessource::Classe && AGenre != PartieDivision)
     throw EErreurGroupeComposanteMauvaisGenre();
@@ -97,12 +119,20 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
   auto& groupes = TableDeBase<TXiGroupe>(ABase);
   if (!groupes.ArticleExiste(AGroupe)) throw EErreurGroupeComposanteDuplicationGroupe();
 
-  // The courses of the group would take the component too: that is not served yet, so a group
-  // with courses refuses before anything is written.
+  // The courses of the group take the component too, the configuration's locked weeks lifted.
   if (!ASansAdaptationCours &&
-      !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty())
-    throw EOperationNonApplicable(
-        "Opération non applicable : ajout d'une composante à un groupe qui a des cours");
+      !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty()) {
+    // By weeks (class parts placed in a group) the courses are rewritten row by row and checked
+    // by the overlap analyser, which is not served here.
+    if (AParSemaines)
+      throw EOperationNonApplicable(
+          "Opération non applicable : ajout par semaines d'une composante à un groupe qui a des "
+          "cours");
+    TLeveeVerrouSemaines levee(ABase);
+    AdapterCoursPourAjoutComposante(ABase, AGroupe, AGenre, AComposante,
+                                    AAutoriserSuppressionSubstituts, ASansLien, ADateEffetAjout);
+    levee.Restaurer();
+  }
 
   if (!ASansLien) {
     uint32_t relation = 0;
@@ -124,6 +154,8 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
           ->SupprimerCorrespondancesRessourcesLieesA(Groupe, AGroupe, AGroupe, true, false);
     service->ActualiserGenreNotation(AGroupe);
     service->MettreAJourContratSiNecessaire(AGroupe);
+    if (AMiseAJourServices)
+      CreerServicesDeClassePourComposante(ABase, AGroupe, AGenre, AComposante);
   }
   if (ARessourcesLiees) *ARessourcesLiees = std::move(liees);
   return AGroupe;

@@ -41,4 +41,31 @@ std::string NomDePartitionLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::
 std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const std::string& AVoulu,
                                      uint32_t ACompteurInitial);
 
+// The group's courses take the component over the date range: its normal courses through the
+// course service, its substitutes through the substitute service; then, outside the range, its
+// substitutes lose the group. Historical courses of the group refuse as not applicable.
+void AdapterCoursPourAjoutComposante(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
+                                     uint32_t AComposante, bool AAutoriserSuppressionSubstituts,
+                                     bool ASansLien, const TypeDateEffet& ADateEffet);
+void AjouterComposanteAuxCoursDuGroupe(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
+                                       TypeGenreRessource AGenre, uint32_t AComposante,
+                                       uint32_t AGroupe, bool AAutoriserSuppressionSubstituts,
+                                       bool ASansLien);
+
+// When a component leaves a group whose pupils keep grades from before: the group takes dated
+// names (ADate, "dd/mm/yyyy") and keeps its past; a new group made on its row takes its names,
+// with its components when asked, and its timetable correspondences (with its grading services
+// and evaluations when AAvecNotes). Answers the new group, 0 for a missing one.
+uint32_t DupliquerGroupe(TBaseXiMrv& ABase, uint32_t AGroupe, bool AAvecComposantes,
+                         bool AAvecNotes, TDateTime ADate);
+// The group's two names dated by ADate and made free among the groups' names.
+void NomsDuGroupeArchive(TBaseXiMrv& ABase, uint32_t AGroupe, TDateTime ADate,
+                         std::string& ANomCALVANE, std::string& ANomZAV);
+// With AVerifier, whether a pupil graded or evaluated in the group would leave it on that date
+// with the parts or classes removed: a pupil of a removed part and of no other part component,
+// or of none of the removed parts but of a removed class.
+bool ElevesNotesHorsComposantes(TBaseXiMrv& ABase, uint32_t AGroupe, bool AVerifier,
+                                const std::vector<uint32_t>& APartiesRetirees,
+                                const std::vector<uint32_t>& AClassesRetirees);
+
 }  // namespace calvane

@@ -64,54 +64,6 @@ uint32_t TServiceGestionGroupe::AjouterUneComposanteAuGroupe(
   return groupe;
 }
 
-void TServiceGestionGroupe::VerifierSuppressionServie(uint32_t ANumeroGroupe) const {
-  // The group's grades, evaluations and internships, its courses and its national group each
-  // follow a removed component through services not served yet: a group that has any of them
-  // refuses before anything changes.
-  const auto refuser = [](const char* AQuoi) {
-    throw EOperationNonApplicable(
-        std::string("Opération non applicable : retrait d'une composante d'un groupe qui a ") +
-        AQuoi);
-  };
-  if (auto* services = TableDeBaseSiPresente<TXiService>(Base()))
-    if (!services->ListerServicesDeGroupe(ANumeroGroupe, true).empty()) refuser("des services");
-  if (auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base()))
-    for (const uint32_t evaluation : evaluations->ListeNumeros())
-      if (evaluations->Donnees(evaluation).GenreRessource == Groupe &&
-          evaluations->Donnees(evaluation).NumeroRessource == ANumeroGroupe)
-        refuser("des évaluations");
-  if (auto* sessions = TableDeBaseSiPresente<TXiRelationSessionDeStageRessource>(Base()))
-    if (!sessions->RelationsDeRessource(Groupe, ANumeroGroupe).empty()) refuser("des stages");
-  if (!TableDeBase<TXiRelationCoursRessource>(Base())
-           .NumerosDeRessource(Groupe, ANumeroGroupe)
-           .empty())
-    refuser("des cours");
-  if (TableDeBase<TXiGroupe>(Base()).NumeroGroupeGEP(ANumeroGroupe) != 0)
-    refuser("un groupe Sconet");
-}
-
-uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(const TypeDateEffet&,
-                                                               uint32_t ANumeroGroupe,
-                                                               uint32_t ANumeroComposante,
-                                                               TypeGenreRessource AGenreComposante,
-                                                               bool, bool, bool, bool, bool) {
-  EnTransaction([&]() -> TRef<IResultat> {
-    TableDeBase<TXiGroupe>(Base()).VerifierArticleExiste(ANumeroGroupe, false);
-    VerifierSuppressionServie(ANumeroGroupe);
-    ServiceDe<IServiceRelationGroupeComposante>(*this)->Supprimer(
-        TableDeBase<TXiRelationGroupeComposante>(Base()).RelationDeComposante(
-            ANumeroGroupe, AGenreComposante, ANumeroComposante));
-    const TRef<IServiceGroupe> groupes = ServiceDe<IServiceGroupe>(*this);
-    groupes->MettreAJourContratSiNecessaire(ANumeroGroupe);
-    ServiceDe<IServiceModificationRessource>(*this)->MarquerModifieeALaDateRessourceDuGenre(
-        GroupeEx, ANumeroGroupe, TypeGenresModificationRessource{gmrZav, gmrZavActualise},
-        TypeDomaine::Plein());
-    groupes->ActualiserGenreNotation(ANumeroGroupe);
-    return {};
-  });
-  return ANumeroGroupe;
-}
-
 uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
                                                                                 const TypeDomaine&,
                                                                                 uint32_t) {
@@ -150,19 +102,30 @@ TypeRefusIntegrite TServiceGestionGroupe::TesterAjoutComposante(
 }
 
 TypeRefusIntegrite TServiceGestionGroupe::TesterSuppressionComposante(
-    const TypeDateEffet&, uint32_t ANumeroGroupe, uint32_t, TypeGenreRessource,
-    std::vector<uint32_t>& AElevesNotes, std::vector<uint32_t>& AElevesEvaluations,
-    std::vector<uint32_t>& AElevesStages) {
-  AElevesNotes.clear();
-  AElevesEvaluations.clear();
-  AElevesStages.clear();
-  // Without grades, evaluations or internships no pupil stands in the way.
+    const TypeDateEffet& ADateEffetSuppression, uint32_t ANumeroGroupe, uint32_t ANumeroComposante,
+    TypeGenreRessource AGenreComposante, std::vector<uint32_t>& AElevesNotes,
+    std::vector<uint32_t>& AElevesEvaluations, std::vector<uint32_t>& AElevesStages) {
+  TRef<ITransactionBase> essai;
+  OuvrirTransactionSimulation(essai);
+  TElevesGenants genants;
+  TypeRefusIntegrite refus = 0;
   try {
-    VerifierSuppressionServie(ANumeroGroupe);
+    VerifierRetrait(ADateEffetSuppression, ANumeroGroupe, ANumeroComposante, AGenreComposante, true,
+                    false, false, false, genants);
+  } catch (const EErreurGroupeComposanteNotes&) {
+    refus = 1;
+  } catch (const EErreurGroupeComposanteEvaluations&) {
+    refus = 2;
+  } catch (const EErreurGroupeComposanteStages&) {
+    refus = 4;
   } catch (const std::exception&) {
-    return 8;
+    refus = 8;
   }
-  return 0;
+  if (essai) essai->Rollback();
+  AElevesNotes = std::move(genants.Notes);
+  AElevesEvaluations = std::move(genants.Evaluations);
+  AElevesStages = std::move(genants.Stages);
+  return refus;
 }
 
 TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t ANumeroGroupe1,
@@ -193,8 +156,7 @@ TypeRefusIntegrite TServiceGestionGroupe::TesterEleveDansDeuxGroupes(uint32_t AN
       ServiceDe<IServicePartition>(*this)->Creer("_PartitionBidonPourTestSuperposition",
                                                  ANumeroClasse, GACalvaneGAEV, true, partition);
       ServiceDe<IServicePartieDeClasse>(*this)->CreerParGenerationAuto(
-          "_PartieBidonPourTestAjoutEleve", ANumeroClasse, partition, GAPCalvaneNonGAEV, 0,
-          partie);
+          "_PartieBidonPourTestAjoutEleve", ANumeroClasse, partition, GAPCalvaneNonGAEV, 0, partie);
       TraiterAjoutComposante(BaseMrv(), {}, {}, nullptr, false, false, false, false, true,
                              PartieDivision, partie, groupe);
       parties.push_back(partie);

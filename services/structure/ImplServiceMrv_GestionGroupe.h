@@ -1,9 +1,12 @@
 #pragma once
 
 // The service of the groups' composition. A component joins a group through the rules of
-// AuxServiceMrv_GestionGroupe and leaves a group that has no courses, grading data,
-// internships or national group; the other removals and the historical courses wait for the
-// services they need and refuse as not applicable. Main thread only.
+// AuxServiceMrv_GestionGroupe; it leaves a group with its pupils' grades, evaluations and
+// internships dealt with, the group duplicated when pupils keep grades from before, and the
+// group's courses and substitutes rewritten. Historical courses wait for the routines of the
+// history of courses and refuse as not applicable. Main thread only.
+
+#include <functional>
 
 #include "services/structure/ServiceMrv_GestionGroupe.h"
 #include "transport/services/ServiceBase.h"
@@ -20,6 +23,11 @@ class TServiceGestionGroupe : public TServiceMorvex,
 
  public:
   using TServiceMorvex::TServiceMorvex;
+
+  // The date of the archived names; the tests set their own.
+  void FixerAujourdhui(std::function<TDateTime()> AAujourdhui) {
+    FAujourdhui = std::move(AAujourdhui);
+  }
 
   uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet& ADateEffetAjout,
                                         const TypeDateEffet& ADateEffetLiens,
@@ -58,8 +66,19 @@ class TServiceGestionGroupe : public TServiceMorvex,
 
  private:
   TBaseXiMrv& BaseMrv() const;
-  // Refuses as not applicable a removal whose consequences are not served yet.
-  void VerifierSuppressionServie(uint32_t ANumeroGroupe) const;
+  // The pupils whose grades, evaluations or internships stood in the way of a removal.
+  struct TElevesGenants {
+    std::vector<uint32_t> Notes, Evaluations, Stages;
+  };
+  // The grades, evaluations and internships of the component's pupils in the group, dealt with
+  // by the forcings (or only gathered with ACollecter). Answers whether the group must be
+  // duplicated, in which case nothing else was looked at.
+  bool VerifierRetrait(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AComposante,
+                       TypeGenreRessource AGenre, bool ACollecter, bool AForcerNotes,
+                       bool AForcerEvaluations, bool AForcerStages, TElevesGenants& AGenants);
+  TDateTime Aujourdhui() const;
+
+  std::function<TDateTime()> FAujourdhui;
 };
 
 }  // namespace calvane

@@ -9,11 +9,13 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/InfoNaissance.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/TableStockeeService.h"
@@ -39,20 +41,6 @@ bool EstPartieGeneree(const TypePartieDeClasse& APartie) {
          APartie.GenerationAutomatique == GACalvaneGAEV;
 }
 
-// The part has a course of every status but class councils on the weeks.
-bool PartieAvecCours(TBaseXi& ABase, uint32_t APartie, const TypeDomaine& ASemaines) {
-  auto& cours = TableDeBase<TXiCours>(ABase);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
-  for (const uint32_t relation : relations.NumerosDeRessource(PartieDivision, APartie)) {
-    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
-    if (cours.ArticleExiste(lien.NumeroCours) &&
-        cours.Donnees(lien.NumeroCours).StatutCours != ConseilDeClasse &&
-        !lien.DomaineRelation.EstDisjoint(ASemaines))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool TServiceGestionParties::EstPartieGAEV(uint32_t APartie) const {
@@ -64,8 +52,8 @@ bool TServiceGestionParties::EstPartieGAEV(uint32_t APartie) const {
 }
 
 void TServiceGestionParties::VerifierLien(uint32_t APartie1, uint32_t APartie2, bool AParDates,
-                                          TDateTime ADateDebut, TDateTime ADateFin,
-                                          bool ACollecter) const {
+                                          TDateTime ADateDebut, TDateTime ADateFin, bool ACollecter,
+                                          bool AForcer) const {
   auto& base = dynamic_cast<TBaseXiMrv&>(Base());
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TDateTime debut = std::max(ADateDebut, annee.GetPremiereDate());
@@ -118,15 +106,14 @@ void TServiceGestionParties::VerifierLien(uint32_t APartie1, uint32_t APartie2, 
   }
   // The groups in common come first among the conflicts gathered.
   if (!groupes.empty()) throw EErreurLienPartiesGroupeCommun(base, APartie1, APartie2, groupes);
-  if (!PartieAvecCours(Base(), APartie1, semaines) || !PartieAvecCours(Base(), APartie2, semaines))
-    return;
-  throw EOperationNonApplicable("Opération non applicable : contrôle des cours des parties à lier");
+  ControlerCoursDuLien(APartie1, APartie2, AParDates, debut, fin, intervalles, semaines,
+                       EstPartieGAEV(APartie1) || EstPartieGAEV(APartie2), ACollecter, AForcer);
 }
 
 TypeRefusLienParties TServiceGestionParties::BitsDuLien(
     uint32_t APartie1, uint32_t APartie2, bool AParDates, TDateTime ADateDebut, TDateTime ADateFin,
     bool ACollecter, std::vector<uint32_t>* AGroupes, std::vector<uint32_t>* ACoursCommuns,
-    std::vector<uint32_t>* ACoursSimultanes) const {
+    std::vector<uint32_t>* ACoursSimultanes, std::vector<uint32_t>* ASubstituts) const {
   try {
     VerifierLien(APartie1, APartie2, AParDates, ADateDebut, ADateFin, ACollecter);
     return 0;
@@ -145,9 +132,11 @@ TypeRefusLienParties TServiceGestionParties::BitsDuLien(
   } catch (const EErreurLienPartiesCoursNormauxSimultanes& e) {
     if (ACoursSimultanes) *ACoursSimultanes = e.CoursGenants();
     return kRefusLienCoursNormauxSimultanes;
-  } catch (const EErreurLienPartiesCoursSubstitutsCommuns&) {
+  } catch (const EErreurLienPartiesCoursSubstitutsCommuns& e) {
+    if (ASubstituts) *ASubstituts = e.CoursGenants();
     return kRefusLienSubstituts;
-  } catch (const EErreurLienPartiesCoursSubstitutsSimultanes&) {
+  } catch (const EErreurLienPartiesCoursSubstitutsSimultanes& e) {
+    if (ASubstituts) *ASubstituts = e.CoursGenants();
     return kRefusLienSubstituts;
   } catch (const std::exception&) {
     return kRefusLienAutre;
@@ -183,11 +172,12 @@ void TServiceGestionParties::VerifierObligatoire(uint32_t APartie1, uint32_t APa
 }
 
 void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                                            bool AObligatoire, bool) {
+                                            bool AObligatoire, bool AForcerSuppressionSubstituts) {
   Parties(Base()).VerifierArticleExiste(ANumeroPartie1, false);
   Parties(Base()).VerifierArticleExiste(ANumeroPartie2, false);
   EnTransaction([&]() -> TRef<IResultat> {
-    VerifierLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, false);
+    VerifierLien(ANumeroPartie1, ANumeroPartie2, false, 0, DateInfinie, false,
+                 AForcerSuppressionSubstituts);
     VerifierObligatoire(ANumeroPartie1, ANumeroPartie2, AObligatoire);
     const TRef<IServiceRelationPartiesDeClasse> relations =
         ServiceDe<IServiceRelationPartiesDeClasse>(*this);
@@ -335,16 +325,34 @@ TypeRefusLienParties TServiceGestionParties::TesterLienEntreLesDates(uint32_t AN
 TypeRefusLienParties TServiceGestionParties::TesterLienEntreLesDatesAvecDatesSubstituts(
     uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TTableauIntervalDateTime& ADatesSubstituts,
     TDateTime ADateDebut, TDateTime ADateFin) {
-  // Substitutes in the way are found only by the course check, which refuses before.
   ADatesSubstituts.clear();
-  return TesterLienEntreLesDates(ANumeroPartie1, ANumeroPartie2, ADateDebut, ADateFin);
+  std::vector<uint32_t> substituts;
+  const TypeRefusLienParties bits =
+      BitsDuLien(ANumeroPartie1, ANumeroPartie2, true, ADateDebut, ADateFin, true, nullptr, nullptr,
+                 nullptr, &substituts);
+  // Each substitute in the way stands for the days it takes place.
+  auto& cours = TableDeBase<TXiCours>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesCours>(Base());
+  TTableauIntervalDateTime jours;
+  for (const uint32_t substitut : substituts) {
+    if (!cours.ArticleExiste(substitut)) continue;
+    const TypeDomaine semaines = cours.Donnees(substitut).DomaineCours;
+    for (int32_t semaine = 1; semaine <= 55; ++semaine)
+      if (semaines.Contient(semaine))
+        if (const TDateTime jour =
+                requetes.DateHeureDeCoursEnSemaine(substitut, semaine, false, false);
+            jour != 0)
+          jours.push_back(CreerIntervalle(jour, jour));
+  }
+  ADatesSubstituts = NormaliserIntervalles(jours);
+  return bits;
 }
 
 void TServiceGestionParties::PreparerLienEntreLesDates(uint32_t ANumeroPartie1,
-                                                       uint32_t ANumeroPartie2, bool,
+                                                       uint32_t ANumeroPartie2, bool AForcer,
                                                        TDateTime ADateDebut, TDateTime ADateFin) {
   EnTransaction([&]() -> TRef<IResultat> {
-    VerifierLien(ANumeroPartie1, ANumeroPartie2, true, ADateDebut, ADateFin, false);
+    VerifierLien(ANumeroPartie1, ANumeroPartie2, true, ADateDebut, ADateFin, false, AForcer);
     return {};
   });
 }

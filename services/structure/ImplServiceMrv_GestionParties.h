@@ -2,9 +2,8 @@
 
 // The links between the parts of a class, made, changed and removed under the link check, and
 // the default links of a part. The check refuses the same part, parts of two classes, two GAEV
-// parts of one partition and groups in common; when both parts have courses, probing those
-// courses is not served yet and the check refuses as not applicable (the tests count it as a
-// refusal). Main thread only.
+// parts of one partition, groups in common, and courses that the link would make share a part
+// or overlap; substitutes in the way are removed when forcing allows it. Main thread only.
 
 #include <vector>
 
@@ -68,13 +67,20 @@ class TServiceGestionParties : public TServiceMorvex,
   // The link check over [ADateDebut, ADateFin] (by dates) or the whole year (by weeks); with
   // ACollecter every conflict of a kind is gathered before the first kind found is raised.
   void VerifierLien(uint32_t APartie1, uint32_t APartie2, bool AParDates, TDateTime ADateDebut,
-                    TDateTime ADateFin, bool ACollecter) const;
+                    TDateTime ADateFin, bool ACollecter, bool AForcer = false) const;
+  // The courses of the part with fewer of them probed before and with the link simulated.
+  void ControlerCoursDuLien(uint32_t APartie1, uint32_t APartie2, bool AParDates,
+                            TDateTime ADateDebut, TDateTime ADateFin,
+                            const TTableauIntervalDateTime& AIntervalles,
+                            const TypeDomaine& ASemaines, bool AUnGAEV, bool ACollecter,
+                            bool AForcer) const;
   // The check's refusal as its bit, the groups and courses it carries given back.
   TypeRefusLienParties BitsDuLien(uint32_t APartie1, uint32_t APartie2, bool AParDates,
                                   TDateTime ADateDebut, TDateTime ADateFin, bool ACollecter,
                                   std::vector<uint32_t>* AGroupes,
                                   std::vector<uint32_t>* ACoursCommuns,
-                                  std::vector<uint32_t>* ACoursSimultanes) const;
+                                  std::vector<uint32_t>* ACoursSimultanes,
+                                  std::vector<uint32_t>* ASubstituts = nullptr) const;
   // Both rows of the link, EErreurLienPartiesInexistants or EErreurLienPartiesAsymetrique
   // when they are not both there.
   std::vector<uint32_t> VerifierLienExistant(uint32_t APartie1, uint32_t APartie2) const;

@@ -14,6 +14,8 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceRelationGroupeEleveGEP.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 
@@ -111,19 +113,22 @@ void TServiceGroupeGEP::Supprimer(uint32_t ANumeroGroupeGEP) {
     if (!divisions.empty())
       ServiceDe<IServiceRelationGroupeDivisionGEP>(*this)->SupprimerTableau(divisions,
                                                                             OOT_AnnulerSiErreur);
-    // The national pupils' links and teaching services have no service here yet: a group
-    // that still has some is kept whole.
-    bool servicesGEP = false;
-    if (auto* services = TableDeBaseSiPresente<TXiServiceGEP>(Base()))
+    if (auto* eleves = TableDeBaseSiPresente<TXiRelationGroupeEleveGEP>(Base())) {
+      const std::vector<uint32_t> liens = eleves->ElevesDeGroupeGEP(ANumeroGroupeGEP);
+      if (!liens.empty())
+        ServiceDe<IServiceRelationGroupeEleveGEP>(*this)->SupprimerTableau(liens,
+                                                                           OOT_AnnulerSiErreur);
+    }
+    if (auto* services = TableDeBaseSiPresente<TXiServiceGEP>(Base())) {
+      std::vector<uint32_t> nationaux;
       for (const uint32_t service : services->ListeNumeros())
-        if (services->Donnees(service).GenreGroupe == EstUnGroupeGEP &&
+        if (services->ArticleExiste(service) &&
+            services->Donnees(service).GenreGroupe == EstUnGroupeGEP &&
             services->Donnees(service).NumeroGroupe == ANumeroGroupeGEP)
-          servicesGEP = true;
-    auto* eleves = TableDeBaseSiPresente<TXiRelationGroupeEleveGEP>(Base());
-    if (servicesGEP || (eleves && !eleves->ElevesDeGroupeGEP(ANumeroGroupeGEP).empty()))
-      throw EOperationNonApplicable(
-          "Opération non applicable : suppression d'un groupe Sconet qui a des élèves ou des "
-          "services");
+          nationaux.push_back(service);
+      if (!nationaux.empty())
+        ServiceDe<IServiceServiceGEP>(*this)->SupprimerTableau(nationaux, OOT_AnnulerSiErreur);
+    }
     GroupesGEP().Supprimer(ANumeroGroupeGEP);
     return {};
   });

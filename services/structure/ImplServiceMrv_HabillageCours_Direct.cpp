@@ -141,15 +141,49 @@ TypeRefusNommageGroupeCours TServiceHabillageCoursDirect::NommerGroupe(
         groupe = gestion->AjouterUneComposanteAuGroupe(ajout, {}, groupe, partie, PartieDivision,
                                                        false, false);
     }
-    // Writing the group into the courses needs the course services' record-level writes.
-    throw EOperationNonApplicable(
-        "Opération non applicable : IServiceHabillageCoursDirect.NommerGroupe");
+    EcrireGroupeDansCours(AListeCours, groupe, classes, parties);
+    ANumeroGroupe = groupe;
+    if (transaction) transaction->Commit();
   } catch (const std::exception&) {
     refus.Inclure(crngc_Exception);
     ANumeroGroupe = 0;
     if (transaction) transaction->Rollback();
   }
   return refus;
+}
+
+void TServiceHabillageCoursDirect::EcrireGroupeDansCours(const std::vector<uint32_t>& AListeCours,
+                                                         uint32_t AGroupe,
+                                                         const std::vector<uint32_t>& AClasses,
+                                                         const std::vector<uint32_t>& AParties) {
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 52);
+  for (const uint32_t cours : AListeCours) {
+    TypeDomaine semaines = annee;
+    for (const uint32_t classe : AClasses)
+      semaines =
+          semaines * SemainesDeRessource(relations, cours, TypeGenreRessource::Classe, classe);
+    for (const uint32_t partie : AParties)
+      semaines = semaines * SemainesDeRessource(relations, cours, PartieDivision, partie);
+    for (const uint32_t numero : relations.NumerosDeCoursEtGenre(cours, Groupe)) {
+      TypeRelationCoursRessource relation = relations.Donnees(numero);
+      if ((relation.DomaineRelation * semaines).EstVide()) continue;
+      relation.DomaineRelation = relation.DomaineRelation - semaines;
+      if (relation.DomaineRelation.EstVide())
+        DoSupprimerRelationCoursRessource(numero);
+      else
+        DoModifierRelationCoursRessource(numero, relation);
+    }
+    // A course sharing no week with all of them gets no empty relation.
+    if (semaines.EstVide()) continue;
+    TypeRelationCoursRessource relation = relations.NouvelArticle();
+    relation.NumeroCours = cours;
+    relation.GenreRessource = Groupe;
+    relation.NumeroRessource = AGroupe;
+    relation.DomaineRelation = semaines;
+    DoCreerRelationCoursRessource(relation);
+  }
 }
 
 void TServiceHabillageCoursDirect::DeclarerProxies() {

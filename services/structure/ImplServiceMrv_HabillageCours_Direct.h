@@ -1,22 +1,22 @@
 #pragma once
 
-// The service that dresses courses with a named group. The checks, the test call and the
-// group's finding or making are served; writing the group into the courses waits for the
-// course services' record-level writes, so a naming that reaches it answers crngc_Exception
-// and keeps nothing. Main thread only.
+// The service that dresses courses with a named group: the checks, the test call, the group
+// found by its name or made of the courses' classes and parts, then written into each course
+// over the weeks the course has all of them, through the record-level course writes. Main
+// thread only.
 
+#include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
 #include "services/structure/ServiceMrv_HabillageCours_Direct.h"
-#include "transport/services/ServiceBase.h"
 
 namespace calvane {
 
-class TServiceHabillageCoursDirect : public TServiceMorvex,
+class TServiceHabillageCoursDirect : public TServiceAccesCoursDirect,
                                      public virtual IServiceHabillageCoursDirect {
-  CALVANE_CLASSE(TServiceHabillageCoursDirect, TServiceMorvex)
-  CALVANE_INTERFACES(TServiceMorvex, IServiceHabillageCoursDirect)
+  CALVANE_CLASSE(TServiceHabillageCoursDirect, TServiceAccesCoursDirect)
+  CALVANE_INTERFACES(TServiceAccesCoursDirect, IServiceHabillageCoursDirect)
 
  public:
-  using TServiceMorvex::TServiceMorvex;
+  using TServiceAccesCoursDirect::TServiceAccesCoursDirect;
 
   TypeRefusNommageGroupeCours NommerGroupe(const std::vector<uint32_t>& AListeCours,
                                            const std::string& ANom, const TypeDomaine& ADomaine,
@@ -32,6 +32,11 @@ class TServiceHabillageCoursDirect : public TServiceMorvex,
                                             const TypeDomaine& ADomaine, bool APourTest,
                                             std::vector<uint32_t>& AClasses,
                                             std::vector<uint32_t>& AParties);
+  // The group takes over, in each course, the weeks in which the course has all the classes
+  // and parts; the course's other group relations lose those weeks.
+  void EcrireGroupeDansCours(const std::vector<uint32_t>& AListeCours, uint32_t AGroupe,
+                             const std::vector<uint32_t>& AClasses,
+                             const std::vector<uint32_t>& AParties);
 };
 
 }  // namespace calvane

@@ -14,11 +14,13 @@
 #include "schooldata/ressources/CollectionsGenreRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ServiceMrv_RessourceCours_Direct.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 namespace calvane {
 
@@ -52,27 +54,7 @@ void TServiceRelationCoursServiceGEP::Supprimer(uint32_t ANumeroRelationCoursSer
   EnTransaction([&]() -> TRef<IResultat> {
     const TypeRelationCoursServiceGEP relation =
         Relations().Donnees(ANumeroRelationCoursServiceGEP);
-    // The group name a national group put on the course's teacher would be cleared through
-    // the course services' relation change.
-    auto* services = TableDeBaseSiPresente<TXiServiceGEP>(Base());
-    if (services && services->ArticleExiste(relation.NumeroServiceGEP) &&
-        services->Donnees(relation.NumeroServiceGEP).GenreGroupe == EstUnGroupeGEP) {
-      const TypeCours& cours = TableDeBase<TXiCours>(Base()).Donnees(relation.NumeroCoursZav);
-      auto& groupesGEP = TableDeBase<TXiGroupeGEP>(Base());
-      const uint32_t national = services->Donnees(relation.NumeroServiceGEP).NumeroGroupe;
-      if (cours.StatutCours == EnseignementNormal && cours.Parente != CoursFils &&
-          groupesGEP.ArticleExiste(national)) {
-        auto& ressources = TableDeBase<TXiRelationCoursRessource>(Base());
-        std::vector<uint32_t> professeurs;
-        for (const uint32_t professeur :
-             ressources.NumerosDeCoursEtGenre(relation.NumeroCoursZav, Professeur))
-          if (!(ressources.Donnees(professeur).DomaineRelation * TypeDomaine::Plein()).EstVide())
-            professeurs.push_back(professeur);
-        if (professeurs.size() == 1 &&
-            ressources.Donnees(professeurs.front()).NomGroupe == groupesGEP.Donnees(national).Nom)
-          NonServi("effacement du nom de groupe Sconet d'un cours");
-      }
-    }
+    EffacerNomGroupeGEP(relation);
     Relations().Supprimer(ANumeroRelationCoursServiceGEP);
     return {};
   });
@@ -91,11 +73,38 @@ void TServiceRelationCoursServiceGEP::EnleverCorrespondancesCoursNumero(uint32_t
   if (cours.StatutCours != EnseignementNormal) return;
   auto* services = TableDeBaseSiPresente<TXiServiceGEP>(Base());
   for (const uint32_t relation : Relations().RelationsDeCours(ANumeroCours)) {
-    // A national service still there would be marked as not handled by its own service.
-    if (services && services->ArticleExiste(Relations().Donnees(relation).NumeroServiceGEP))
-      NonServi("service Sconet à marquer non traité");
+    const uint32_t service = Relations().Donnees(relation).NumeroServiceGEP;
+    if (services && services->ArticleExiste(service))
+      ServiceDe<IServiceServiceGEP>(*this)->ModifierTraite(service, false);
     Supprimer(relation);
   }
+}
+
+void TServiceRelationCoursServiceGEP::EffacerNomGroupeGEP(
+    const TypeRelationCoursServiceGEP& ARelation) {
+  auto* services = TableDeBaseSiPresente<TXiServiceGEP>(Base());
+  if (!services || !services->ArticleExiste(ARelation.NumeroServiceGEP) ||
+      services->Donnees(ARelation.NumeroServiceGEP).GenreGroupe != EstUnGroupeGEP)
+    return;
+  auto& tableCours = TableDeBase<TXiCours>(Base());
+  if (!tableCours.ArticleExiste(ARelation.NumeroCoursZav)) return;
+  const TypeCours& cours = tableCours.Donnees(ARelation.NumeroCoursZav);
+  auto& groupesGEP = TableDeBase<TXiGroupeGEP>(Base());
+  const uint32_t national = services->Donnees(ARelation.NumeroServiceGEP).NumeroGroupe;
+  if (cours.StatutCours != EnseignementNormal || cours.Parente == CoursFils ||
+      !groupesGEP.ArticleExiste(national))
+    return;
+  auto& ressources = TableDeBase<TXiRelationCoursRessource>(Base());
+  std::vector<uint32_t> professeurs;
+  for (const uint32_t professeur :
+       ressources.NumerosDeCoursEtGenre(ARelation.NumeroCoursZav, Professeur))
+    if (!(ressources.Donnees(professeur).DomaineRelation * TypeDomaine::Plein()).EstVide())
+      professeurs.push_back(professeur);
+  if (professeurs.size() != 1 ||
+      ressources.Donnees(professeurs.front()).NomGroupe != groupesGEP.Donnees(national).Nom)
+    return;
+  ServiceDe<IServiceRessourceCoursDirect>(*this)->ModifierPrecisionDeRelation(
+      professeurs.front(), TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, "");
 }
 
 void TServiceRelationCoursServiceGEP::SupprimerCorrespondancesRessource(

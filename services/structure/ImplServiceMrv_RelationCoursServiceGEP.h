@@ -1,9 +1,8 @@
 #pragma once
 
-// The service of the correspondences between courses and national teaching services. What
-// needs the national services', divisions' or courses' own services (marking a national
-// service or division as not handled, clearing a teacher relation's group name) refuses as not
-// applicable when it arises; the rest is served. Main thread only.
+// The service of the correspondences between courses and national teaching services: a
+// correspondence that goes marks its national service as not handled and clears the national
+// group's name from the course's teacher relation. Main thread only.
 
 #include "services/structure/ServiceMrv_RelationCoursServiceGEP.h"
 #include "transport/services/ServiceBase.h"
@@ -39,6 +38,8 @@ class TServiceRelationCoursServiceGEP : public TServiceMorvex,
 
  private:
   TXiRelationCoursServiceGEP& Relations() const;
+  // The national group's name leaves the course's only teacher relation that bears it.
+  void EffacerNomGroupeGEP(const TypeRelationCoursServiceGEP& ARelation);
 };
 
 }  // namespace calvane

@@ -27,18 +27,7 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionGroupe(
 
 void EnregistrerServiceGestionGroupe() {
   TRegistreInterfacesInvocables::Enregistrer(IServiceGestionGroupe::Table());
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurComposanteGroupe>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteMauvaisGenre>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteDansGroupe>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteLieeGroupe>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteIncompatibleGAEV>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteDuplicationGroupe>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteCoursNormaux>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteCoursHistorique>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteSubstituts>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteNotes>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteEvaluations>();
-  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurGroupeComposanteStages>();
+  EnregistrerErreursServicesStructure();
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "storage/verificateurs/ErreursServicesStructure.h"
 
 namespace calvane {
 
@@ -60,32 +61,8 @@ struct IServiceIntegriteGestionGroupe : virtual IInterface {
                                                         TDateTime ADateAu) = 0;
 };
 
-// The refusals of a group's composition.
-class EErreurComposanteGroupe : public EExceptionSerialisable {
-  CALVANE_EXCEPTION_SERIALISABLE(EErreurComposanteGroupe, EExceptionSerialisable)
- public:
-  using EExceptionSerialisable::EExceptionSerialisable;
-};
-
-#define CALVANE_ERREUR_COMPOSANTE_GROUPE(Nom)                    \
-  class Nom : public EErreurComposanteGroupe {                   \
-    CALVANE_EXCEPTION_SERIALISABLE(Nom, EErreurComposanteGroupe) \
-                                                                 \
-   public:                                                       \
-    using EErreurComposanteGroupe::EErreurComposanteGroupe;      \
-  };
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteMauvaisGenre)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteDansGroupe)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteLieeGroupe)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteIncompatibleGAEV)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteDuplicationGroupe)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteCoursNormaux)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteCoursHistorique)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteSubstituts)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteNotes)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteEvaluations)
-CALVANE_ERREUR_COMPOSANTE_GROUPE(EErreurGroupeComposanteStages)
-#undef CALVANE_ERREUR_COMPOSANTE_GROUPE
+// The refusals of a group's composition are declared once, with the structure services' others
+// (storage/verificateurs/ErreursServicesStructure.h).
 
 // Its parameters that carry row numbers, in the order of the method list.
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceGestionGroupe();

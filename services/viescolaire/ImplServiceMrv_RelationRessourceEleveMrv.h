@@ -4,7 +4,7 @@
 // class-part membership resets the pupil queries' caches, so that the simulation's next queries
 // see it. Main thread only.
 
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

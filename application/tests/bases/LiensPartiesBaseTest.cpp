@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "services/structure/ServiceMrv_GestionParties.h"
@@ -37,6 +44,11 @@ class LiensPartiesBase : public essai::TSuppressionRessourcesBase {
     return numero;
   }
   TXiRelationPartiesDeClasse& Rangs() { return Table<TXiRelationPartiesDeClasse>(); }
+  void Deplacer(uint32_t ACours, uint32_t APlace) {
+    TypeCours ligne = Table<TXiCours>().Donnees(ACours);
+    ligne.Place = APlace;
+    Table<TXiCours>().TCustomXi::Modifier(ACours, &ligne);
+  }
   template <class E>
   std::string Refus(uint32_t APartie1, uint32_t APartie2, bool AObligatoire = false) {
     try {
@@ -160,17 +172,75 @@ TEST_F(LiensPartiesBase, GroupsInCommonRefuseWhenTheProductForbidsThem) {
   }
 }
 
-// Probing courses is not served: two parts that both have courses are refused by name, and
-// the tests count it as a refusal.
-TEST_F(LiensPartiesBase, PartsThatBothHaveCoursesAreNotLinkedYet) {
+// The courses of the parts are probed with the link simulated: courses at the same time refuse
+// it, all of them named; a course at another time lets it be made; the trial leaves nothing.
+TEST_F(LiensPartiesBase, CoursesAtTheSameTimeRefuseTheLinkAndOthersDoNot) {
+  const uint32_t allemand = PartieSansLien("Allemand", Partition("Langues"));
+  const uint32_t moitie = PartieSansLien("M1", Partition("Moitiés"));
+  const uint32_t tiers = PartieSansLien("T1", Partition("Tiers"));
+  const uint32_t coursAllemand = Cours({{PartieDivision, allemand}});
+  const uint32_t coursMoitie = Cours({{PartieDivision, moitie}});
+  Deplacer(Cours({{PartieDivision, tiers}}), 14);
+  const int32_t eleves = Table<TXiEleve>().ListeNumeros().Count();
+
+  FLiens->LierLesParties(allemand, tiers, false, false);
+  EXPECT_NE(Rangs().LienDeParties(allemand, tiers), 0u);
+
+  EXPECT_EQ(FIntegrite->TesterLienToutesErreurs(allemand, moitie),
+            kRefusLienCoursNormauxSimultanes);
+  std::vector<uint32_t> groupes, communs, simultanes;
+  EXPECT_EQ(FIntegrite->TesterLien(allemand, moitie, groupes, communs, simultanes),
+            kRefusLienCoursNormauxSimultanes);
+  std::sort(simultanes.begin(), simultanes.end());
+  EXPECT_EQ(simultanes, (std::vector<uint32_t>{coursAllemand, coursMoitie}));
+  EXPECT_THROW(FLiens->LierLesParties(allemand, moitie, false, false),
+               EErreurLienPartiesCoursNormauxSimultanes);
+  EXPECT_EQ(Rangs().LienDeParties(allemand, moitie), 0u);
+  EXPECT_EQ(Rangs().LienDeParties(moitie, allemand), 0u);
+  // By dates the link is simulated by a trial pupil of both parts: the same refusal. A pupil
+  // row needs the base's empty exit regime and its third stage, as a loaded base has them.
+  auto& regimes = Table<TXiRegimeSortie>();
+  regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+  TypePalier palier = Table<TXiPalier>().NouvelArticle();
+  palier.Code = palier.Libelle = "P3";
+  Table<TXiPalier>().Creer(palier);
+  EXPECT_EQ(FIntegrite->TesterLienEntreLesDates(allemand, moitie, 0, DateInfinie),
+            kRefusLienCoursNormauxSimultanes);
+  EXPECT_EQ(Table<TXiEleve>().ListeNumeros().Count(), eleves) << "no trial pupil is kept";
+}
+
+// A substitute of one part at the time of the other part's course is in the way of their link:
+// refused without forcing; with forcing, the link is made and the substitute loses those weeks.
+TEST_F(LiensPartiesBase, ASubstituteInTheWayGoesOnlyWhenForced) {
   const uint32_t allemand = PartieSansLien("Allemand", Partition("Langues"));
   const uint32_t moitie = PartieSansLien("M1", Partition("Moitiés"));
   Cours({{PartieDivision, allemand}});
-  FLiens->LierLesParties(allemand, PartieSansLien("M2", Partition("Tiers")), false, false);
-  Cours({{PartieDivision, moitie}});
-  EXPECT_THROW(FLiens->LierLesParties(allemand, moitie, false, false), EOperationNonApplicable);
-  EXPECT_EQ(FIntegrite->TesterLienToutesErreurs(allemand, moitie), kRefusLienAutre);
-  EXPECT_EQ(Rangs().LienDeParties(allemand, moitie), 0u);
+  const uint32_t normal = Cours({{PartieDivision, moitie}});
+  Deplacer(normal, 14);
+  TypeDomaine deux;
+  deux.AjouterIntervalle(5, 6);
+  const uint32_t substitut = Cours({{PartieDivision, moitie}}, EnseignementRemplacement);
+  TypeCours ligne = Table<TXiCours>().Donnees(substitut);
+  ligne.DomaineCours = ligne.DomainePotentiel = deux;
+  Table<TXiCours>().TCustomXi::Modifier(substitut, &ligne);
+  for (const uint32_t relation : Table<TXiRelationCoursRessource>().NumerosDeCours(substitut)) {
+    TypeRelationCoursRessource lien = Table<TXiRelationCoursRessource>().Donnees(relation);
+    lien.DomaineRelation = deux;
+    Table<TXiRelationCoursRessource>().TCustomXi::Modifier(relation, &lien);
+  }
+  TypeRelationCoursSubstitut remplace{++FIdent, normal, substitut, deux};
+  Table<TXiRelationCoursSubstitut>().TCustomXi::Creer(&remplace);
+
+  EXPECT_EQ(FIntegrite->TesterLienToutesErreurs(allemand, moitie), kRefusLienSubstituts);
+  EXPECT_THROW(FLiens->LierLesParties(allemand, moitie, false, false),
+               EErreurLienPartiesCoursSubstitutsSimultanes);
+  EXPECT_TRUE(Table<TXiCours>().ArticleExiste(substitut));
+
+  FLiens->LierLesParties(allemand, moitie, false, true);
+  EXPECT_NE(Rangs().LienDeParties(allemand, moitie), 0u);
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(substitut) &&
+               !Table<TXiCours>().Donnees(substitut).DomaineCours.EstDisjoint(deux))
+      << "the substitute's weeks are gone";
 }
 
 TEST_F(LiensPartiesBase, TheDefaultLinksOfAPartLeaveItsSistersAndJoinTheOtherParts) {

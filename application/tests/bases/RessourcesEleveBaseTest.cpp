@@ -34,7 +34,16 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -374,6 +383,178 @@ TEST_F(RessourcesEleveBase, AWholeRowWithItsAccountsRewritesThePupilsTwoAccounts
                   .Login.MemeValeurQue(std::string("paul.martin.ent")));
   EXPECT_EQ(TableDeBase<TXiCoordonnees>(*FBase).Donnees(apres.NumeroCoordonnees).Adresse1,
             "1 rue Haute");
+// Internships and booklet correspondences follow a class change.
+class StagesEtLivretApresChangementBase : public RessourcesEleveBase {
+ protected:
+  uint32_t Session(const std::string& ALibelle, std::initializer_list<uint32_t> AClasses) {
+    auto& types = TableDeBase<TXiTypeDeStage>(*FBase);
+    if (FTypeDeStage == 0) {
+      TypeTypeDeStage type = types.NouvelArticle();
+      type.Libelle = "Observation";
+      FTypeDeStage = types.Creer(type);
+    }
+    auto& sessions = TableDeBase<TXiSessionDeStage>(*FBase);
+    TypeSessionDeStage session = sessions.NouvelArticle();
+    session.Libelle = ALibelle;
+    session.NumeroTypeDeStage = FTypeDeStage;
+    const uint32_t numero = sessions.Creer(session);
+    for (const uint32_t classe : AClasses) Lier(numero, classe);
+    return numero;
+  }
+  void Lier(uint32_t ASession, uint32_t AClasse) {
+    auto& liens = TableDeBase<TXiRelationSessionDeStageRessource>(*FBase);
+    TypeRelationSessionDeStageRessource lien = liens.NouvelArticle();
+    lien.NumeroSessionDeStage = ASession;
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.NumeroRessource = AClasse;
+    liens.Creer(lien);
+  }
+  // An internship of the pupil in the session over February.
+  uint32_t Stage(uint32_t AEleve, uint32_t ASession, uint32_t AHistorique = 0) {
+    auto& stages = TableDeBase<TXiStage>(*FBase);
+    TypeStage stage = stages.NouvelArticle();
+    stage.NumeroEleve = AEleve;
+    stage.NumeroSessionDeStage = ASession;
+    stage.NumeroSessionStageHistorique = AHistorique;
+    const uint32_t numero = stages.Creer(stage);
+    auto& dates = TableDeBase<TXiDatesStage>(*FBase);
+    TypeDatesStage periode = dates.NouvelArticle();
+    periode.NumeroStage = numero;
+    periode.DateDebut = EncoderDate(2026, 2, 2);
+    periode.DateFin = EncoderDate(2026, 2, 13);
+    dates.Creer(periode);
+    return numero;
+  }
+  bool Liee(uint32_t ASession, uint32_t AClasse) {
+    return TableDeBase<TXiRelationSessionDeStageRessource>(*FBase).RelationSessionRessource(
+               ASession, TypeGenreRessource::Classe, AClasse) != 0;
+  }
+  uint32_t Correspondance(uint32_t AEleve) {
+    auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*FBase);
+    TypeCorrespondanceLivretScolaire correspondance = correspondances.NouvelArticle();
+    // Of a service and subject the base does not hold: stored as the data server sends it.
+    correspondance.Ident = ++FIdent;
+    correspondance.NumeroEleve = AEleve;
+    correspondance.NumeroMetaMatiere = FIdent;
+    return correspondances.TCustomXi::Creer(&correspondance);
+  }
+  void Changer(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2) {
+    TIntervalDatetimeDynArray ajoutees;
+    FRessources->AffecterLEleveALaClasseEntreLesDates(AEleve, AClasse, AD1, AD2, false, false,
+                                                      false, ajoutees);
+  }
+
+  const TDateTime FJanvier = EncoderDate(2026, 1, 1);
+  const TDateTime FMars = EncoderDate(2026, 3, 31);
+  uint32_t FTypeDeStage = 0;
+  uint32_t FIdent = 9100;
+};
+
+TEST_F(StagesEtLivretApresChangementBase, TheSessionOfAnInternshipFollowsThePupilToHisNewClass) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const uint32_t session = Session("Février", {FClasseA});
+  const uint32_t stage = Stage(eleve, session);
+
+  Changer(eleve, FClasseB, FJanvier, FMars);
+
+  EXPECT_TRUE(Liee(session, FClasseB));
+  EXPECT_TRUE(Liee(session, FClasseA)) << "the former class keeps its link";
+  EXPECT_TRUE(TableDeBase<TXiStage>(*FBase).ArticleExiste(stage));
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{{FClasseA, FPremiere, FJanvier - 1},
+                                                  {FClasseB, FJanvier, FMars},
+                                                  {FClasseA, FMars + 1, DateInfinie}}));
+}
+
+TEST_F(StagesEtLivretApresChangementBase,
+       APupilLeavingHisClassesKeepsOnlyTheInternshipsThatReachHim) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const uint32_t deA = Session("de 6A", {FClasseA});
+  const uint32_t deB = Session("de 6B", {FClasseB});
+  const uint32_t stageA = Stage(eleve, deA), stageB = Stage(eleve, deB);
+  auto& historiques = TableDeBase<TXiSessionDeStageHistorique>(*FBase);
+  TypeSessionDeStageHistorique ancienne = historiques.NouvelArticle();
+  ancienne.Libelle = "2024";
+  ancienne.NumeroTypeDeStage = FTypeDeStage;
+  const uint32_t historique = Stage(eleve, 0, historiques.Creer(ancienne));
+  auto& stages = TableDeBase<TXiStage>(*FBase);
+
+  // Out of every class over the winter only: still in 6A over the year, so the session of 6B,
+  // which no longer reaches him, is given his class of the year.
+  Changer(eleve, 0, FJanvier, FMars);
+  EXPECT_TRUE(stages.ArticleExiste(stageA));
+  EXPECT_TRUE(stages.ArticleExiste(stageB));
+  EXPECT_TRUE(Liee(deB, FClasseA));
+
+  // Out of every class over the whole year: no session reaches him and he has no class to
+  // take them, so his internships go; the historical one stays.
+  Changer(eleve, 0, FPremiere, FDerniere);
+  EXPECT_EQ(Classes(eleve), (std::vector<TRangee>{}));
+  EXPECT_FALSE(stages.ArticleExiste(stageA));
+  EXPECT_FALSE(stages.ArticleExiste(stageB));
+  EXPECT_TRUE(stages.ArticleExiste(historique));
+}
+
+TEST_F(StagesEtLivretApresChangementBase, BookletCorrespondencesOfServicesNoLongerThePupilsGo) {
+  const uint32_t eleve = NouvelEleve();
+  uint32_t autre = 0;
+  FEleves->Creer("DURAND", "Zoé", EncoderDate(2014, 5, 6), autre);
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  Membre(autre, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*FBase);
+  const uint32_t premiere = Correspondance(eleve);
+  const uint32_t dAutre = Correspondance(autre);
+
+  // A change of class within the year: a correspondence whose service is not the pupil's goes.
+  Changer(eleve, FClasseB, FJanvier, FMars);
+  EXPECT_FALSE(correspondances.ArticleExiste(premiere));
+
+  // Out of every class: all his correspondences go, and no one else's.
+  const uint32_t seconde = Correspondance(eleve);
+  Changer(eleve, 0, FPremiere, FDerniere);
+  EXPECT_FALSE(correspondances.ArticleExiste(seconde));
+  EXPECT_TRUE(correspondances.ArticleExiste(dAutre));
+}
+
+// A pupil leaving a part leaves the booklet correspondences of the services of its groups, and
+// an internship of a group session that no longer reaches him goes to his class.
+TEST_F(StagesEtLivretApresChangementBase, LeavingAPartLeavesItsGroupsCorrespondencesAndSessions) {
+  const uint32_t eleve = NouvelEleve();
+  Membre(eleve, TypeGenreRessource::Classe, FClasseA, FPremiere, DateInfinie);
+  const uint32_t g1 = PartieG1();
+  Membre(eleve, PartieDivision, g1, FPremiere, DateInfinie);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe ligne = groupes.NouvelArticle();
+  ligne.NomCALVANE = ligne.NomZAV = "Latin";
+  const uint32_t latin = groupes.Creer(ligne);
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, latin, g1, PartieDivision});
+  TypeService service = TableDeBase<TXiService>(*FBase).NouvelArticle();
+  service.Ident = ++FIdent;
+  service.NumeroGroupe = latin;
+  const uint32_t deLatin = TableDeBase<TXiService>(*FBase).TCustomXi::Creer(&service);
+  auto& correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*FBase);
+  const uint32_t correspondance = Correspondance(eleve);
+  TypeCorrespondanceLivretScolaire modifiee = correspondances.Donnees(correspondance);
+  modifiee.NumeroService = deLatin;
+  correspondances.TCustomXi::Modifier(correspondance, &modifiee);
+  const uint32_t autre = Correspondance(eleve);
+  const uint32_t session = Session("Latin", {});
+  auto& liens = TableDeBase<TXiRelationSessionDeStageRessource>(*FBase);
+  TypeRelationSessionDeStageRessource lien = liens.NouvelArticle();
+  lien.NumeroSessionDeStage = session;
+  lien.GenreRessource = Groupe;
+  lien.NumeroRessource = latin;
+  liens.Creer(lien);
+  const uint32_t stage = Stage(eleve, session);
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(eleve, g1, FPremiere, FDerniere, false, false);
+
+  EXPECT_FALSE(correspondances.ArticleExiste(correspondance));
+  EXPECT_TRUE(correspondances.ArticleExiste(autre)) << "not of the group's services";
+  EXPECT_TRUE(TableDeBase<TXiStage>(*FBase).ArticleExiste(stage));
+  EXPECT_TRUE(Liee(session, FClasseA));
 }
 
 }  // namespace

@@ -12,17 +12,18 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
-#include "schooldata/notation/TableMrv_Devoir.h"
-#include "schooldata/notation/TableMrv_NoteDEleve.h"
-#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
@@ -30,6 +31,7 @@
 #include "services/notation/ImplServiceMrv_Devoir.h"
 #include "services/notation/ImplServiceMrv_MasqueNote.h"
 #include "services/notation/ImplServiceMrv_NoteDEleve.h"
+#include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -49,6 +51,8 @@ class PartiesEtGroupesEleve : public essai::TGroupesEssai {
   PartiesEtGroupesEleve() {
     TServiceInvocable::CreerService<TServiceRelationRessourceEleveMrv>(FListe, *FImage.Ruz,
                                                                        *FEssai.FBase);
+    // The link check between parts simulates a pupil of both.
+    TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceNoteDEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceMasqueNote>(FListe, *FImage.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceDevoir>(FListe, *FImage.Ruz, *FEssai.FBase);
@@ -72,6 +76,13 @@ class PartiesEtGroupesEleve : public essai::TGroupesEssai {
     return rangees;
   }
   std::vector<TRangee> PartiesDe(uint32_t AEleve) { return Rangees(AEleve, PartieDivision); }
+  // The link check by dates creates a trial pupil, whom the pupils' service gives exam data.
+  void PermettreEleveDEssai() {
+    TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+    TypePalier palier = FEssai.Table<TXiPalier>().NouvelArticle();
+    palier.Code = palier.Libelle = "P3";
+    FEssai.Table<TXiPalier>().Creer(palier);
+  }
   void Entrer(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin) {
     FRessources->AffecterLEleveALaPartieEntreLesDates(AEleve, APartie, ADebut, AFin, false, false,
                                                       false, false, false);
@@ -161,13 +172,14 @@ TEST_F(PartiesEtGroupesEleve, APupilWithoutClassIsPutInTheClassOnlyWhenAllowed) 
 // Two parts that both have courses cannot be linked here (their courses are not probed): the
 // other part blocks until a link is made.
 TEST_F(PartiesEtGroupesEleve, AnotherPartInTheWayBlocksUnlessTheTwoAreLinked) {
+  PermettreEleveDEssai();
   const uint32_t langues = Partition("Langues");
   const uint32_t latin = Partie("Latin", langues);
-  // Courses from January on, when the pupil would be in both.
+  // Overlapping courses from January on, when the pupil would be in both.
   TypeDomaine semaines;
   semaines.AjouterIntervalle(20, 30);
   FEssai.Lien(FEssai.NouveauCours(3, semaines), PartieDivision, FG1);
-  FEssai.Lien(FEssai.NouveauCours(5, semaines), PartieDivision, latin);
+  FEssai.Lien(FEssai.NouveauCours(4, semaines), PartieDivision, latin);
   Entrer(FEleve, FG1, FRentree, FFin);
   EXPECT_THROW(Entrer(FEleve, latin, FJanvier, FFin), EErreurCoursAnnulablesBloquants);
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
@@ -182,6 +194,23 @@ TEST_F(PartiesEtGroupesEleve, AnotherPartInTheWayBlocksUnlessTheTwoAreLinked) {
   Entrer(FEleve, latin, FJanvier, FFin);
   EXPECT_EQ(PartiesDe(FEleve),
             (std::vector<TRangee>{{FG1, FRentree, FFin}, {latin, FJanvier, FFin}}));
+}
+
+// Courses of the two parts at other times leave the pupil free to be in both.
+TEST_F(PartiesEtGroupesEleve, CoursesOfThePartsAtOtherTimesDoNotBlock) {
+  PermettreEleveDEssai();
+  const uint32_t latin = Partie("Latin", Partition("Langues"));
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(20, 30);
+  FEssai.Lien(FEssai.NouveauCours(3, semaines), PartieDivision, FG1);
+  FEssai.Lien(FEssai.NouveauCours(5, semaines), PartieDivision, latin);
+  Entrer(FEleve, FG1, FRentree, FFin);
+  const int32_t eleves = FEssai.Table<TXiEleve>().ListeNumeros().Count();
+  Entrer(FEleve, latin, FJanvier, FFin);
+  EXPECT_EQ(PartiesDe(FEleve),
+            (std::vector<TRangee>{{FG1, FRentree, FFin}, {latin, FJanvier, FFin}}));
+  EXPECT_EQ(FEssai.Table<TXiRelationPartiesDeClasse>().LienDeParties(FG1, latin), 0u);
+  EXPECT_EQ(FEssai.Table<TXiEleve>().ListeNumeros().Count(), eleves) << "the trial pupil is gone";
 }
 
 // Parts that may be linked, with nothing in the way, share the pupil without a link made.
@@ -498,7 +527,7 @@ TEST_F(PartiesEtGroupesEleve, ANonGaevGroupRefusesAPupilInTheClassOverPartOfADay
 // weeks they are off for another cause), those of an unrelated part are left alone.
 TEST_F(PartiesEtGroupesEleve, EnteringAPartMarksItsCoursesAsMakingRoomWhereTheyTakePlace) {
   TServiceInvocable::CreerService<TServiceAnnulationCoursDirect>(FListe, *FImage.Ruz,
-                                                               *FEssai.FBase);
+                                                                 *FEssai.FBase);
   TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FImage.Ruz, *FEssai.FBase);
   TypeDomaine semaines;
   semaines.AjouterIntervalle(2, 10);
@@ -607,8 +636,8 @@ TEST_F(PartiesEtGroupesEleve, ATrialOfJoiningAGroupRunsAsASimulation) {
   for (const bool essai : {true, false}) {
     temoin->EnSimulation.clear();
     TServiceGestionRessourcesDeleve::TAjoutGroupe ajout;
-    FRessources->AjouterEleveGroupe(groupe, FEleve, {{FRentree, FFin}}, false, false, false,
-                                    false, essai, false, ajout);
+    FRessources->AjouterEleveGroupe(groupe, FEleve, {{FRentree, FFin}}, false, false, false, false,
+                                    essai, false, ajout);
     ASSERT_FALSE(temoin->EnSimulation.empty()) << essai;
     EXPECT_EQ(temoin->EnSimulation.front(), essai);
     EXPECT_FALSE(FEssai.FBase->EstEnSimulation()) << "the trial's simulation is closed";

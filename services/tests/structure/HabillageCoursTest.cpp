@@ -92,6 +92,58 @@ TEST_F(HabillageCours, ANameHeldByAGroupOfOtherComponentsIsRefused) {
   EXPECT_EQ(Composantes().NombreComposantes(latin), 1) << "the group is left as it was";
 }
 
+TEST_F(HabillageCours, TheGroupIsWrittenIntoEachCourseOverTheWeeksOfAllItsComponents) {
+  const uint32_t a = Cours({FClasse, FAutreClasse}), b = Cours({FClasse, FAutreClasse});
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  // Course a loses its class 6B on weeks 21-30, and had another group on weeks 1-40.
+  for (const uint32_t numero : relations.NumerosDeCoursEtGenre(a, TypeGenreRessource::Classe))
+    if (relations.Donnees(numero).NumeroRessource == FAutreClasse) {
+      TypeRelationCoursRessource relation = relations.Donnees(numero);
+      relation.DomaineRelation = essai::SemainesBaseXiMrv(1, 20);
+      relations.Modifier(numero, relation);
+    }
+  const uint32_t ancien = Groupe("Ancien");
+  TypeRelationCoursRessource autre = relations.NouvelArticle();
+  autre.NumeroCours = a;
+  autre.GenreRessource = TypeGenreRessource::Groupe;
+  autre.NumeroRessource = ancien;
+  autre.DomaineRelation = essai::SemainesBaseXiMrv(1, 40);
+  relations.Creer(autre);
+  const auto semainesDe = [&](uint32_t ACours, uint32_t AGroupe) {
+    TypeDomaine semaines;
+    for (const uint32_t numero :
+         relations.NumerosDeCoursEtGenre(ACours, TypeGenreRessource::Groupe))
+      if (relations.Donnees(numero).NumeroRessource == AGroupe)
+        semaines = semaines + relations.Donnees(numero).DomaineRelation;
+    return semaines;
+  };
+
+  uint32_t groupe = 0;
+  // Both courses have both classes on weeks 1-20 only, the checks being made within them.
+  EXPECT_TRUE(
+      FHabillage->NommerGroupe({a, b}, "6AB", essai::SemainesBaseXiMrv(1, 20), false, false, groupe)
+          .Vide());
+  ASSERT_NE(groupe, 0u);
+  EXPECT_EQ(Composantes().NombreComposantes(groupe), 2);
+  EXPECT_EQ(semainesDe(a, groupe), essai::SemainesBaseXiMrv(1, 20));
+  EXPECT_EQ(semainesDe(b, groupe), essai::SemainesBaseXiMrv(1, 30));
+  EXPECT_EQ(semainesDe(a, ancien), essai::SemainesBaseXiMrv(21, 40))
+      << "the other group keeps only the weeks outside the new group's";
+  EXPECT_EQ(semainesDe(b, ancien), TypeDomaine());
+
+  // A later course of the same classes finds the group by its name: nothing new is made.
+  const uint32_t c = Cours({FClasse, FAutreClasse});
+  const int32_t groupes = Table().ListeNumeros().Count();
+  uint32_t encore = 0;
+  EXPECT_TRUE(
+      FHabillage->NommerGroupe({c}, "6AB", essai::SemainesBaseXiMrv(1, 52), false, false, encore)
+          .Vide());
+  EXPECT_EQ(encore, groupe);
+  EXPECT_EQ(Table().ListeNumeros().Count(), groupes);
+  EXPECT_EQ(Composantes().NombreComposantes(groupe), 2);
+  EXPECT_EQ(semainesDe(c, groupe), essai::SemainesBaseXiMrv(1, 30));
+}
+
 TEST(ServiceMrvHabillageCoursDirectTable, SlotsOfTheNamingService) {
   EnregistrerServiceHabillageCoursDirect();
   essai::VerifierEmplacements(IServiceHabillageCoursDirect::Table(),

@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_ServiceGEP.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 

@@ -1,4 +1,4 @@
-#include "services/viescolaire/ServiceMrv_RelationRessourceEleveMrv.h"
+#include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
