@@ -12,7 +12,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/relations/ServiceMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "services/relations/ServiceMrv_RelationProfesseurProfesseurGEP.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

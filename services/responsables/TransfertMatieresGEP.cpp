@@ -10,7 +10,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/relations/ServiceMrv_RelationMatiereMEFGEP.h"
-#include "services/relations/ServiceMrv_ServiceGEP.h"
+#include "storage/tables/gep/ServiceServiceGEP.h"
 #include "services/responsables/ServiceMrv_RelationMatiereEleveGEP.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/VerbesServiceMrv.h"

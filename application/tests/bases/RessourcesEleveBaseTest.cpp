@@ -383,6 +383,8 @@ TEST_F(RessourcesEleveBase, AWholeRowWithItsAccountsRewritesThePupilsTwoAccounts
                   .Login.MemeValeurQue(std::string("paul.martin.ent")));
   EXPECT_EQ(TableDeBase<TXiCoordonnees>(*FBase).Donnees(apres.NumeroCoordonnees).Adresse1,
             "1 rue Haute");
+}
+
 // Internships and booklet correspondences follow a class change.
 class StagesEtLivretApresChangementBase : public RessourcesEleveBase {
  protected:
