@@ -23,25 +23,7 @@
 namespace calvane {
 namespace {
 
-// Also keeps the files made, each with a row of its own; refuses a name while asked.
-class TFichiersCreesEssai : public essai::TFichiersPhotosEssai {
- public:
-  void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
-                    uint32_t& ANumeroCree) override {
-    if (Refuser) throw Exception("Nom de fichier déjà utilisé");
-    ANumeroCree = Lignes->Creer(TypeFichierExterne{0, AGenre, ANom, 0, {}});
-    Crees.push_back({ANom, AGenre, AOctets, ANumeroCree});
-  }
-  struct TCree {
-    std::string Nom;
-    uint32_t Genre = 0;
-    std::string Octets;
-    uint32_t Numero = 0;
-  };
-  std::vector<TCree> Crees;
-  TXiFichierExterne* Lignes = nullptr;
-  bool Refuser = false;
-};
+using TFichiersCreesEssai = essai::TFichiersPhotosCreesEssai;
 
 class PhotosEnseignantsPersonnelsBase : public essai::TSuppressionRessourcesBase {
  protected:
@@ -103,11 +85,7 @@ class PhotosEnseignantsPersonnelsBase : public essai::TSuppressionRessourcesBase
   uint32_t Fichier(const std::string& ANom) {
     return Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 10, ANom, 0, {}});
   }
-  static TFluxSerialisable Flux(std::string_view AOctets) {
-    TFluxSerialisable flux;
-    flux.WriteBuffer(AOctets);
-    return flux;
-  }
+  static TFluxSerialisable Flux(std::string_view AOctets) { return essai::FluxPhoto(AOctets); }
 
   TRef<TFichiersCreesEssai> FFichiers = calvane::Creer<TFichiersCreesEssai>();
 };

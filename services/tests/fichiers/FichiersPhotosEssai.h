@@ -8,9 +8,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "http/flux/FluxSerialisable.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "storage/tests/ServiceFichierExterneEssai.h"
 
 namespace calvane::essai {
@@ -34,6 +37,33 @@ class TFichiersPhotosEssai : public TServiceFichierExterneNeutre {
   uint32_t Illisible = 0;
   std::vector<uint32_t> Supprimes;
 };
+
+// Also keeps the files made, each with a row of its own in Lignes; refuses a name while asked.
+class TFichiersPhotosCreesEssai : public TFichiersPhotosEssai {
+ public:
+  void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
+                    uint32_t& ANumeroCree) override {
+    if (Refuser) throw Exception("Nom de fichier déjà utilisé");
+    ANumeroCree = Lignes->Creer(TypeFichierExterne{0, AGenre, ANom, 0, {}});
+    Crees.push_back({ANom, AGenre, AOctets, ANumeroCree});
+  }
+  struct TCree {
+    std::string Nom;
+    uint32_t Genre = 0;
+    std::string Octets;
+    uint32_t Numero = 0;
+  };
+  std::vector<TCree> Crees;
+  TXiFichierExterne* Lignes = nullptr;
+  bool Refuser = false;
+};
+
+// A photo as a peer sends it.
+inline TFluxSerialisable FluxPhoto(std::string_view AOctets) {
+  TFluxSerialisable flux;
+  flux.WriteBuffer(AOctets);
+  return flux;
+}
 
 class TProxyFichiersPhotosEssai : public TProxyServiceInvocable {
  public:

@@ -22,30 +22,8 @@
 namespace calvane {
 namespace {
 
-// Also keeps the files made, each with its row.
-// A photo as a peer sends it.
-TFluxSerialisable Flux(std::string_view AOctets) {
-  TFluxSerialisable flux;
-  flux.WriteBuffer(AOctets);
-  return flux;
-}
-
-class TFichiersCreesEssai : public essai::TFichiersPhotosEssai {
- public:
-  void CreerFichier(const std::string& ANom, uint32_t AGenre, const std::string& AOctets,
-                    uint32_t& ANumeroCree) override {
-    ANumeroCree = Lignes->Creer(TypeFichierExterne{0, AGenre, ANom, 0, {}});
-    Crees.push_back({ANom, AGenre, AOctets, ANumeroCree});
-  }
-  struct TCree {
-    std::string Nom;
-    uint32_t Genre = 0;
-    std::string Octets;
-    uint32_t Numero = 0;
-  };
-  std::vector<TCree> Crees;
-  TXiFichierExterne* Lignes = nullptr;
-};
+using TFichiersCreesEssai = essai::TFichiersPhotosCreesEssai;
+using essai::FluxPhoto;
 
 class PhotosEleve : public essai::TClassesEssai {
  protected:
@@ -113,7 +91,7 @@ TEST_F(PhotosEleve, ANewPhotoReplacesTheOldFileByOneNamedAfterTheIdent) {
   const uint32_t eleve = Eleve("Avec", ancien);
   const uint32_t ident = FEssai.Table<TXiEleve>().Donnees(eleve).Ident;
   ASSERT_NE(ident, eleve) << "the file is named after the Ident, not the row number";
-  TFluxSerialisable jpeg = Flux(std::string("\xFF\xD8\x00\x4A", 4));
+  TFluxSerialisable jpeg = FluxPhoto(std::string("\xFF\xD8\x00\x4A", 4));
   FEleves->AffecterPhoto(eleve, &jpeg);
   EXPECT_EQ(FFichiers->Supprimes, std::vector<uint32_t>{ancien});
   ASSERT_EQ(FFichiers->Crees.size(), 1u);
@@ -123,7 +101,7 @@ TEST_F(PhotosEleve, ANewPhotoReplacesTheOldFileByOneNamedAfterTheIdent) {
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto,
             FFichiers->Crees[0].Numero);
 
-  TFluxSerialisable un = Flux("\x01");
+  TFluxSerialisable un = FluxPhoto("\x01");
   FEleves->AffecterPhoto(4242, &un);
   EXPECT_EQ(FFichiers->Crees.size(), 1u) << "a missing pupil gets nothing";
 }
@@ -141,7 +119,7 @@ TEST_F(PhotosEleve, APeersPhotoReachesTheFileAsItsBytes) {
   const TRef<IServiceEleve> distant = Interroger<IServiceEleve>(TRef<IInterface>(pair.get()));
   ASSERT_TRUE(distant);
   const std::string photo("\xFF\xD8\x00\x01\xFF\xD9", 6);
-  TFluxSerialisable flux = Flux(photo);
+  TFluxSerialisable flux = FluxPhoto(photo);
   distant->AffecterPhoto(eleve, &flux);
   ASSERT_EQ(FFichiers->Crees.size(), 1u);
   EXPECT_EQ(FFichiers->Crees[0].Octets, photo);
@@ -157,7 +135,7 @@ TEST_F(PhotoEleveSansFichiers, WithoutTheExternalFilesServiceThePupilKeepsNoPhot
   ligne.NumeroFichierExternePhoto =
       FEssai.Table<TXiFichierExterne>().Creer(TypeFichierExterne{0, 10, "ELEVES\\1.jpg", 0, {}});
   FEssai.Table<TXiEleve>().Modifier(eleve, ligne);
-  TFluxSerialisable flux = Flux("\x01\x02\x03");
+  TFluxSerialisable flux = FluxPhoto("\x01\x02\x03");
   FEleves->AffecterPhoto(eleve, &flux);
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroFichierExternePhoto, 0u);
 }
