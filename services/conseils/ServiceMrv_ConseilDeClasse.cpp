@@ -1,12 +1,6 @@
 #include "services/conseils/ServiceMrv_ConseilDeClasse.h"
 
-#include "foundation/invocation/InterfaceInvocableImpl.h"
-#include "foundation/invocation/TableServiceInvocable.h"
-
 namespace calvane {
-
-CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceConseilDeClasse,
-                                        CALVANE_METHODES_IServiceConseilDeClasse)
 
 const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceConseilDeClasse() {
   static const std::vector<TNumeroArticleParametre> numeros = {
@@ -76,10 +70,6 @@ const std::vector<TNumeroArticleParametre>& NumerosArticlesServiceConseilDeClass
       {"AjouterPresident", "ANumeroPersonnel", "Personnel"},
   };
   return numeros;
-}
-
-void EnregistrerServiceConseilDeClasse() {
-  TRegistreInterfacesInvocables::Enregistrer(IServiceConseilDeClasse::Table());
 }
 
 }  // namespace calvane

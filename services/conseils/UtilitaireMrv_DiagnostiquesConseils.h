@@ -8,7 +8,7 @@
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
-#include "services/conseils/Type_FicheConseil.h"
+#include "storage/tables/viescolaire/Type_FicheConseil.h"
 
 namespace calvane {
 

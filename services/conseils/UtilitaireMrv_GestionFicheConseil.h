@@ -10,7 +10,7 @@
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
-#include "services/conseils/Type_FicheConseil.h"
+#include "storage/tables/viescolaire/Type_FicheConseil.h"
 
 namespace calvane {
 

@@ -51,6 +51,8 @@
 #include "services/cours/ServiceMrv_Violation.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
+
+#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
@@ -319,9 +321,6 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
       Base(), &AnalyserSuppressionClasses, ANumeroClasse, kIgnoresSuppressionStandard,
       ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut);
   if (!EstSupprimable(analyse, ANumeroClasse)) throw EErreurSuppressionClasseAvecNotes();
-  // The class councils' service sits above this folder: a class with councils to delete stays.
-  if (!analyse.Donnees[DSR_ConseilsSupprimes].empty())
-    throw EOperationNonApplicable("Opération non applicable : IServiceClasse.Supprimer");
   for (const std::span<const TEtapeCascade> etapes :
        {std::span<const TEtapeCascade>(kEtapesAvantCahier),
         {kEtapesAvantPartitions},
@@ -340,6 +339,8 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse,
                                                          true, true, ajoutees);
       }
     }
+    if (const auto& conseils = analyse.Donnees[DSR_ConseilsSupprimes]; !conseils.empty())
+      ServiceDe<IServiceConseilDeClasse>(*this)->SupprimerTableau(conseils, OOT_AnnulerSiErreur);
 
     {
       TLeveeVerrouSemaines semaines(Base());

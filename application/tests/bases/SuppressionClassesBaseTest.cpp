@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -214,6 +215,23 @@ TEST_F(SuppressionClassesBase, AClassLeavesItsMeetingSessionsThroughTheirLinksSe
   EXPECT_FALSE(Table<TXiRelationClasseSessionRencontre>().ArticleExiste(invitee));
   EXPECT_TRUE(Table<TXiRelationClasseSessionRencontre>().ArticleExiste(autreInvitee));
   EXPECT_TRUE(Table<TXiSessionRencontre>().ArticleExiste(rencontres));
+}
+
+// The councils the analysis lets go leave with the class, through their own service.
+TEST_F(SuppressionClassesBase, AClassTakesItsOwnCouncilsWithItAndLeavesTheOthers) {
+  const auto conseil = [&](uint32_t AClasse) {
+    TypeConseilDeClasse ligne = Table<TXiConseilDeClasse>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NumeroCours = Cours({{TypeGenreRessource::Classe, AClasse}}, ConseilDeClasse);
+    return Table<TXiConseilDeClasse>().TCustomXi::Creer(&ligne);
+  };
+  const uint32_t sien = conseil(FClasse), autre = conseil(FAutreClasse);
+
+  FClasses->Supprimer(FClasse, {}, {});
+
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  EXPECT_FALSE(Table<TXiConseilDeClasse>().ArticleExiste(sien));
+  EXPECT_TRUE(Table<TXiConseilDeClasse>().ArticleExiste(autre));
 }
 
 // The main-teacher links have no service: a class that has one stays whole.
