@@ -186,6 +186,8 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                    TTableauIndices* AListeRemplacants,
                                    TTableauIndices* AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                uint32_t AIgnorantCours) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;

@@ -8,6 +8,9 @@
 namespace calvane::essai {
 
 struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine&, uint32_t) override {
+    return {};
+  }
   bool DesannulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
                        bool) override {
     return true;

@@ -16,6 +16,7 @@
 #include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableauRemplissage.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
@@ -274,6 +275,11 @@ struct IServiceSubstitut : virtual IInterface {
       TTableauIndices* AListeRemplacants, TTableauIndices* AListeMatieres) = 0;
   // The subject the teacher teaches in the substitute.
   virtual uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) = 0;
+  // Per half-board service, week of ADomaine and day, the classes whose pupils can eat only
+  // at that service, their courses (AIgnorantCours and its children left out) taking the
+  // other active ones; all zeros unless the half-board is distributed.
+  virtual TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                        uint32_t AIgnorantCours) = 0;
   // ADomaine without the base's locked weeks.
   virtual TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) = 0;
   // The cancellations that make room for substitutes are not updated
