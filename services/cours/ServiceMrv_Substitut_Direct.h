@@ -180,6 +180,19 @@ struct IServiceSubstitutDirect : virtual IInterface {
   virtual TRef<IResultat> PermanenceSubstitutSeances(
       const TypeCardinalDomaineDynArray& ACoursEtDomaines, bool ADomaineAAjouter,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course as a substitute of ADuree places on its weeks (the course itself when
+  // it already lasts that long).
+  virtual TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                               uint32_t ADuree,
+                                               TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                               TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                               TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course as a substitute without the resource on its weeks.
+  virtual TRef<IResultat> SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   // The course's substitutes, cancellations (historic ones kept) and memos leave the weeks,
   // each unless kept.
   virtual void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,

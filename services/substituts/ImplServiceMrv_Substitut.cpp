@@ -192,6 +192,35 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
   return !resultat && ACoursEtDomainesEnEchec.empty();
 }
 
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat = direct->ModifierDureeSeances(
+      ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+    uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat = direct->SupprimerRessourceSubstitutSeances(
+      ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
+      ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
 bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                              TypeOptionOperationTableau AOption) {

@@ -186,6 +186,16 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                    TTableauIndices* AListeRemplacants,
                                    TTableauIndices* AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
+  bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
+                            TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                            TypeOptionOperationTableau AOption) override;
+  bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                          TypeGenreRessource AGenreRessource,
+                                          uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                          TypeOptionOperationTableau AOption) override;
   TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
                                                 uint32_t AIgnorantCours) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;

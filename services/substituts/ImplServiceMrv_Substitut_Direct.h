@@ -137,6 +137,16 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                       uint32_t ADuree,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                       TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                              bool ADomaineAAjouter,
                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,

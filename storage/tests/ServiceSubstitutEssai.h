@@ -11,6 +11,18 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   TypeTableauRemplissage GetRemplissageServices(const TypeDomaine&, uint32_t) override {
     return {};
   }
+  bool ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
+                            TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                            TypeOptionOperationTableau) override {
+    return true;
+  }
+  bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray&, TypeGenreRessource,
+                                          uint32_t, TypeForcageSubstitut,
+                                          TypeCardinalDomaineDynArray&,
+                                          TypeCardinalDomaineDynArray&,
+                                          TypeOptionOperationTableau) override {
+    return true;
+  }
   bool DesannulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
                        bool) override {
     return true;

@@ -62,6 +62,19 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
   }
   void SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, bool,
                                        const TypeDomaine&) override {}
+  TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
+                                       TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                                       TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray&,
+                                                     TypeGenreRessource, uint32_t,
+                                                     TypeForcageSubstitut,
+                                                     TypeCardinalDomaineDynArray&,
+                                                     TypeCardinalDomaineDynArray&,
+                                                     TypeOptionOperationTableau) override {
+    return {};
+  }
   TRef<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&,
                                             TypeCardinalDomaineDynArray&,
                                             TypeCardinalDomaineDynArray&,

@@ -1093,6 +1093,55 @@ TEST_F(ServiceSubstitutDirect, APermanenceBatchListsTheCoursesMadeAndRefusesSubs
   EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementRemplacement);
 }
 
+TEST_F(ServiceSubstitutDirect, ADurationBatchGivesSubstitutesOfTheNewLengthOrTheCourseItself) {
+  const uint32_t duree = Cours().Donnees(FCours23).Duree;
+  ASSERT_GT(duree, 1u);
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  // Its own length: the course itself, nothing made.
+  EXPECT_TRUE(FFacade->ModifierDureeSeances({{FCours23, SemainesBaseXiMrv(5, 5)}}, duree,
+                                            resultats, enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  EXPECT_EQ(resultats[0].Numero, FCours23);
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
+
+  // A missing course fails alone; the other pair is made one place shorter.
+  EXPECT_FALSE(FFacade->ModifierDureeSeances(
+      {{9999, SemainesBaseXiMrv(5, 5)}, {FCours23, SemainesBaseXiMrv(5, 5)}}, duree - 1, resultats,
+      enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  const uint32_t substitut = resultats[0].Numero;
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_EQ(Cours().Donnees(substitut).Duree, duree - 1);
+  EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 5));
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(substitut, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FProf});
+}
+
+TEST_F(ServiceSubstitutDirect, AResourceBatchGivesSubstitutesWithoutTheResource) {
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  EXPECT_TRUE(FFacade->SupprimerRessourceSubstitutSeances({{FCours23, SemainesBaseXiMrv(6, 6)}},
+                                                          Classe, FClasse, cForcerNon, resultats,
+                                                          enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  const uint32_t substitut = resultats[0].Numero;
+  ASSERT_NE(substitut, FCours23);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_TRUE(
+      relations.RessourcesDeCoursDeGenre(substitut, Classe, SemainesBaseXiMrv(6, 6)).Count() == 0);
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(substitut, Professeur, SemainesBaseXiMrv(6, 6)).Items(),
+      std::vector<uint32_t>{FProf});
+  EXPECT_EQ(Cours().Donnees(substitut).Duree, Cours().Donnees(FCours23).Duree);
+  EXPECT_FALSE(FFacade->SupprimerRessourceSubstitutSeances({{9999, SemainesBaseXiMrv(6, 6)}},
+                                                           Classe, FClasse, cForcerNon, resultats,
+                                                           enEchec, OOT_ContinuerSiErreur));
+  // Reported in the answer, not as a failed pair: the course is not there to list.
+  EXPECT_TRUE(resultats.empty());
+}
+
 TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsStay) {
   const uint32_t substitut =
       FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,

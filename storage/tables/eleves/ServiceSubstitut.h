@@ -114,6 +114,18 @@ struct IServiceSubstitut : virtual IInterface {
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course given ADuree places, or without the resource, as substitutes on its
+  // weeks; true when no pair failed and nothing was reported.
+  virtual bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                    uint32_t ADuree,
+                                    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                    TypeOptionOperationTableau AOption) = 0;
+  virtual bool SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   virtual bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                         TypeOptionOperationTableau AOption) = 0;
