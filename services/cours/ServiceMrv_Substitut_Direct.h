@@ -173,6 +173,15 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeCardinalDomaineDynArray& ACoursEtDomaines,
       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // The course (a substitute kept to ADomaine, a normal course through a new substitute on
+  // ADomaine) teaches AMatiere, or only APourProf does when it has several teachers there.
+  virtual void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine,
+                                        uint32_t& ACoursResultat) = 0;
+  virtual TRef<IResultat> ModifierMatiereSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> MettreEnPermanenceSeances(
       const TypeCardinalDomaineDynArray& ACoursEtDomaines,
       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,

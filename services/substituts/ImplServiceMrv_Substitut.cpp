@@ -192,6 +192,30 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
   return !resultat && ACoursEtDomainesEnEchec.empty();
 }
 
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  uint32_t resultat = 0;
+  direct->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine, resultat);
+  return resultat;
+}
+
+bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                           uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat =
+      direct->ModifierMatiereSeances(ACoursEtDomaines, ANoMatiere, APourProfNumero,
+                                     ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
 bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                          uint32_t ADuree,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,

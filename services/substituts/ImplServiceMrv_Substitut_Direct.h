@@ -137,6 +137,13 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             TypeOptionOperationTableau AOption) override;
+  void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere, uint32_t APourProf,
+                                const TypeDomaine& ADomaine, uint32_t& ACoursResultat) override;
+  TRef<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t AMatiere, uint32_t APourProf,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                        uint32_t ADuree,
                                        TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,

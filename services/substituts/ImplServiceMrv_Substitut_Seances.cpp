@@ -138,6 +138,20 @@ TRef<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(
   });
 }
 
+TRef<IResultat> TServiceSubstitutDirect::ModifierMatiereSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  return TraiterSeances(ACoursEtDomaines, AOption, ACoursEtDomainesEnEchec,
+                        &ACoursEtDomainesResultat,
+                        [&](const TypeCardinalDomaine& APaire) -> std::optional<uint32_t> {
+                          uint32_t resultat = 0;
+                          ModifierMatiereSubstitut(APaire.Numero, AMatiere, APourProf,
+                                                   APaire.Domaine, resultat);
+                          return resultat;
+                        });
+}
+
 TRef<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,

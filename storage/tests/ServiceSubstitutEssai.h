@@ -11,6 +11,12 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
   TypeTableauRemplissage GetRemplissageServices(const TypeDomaine&, uint32_t) override {
     return {};
   }
+  uint32_t ModifierMatiere(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override { return 0; }
+  bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray&, uint32_t, uint32_t,
+                              TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                              TypeOptionOperationTableau) override {
+    return true;
+  }
   bool ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
                             TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
                             TypeOptionOperationTableau) override {

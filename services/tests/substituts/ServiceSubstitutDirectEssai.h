@@ -62,6 +62,16 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
   }
   void SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, bool,
                                        const TypeDomaine&) override {}
+  void ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, const TypeDomaine&,
+                                uint32_t& ACoursResultat) override {
+    ACoursResultat = 0;
+  }
+  TRef<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray&, uint32_t, uint32_t,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeOptionOperationTableau) override {
+    return {};
+  }
   TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
                                        TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
                                        TypeOptionOperationTableau) override {

@@ -1142,6 +1142,64 @@ TEST_F(ServiceSubstitutDirect, AResourceBatchGivesSubstitutesWithoutTheResource)
   EXPECT_TRUE(resultats.empty());
 }
 
+TEST_F(ServiceSubstitutDirect, ASubjectChangeOfANormalCourseIsASubstituteOnTheWeeks) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t avant = Cours().Donnees(FCours23).NumeroMatiere;
+  const uint32_t substitut = FFacade->ModifierMatiere(FCours23, matiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(FCours23).NumeroMatiere, avant);
+  EXPECT_THROW(FFacade->ModifierMatiere(FCours23, 9999, 0, SemainesBaseXiMrv(6, 6)),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 6),
+                                   {{Professeur, FProf}, {Professeur, FAutreProf}});
+  const uint32_t avant = Cours().Donnees(substitut).NumeroMatiere;
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(FFacade->ModifierMatiere(substitut, matiere, FAutreProf, SemainesBaseXiMrv(5, 5)),
+            substitut);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, avant);
+  EXPECT_EQ(relations.Donnees(relations.RelationDeCoursEtRessource(substitut, Professeur,
+                                                                   FAutreProf))
+                .NumeroMatiere,
+            matiere);
+  // The other week went to a substitute of its own, its teachers' rows as they were.
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
+  uint32_t autre = 0;
+  for (uint32_t numero : Cours())
+    if (numero != substitut && Cours().Donnees(numero).DomaineCours == SemainesBaseXiMrv(6, 6))
+      autre = numero;
+  ASSERT_NE(autre, 0u);
+  EXPECT_NE(
+      relations.Donnees(relations.RelationDeCoursEtRessource(autre, Professeur, FAutreProf))
+          .NumeroMatiere,
+      matiere);
+}
+
+TEST_F(ServiceSubstitutDirect, ASubjectForTheOnlyTeacherGoesOnTheCourseAndLeavesItsRow) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 5),
+                                   {{Professeur, FProf}});
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  const uint32_t lien = relations.RelationDeCoursEtRessource(substitut, Professeur, FProf);
+  TypeRelationCoursRessource relation = relations.Donnees(lien);
+  relation.NumeroMatiere = FEssai.NouvelleMatiere("Grec");
+  relations.Modifier(lien, relation);
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  EXPECT_TRUE(FFacade->ModifierMatiereSeances({{substitut, SemainesBaseXiMrv(5, 5)}}, matiere,
+                                              FProf, resultats, enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  EXPECT_EQ(resultats[0].Numero, substitut);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
+  EXPECT_EQ(relations.Donnees(lien).NumeroMatiere,
+            FEssai.Table<TXiMatiere>().MatiereVide());
+}
+
 TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsStay) {
   const uint32_t substitut =
       FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,

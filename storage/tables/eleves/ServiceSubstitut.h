@@ -114,6 +114,15 @@ struct IServiceSubstitut : virtual IInterface {
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) = 0;
+  // The course teaching AMatiere on the weeks (only APourProf when it has several teachers
+  // there); the course that does, 0 when none.
+  virtual uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
+                                   const TypeDomaine& ADomaine) = 0;
+  virtual bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                      uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                      TypeOptionOperationTableau AOption) = 0;
   // Each pair's course given ADuree places, or without the resource, as substitutes on its
   // weeks; true when no pair failed and nothing was reported.
   virtual bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
