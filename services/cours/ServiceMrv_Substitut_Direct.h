@@ -173,6 +173,13 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeCardinalDomaineDynArray& ACoursEtDomaines,
       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // The pupils of ANoSource on ADomaineSource join a copy of ANoCible on ADomaineCible, which
+  // replaces the source there; the copy, 0 when nothing could be placed.
+  virtual uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                             const TypeDomaine& ADomaineSource,
+                                             const TypeDomaine& ADomaineCible,
+                                             bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+                                             TypeForcageSubstitut AForcer) = 0;
   // The course (a substitute kept to ADomaine, a normal course through a new substitute on
   // ADomaine) teaches AMatiere, or only APourProf does when it has several teachers there.
   virtual void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere,

@@ -138,6 +138,18 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(
       ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
 }
 
+uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                                  const TypeDomaine& ADomaineSource,
+                                                  const TypeDomaine& ADomaineCible,
+                                                  uint32_t ASalleRemplacante,
+                                                  TypeForcageSubstitut AForcer) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->TransfererElevesVersCours(
+      ACoursSource, ACoursCible, ADomaineSource, ADomaineCible, ASalleRemplacante != 0,
+      ASalleRemplacante == 0xFFFFFFFFu ? 0 : ASalleRemplacante, AForcer);
+}
+
 uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
                                         const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
                                         uint32_t ADuree, TypeForcageSubstitut AForcer) {

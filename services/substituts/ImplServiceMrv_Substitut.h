@@ -186,6 +186,10 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                    TTableauIndices* AListeRemplacants,
                                    TTableauIndices* AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
+  uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                     const TypeDomaine& ADomaineSource,
+                                     const TypeDomaine& ADomaineCible, uint32_t ASalleRemplacante,
+                                     TypeForcageSubstitut AForcer) override;
   uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
                            const TypeDomaine& ADomaine) override;
   bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,

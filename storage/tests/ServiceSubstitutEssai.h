@@ -12,6 +12,10 @@ struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
     return {};
   }
   uint32_t ModifierMatiere(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override { return 0; }
+  uint32_t TransfererElevesVersCours(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                     uint32_t, TypeForcageSubstitut) override {
+    return 0;
+  }
   bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray&, uint32_t, uint32_t,
                               TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
                               TypeOptionOperationTableau) override {

@@ -1200,6 +1200,25 @@ TEST_F(ServiceSubstitutDirect, ASubjectForTheOnlyTeacherGoesOnTheCourseAndLeaves
             FEssai.Table<TXiMatiere>().MatiereVide());
 }
 
+TEST_F(ServiceSubstitutDirect, PupilsMovedToAnotherCourseGoToACopyOfItStandingForTheirCourse) {
+  const uint32_t autreClasse = FEssai.NouvelleClasse("4B");
+  const uint32_t cible =
+      Normal(10, 2, {{Professeur, FAutreProf}, {Classe, autreClasse}});
+  const uint32_t copie = FFacade->TransfererElevesVersCours(
+      FCours23, cible, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 0,
+      cForcerSemainesSaufVerrouillees);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Cours().PlaceReelle(Cours().Donnees(copie)), 10u);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(copie, Classe, SemainesBaseXiMrv(5, 5)).Items(),
+            (std::vector<uint32_t>{FClasse, autreClasse}));
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(copie, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
+  // It stands for the pupils' course on the week, not for the target.
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, copie), SemainesBaseXiMrv(5, 5));
+}
+
 TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsStay) {
   const uint32_t substitut =
       FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,

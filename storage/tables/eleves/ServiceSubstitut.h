@@ -114,6 +114,14 @@ struct IServiceSubstitut : virtual IInterface {
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) = 0;
+  // The pupils of ACoursSource on ADomaineSource join a copy of ACoursCible on ADomaineCible
+  // that replaces the source there (ASalleRemplacante as ModifierRessourceSubstitut's); the
+  // copy, 0 when nothing could be placed.
+  virtual uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                             const TypeDomaine& ADomaineSource,
+                                             const TypeDomaine& ADomaineCible,
+                                             uint32_t ASalleRemplacante,
+                                             TypeForcageSubstitut AForcer) = 0;
   // The course teaching AMatiere on the weeks (only APourProf when it has several teachers
   // there); the course that does, 0 when none.
   virtual uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
