@@ -540,6 +540,16 @@ TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierIniti
       ->RemplacerCalendrier(ACalendrierInitial, ACalendrierRemplacant);
 }
 
+TypeRefus TAPICoursNormal::Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
+                                       TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  if (!DomaineCoupeCours({ACours}, ADomaine)) return {};
+  return TCrochetApiCours(Base()).Encadrer({ACours}, cNotifModification, [&] {
+    return ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())
+        ->Fractionner(ACours, ADomaine, AModeAutomatique, ANumeroCree);
+  });
+}
+
 std::vector<uint32_t> TAPICoursNormal::FractionnerPlusieursCours(
     const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) {
   TypeDomaine domaine = TypeDomaine::Plein();
@@ -617,6 +627,35 @@ void TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
                              const TypePlaceEtDuree& APlaceEtDuree) {
   Placer(ADateEffet, ACours, APlaceEtDuree.Place, APlaceEtDuree.Periode, APlaceEtDuree.Duree,
          APlaceEtDuree.Domaine, AOptions, AResultat);
+}
+
+void TAPICoursNormal::PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils,
+                                uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine,
+                                uint32_t ADuree, const TypeDomaine& ADomaine,
+                                TypeOptionsPlacementCours AOptions,
+                                TypeResultatPlacement& AResultat) {
+  TypeCours fils;
+  TableDeBase<TXiCours>(Base()).LireArticle(ACoursFils, fils);
+  const TypeDomaine semaines = ADomaine * fils.DomainePotentiel;
+  TCrochetApiCours crochet(Base());
+  crochet.Encadrer({ACoursFils}, cNotifModification, [&] {
+    AResultat.Clear();
+    // The posing service writes inside its caller's transaction: a failure halfway through
+    // leaves neither the father nor the child half moved.
+    TRef<ITransactionBase> transaction;
+    OuvrirTransaction(false, transaction);
+    try {
+      AResultat.ConditionsBloquantes =
+          ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
+              ->PoserFils(ADateEffet, ACoursFils, APlaceRelative, AQuinzaine, ADuree, semaines,
+                          AOptions, AResultat.CousinsGenants);
+      if (transaction) transaction->Commit();
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      throw;
+    }
+    crochet.NotifierRessourcesDesCours({ACoursFils}, ADomaine);
+  });
 }
 
 TypeRefusMultiple TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet,

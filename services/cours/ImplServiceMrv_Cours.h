@@ -174,6 +174,8 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
   TypeRefus ModifierDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
                             const TypeDomaine& ADomaine, uint32_t ACalendrier,
                             TypeModeModifDomaine AMode) override;
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
+                        TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) override;
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>& ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   bool DomaineCoupeCours(const std::vector<uint32_t>& AListeCours,
@@ -184,6 +186,9 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
               TypeOptionsPlacementCours AOptions, TypeResultatPlacement& AResultat) override;
   void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeResultatPlacement& AResultat,
               TypeOptionsPlacementCours AOptions, const TypePlaceEtDuree& APlaceEtDuree) override;
+  void PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils, uint32_t APlaceRelative,
+                 TypeGenrePeriode AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+                 TypeOptionsPlacementCours AOptions, TypeResultatPlacement& AResultat) override;
   TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet,
                             const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaine,
                             TypeOptionsDeposeCours AOptions) override;

@@ -434,11 +434,6 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDat
   throw EOperationNonApplicable("Substitution de ressources non disponible sur ce serveur");
 }
 
-TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet&, uint32_t, uint32_t,
-                                                         uint32_t&, const std::string&, bool) {
-  throw EOperationNonApplicable("Différenciation de groupe d'aide non disponible sur ce serveur");
-}
-
 TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(
     const TypeDateEffet& ADateEffet, const std::vector<uint32_t>& ANosCours) {
   TypeRefusMultiple refus;

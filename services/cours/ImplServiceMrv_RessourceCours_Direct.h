@@ -18,6 +18,7 @@
 namespace calvane {
 
 struct IServiceCours;
+class TRequetesGroupe;
 
 class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
                                      public virtual IServiceRessourceCoursDirect {
@@ -83,6 +84,10 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
   void DeclarerProxies() override;
 
  private:
+  // The courses DifferencierGaev treats: a child's brothers, else the course and the normal
+  // courses holding a group of AGroupe's family that overlap it, directly or in a chain.
+  std::vector<uint32_t> CoursLiesParFamilleGaev(uint32_t ACours, const TypeCours& ALigne,
+                                                uint32_t AGroupe, TRequetesGroupe& AGroupes);
   TypeCodeRefus ModifierDomaineRelationVerrouille(const TypeDateEffet& ADateEffet,
                                                   uint32_t ARelation, const TypeDomaine& ADomaine,
                                                   const std::vector<uint32_t>& ARemplacantes,

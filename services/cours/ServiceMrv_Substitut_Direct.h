@@ -173,12 +173,41 @@ struct IServiceSubstitutDirect : virtual IInterface {
       const TypeCardinalDomaineDynArray& ACoursEtDomaines,
       TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // The pupils of ANoSource on ADomaineSource join a copy of ANoCible on ADomaineCible, which
+  // replaces the source there; the copy, 0 when nothing could be placed.
+  virtual uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                             const TypeDomaine& ADomaineSource,
+                                             const TypeDomaine& ADomaineCible,
+                                             bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+                                             TypeForcageSubstitut AForcer) = 0;
+  // The course (a substitute kept to ADomaine, a normal course through a new substitute on
+  // ADomaine) teaches AMatiere, or only APourProf does when it has several teachers there.
+  virtual void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine,
+                                        uint32_t& ACoursResultat) = 0;
+  virtual TRef<IResultat> ModifierMatiereSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> MettreEnPermanenceSeances(
       const TypeCardinalDomaineDynArray& ACoursEtDomaines,
       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> PermanenceSubstitutSeances(
       const TypeCardinalDomaineDynArray& ACoursEtDomaines, bool ADomaineAAjouter,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course as a substitute of ADuree places on its weeks (the course itself when
+  // it already lasts that long).
+  virtual TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                               uint32_t ADuree,
+                                               TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                               TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                               TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course as a substitute without the resource on its weeks.
+  virtual TRef<IResultat> SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   // The course's substitutes, cancellations (historic ones kept) and memos leave the weeks,
   // each unless kept.

@@ -138,6 +138,18 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(
       ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
 }
 
+uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                                  const TypeDomaine& ADomaineSource,
+                                                  const TypeDomaine& ADomaineCible,
+                                                  uint32_t ASalleRemplacante,
+                                                  TypeForcageSubstitut AForcer) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  return direct->TransfererElevesVersCours(
+      ACoursSource, ACoursCible, ADomaineSource, ADomaineCible, ASalleRemplacante != 0,
+      ASalleRemplacante == 0xFFFFFFFFu ? 0 : ASalleRemplacante, AForcer);
+}
+
 uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
                                         const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
                                         uint32_t ADuree, TypeForcageSubstitut AForcer) {
@@ -189,6 +201,59 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
   TBlocageApiSubstitut blocage(Base());
   const TRef<IResultat> resultat = direct->MettreEnPermanenceSeances(
       ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine) {
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  uint32_t resultat = 0;
+  direct->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine, resultat);
+  return resultat;
+}
+
+bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                           uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                           TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat =
+      direct->ModifierMatiereSeances(ACoursEtDomaines, ANoMatiere, APourProfNumero,
+                                     ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat = direct->ModifierDureeSeances(
+      ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+  return !resultat && ACoursEtDomainesEnEchec.empty();
+}
+
+bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+    uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  ACoursEtDomainesResultat.clear();
+  ACoursEtDomainesEnEchec.clear();
+  const TRef<IServiceSubstitutDirect> direct = Direct();
+  TBlocageApiSubstitut blocage(Base());
+  const TRef<IResultat> resultat = direct->SupprimerRessourceSubstitutSeances(
+      ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
+      ACoursEtDomainesEnEchec, AOption);
   return !resultat && ACoursEtDomainesEnEchec.empty();
 }
 

@@ -186,6 +186,29 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
                                    TTableauIndices* AListeRemplacants,
                                    TTableauIndices* AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
+  uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                     const TypeDomaine& ADomaineSource,
+                                     const TypeDomaine& ADomaineCible, uint32_t ASalleRemplacante,
+                                     TypeForcageSubstitut AForcer) override;
+  uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
+                           const TypeDomaine& ADomaine) override;
+  bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                              uint32_t ANoMatiere, uint32_t APourProfNumero,
+                              TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                              TypeOptionOperationTableau AOption) override;
+  bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
+                            TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                            TypeOptionOperationTableau AOption) override;
+  bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                          TypeGenreRessource AGenreRessource,
+                                          uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                          TypeOptionOperationTableau AOption) override;
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                uint32_t AIgnorantCours) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;

@@ -137,6 +137,28 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             TypeOptionOperationTableau AOption) override;
+  uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                     const TypeDomaine& ADomaineSource,
+                                     const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
+                                     uint32_t ANoSalleRemplacante,
+                                     TypeForcageSubstitut AForcer) override;
+  void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere, uint32_t APourProf,
+                                const TypeDomaine& ADomaine, uint32_t& ACoursResultat) override;
+  TRef<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t AMatiere, uint32_t APourProf,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                       uint32_t ADuree,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                       TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                              bool ADomaineAAjouter,
                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,

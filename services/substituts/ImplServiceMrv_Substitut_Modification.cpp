@@ -10,6 +10,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -159,6 +161,55 @@ void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ANoSubstitut
     ligne.NumeroPonderation = APonderation;
     DoModifierCours(ANoSubstitut, ligne);
     CompacterSubstitut(ANoSubstitut);
+  });
+}
+
+void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere,
+                                                       uint32_t APourProf,
+                                                       const TypeDomaine& ADomaine,
+                                                       uint32_t& ACoursResultat) {
+  ACoursResultat = 0;
+  Cours().VerifierArticleExiste(ANoCoursModele, false);
+  auto& matieres = TableDeBase<TXiMatiere>(Base());
+  matieres.VerifierArticleExiste(AMatiere, false);
+  if (APourProf != 0) TableDeBase<TXiProfesseur>(Base()).VerifierArticleExiste(APourProf, false);
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
+  EnTransactionCours([&] {
+    const TypeCours modele = Cours().Donnees(ANoCoursModele);
+    uint32_t resultat = ANoCoursModele;
+    if (!EstStatutNormal(modele.StatutCours)) {
+      GarderSeulementDomaine(resultat, ADomaine);
+    } else {
+      resultat = CreerSubstitutPlace(ANoCoursModele, ADomaine, ADomaine,
+                                     Cours().PlaceReelle(modele), modele.Duree, cForcerNon,
+                                     TypeDomaine(), cRolePourSubstitut, true);
+      if (resultat == 0) throw EOperationNonApplicable("Création du substitut impossible");
+    }
+    const uint32_t lienProf =
+        APourProf != 0 ? relations.RelationDeCoursEtRessource(resultat, Professeur, APourProf) : 0;
+    size_t profs = 0;
+    for (uint32_t numero : relations.NumerosDeCoursEtGenre(resultat, Professeur))
+      if (!relations.Donnees(numero).DomaineRelation.EstDisjoint(ADomaine)) ++profs;
+    if (APourProf != 0 && profs > 1) {
+      if (lienProf != 0) {
+        TypeRelationCoursRessource relation = relations.Donnees(lienProf);
+        relation.NumeroMatiere = AMatiere;
+        DoModifierRelationCoursRessource(lienProf, relation);
+      }
+    } else {
+      TypeCours ligne = Cours().Donnees(resultat);
+      ligne.NumeroMatiere = AMatiere;
+      DoModifierCours(resultat, ligne);
+      if (lienProf != 0) {
+        // The teacher's row no longer carries a subject of its own.
+        TypeRelationCoursRessource relation = relations.Donnees(lienProf);
+        relation.NumeroMatiere = matieres.MatiereVide();
+        DoModifierRelationCoursRessource(lienProf, relation);
+      }
+    }
+    // The neighbours join it; it keeps its number.
+    CompacterSubstitut(resultat);
+    ACoursResultat = resultat;
   });
 }
 

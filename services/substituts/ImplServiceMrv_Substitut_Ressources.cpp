@@ -212,6 +212,56 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
   return nouveau;
 }
 
+uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
+    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
+    const TypeDomaine& ADomaineCible, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+    TypeForcageSubstitut AForcer) {
+  TypeCours source;
+  LireCours(ANoSource, source);
+  TypeCours cible;
+  LireCours(ANoCible, cible);
+  TBaseXiMrv& base = dynamic_cast<TBaseXiMrv&>(Base());
+  const TypeEnsemblesRessources eleves =
+      RessourcesSurSemaines(Relations(), ANoSource, ADomaineSource);
+  const TRef<IServiceSubstitut> facade = Facade();
+  const uint32_t temporaire =
+      facade->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, cible.Duree);
+  TRef<ITransactionBase> transaction;
+  uint32_t nouveau = 0;
+  try {
+    if (ARemplacerSalles) {
+      EnleverRessourcesDeGenreLocales(base, temporaire, Salle);
+      if (ANoSalleRemplacante != 0)
+        CreerRelationTemporaireDe(base, temporaire, ANoSalleRemplacante, Salle, ADomaineCible);
+    }
+    for (const TypeGenreRessource genre : {Groupe, TypeGenreRessource::Classe, PartieDivision})
+      for (uint32_t ressource : eleves[genre])
+        CreerRelationTemporaireDe(base, temporaire, ressource, genre, ADomaineCible);
+    OuvrirTransaction(false, transaction);
+    uint32_t reference = ANoSource;
+    nouveau = facade->PoserSubstitutTmp(temporaire, reference, ADomaineSource,
+                                        Cours().PlaceReelle(cible), false, AForcer, TypeDomaine());
+    if (nouveau != 0 && CoursExiste(ANoSource) && EstStatutSubstitut(source.StatutCours) &&
+        !Cours().Donnees(ANoSource).DomaineCours.EstDisjoint(ADomaineCible))
+      EnleverDomaineSubstitut(ANoSource, ADomaineCible, nouveau, cForcerSemainesSaufVerrouillees);
+  } catch (...) {
+    try {
+      facade->LibererSubstitutTmp(temporaire);
+    } catch (const std::exception&) {
+    }
+    if (transaction) transaction->Rollback();
+    throw;
+  }
+  facade->LibererSubstitutTmp(temporaire);
+  if (transaction) {
+    if (nouveau != 0)
+      transaction->Commit();
+    else
+      transaction->Rollback();
+  }
+  return nouveau;
+}
+
 void TServiceSubstitutDirect::TrouerSubstitut(uint32_t ASubstitut, const TypePlaceEtDuree& AZone) {
   TypeCours substitut;
   LireCours(ASubstitut, substitut);

@@ -138,6 +138,52 @@ TRef<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(
   });
 }
 
+TRef<IResultat> TServiceSubstitutDirect::ModifierMatiereSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  return TraiterSeances(ACoursEtDomaines, AOption, ACoursEtDomainesEnEchec,
+                        &ACoursEtDomainesResultat,
+                        [&](const TypeCardinalDomaine& APaire) -> std::optional<uint32_t> {
+                          uint32_t resultat = 0;
+                          ModifierMatiereSubstitut(APaire.Numero, AMatiere, APourProf,
+                                                   APaire.Domaine, resultat);
+                          return resultat;
+                        });
+}
+
+TRef<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  return TraiterSeances(
+      ACoursEtDomaines, AOption, ACoursEtDomainesEnEchec, &ACoursEtDomainesResultat,
+      [&](const TypeCardinalDomaine& APaire) -> std::optional<uint32_t> {
+        if (!CoursExiste(APaire.Numero)) throw EArgumentInvalide("Cours inexistant");
+        const TypeCours cours = Cours().Donnees(APaire.Numero);
+        if (cours.Duree == ADuree) return APaire.Numero;
+        return ModifierRessourceSubstitut(APaire.Numero, Groupe, 0, 0, false, 0, APaire.Domaine,
+                                          APaire.Domaine, Cours().PlaceReelle(cours), ADuree,
+                                          cForcerNon, {});
+      });
+}
+
+TRef<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+    uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) {
+  return TraiterSeances(
+      ACoursEtDomaines, AOption, ACoursEtDomainesEnEchec, &ACoursEtDomainesResultat,
+      [&](const TypeCardinalDomaine& APaire) -> std::optional<uint32_t> {
+        if (!CoursExiste(APaire.Numero)) throw EArgumentInvalide("Cours inexistant");
+        const TypeCours cours = Cours().Donnees(APaire.Numero);
+        return ModifierRessourceSubstitut(APaire.Numero, AGenreRessource, ANumeroRessource, 0,
+                                          false, 0, APaire.Domaine, APaire.Domaine,
+                                          Cours().PlaceReelle(cours), cours.Duree, AForcer, {});
+      });
+}
+
 TRef<IResultat> TServiceSubstitutDirect::MettreEnPermanenceSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,

@@ -217,6 +217,9 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   TypeRefusMultiple RemplacerCalendrier(uint32_t, uint32_t) override {
     NonAttendu("RemplacerCalendrier");
   }
+  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
+    NonAttendu("Fractionner");
+  }
   std::vector<uint32_t> FractionnerPlusieursCours(const std::vector<uint32_t>&, uint32_t) override {
     NonAttendu("FractionnerPlusieursCours");
   }
@@ -230,6 +233,10 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
   void Placer(const TypeDateEffet&, uint32_t, TypeResultatPlacement&, TypeOptionsPlacementCours,
               const TypePlaceEtDuree&) override {
     NonAttendu("Placer");
+  }
+  void PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode, uint32_t,
+                 const TypeDomaine&, TypeOptionsPlacementCours, TypeResultatPlacement&) override {
+    NonAttendu("PoserFils");
   }
   TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
                             TypeOptionsDeposeCours) override {

@@ -8,6 +8,31 @@
 namespace calvane::essai {
 
 struct TServiceSubstitutNeutre : virtual IServiceSubstitut {
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine&, uint32_t) override {
+    return {};
+  }
+  uint32_t ModifierMatiere(uint32_t, uint32_t, uint32_t, const TypeDomaine&) override { return 0; }
+  uint32_t TransfererElevesVersCours(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                     uint32_t, TypeForcageSubstitut) override {
+    return 0;
+  }
+  bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray&, uint32_t, uint32_t,
+                              TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                              TypeOptionOperationTableau) override {
+    return true;
+  }
+  bool ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
+                            TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                            TypeOptionOperationTableau) override {
+    return true;
+  }
+  bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray&, TypeGenreRessource,
+                                          uint32_t, TypeForcageSubstitut,
+                                          TypeCardinalDomaineDynArray&,
+                                          TypeCardinalDomaineDynArray&,
+                                          TypeOptionOperationTableau) override {
+    return true;
+  }
   bool DesannulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
                        bool) override {
     return true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/cours/TableauRemplissage.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "timetable/contexte/MrvInfosDemiJournees.h"
 #include "timetable/contraintes/MrvContrainteCours.h"
@@ -15,10 +16,6 @@
 namespace calvane {
 
 class TBaseXiMrv;
-
-// Integer[service 0..3][week 1..52][day 0..6]: the classes already eating
-// at a service that day.
-using TypeTableauRemplissage = std::array<std::array<std::array<int32_t, 7>, 53>, 4>;
 
 class TContrainteInitialisationInfosDJ : public TContrainteCours {
  public:
@@ -36,6 +33,7 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   // The classes the course brings to lunch.
   int32_t NombreClassesDuCours(const TypeDomaine& ADomaine) const;
 
+  // The classes already eating at a service that day.
   TypeTableauRemplissage FRemplissageDP{};
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// What a caller asks of one evaluation of a course, and whether the run
-// stands for the automatic placement or a user's own action.
+// What a caller asks of one evaluation of a course.
 
 #include <cstdint>
+
+#include "schooldata/cours/ModeAutomatique.h"
 
 namespace calvane {
 
@@ -16,7 +17,5 @@ enum TypeModeEvaluationCours : uint8_t {
   meEvaluerCoursPlaceUnique,
   meEvaluerSubstitutPlacesPossibles
 };
-
-enum TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
 
 }  // namespace calvane

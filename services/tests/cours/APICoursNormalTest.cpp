@@ -238,8 +238,12 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     Noter("DupliquerPermuter " + std::to_string(ACours));
     return Crees;
   }
-  TypeRefus Fractionner(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t&) override {
-    return {};
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AMode,
+                        uint32_t& ANumeroCree) override {
+    Noter("Fractionner " + std::to_string(ACours) + " sur " + ADomaine.ToString() + " mode " +
+          std::to_string(AMode));
+    ANumeroCree = Crees.empty() ? 0 : Crees.front();
+    return Refus.empty() ? TypeRefus{} : TypeRefus{Refus.front().CodeRefus};
   }
   void DesactiverRecompactageCoursNumero(uint32_t) override {}
   bool ForcerCompactageCours(uint32_t, uint32_t) override { return false; }
@@ -268,10 +272,14 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
     AFractionne = 98;
     return {rasGenantsSimples};
   }
-  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t, uint32_t, TypeGenrePeriode,
-                                       uint32_t, const TypeDomaine&, TypeOptionsPlacementCours,
-                                       std::vector<uint32_t>&) override {
-    return {};
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet&, uint32_t AFils, uint32_t APlace,
+                                       TypeGenrePeriode, uint32_t ADuree,
+                                       const TypeDomaine& ADomaine, TypeOptionsPlacementCours,
+                                       std::vector<uint32_t>& ACousins) override {
+    Noter("PoserFils " + std::to_string(AFils) + " place " + std::to_string(APlace) + " duree " +
+          std::to_string(ADuree) + " sur " + ADomaine.ToString());
+    ACousins = {97};
+    return {rasGenantsFreres};
   }
   TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>& AListe,
                             const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
@@ -795,6 +803,78 @@ TEST_F(APICoursNormal, ASplitOverEveryPotentialWeekCallsNothingAndAnnouncesNothi
   EXPECT_FALSE(FCours->DomaineCoupeCours({FCours2}, Semaines(1, 20)));
   EXPECT_TRUE(FTrace.empty());
   EXPECT_TRUE(FCours->DomaineCoupeCours({FCours2, FCours1}, Semaines(1, 20)));
+}
+
+TEST_F(APICoursNormal, ASplitOfOneCourseOnlyCallsTheServiceWhenItsWeeksAreCut) {
+  FDirects->Crees = {77};
+  struct Cas {
+    TypeDomaine Domaine;
+    bool Appel;
+  };
+  // FCours2 has weeks 1 to 20.
+  for (const Cas& cas : {Cas{TypeDomaine::Plein(), false}, Cas{Semaines(1, 20), false},
+                         Cas{Semaines(1, 30), false}, Cas{Semaines(1, 10), true}}) {
+    SCOPED_TRACE(cas.Domaine.ToString());
+    FTrace.clear();
+    const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+    uint32_t cree = 5;
+    const TypeRefus refus = FCours->Fractionner(FCours2, cas.Domaine, cModeAutomatique, cree);
+    EXPECT_TRUE(refus.Vide());
+    if (!cas.Appel) {
+      EXPECT_EQ(cree, 0u);
+      EXPECT_TRUE(FTrace.empty());
+      continue;
+    }
+    EXPECT_EQ(cree, 77u);
+    const TTrace attendue{"MONO ON", Api("AvantModification", FCours2),
+                          "Fractionner " + std::to_string(FCours2) + " sur " +
+                              cas.Domaine.ToString() + " mode 1",
+                          "MONO OFF", Api("ApresModification", FCours2)};
+    EXPECT_EQ(FTrace, attendue);
+  }
+}
+
+TEST_F(APICoursNormal, ARefusedSplitAnswersTheServiceRefusalAndNoNewCourse) {
+  FDirects->Refus = {{CODE_REFUS_COURS_VERROUILLE, {0}}};
+  uint32_t cree = 5;
+  EXPECT_EQ(FCours->Fractionner(FCours1, Semaines(1, 10), cModeManuel, cree),
+            TypeRefus{CODE_REFUS_COURS_VERROUILLE});
+  EXPECT_EQ(cree, 0u);
+}
+
+TEST_F(APICoursNormal, AChildIsPosedOnTheWeeksItMayTakeAndItsResourcesAnnouncedOnTheGivenOnes) {
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  TypeResultatPlacement resultat;
+  resultat.NumeroFractionne = 5;
+  resultat.Refus = TypeRefus{CODE_REFUS_PARTIEL};
+  // FCours2 may take weeks 1 to 20 only.
+  FCours->PoserFils({}, FCours2, 1, SemaineAB, 2, Semaines(10, 30), {}, resultat);
+  EXPECT_EQ(resultat.CousinsGenants, std::vector<uint32_t>{97});
+  EXPECT_TRUE(resultat.ConditionsBloquantes.Contient(rasGenantsFreres));
+  EXPECT_EQ(resultat.NumeroFractionne, 0u);
+  EXPECT_TRUE(resultat.Refus.Vide());
+  const TTrace attendue{"MONO ON",
+                        Api("AvantModification", FCours2),
+                        "Transaction",
+                        "PoserFils " + std::to_string(FCours2) + " place 1 duree 2 sur " +
+                            Semaines(10, 20).ToString(),
+                        "Commit",
+                        "API RESSOURCE Classe [" + std::to_string(FClasse) + "]",
+                        "MONO OFF",
+                        Api("ApresModification", FCours2)};
+  EXPECT_EQ(FTrace, attendue);
+}
+
+TEST_F(APICoursNormal, AFailedChildPosingIsRolledBackAndStillAnnouncedAfter) {
+  FDirects->Pendant = [] { throw EOperationNonApplicable("pas applicable"); };
+  const TAbonneApiEssai abonne(*FEssai.FBase, FTrace);
+  TypeResultatPlacement resultat;
+  EXPECT_THROW(FCours->PoserFils({}, FCours2, 0, SemaineAB, 1, Semaines(1, 20), {}, resultat),
+               EOperationNonApplicable);
+  const auto rollback = std::find(FTrace.begin(), FTrace.end(), "Rollback");
+  ASSERT_NE(rollback, FTrace.end());
+  EXPECT_EQ(std::find(FTrace.begin(), FTrace.end(), "Commit"), FTrace.end());
+  EXPECT_EQ(FTrace.back(), Api("ApresModification", FCours2));
 }
 
 TEST_F(APICoursNormal, ANumberWithoutARowCutsNothing) {

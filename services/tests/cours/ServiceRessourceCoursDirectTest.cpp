@@ -14,6 +14,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -25,6 +26,11 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
+#include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ImplServiceMrv_Partition.h"
+#include "services/structure/ImplServiceMrv_RelationGroupeComposante.h"
 #include "services/tests/cours/CoursEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -443,6 +449,141 @@ TEST_F(ServiceRessourceCoursDirect, ARelationsPrecisionsAreCheckedThenWrittenAsA
                                         matiere, 0, 0, "Gr 1");
   EXPECT_EQ(Relations().Donnees(relation).NumeroMatiere, matiere);
   EXPECT_EQ(Relations().Donnees(relation).NomGroupe, "Gr 1");
+}
+
+// Support groups: a class's support partition of two parts, one group on each part.
+class DifferenciationGaev : public ServiceRessourceCoursDirect {
+ protected:
+  DifferenciationGaev() {
+    TServiceInvocable::CreerService<TServiceGroupe>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePartition>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServicePartieDeClasse>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationPartiesDeClasse>(FListe, *FStock.Ruz,
+                                                                     *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceRelationGroupeComposante>(FListe, *FStock.Ruz,
+                                                                      *FEssai.FBase);
+    TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
+    FAnciens = FamilleGaev("A");
+    FNouveaux = FamilleGaev("N");
+  }
+  ~DifferenciationGaev() override { TSetupBaseXi::SetServices(*FEssai.FBase, nullptr); }
+
+  std::vector<uint32_t> FamilleGaev(const std::string& ANom) {
+    auto& partitions = FEssai.Table<TXiPartition>();
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = FClasse;
+    partition.Nom = "Aide " + ANom;
+    partition.Gaev = true;
+    const uint32_t numeroPartition = partitions.Creer(partition);
+    std::vector<uint32_t> groupes;
+    for (const char* suffixe : {"1", "2"}) {
+      auto& parties = FEssai.Table<TXiPartieDeClasse>();
+      TypePartieDeClasse partie = parties.NouvelArticle();
+      partie.NumeroClasse = FClasse;
+      partie.NumeroPartition = numeroPartition;
+      partie.Nom = ANom + suffixe;
+      const uint32_t numeroPartie = parties.Creer(partie);
+      TypeGroupe groupe = FEssai.Table<TXiGroupe>().NouvelArticle();
+      groupe.NomZAV = groupe.NomCALVANE = "G" + ANom + suffixe;
+      groupes.push_back(FEssai.Table<TXiGroupe>().Creer(groupe));
+      FEssai.Table<TXiRelationGroupeComposante>().Creer(
+          TypeRelationGroupeComposante{0, groupes.back(), numeroPartie, PartieDivision});
+    }
+    return groupes;
+  }
+  size_t NombreGroupes() {
+    size_t nombre = 0;
+    for ([[maybe_unused]] uint32_t groupe : FEssai.Table<TXiGroupe>()) ++nombre;
+    return nombre;
+  }
+  std::vector<uint32_t> GroupesDe(uint32_t ACours) {
+    std::vector<uint32_t> groupes;
+    for (uint32_t groupe : Relations().RessourcesDeGenre(ACours, Groupe)) groupes.push_back(groupe);
+    return groupes;
+  }
+
+  std::vector<uint32_t> FAnciens, FNouveaux;
+};
+
+TEST_F(DifferenciationGaev, ItsPreChecksAreRefusalsThatChangeNothing) {
+  TypeGroupe article = FEssai.Table<TXiGroupe>().NouvelArticle();
+  article.NomZAV = article.NomCALVANE = "Ordinaire";
+  const uint32_t ordinaire = FEssai.Table<TXiGroupe>().Creer(article);
+  FEssai.Table<TXiRelationGroupeComposante>().Creer(
+      TypeRelationGroupeComposante{0, ordinaire, FClasse, TypeGenreRessource::Classe});
+  const uint32_t cours = Simple(3, {{Groupe, FAnciens[0]}, {Professeur, FProfs[0]}});
+  const uint32_t pere = Pere({FProfs[1]});
+  struct Cas {
+    uint32_t Cours;
+    uint32_t Groupe;
+    TypeCodeRefus Code;
+  };
+  for (const Cas& cas : {Cas{9999, FAnciens[0], CODE_REFUS_COURS_INEXISTANT},
+                         Cas{pere, FAnciens[0], CODE_REFUS_COURS_NON_SIMPLE},
+                         Cas{cours, ordinaire, CODE_REFUS_CONDITIONS_SPECIFIQUES}}) {
+    SCOPED_TRACE(cas.Code);
+    uint32_t nouveau = FNouveaux[0];
+    EXPECT_EQ(FService->DifferencierGaev(kAnnuel, cas.Cours, cas.Groupe, nouveau, "", false),
+              TypeRefus{cas.Code});
+    EXPECT_EQ(nouveau, FNouveaux[0]);
+    EXPECT_EQ(GroupesDe(cours), std::vector<uint32_t>{FAnciens[0]});
+  }
+}
+
+TEST_F(DifferenciationGaev, TheCourseAndTheCoursesItOverlapsThroughTheFamilyTakeTheNewGroups) {
+  // Places 3-4, 4-5, 5-6: the third overlaps the first only through the second; the fourth
+  // overlaps none, the fifth holds no group of the family.
+  const uint32_t premier = Simple(3, {{Groupe, FAnciens[0]}, {Professeur, FProfs[0]}});
+  const uint32_t second = Simple(4, {{Groupe, FAnciens[1]}, {Professeur, FProfs[1]}});
+  const uint32_t troisieme = Simple(5, {{Groupe, FAnciens[0]}, {Professeur, FProfs[2]}});
+  const uint32_t loin = Simple(20, {{Groupe, FAnciens[1]}, {Professeur, FProfs[3]}});
+  const uint32_t autre = Simple(4, {{Salle, FSalle}, {Professeur, FProfs[3]}});
+  uint32_t nouveau = FNouveaux[0];
+  const TypeRefus refus = FService->DifferencierGaev(kAnnuel, premier, FAnciens[0], nouveau, "",
+                                                     false);
+  EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+  EXPECT_EQ(GroupesDe(premier), std::vector<uint32_t>{FNouveaux[0]});
+  EXPECT_EQ(GroupesDe(second), std::vector<uint32_t>{FNouveaux[1]});
+  EXPECT_EQ(GroupesDe(troisieme), std::vector<uint32_t>{FNouveaux[0]});
+  EXPECT_EQ(GroupesDe(loin), std::vector<uint32_t>{FAnciens[1]});
+  EXPECT_TRUE(GroupesDe(autre).empty());
+  EXPECT_NE(Relation(premier, Professeur, FProfs[0]), 0u);
+}
+
+TEST_F(DifferenciationGaev, WithoutANewGroupTheFamilyIsCopiedAndItsFirstGroupAnswered) {
+  const uint32_t premier = Simple(3, {{Groupe, FAnciens[0]}, {Professeur, FProfs[0]}});
+  const uint32_t second = Simple(4, {{Groupe, FAnciens[1]}, {Professeur, FProfs[1]}});
+  const size_t groupesAvant = NombreGroupes();
+  uint32_t nouveau = 0;
+  const TypeRefus refus =
+      FService->DifferencierGaev(kAnnuel, premier, FAnciens[0], nouveau, "Copie", false);
+  EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(NombreGroupes(), groupesAvant + 2);
+  EXPECT_EQ(FEssai.Table<TXiGroupe>().Donnees(nouveau).NomCALVANE, "Copie");
+  EXPECT_EQ(GroupesDe(premier), std::vector<uint32_t>{nouveau});
+  ASSERT_EQ(GroupesDe(second).size(), 1u);
+  EXPECT_NE(GroupesDe(second).front(), FAnciens[1]);
+  EXPECT_NE(GroupesDe(second).front(), nouveau);
+}
+
+TEST_F(DifferenciationGaev, AChildTreatsEveryChildOfItsFather) {
+  const uint32_t pere = Pere({FProfs[0], FProfs[1]});
+  const std::vector<uint32_t> fils = Enfants(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  for (uint32_t enfant : fils) {
+    TypeRelationCoursRessource lien = Relations().NouvelArticle();
+    lien.NumeroCours = enfant;
+    lien.GenreRessource = Groupe;
+    lien.NumeroRessource = FAnciens[0];
+    lien.DomaineRelation = Cours().Donnees(enfant).DomainePotentiel;
+    Relations().Creer(lien);
+  }
+  uint32_t nouveau = FNouveaux[0];
+  const TypeRefus refus =
+      FService->DifferencierGaev(kAnnuel, fils[1], FAnciens[0], nouveau, "", false);
+  EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+  for (uint32_t enfant : fils) EXPECT_EQ(GroupesDe(enfant), std::vector<uint32_t>{FNouveaux[0]});
 }
 
 }  // namespace

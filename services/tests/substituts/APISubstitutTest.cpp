@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
@@ -146,6 +148,95 @@ TEST_F(APISubstitut, AFatherOrAMissingCourseIsInvalid) {
   }
   EXPECT_TRUE(FTrace.empty());
   EXPECT_FALSE(FEssai.FBase->Publisher().BlocageApi());
+}
+
+// A day of 10 places, lunch over places 4 to 6, one service at each of them, a fourth
+// service inactive.
+class RemplissageServicesDemiPension : public APISubstitut {
+ protected:
+  RemplissageServicesDemiPension() {
+    auto& grille = ParametresDeBase<TParametresGrille>(*FEssai.FBase);
+    for (int32_t jour = 0; jour < 5; ++jour) grille.SetJoursOuvres(jour, true);
+    grille.SetPlacesParSequence(1);
+    grille.SetSequencesParJour(10);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(7);
+    for (int32_t service = 0; service < 3; ++service) {
+      grille.SetDebutServiceDemiPension(service, 4 + service);
+      grille.SetFinServiceDemiPension(service, 5 + service);
+      grille.SetServiceDemiPensionActif(service, true);
+    }
+    grille.SetActivationDemiPension(true);
+    grille.SetActivationRepartitionDemiPension(true);
+  }
+  // A class's course of ADuree places at APlace on weeks 1 to 30.
+  uint32_t CoursDe(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APlace,
+                   uint32_t ADuree) {
+    const uint32_t cours = FEssai.NouveauCours(APlace, essai::SemainesBaseXiMrv(1, 30));
+    TypeCours article = FEssai.Table<TXiCours>().Donnees(cours);
+    article.Duree = ADuree;
+    FEssai.Table<TXiCours>().Modifier(cours, article);
+    FEssai.Lien(cours, AGenre, ARessource);
+    return cours;
+  }
+  static int32_t Total(const TypeTableauRemplissage& ARemplissage) {
+    int32_t total = 0;
+    for (const auto& service : ARemplissage)
+      for (const auto& semaine : service)
+        for (int32_t compte : semaine) total += compte;
+    return total;
+  }
+};
+
+TEST_F(RemplissageServicesDemiPension, AClassIsCountedAtTheOneServiceItsCoursesLeaveFree) {
+  ASSERT_EQ(ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetPlacesParJour(), 10u);
+  // Monday: services 0 and 1 taken, 2 left.
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("A"), 4, 2);
+  // Two services left: counted nowhere.
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("B"), 4, 1);
+  // Every service taken: counted nowhere.
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("C"), 4, 3);
+  // Before lunch: not a half-board course.
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("D"), 1, 3);
+  // Tuesday, through a part of its class: services 1 and 2 taken, 0 left.
+  const uint32_t classeE = FEssai.NouvelleClasse("E");
+  CoursDe(PartieDivision, FEssai.NouvellePartie(classeE, "E1"), 15, 2);
+  // The course left out, on Wednesday.
+  const uint32_t ignore = CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("F"), 24, 2);
+
+  const TypeTableauRemplissage remplissage =
+      FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), ignore);
+  for (int32_t semaine = 1; semaine <= 10; ++semaine) {
+    EXPECT_EQ(remplissage[2][semaine][0], 1) << semaine;
+    EXPECT_EQ(remplissage[0][semaine][1], 1) << semaine;
+  }
+  // Nothing else: not the weeks after 10, not the other classes, not the course left out.
+  EXPECT_EQ(Total(remplissage), 20);
+
+  const TypeTableauRemplissage avecIgnore =
+      FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), 0);
+  EXPECT_EQ(avecIgnore[2][1][2], 1);
+  EXPECT_EQ(Total(avecIgnore), 30);
+}
+
+TEST_F(RemplissageServicesDemiPension, WithoutTheHalfBoardDistributedEveryCountIsZero) {
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("A"), 4, 2);
+  auto& grille = ParametresDeBase<TParametresGrille>(*FEssai.FBase);
+  auto& calculateur = ParametresDeBase<TParametresCalculateur>(*FEssai.FBase);
+  struct Cas {
+    bool DemiPension, RepartitionGrille, RepartitionCalculateur;
+    int32_t Total;
+  };
+  for (const Cas& cas : {Cas{true, true, false, 10}, Cas{true, false, true, 10},
+                         Cas{true, false, false, 0}, Cas{false, true, true, 0}}) {
+    SCOPED_TRACE(std::to_string(cas.DemiPension) + std::to_string(cas.RepartitionGrille) +
+                 std::to_string(cas.RepartitionCalculateur));
+    grille.SetActivationDemiPension(cas.DemiPension);
+    grille.SetActivationRepartitionDemiPension(cas.RepartitionGrille);
+    calculateur.SetRepartitionServicesDP(cas.RepartitionCalculateur);
+    EXPECT_EQ(Total(FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), 0)),
+              cas.Total);
+  }
 }
 
 }  // namespace

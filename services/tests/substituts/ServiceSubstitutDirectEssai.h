@@ -62,6 +62,33 @@ struct TServiceSubstitutDirectNeutre : virtual IServiceSubstitutDirect {
   }
   void SupprimerAmenagementsALaSemaine(uint32_t, bool, bool, bool, bool,
                                        const TypeDomaine&) override {}
+  uint32_t TransfererElevesVersCours(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&,
+                                     bool, uint32_t, TypeForcageSubstitut) override {
+    return 0;
+  }
+  void ModifierMatiereSubstitut(uint32_t, uint32_t, uint32_t, const TypeDomaine&,
+                                uint32_t& ACoursResultat) override {
+    ACoursResultat = 0;
+  }
+  TRef<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray&, uint32_t, uint32_t,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeCardinalDomaineDynArray&,
+                                         TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray&, uint32_t,
+                                       TypeCardinalDomaineDynArray&, TypeCardinalDomaineDynArray&,
+                                       TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray&,
+                                                     TypeGenreRessource, uint32_t,
+                                                     TypeForcageSubstitut,
+                                                     TypeCardinalDomaineDynArray&,
+                                                     TypeCardinalDomaineDynArray&,
+                                                     TypeOptionOperationTableau) override {
+    return {};
+  }
   TRef<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&,
                                             TypeCardinalDomaineDynArray&,
                                             TypeCardinalDomaineDynArray&,

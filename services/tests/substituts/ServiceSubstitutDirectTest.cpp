@@ -1093,6 +1093,132 @@ TEST_F(ServiceSubstitutDirect, APermanenceBatchListsTheCoursesMadeAndRefusesSubs
   EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementRemplacement);
 }
 
+TEST_F(ServiceSubstitutDirect, ADurationBatchGivesSubstitutesOfTheNewLengthOrTheCourseItself) {
+  const uint32_t duree = Cours().Donnees(FCours23).Duree;
+  ASSERT_GT(duree, 1u);
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  // Its own length: the course itself, nothing made.
+  EXPECT_TRUE(FFacade->ModifierDureeSeances({{FCours23, SemainesBaseXiMrv(5, 5)}}, duree,
+                                            resultats, enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  EXPECT_EQ(resultats[0].Numero, FCours23);
+  EXPECT_TRUE(Cours().NumerosCoursDeStatut(EnseignementRemplacement).empty());
+
+  // A missing course fails alone; the other pair is made one place shorter.
+  EXPECT_FALSE(FFacade->ModifierDureeSeances(
+      {{9999, SemainesBaseXiMrv(5, 5)}, {FCours23, SemainesBaseXiMrv(5, 5)}}, duree - 1, resultats,
+      enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  const uint32_t substitut = resultats[0].Numero;
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_EQ(Cours().Donnees(substitut).Duree, duree - 1);
+  EXPECT_EQ(Cours().Donnees(substitut).StatutCours, EnseignementRemplacement);
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 5));
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(substitut, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FProf});
+}
+
+TEST_F(ServiceSubstitutDirect, AResourceBatchGivesSubstitutesWithoutTheResource) {
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  EXPECT_TRUE(FFacade->SupprimerRessourceSubstitutSeances({{FCours23, SemainesBaseXiMrv(6, 6)}},
+                                                          Classe, FClasse, cForcerNon, resultats,
+                                                          enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  const uint32_t substitut = resultats[0].Numero;
+  ASSERT_NE(substitut, FCours23);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_TRUE(
+      relations.RessourcesDeCoursDeGenre(substitut, Classe, SemainesBaseXiMrv(6, 6)).Count() == 0);
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(substitut, Professeur, SemainesBaseXiMrv(6, 6)).Items(),
+      std::vector<uint32_t>{FProf});
+  EXPECT_EQ(Cours().Donnees(substitut).Duree, Cours().Donnees(FCours23).Duree);
+  EXPECT_FALSE(FFacade->SupprimerRessourceSubstitutSeances({{9999, SemainesBaseXiMrv(6, 6)}},
+                                                           Classe, FClasse, cForcerNon, resultats,
+                                                           enEchec, OOT_ContinuerSiErreur));
+  // Reported in the answer, not as a failed pair: the course is not there to list.
+  EXPECT_TRUE(resultats.empty());
+}
+
+TEST_F(ServiceSubstitutDirect, ASubjectChangeOfANormalCourseIsASubstituteOnTheWeeks) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t avant = Cours().Donnees(FCours23).NumeroMatiere;
+  const uint32_t substitut = FFacade->ModifierMatiere(FCours23, matiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
+  EXPECT_EQ(Cours().Donnees(FCours23).NumeroMatiere, avant);
+  EXPECT_THROW(FFacade->ModifierMatiere(FCours23, 9999, 0, SemainesBaseXiMrv(6, 6)),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 6),
+                                   {{Professeur, FProf}, {Professeur, FAutreProf}});
+  const uint32_t avant = Cours().Donnees(substitut).NumeroMatiere;
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(FFacade->ModifierMatiere(substitut, matiere, FAutreProf, SemainesBaseXiMrv(5, 5)),
+            substitut);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, avant);
+  EXPECT_EQ(relations.Donnees(relations.RelationDeCoursEtRessource(substitut, Professeur,
+                                                                   FAutreProf))
+                .NumeroMatiere,
+            matiere);
+  // The other week went to a substitute of its own, its teachers' rows as they were.
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 5));
+  uint32_t autre = 0;
+  for (uint32_t numero : Cours())
+    if (numero != substitut && Cours().Donnees(numero).DomaineCours == SemainesBaseXiMrv(6, 6))
+      autre = numero;
+  ASSERT_NE(autre, 0u);
+  EXPECT_NE(
+      relations.Donnees(relations.RelationDeCoursEtRessource(autre, Professeur, FAutreProf))
+          .NumeroMatiere,
+      matiere);
+}
+
+TEST_F(ServiceSubstitutDirect, ASubjectForTheOnlyTeacherGoesOnTheCourseAndLeavesItsRow) {
+  const uint32_t matiere = FEssai.NouvelleMatiere("Latin");
+  const uint32_t substitut = Ligne(EnseignementRemplacement, 10, 2, SemainesBaseXiMrv(5, 5),
+                                   {{Professeur, FProf}});
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  const uint32_t lien = relations.RelationDeCoursEtRessource(substitut, Professeur, FProf);
+  TypeRelationCoursRessource relation = relations.Donnees(lien);
+  relation.NumeroMatiere = FEssai.NouvelleMatiere("Grec");
+  relations.Modifier(lien, relation);
+  TypeCardinalDomaineDynArray resultats, enEchec;
+  EXPECT_TRUE(FFacade->ModifierMatiereSeances({{substitut, SemainesBaseXiMrv(5, 5)}}, matiere,
+                                              FProf, resultats, enEchec, OOT_ContinuerSiErreur));
+  ASSERT_EQ(resultats.size(), 1u);
+  EXPECT_EQ(resultats[0].Numero, substitut);
+  EXPECT_EQ(Cours().Donnees(substitut).NumeroMatiere, matiere);
+  EXPECT_EQ(relations.Donnees(lien).NumeroMatiere,
+            FEssai.Table<TXiMatiere>().MatiereVide());
+}
+
+TEST_F(ServiceSubstitutDirect, PupilsMovedToAnotherCourseGoToACopyOfItStandingForTheirCourse) {
+  const uint32_t autreClasse = FEssai.NouvelleClasse("4B");
+  const uint32_t cible =
+      Normal(10, 2, {{Professeur, FAutreProf}, {Classe, autreClasse}});
+  const uint32_t copie = FFacade->TransfererElevesVersCours(
+      FCours23, cible, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 0,
+      cForcerSemainesSaufVerrouillees);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(Cours().PlaceReelle(Cours().Donnees(copie)), 10u);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(relations.RessourcesDeCoursDeGenre(copie, Classe, SemainesBaseXiMrv(5, 5)).Items(),
+            (std::vector<uint32_t>{FClasse, autreClasse}));
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(copie, Professeur, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FAutreProf});
+  // It stands for the pupils' course on the week, not for the target.
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, copie), SemainesBaseXiMrv(5, 5));
+}
+
 TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsStay) {
   const uint32_t substitut =
       FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,

@@ -9,6 +9,7 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/cours/ModeAutomatique.h"
 #include "schooldata/cours/ModeRepartition.h"
 #include "schooldata/cours/OptionsOperationsCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -111,6 +112,10 @@ struct IServiceCours : virtual IInterface {
                                                           bool AForcerSuppressionSubstituts) = 0;
   virtual TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
                                                 uint32_t ACalendrierRemplacant) = 0;
+  // The course keeps ADomaine and ANumeroCree is the course of its other weeks; a week set
+  // that cuts nothing of the course answers 0 and the empty set at once.
+  virtual TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeModeAuto AModeAutomatique, uint32_t& ANumeroCree) = 0;
   // One new course per listed course, 0 where nothing was split.
   virtual std::vector<uint32_t> FractionnerPlusieursCours(
       const std::vector<uint32_t>& ATableauCours, uint32_t ANumeroPeriodeFraction) = 0;
@@ -136,6 +141,11 @@ struct IServiceCours : virtual IInterface {
   virtual void Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
                       TypeResultatPlacement& AResultat, TypeOptionsPlacementCours AOptions,
                       const TypePlaceEtDuree& APlaceEtDuree) = 0;
+  // A child placed inside its father on the weeks of ADomaine that the child may take.
+  virtual void PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils,
+                         uint32_t APlaceRelative, TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                         const TypeDomaine& ADomaine, TypeOptionsPlacementCours AOptions,
+                         TypeResultatPlacement& AResultat) = 0;
   // Unplacing on the weeks; refusals at the positions of the list, the others go on. An
   // empty list does nothing.
   virtual TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet,

@@ -16,6 +16,7 @@
 #include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableauRemplissage.h"
 #include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/groupes/EnsemblesRessources.h"
@@ -113,6 +114,35 @@ struct IServiceSubstitut : virtual IInterface {
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          TypeOptionOperationTableau AOption) = 0;
+  // The pupils of ACoursSource on ADomaineSource join a copy of ACoursCible on ADomaineCible
+  // that replaces the source there (ASalleRemplacante as ModifierRessourceSubstitut's); the
+  // copy, 0 when nothing could be placed.
+  virtual uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                             const TypeDomaine& ADomaineSource,
+                                             const TypeDomaine& ADomaineCible,
+                                             uint32_t ASalleRemplacante,
+                                             TypeForcageSubstitut AForcer) = 0;
+  // The course teaching AMatiere on the weeks (only APourProf when it has several teachers
+  // there); the course that does, 0 when none.
+  virtual uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
+                                   const TypeDomaine& ADomaine) = 0;
+  virtual bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                      uint32_t ANoMatiere, uint32_t APourProfNumero,
+                                      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                      TypeOptionOperationTableau AOption) = 0;
+  // Each pair's course given ADuree places, or without the resource, as substitutes on its
+  // weeks; true when no pair failed and nothing was reported.
+  virtual bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                    uint32_t ADuree,
+                                    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                    TypeOptionOperationTableau AOption) = 0;
+  virtual bool SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, TypeGenreRessource AGenreRessource,
+      uint32_t ANumeroRessource, TypeForcageSubstitut AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, TypeOptionOperationTableau AOption) = 0;
   virtual bool EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                         TypeOptionOperationTableau AOption) = 0;
@@ -274,6 +304,11 @@ struct IServiceSubstitut : virtual IInterface {
       TTableauIndices* AListeRemplacants, TTableauIndices* AListeMatieres) = 0;
   // The subject the teacher teaches in the substitute.
   virtual uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) = 0;
+  // Per half-board service, week of ADomaine and day, the classes whose pupils can eat only
+  // at that service, their courses (AIgnorantCours and its children left out) taking the
+  // other active ones; all zeros unless the half-board is distributed.
+  virtual TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                        uint32_t AIgnorantCours) = 0;
   // ADomaine without the base's locked weeks.
   virtual TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) = 0;
   // The cancellations that make room for substitutes are not updated
