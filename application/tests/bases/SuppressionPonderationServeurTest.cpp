@@ -1,7 +1,7 @@
 // A weighting deleted in a server-made base hands its course-resource links, forecast
 // services, forecast structures and entry precisions to the default weighting through their
-// services; a course or a curriculum subject holding it (their services cannot change it yet),
-// or one service refusing, leaves the weighting and every row as they were.
+// services; a course the course facade refuses, a curriculum subject holding it (its service
+// cannot change it yet) or one service refusing leaves the weighting and every row as they were.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -17,6 +18,7 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -27,6 +29,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
@@ -47,6 +50,24 @@ class TPrecisionsDefaillantesEssai : public TServiceSaisiePrecision {
                                              TypeOptionOperationTableau AOption) override {
     TServiceSaisiePrecision::ModifierPonderationTableau(ATableau, APonderation, AOption);
     throw Exception("panne");
+  }
+};
+
+// Changes the courses as asked, then reports the first of them refused, as a course of a
+// locked or clashing week is.
+class TCoursRefusantEssai : public TAPICoursNormal {
+  CALVANE_CLASSE(TCoursRefusantEssai, TAPICoursNormal)
+
+ public:
+  using TAPICoursNormal::ModifierPonderation;
+  using TAPICoursNormal::TAPICoursNormal;
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) override {
+    TypeRefusMultiple refus =
+        TAPICoursNormal::ModifierPonderation(AListeCours, ADomaine, APonderation);
+    AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, 0);
+    return refus;
   }
 };
 
@@ -188,6 +209,21 @@ TEST_F(SuppressionPonderationServeur, ALastRefusalUndoesTheRowsAlreadyMoved) {
   FServeur.FLocale->SetProxy(IServiceSaisiePrecision::IID, proxy);
   EXPECT_THROW(FPonderations->Supprimer(FPonderation), Exception);
   EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
+}
+
+TEST_F(SuppressionPonderationServeur, ACourseTheFacadeRefusesLeavesEverythingAsItWas) {
+  TypeCours cours = Table<TXiCours>().Donnees(FCours);
+  cours.NumeroPonderation = FPonderation;
+  Table<TXiCours>().Modifier(FCours, cours);
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceCours::IID);
+  proxy->SetImplementation(
+      Creer<TCoursRefusantEssai>(*FServeur.FLocale, 0, *FServeur.FImage, *FServeur.FBase));
+  FServeur.FLocale->SetProxy(IServiceCours::IID, proxy);
+  EXPECT_THROW(FPonderations->Supprimer(FPonderation), EResultat);
+  EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Table<TXiCours>().Donnees(FCours).NumeroPonderation, FPonderation)
+      << "the change the facade made before refusing is undone";
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
 }
 
