@@ -8,11 +8,14 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "services/competences/ImplServiceMrv_RelationPalierPilierDeCompetence.h"
 #include "services/competences/ServiceMrv_PilierDeCompetence.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
@@ -20,6 +23,15 @@
 
 namespace calvane {
 namespace {
+
+// Refuses to drop a pillar's placement, a step of the pillar's deletion after its meta-subjects.
+class TPlacementsRefusantsEssai : public TServiceRelationPalierPilierDeCompetence {
+  CALVANE_CLASSE(TPlacementsRefusantsEssai, TServiceRelationPalierPilierDeCompetence)
+
+ public:
+  using TServiceRelationPalierPilierDeCompetence::TServiceRelationPalierPilierDeCompetence;
+  void Supprimer(uint32_t) override { throw Exception("refus"); }
+};
 
 class SuppressionReferencesNotationBase : public essai::TSuppressionRessourcesBase {
  protected:
@@ -67,6 +79,30 @@ TEST_F(SuppressionReferencesNotationBase, ADeletedPillarDetachesTheMetaSubjectsN
   EXPECT_EQ(metas.Donnees(allemand).NumeroPilierDeCompetence, 0u);
   EXPECT_EQ(metas.Donnees(physique).NumeroPilierDeCompetence, sciences);
   EXPECT_EQ(Table<TXiPilierDeCompetence>().Donnees(sciences).Ordre, 1) << "renumbered";
+}
+
+TEST_F(SuppressionReferencesNotationBase, APillarWhosePlacementStaysKeepsItsMetaSubjects) {
+  const uint32_t langues = Pilier("LVE-A2", 1);
+  const uint32_t anglais = MetaMatiere("ANGLAIS", langues);
+  TypeRelationPalierPilierDeCompetence placement =
+      Table<TXiRelationPalierPilierDeCompetence>().NouvelArticle();
+  placement.Ident = ++FIdent;
+  placement.NumeroPalier = Ligne<TXiPalier>();
+  placement.NumeroPilierDeCompetence = langues;
+  ASSERT_NE(Table<TXiRelationPalierPilierDeCompetence>().TCustomXi::Creer(&placement), 0u);
+  TRef<IProxyServiceInvocable> proxy =
+      Creer<TProxyServiceLocal>(IServiceRelationPalierPilierDeCompetence::IID);
+  proxy->SetImplementation(Creer<TPlacementsRefusantsEssai>(*FLocale, *FImage, *FBase));
+  FLocale->SetProxy(IServiceRelationPalierPilierDeCompetence::IID, proxy);
+
+  try {
+    FLocale->GetProxyParInterface<IServicePilierDeCompetence>()->Supprimer(langues);
+    ADD_FAILURE() << "the refused placement must stop the deletion";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "refus") << "the refusal comes from the placement step";
+  }
+  EXPECT_TRUE(Table<TXiPilierDeCompetence>().ArticleExiste(langues));
+  EXPECT_EQ(Table<TXiMetaMatiere>().Donnees(anglais).NumeroPilierDeCompetence, langues);
 }
 
 TEST_F(SuppressionReferencesNotationBase, ADeletedExamLetsGoOfItsClassAndPupilsAndTheirSubjects) {
