@@ -1,7 +1,7 @@
 // A weighting deleted in a server-made base hands its course-resource links, forecast
 // services, forecast structures and entry precisions to the default weighting through their
-// services; a course the course facade refuses, a curriculum subject holding it (its service
-// cannot change it yet) or one service refusing leaves the weighting and every row as they were.
+// services, curriculum subjects with theirs included; a course the course facade refuses or one
+// service refusing leaves the weighting and every row as they were.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -33,6 +34,7 @@
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/notation/ServicePonderation.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -157,6 +159,18 @@ class SuppressionPonderationServeur : public testing::Test {
             Table<TXiSaisiePrecision>().Donnees(FPrecision).NumeroPonderationPrecisee};
   }
 
+  // The curriculum subject holds the weighting and serves the forecast service.
+  void DonnerLaPonderationAuCursus() {
+    TypeRelationMatiereMEF matiereMEF = Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF);
+    matiereMEF.NumeroPonderation = FPonderation;
+    Table<TXiRelationMatiereMEF>().Modifier(FMatiereMEF, matiereMEF);
+    TypeRelationServicePrevisionnelMatiereMEF lien =
+        Table<TXiRelationServicePrevisionnelMatiereMEF>().NouvelArticle();
+    lien.NumeroServicePrev = FServicePrevu;
+    lien.NumeroRelationMatiereMEF = FMatiereMEF;
+    Table<TXiRelationServicePrevisionnelMatiereMEF>().Creer(lien);
+  }
+
   // The server's registrations come before its base is made.
   struct TEnregistrements {
     TEnregistrements() { EnregistrerUnitesServeur(); }
@@ -192,11 +206,34 @@ TEST_F(SuppressionPonderationServeur, ACourseHoldingItTakesTheDefaultWeightingTh
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FDefaut));
 }
 
-TEST_F(SuppressionPonderationServeur, ACurriculumSubjectHoldingItUndoesTheLinksAlreadyMoved) {
-  TypeRelationMatiereMEF matiereMEF = Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF);
-  matiereMEF.NumeroPonderation = FPonderation;
-  Table<TXiRelationMatiereMEF>().Modifier(FMatiereMEF, matiereMEF);
-  EXPECT_THROW(FPonderations->Supprimer(FPonderation), EOperationNonApplicable);
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectAndItsForecastServiceTakeTheDefault) {
+  DonnerLaPonderationAuCursus();
+  FPonderations->Supprimer(FPonderation);
+  EXPECT_FALSE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FDefaut);
+  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FDefaut));
+  EXPECT_TRUE(Table<TXiServicePrevisionnel>().ArticleExiste(FServicePrevu))
+      << "the forecast service the subject alone holds takes the change, it is not replaced";
+}
+
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectRefusesAMissingWeightingUnchanged) {
+  DonnerLaPonderationAuCursus();
+  const uint32_t absente = FPonderation + 1000;
+  ASSERT_FALSE(Table<TXiPonderation>().ArticleExiste(absente));
+  const TRef<IServiceRelationMatiereMEF> cursus =
+      FServeur.FLocale->GetProxyParInterface<IServiceRelationMatiereMEF>();
+  EXPECT_THROW(cursus->ModifierPonderation(FMatiereMEF, absente), EExceptionArticleInexistant);
+  EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FPonderation);
+  EXPECT_EQ(Table<TXiServicePrevisionnel>().Donnees(FServicePrevu).NumeroPonderation, FPonderation);
+}
+
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectAlreadyMovedIsUndoneByALaterRefusal) {
+  DonnerLaPonderationAuCursus();
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSaisiePrecision::IID);
+  proxy->SetImplementation(
+      Creer<TPrecisionsDefaillantesEssai>(*FServeur.FLocale, *FServeur.FImage, *FServeur.FBase));
+  FServeur.FLocale->SetProxy(IServiceSaisiePrecision::IID, proxy);
+  EXPECT_THROW(FPonderations->Supprimer(FPonderation), Exception);
   EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
   EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FPonderation);
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
