@@ -421,6 +421,27 @@ TEST_F(RelationsMatiereMEF, AWeightingReachesTheForecastServices) {
   EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
 }
 
+// Setting the weighting the relation already has keeps it on its own structures: the structure
+// that fits is the one it holds, which must not be deleted to be joined again.
+TEST_F(RelationsMatiereMEF, TheSameWeightingAgainKeepsTheStructures) {
+  TypePonderation ponderation;
+  ponderation.Numerateur = 5;
+  ponderation.Denominateur = 4;
+  const uint32_t neuve = essai::CreerSansControle(FEssai.Table<TXiPonderation>(), ponderation);
+  const uint32_t relation = Relation(FMEF30, 3, 2, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  FRelations->ModifierPonderation(relation, neuve);
+  const auto installees = StructuresDe(relation);
+  ASSERT_EQ(installees.size(), 2u);
+  FRelations->ModifierPonderation(relation, neuve);
+  EXPECT_EQ(StructuresDe(relation), installees);
+  for (const auto& [genre, structure] : installees) {
+    ASSERT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(structure)) << genre;
+    EXPECT_EQ(Structure(structure).NumeroPonderation, neuve) << genre;
+  }
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+}
+
 // A missing weighting or relation is refused before anything changes; the array stops at it.
 TEST_F(RelationsMatiereMEF, AMissingWeightingChangesNothing) {
   const uint32_t relation = Relation(FMEF30, 3, 0, 0);
