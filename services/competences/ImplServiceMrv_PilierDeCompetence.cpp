@@ -7,6 +7,8 @@
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/RangsCompetences.h"
 #include "services/competences/ServiceMrv_ElementPilierDeCompetence.h"
@@ -106,8 +108,10 @@ void TServicePilierDeCompetence::Supprimer(uint32_t ANumeroPilierDeCompetence) {
         !elements.empty())
       ServiceDe<IServiceElementPilierDeCompetence>(*this)->SupprimerTableau(elements,
                                                                             OOT_AnnulerSiErreur);
-    // The meta-subjects tied to the pillar are the meta-subjects' service's to detach; one that
-    // still names it makes the table refuse the deletion, which undoes it whole.
+    auto& metas = TableDeBase<TXiMetaMatiere>(base);
+    for (uint32_t meta : metas.ListeNumeros())
+      if (metas.ArticleExiste(meta) && metas.Donnees(meta).NumeroPilierDeCompetence == pilier)
+        ServiceDe<IServiceMetaMatiere>(*this)->ModifierPilierDeCompetence(meta, 0);
     for (uint32_t placement :
          TableDeBase<TXiRelationPalierPilierDeCompetence>(base).ListerRelationsDuPilier(pilier))
       ServiceDe<IServiceRelationPalierPilierDeCompetence>(*this)->Supprimer(placement);

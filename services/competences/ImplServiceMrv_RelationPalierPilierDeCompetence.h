@@ -29,7 +29,8 @@ class TServiceRelationPalierPilierDeCompetence
   void ModifierLectureSeule(uint32_t ANumeroRelationPalierPilierDeCompetence,
                             bool ALectureSeule) override;
   void EchangerOrdreDansPalier(uint32_t ANumeroRelationA, uint32_t ANumeroRelationB) override;
-  // The reload from the competence reference file is not built: it refuses as not applicable.
+  // Reloads the INFCOM pillar from the competence reference list held for the base; nothing
+  // without a readable list.
   void RechargerSousItemsDepuisXML() override;
   void Supprimer(uint32_t ANumeroRelationPalierPilierDeCompetence) override;
   void Modifier(uint32_t ANumeroRelationPalierPilierDeCompetence,

@@ -71,13 +71,12 @@ void TServiceRelationMatiereMEF::RemettreAZeroNombresStructures(uint32_t ARelati
 }
 
 void TServiceRelationMatiereMEF::RattacherAuServicePrevisionnel(uint32_t AService,
-                                                               uint32_t ARelation) {
+                                                                uint32_t ARelation) {
   auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
   const TRef<IServiceRelationServicePrevisionnelMatiereMEF> service =
       ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*this);
   const uint32_t mere = Relations().Donnees(ARelation).NumeroRelationMere;
-  const uint32_t lienMere =
-      mere != ARelation ? liens.LienDeServiceEtRelation(AService, mere) : 0;
+  const uint32_t lienMere = mere != ARelation ? liens.LienDeServiceEtRelation(AService, mere) : 0;
   if (lienMere != 0) {
     service->ModifierRelationMatiereMEF(lienMere, ARelation);
   } else {
@@ -86,9 +85,9 @@ void TServiceRelationMatiereMEF::RattacherAuServicePrevisionnel(uint32_t AServic
   }
 }
 
-void TServiceRelationMatiereMEF::PropagerDureeAuxServicesPrevisionnels(
-    uint32_t ARelation, TypeGenreDureePrev AGenre, const TypeDuree& ADuree,
-    const std::vector<uint32_t>& AServicesAvant) {
+void TServiceRelationMatiereMEF::PropagerAuxServicesPrevisionnels(
+    uint32_t ARelation, const std::vector<uint32_t>& AServicesAvant,
+    const std::function<void(uint32_t AService)>& AAppliquer) {
   auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
   auto& tableServices = TableDeBase<TXiServicePrevisionnel>(Base());
   auto& classes = TableDeBase<TXiClassePrev>(Base());
@@ -116,20 +115,92 @@ void TServiceRelationMatiereMEF::PropagerDureeAuxServicesPrevisionnels(
         if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
       } else {
         uint32_t cree = 0;
-        services->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, lu.NumeroClassePrev,
-                                                             false, cree);
+        services->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, lu.NumeroClassePrev, false,
+                                                             cree);
       }
     } else if (autre) {
       const bool automatiqueConforme = requetes.EffectifDeServiceEstCoherent(conforme);
       RattacherAuServicePrevisionnel(conforme, ARelation);
       services->Supprimer(service);
       if (automatiqueConforme) services->ModifierEffectif(conforme, kEffectifARecalculer);
-    } else if (AGenre == gdpClasse) {
-      services->ActualisationDureeClasseEntiere(service, ADuree);
-    } else if (AGenre == gdpDedoublee) {
-      services->ActualisationDureeDedoublee(service, ADuree);
     } else {
-      services->ActualisationDureeReduite(service, ADuree);
+      AAppliquer(service);
+    }
+  }
+}
+
+void TServiceRelationMatiereMEF::PropagerDureeAuxServicesPrevisionnels(
+    uint32_t ARelation, TypeGenreDureePrev AGenre, const TypeDuree& ADuree,
+    const std::vector<uint32_t>& AServicesAvant) {
+  const TRef<IServiceServicePrevisionnel> services = ServiceDe<IServiceServicePrevisionnel>(*this);
+  PropagerAuxServicesPrevisionnels(ARelation, AServicesAvant, [&](uint32_t AService) {
+    if (AGenre == gdpClasse)
+      services->ActualisationDureeClasseEntiere(AService, ADuree);
+    else if (AGenre == gdpDedoublee)
+      services->ActualisationDureeDedoublee(AService, ADuree);
+    else
+      services->ActualisationDureeReduite(AService, ADuree);
+  });
+}
+
+bool TServiceRelationMatiereMEF::RattacherAStructureExistante(uint32_t ARelation,
+                                                              TypeGenreDureePrev AGenre) {
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  uint32_t cible = 0;
+  if (!requetes.StructureDeLienParCle(ARelation, AGenre, cible) || cible == 0) return false;
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  const TRef<IServiceRelationStructureMatiereMEF> rattachements =
+      ServiceDe<IServiceRelationStructureMatiereMEF>(*this);
+  for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+    TypeRelationStructureMatiereMEF rattachement;
+    TypeStructurePRV structure;
+    if (!liens.LireArticleSiExistant(lien, rattachement) ||
+        !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure) ||
+        structure.GenreDuree != AGenre)
+      continue;
+    // Already on the structure that fits: deleting it would lose the very row to join.
+    if (rattachement.NumeroStructure == cible) return true;
+    if (liens.RelationsDeStructure(rattachement.NumeroStructure).size() == 1) {
+      ServiceDe<IServiceStructurePRV>(*this)->Supprimer(rattachement.NumeroStructure);
+      uint32_t cree = 0;
+      rattachements->Creer(cible, ARelation, cree);
+    } else {
+      rattachements->ModifierStructure(lien, cible);
+    }
+    return true;
+  }
+  return true;
+}
+
+void TServiceRelationMatiereMEF::ActualiserStructures(
+    uint32_t ARelation, const std::function<void(uint32_t AStructure)>& AAppliquer) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ARelation, relation);
+  auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
+  auto& structures = TableDeBase<TXiStructurePRV>(Base());
+  auto& requetes = RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(Base());
+  for (const TypeGenreDureePrev genre : kGenresDansLOrdre) {
+    if (!(DureeEtablissementDeGenre(relation, genre) > TypeDuree()) ||
+        RattacherAStructureExistante(ARelation, genre))
+      continue;
+    for (const uint32_t lien : liens.RelationsDeRelationMatiereMEF(ARelation)) {
+      TypeRelationStructureMatiereMEF rattachement;
+      TypeStructurePRV structure;
+      if (!liens.LireArticleSiExistant(lien, rattachement) ||
+          !structures.LireArticleSiExistant(rattachement.NumeroStructure, structure) ||
+          structure.GenreDuree != genre)
+        continue;
+      if (liens.RelationsDeStructure(rattachement.NumeroStructure).size() == 1) {
+        AAppliquer(rattachement.NumeroStructure);
+        continue;
+      }
+      // Shared: the others keep it, this relation goes to the one of its new key.
+      uint32_t cible = 0;
+      if (!requetes.StructureDeLienParCle(ARelation, genre, cible))
+        ServiceDe<IServiceStructurePRV>(*this)->CreerDeRelationMatiereMEF(ARelation, genre, cible);
+      if (cible != 0)
+        ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->ModifierStructure(lien, cible);
     }
   }
 }
@@ -142,8 +213,8 @@ void TServiceRelationMatiereMEF::ModifierDureeEtablissement(uint32_t ARelation,
   const TypeDuree avant = DureeEtablissementDeGenre(relation, AGenre);
   EnTransaction([&]() -> TRef<IResultat> {
     const std::vector<uint32_t> servicesAvant =
-        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base())
-            .ServicesDeRelationMatiereMEF(ARelation);
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ARelation);
     switch (AGenre) {
       case gdpDedoublee:
         relation.DureeDedoubleeEtablissement = ADuree;
@@ -196,13 +267,35 @@ void TServiceRelationMatiereMEF::ModifierSurModele(uint32_t ANumeroRelationMatie
 void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t, uint32_t) {
   RefuserNonConstruite("ModifierMatiere");
 }
-void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t, uint32_t) {
-  RefuserNonConstruite("ModifierPonderation");
+void TServiceRelationMatiereMEF::ModifierPonderation(uint32_t ANumeroRelationMatiereMEF,
+                                                     uint32_t ANumeroPonderation) {
+  TypeRelationMatiereMEF relation;
+  Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
+  TableDeBase<TXiPonderation>(Base()).VerifierArticleExiste(ANumeroPonderation, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    const std::vector<uint32_t> servicesAvant =
+        TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base()).ServicesDeRelationMatiereMEF(
+            ANumeroRelationMatiereMEF);
+    relation.NumeroPonderation = ANumeroPonderation;
+    Relations().Modifier(ANumeroRelationMatiereMEF, relation);
+    const TRef<IServiceServicePrevisionnel> services =
+        ServiceDe<IServiceServicePrevisionnel>(*this);
+    PropagerAuxServicesPrevisionnels(
+        ANumeroRelationMatiereMEF, servicesAvant,
+        [&](uint32_t AService) { services->ModifierPonderation(AService, ANumeroPonderation); });
+    const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
+      structures->ModifierPonderation(AStructure, ANumeroPonderation);
+    });
+    return {};
+  });
 }
-TRef<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(const std::vector<uint32_t>&,
-                                                                       uint32_t,
-                                                                       TypeOptionOperationTableau) {
-  RefuserNonConstruite("ModifierPonderationTableau");
+TRef<IResultat> TServiceRelationMatiereMEF::ModifierPonderationTableau(
+    const std::vector<uint32_t>& ATableauRelations, uint32_t ANumeroPonderation,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableauService(
+      ATableauRelations, AOption, Relations(),
+      [&](uint32_t ARelation) { ModifierPonderation(ARelation, ANumeroPonderation); }, false);
 }
 // Carrying the discipline to the relation's structures and forecast services is not built: a
 // relation that has any refuses by name, before anything changes.
@@ -226,9 +319,9 @@ void TServiceRelationMatiereMEF::ModifierDiscipline(uint32_t ANumeroRelationMati
 TRef<IResultat> TServiceRelationMatiereMEF::ModifierDisciplineTableau(
     const std::vector<uint32_t>& ATableauRelations, uint32_t ANumeroDiscipline,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(
-      ATableauRelations, AOption, Relations(),
-      [&](uint32_t ARelation) { ModifierDiscipline(ARelation, ANumeroDiscipline); });
+  return ModifierTableauService(ATableauRelations, AOption, Relations(), [&](uint32_t ARelation) {
+    ModifierDiscipline(ARelation, ANumeroDiscipline);
+  });
 }
 void TServiceRelationMatiereMEF::ModifierModaliteDElection(uint32_t, TypeModaliteDElection) {
   RefuserNonConstruite("ModifierModaliteDElection");
@@ -268,8 +361,7 @@ TRef<IResultat> TServiceRelationMatiereMEF::ModifierEffectifParGroupeTableau(
     TypeOptionOperationTableau AOption) {
   return ModifierTableauService(
       ATableauRelations, AOption, Relations(),
-      [&](uint32_t ARelation) { ModifierEffectifParGroupe(ARelation, AEffectifParGroupe); },
-      false);
+      [&](uint32_t ARelation) { ModifierEffectifParGroupe(ARelation, AEffectifParGroupe); }, false);
 }
 void TServiceRelationMatiereMEF::ModifierDureeMinimum(uint32_t ANumeroRelationMatiereMEF,
                                                       const TypeDuree& ADureeMinimum) {
@@ -289,16 +381,16 @@ void TServiceRelationMatiereMEF::ModifierDureeDedoublee(uint32_t ANumeroRelation
       *this, Relations(), ANumeroRelationMatiereMEF,
       [&](TypeRelationMatiereMEF& ARelation) { ARelation.DureeDedoublee = ADureeDedoublee; });
 }
-void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(uint32_t ANumeroRelationMatiereMEF,
-                                                                  const TypeDuree& ADuree) {
+void TServiceRelationMatiereMEF::ModifierDureeClasseEtablissement(
+    uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADuree) {
   ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpClasse, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(uint32_t ANumeroRelationMatiereMEF,
-                                                                     const TypeDuree& ADuree) {
+void TServiceRelationMatiereMEF::ModifierDureeDedoubleeEtablissement(
+    uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADuree) {
   ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpDedoublee, ADuree);
 }
-void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(uint32_t ANumeroRelationMatiereMEF,
-                                                                   const TypeDuree& ADuree) {
+void TServiceRelationMatiereMEF::ModifierDureeReduiteEtablissement(
+    uint32_t ANumeroRelationMatiereMEF, const TypeDuree& ADuree) {
   ModifierDureeEtablissement(ANumeroRelationMatiereMEF, gdpReduite, ADuree);
 }
 void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
@@ -314,8 +406,8 @@ void TServiceRelationMatiereMEF::CreerSiNecessaireStructurePRVPourDureesDuGenre(
         continue;
       uint32_t structure = 0;
       if (!requetes.StructureDeLienParCle(ANumeroRelationMatiereMEF, genre, structure))
-        ServiceDe<IServiceStructurePRV>(*this)->CreerDeRelationMatiereMEF(
-            ANumeroRelationMatiereMEF, genre, structure);
+        ServiceDe<IServiceStructurePRV>(*this)->CreerDeRelationMatiereMEF(ANumeroRelationMatiereMEF,
+                                                                          genre, structure);
       if (structure != 0 &&
           liens.RelationDeStructureEtLien(structure, ANumeroRelationMatiereMEF) == 0) {
         uint32_t cree = 0;
@@ -330,8 +422,9 @@ void TServiceRelationMatiereMEF::CreerStructurePRVEtServicesPrevisionnels(uint32
   RefuserNonConstruite("CreerStructurePRVEtServicesPrevisionnels");
 }
 // The stored durations decide: ADuree only says which change brought the call.
-void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(
-    uint32_t ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree, const TypeDuree&) {
+void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(uint32_t ANumeroRelationMatiereMEF,
+                                                                 TypeGenreDureePrev AGenreDuree,
+                                                                 const TypeDuree&) {
   TypeRelationMatiereMEF relation;
   Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
   auto& liens = TableDeBase<TXiRelationStructureMatiereMEF>(Base());
@@ -374,8 +467,7 @@ void TServiceRelationMatiereMEF::ActualiserDureeDesStructuresPRV(
     return {};
   });
 }
-void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF,
-                                                 bool AActive) {
+void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiereMEF, bool AActive) {
   TypeRelationMatiereMEF relation;
   Relations().LireArticle(ANumeroRelationMatiereMEF, relation);
   const bool desactivee = !AActive;
@@ -389,10 +481,9 @@ void TServiceRelationMatiereMEF::GererActivation(uint32_t ANumeroRelationMatiere
         ServiceDe<IServiceRelationStructureMatiereMEF>(*this)->DetacherStructuresTableau(
             liens, OOT_AnnulerSiErreur);
     }
-    ModifierChampService(*this, Relations(), ANumeroRelationMatiereMEF,
-                         [&](TypeRelationMatiereMEF& ARelation) {
-                           ARelation.Desactivee = desactivee;
-                         });
+    ModifierChampService(
+        *this, Relations(), ANumeroRelationMatiereMEF,
+        [&](TypeRelationMatiereMEF& ARelation) { ARelation.Desactivee = desactivee; });
     TypeMEF mef;
     const bool avecNiveau =
         TableDeBase<TXiMEF>(Base()).LireArticleSiExistant(relation.NumeroMEF, mef) &&
@@ -430,8 +521,7 @@ void TServiceRelationMatiereMEF::CreerManuelle(uint32_t, const std::vector<uint3
 void TServiceRelationMatiereMEF::Supprimer(uint32_t) {
   RefuserNonConstruite("Supprimer");
 }
-void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(
-    uint32_t ANumeroRelationMatiereMEF) {
+void TServiceRelationMatiereMEF::SupprimerServicesPrevisionnel(uint32_t ANumeroRelationMatiereMEF) {
   Relations().VerifierArticleExiste(ANumeroRelationMatiereMEF, false);
   auto& liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(Base());
   auto& requetes = RequetesExigeesDeBaseMrv<TRequetesPrevisionnels>(Base());

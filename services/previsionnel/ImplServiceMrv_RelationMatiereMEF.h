@@ -1,9 +1,11 @@
 #pragma once
 
 // The subjects of a curriculum. The whole-row creation and change, the mother, every duration,
-// the headcounts, the relation's structures, its activation and the removal of its forecast
-// services are built; the other operations that keep the forecast structures and services in
-// step with a relation are refused by name. Main thread only.
+// the weighting, the headcounts, the relation's structures, its activation and the removal of
+// its forecast services are built; the other operations that keep the forecast structures and
+// services in step with a relation are refused by name. Main thread only.
+
+#include <functional>
 
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "transport/services/ServiceBase.h"
@@ -37,9 +39,21 @@ class TServiceRelationMatiereMEF : public TServiceMorvex,
   void RattacherAuServicePrevisionnel(uint32_t AService, uint32_t ARelation);
   // Each service the relation had takes the new duration, or the relation moves to the one of
   // its class that fits it now.
+  // Each service the relation had is left for the one of its class that fits the relation now,
+  // or takes the change itself (AAppliquer).
+  void PropagerAuxServicesPrevisionnels(uint32_t ARelation,
+                                        const std::vector<uint32_t>& AServicesAvant,
+                                        const std::function<void(uint32_t AService)>& AAppliquer);
   void PropagerDureeAuxServicesPrevisionnels(uint32_t ARelation, TypeGenreDureePrev AGenre,
                                              const TypeDuree& ADuree,
                                              const std::vector<uint32_t>& AServicesAvant);
+  // The relation joins the structure of its key for that kind, dropping its own when no other
+  // relation shares it; false when no structure has that key.
+  bool RattacherAStructureExistante(uint32_t ARelation, TypeGenreDureePrev AGenre);
+  // A structure the relation holds alone takes the change (AAppliquer); from a shared one the
+  // relation moves to the structure of its new key, found or made.
+  void ActualiserStructures(uint32_t ARelation,
+                            const std::function<void(uint32_t AStructure)>& AAppliquer);
   void ModifierDureeEtablissement(uint32_t ARelation, TypeGenreDureePrev AGenre,
                                   const TypeDuree& ADuree);
 };

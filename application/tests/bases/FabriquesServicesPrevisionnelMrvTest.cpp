@@ -31,13 +31,13 @@
 #include "services/previsionnel/ImplServiceMrv_StructurePRV.h"
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
-#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
 #include "services/referentiels/ImplServiceMrv_Ville.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "storage/tables/orientation/ServiceRelationSpecialiteOption.h"
+#include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
@@ -242,8 +242,10 @@ TEST(FabriquesServicesPrevisionnelMrv, ACurriculumSubjectLinkedThenUnlinkedIsIts
   EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
   EXPECT_EQ(relations.Donnees(fille).EffectifParGroupe, 12u);
   EXPECT_ANY_THROW(service->ModifierEffectif(fille + 100, 30));
-  // The cascades into the forecast not built yet are refused by name, the row unchanged.
-  EXPECT_THROW(service->ModifierPonderation(fille, 0), EOperationNonApplicable);
+  // The cascades into the forecast not built yet are refused by name, the row unchanged; a
+  // weighting that does not exist is refused as such.
+  EXPECT_THROW(service->ModifierModaliteDElection(fille, Obligatoire), EOperationNonApplicable);
+  EXPECT_THROW(service->ModifierPonderation(fille, 0), EExceptionArticleInexistant);
   EXPECT_EQ(relations.Donnees(fille).Effectif, 30u);
   // With no structure nor forecast service to carry it to, the discipline is set alone.
   service->ModifierDiscipline(fille, 0);

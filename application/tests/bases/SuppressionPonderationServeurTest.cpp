@@ -1,7 +1,7 @@
 // A weighting deleted in a server-made base hands its course-resource links, forecast
 // services, forecast structures and entry precisions to the default weighting through their
-// services; a course or a curriculum subject holding it (their services cannot change it yet),
-// or one service refusing, leaves the weighting and every row as they were.
+// services, curriculum subjects with theirs included; a course the course facade refuses or one
+// service refusing leaves the weighting and every row as they were.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/bases/BaseServeurEssai.h"
+#include "foundation/erreurs/Resultat.h"
 #include "foundation/stockage/RuzBase.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -17,19 +18,23 @@
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/relations/ImplServiceMrv_SaisiePrecision.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+#include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/notation/ServicePonderation.h"
 #include "transport/client/ProxyServiceLocal.h"
 
@@ -47,6 +52,24 @@ class TPrecisionsDefaillantesEssai : public TServiceSaisiePrecision {
                                              TypeOptionOperationTableau AOption) override {
     TServiceSaisiePrecision::ModifierPonderationTableau(ATableau, APonderation, AOption);
     throw Exception("panne");
+  }
+};
+
+// Changes the courses as asked, then reports the first of them refused, as a course of a
+// locked or clashing week is.
+class TCoursRefusantEssai : public TAPICoursNormal {
+  CALVANE_CLASSE(TCoursRefusantEssai, TAPICoursNormal)
+
+ public:
+  using TAPICoursNormal::ModifierPonderation;
+  using TAPICoursNormal::TAPICoursNormal;
+  TypeRefusMultiple ModifierPonderation(const std::vector<uint32_t>& AListeCours,
+                                        const TypeDomaine& ADomaine,
+                                        uint32_t APonderation) override {
+    TypeRefusMultiple refus =
+        TAPICoursNormal::ModifierPonderation(AListeCours, ADomaine, APonderation);
+    AjouterRefus(refus, CODE_REFUS_CONDITIONS_SPECIFIQUES, 0);
+    return refus;
   }
 };
 
@@ -136,6 +159,18 @@ class SuppressionPonderationServeur : public testing::Test {
             Table<TXiSaisiePrecision>().Donnees(FPrecision).NumeroPonderationPrecisee};
   }
 
+  // The curriculum subject holds the weighting and serves the forecast service.
+  void DonnerLaPonderationAuCursus() {
+    TypeRelationMatiereMEF matiereMEF = Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF);
+    matiereMEF.NumeroPonderation = FPonderation;
+    Table<TXiRelationMatiereMEF>().Modifier(FMatiereMEF, matiereMEF);
+    TypeRelationServicePrevisionnelMatiereMEF lien =
+        Table<TXiRelationServicePrevisionnelMatiereMEF>().NouvelArticle();
+    lien.NumeroServicePrev = FServicePrevu;
+    lien.NumeroRelationMatiereMEF = FMatiereMEF;
+    Table<TXiRelationServicePrevisionnelMatiereMEF>().Creer(lien);
+  }
+
   // The server's registrations come before its base is made.
   struct TEnregistrements {
     TEnregistrements() { EnregistrerUnitesServeur(); }
@@ -171,11 +206,34 @@ TEST_F(SuppressionPonderationServeur, ACourseHoldingItTakesTheDefaultWeightingTh
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FDefaut));
 }
 
-TEST_F(SuppressionPonderationServeur, ACurriculumSubjectHoldingItUndoesTheLinksAlreadyMoved) {
-  TypeRelationMatiereMEF matiereMEF = Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF);
-  matiereMEF.NumeroPonderation = FPonderation;
-  Table<TXiRelationMatiereMEF>().Modifier(FMatiereMEF, matiereMEF);
-  EXPECT_THROW(FPonderations->Supprimer(FPonderation), EOperationNonApplicable);
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectAndItsForecastServiceTakeTheDefault) {
+  DonnerLaPonderationAuCursus();
+  FPonderations->Supprimer(FPonderation);
+  EXPECT_FALSE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FDefaut);
+  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FDefaut));
+  EXPECT_TRUE(Table<TXiServicePrevisionnel>().ArticleExiste(FServicePrevu))
+      << "the forecast service the subject alone holds takes the change, it is not replaced";
+}
+
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectRefusesAMissingWeightingUnchanged) {
+  DonnerLaPonderationAuCursus();
+  const uint32_t absente = FPonderation + 1000;
+  ASSERT_FALSE(Table<TXiPonderation>().ArticleExiste(absente));
+  const TRef<IServiceRelationMatiereMEF> cursus =
+      FServeur.FLocale->GetProxyParInterface<IServiceRelationMatiereMEF>();
+  EXPECT_THROW(cursus->ModifierPonderation(FMatiereMEF, absente), EExceptionArticleInexistant);
+  EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FPonderation);
+  EXPECT_EQ(Table<TXiServicePrevisionnel>().Donnees(FServicePrevu).NumeroPonderation, FPonderation);
+}
+
+TEST_F(SuppressionPonderationServeur, ACurriculumSubjectAlreadyMovedIsUndoneByALaterRefusal) {
+  DonnerLaPonderationAuCursus();
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSaisiePrecision::IID);
+  proxy->SetImplementation(
+      Creer<TPrecisionsDefaillantesEssai>(*FServeur.FLocale, *FServeur.FImage, *FServeur.FBase));
+  FServeur.FLocale->SetProxy(IServiceSaisiePrecision::IID, proxy);
+  EXPECT_THROW(FPonderations->Supprimer(FPonderation), Exception);
   EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
   EXPECT_EQ(Table<TXiRelationMatiereMEF>().Donnees(FMatiereMEF).NumeroPonderation, FPonderation);
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
@@ -188,6 +246,21 @@ TEST_F(SuppressionPonderationServeur, ALastRefusalUndoesTheRowsAlreadyMoved) {
   FServeur.FLocale->SetProxy(IServiceSaisiePrecision::IID, proxy);
   EXPECT_THROW(FPonderations->Supprimer(FPonderation), Exception);
   EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
+}
+
+TEST_F(SuppressionPonderationServeur, ACourseTheFacadeRefusesLeavesEverythingAsItWas) {
+  TypeCours cours = Table<TXiCours>().Donnees(FCours);
+  cours.NumeroPonderation = FPonderation;
+  Table<TXiCours>().Modifier(FCours, cours);
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceCours::IID);
+  proxy->SetImplementation(
+      Creer<TCoursRefusantEssai>(*FServeur.FLocale, 0, *FServeur.FImage, *FServeur.FBase));
+  FServeur.FLocale->SetProxy(IServiceCours::IID, proxy);
+  EXPECT_THROW(FPonderations->Supprimer(FPonderation), EResultat);
+  EXPECT_TRUE(Table<TXiPonderation>().ArticleExiste(FPonderation));
+  EXPECT_EQ(Table<TXiCours>().Donnees(FCours).NumeroPonderation, FPonderation)
+      << "the change the facade made before refusing is undone";
   EXPECT_EQ(Portees(), std::vector<uint32_t>(4, FPonderation));
 }
 

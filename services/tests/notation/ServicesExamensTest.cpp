@@ -172,7 +172,7 @@ TEST_F(ServicesExamensTest, AnExamWhosePupilCannotBeDetachedStaysWhole) {
   Table<TXiEleve>().Modifier(FEleve, candidat);
   uint32_t lien = 0;
   FMatieres->AjouterMetaMatiereALExamenScolaire(FFrancais, FCAP, 1, "E", 1, false, false, lien);
-  // The pupils' service of the base does not detach a pupil from his exam yet.
+  // This list has no pupils' meta-subject link service, so detaching the pupil is refused.
   EXPECT_ANY_THROW(FExamens->Supprimer(FCAP));
   EXPECT_TRUE(Table<TXiExamenScolaire>().ArticleExiste(FCAP));
   EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).NumeroExamenScolaire, FCAP);

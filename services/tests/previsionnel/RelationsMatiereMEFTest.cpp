@@ -1,6 +1,6 @@
 // The subjects of a curriculum over a forecast built in code: the forecast structures a relation
-// gets for its establishment durations, the counts its headcounts reset, and the removal of its
-// forecast services.
+// gets for its establishment durations, the counts its headcounts reset, the weighting it carries
+// to its structures and forecast services, and the removal of its forecast services.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
@@ -54,7 +55,9 @@ class RelationsMatiereMEF : public essai::TPrevisionEssai {
     return FEssai.Table<TXiStructurePRV>().Donnees(AStructure);
   }
   size_t LiensDiscipline(uint32_t AStructure) {
-    return FEssai.Table<TXiRelationDisciplineStructurePRV>().RelationsDeStructure(AStructure).size();
+    return FEssai.Table<TXiRelationDisciplineStructurePRV>()
+        .RelationsDeStructure(AStructure)
+        .size();
   }
   std::vector<uint32_t> ServicesDe(uint32_t ARelation) {
     return FEssai.Table<TXiRelationServicePrevisionnelMatiereMEF>().ServicesDeRelationMatiereMEF(
@@ -158,8 +161,7 @@ TEST_F(RelationsMatiereMEF, HeadcountsResetOnlyTheStructuresTheyCount) {
 
 TEST_F(RelationsMatiereMEF, HeadcountsOfAMissingRelationAreRefusedAndArraysGoOn) {
   EXPECT_EQ(Message([&] { FRelations->ModifierEffectif(999, 10); }), "Article inexistant");
-  EXPECT_EQ(Message([&] { FRelations->ModifierEffectifParGroupe(999, 10); }),
-            "Article inexistant");
+  EXPECT_EQ(Message([&] { FRelations->ModifierEffectifParGroupe(999, 10); }), "Article inexistant");
   const uint32_t relation = Relation(FMEF30, 3, 0, 0);
   const uint32_t autre = Relation(FMEF35, 3, 0, 0);
   auto& relations = FEssai.Table<TXiRelationMatiereMEF>();
@@ -201,8 +203,7 @@ TEST_F(RelationsMatiereMEF, RemovingTheForecastServicesKeepsTheSharedOnes) {
 }
 
 TEST_F(RelationsMatiereMEF, RemovingTheServicesOfAMissingRelationIsRefused) {
-  EXPECT_EQ(Message([&] { FRelations->SupprimerServicesPrevisionnel(999); }),
-            "Article inexistant");
+  EXPECT_EQ(Message([&] { FRelations->SupprimerServicesPrevisionnel(999); }), "Article inexistant");
 }
 
 // Deactivated, a relation loses its structures and forecast services; reactivated, it gets them
@@ -350,6 +351,115 @@ TEST_F(RelationsMatiereMEF, ADisciplineIsSetOnARelationWithNothingToCarryItTo) {
   FRelations->ModifierDisciplineTableau({libre}, 0, OOT_AnnulerSiErreur);
   EXPECT_EQ(disciplineDe(libre), 0u);
   EXPECT_EQ(Message([&] { FRelations->ModifierDiscipline(999, 0); }), "Article inexistant");
+}
+
+// A structure the relation holds alone takes the new weighting; from a shared one it moves to a
+// structure of its new key, and a second relation that follows joins that structure, its own
+// old one going once no relation holds it.
+TEST_F(RelationsMatiereMEF, AWeightingMovesTheRelationToTheStructuresOfItsKey) {
+  TypePonderation ponderation;
+  ponderation.Numerateur = 3;
+  ponderation.Denominateur = 2;
+  const uint32_t neuve = essai::CreerSansControle(FEssai.Table<TXiPonderation>(), ponderation);
+  const uint32_t relation = Relation(FMEF30, 3, 2, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  for (const uint32_t r : {relation, autre})
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, kTousGenresDureePrev);
+  const uint32_t partagee = StructureDeGenre(autre, gdpClasse);
+  const uint32_t dedoublee = StructureDeGenre(relation, gdpDedoublee);
+  ASSERT_EQ(StructureDeGenre(relation, gdpClasse), partagee);
+  ASSERT_NE(dedoublee, 0u);
+  const uint32_t ancienne = Structure(partagee).NumeroPonderation;
+  ASSERT_NE(ancienne, neuve);
+
+  FRelations->ModifierPonderation(relation, neuve);
+  EXPECT_EQ(FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroPonderation, neuve);
+  const uint32_t propre = StructureDeGenre(relation, gdpClasse);
+  ASSERT_NE(propre, 0u);
+  EXPECT_NE(propre, partagee);
+  EXPECT_EQ(Structure(propre).NumeroPonderation, neuve);
+  EXPECT_EQ(Structure(propre).DureeMEF, TypeDuree::Heures(3));
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), partagee);
+  EXPECT_EQ(Structure(partagee).NumeroPonderation, ancienne);
+  EXPECT_EQ(StructureDeGenre(relation, gdpDedoublee), dedoublee) << "held alone, it is changed";
+  EXPECT_EQ(Structure(dedoublee).NumeroPonderation, neuve);
+
+  FRelations->ModifierPonderation(autre, neuve);
+  EXPECT_EQ(StructureDeGenre(autre, gdpClasse), propre);
+  EXPECT_FALSE(FEssai.Table<TXiStructurePRV>().ArticleExiste(partagee));
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+}
+
+// A forecast service of the relation alone takes the weighting; one shared with another relation
+// keeps its own for it, the relation going to a service of the new weighting.
+TEST_F(RelationsMatiereMEF, AWeightingReachesTheForecastServices) {
+  TypePonderation ponderation;
+  ponderation.Numerateur = 1;
+  ponderation.Denominateur = 2;
+  const uint32_t neuve = essai::CreerSansControle(FEssai.Table<TXiPonderation>(), ponderation);
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  const uint32_t autre = Relation(FMEF35, 3, 0, 0);
+  const uint32_t seul = Pere(relation, FClasseB);
+  const uint32_t partage = Pere(relation, FClasseA);
+  uint32_t lien = 0;
+  ServiceDe<IServiceRelationServicePrevisionnelMatiereMEF>(*FServices)->Creer(partage, autre, lien);
+  const uint32_t ancienne = Lu(partage).NumeroPonderation;
+  ASSERT_NE(ancienne, neuve);
+
+  FRelations->ModifierPonderation(relation, neuve);
+  ASSERT_TRUE(Existe(seul));
+  EXPECT_EQ(Lu(seul).NumeroPonderation, neuve);
+  ASSERT_TRUE(Existe(partage));
+  EXPECT_EQ(Lu(partage).NumeroPonderation, ancienne);
+  EXPECT_EQ(ServicesDe(autre), std::vector<uint32_t>{partage});
+  std::set<uint32_t> classes;
+  for (const uint32_t service : ServicesDe(relation)) {
+    EXPECT_NE(service, partage);
+    EXPECT_EQ(Lu(service).NumeroPonderation, neuve);
+    classes.insert(Lu(service).NumeroClassePrev);
+  }
+  EXPECT_EQ(classes, (std::set<uint32_t>{FClasseA, FClasseB}));
+}
+
+// Setting the weighting the relation already has keeps it on its own structures: the structure
+// that fits is the one it holds, which must not be deleted to be joined again.
+TEST_F(RelationsMatiereMEF, TheSameWeightingAgainKeepsTheStructures) {
+  TypePonderation ponderation;
+  ponderation.Numerateur = 5;
+  ponderation.Denominateur = 4;
+  const uint32_t neuve = essai::CreerSansControle(FEssai.Table<TXiPonderation>(), ponderation);
+  const uint32_t relation = Relation(FMEF30, 3, 2, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  FRelations->ModifierPonderation(relation, neuve);
+  const auto installees = StructuresDe(relation);
+  ASSERT_EQ(installees.size(), 2u);
+  FRelations->ModifierPonderation(relation, neuve);
+  EXPECT_EQ(StructuresDe(relation), installees);
+  for (const auto& [genre, structure] : installees) {
+    ASSERT_TRUE(FEssai.Table<TXiStructurePRV>().ArticleExiste(structure)) << genre;
+    EXPECT_EQ(Structure(structure).NumeroPonderation, neuve) << genre;
+  }
+  EXPECT_EQ(NombreLignes<TXiStructurePRV>(), 2u);
+}
+
+// A missing weighting or relation is refused before anything changes; the array stops at it.
+TEST_F(RelationsMatiereMEF, AMissingWeightingChangesNothing) {
+  const uint32_t relation = Relation(FMEF30, 3, 0, 0);
+  FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(relation, kTousGenresDureePrev);
+  const uint32_t seul = Pere(relation, FClasseB);
+  const uint32_t structure = StructureDeGenre(relation, gdpClasse);
+  const uint32_t avant = FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroPonderation;
+  const uint32_t absente = 999;
+  ASSERT_FALSE(FEssai.Table<TXiPonderation>().ArticleExiste(absente));
+  EXPECT_EQ(Message([&] { FRelations->ModifierPonderation(relation, absente); }),
+            "Article inexistant");
+  EXPECT_EQ(Message([&] { FRelations->ModifierPonderation(999, avant); }), "Article inexistant");
+  EXPECT_ANY_THROW(
+      FRelations->ModifierPonderationTableau({relation}, absente, OOT_AnnulerSiErreur));
+  EXPECT_EQ(FEssai.Table<TXiRelationMatiereMEF>().Donnees(relation).NumeroPonderation, avant);
+  EXPECT_EQ(StructureDeGenre(relation, gdpClasse), structure);
+  EXPECT_EQ(Structure(structure).NumeroPonderation, avant);
+  EXPECT_EQ(Lu(seul).NumeroPonderation, avant);
 }
 
 }  // namespace
