@@ -6,6 +6,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
@@ -13,6 +14,7 @@
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "services/previsionnel/ImplServiceMrv_RelationMatiereMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
@@ -72,6 +74,11 @@ void EnregistrerFabriquesServicesPrevisionnelMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceClassePrev", &CreerServiceSurTableMrv<TServiceClassePrev, TXiClassePrev>,
       {InterfaceServiceLocalMrv<IServiceClassePrev>("IServiceClassePrev")});
+  // The forecast classes' curricula, which keep the classes' services in step.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceRelationClassePrevMEF",
+      &CreerServiceSurTableMrv<TServiceRelationClassePrevMEF, TXiRelationClassePrevMEF>,
+      {InterfaceServiceLocalMrv<IServiceRelationClassePrevMEF>("IServiceRelationClassePrevMEF")});
 }
 
 }  // namespace calvane

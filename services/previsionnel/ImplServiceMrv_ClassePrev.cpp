@@ -17,17 +17,12 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 
 namespace calvane {
 
 namespace {
-
-// The forecast-class links' service is not in this program.
-[[noreturn]] void RefuserLiensClassePrevMEF(const char* AOperation) {
-  throw EOperationNonApplicable(
-      std::string("Opération non applicable : IServiceRelationClassePrevMEF.") + AOperation);
-}
 
 bool NomVide(const std::string& ANom) {
   return std::all_of(ANom.begin(), ANom.end(),
@@ -124,6 +119,7 @@ TRef<IResultat> TServiceClassePrev::ModifierNiveauTableau(
 void TServiceClassePrev::CreerAPartirDesClasses() {
   auto& classes = TableDeBase<TXiClasse>(Base());
   auto& liensClasses = TableDeBase<TXiRelationClasseMEF>(Base());
+  auto& liensPrev = TableDeBase<TXiRelationClassePrevMEF>(Base());
   EnTransaction([&]() -> TRef<IResultat> {
     for (const uint32_t numero : classes.ListeNumeros()) {
       if (!classes.ArticleExiste(numero) || numero == classes.NumeroClasseVide) continue;
@@ -132,8 +128,22 @@ void TServiceClassePrev::CreerAPartirDesClasses() {
       TypeClassePrev prevision = Classes().NouvelArticle();
       prevision.Nom = classe.Nom;
       prevision.NumeroNiveau = classe.NumeroNiveau;
-      CreerInterne(prevision, false);
-      if (!liensClasses.RelationsDeClasse(numero).empty()) RefuserLiensClassePrevMEF("Creer");
+      const uint32_t cree = CreerInterne(prevision, false);
+      // An unknown headcount (all bits set) counts no pupil.
+      const uint32_t effectif = classe.Effectif == UINT32_MAX ? 0 : classe.Effectif;
+      for (const uint32_t rangee : liensClasses.RelationsDeClasse(numero)) {
+        TypeRelationClasseMEF lien;
+        if (!liensClasses.LireArticleSiExistant(rangee, lien)) continue;
+        const TRef<IServiceRelationClassePrevMEF> service =
+            ServiceDe<IServiceRelationClassePrevMEF>(*this);
+        const uint32_t existant = liensPrev.RelationDeClassePrevEtMEF(cree, lien.NumeroMEF);
+        if (existant != 0) {
+          service->ModifierEffectif(existant, effectif);
+        } else {
+          uint32_t nouveau = 0;
+          service->Creer(cree, lien.NumeroMEF, effectif, nouveau);
+        }
+      }
     }
     return {};
   });
@@ -143,10 +153,10 @@ void TServiceClassePrev::Supprimer(uint32_t ANumeroClassePrev) {
   Classes().VerifierArticleExiste(ANumeroClassePrev, false);
   VerifierArticleSupprimable(*this, Classes(), ANumeroClassePrev);
   EnTransaction([&]() -> TRef<IResultat> {
-    if (!TableDeBase<TXiRelationClassePrevMEF>(Base())
-             .RelationsDeClassePrev(ANumeroClassePrev)
-             .empty())
-      RefuserLiensClassePrevMEF("SupprimerTableau");
+    const std::vector<uint32_t> liens =
+        TableDeBase<TXiRelationClassePrevMEF>(Base()).RelationsDeClassePrev(ANumeroClassePrev);
+    if (!liens.empty())
+      ServiceDe<IServiceRelationClassePrevMEF>(*this)->SupprimerTableau(liens, OOT_AnnulerSiErreur);
     auto& services = TableDeBase<TXiServicePrevisionnel>(Base());
     std::vector<uint32_t> racines;
     for (const uint32_t service : services.ServicesDeClassePrev(ANumeroClassePrev)) {

@@ -26,10 +26,9 @@ class TServiceClassePrev : public TServiceMorvex, public virtual IServiceClasseP
   TRef<IResultat> ModifierNiveauTableau(const std::vector<uint32_t>& ATableauClassesPrev,
                                         uint32_t ANumeroNiveau,
                                         TypeOptionOperationTableau AOption) override;
-  // The curriculum links of the classes go through the forecast-class links' service, which
-  // this program does not have yet: a class with curricula refuses the whole operation by name.
+  // Each new class follows its current class's curricula, with that class's headcount.
   void CreerAPartirDesClasses() override;
-  // A class still following a curriculum is refused by name, for the same reason.
+  // The class's curriculum links go first, then its top services.
   void Supprimer(uint32_t ANumeroClassePrev) override;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauClassesPrev,
                                    TypeOptionOperationTableau AOption) override;

@@ -4,6 +4,7 @@
 #include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
 #include "storage/tables/previsionnel/ServiceStructurePRV.h"
@@ -20,6 +21,7 @@ void EnregistrerServicesPrevisionnel() {
   EnregistrerServiceProfesseurPrevisionnel();
   EnregistrerServiceRelationMatiereMEF();
   EnregistrerServiceClassePrev();
+  EnregistrerServiceRelationClassePrevMEF();
 }
 
 }  // namespace calvane

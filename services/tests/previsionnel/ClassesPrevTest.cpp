@@ -12,6 +12,7 @@
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
 #include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
 #include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
@@ -184,26 +185,48 @@ TEST_F(ClassesPrev, TheCurrentClassesAreForecastOnce) {
   EXPECT_EQ(NombreLignes<TXiClassePrev>(), avant + 1) << "nothing made the second time";
 }
 
-// A class that follows a curriculum needs the forecast-class links' service: the whole making
-// is refused by name and leaves no forecast class.
-TEST_F(ClassesPrev, AClassFollowingACurriculumIsRefusedByName) {
-  ClasseCourante("Atelier", 0);
-  const uint32_t suivie = ClasseCourante("2F", FNiveau);
-  TypeRelationClasseMEF lien = FEssai.Table<TXiRelationClasseMEF>().NouvelArticle();
-  lien.NumeroClasse = suivie;
-  lien.NumeroMEF = FMEF30;
-  essai::CreerSansControle(FEssai.Table<TXiRelationClasseMEF>(), lien);
-  const size_t avant = NombreLignes<TXiClassePrev>();
-  try {
+// A class that follows curricula is forecast following them with its headcount (none when
+// unknown), and the curricula's services come with them; a forecast class goes with its
+// curriculum links and their services.
+TEST_F(ClassesPrev, AClassFollowingACurriculumIsForecastWithItsCurricula) {
+  const uint32_t relation = Relation(FMEF30, 2, 0, 0);
+  auto& liensCourants = FEssai.Table<TXiRelationClasseMEF>();
+  auto& liensPrev = FEssai.Table<TXiRelationClassePrevMEF>();
+  struct TCas {
+    const char* Nom;
+    uint32_t Effectif;
+    uint32_t Attendu;
+  };
+  for (const TCas& cas : {TCas{"2F", 27, 27}, TCas{"2H", UINT32_MAX, 0}}) {
+    SCOPED_TRACE(cas.Nom);
+    const uint32_t suivie = ClasseCourante(cas.Nom, FNiveau);
+    TypeClasse classe = FEssai.Table<TXiClasse>().Donnees(suivie);
+    classe.Effectif = cas.Effectif;
+    FEssai.Table<TXiClasse>().Modifier(suivie, classe);
+    TypeRelationClasseMEF lien = liensCourants.NouvelArticle();
+    lien.NumeroClasse = suivie;
+    lien.NumeroMEF = FMEF30;
+    essai::CreerSansControle(liensCourants, lien);
     FClasses->CreerAPartirDesClasses();
-    ADD_FAILURE() << "refused";
-  } catch (const std::exception& AErreur) {
-    EXPECT_STREQ(AErreur.what(), "Opération non applicable : IServiceRelationClassePrevMEF.Creer");
+    const uint32_t prevision = FEssai.Table<TXiClassePrev>().ClassePrevDeNom(cas.Nom);
+    ASSERT_NE(prevision, 0u);
+    const uint32_t cursus = liensPrev.RelationDeClassePrevEtMEF(prevision, FMEF30);
+    ASSERT_NE(cursus, 0u);
+    EXPECT_EQ(liensPrev.Donnees(cursus).Effectif, cas.Attendu);
+    EXPECT_EQ(liensPrev.RelationsDeClassePrev(prevision).size(), 1u);
+    EXPECT_FALSE(FEssai.Table<TXiRelationServicePrevisionnelMatiereMEF>()
+                     .ServicesDeRelationMatiereMEF(relation)
+                     .empty());
   }
-  EXPECT_EQ(NombreLignes<TXiClassePrev>(), avant);
-  // A forecast class with curricula is refused the same way, and kept.
-  EXPECT_THROW(FClasses->Supprimer(FClasseA), EOperationNonApplicable);
-  EXPECT_TRUE(FEssai.Table<TXiClassePrev>().ArticleExiste(FClasseA));
+
+  const uint32_t service = Pere(relation, FClasseA);
+  const std::vector<uint32_t> liensA = liensPrev.RelationsDeClassePrev(FClasseA);
+  ASSERT_EQ(liensA.size(), 2u);
+  FClasses->Supprimer(FClasseA);
+  EXPECT_FALSE(FEssai.Table<TXiClassePrev>().ArticleExiste(FClasseA));
+  for (const uint32_t lien : liensA) EXPECT_FALSE(liensPrev.ArticleExiste(lien));
+  EXPECT_FALSE(Existe(service));
+  EXPECT_FALSE(liensPrev.RelationsDeClassePrev(FClasseB).empty());
 }
 
 // A class without curricula goes with its top services, their children and courses; the other

@@ -16,6 +16,7 @@
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "services/previsionnel/ImplServiceMrv_AlignementPrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_ProfesseurPrevisionnel.h"
+#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "services/previsionnel/ImplServiceMrv_ServicePrevisionnel.h"
 #include "services/previsionnel/ImplServiceMrv_StructureClassePrev.h"
 #include "services/previsionnel/ServicesPrevisionnel.h"
@@ -38,6 +39,7 @@ class TPrevisionEssai : public TServicesDecritsEssai {
     Service<TServiceRelationServicesPrevisionnels>();
     Service<TServiceRelationServicePrevisionnelMatiereMEF>();
     Service<TServiceRelationStructureServiceClassePrev>();
+    FLiensClassePrev = Service<TServiceRelationClassePrevMEF>();
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
     TypeNiveau niveau = FEssai.Table<TXiNiveau>().NouvelArticle();
     niveau.Libelle = "2nde";
@@ -117,6 +119,7 @@ class TPrevisionEssai : public TServicesDecritsEssai {
   TRef<TServiceServicePrevisionnel> FServices;
   TRef<TServiceStructureClassePrev> FBesoins;
   TRef<TServiceAlignementPrevisionnel> FAlignements;
+  TRef<TServiceRelationClassePrevMEF> FLiensClassePrev;
   uint32_t FNiveau = 0;
   uint32_t FMaths = 0;
   uint32_t FDiscipline = 0;
