@@ -31,6 +31,7 @@
 #include "storage/tables/notation/ServiceAppreciation.h"
 #include "storage/tables/notation/ServiceRelationNiveauPeriodeNotation.h"
 #include "storage/tables/orientation/ServiceRelationOrientationNiveau.h"
+#include "storage/tables/previsionnel/ServiceClassePrev.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 
 namespace calvane {
@@ -82,7 +83,11 @@ const std::vector<TEtapeCascade>& EtapesSuppressionNiveau() {
       {LignesDuChamp<TXiStructurePRV, &TypeStructurePRV::NumeroNiveau>, nullptr},
       {LignesDuChamp<TXiRelationProfNiveau, &TypeRelationProfNiveau::NumeroNiveau>,
        SupprimerEnTableau<IServiceRelationProfNiveau>},
-      {LignesDuChamp<TXiClassePrev, &TypeClassePrev::NumeroNiveau>, nullptr},
+      {LignesDuChamp<TXiClassePrev, &TypeClassePrev::NumeroNiveau>,
+       [](const TServiceBase& AService, const std::vector<uint32_t>& ALignes) {
+         ServiceDe<IServiceClassePrev>(AService)->ModifierNiveauTableau(ALignes, 0,
+                                                                        OOT_AnnulerSiErreur);
+       }},
       {LignesDuChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::NumeroNiveau>, nullptr},
       // A progression goes with its file.
       {LignesDuChamp<TXiProgression, &TypeProgression::NumeroNiveau>,

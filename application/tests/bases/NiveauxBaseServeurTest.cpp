@@ -7,6 +7,7 @@
 #include "application/tests/bases/LignesChargeesEssai.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 
 namespace calvane {
@@ -46,6 +47,34 @@ TEST(NiveauxBaseServeur, ADeletedLevelLeavesItsClassesCurriculaAndPeriodsThrough
   auto& liens = TableDeBase<TXiRelationNiveauPeriodeNotation>(base);
   EXPECT_FALSE(liens.ArticleExiste(lien));
   EXPECT_TRUE(liens.ArticleExiste(lienGarde));
+}
+
+// Next year's classes of the level leave it through the forecast-class service; a class of
+// another level keeps its own.
+TEST(NiveauxBaseServeur, ADeletedLevelLeavesItsForecastClassesThroughTheirService) {
+  EnregistrerUnitesServeur();
+  TBaseRouteeEssai serveur;
+  TBaseXi& base = *serveur.FBase;
+  const TRef<IServiceNiveau> niveaux = serveur.FLocale->GetProxyParInterface<IServiceNiveau>();
+  ASSERT_TRUE(niveaux);
+  uint32_t niveau = 0, gardee = 0;
+  niveaux->Creer("Atelier", niveau);
+  niveaux->Creer("Club", gardee);
+  auto& classes = TableDeBase<TXiClassePrev>(base);
+  TypeClassePrev classe = classes.NouvelArticle();
+  classe.Nom = "Atelier A";
+  classe.NumeroNiveau = niveau;
+  const uint32_t prevue = classes.Creer(classe);
+  classe.Nom = "Club A";
+  classe.NumeroNiveau = gardee;
+  const uint32_t autre = classes.Creer(classe);
+  ASSERT_NE(prevue, 0u);
+  ASSERT_NE(autre, 0u);
+
+  niveaux->Supprimer(niveau);
+  EXPECT_FALSE(TableDeBase<TXiNiveau>(base).ArticleExiste(niveau));
+  EXPECT_EQ(classes.Donnees(prevue).NumeroNiveau, 0u);
+  EXPECT_EQ(classes.Donnees(autre).NumeroNiveau, gardee);
 }
 
 }  // namespace
