@@ -1,6 +1,7 @@
 // The creation of classes: a class row with its own constraints row, then what every class
 // holds from its start (a level, the model class's availability, the standard subject
-// constraints, its grading periods, its competence pillars, a link to every staff member).
+// constraints, the history of the archived class of its name, its grading periods, its
+// competence pillars, a link to every staff member).
 
 #include <algorithm>
 #include <string>
@@ -17,9 +18,11 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/notation/ServiceRelationPeriodeNotationClasse.h"
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 
@@ -57,7 +60,8 @@ void TServiceClasse::VerifierHistoriqueRattachable(const std::string& ANom) cons
 }
 
 uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) {
-  VerifierHistoriqueRattachable(AClasse.Nom);
+  auto* archives = TableDeBaseSiPresente<TXiClasseHistorique>(Base());
+  const uint32_t archivee = archives ? archives->ChercherParNom(AClasse.Nom, true) : 0;
   TXiClasse& classes = TableDeBase<TXiClasse>(Base());
   uint32_t numero = 0;
   EnTransaction([&]() -> TRef<IResultat> {
@@ -76,6 +80,19 @@ uint32_t TServiceClasse::CreerClasse(TypeClasse& AClasse, bool ACreationModele) 
       auto* contraintes = TableDeBaseSiPresente<TXiContrainteMatiereClasse>(Base());
       if (contraintes && !contraintes->ContraintesDeClasse(0).empty())
         ServiceDe<IServiceContrainteMatiereClasse>(*this)->InitialiserDeLaClasse(numero);
+    }
+    // The new class takes over the history of the archived class of its name.
+    if (archivee != 0) {
+      if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(Base())) {
+        const std::vector<uint32_t> lignes =
+            historiques->HistoriquesDeClasse(CH_ClasseHistorique, archivee);
+        if (!lignes.empty()) {
+          const TRef<IServiceHistorique> service = ServiceDe<IServiceHistorique>(*this);
+          for (const uint32_t ligne : lignes)
+            service->ModifierNumeroClasse(ligne, CH_Classe, numero);
+        }
+      }
+      ServiceDe<IServiceClasseHistorique>(*this)->Supprimer(archivee);
     }
     const TRef<IServiceRelationPeriodeNotationClasse> periodes =
         ServiceDe<IServiceRelationPeriodeNotationClasse>(*this);

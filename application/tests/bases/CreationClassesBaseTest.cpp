@@ -114,8 +114,8 @@ TEST_F(CreationClassesBase, AClassComesWithItsConstraintsLevelPeriodsAndStaffLin
     matiere.Code = matiere.Libelle = libelle;
     matieres.push_back(Table<TXiMatiere>().TCustomXi::Creer(&matiere));
   }
-  TypeContrainteMatiereClasse standard{++FIdent, 0, matieres[0], matieres[1], MemeJournee, 0,
-                                       gsiAucune};
+  TypeContrainteMatiereClasse standard{++FIdent,    0, matieres[0], matieres[1],
+                                       MemeJournee, 0, gsiAucune};
   Table<TXiContrainteMatiereClasse>().TCustomXi::Creer(&standard);
   uint32_t classe = 0;
   FClasses->Creer("5B", false, classe);
@@ -130,8 +130,8 @@ TEST_F(CreationClassesBase, AClassComesWithItsConstraintsLevelPeriodsAndStaffLin
   EXPECT_NE(ligne.NumeroNiveau, 0u) << "every class made by hand gets a level";
   EXPECT_EQ(PeriodesDe(classe), PeriodesAttendues()) << "the link without period, then each";
   EXPECT_EQ(PersonnelsDe(classe), FPersonnels);
-  EXPECT_NE(Table<TXiContrainteMatiereClasse>().TrouverContrainte(classe, matieres[0],
-                                                                   matieres[1], MemeJournee),
+  EXPECT_NE(Table<TXiContrainteMatiereClasse>().TrouverContrainte(classe, matieres[0], matieres[1],
+                                                                  MemeJournee),
             0u)
       << "the constraints of every class";
 }
@@ -179,21 +179,44 @@ TEST_F(CreationClassesBase, AWholeClassTakesItsFieldsItsConstraintsAndItsPublica
   }
 }
 
+// A new class of the letters of an archived class, ignoring case and accents, takes over its
+// history rows, and the archived class goes; another archived class keeps its own.
+TEST_F(CreationClassesBase, ANewClassTakesOverTheHistoryOfTheArchivedClassOfItsName) {
+  auto& archives = Table<TXiClasseHistorique>();
+  auto& historiques = Table<TXiHistorique>();
+  std::vector<uint32_t> archivees, lignes;
+  for (const char* nom : {"Élite", "Atelier"}) {
+    TypeClasseHistorique archivee = archives.NouvelArticle();
+    archivee.Ident = ++FIdent;
+    archivee.Nom = nom;
+    archivees.push_back(archives.TCustomXi::Creer(&archivee));
+    TypeHistorique historique = historiques.NouvelArticle();
+    historique.Ident = ++FIdent;
+    historique.GenreClasseHistorique = CH_ClasseHistorique;
+    historique.NumeroClasse = archivees.back();
+    lignes.push_back(historiques.TCustomXi::Creer(&historique));
+  }
+  for (const uint32_t ligne : lignes) ASSERT_NE(ligne, 0u);
+  uint32_t classe = 0;
+  FClasses->Creer("elite", false, classe);
+  ASSERT_NE(classe, 0u);
+  EXPECT_FALSE(archives.ArticleExiste(archivees[0]));
+  EXPECT_EQ(historiques.Donnees(lignes[0]).GenreClasseHistorique, CH_Classe);
+  EXPECT_EQ(historiques.Donnees(lignes[0]).NumeroClasse, classe);
+  EXPECT_TRUE(archives.ArticleExiste(archivees[1]));
+  EXPECT_EQ(historiques.Donnees(lignes[1]).GenreClasseHistorique, CH_ClasseHistorique);
+  EXPECT_EQ(historiques.Donnees(lignes[1]).NumeroClasse, archivees[1]);
+}
+
 TEST_F(CreationClassesBase, AStepWhoseServiceIsNotReachedRefusesByNameAndMakesNothing) {
   const uint32_t classes = NombreDe(Table<TXiClasse>());
   const uint32_t contraintes = NombreDe(Table<TXiContraintesClasse>());
-  // An archived class of the same letters, ignoring case and accents.
+  // Renaming a class after an archived class, ignoring case and accents, is still refused.
   TypeClasseHistorique archivee = Table<TXiClasseHistorique>().NouvelArticle();
   archivee.Ident = ++FIdent;
   archivee.Nom = "Élite";
   Table<TXiClasseHistorique>().TCustomXi::Creer(&archivee);
   uint32_t classe = 0;
-  try {
-    FClasses->Creer("elite", false, classe);
-    FAIL() << "the archived class's history was left behind";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceClasseHistorique.Supprimer");
-  }
   EXPECT_THROW(FClasses->ModifierNom(FClasse, "ÉLITE"), EOperationNonApplicable);
   EXPECT_EQ(Table<TXiClasse>().Donnees(FClasse).Nom, "6A");
 
