@@ -46,13 +46,12 @@
 #include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/ServiceMrv_Violation.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
-
-#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
@@ -70,6 +69,7 @@
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/familles/ServiceRelationFamille.h"
+#include "storage/tables/historiques/ServiceHistorique.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/matieres/ServiceRelationClasseMatiere.h"
@@ -81,6 +81,7 @@
 #include "storage/tables/personnels/ServiceRelationPersonnelRessource.h"
 #include "storage/tables/ressources/ServicePublication.h"
 #include "storage/tables/stages/ServiceRelationSessionDeStageRessource.h"
+#include "storage/tables/viescolaire/ServiceConseilDeClasse.h"
 #include "storage/tables/viescolaire/ServiceCorrespondance.h"
 #include "storage/verificateurs/UtilitaireMrv_SuppressionRessource.h"
 
@@ -188,12 +189,23 @@ const TEtapeCascade kEtapesAvantPartitions[] = {
        });
      },
      SupprimerEnTableau<IServiceCorrespondance>},
-    // Archiving the class's history needs the archived classes' service, which does not exist.
+    // The class's history goes to an archived class of its name and level.
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiHistorique>(
            ABase, [&](auto& ATable) { return ATable.HistoriquesDeClasse(CH_Classe, AClasse); });
      },
-     nullptr},
+     [](const TServiceBase& AService, const std::vector<uint32_t>& AHistoriques) {
+       if (AHistoriques.empty()) return;
+       const uint32_t numero =
+           TableDeBase<TXiHistorique>(AService.Base()).Donnees(AHistoriques.front()).NumeroClasse;
+       const TypeClasse classe = TableDeBase<TXiClasse>(AService.Base()).Donnees(numero);
+       uint32_t archivee = 0;
+       ServiceDe<IServiceClasseHistorique>(AService)->Creer(classe.Nom, classe.NumeroNiveau,
+                                                            archivee);
+       const TRef<IServiceHistorique> historiques = ServiceDe<IServiceHistorique>(AService);
+       for (const uint32_t ligne : AHistoriques)
+         historiques->ModifierNumeroClasse(ligne, CH_ClasseHistorique, archivee);
+     }},
     {[](TBaseXi& ABase, uint32_t AClasse) {
        return LignesClasseSi<TXiContrainteMatiereClasse>(
            ABase, [&](auto& ATable) { return ATable.ContraintesDeClasse(AClasse); });

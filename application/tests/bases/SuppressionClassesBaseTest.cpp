@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
-#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -20,16 +19,19 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "shared/resultats/ExceptionsServices.h"
 
 namespace calvane {
@@ -254,6 +256,43 @@ TEST_F(SuppressionClassesBase, ARowWhoseServiceIsNotReachedRefusesByNameBeforeAn
   EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
   EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(marque));
   EXPECT_EQ(ClassesDEleve(eleve), std::vector<uint32_t>{FClasse});
+}
+
+// The deleted class's history rows go to a new archived class of its name and level; the rows
+// of another class stay where they are.
+TEST_F(SuppressionClassesBase, AClassHistoryGoesToAnArchivedClassOfItsName) {
+  TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+  niveau.Libelle = "Sixième";
+  TypeClasse classe = Table<TXiClasse>().Donnees(FClasse);
+  classe.NumeroNiveau = Table<TXiNiveau>().Creer(niveau);
+  Table<TXiClasse>().TCustomXi::Modifier(FClasse, &classe);
+  const TypeClasse supprimee = Table<TXiClasse>().Donnees(FClasse);
+  ASSERT_NE(supprimee.NumeroNiveau, 0u);
+  auto& historiques = Table<TXiHistorique>();
+  std::vector<uint32_t> lignes;
+  for (const uint32_t classe : {FClasse, FClasse, FAutreClasse}) {
+    TypeHistorique historique = historiques.NouvelArticle();
+    historique.Ident = ++FIdent;
+    historique.GenreClasseHistorique = CH_Classe;
+    historique.NumeroClasse = classe;
+    // Rows of one class differ by their year.
+    historique.Annee = static_cast<uint32_t>(2020 + lignes.size());
+    lignes.push_back(historiques.TCustomXi::Creer(&historique));
+    ASSERT_NE(lignes.back(), 0u);
+  }
+  auto& archives = Table<TXiClasseHistorique>();
+  ASSERT_EQ(archives.ChercherParNom(supprimee.Nom, true), 0u);
+  FClasses->Supprimer(FClasse, {}, {});
+  EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FClasse));
+  const uint32_t archivee = archives.ChercherParNom(supprimee.Nom, true);
+  ASSERT_NE(archivee, 0u);
+  EXPECT_EQ(archives.Donnees(archivee).NumeroNiveau, supprimee.NumeroNiveau);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(historiques.Donnees(lignes[i]).GenreClasseHistorique, CH_ClasseHistorique);
+    EXPECT_EQ(historiques.Donnees(lignes[i]).NumeroClasse, archivee);
+  }
+  EXPECT_EQ(historiques.Donnees(lignes[2]).GenreClasseHistorique, CH_Classe);
+  EXPECT_EQ(historiques.Donnees(lignes[2]).NumeroClasse, FAutreClasse);
 }
 
 TEST_F(SuppressionClassesBase, TheArrayFormsCountEachClassDeleted) {
