@@ -42,6 +42,7 @@
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceCoursPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"
@@ -139,7 +140,8 @@ class TInterlocuteurListesEssai : public TInterlocuteurDistant {
           IServiceServicePrevisionnel::IID, IServiceStructureClassePrev::IID,
           IServiceStructurePRV::IID, IServiceAlignementPrevisionnel::IID,
           IServiceAlignementMatierePrevisionnel::IID, IServiceProfesseurPrevisionnel::IID,
-          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID})
+          IServiceRelationMatiereMEF::IID, IServiceCoursPrevisionnel::IID,
+          IServiceRelationClassePrevMEF::IID})
       donnerDeLaBase(service);
     TServicesPrevisionnelMrv::PourChaque(
         [&]<class S>() { donnerDeLaBase(S::TypeInterface::IID); });

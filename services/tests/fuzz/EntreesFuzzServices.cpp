@@ -193,6 +193,7 @@
 #include "transport/client/ProxyServiceLocal.h"
 // The archive-extraction errors, the forecast classes.
 #include "services/previsionnel/ImplServiceMrv_ClassePrev.h"
+#include "services/previsionnel/ImplServiceMrv_RelationClassePrevMEF.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "services/administration/ErreursExtractionArchive.h"
@@ -1123,6 +1124,7 @@ struct TBancPrevisionnel {
         [&]<class S>() { creer.operator()<S, typename S::TypeInterface>(); });
     creer.operator()<TServiceRelationMatiereMEF, IServiceRelationMatiereMEF>();
     creer.operator()<TServiceClassePrev, IServiceClassePrev>();
+    creer.operator()<TServiceRelationClassePrevMEF, IServiceRelationClassePrevMEF>();
     TSetupBaseXi::SetServices(*Essai.FBase, &Liste);
     TypeClassePrev classe = Essai.Table<TXiClassePrev>().NouvelArticle();
     classe.Nom = "2A";
