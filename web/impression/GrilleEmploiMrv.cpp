@@ -10,7 +10,6 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
-#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -126,7 +125,6 @@ struct TCoursDansGrilleEmploiParSemaineMrv::TRequetes {
         Grille(ParametresDeBase<TParametresGrille>(ABase)),
         Cours(TableDeBase<TXiCours>(ABase)),
         Liens(TableDeBase<TXiRelationCoursRessource>(ABase)),
-        Feries(TableDeBase<TXiJourFerie>(ABase)),
         Places(ABase.Requetes<TRequetesPlaces>()),
         Substituts(ABase.Requetes<TRequetesSubstituts>()),
         CoursDEleve(ABase.Requetes<TRequetesCoursDEleve>()),
@@ -137,7 +135,6 @@ struct TCoursDansGrilleEmploiParSemaineMrv::TRequetes {
   TParametresGrille& Grille;
   TXiCours& Cours;
   TXiRelationCoursRessource& Liens;
-  TXiJourFerie& Feries;
   TRequetesPlaces* Places;
   TRequetesSubstituts* Substituts;
   TRequetesCoursDEleve* CoursDEleve;
@@ -209,10 +206,7 @@ bool TCoursDansGrilleEmploiParSemaineMrv::PasseTests(uint32_t ACours,
   if ((cours.DomaineCours * ASemaines).EstVide()) return false;
   if (cours.StatutCours == EnseignementRemplacement || cours.StatutCours == EnseignementPermanence)
     return true;
-  if (!r.Places || ASemaines.EstVide()) return true;
-  const TDateTime date = std::floor(r.Places->DateDuJourSemaine(jour, ASemaines.PremiereSemaine()));
-  return !(r.Feries.EstJourFerie(date) || date < std::floor(r.Annee.GetPremiereDate()) ||
-           date > std::floor(r.Annee.GetDerniereDate()));
+  return ASemaines.EstVide() || !EstJourFerieOuHorsAnnee(FBase, jour, ASemaines.PremiereSemaine());
 }
 
 bool TCoursDansGrilleEmploiParSemaineMrv::EstAnnule(uint32_t ACours,

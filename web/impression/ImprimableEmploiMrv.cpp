@@ -46,7 +46,7 @@ std::vector<std::string> TImprimableGrilleMrv::GetLignesEntete() {
 }
 
 void TImprimableGrilleMrv::DessinerDisponibilites(bool AHorairesEnLignes, bool AAvantQuadrillage,
-                                                  TCoordsUtilesGrille& ACoordsUtiles,
+                                                  TCoordsUtilesGrille& /*ACoordsUtiles*/,
                                                   TMatriceDisponibilites* AMatrice,
                                                   TBlocImpression& ABloc) {
   auto* matrice = dynamic_cast<TMatriceDisponibilitesMrv*>(AMatrice);

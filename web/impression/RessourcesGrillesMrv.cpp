@@ -1,7 +1,6 @@
 #include "web/impression/RessourcesGrillesMrv.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -9,7 +8,6 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
-#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -133,7 +131,7 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponi
   // A day off in a one-week grid is not a half-day the school does not work.
   auto chome = [&](int32_t AJour, const TypeDomaine& ASemaines) {
     return ASemaines.NombreSemaines() == 1 &&
-           EstJourFerieOuHorsAnnee(AJour, ASemaines.PremiereSemaine());
+           EstJourFerieOuHorsAnnee(FBase, AJour, ASemaines.PremiereSemaine());
   };
   for (int32_t rang = 0; rang < ACoordsUtiles.NbTranchesUtiles(); ++rang) {
     const TypeTrancheImp tranche = ACoordsUtiles.TrancheUtile(rang);
@@ -153,15 +151,6 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponi
   return matrice;
 }
 
-bool TRessourcesGrillesMrv::EstJourFerieOuHorsAnnee(int32_t AJour, int32_t ASemaine) const {
-  auto* places = FBase.Requetes<TRequetesPlaces>();
-  if (!places || ASemaine < 1) return false;
-  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
-  const TDateTime date = std::floor(places->DateDuJourSemaine(AJour, ASemaine));
-  return TableDeBase<TXiJourFerie>(FBase).EstJourFerie(date) ||
-         date < std::floor(annee.GetPremiereDate()) || date > std::floor(annee.GetDerniereDate());
-}
-
 std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp ATranche,
                                                   uint32_t AJourDansGrille,
                                                   const TOptionsImprimableGrille& AOptions) {
@@ -178,7 +167,7 @@ std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp ATranche,
     semaine = semaines.PremiereSemaine();
     jour = ATranche;
   }
-  return EstJourFerieOuHorsAnnee(jour, semaine) ? "Férié" : std::string();
+  return EstJourFerieOuHorsAnnee(FBase, jour, semaine) ? "Férié" : std::string();
 }
 
 std::string TRessourcesGrillesMrv::TexteTranche(TypeTrancheImp ATranche, bool ANomLong,

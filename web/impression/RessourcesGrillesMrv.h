@@ -76,8 +76,6 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
   };
   const TOptionsImprimableEmploiMrv& OptionsEmploi(const TOptionsImprimableGrille& AOptions) const;
   bool EstEpuiseConst() const { return FCourant >= static_cast<int32_t>(FGrilles.size()); }
-  // A day of the grid in the week that is a public holiday or not in the school year.
-  bool EstJourFerieOuHorsAnnee(int32_t AJour, int32_t ASemaine) const;
 
   TBaseXiMrv& FBase;
   std::vector<TypeRessourceImp> FRessources;

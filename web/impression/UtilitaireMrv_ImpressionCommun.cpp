@@ -1,16 +1,19 @@
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "printing/ical/DatesIcal.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/Eleve.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -189,6 +192,15 @@ std::string NomRessourceImp(TBaseXiMrv& ABase, const TypeRessourceImp& ARessourc
     default:
       return {};
   }
+}
+
+bool EstJourFerieOuHorsAnnee(TBaseXiMrv& ABase, int32_t AJour, int32_t ASemaine) {
+  auto* places = ABase.Requetes<TRequetesPlaces>();
+  if (!places || ASemaine < 1) return false;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime date = std::floor(places->DateDuJourSemaine(AJour, ASemaine));
+  return TableDeBase<TXiJourFerie>(ABase).EstJourFerie(date) ||
+         date < std::floor(annee.GetPremiereDate()) || date > std::floor(annee.GetDerniereDate());
 }
 
 }  // namespace calvane

@@ -37,6 +37,10 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
                                                         TypeOptionsFiltreCours AFiltre);
 
+// A day of the grid (0 the week's first) in a week that is a public holiday or not in the school
+// year; false when the base cannot date it.
+bool EstJourFerieOuHorsAnnee(TBaseXiMrv& ABase, int32_t AJour, int32_t ASemaine);
+
 // Group names are written the timetable product's way unless the program is this one.
 bool ImpressionPourProduitCalvane();
 
