@@ -127,7 +127,7 @@ std::optional<int> TProgrammeLance::AttendreFin(std::chrono::milliseconds ADelai
     int statut = 0;
     const pid_t fini = ::waitpid(FProcessus, &statut, WNOHANG);
     if (fini == FProcessus) {
-      FCode = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+      FCode = WIFEXITED(statut) ? WEXITSTATUS(statut) : KCodeSignal;
       // The program's last lines may still lie in the pipe: the output is whole only once the
       // reader met its end. A process the program left behind may hold the pipe open, so the
       // wait is bounded.

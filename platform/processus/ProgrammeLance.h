@@ -34,8 +34,9 @@ class TProgrammeLance {
   // Sends the termination signal (SIGTERM), or the interruption (SIGINT, as Ctrl-C).
   void Terminer();
   void Interrompre();
-  // The exit code once the program ended (-1 when a signal ended it); none when it still runs
-  // after ADelai.
+  static constexpr int KCodeSignal = -1;
+  // The exit code once the program ended (KCodeSignal when a signal ended it); none when it still
+  // runs after ADelai.
   std::optional<int> AttendreFin(std::chrono::milliseconds ADelai);
 
  private:

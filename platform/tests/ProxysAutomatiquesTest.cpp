@@ -41,6 +41,14 @@ TEST_F(ProxysAutomatiques, AConfigurationFileGivesItsProxiesInOrder) {
             std::vector<std::string>{"direct://"});
 }
 
+// The library's command at times crashes as it exits, after or before answering.
+TEST_F(ProxysAutomatiques, EveryAskingGetsTheAnswer) {
+  for (int fois = 0; fois < 24; ++fois)
+    ASSERT_EQ(ProxysPourUrl("http://interne.test/page", Pac()),
+              std::vector<std::string>{"direct://"})
+        << "asking " << fois;
+}
+
 TEST_F(ProxysAutomatiques, ThisProgramsEnvironmentIsLeftAlone) {
   ::setenv("http_proxy", "http://garde:1", 1);
   ::unsetenv("https_proxy");
