@@ -10,10 +10,13 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
@@ -119,7 +122,7 @@ std::string TCoordsUtilesEmploiMrv::TexteJour(uint32_t AJour, bool ANomLong) {
                                                                   ANomLong);
 }
 
-struct TCoursDansGrilleEmploiParSemaineMrv::TRequetes {
+struct TCoursDansGrilleEmploiMrv::TRequetes {
   explicit TRequetes(TBaseXiMrv& ABase)
       : Annee(ParametresDeBase<TParametresAnnee>(ABase)),
         Grille(ParametresDeBase<TParametresGrille>(ABase)),
@@ -129,7 +132,10 @@ struct TCoursDansGrilleEmploiParSemaineMrv::TRequetes {
         Substituts(ABase.Requetes<TRequetesSubstituts>()),
         CoursDEleve(ABase.Requetes<TRequetesCoursDEleve>()),
         VisuProfesseurs(ABase.Requetes<TRequetesVisuProfesseur>()),
-        Etiquettes(ABase.Requetes<TRequetesVisuEtiquetteCours>()) {}
+        Etiquettes(ABase.Requetes<TRequetesVisuEtiquetteCours>()),
+        GAEV(ABase.Requetes<TRequetesGAEV>()),
+        Periodes(TableDeBase<TXiPeriodeCalendrier>(ABase)),
+        LiensCalendriers(TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(ABase)) {}
 
   TParametresAnnee& Annee;
   TParametresGrille& Grille;
@@ -140,16 +146,25 @@ struct TCoursDansGrilleEmploiParSemaineMrv::TRequetes {
   TRequetesCoursDEleve* CoursDEleve;
   TRequetesVisuProfesseur* VisuProfesseurs;
   TRequetesVisuEtiquetteCours* Etiquettes;
+  TRequetesGAEV* GAEV;
+  TXiPeriodeCalendrier& Periodes;
+  TXiRelationAlternancePeriodeCalendrierCalendrier& LiensCalendriers;
 };
 
-TCoursDansGrilleEmploiParSemaineMrv::TCoursDansGrilleEmploiParSemaineMrv(
+TCoursDansGrilleEmploiMrv::TCoursDansGrilleEmploiMrv(
     TBaseXiMrv& ABase, const TypeRessourceImp& ARessource, TypeDomaine ADomaine,
-    const TOptionsImprimableEmploiMrv& AOptions)
+    const TOptionsImprimableEmploiMrv& AOptions, std::vector<TypeRessourceImp> ARessourcesDansGrille,
+    uint32_t ANumeroPeriode)
     : FBase(ABase),
       FRessource(ARessource),
+      FRessourcesDansGrille(std::move(ARessourcesDansGrille)),
+      FNumeroPeriode(ANumeroPeriode),
       FDomaine(std::move(ADomaine)),
       FOptions(AOptions),
       FRequetes(std::make_unique<TRequetes>(ABase)) {
+  // Without a composition given, the resource's own under the course filter.
+  if (FRessourcesDansGrille.empty() && FRessource.Genre != GIE::EleveImp)
+    FRessourcesDansGrille = RessourcesComposantEmploi(ABase, FRessource, AOptions.FFiltreCours);
   // With days as tranches the rows are the places of one day: the grid is not cut into days.
   const bool parSemaine = AOptions.FEstUneTrancheParSemaine;
   FCoordsUtiles = std::make_unique<TCoordsUtilesEmploiMrv>(
@@ -157,15 +172,15 @@ TCoursDansGrilleEmploiParSemaineMrv::TCoursDansGrilleEmploiParSemaineMrv(
       parSemaine ? AOptions.FRenduGrille->FPlacesParJour : 0);
 }
 
-TCoursDansGrilleEmploiParSemaineMrv::~TCoursDansGrilleEmploiParSemaineMrv() = default;
+TCoursDansGrilleEmploiMrv::~TCoursDansGrilleEmploiMrv() = default;
 
-TypeDomaine TCoursDansGrilleEmploiParSemaineMrv::DomaineCourant() const {
+TypeDomaine TCoursDansGrilleEmploiMrv::DomaineCourant() const {
   const TypeCoursImp* cours = CoursCourant();
   if (FOptions.FEstUneTrancheParSemaine && cours) return SemaineSeule(cours->Tranche);
   return FDomaine;
 }
 
-TypeEnsembleCardinal TCoursDansGrilleEmploiParSemaineMrv::CoursCandidats(int32_t ASemaine) const {
+TypeEnsembleCardinal TCoursDansGrilleEmploiMrv::CoursCandidats(int32_t ASemaine) const {
   TRequetes& r = *FRequetes;
   TypeEnsembleCardinal candidats;
   if (FRessource.Genre == GIE::EleveImp) {
@@ -177,16 +192,14 @@ TypeEnsembleCardinal TCoursDansGrilleEmploiParSemaineMrv::CoursCandidats(int32_t
     return candidats;
   }
   const TypeDomaine semaine = SemaineSeule(ASemaine);
-  for (const TypeRessourceImp& liee :
-       RessourcesComposantEmploi(FBase, FRessource, FOptions.FFiltreCours))
+  for (const TypeRessourceImp& liee : FRessourcesDansGrille)
     for (uint32_t cours : r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(liee.Genre),
                                                    liee.Numero, KStatutsEmploi, semaine, {}, false))
       candidats.Add(cours);
   return candidats;
 }
 
-bool TCoursDansGrilleEmploiParSemaineMrv::PasseTests(uint32_t ACours,
-                                                     const TypeDomaine& ASemaines) const {
+bool TCoursDansGrilleEmploiMrv::PasseTestsCommuns(uint32_t ACours) const {
   TRequetes& r = *FRequetes;
   if (ACours == 0 || !r.Cours.ArticleExiste(ACours)) return false;
   const TypeEtatCours etat = r.Cours.EtatCours(ACours);
@@ -200,24 +213,31 @@ bool TCoursDansGrilleEmploiParSemaineMrv::PasseTests(uint32_t ACours,
   if (!(rendu.FHeureDebut < dansJour + static_cast<int32_t>(cours.Duree) &&
         rendu.FHeureFin >= dansJour))
     return false;
-  if (std::find(rendu.FJoursUtiles.begin(), rendu.FJoursUtiles.end(), jour) ==
-      rendu.FJoursUtiles.end())
-    return false;
+  return std::find(rendu.FJoursUtiles.begin(), rendu.FJoursUtiles.end(), jour) !=
+         rendu.FJoursUtiles.end();
+}
+
+bool TCoursDansGrilleEmploiMrv::PasseTests(uint32_t ACours, const TypeDomaine& ASemaines) const {
+  if (!PasseTestsCommuns(ACours)) return false;
+  TRequetes& r = *FRequetes;
+  const TypeCours& cours = r.Cours.Donnees(ACours);
+  const uint32_t parJour = std::max<uint32_t>(1, r.Grille.GetPlacesParJour());
+  const auto jour = static_cast<int32_t>(r.Cours.PlaceReelle(cours) / parJour);
   if ((cours.DomaineCours * ASemaines).EstVide()) return false;
   if (cours.StatutCours == EnseignementRemplacement || cours.StatutCours == EnseignementPermanence)
     return true;
   return ASemaines.EstVide() || !EstJourFerieOuHorsAnnee(FBase, jour, ASemaines.PremiereSemaine());
 }
 
-bool TCoursDansGrilleEmploiParSemaineMrv::EstAnnule(uint32_t ACours,
+bool TCoursDansGrilleEmploiMrv::EstAnnule(uint32_t ACours,
                                                     const TypeDomaine& ASemaines) const {
   return FRequetes->Substituts &&
          FRequetes->Substituts->EstAnnuleDansDomaine(ACours, ASemaines, KToutesCauses);
 }
 
-void TCoursDansGrilleEmploiParSemaineMrv::AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine,
-                                                       uint32_t ADuree, int32_t ASemaine,
-                                                       uint32_t ALiaison, bool AAnnule) {
+void TCoursDansGrilleEmploiMrv::AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine,
+                                             uint32_t ADuree, int32_t ASemaine, uint32_t ALiaison,
+                                             bool AAnnule, int32_t AFrequence) {
   const TRenduGrille& rendu = *FOptions.FRenduGrille;
   const uint32_t parJour = std::max<uint32_t>(1, FRequetes->Grille.GetPlacesParJour());
   const uint32_t jour = APlaceSemaine / parJour;
@@ -231,7 +251,7 @@ void TCoursDansGrilleEmploiParSemaineMrv::AjouterLigne(uint32_t ACours, uint32_t
   TypeCoursImp ligne;
   ligne.NumeroCours = ACours;
   ligne.IdLiaison = ALiaison;
-  ligne.Frequence = H;
+  ligne.Frequence = AFrequence;
   ligne.Duree = static_cast<uint32_t>(duree);
   // Overlapping courses of one week are ordered by their week.
   ligne.RangChrono = static_cast<uint32_t>(ASemaine);
@@ -244,6 +264,83 @@ void TCoursDansGrilleEmploiParSemaineMrv::AjouterLigne(uint32_t ACours, uint32_t
     ligne.Place = static_cast<uint32_t>(debut);
   }
   FTableCoursImp.Ajouter(std::move(ligne));
+}
+
+bool TCoursDansGrilleEmploiMrv::RetenuSurPeriode(uint32_t ACours, const TypeRessourceImp& ARessource,
+                                                 const TypeEnsembleCardinal& ACoursDEleve) const {
+  TRequetes& r = *FRequetes;
+  if (!PasseTestsCommuns(ACours)) return false;
+  const TypeCours& cours = r.Cours.Donnees(ACours);
+  if (FRessource.Genre == GIE::EleveImp) {
+    if (!FOptions.FAvecCoursGAEV && r.GAEV && r.GAEV->EstCoursGAEV(ACours, false)) return false;
+    if (!ACoursDEleve.Contains(ACours)) return false;
+  }
+  const uint32_t relation = r.Liens.RelationDeCoursEtRessource(
+      ACours, GenreRessourceDeGenreImp(ARessource.Genre), ARessource.Numero);
+  if (relation == 0) return false;
+  const TypeDomaine& semainesRelation = r.Liens.Donnees(relation).DomaineRelation;
+  const bool queDuDomaine = (FOptions.FFiltreCours & Filtre(impQueCoursDuDomaine)) != 0;
+  if (queDuDomaine && !(FDomaine == r.Annee.GetDomaineAnneeScolaire()) &&
+      !CalendrierLieAPeriode(cours.NumeroCalendrier))
+    return false;
+  TypeDomaine reference = FDomaine;
+  if (FOptions.FEstZAVParQuinzaine && r.Periodes.ArticleExiste(FNumeroPeriode))
+    reference = r.Periodes.Donnees(FNumeroPeriode).DomainePeriode;
+  if (queDuDomaine && (FOptions.FGrilleAImprimer == impUneGrillePourDomaine ||
+                       FOptions.FGrilleAImprimer == impUneGrilleParPeriode)) {
+    if (!(semainesRelation == reference)) return false;
+  } else if (FOptions.FGrilleAImprimer == impUneGrilleParPeriode) {
+    if ((semainesRelation * reference).EstVide()) return false;
+  }
+  const TypeDomaine semaines = cours.DomaineCours * FDomaine;
+  if (semaines.EstVide()) return false;
+  if (FDomaine.NombreSemaines() != 1) return true;
+  const uint32_t parJour = std::max<uint32_t>(1, r.Grille.GetPlacesParJour());
+  const auto jour = static_cast<int32_t>(r.Cours.PlaceReelle(cours) / parJour);
+  return !EstJourFerieOuHorsAnnee(FBase, jour, FDomaine.PremiereSemaine());
+}
+
+bool TCoursDansGrilleEmploiMrv::CalendrierLieAPeriode(uint32_t ACalendrier) const {
+  for (uint32_t lien : FRequetes->LiensCalendriers.ListeNumeros()) {
+    const auto& ligne = FRequetes->LiensCalendriers.Donnees(lien);
+    if (ligne.NumeroCalendrier == ACalendrier && ligne.NumeroPeriodeCalendrier == FNumeroPeriode)
+      return true;
+  }
+  return false;
+}
+
+void TCoursDansGrilleEmploiMrv::InitialiserCours(const TOptionsImprimableGrille& /*AOptions*/,
+                                                 bool ASeulementPremierCours) {
+  FParcoursPourTestExistance = ASeulementPremierCours;
+  TRequetes& r = *FRequetes;
+  if (FDomaine.EstVide()) return;
+  // A pupil sees only the courses he attends over the grid's weeks.
+  TypeEnsembleCardinal coursDEleve;
+  if (FRessource.Genre == GIE::EleveImp && r.CoursDEleve && r.Places) {
+    const TDateTime debut = r.Places->DateDuJourSemaine(0, FDomaine.PremiereSemaine());
+    const TDateTime fin = r.Places->DateDuJourSemaine(0, FDomaine.DerniereSemaine()) + 6;
+    coursDEleve = r.CoursDEleve->CoursDEleveEntreDates(
+        FRessource.Numero, debut, fin, FOptions.FAvecCoursGAEV ? 1 : 0, {Impose, Pose}, {},
+        KStatutsEmploi);
+  }
+  const bool uneSemaine = FDomaine.NombreSemaines() == 1;
+  TypeEnsembleCardinal dejaPris;
+  for (const TypeRessourceImp& ressource : FRessourcesDansGrille)
+    for (uint32_t numero : r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(ressource.Genre),
+                                                    ressource.Numero, KStatutsEmploi, FDomaine,
+                                                    {}, false)) {
+      // A course reached through two of the grid's resources is one course.
+      if (dejaPris.Contains(numero) || !RetenuSurPeriode(numero, ressource, coursDEleve)) continue;
+      dejaPris.Add(numero);
+      const TypeCours& cours = r.Cours.Donnees(numero);
+      int32_t frequence = KFrequenceHebdomadaire;
+      if (!uneSemaine && !FOptions.FEstZAVParQuinzaine)
+        frequence = cours.Periode == SemaineA   ? KFrequenceQZ1
+                    : cours.Periode == SemaineB ? KFrequenceQZ2
+                                                : KFrequenceHebdomadaire;
+      AjouterLigne(numero, r.Cours.PlaceReelle(cours), cours.Duree,
+                   (cours.DomaineCours * FDomaine).PremiereSemaine(), 0, false, frequence);
+    }
 }
 
 void TCoursDansGrilleEmploiParSemaineMrv::InitialiserCours(
@@ -321,7 +418,7 @@ void TCoursDansGrilleEmploiParSemaineMrv::InitialiserCours(
   }
 }
 
-uint32_t TCoursDansGrilleEmploiParSemaineMrv::MatiereAffichee(uint32_t ACours) const {
+uint32_t TCoursDansGrilleEmploiMrv::MatiereAffichee(uint32_t ACours) const {
   TRequetes& r = *FRequetes;
   const uint32_t matiere = r.Cours.Donnees(ACours).NumeroMatiere;
   if (FRessource.Genre != GIE::ProfesseurImp) return matiere;
@@ -333,7 +430,7 @@ uint32_t TCoursDansGrilleEmploiParSemaineMrv::MatiereAffichee(uint32_t ACours) c
   return TableDeBase<TXiMatiere>(FBase).ArticleExiste(propre) ? propre : matiere;
 }
 
-void TCoursDansGrilleEmploiParSemaineMrv::GetCouleursCoursCourant(
+void TCoursDansGrilleEmploiMrv::GetCouleursCoursCourant(
     const TOptionsImprimableGrille& /*AOptions*/, TColor& ACouleurFond, TColor& ACouleurTexte) {
   ACouleurFond = clWhite;
   ACouleurTexte = clBlack;
@@ -404,8 +501,8 @@ void TCoursDansGrilleEmploiParSemaineMrv::GetCouleursCoursCourant(
   }
 }
 
-TCoursDansGrilleEmploiParSemaineMrv::TRessourcesAffichees
-TCoursDansGrilleEmploiParSemaineMrv::RessourcesAffichees(uint32_t ACours,
+TCoursDansGrilleEmploiMrv::TRessourcesAffichees
+TCoursDansGrilleEmploiMrv::RessourcesAffichees(uint32_t ACours,
                                                          const TypeDomaine& ASemaines) const {
   TRequetes& r = *FRequetes;
   const TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
@@ -485,7 +582,7 @@ TCoursDansGrilleEmploiParSemaineMrv::RessourcesAffichees(uint32_t ACours,
   return a;
 }
 
-TypeInfosCoursImp TCoursDansGrilleEmploiParSemaineMrv::GenererContenu(
+TypeInfosCoursImp TCoursDansGrilleEmploiMrv::GenererContenu(
     const TOptionsImprimableGrille& /*AOptions*/) {
   TypeInfosCoursImp infos;
   const uint32_t numero = NumeroCoursCourant();

@@ -12,6 +12,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "http/chaines/ListeRessourceImp.h"
 #include "printing/grids/CoursDansGrille.h"
+#include "printing/grids/CoursImp.h"
 
 namespace calvane {
 
@@ -40,26 +41,30 @@ class TCoordsUtilesEmploiMrv : public TCoordsUtilesGrille {
   TypeDomaine FDomaine;
 };
 
-// The courses of one resource, week after week of the grid's weeks: placed courses only, never
-// a parent, a pupil's own courses, public holidays, cancelled courses and their substitutes.
-class TCoursDansGrilleEmploiParSemaineMrv : public TCoursDansGrille {
+// The courses of a grid of one resource over its weeks or calendar period, taken from the
+// resources the grid shows: placed courses only, never a parent, a pupil's own courses, public
+// holidays of a one-week grid.
+class TCoursDansGrilleEmploiMrv : public TCoursDansGrille {
  public:
-  // The options must outlive the set.
-  TCoursDansGrilleEmploiParSemaineMrv(TBaseXiMrv& ABase, const TypeRessourceImp& ARessource,
-                                      TypeDomaine ADomaine,
-                                      const TOptionsImprimableEmploiMrv& AOptions);
-  ~TCoursDansGrilleEmploiParSemaineMrv() override;
+  // The options must outlive the set. Without resources given, the grid shows those of the
+  // resource's own timetable under the course filter.
+  TCoursDansGrilleEmploiMrv(TBaseXiMrv& ABase, const TypeRessourceImp& ARessource,
+                            TypeDomaine ADomaine, const TOptionsImprimableEmploiMrv& AOptions,
+                            std::vector<TypeRessourceImp> ARessourcesDansGrille = {},
+                            uint32_t ANumeroPeriode = 0);
+  ~TCoursDansGrilleEmploiMrv() override;
 
   void GetCouleursCoursCourant(const TOptionsImprimableGrille& AOptions, TColor& ACouleurFond,
                                TColor& ACouleurTexte) override;
   void InitialiserCours(const TOptionsImprimableGrille& AOptions,
                         bool ASeulementPremierCours) override;
   TypeInfosCoursImp GenererContenu(const TOptionsImprimableGrille& AOptions) override;
-  void EcrireInsertSpecifiqueCoursCourant(TCanvas& ACanvas, const TRect& ARect,
-                                          const TOptionsImprimableGrille& AOptionsGrille,
-                                          TypeTaillesInsertsImp& ATaillesInserts) override;
+  // Over a period a course is not told apart by what happens to it in one week.
+  void EcrireInsertSpecifiqueCoursCourant(TCanvas& /*ACanvas*/, const TRect& /*ARect*/,
+                                          const TOptionsImprimableGrille& /*AOptionsGrille*/,
+                                          TypeTaillesInsertsImp& /*ATaillesInserts*/) override {}
 
- private:
+ protected:
   struct TRequetes;
   // The resources a cell names, each kind in the order of the course's links.
   struct TRessourcesAffichees {
@@ -71,19 +76,43 @@ class TCoursDansGrilleEmploiParSemaineMrv : public TCoursDansGrille {
   // The weeks of the current row: its tranche when a tranche is a week, else the grid's.
   TypeDomaine DomaineCourant() const;
   TypeEnsembleCardinal CoursCandidats(int32_t ASemaine) const;
+  // Placed, not a parent, within the printed hours and days.
+  bool PasseTestsCommuns(uint32_t ACours) const;
   bool PasseTests(uint32_t ACours, const TypeDomaine& ASemaines) const;
   bool EstAnnule(uint32_t ACours, const TypeDomaine& ASemaines) const;
   void AjouterLigne(uint32_t ACours, uint32_t APlaceSemaine, uint32_t ADuree, int32_t ASemaine,
-                    uint32_t ALiaison, bool AAnnule);
+                    uint32_t ALiaison, bool AAnnule, int32_t AFrequence = KFrequenceHebdomadaire);
+  // The per-period tests a course seen through one of the grid's resources passes.
+  bool RetenuSurPeriode(uint32_t ACours, const TypeRessourceImp& ARessource,
+                        const TypeEnsembleCardinal& ACoursDEleve) const;
+  // The course's calendar is linked to the grid's period.
+  bool CalendrierLieAPeriode(uint32_t ACalendrier) const;
 
   TBaseXiMrv& FBase;
   TypeRessourceImp FRessource;
+  std::vector<TypeRessourceImp> FRessourcesDansGrille;
+  uint32_t FNumeroPeriode = 0;
   TypeDomaine FDomaine;
   const TOptionsImprimableEmploiMrv& FOptions;
   std::unique_ptr<TRequetes> FRequetes;
+  bool FParcoursPourTestExistance = false;
+};
+
+// Week after week of the grid's weeks, with cancelled courses and their substitutes, and the
+// label of a course that is not held as usual.
+class TCoursDansGrilleEmploiParSemaineMrv final : public TCoursDansGrilleEmploiMrv {
+ public:
+  using TCoursDansGrilleEmploiMrv::TCoursDansGrilleEmploiMrv;
+
+  void InitialiserCours(const TOptionsImprimableGrille& AOptions,
+                        bool ASeulementPremierCours) override;
+  void EcrireInsertSpecifiqueCoursCourant(TCanvas& ACanvas, const TRect& ARect,
+                                          const TOptionsImprimableGrille& AOptionsGrille,
+                                          TypeTaillesInsertsImp& ATaillesInserts) override;
+
+ private:
   // The week places of the current week taken by courses that are held.
   std::vector<bool> FPlacement;
-  bool FParcoursPourTestExistance = false;
 };
 
 }  // namespace calvane

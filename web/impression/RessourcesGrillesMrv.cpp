@@ -1,6 +1,7 @@
 #include "web/impression/RessourcesGrillesMrv.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -8,6 +9,8 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -34,7 +37,8 @@ std::string TOptionsTitreEmploiMrv::TexteDatesDomaine(const TypeDomaine& ADomain
                                      ADernierJour, AFormat);
 }
 
-TRessourcesGrillesMrv::TRessourcesGrillesMrv(TBaseXiMrv& ABase) : FBase(ABase) {}
+TRessourcesGrillesMrv::TRessourcesGrillesMrv(TBaseXiMrv& ABase, TFonctionAujourdhui AAujourdhui)
+    : FBase(ABase), FAujourdhui(std::move(AAujourdhui)) {}
 
 void TRessourcesGrillesMrv::SetInfosSources(const TypeListeRessourceImp& ARessources) {
   FRessources = ARessources.Items();
@@ -52,33 +56,151 @@ int32_t TRessourcesGrillesMrv::RemplirSourcesGrilles(const TOptionsImprimableGri
   FGrilles.clear();
   FCourant = 0;
   for (const TypeRessourceImp& ressource : FRessources) {
-    if (options.FEstZAVParSemaine && !options.FEstUneTrancheParSemaine) {
-      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine) {
-        if (!options.FDomaineActif.Contient(semaine)) continue;
-        TypeDomaine domaine;
-        domaine.AjouterSemaine(semaine);
-        FGrilles.push_back({ressource, domaine});
-      }
-    } else if (options.FEstUneTrancheParSemaine) {
-      // Grids of at most FNbTranchesParGrille weeks.
-      const int32_t parGrille = std::max(1, options.FNbTranchesParGrille);
-      TypeDomaine domaine;
-      int32_t nombre = 0;
-      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine) {
-        if (!options.FDomaineActif.Contient(semaine)) continue;
-        domaine.AjouterSemaine(semaine);
-        if (++nombre == parGrille) {
-          FGrilles.push_back({ressource, domaine});
-          domaine = TypeDomaine();
-          nombre = 0;
-        }
-      }
-      if (nombre > 0) FGrilles.push_back({ressource, domaine});
-    } else if (!options.FDomaineActif.EstVide()) {
-      FGrilles.push_back({ressource, options.FDomaineActif});
-    }
+    if (options.FEstZAVParSemaine && options.FEstUneTrancheParSemaine)
+      AjouterGrillesDeSemaines(ressource, options);
+    else if (options.FEstZAVParSemaine)
+      AjouterGrillesParSemaine(ressource, options);
+    else
+      AjouterGrillesParPeriode(ressource, options);
   }
   return static_cast<int32_t>(FGrilles.size());
+}
+
+std::vector<TypeRessourceImp> TRessourcesGrillesMrv::Composition(
+    const TypeRessourceImp& ARessource, const TOptionsImprimableEmploiMrv& AOptions,
+    TDateTime ADate) const {
+  if (ARessource.Genre != TypeGenreRessourceImp::EleveImp)
+    return RessourcesComposantEmploi(FBase, ARessource, AOptions.FFiltreCours);
+  // A pupil's grid shows his class at the date, then his class parts and, when asked, groups.
+  std::vector<TypeRessourceImp> liste;
+  auto* eleves = FBase.Requetes<TRequetesEleve>();
+  if (eleves == nullptr) return liste;
+  const auto ajouter = [&liste](const TypeEnsembleCardinal& ANumeros, TypeGenreRessourceImp AGenre) {
+    for (uint32_t numero : ANumeros) {
+      TypeRessourceImp ressource;
+      ressource.Init(numero, AGenre);
+      liste.push_back(ressource);
+    }
+  };
+  ajouter(eleves->ClassesDEleveALaDate(ARessource.Numero, ADate), TypeGenreRessourceImp::ClasseImp);
+  ajouter(eleves->RessourcesDEleveALaDate(PartieDivision, ARessource.Numero, 0, ADate),
+          TypeGenreRessourceImp::PartieImp);
+  if ((AOptions.FFiltreCours & Filtre(impAvecGroupePourClasse)) != 0)
+    ajouter(eleves->RessourcesDEleveALaDate(Groupe, ARessource.Numero, 0, ADate),
+            TypeGenreRessourceImp::GroupeImp);
+  return liste;
+}
+
+TDateTime TRessourcesGrillesMrv::DateDansSemaines(const TypeDomaine& ASemaines) const {
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  const TDateTime reference = std::floor(TDatesEffetStd(annee, FAujourdhui).ImpressionStd().DebutDateEffet);
+  if (ASemaines.EstVide()) return reference;
+  bool valide = false;
+  const int32_t semaine = annee.NumeroSemaineDeDate(reference, valide);
+  if (valide && ASemaines.Contient(semaine)) return reference;
+  // Outside the weeks: the first day of the next of them, else of the first.
+  for (int32_t suivante = semaine + 1; suivante <= KDerniereSemaineEmploi; ++suivante)
+    if (ASemaines.Contient(suivante)) return annee.DateDebutSemaine(suivante);
+  return annee.DateDebutSemaine(ASemaines.PremiereSemaine());
+}
+
+bool TRessourcesGrillesMrv::SemaineAvecCours(const TypeRessourceImp& ARessource,
+                                             const std::vector<TypeRessourceImp>& AComposition,
+                                             int32_t ASemaine,
+                                             const TOptionsImprimableEmploiMrv& AOptions) {
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(ASemaine);
+  TCoursDansGrilleEmploiParSemaineMrv cours(FBase, ARessource, semaine, AOptions, AComposition);
+  cours.InitialiserCours(AOptions, true);
+  return !cours.EstVide();
+}
+
+void TRessourcesGrillesMrv::AjouterGrillesDeSemaines(const TypeRessourceImp& ARessource,
+                                                     const TOptionsImprimableEmploiMrv& AOptions) {
+  const std::vector<TypeRessourceImp> composition =
+      Composition(ARessource, AOptions, DateDansSemaines(AOptions.FDomaineActif));
+  if (AOptions.FNbTranchesParGrille <= 0) return;
+  std::vector<int32_t> restantes;
+  for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine)
+    if (AOptions.FDomaineActif.Contient(semaine)) restantes.push_back(semaine);
+  for (size_t suivante = 0; suivante < restantes.size();) {
+    TypeDomaine grille;
+    int32_t nombre = 0;
+    while (nombre < AOptions.FNbTranchesParGrille && suivante < restantes.size()) {
+      const int32_t semaine = restantes[suivante++];
+      if (AOptions.FRenduGrille->FSeulementTranchesUtiles &&
+          !SemaineAvecCours(ARessource, composition, semaine, AOptions))
+        continue;
+      grille.AjouterSemaine(semaine);
+      ++nombre;
+    }
+    if (grille.EstVide()) continue;
+    if (AOptions.FImprimerEmploisModifies &&
+        !EmploiModifieDepuis(FBase, ARessource.Genre, ARessource.Numero, grille,
+                             AOptions.FDateModification, KModificationsHebdomadaires))
+      continue;
+    FGrilles.push_back({ARessource, composition, grille, 0});
+  }
+}
+
+void TRessourcesGrillesMrv::AjouterGrillesParSemaine(const TypeRessourceImp& ARessource,
+                                                     const TOptionsImprimableEmploiMrv& AOptions) {
+  for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine) {
+    if (!AOptions.FDomaineActif.Contient(semaine)) continue;
+    TypeDomaine domaine;
+    domaine.AjouterSemaine(semaine);
+    if (AOptions.FImprimerEmploisModifies &&
+        !EmploiModifieDepuis(FBase, ARessource.Genre, ARessource.Numero, domaine,
+                             AOptions.FDateModification, KModificationsHebdomadaires))
+      continue;
+    FGrilles.push_back(
+        {ARessource, Composition(ARessource, AOptions, DateDansSemaines(domaine)), domaine, 0});
+  }
+}
+
+void TRessourcesGrillesMrv::AjouterGrillesParPeriode(const TypeRessourceImp& ARessource,
+                                                     const TOptionsImprimableEmploiMrv& AOptions) {
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(FBase);
+  auto& liens = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(FBase);
+  std::vector<uint32_t> numeros;
+  if (AOptions.FGrilleAImprimer == impUneGrilleParPeriode) {
+    for (uint32_t periode : periodes.ListeNumeros())
+      if (periode != periodes.PeriodeAnneeComplete()) numeros.push_back(periode);
+    if (numeros.size() > 1) numeros = OrdonnerPeriodes(FBase, numeros);
+  } else if (periodes.ArticleExiste(AOptions.FNoPeriodeActive)) {
+    numeros.push_back(AOptions.FNoPeriodeActive);
+  }
+  if (AOptions.FDomaineActif.EstVide()) return;
+  const auto lieeAUnCalendrier = [&](uint32_t APeriode) {
+    if (APeriode < 2) return true;
+    for (uint32_t lien : liens.ListeNumeros()) {
+      const auto& ligne = liens.Donnees(lien);
+      if (ligne.NumeroPeriodeCalendrier == APeriode && ligne.NumeroCalendrier != 0) return true;
+    }
+    return false;
+  };
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
+  for (uint32_t periode : numeros) {
+    const TypeDomaine semaines = periodes.Donnees(periode).DomainePeriode;
+    if (AOptions.FImprimerEmploisModifies &&
+        (!lieeAUnCalendrier(periode) ||
+         !EmploiModifieDepuis(FBase, ARessource.Genre, ARessource.Numero, semaines,
+                              AOptions.FDateModification, KModificationsParPeriode)))
+      continue;
+    const std::vector<TypeRessourceImp> composition =
+        Composition(ARessource, AOptions, DateDansSemaines(semaines));
+    const bool eleveSurUneSemaine =
+        ARessource.Genre == TypeGenreRessourceImp::EleveImp && semaines.NombreSemaines() == 1;
+    if (!AOptions.FEstZAVParQuinzaine || eleveSurUneSemaine) {
+      FGrilles.push_back({ARessource, composition, semaines, periode});
+      continue;
+    }
+    for (int32_t quinzaine : {1, 2}) {
+      const TypeDomaine semainesQuinzaine = semaines * annee.GetDomaineFrequence(quinzaine);
+      if (!semainesQuinzaine.EstVide())
+        FGrilles.push_back({ARessource, composition, semainesQuinzaine, periode});
+    }
+  }
 }
 
 void TRessourcesGrillesMrv::Vider() {
@@ -89,8 +211,13 @@ void TRessourcesGrillesMrv::Vider() {
 std::unique_ptr<TCoursDansGrille> TRessourcesGrillesMrv::CreerCoursDansGrilleCourante(
     const TOptionsImprimableGrille& AOptions) {
   const TGrille& grille = FGrilles.at(static_cast<size_t>(FCourant));
-  return std::make_unique<TCoursDansGrilleEmploiParSemaineMrv>(
-      FBase, grille.Ressource, grille.Domaine, OptionsEmploi(AOptions));
+  const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
+  if (options.FEstZAVParSemaine)
+    return std::make_unique<TCoursDansGrilleEmploiParSemaineMrv>(
+        FBase, grille.Ressource, grille.Domaine, options, grille.RessourcesUtiles, grille.Periode);
+  return std::make_unique<TCoursDansGrilleEmploiMrv>(FBase, grille.Ressource, grille.Domaine,
+                                                     options, grille.RessourcesUtiles,
+                                                     grille.Periode);
 }
 
 int32_t TRessourcesGrillesMrv::NumeroCourant() {
@@ -118,6 +245,10 @@ const TypeRessourceImp* TRessourcesGrillesMrv::RessourceCourante() const {
 
 TypeDomaine TRessourcesGrillesMrv::DomaineCourant() const {
   return EstEpuiseConst() ? TypeDomaine() : FGrilles[static_cast<size_t>(FCourant)].Domaine;
+}
+
+uint32_t TRessourcesGrillesMrv::PeriodeCourante() const {
+  return EstEpuiseConst() ? 0 : FGrilles[static_cast<size_t>(FCourant)].Periode;
 }
 
 std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponibilites(
@@ -207,7 +338,7 @@ std::string TRessourcesGrillesMrv::StrTitreGrilleCourante(const TOptionsImprimab
   std::string titre;
   options.FOptionsTitre->RemplacerBalises(
       grille.Ressource.Numero, static_cast<uint8_t>(grille.Ressource.Genre), grille.Domaine,
-      static_cast<int32_t>(options.FNoPeriodeActive), premier, dernier,
+      static_cast<int32_t>(grille.Periode), premier, dernier,
       static_cast<int32_t>(ALongueur), titre);
   return titre;
 }

@@ -12,6 +12,7 @@
 #include "http/chaines/ListeRessourceImp.h"
 #include "printing/grids/SourcesGrilles.h"
 #include "printing/reports/UtilitaireMrv_ImpressionPageTitre.h"
+#include "schooldata/valeurs/UtilitaireMrv_DateEffet.h"
 
 namespace calvane {
 
@@ -33,7 +34,9 @@ class TOptionsTitreEmploiMrv : public TOptionsTitreMrv {
 
 class TRessourcesGrillesMrv : public TSourcesGrilles {
  public:
-  explicit TRessourcesGrillesMrv(TBaseXiMrv& ABase);
+  // "Today" dates the grids' compositions; a test gives its own.
+  explicit TRessourcesGrillesMrv(TBaseXiMrv& ABase,
+                                 TFonctionAujourdhui AAujourdhui = AujourdhuiLocal);
 
   void SetInfosSources(const TypeListeRessourceImp& ARessources);
 
@@ -63,6 +66,8 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
   // The current grid's resource and weeks; none once every grid is done.
   const TypeRessourceImp* RessourceCourante() const;
   TypeDomaine DomaineCourant() const;
+  // The current grid's calendar period; 0 for a set of weeks or once every grid is done.
+  uint32_t PeriodeCourante() const;
 
   // The resource of the first grid printed on the page or, failing that, on the nearest
   // earlier page; a default resource when none.
@@ -71,13 +76,34 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
  private:
   struct TGrille {
     TypeRessourceImp Ressource;
+    // The resources whose courses the grid shows.
+    std::vector<TypeRessourceImp> RessourcesUtiles;
     TypeDomaine Domaine;
+    // The calendar period of the grid; 0 for a set of weeks.
+    uint32_t Periode = 0;
     int32_t Page = 0;
   };
+  // One grid of a few weeks a column each; one grid a week; one grid a calendar period or, by
+  // fortnights, two.
+  void AjouterGrillesDeSemaines(const TypeRessourceImp& ARessource,
+                                const TOptionsImprimableEmploiMrv& AOptions);
+  void AjouterGrillesParSemaine(const TypeRessourceImp& ARessource,
+                                const TOptionsImprimableEmploiMrv& AOptions);
+  void AjouterGrillesParPeriode(const TypeRessourceImp& ARessource,
+                                const TOptionsImprimableEmploiMrv& AOptions);
+  std::vector<TypeRessourceImp> Composition(const TypeRessourceImp& ARessource,
+                                            const TOptionsImprimableEmploiMrv& AOptions,
+                                            TDateTime ADate) const;
+  // The printing's reference date, moved into the weeks.
+  TDateTime DateDansSemaines(const TypeDomaine& ASemaines) const;
+  bool SemaineAvecCours(const TypeRessourceImp& ARessource,
+                        const std::vector<TypeRessourceImp>& AComposition, int32_t ASemaine,
+                        const TOptionsImprimableEmploiMrv& AOptions);
   const TOptionsImprimableEmploiMrv& OptionsEmploi(const TOptionsImprimableGrille& AOptions) const;
   bool EstEpuiseConst() const { return FCourant >= static_cast<int32_t>(FGrilles.size()); }
 
   TBaseXiMrv& FBase;
+  TFonctionAujourdhui FAujourdhui;
   std::vector<TypeRessourceImp> FRessources;
   std::vector<TGrille> FGrilles;
   int32_t FCourant = 0;

@@ -8,6 +8,9 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/ressources/Requetes_ModificationRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -126,6 +129,69 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
     default:
       break;
   }
+  return liste;
+}
+
+TypeGenreRessourceEx GenreModificationDeGenreImp(TypeGenreRessourceImp AGenre) {
+  switch (AGenre) {
+    case GIC::GroupeImp:
+      return GroupeEx;
+    case GIC::ClasseImp:
+      return ClasseEx;
+    case GIC::PartieImp:
+      return PartieEx;
+    case GIC::SalleImp:
+      return SalleEx;
+    case GIC::EleveImp:
+      return EleveEx;
+    default:
+      return ProfesseurEx;
+  }
+}
+
+bool EmploiModifieDepuis(TBaseXiMrv& ABase, TypeGenreRessourceImp AGenre, uint32_t ANumero,
+                         const TypeDomaine& ADomaine, TDateTime ADate,
+                         uint8_t AGenresModification) {
+  if (ADate == 0) return true;
+  auto* modifications = ABase.Requetes<TRequetesModificationRessource>();
+  if (modifications == nullptr) return false;
+  const TypeGenreModificationRessource genres[] = {gmrZav, gmrZavActualise};
+  for (size_t bit = 0; bit < std::size(genres); ++bit) {
+    if (((AGenresModification >> bit) & 1u) == 0) continue;
+    const TDateTime derniere = modifications->DerniereModification(
+        GenreModificationDeGenreImp(AGenre), ANumero, ADomaine, genres[bit]);
+    if (derniere != 0 && std::floor(derniere) >= std::floor(ADate)) return true;
+  }
+  return false;
+}
+
+std::vector<uint32_t> OrdonnerPeriodes(TBaseXiMrv& ABase, const std::vector<uint32_t>& APeriodes) {
+  auto& liens = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(ABase);
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(ABase);
+  // Each asked period with the calendar of its first link.
+  std::vector<std::pair<uint32_t, uint32_t>> calendrierDePeriode;
+  for (uint32_t lien : liens.ListeNumeros()) {
+    const auto& ligne = liens.Donnees(lien);
+    if (ligne.NumeroCalendrier == 0 ||
+        std::find(APeriodes.begin(), APeriodes.end(), ligne.NumeroPeriodeCalendrier) ==
+            APeriodes.end())
+      continue;
+    const bool dejaPrise =
+        std::any_of(calendrierDePeriode.begin(), calendrierDePeriode.end(),
+                    [&](const auto& APrise) { return APrise.first == ligne.NumeroPeriodeCalendrier; });
+    if (!dejaPrise) calendrierDePeriode.emplace_back(ligne.NumeroPeriodeCalendrier, ligne.NumeroCalendrier);
+  }
+  std::vector<uint32_t> calendriers;
+  for (const auto& [periode, calendrier] : calendrierDePeriode)
+    if (std::find(calendriers.begin(), calendriers.end(), calendrier) == calendriers.end())
+      calendriers.push_back(calendrier);
+  std::sort(calendriers.begin(), calendriers.end());
+  const TypeListeCardinal ordre = periodes.IndexDomaineLibelle()->ListeNumeros();
+  std::vector<uint32_t> liste;
+  for (uint32_t calendrier : calendriers)
+    for (uint32_t periode : ordre)
+      for (const auto& [prise, sonCalendrier] : calendrierDePeriode)
+        if (prise == periode && sonCalendrier == calendrier) liste.push_back(periode);
   return liste;
 }
 

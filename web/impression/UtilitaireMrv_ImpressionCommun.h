@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
 #include "http/chaines/ListeRessourceImp.h"
 #include "printing/grids/OptionsImprimableGrille.h"
 #include "schooldata/ressources/GenreRessource.h"
@@ -36,6 +38,23 @@ TypeGenreRessourceImp GenreImpDeGenreRessource(TypeGenreRessource AGenre);
 std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
                                                         TypeOptionsFiltreCours AFiltre);
+
+// The resource kinds of the timetable-change queries.
+TypeGenreRessourceEx GenreModificationDeGenreImp(TypeGenreRessourceImp AGenre);
+
+// The kinds of timetable change EmploiModifieDepuis looks at.
+inline constexpr uint8_t KModificationsParPeriode = 1u << 0;
+inline constexpr uint8_t KModificationsHebdomadaires = 1u << 1;
+
+// True when ADate is 0, or when the resource's timetable over the weeks was changed, in one of
+// the kinds asked, on ADate's day or later.
+bool EmploiModifieDepuis(TBaseXiMrv& ABase, TypeGenreRessourceImp AGenre, uint32_t ANumero,
+                         const TypeDomaine& ADomaine, TDateTime ADate,
+                         uint8_t AGenresModification);
+
+// The periods of the set that a calendar links, calendar by calendar in ascending number, each
+// calendar's in the order of their weeks then labels; a period no calendar links is left out.
+std::vector<uint32_t> OrdonnerPeriodes(TBaseXiMrv& ABase, const std::vector<uint32_t>& APeriodes);
 
 // A day of the grid (0 the week's first) in a week that is a public holiday or not in the school
 // year; false when the base cannot date it.

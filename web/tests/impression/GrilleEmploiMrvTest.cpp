@@ -96,6 +96,54 @@ class GrilleEmploiMrvTest : public testing::Test, public TBaseIcalEssai {
   TOptionsImprimableEmploiMrv FOptions;
 };
 
+// Over a period: a course counts once whichever of the grid's resources reaches it, and a
+// fortnight course keeps its fortnight unless the grid is one week or one fortnight.
+TEST_F(GrilleEmploiMrvTest, APeriodsGridShowsEachCourseOnceWithItsFortnight) {
+  FOptions.FEstZAVParSemaine = false;
+  const uint32_t hebdomadaire = CoursDupont(0, 1);
+  Modifier(hebdomadaire, [](TypeCours& ACours) { ACours.Periode = SemaineAB; });
+  const uint32_t semaineA = CoursDupont(2, 1);
+  Modifier(semaineA, [](TypeCours& ACours) { ACours.Periode = SemaineA; });
+  const uint32_t aPoser = CoursDupont(4, 1);
+  Modifier(aPoser, [](TypeCours& ACours) { ACours.Etat = APoser; });
+  TypeRessourceImp professeur;
+  professeur.Init(FDupont, GIE::ProfesseurImp);
+  TypeRessourceImp classe;
+  classe.Init(FClasseA, GIE::ClasseImp);
+  // Row: course, frequency, chronological rank.
+  auto lignes = [&](const TypeDomaine& ASemaines) {
+    TCoursDansGrilleEmploiMrv grille(*FBase, professeur, ASemaines, FOptions, {professeur, classe},
+                                     0);
+    grille.InitialiserCours(FOptions, false);
+    std::vector<std::tuple<uint32_t, int32_t, uint32_t>> resultat;
+    for (int32_t rang = 0; rang < grille.TableCours().Nombre(); ++rang) {
+      const TypeCoursImp& ligne = grille.TableCours().Ligne(rang);
+      resultat.emplace_back(ligne.NumeroCours, ligne.Frequence, ligne.RangChrono);
+    }
+    std::sort(resultat.begin(), resultat.end());
+    return resultat;
+  };
+  using TypeAttendu = std::vector<std::tuple<uint32_t, int32_t, uint32_t>>;
+  EXPECT_EQ(lignes(Semaines(3, 12)),
+            (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 3}, {semaineA, KFrequenceQZ1, 3}}));
+  EXPECT_EQ(lignes(Semaines(5, 5)),
+            (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 5}, {semaineA, KFrequenceHebdomadaire, 5}}));
+  FOptions.FEstZAVParQuinzaine = true;
+  EXPECT_EQ(lignes(Semaines(3, 12)), (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 3},
+                                                  {semaineA, KFrequenceHebdomadaire, 3}}));
+  // A grid per period shows only the courses whose link meets the period's weeks.
+  FOptions.FEstZAVParQuinzaine = false;
+  FOptions.FGrilleAImprimer = impUneGrilleParPeriode;
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  for (uint32_t relation : liens.ListeNumeros()) {
+    TypeRelationCoursRessource ligne = liens.Donnees(relation);
+    if (ligne.NumeroCours != semaineA) continue;
+    ligne.DomaineRelation = Semaines(20, 30);
+    liens.Modifier(relation, ligne);
+  }
+  EXPECT_EQ(lignes(Semaines(3, 12)), (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 3}}));
+}
+
 TEST_F(GrilleEmploiMrvTest, OnlyPlacedCoursesAndNeverAParentAreShown) {
   const uint32_t pose = CoursDupont(0, 1);
   const uint32_t aPoser = CoursDupont(2, 1);

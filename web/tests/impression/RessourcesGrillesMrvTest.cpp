@@ -2,11 +2,17 @@
 
 #include "printing/engine/ImpressionMecanisme.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/ImprimableEmploiMrv.h"
 #include "web/impression/OptionsGrilleMrvDeBase.h"
 #include "web/impression/RessourcesGrillesMrv.h"
+#include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/tests/ical/IcalEssai.h"
 
 namespace calvane {
@@ -43,6 +49,56 @@ class RessourcesGrillesMrvTest : public testing::Test, public TBaseIcalEssai {
       for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine)
         if (coords.Domaine().Contient(semaine)) semaines.push_back(semaine);
       grilles.push_back(semaines);
+    }
+    return grilles;
+  }
+
+  uint32_t Periode(const char* ALibelle, const TypeDomaine& ASemaines) {
+    TypePeriodeCalendrier periode;
+    periode.Libelle = ALibelle;
+    periode.DomainePeriode = ASemaines;
+    return TableDeBase<TXiPeriodeCalendrier>(*FBase).Creer(periode);
+  }
+  uint32_t Calendrier(const char* ALibelle, uint32_t ARang) {
+    TypeCalendrier calendrier;
+    calendrier.Libelle = ALibelle;
+    calendrier.ModeleCalendrier = Personnalise;
+    calendrier.Rang = ARang;
+    return TableDeBase<TXiCalendrier>(*FBase).Creer(calendrier);
+  }
+  void LierPeriode(uint32_t APeriode, uint32_t ACalendrier) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier lien;
+    lien.NumeroAlternance = *TableDeBase<TXiAlternance>(*FBase).ListeNumeros().begin();
+    lien.NumeroPeriodeCalendrier = APeriode;
+    lien.NumeroCalendrier = ACalendrier;
+    TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FBase).Creer(lien);
+  }
+  // The teacher's week-by-week timetable last changed on that date in that week.
+  void Modifie(uint32_t AProfesseur, int32_t ASemaine, TDateTime ADate,
+               TypeGenreModificationRessource AGenre) {
+    auto& table = TableDeBase<TXiModificationRessource>(*FBase);
+    const uint32_t ligne = table.ModificationDeRessource(ProfesseurEx, AProfesseur, AGenre);
+    TypeModificationRessource modification;
+    if (ligne != 0) modification = table.Donnees(ligne);
+    modification.GenreRessourceEx = ProfesseurEx;
+    modification.NumeroRessource = AProfesseur;
+    modification.GenreModification = AGenre;
+    modification.DatesModification[static_cast<size_t>(ASemaine - 1)] = ADate;
+    if (ligne != 0)
+      table.Modifier(ligne, modification);
+    else
+      table.Creer(modification);
+  }
+  // Each grid's period and weeks, in order.
+  std::vector<std::pair<uint32_t, std::vector<int32_t>>> PeriodesDesGrilles(
+      TRessourcesGrillesMrv& ASource) {
+    std::vector<std::pair<uint32_t, std::vector<int32_t>>> grilles;
+    ASource.RemplirSourcesGrilles(*FOptions);
+    for (; !ASource.EstEpuise(); ASource.Avancer()) {
+      std::vector<int32_t> semaines;
+      for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine)
+        if (ASource.DomaineCourant().Contient(semaine)) semaines.push_back(semaine);
+      grilles.emplace_back(ASource.PeriodeCourante(), semaines);
     }
     return grilles;
   }
@@ -147,6 +203,7 @@ TEST_F(RessourcesGrillesMrvTest, AOneWeekGridDatesItsDaysAndNamesItsHolidays) {
 TEST_F(RessourcesGrillesMrvTest, AGridOfSeveralWeeksNamesItsDaysWithoutDatesOrHolidays) {
   FOptions->FEstZAVParSemaine = false;
   FOptions->FDomaineActif.AjouterIntervalle(2, 3);
+  FOptions->FNoPeriodeActive = Periode("Quinze jours", Semaines(2, 3));
   Ferie(EncoderDate(2014, 9, 10), EncoderDate(2014, 9, 10), "Pont");
   auto source = Source({FDupont});
   source->RemplirSourcesGrilles(*FOptions);
@@ -154,6 +211,73 @@ TEST_F(RessourcesGrillesMrvTest, AGridOfSeveralWeeksNamesItsDaysWithoutDatesOrHo
   ASSERT_GT(source->DomaineCourant().NombreSemaines(), 1);
   EXPECT_EQ(source->TexteTranche(0, true, *FOptions), "lundi");
   EXPECT_EQ(source->TexteJourFerie(2, 2, *FOptions), "");
+}
+
+TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodTakesTheLinkedPeriodsByCalendarThenWeeks) {
+  const uint32_t trimestre2 = Periode("Trimestre 2", Semaines(13, 24));
+  const uint32_t trimestre1 = Periode("Trimestre 1", Semaines(1, 12));
+  const uint32_t sansCalendrier = Periode("Libre", Semaines(30, 31));
+  const uint32_t semestre1 = Periode("Semestre 1", Semaines(1, 24));
+  const uint32_t trimestres = Calendrier("Trimestres", 1);
+  const uint32_t semestres = Calendrier("Semestres", 2);
+  LierPeriode(semestre1, semestres);
+  LierPeriode(trimestre2, trimestres);
+  LierPeriode(trimestre1, trimestres);
+  FOptions->FGrilleAImprimer = impUneGrilleParPeriode;
+  FOptions->FDomaineActif = Semaines(1, 44);
+  auto source = Source({FDupont});
+  const auto grilles = PeriodesDesGrilles(*source);
+  ASSERT_EQ(grilles.size(), 3u);
+  EXPECT_EQ(grilles[0].first, trimestre1);
+  EXPECT_EQ(grilles[1].first, trimestre2);
+  EXPECT_EQ(grilles[2].first, semestre1);
+  EXPECT_EQ(grilles[1].second.front(), 13);
+  EXPECT_EQ(grilles[1].second.back(), 24);
+  EXPECT_EQ(OrdonnerPeriodes(*FBase, {sansCalendrier, trimestre1}),
+            std::vector<uint32_t>{trimestre1});
+  // By fortnights, a period gives a grid of each fortnight's weeks.
+  FOptions->FEstZAVParQuinzaine = true;
+  const auto quinzaines = PeriodesDesGrilles(*source);
+  ASSERT_EQ(quinzaines.size(), 6u);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  for (size_t rang = 0; rang < 2; ++rang) {
+    EXPECT_EQ(quinzaines[rang].first, trimestre1);
+    TypeDomaine attendu = Semaines(1, 12) * annee.GetDomaineFrequence(static_cast<int32_t>(rang) + 1);
+    EXPECT_EQ(quinzaines[rang].second.front(), attendu.PremiereSemaine()) << rang;
+    EXPECT_EQ(quinzaines[rang].second.size(), static_cast<size_t>(attendu.NombreSemaines())) << rang;
+  }
+  // Nothing to print without weeks.
+  FOptions->FDomaineActif = TypeDomaine();
+  EXPECT_TRUE(PeriodesDesGrilles(*source).empty());
+}
+
+TEST_F(RessourcesGrillesMrvTest, OnlyTimetablesChangedSinceTheDateArePrintedWhenAsked) {
+  const TDateTime reference = EncoderDate(2014, 10, 1);
+  FOptions->FEstZAVParSemaine = true;
+  FOptions->FDomaineActif = Semaines(2, 4);
+  FOptions->FImprimerEmploisModifies = true;
+  FOptions->FDateModification = reference + 0.5;
+  Modifie(FDupont, 2, reference - 3, gmrZavActualise);
+  Modifie(FDupont, 3, reference + 0.1, gmrZavActualise);
+  // Only a per-period change, and Martin never changed.
+  Modifie(FMartin, 4, reference + 2, gmrZav);
+  auto source = Source({FDupont, FMartin});
+  // Changed the reference day, before its hour, counts: days are compared.
+  EXPECT_EQ(PeriodesDesGrilles(*source),
+            (std::vector<std::pair<uint32_t, std::vector<int32_t>>>{{0, {3}}}));
+  EXPECT_TRUE(EmploiModifieDepuis(*FBase, GIE::SalleImp, 1, Semaines(1, 2), 0,
+                                  KModificationsParPeriode));
+  EXPECT_TRUE(EmploiModifieDepuis(*FBase, GIE::ProfesseurImp, FMartin, Semaines(4, 4), reference,
+                                  KModificationsParPeriode));
+  EXPECT_FALSE(EmploiModifieDepuis(*FBase, GIE::ProfesseurImp, FMartin, Semaines(4, 4), reference,
+                                   KModificationsHebdomadaires));
+  // A grid of several weeks a column each is kept when one of its weeks changed.
+  FOptions->FEstUneTrancheParSemaine = true;
+  FOptions->FNbTranchesParGrille = 2;
+  EXPECT_EQ(PeriodesDesGrilles(*source),
+            (std::vector<std::pair<uint32_t, std::vector<int32_t>>>{{0, {2, 3}}}));
+  FOptions->FNbTranchesParGrille = 0;
+  EXPECT_TRUE(PeriodesDesGrilles(*source).empty());
 }
 
 TEST_F(RessourcesGrillesMrvTest, TheSubtitleNamesMainTeachersOrTheClassesTheyLead) {
