@@ -10,6 +10,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/impression/DisponibilitesImp.h"
+#include "web/impression/EnteteEtablissement.h"
 #include "web/impression/RessourcesGrillesMrv.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 
@@ -222,6 +223,14 @@ void TImprimableEmploiMrv::ImprimerTitreGrille(TBlocImpression& ABloc) {
   TCanvas& canvas = ABloc.Canvas();
   const TPolice police = canvas.Font;
   const TRenduTitre& rendu = options.FRenduTitre;
+  // The school's logo above the title, when the report asks for it.
+  const TOptionsRapport& optionsRapport = Rapport().Options();
+  if (optionsRapport.FAvecLogo) {
+    ABloc.SetHauteurCellule(TEnteteEtablissement::GetHauteurLogoEtablissement());
+    TEnteteEtablissement::ImprimerLogoEtablissement(
+        FBaseXi, canvas, ABloc.GetLignes(ABloc.FNumLigneRef, 1), optionsRapport.FLogoIdent);
+    ABloc.AvancerLigneRef(1, true);
+  }
   ABloc.SetHauteurCellule(rendu.FPolice.TailleSouhaiteeEnPixels() +
                           options.FMargesTexte.EnPixels(1) + options.FMargesTexte.EnPixels(3));
   const TRect ligne = ABloc.GetLignes(ABloc.FNumLigneRef, 1);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cstdio>
 
+#include "platform/images/ImageBitmap.h"
 #include "printing/engine/ImpressionExceptions.h"
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
 #include "printing/grids/school/RenduCoursMRV.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/impression/ImprimableEmploiMrv.h"
 #include "web/notation/CvlGestionGenerationPDF_ZAV.h"
@@ -238,6 +241,48 @@ TEST_F(GenerationPDF_ZAVTest, UnderItsTitleATeachersWeekNamesTheClassHeLeadsWhen
     EXPECT_EQ(std::count(textes.begin(), textes.end(), "Professeur principal de la classe 3A"),
               demande ? 1 : 0)
         << ::testing::PrintToString(textes);
+  }
+}
+
+TEST_F(GenerationPDF_ZAVTest, TheSchoolsLogoHeadsTheTitleBlockWhenTheReportAsksForIt) {
+  auto& entetes = TableDeBase<TXiEntete>(*FBase);
+  TypeEnteteCP entete = entetes.NouvelArticle();
+  entete.Libelle = "Logo seul";
+  entete.AfficherLeLogo = true;
+  entete.AfficherLeTexte = false;
+  entete.TailleR = 126;
+  entete.TailleB = 42;
+  entete.Logo = TImageBitmap::DePixelsARGB(4, 4, std::vector<uint32_t>(16, 0xFF336699u),
+                                           TypeFormatImage::Jpeg)
+                    ->Enregistrer();
+  const uint32_t numero = entetes.Creer(entete);
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCibleImprimante);
+  for (const bool demande : {false, true}) {
+    FRapport.LibererPages();
+    if (FRapport.NombreImprimables() > 0) delete FRapport.Imprimable(0);
+    FRapport.Options().FAvecLogo = demande;
+    FRapport.Options().FLogoIdent = numero;
+    Initialiser(R::HttpRessource_Enseignant, R::HttpRessource_Enseignant, FDupont, 2);
+    FRapport.GenererPages();
+    // The logo first, then the title below it.
+    int32_t basLogo = -1;
+    int32_t hautTitre = -1;
+    for (const std::string& appel : essai::JournalPage(FRapport, 1)) {
+      int gauche = 0, haut = 0, droite = 0, bas = 0;
+      if (appel.starts_with("Jpeg ") && basLogo < 0 &&
+          std::sscanf(appel.c_str(), "Jpeg %d,%d,%d,%d", &gauche, &haut, &droite, &bas) == 4)
+        basLogo = bas;
+      if (appel.find("DUPONT Jean") != std::string::npos && hautTitre < 0 &&
+          std::sscanf(appel.c_str(), "Texte %d,%d", &gauche, &haut) == 2)
+        hautTitre = haut;
+    }
+    ASSERT_GE(hautTitre, 0) << demande;
+    if (!demande) {
+      EXPECT_LT(basLogo, 0);
+      continue;
+    }
+    ASSERT_GE(basLogo, 0);
+    EXPECT_GE(hautTitre, basLogo);
   }
 }
 
