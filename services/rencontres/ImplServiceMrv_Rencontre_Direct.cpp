@@ -15,6 +15,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/Requetes_Rencontres.h"
@@ -26,6 +27,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/rencontres/InternesServiceRencontre.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -37,11 +39,6 @@ namespace calvane {
 namespace {
 
 constexpr uint32_t kSansPlace = kPlaceRencontreAucune;
-
-[[noreturn]] void RefuserOperationRencontre(const char* AOperation) {
-  throw EOperationNonApplicable(std::string("Opération non applicable : IServiceRencontreDirect.") +
-                                AOperation);
-}
 
 bool EstIndispensableSelonVoeux(const TypeRencontre& ARencontre) {
   if (ARencontre.VoeuEleve == PasRencontre || ARencontre.VoeuProfesseur == PasRencontre)
@@ -461,19 +458,29 @@ void TServiceRencontreDirect::RemplacerResponsableAVenirDEleve(uint32_t ANumeroE
   });
 }
 
-void TServiceRencontreDirect::MAJDElevePourSession(uint32_t, uint32_t, uint32_t) {
-  RefuserOperationRencontre("MAJDElevePourSession");
+void TServiceRencontreDirect::MAJDElevePourSession(uint32_t ANumeroEleve, uint32_t ANumeroSession,
+                                                   uint32_t AChoixResponsable) {
+  TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
+  EnTransaction([&]() -> TRef<IResultat> {
+    TInternesServiceRencontre::CompleterRencontresDeElevePourSession(*this, ANumeroSession,
+                                                                     ANumeroEleve, AChoixResponsable);
+    return {};
+  });
 }
 
 void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t ANumeroClasse,
                                                             uint32_t ANumeroSession) {
   TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
   TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
-  if (TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClasseDansSession(ANumeroClasse,
-                                                                               ANumeroSession))
-    RefuserOperationRencontre("ActualiserDeClassePourSession");
+  const bool dansSession =
+      TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClasseDansSession(ANumeroClasse,
+                                                                               ANumeroSession);
   EnTransaction([&]() -> TRef<IResultat> {
-    RetirerClasseDeSession(ANumeroClasse, ANumeroSession);
+    if (dansSession)
+      TInternesServiceRencontre::CompleterRencontresDeClassePourSession(*this, ANumeroSession,
+                                                                        ANumeroClasse);
+    else
+      RetirerClasseDeSession(ANumeroClasse, ANumeroSession);
     return {};
   });
 }
@@ -559,8 +566,41 @@ void TServiceRencontreDirect::ReunirResponsablesDElevePourSession(uint32_t ANume
   });
 }
 
-void TServiceRencontreDirect::ActualiserDeSession(uint32_t) {
-  RefuserOperationRencontre("ActualiserDeSession");
+void TServiceRencontreDirect::ActualiserDeSession(uint32_t ANumeroSession) {
+  auto& sessions = TableDeBase<TXiSessionRencontre>(Base());
+  sessions.VerifierArticleExiste(ANumeroSession, false);
+  auto& base = dynamic_cast<TBaseXiMrv&>(Base());
+  auto* equipes = base.Requetes<TRequetesEquipePedagogique>();
+  auto* requetes = base.Requetes<TRequetesRencontres>();
+  if (equipes == nullptr || requetes == nullptr)
+    throw EOperationNonApplicable("Opération non applicable : requêtes des rencontres absentes");
+  const TypeSessionRencontre session = sessions.Donnees(ANumeroSession);
+  TypeEnsembleStatut statuts;
+  TypeCausesAnnulationCours causes;
+  TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
+      session.AvecCoursExceptionnels, statuts, causes);
+  const TypeDomaine semaines = requetes->DomaineDeSession(ANumeroSession);
+  EnTransaction([&]() -> TRef<IResultat> {
+    // Meetings with a teacher who no longer teaches the pupil go, unless made by hand.
+    std::set<uint32_t> eleves;
+    for (uint32_t rencontre : Rencontres().RencontresDeSession(ANumeroSession))
+      eleves.insert(Rencontres().Donnees(rencontre).NumeroEleve);
+    for (uint32_t eleve : eleves) {
+      TListeMatiereDureeParRessource matieres;
+      const TypeEnsembleCardinal professeurs = equipes->EquipePedagogiqueDEleve(
+          eleve, semaines, 0, causes, statuts, &matieres, session.AvecCoursGAEV ? 0 : 1, true,
+          false, false);
+      for (uint32_t rencontre : Rencontres().RencontresDEleveDansSession(eleve, ANumeroSession)) {
+        const TypeRencontre& ligne = Rencontres().Donnees(rencontre);
+        if (!ligne.CreationManuelle && !professeurs.Contains(ligne.NumeroProfesseur))
+          Supprimer(rencontre);
+      }
+    }
+    for (uint32_t classe :
+         TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClassesDeSession(ANumeroSession))
+      ActualiserDeClassePourSession(classe, ANumeroSession);
+    return {};
+  });
 }
 
 std::vector<uint32_t> TServiceRencontreDirect::PlaceesDeSession(uint32_t ANumeroSession) {

@@ -110,6 +110,8 @@ class TServiceRencontreDirect : public TServiceMorvex, public virtual IServiceRe
   void DeclarerProxies() override;
 
  private:
+  friend class TInternesServiceRencontre;
+
   TXiRencontre& Rencontres() const;
   void Deplacer(uint32_t ANumeroRencontre);
   void ModifierVoeu(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeu, bool AProfesseur,

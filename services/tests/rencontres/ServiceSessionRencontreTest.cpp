@@ -258,12 +258,12 @@ TEST_P(ClasseHorsSession, LesRencontresDesElevesPartentEtLesHeuresDesResponsable
 
 INSTANTIATE_TEST_SUITE_P(FrereEnRencontre, ClasseHorsSession, ::testing::Bool());
 
+// A class of the session keeps its pupils' meetings, here with no teacher to balance them.
 TEST_F(ClasseHorsSession, UneClasseDeLaSessionOuInconnueNeChangeRien) {
   const uint32_t rencontre = FBase.Rencontre(10, {FBase.Mere});
   TypeRelationClasseSessionRencontre lien{FBase.NouvelIdent(), FClasse, FBase.SessionSoir};
   FBase.Table<TXiRelationClasseSessionRencontre>().TCustomXi::Creer(&lien);
-  EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, FBase.SessionSoir),
-               EOperationNonApplicable);
+  EXPECT_NO_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, FBase.SessionSoir));
   EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(4242, FBase.SessionSoir),
                EExceptionArticleInexistant);
   EXPECT_THROW(FRencontres->ActualiserDeClassePourSession(FClasse, 4242),

@@ -79,13 +79,13 @@ TEST_F(RelationClasseSessionRencontre, TheArrayDeletionCountsNoSuccess) {
   EXPECT_FALSE(Liens().ArticleExiste(second));
 }
 
-// Completing the meetings of a class that joined a session is not served by the meetings'
-// service yet: its refusal reaches the caller and the link does not stay.
+// The meetings' service completes the session's meetings for a class that joined it; the link
+// stays.
 TEST_F(RelationClasseSessionRencontre, AJoiningClassHasTheMeetingsServiceUpdateTheSession) {
   uint32_t lien = 0;
-  EXPECT_THROW(FService->CreerEtActualiserRencontres(FClasse, FSession, lien),
-               EOperationNonApplicable);
-  EXPECT_TRUE(Liens().RelationsDeSession(FSession).empty()) << "rolled back";
+  FService->CreerEtActualiserRencontres(FClasse, FSession, lien);
+  EXPECT_NE(lien, 0u);
+  EXPECT_EQ(Liens().RelationsDeSession(FSession), std::vector<uint32_t>{lien});
   EXPECT_ANY_THROW(
       FService->CreerTableauEtActualiserRencontres({FClasse}, 4242, OOT_ContinuerSiErreur))
       << "an unknown session";
