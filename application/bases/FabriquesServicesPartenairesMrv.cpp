@@ -18,6 +18,8 @@
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_MEFGEP.h"
 #include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
@@ -38,6 +40,7 @@
 #include "services/referentiels/ImplServiceMrv_CompagnieAssurance.h"
 #include "services/referentiels/ImplServiceMrv_Contrat.h"
 #include "services/referentiels/ImplServiceMrv_Departement.h"
+#include "services/referentiels/ImplServiceMrv_Discipline.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFGEP.h"
 #include "services/referentiels/ImplServiceMrv_MEFStat4GEP.h"
@@ -176,6 +179,15 @@ void EnregistrerFabriquesServicesPartenairesMrv() {
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceMatiereGEP", &CreerServiceSurTableMrv<TServiceMatiereGEP, TXiMatiereGEP>,
       {InterfaceServiceLocalMrv<IServiceMatiereGEP>("IServiceMatiereGEP")});
+  // Teachers' disciplines and the national ones; whether a discipline may go is asked locally.
+  EnregistrerServicesDiscipline();
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDiscipline", &CreerServiceSurTableMrv<TServiceDiscipline, TXiDiscipline>,
+      {InterfaceServiceLocalMrv<IServiceDiscipline>("IServiceDiscipline"),
+       {"IServiceIntegriteDiscipline", IServiceIntegriteDiscipline::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceDisciplineGEP", &CreerServiceSurTableMrv<TServiceDisciplineGEP, TXiDisciplineGEP>,
+      {InterfaceServiceLocalMrv<IServiceDisciplineGEP>("IServiceDisciplineGEP")});
 }
 
 }  // namespace calvane

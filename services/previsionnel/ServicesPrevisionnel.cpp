@@ -1,9 +1,9 @@
 #include "services/previsionnel/ServicesPrevisionnel.h"
 
 #include "services/previsionnel/ServiceMrv_AlignementPrevisionnel.h"
-#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/niveaux/ServiceRelationMatiereMEF.h"
 #include "storage/tables/previsionnel/ServiceClassePrev.h"
+#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceRelationClassePrevMEF.h"
 #include "storage/tables/previsionnel/ServiceServicePrevisionnel.h"
 #include "storage/tables/previsionnel/ServiceStructureClassePrev.h"

@@ -27,7 +27,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/fichiers/PhotosIndividus.h"
-#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
 #include "services/rencontres/ServiceMrv_Disponibilite.h"
 #include "services/responsables/ComptesServicePersonne.h"
 #include "services/structure/CascadeSuppression.h"
@@ -37,6 +36,7 @@
 #include "storage/tables/competences/ServiceRelationEleveSousItem.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tables/historiques/ServiceHistorique.h"
+#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 #include "storage/tables/professeurs/ServiceProfesseurHistorique.h"
 #include "storage/tables/professeurs/ServiceRelationProfNiveau.h"
 

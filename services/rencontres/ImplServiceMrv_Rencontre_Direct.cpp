@@ -462,8 +462,8 @@ void TServiceRencontreDirect::MAJDElevePourSession(uint32_t ANumeroEleve, uint32
                                                    uint32_t AChoixResponsable) {
   TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(ANumeroEleve, false);
   EnTransaction([&]() -> TRef<IResultat> {
-    TInternesServiceRencontre::CompleterRencontresDeElevePourSession(*this, ANumeroSession,
-                                                                     ANumeroEleve, AChoixResponsable);
+    TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
+        *this, ANumeroSession, ANumeroEleve, AChoixResponsable);
     return {};
   });
 }
@@ -472,9 +472,8 @@ void TServiceRencontreDirect::ActualiserDeClassePourSession(uint32_t ANumeroClas
                                                             uint32_t ANumeroSession) {
   TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
   TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
-  const bool dansSession =
-      TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClasseDansSession(ANumeroClasse,
-                                                                               ANumeroSession);
+  const bool dansSession = TableDeBase<TXiRelationClasseSessionRencontre>(Base()).ClasseDansSession(
+      ANumeroClasse, ANumeroSession);
   EnTransaction([&]() -> TRef<IResultat> {
     if (dansSession)
       TInternesServiceRencontre::CompleterRencontresDeClassePourSession(*this, ANumeroSession,
@@ -587,9 +586,9 @@ void TServiceRencontreDirect::ActualiserDeSession(uint32_t ANumeroSession) {
       eleves.insert(Rencontres().Donnees(rencontre).NumeroEleve);
     for (uint32_t eleve : eleves) {
       TListeMatiereDureeParRessource matieres;
-      const TypeEnsembleCardinal professeurs = equipes->EquipePedagogiqueDEleve(
-          eleve, semaines, 0, causes, statuts, &matieres, session.AvecCoursGAEV ? 0 : 1, true,
-          false, false);
+      const TypeEnsembleCardinal professeurs =
+          equipes->EquipePedagogiqueDEleve(eleve, semaines, 0, causes, statuts, &matieres,
+                                           session.AvecCoursGAEV ? 0 : 1, true, false, false);
       for (uint32_t rencontre : Rencontres().RencontresDEleveDansSession(eleve, ANumeroSession)) {
         const TypeRencontre& ligne = Rencontres().Donnees(rencontre);
         if (!ligne.CreationManuelle && !professeurs.Contains(ligne.NumeroProfesseur))

@@ -47,9 +47,9 @@ void TInternesServiceRencontre::DeterminerStatutsCoursEtAnnulationsPrisEnCompte(
   if (AAvecCoursExceptionnels) {
     AStatuts = {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
                 EnseignementHistorique};
-    AAnnulations = {cacAbsence,        cacManuelle,        cacPourFairePlace, cacTemporaire,
-                    cacSubstitut,      cacSessionConseil,  cacConseilDeClasse, cacHistorique,
-                    cacCalvaneSuperposition};
+    AAnnulations = {cacAbsence,         cacManuelle,   cacPourFairePlace,
+                    cacTemporaire,      cacSubstitut,  cacSessionConseil,
+                    cacConseilDeClasse, cacHistorique, cacCalvaneSuperposition};
     return;
   }
   AStatuts = {EnseignementNormal};
@@ -86,7 +86,8 @@ void TInternesServiceRencontre::CompleterRencontresDeClassePourSession(
   TInternesServiceRencontre internes(AService, ANumeroSession, 3);
   TBaseXiMrv& base = internes.FBaseXiMrv;
   auto& eleves = Requetes<TRequetesEleve>(base);
-  const TypeSessionRencontre& session = TableDeBase<TXiSessionRencontre>(base).Donnees(ANumeroSession);
+  const TypeSessionRencontre& session =
+      TableDeBase<TXiSessionRencontre>(base).Donnees(ANumeroSession);
   const TypeEnsembleCardinal numeros =
       Requetes<TRequetesRencontres>(base).ChoixClasseDeSession(ANumeroSession, true) ==
               GCCR_ALaDateRencontre
@@ -107,7 +108,7 @@ void TInternesServiceRencontre::CompleterRencontresDeElevePourSession(
   if (classes.Count() == 0) return;
   const uint32_t classe = *classes.begin();
   if (!TableDeBase<TXiRelationClasseSessionRencontre>(base).ClasseDansSession(classe,
-                                                                             ANumeroSession) ||
+                                                                              ANumeroSession) ||
       TableDeBase<TXiRelationEleveResponsable>(base).RelationsDEleve(ANumeroEleve).empty())
     return;
   internes.CompleterEleve(ANumeroEleve, classe);
@@ -125,7 +126,8 @@ void TInternesServiceRencontre::CompleterEleve(uint32_t ANumeroEleve, uint32_t A
                                FDomainePresence);
   AlignerResponsables();
   if (!legaux.RelationsDEleve(ANumeroEleve).empty()) {
-    if (FRencontresSeparees && rencontres.UneRencontreAvecPlusieursResponsables(FNoEleve, FNoSession))
+    if (FRencontresSeparees &&
+        rencontres.UneRencontreAvecPlusieursResponsables(FNoEleve, FNoSession))
       FServiceRencontre.SeparerResponsablesDElevePourSession(FNoEleve, FNoSession);
     if (!FRencontresSeparees && rencontres.UneRencontreAvecUnSeulResponsable(FNoEleve, FNoSession))
       FServiceRencontre.ReunirResponsablesDElevePourSession(FNoEleve, FNoSession);
@@ -168,7 +170,8 @@ void TInternesServiceRencontre::AlignerResponsables() {
   auto& liens = TableDeBase<TXiRelationRencontreResponsable>(FBaseXiMrv);
   auto& table = TableDeBase<TXiRencontre>(FBaseXiMrv);
   std::vector<uint32_t> legauxEleve;
-  for (uint32_t responsable : {legaux.ResponsableLegal1(FNoEleve), legaux.ResponsableLegal2(FNoEleve)})
+  for (uint32_t responsable :
+       {legaux.ResponsableLegal1(FNoEleve), legaux.ResponsableLegal2(FNoEleve)})
     if (responsable != 0) legauxEleve.push_back(responsable);
   for (uint32_t rencontre : table.RencontresDEleveDansSession(FNoEleve, FNoSession)) {
     const uint32_t professeur = table.Donnees(rencontre).NumeroProfesseur;
@@ -192,7 +195,7 @@ void TInternesServiceRencontre::AlignerResponsables() {
       ligne.NumeroResponsable = remplacant;
       liens.Modifier(lien, ligne);
       if (FServiceRencontre.Evaluateur().PlaceRencontreImpossiblePourResponsable(rencontre,
-                                                                                remplacant))
+                                                                                 remplacant))
         FServiceRencontre.Deplacer(rencontre);
     }
   }
@@ -218,7 +221,8 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
       FMatieresATraiter.insert(preferee);
   }
   if (FChoixMatiereRencontreATraiter == GCMR_LaPlusEnseignee) {
-    const uint32_t principale = FListeMatiereDureeParProf.MatiereMaxDureeDeRessource(ANumeroProfesseur);
+    const uint32_t principale =
+        FListeMatiereDureeParProf.MatiereMaxDureeDeRessource(ANumeroProfesseur);
     if (principale != 0 && principale != FNoMatiereVide) FMatieresATraiter.insert(principale);
   } else if (FChoixMatiereRencontreATraiter == GCMR_Toutes ||
              FChoixMatiereRencontreATraiter == GCMR_NMatieresNRencontres) {
@@ -240,9 +244,8 @@ void TInternesServiceRencontre::PreparerProfesseur(uint32_t ANumeroProfesseur) {
   if (parMatiere && !FAutreResponsableEleveSepareParResponsable.empty())
     ApparierRencontresExistantes();
   FDoublerDureeParDefautATraiter = FDoublerDureeParDefaut && !parMatiere && enseignees.size() > 1;
-  FForcerPasRencontre =
-      Requetes<TRequetesRencontres>(FBaseXiMrv).ProfesseurAbsentLeJourDeSession(FNoProfesseur,
-                                                                              FNoSession);
+  FForcerPasRencontre = Requetes<TRequetesRencontres>(FBaseXiMrv)
+                            .ProfesseurAbsentLeJourDeSession(FNoProfesseur, FNoSession);
 }
 
 void TInternesServiceRencontre::ApparierRencontresExistantes() {
@@ -306,8 +309,8 @@ void TInternesServiceRencontre::LierMatiere(uint32_t ARencontre, uint32_t AMatie
   }
 }
 
-std::vector<uint32_t> TInternesServiceRencontre::CreerRencontres(const std::set<uint32_t>& AMatieres,
-                                                                 uint32_t AResponsable) {
+std::vector<uint32_t> TInternesServiceRencontre::CreerRencontres(
+    const std::set<uint32_t>& AMatieres, uint32_t AResponsable) {
   auto& table = TableDeBase<TXiRencontre>(FBaseXiMrv);
   auto& liens = TableDeBase<TXiRelationRencontreResponsable>(FBaseXiMrv);
   TypeRencontre modele = table.NouvelArticle();
@@ -441,8 +444,9 @@ void TInternesServiceRencontre::MettreAJourMatieres(size_t ANombre) {
     }
     for (uint32_t rencontre : FRencontresExistantes) {
       if (utilisees.count(rencontre) != 0) continue;
-      const auto libre = std::find_if(FMatieresATraiter.begin(), FMatieresATraiter.end(),
-                                      [&](uint32_t AMatiere) { return couvertes.count(AMatiere) == 0; });
+      const auto libre =
+          std::find_if(FMatieresATraiter.begin(), FMatieresATraiter.end(),
+                       [&](uint32_t AMatiere) { return couvertes.count(AMatiere) == 0; });
       if (libre == FMatieresATraiter.end()) break;
       couvertes.insert(*libre);
       garder(rencontre, *libre);

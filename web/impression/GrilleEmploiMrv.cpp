@@ -153,8 +153,8 @@ struct TCoursDansGrilleEmploiMrv::TRequetes {
 
 TCoursDansGrilleEmploiMrv::TCoursDansGrilleEmploiMrv(
     TBaseXiMrv& ABase, const TypeRessourceImp& ARessource, TypeDomaine ADomaine,
-    const TOptionsImprimableEmploiMrv& AOptions, std::vector<TypeRessourceImp> ARessourcesDansGrille,
-    uint32_t ANumeroPeriode)
+    const TOptionsImprimableEmploiMrv& AOptions,
+    std::vector<TypeRessourceImp> ARessourcesDansGrille, uint32_t ANumeroPeriode)
     : FBase(ABase),
       FRessource(ARessource),
       FRessourcesDansGrille(std::move(ARessourcesDansGrille)),
@@ -229,8 +229,7 @@ bool TCoursDansGrilleEmploiMrv::PasseTests(uint32_t ACours, const TypeDomaine& A
   return ASemaines.EstVide() || !EstJourFerieOuHorsAnnee(FBase, jour, ASemaines.PremiereSemaine());
 }
 
-bool TCoursDansGrilleEmploiMrv::EstAnnule(uint32_t ACours,
-                                                    const TypeDomaine& ASemaines) const {
+bool TCoursDansGrilleEmploiMrv::EstAnnule(uint32_t ACours, const TypeDomaine& ASemaines) const {
   return FRequetes->Substituts &&
          FRequetes->Substituts->EstAnnuleDansDomaine(ACours, ASemaines, KToutesCauses);
 }
@@ -266,7 +265,8 @@ void TCoursDansGrilleEmploiMrv::AjouterLigne(uint32_t ACours, uint32_t APlaceSem
   FTableCoursImp.Ajouter(std::move(ligne));
 }
 
-bool TCoursDansGrilleEmploiMrv::RetenuSurPeriode(uint32_t ACours, const TypeRessourceImp& ARessource,
+bool TCoursDansGrilleEmploiMrv::RetenuSurPeriode(uint32_t ACours,
+                                                 const TypeRessourceImp& ARessource,
                                                  const TypeEnsembleCardinal& ACoursDEleve) const {
   TRequetes& r = *FRequetes;
   if (!PasseTestsCommuns(ACours)) return false;
@@ -319,16 +319,16 @@ void TCoursDansGrilleEmploiMrv::InitialiserCours(const TOptionsImprimableGrille&
   if (FRessource.Genre == GIE::EleveImp && r.CoursDEleve && r.Places) {
     const TDateTime debut = r.Places->DateDuJourSemaine(0, FDomaine.PremiereSemaine());
     const TDateTime fin = r.Places->DateDuJourSemaine(0, FDomaine.DerniereSemaine()) + 6;
-    coursDEleve = r.CoursDEleve->CoursDEleveEntreDates(
-        FRessource.Numero, debut, fin, FOptions.FAvecCoursGAEV ? 1 : 0, {Impose, Pose}, {},
-        KStatutsEmploi);
+    coursDEleve = r.CoursDEleve->CoursDEleveEntreDates(FRessource.Numero, debut, fin,
+                                                       FOptions.FAvecCoursGAEV ? 1 : 0,
+                                                       {Impose, Pose}, {}, KStatutsEmploi);
   }
   const bool uneSemaine = FDomaine.NombreSemaines() == 1;
   TypeEnsembleCardinal dejaPris;
   for (const TypeRessourceImp& ressource : FRessourcesDansGrille)
-    for (uint32_t numero : r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(ressource.Genre),
-                                                    ressource.Numero, KStatutsEmploi, FDomaine,
-                                                    {}, false)) {
+    for (uint32_t numero :
+         r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(ressource.Genre), ressource.Numero,
+                                  KStatutsEmploi, FDomaine, {}, false)) {
       // A course reached through two of the grid's resources is one course.
       if (dejaPris.Contains(numero) || !RetenuSurPeriode(numero, ressource, coursDEleve)) continue;
       dejaPris.Add(numero);
@@ -501,9 +501,8 @@ void TCoursDansGrilleEmploiMrv::GetCouleursCoursCourant(
   }
 }
 
-TCoursDansGrilleEmploiMrv::TRessourcesAffichees
-TCoursDansGrilleEmploiMrv::RessourcesAffichees(uint32_t ACours,
-                                                         const TypeDomaine& ASemaines) const {
+TCoursDansGrilleEmploiMrv::TRessourcesAffichees TCoursDansGrilleEmploiMrv::RessourcesAffichees(
+    uint32_t ACours, const TypeDomaine& ASemaines) const {
   TRequetes& r = *FRequetes;
   const TRenduCoursMRV& rendu = FOptions.RenduCoursMrv();
   const TypeListesRessources liees = r.Liens.NumerosRessourcesDeCoursParGenre(ACours, ASemaines);
@@ -570,10 +569,12 @@ TCoursDansGrilleEmploiMrv::RessourcesAffichees(uint32_t ACours,
     retirerSi(a.Classes, [&](uint32_t AClasse) { return composante(Classe, AClasse); });
     retirerSi(a.Parties, [&](uint32_t APartie) { return composante(PartieDivision, APartie); });
   }
-  if (genre == GIE::ProfesseurImp && r.Cours.ImpressionSeancesProfsDeCours(ACours) == TISP_Classes) {
+  if (genre == GIE::ProfesseurImp &&
+      r.Cours.ImpressionSeancesProfsDeCours(ACours) == TISP_Classes) {
     std::vector<uint32_t> vues;
     retirerSi(a.Parties, [&](uint32_t APartie) {
-      const uint32_t classe = parties.ArticleExiste(APartie) ? parties.Donnees(APartie).NumeroClasse : 0;
+      const uint32_t classe =
+          parties.ArticleExiste(APartie) ? parties.Donnees(APartie).NumeroClasse : 0;
       if (std::find(vues.begin(), vues.end(), classe) != vues.end()) return true;
       vues.push_back(classe);
       return false;

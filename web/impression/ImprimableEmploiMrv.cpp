@@ -59,13 +59,14 @@ void TImprimableGrilleMrv::DessinerDisponibilites(bool AHorairesEnLignes, bool A
   const TRect modele = ABloc.GetCellule(FPremiereLigneHoraire, 1);
   const int32_t hauteur = modele.Height();
   const int32_t largeur = modele.Width();
-  const int32_t pas = PasHachureDisponibilites(hauteur, largeur,
-                                               ConvertisseurUnites().CentimetresEnPixelsX(0.4));
+  const int32_t pas =
+      PasHachureDisponibilites(hauteur, largeur, ConvertisseurUnites().CentimetresEnPixelsX(0.4));
   const auto* source = dynamic_cast<TRessourcesGrillesMrv*>(&SourcesGrilles());
   const TypeRessourceImp* ressource = source ? source->RessourceCourante() : nullptr;
   const bool professeur = ressource && ressource->Genre == TypeGenreRessourceImp::ProfesseurImp;
   const bool priorites = !professeur || AfficherPrioritesProfesseur(ressource->Numero);
-  const bool indisponibilites = !professeur || AfficherIndisponibilitesProfesseur(ressource->Numero);
+  const bool indisponibilites =
+      !professeur || AfficherIndisponibilitesProfesseur(ressource->Numero);
   // A fortnight grid marks its own fortnight over the whole cell.
   TypeFrequencePlace quinzaine = H;
   if (EstParQuinzaine() && source) {
@@ -78,9 +79,9 @@ void TImprimableGrilleMrv::DessinerDisponibilites(bool AHorairesEnLignes, bool A
   for (int32_t tranche = 0; tranche < matrice->NombreTranche(); ++tranche)
     for (int32_t horaire = 0; horaire < matrice->NombreHoraire(); ++horaire) {
       const TDisponibilitesImp& dispos = matrice->Dispos(tranche, horaire);
-      const TRect cellule =
-          AHorairesEnLignes ? ABloc.GetCellule(FPremiereLigneHoraire + horaire, tranche + 1)
-                            : ABloc.GetCellule(FPremiereLigneHoraire + tranche, horaire + 1);
+      const TRect cellule = AHorairesEnLignes
+                                ? ABloc.GetCellule(FPremiereLigneHoraire + horaire, tranche + 1)
+                                : ABloc.GetCellule(FPremiereLigneHoraire + tranche, horaire + 1);
       const bool nonTravaillee =
           choisie(impDJnonTravaillees) && dispos.DispoPresente(impDJnonTravaillees, H);
       if (AAvantQuadrillage && !nonTravaillee) {

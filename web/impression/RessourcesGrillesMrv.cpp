@@ -75,7 +75,8 @@ std::vector<TypeRessourceImp> TRessourcesGrillesMrv::Composition(
   std::vector<TypeRessourceImp> liste;
   auto* eleves = FBase.Requetes<TRequetesEleve>();
   if (eleves == nullptr) return liste;
-  const auto ajouter = [&liste](const TypeEnsembleCardinal& ANumeros, TypeGenreRessourceImp AGenre) {
+  const auto ajouter = [&liste](const TypeEnsembleCardinal& ANumeros,
+                                TypeGenreRessourceImp AGenre) {
     for (uint32_t numero : ANumeros) {
       TypeRessourceImp ressource;
       ressource.Init(numero, AGenre);
@@ -93,7 +94,8 @@ std::vector<TypeRessourceImp> TRessourcesGrillesMrv::Composition(
 
 TDateTime TRessourcesGrillesMrv::DateDansSemaines(const TypeDomaine& ASemaines) const {
   const auto& annee = ParametresDeBase<TParametresAnnee>(FBase);
-  const TDateTime reference = std::floor(TDatesEffetStd(annee, FAujourdhui).ImpressionStd().DebutDateEffet);
+  const TDateTime reference =
+      std::floor(TDatesEffetStd(annee, FAujourdhui).ImpressionStd().DebutDateEffet);
   if (ASemaines.EstVide()) return reference;
   bool valide = false;
   const int32_t semaine = annee.NumeroSemaineDeDate(reference, valide);
@@ -215,9 +217,8 @@ std::unique_ptr<TCoursDansGrille> TRessourcesGrillesMrv::CreerCoursDansGrilleCou
   if (options.FEstZAVParSemaine)
     return std::make_unique<TCoursDansGrilleEmploiParSemaineMrv>(
         FBase, grille.Ressource, grille.Domaine, options, grille.RessourcesUtiles, grille.Periode);
-  return std::make_unique<TCoursDansGrilleEmploiMrv>(FBase, grille.Ressource, grille.Domaine,
-                                                     options, grille.RessourcesUtiles,
-                                                     grille.Periode);
+  return std::make_unique<TCoursDansGrilleEmploiMrv>(
+      FBase, grille.Ressource, grille.Domaine, options, grille.RessourcesUtiles, grille.Periode);
 }
 
 int32_t TRessourcesGrillesMrv::NumeroCourant() {
@@ -282,8 +283,7 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrillesMrv::GetMatriceDisponi
   return matrice;
 }
 
-std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp ATranche,
-                                                  uint32_t AJourDansGrille,
+std::string TRessourcesGrillesMrv::TexteJourFerie(TypeTrancheImp ATranche, uint32_t AJourDansGrille,
                                                   const TOptionsImprimableGrille& AOptions) {
   const TOptionsImprimableEmploiMrv& options = OptionsEmploi(AOptions);
   int32_t semaine = 0;
@@ -336,10 +336,10 @@ std::string TRessourcesGrillesMrv::StrTitreGrilleCourante(const TOptionsImprimab
   const int32_t premier = jours.empty() ? 0 : *std::min_element(jours.begin(), jours.end());
   const int32_t dernier = jours.empty() ? 6 : *std::max_element(jours.begin(), jours.end());
   std::string titre;
-  options.FOptionsTitre->RemplacerBalises(
-      grille.Ressource.Numero, static_cast<uint8_t>(grille.Ressource.Genre), grille.Domaine,
-      static_cast<int32_t>(grille.Periode), premier, dernier,
-      static_cast<int32_t>(ALongueur), titre);
+  options.FOptionsTitre->RemplacerBalises(grille.Ressource.Numero,
+                                          static_cast<uint8_t>(grille.Ressource.Genre),
+                                          grille.Domaine, static_cast<int32_t>(grille.Periode),
+                                          premier, dernier, static_cast<int32_t>(ALongueur), titre);
   return titre;
 }
 

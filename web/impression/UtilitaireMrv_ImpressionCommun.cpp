@@ -8,17 +8,17 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "schooldata/ressources/Requetes_ModificationRessource.h"
-#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/moyennes/Eleve.h"
+#include "schooldata/ressources/Requetes_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
@@ -172,14 +172,14 @@ std::vector<uint32_t> OrdonnerPeriodes(TBaseXiMrv& ABase, const std::vector<uint
   std::vector<std::pair<uint32_t, uint32_t>> calendrierDePeriode;
   for (uint32_t lien : liens.ListeNumeros()) {
     const auto& ligne = liens.Donnees(lien);
-    if (ligne.NumeroCalendrier == 0 ||
-        std::find(APeriodes.begin(), APeriodes.end(), ligne.NumeroPeriodeCalendrier) ==
-            APeriodes.end())
+    if (ligne.NumeroCalendrier == 0 || std::find(APeriodes.begin(), APeriodes.end(),
+                                                 ligne.NumeroPeriodeCalendrier) == APeriodes.end())
       continue;
-    const bool dejaPrise =
-        std::any_of(calendrierDePeriode.begin(), calendrierDePeriode.end(),
-                    [&](const auto& APrise) { return APrise.first == ligne.NumeroPeriodeCalendrier; });
-    if (!dejaPrise) calendrierDePeriode.emplace_back(ligne.NumeroPeriodeCalendrier, ligne.NumeroCalendrier);
+    const bool dejaPrise = std::any_of(
+        calendrierDePeriode.begin(), calendrierDePeriode.end(),
+        [&](const auto& APrise) { return APrise.first == ligne.NumeroPeriodeCalendrier; });
+    if (!dejaPrise)
+      calendrierDePeriode.emplace_back(ligne.NumeroPeriodeCalendrier, ligne.NumeroCalendrier);
   }
   std::vector<uint32_t> calendriers;
   for (const auto& [periode, calendrier] : calendrierDePeriode)

@@ -49,8 +49,7 @@ inline constexpr uint8_t KModificationsHebdomadaires = 1u << 1;
 // True when ADate is 0, or when the resource's timetable over the weeks was changed, in one of
 // the kinds asked, on ADate's day or later.
 bool EmploiModifieDepuis(TBaseXiMrv& ABase, TypeGenreRessourceImp AGenre, uint32_t ANumero,
-                         const TypeDomaine& ADomaine, TDateTime ADate,
-                         uint8_t AGenresModification);
+                         const TypeDomaine& ADomaine, TDateTime ADate, uint8_t AGenresModification);
 
 // The periods of the set that a calendar links, calendar by calendar in ascending number, each
 // calendar's in the order of their weeks then labels; a period no calendar links is left out.

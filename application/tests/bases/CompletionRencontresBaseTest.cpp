@@ -75,8 +75,8 @@ class CompletionRencontresBase : public essai::TSuppressionRessourcesBase {
     Table<TXiRelationEleveResponsable>().Creer(lien);
   }
   void CoursDe(uint32_t AProfesseur, uint32_t AMatiere) {
-    const uint32_t cours = Cours({{TypeGenreRessource::Professeur, AProfesseur},
-                                  {TypeGenreRessource::Classe, FClasse}});
+    const uint32_t cours = Cours(
+        {{TypeGenreRessource::Professeur, AProfesseur}, {TypeGenreRessource::Classe, FClasse}});
     TypeCours ligne = Table<TXiCours>().Donnees(cours);
     ligne.NumeroMatiere = AMatiere;
     Table<TXiCours>().TCustomXi::Modifier(cours, &ligne);
@@ -123,7 +123,9 @@ class CompletionRencontresBase : public essai::TSuppressionRessourcesBase {
     auto& responsables = Table<TXiRelationRencontreResponsable>();
     std::vector<TRencontreVue> vues;
     for (uint32_t rencontre : rencontres.RencontresDeSession(ASession)) {
-      TRencontreVue vue{rencontres.Donnees(rencontre).NumeroProfesseur, {}, {},
+      TRencontreVue vue{rencontres.Donnees(rencontre).NumeroProfesseur,
+                        {},
+                        {},
                         rencontres.Donnees(rencontre).Duree};
       for (uint32_t lien : matieres.NumerosDeRencontre(rencontre))
         vue.Matieres.insert(matieres.Donnees(lien).NumeroMatiere);
@@ -224,7 +226,8 @@ TEST_F(CompletionRencontresBase, TheSessionDropsMeetingsOfTeachersWhoNoLongerTea
   rencontreAvec(ancien, true);
   FRencontres->ActualiserDeSession(session);
   // Only the meeting made by hand is left of his.
-  const std::vector<uint32_t> siennes = rencontres.RencontresDeProfesseurDansSession(ancien, session);
+  const std::vector<uint32_t> siennes =
+      rencontres.RencontresDeProfesseurDansSession(ancien, session);
   ASSERT_EQ(siennes.size(), 1u);
   EXPECT_TRUE(rencontres.Donnees(siennes[0]).CreationManuelle);
   std::set<uint32_t> professeurs;

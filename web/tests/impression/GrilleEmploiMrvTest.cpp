@@ -3,14 +3,14 @@
 #include <tuple>
 
 #include "printing/grids/school/OptionsImprimableEmploiMrv.h"
-#include "printing/tests/RapportEssai.h"
 #include "printing/grids/school/RenduCoursMRV.h"
-#include "schooldata/cours/TableMrv_AnnulationCours.h"
-#include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
@@ -126,8 +126,8 @@ TEST_F(GrilleEmploiMrvTest, APeriodsGridShowsEachCourseOnceWithItsFortnight) {
   using TypeAttendu = std::vector<std::tuple<uint32_t, int32_t, uint32_t>>;
   EXPECT_EQ(lignes(Semaines(3, 12)),
             (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 3}, {semaineA, KFrequenceQZ1, 3}}));
-  EXPECT_EQ(lignes(Semaines(5, 5)),
-            (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 5}, {semaineA, KFrequenceHebdomadaire, 5}}));
+  EXPECT_EQ(lignes(Semaines(5, 5)), (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 5},
+                                                 {semaineA, KFrequenceHebdomadaire, 5}}));
   FOptions.FEstZAVParQuinzaine = true;
   EXPECT_EQ(lignes(Semaines(3, 12)), (TypeAttendu{{hebdomadaire, KFrequenceHebdomadaire, 3},
                                                   {semaineA, KFrequenceHebdomadaire, 3}}));

@@ -6,8 +6,8 @@
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "web/impression/GrilleEmploiMrv.h"
 #include "web/impression/ImprimableEmploiMrv.h"
 #include "web/impression/OptionsGrilleMrvDeBase.h"
@@ -242,9 +242,11 @@ TEST_F(RessourcesGrillesMrvTest, OneGridAPeriodTakesTheLinkedPeriodsByCalendarTh
   const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
   for (size_t rang = 0; rang < 2; ++rang) {
     EXPECT_EQ(quinzaines[rang].first, trimestre1);
-    TypeDomaine attendu = Semaines(1, 12) * annee.GetDomaineFrequence(static_cast<int32_t>(rang) + 1);
+    TypeDomaine attendu =
+        Semaines(1, 12) * annee.GetDomaineFrequence(static_cast<int32_t>(rang) + 1);
     EXPECT_EQ(quinzaines[rang].second.front(), attendu.PremiereSemaine()) << rang;
-    EXPECT_EQ(quinzaines[rang].second.size(), static_cast<size_t>(attendu.NombreSemaines())) << rang;
+    EXPECT_EQ(quinzaines[rang].second.size(), static_cast<size_t>(attendu.NombreSemaines()))
+        << rang;
   }
   // Nothing to print without weeks.
   FOptions->FDomaineActif = TypeDomaine();
@@ -265,8 +267,8 @@ TEST_F(RessourcesGrillesMrvTest, OnlyTimetablesChangedSinceTheDateArePrintedWhen
   // Changed the reference day, before its hour, counts: days are compared.
   EXPECT_EQ(PeriodesDesGrilles(*source),
             (std::vector<std::pair<uint32_t, std::vector<int32_t>>>{{0, {3}}}));
-  EXPECT_TRUE(EmploiModifieDepuis(*FBase, GIE::SalleImp, 1, Semaines(1, 2), 0,
-                                  KModificationsParPeriode));
+  EXPECT_TRUE(
+      EmploiModifieDepuis(*FBase, GIE::SalleImp, 1, Semaines(1, 2), 0, KModificationsParPeriode));
   EXPECT_TRUE(EmploiModifieDepuis(*FBase, GIE::ProfesseurImp, FMartin, Semaines(4, 4), reference,
                                   KModificationsParPeriode));
   EXPECT_FALSE(EmploiModifieDepuis(*FBase, GIE::ProfesseurImp, FMartin, Semaines(4, 4), reference,

@@ -1,4 +1,4 @@
-#include "services/previsionnel/ServiceMrv_ProfesseurPrevisionnel.h"
+#include "storage/tables/previsionnel/ServiceProfesseurPrevisionnel.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
