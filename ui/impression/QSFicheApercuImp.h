@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/impression/ApercuImpression.h"
-#include "ui/impression/RapportApercu.h"
+#include "shared/impression/RapportApercu.h"
 
 class QLabel;
 class QLineEdit;

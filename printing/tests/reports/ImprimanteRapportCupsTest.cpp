@@ -11,6 +11,7 @@
 #include "foundation/texte/Ressources.h"
 #include "printing/engine/ImpressionMecanisme.h"
 #include "printing/reports/ImprimanteRapportCups.h"
+#include "printing/reports/RapportApercuImpression.h"
 #include "printing/reports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
 
@@ -154,6 +155,40 @@ TEST_F(ImprimanteRapportCupsTest, AJobWithoutPageSendsNothing) {
   EXPECT_FALSE(FImprimante.TerminerTravail());
   EXPECT_FALSE(FImprimante.EnCoursDImpression());
   EXPECT_TRUE(FEnvois.empty());
+}
+
+// The preview reads the same report through its own interface and prints the range it chose.
+TEST_F(ImprimanteRapportCupsTest, ThePreviewReadsTheReportAndPrintsItsRange) {
+  FCible.Options().FMargesNonImprimable = TMarges(0.5, 0.5, 0.5, 0.5);
+  FCible.ConfigurerCible();
+  FRapport.GenererPages();
+  TRapportApercuImpression apercu(FRapport);
+  EXPECT_EQ(apercu.NombrePages(), 5);
+  EXPECT_EQ(apercu.Cible(), TypeCibleApercu::Imprimante);
+  EXPECT_FALSE(apercu.Paysage());
+  EXPECT_FALSE(apercu.UnDocumentParRessource());
+  // The printable area of A4 less 5 mm a side, to the hundredth of a millimetre's rounding.
+  const TTaillePageApercu taille = apercu.TaillePage(1);
+  EXPECT_NEAR(taille.Largeur, 20000, 5);
+  EXPECT_NEAR(taille.Hauteur, 28700, 5);
+  EXPECT_EQ(apercu.TaillePage(6).Largeur, 0) << "no sixth page";
+  // 5 mm, within the rounding to one of the run's pixels (a screen pixel at most).
+  const TMargesApercu marges = apercu.MargesNonImprimables();
+  EXPECT_NEAR(marges.Gauche, 500, 27);
+  EXPECT_NEAR(marges.Bas, 500, 27);
+  const std::vector<uint8_t> image = apercu.ImagePage(2, 100, 141);
+  ASSERT_GE(image.size(), 8u);
+  EXPECT_EQ(std::string(image.begin() + 1, image.begin() + 4), "PNG");
+  EXPECT_TRUE(apercu.ImagePage(6, 100, 141).empty());
+
+  EXPECT_EQ(apercu.Copies(), 1);
+  apercu.SetCopies(3);
+  EXPECT_EQ(FCible.OptionsImprimante().FNbCopies, 3);
+  EXPECT_EQ(FImprimante.Configuration().Copies, 3) << "the printer takes them";
+  ASSERT_TRUE(apercu.Lancer(4, 5));
+  ASSERT_EQ(FEnvois.size(), 1u);
+  EXPECT_EQ(TaillesPages(FEnvois.front().Pdf).size(), 2u);
+  EXPECT_EQ(FEnvois.front().Options.Copies, 3);
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ struct TTaillePageApercu {
 // The kind of output the preview leads to.
 enum class TypeCibleApercu : uint8_t { Imprimante, Mail, PDF, Publication, Maileva };
 
-// A generated report as the preview windows see it: its recorded pages and the output that
-// follows the preview. Implemented by the layer that holds the report.
+// A generated report as the administration program's preview windows see it: its recorded
+// pages and the output that follows the preview. The printing engine implements it over its
+// report; the windows only read it.
 class IRapportApercu {
  public:
   virtual ~IRapportApercu() = default;
