@@ -4,7 +4,6 @@
 
 #include "platform/dessin/PageEnregistree.h"
 #include "printing/engine/ImpressionDessin.h"
-#include "printing/engine/ImpressionDocument.h"
 #include "printing/engine/ImpressionMecanisme.h"
 #include "printing/reports/ImpressionCibleRapportImprimante.h"
 
@@ -79,11 +78,14 @@ void TRapportApercuImpression::SetCopies(int32_t ACopies) {
 }
 
 bool TRapportApercuImpression::Lancer(int32_t APremiere, int32_t ADerniere) {
-  TCibleRapport* cible = FRapport.CibleRapport();
-  if (cible == nullptr) return false;
-  cible->ListeDocuments().SetPremierePage(APremiere);
-  cible->ListeDocuments().SetDernierePage(ADerniere);
-  return cible->Lancer();
+  if (FRapport.CibleRapport() == nullptr) return false;
+  // A mail or a publication generates its pages again, as its documents ask.
+  const TypeCibleApercu cible = Cible();
+  if (cible == TypeCibleApercu::Mail || cible == TypeCibleApercu::Publication)
+    FRapport.LibererApercu();
+  else
+    FRapport.SetRangePage(APremiere, ADerniere);
+  return FRapport.Lancer();
 }
 
 }  // namespace calvane

@@ -28,7 +28,8 @@ class TRapportApercuImpression : public IRapportApercu {
   int32_t Copies() const override;
   // Stored in the printer's options, which the printer then takes.
   void SetCopies(int32_t ACopies) override;
-  // The range becomes the documents' range and the target runs; false without a target.
+  // The range becomes the documents' range (a mail or a publication frees the preview's pages
+  // instead) and the target runs; false without a target.
   bool Lancer(int32_t APremiere, int32_t ADerniere) override;
 
  private:
