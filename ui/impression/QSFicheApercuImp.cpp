@@ -21,10 +21,17 @@
 #include <exception>
 
 #include "ui/impression/QSFicheApercuImpConfiguration.h"
+#include "ui/outils/Registre.h"
 
 namespace calvane {
 
 namespace {
+
+// The placement of the preview is kept per orientation of the report.
+const std::vector<std::string> KClesPlacement = {"Print"};
+std::string SuffixePlacement(bool APaysage) {
+  return APaysage ? "poLandscape" : "poPortrait";
+}
 
 // The display bitmap is refused past this many pixels: the zoom then steps down.
 constexpr int64_t KPixelsMaxBitmap = int64_t{12000} * 12000;
@@ -183,6 +190,8 @@ void TFicheApercuImp::showEvent(QShowEvent* AEvenement) {
     const double part = paysage ? 0.85 : 0.95;
     resize(std::min(static_cast<int>(principale.width() * part), paysage ? 1098 : 839),
            std::min(static_cast<int>(principale.height() * part), paysage ? 739 : 889));
+    RestaurerPlacementFenetre(this, TPosition::poMainFormCenter, KClesPlacement,
+                              SuffixePlacement(paysage));
   }
   BoutonOutilImpression->setVisible(cible == TypeCibleApercu::Imprimante &&
                                     !FRapport.UnDocumentParRessource());
@@ -192,6 +201,11 @@ void TFicheApercuImp::showEvent(QShowEvent* AEvenement) {
   QDialog::showEvent(AEvenement);
   AppliquerModeZoom(TypeModeZoom::Ajuste);
   DessinerMiniatures();
+}
+
+void TFicheApercuImp::done(int AResultat) {
+  SauverPlacementFenetre(this, KClesPlacement, SuffixePlacement(FRapport.Paysage()));
+  QDialog::done(AResultat);
 }
 
 void TFicheApercuImp::resizeEvent(QResizeEvent* AEvenement) {

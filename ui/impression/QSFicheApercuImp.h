@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/impression/ApercuImpression.h"
 #include "shared/impression/RapportApercu.h"
+#include "ui/impression/ApercuImpression.h"
 
 class QLabel;
 class QLineEdit;
@@ -77,6 +77,8 @@ class TFicheApercuImp : public QDialog {
   virtual bool ExecuterConfiguration(TFicheApercuImpConfiguration& AFiche);
 
   void showEvent(QShowEvent* AEvenement) override;
+  // Keeps the window's placement for the report's orientation.
+  void done(int AResultat) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void keyPressEvent(QKeyEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;

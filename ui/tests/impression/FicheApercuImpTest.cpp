@@ -52,7 +52,7 @@ class TRapportApercuEssai : public IRapportApercu {
     image.save(&tampon, "PNG");
     return {octets.begin(), octets.end()};
   }
-  bool Paysage() const override { return false; }
+  bool Paysage() const override { return FPaysage; }
   TypeCibleApercu Cible() const override { return FCible; }
   bool UnDocumentParRessource() const override { return FUnDocumentParRessource; }
   TMargesApercu MargesNonImprimables() const override { return {500, 500, 500, 500}; }
@@ -66,6 +66,7 @@ class TRapportApercuEssai : public IRapportApercu {
   TypeCibleApercu FCible;
   int32_t FPages;
   bool FUnDocumentParRessource = false;
+  bool FPaysage = false;
   int32_t FCopies = 1;
   bool FReussite = true;
   std::vector<std::pair<int32_t, int32_t>> FLancements;
@@ -286,6 +287,29 @@ TEST_F(FicheApercuImpTest, TheOutputSendsTheChosenRangeAndCopies) {
   EXPECT_EQ(rapport.FLancements, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}, {2, 3}}));
   EXPECT_FALSE(fiche.isVisible());
   EXPECT_EQ(fiche.result(), QDialog::Accepted);
+}
+
+TEST_F(FicheApercuImpTest, TheWindowTakesItsShareOfTheMainWindowUpToItsLargestSize) {
+  struct TCas {
+    bool Paysage;
+    QSize Principale, Attendue;
+  };
+  const TCas cas[] = {
+      {false, {1000, 1000}, {839, 889}},
+      {false, {600, 500}, {570, 475}},
+      {true, {1000, 1000}, {850, 739}},
+      {true, {2000, 600}, {1098, 510}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Principale.width());
+    QWidget principale;
+    principale.resize(c.Principale);
+    TRapportApercuEssai rapport(1);
+    rapport.FPaysage = c.Paysage;
+    TFicheApercuImp fiche(rapport, &principale);
+    Ouvrir(fiche);
+    EXPECT_EQ(fiche.size(), c.Attendue);
+  }
 }
 
 }  // namespace
