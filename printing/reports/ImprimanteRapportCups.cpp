@@ -98,7 +98,7 @@ bool TImprimanteRapportCups::TerminerTravail() {
                      hauteur > 0 ? taille.cy * 72.0 / hauteur : 600});
   }
   FPages.clear();
-  if (pages.empty()) return false;
+  if (pages.empty() || !FEnvoi) return false;
   TypeOptionsTravailCups options;
   options.Copies = FConfiguration.Copies;
   options.CopiesTriees = FConfiguration.CopiesTriees;
