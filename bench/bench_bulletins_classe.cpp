@@ -2,7 +2,7 @@
 // from the display's construction to each card's PDF bytes through the web edition of the
 // report-card printable, beside the limit: the same text boxes (strings, fonts, rectangles and
 // lines of the recorded pages) drawn straight with pangocairo on a cairo PDF surface. One run;
-// the counters give the ratio.
+// the counters give the ratio, and the time of the cards' protection alone.
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -16,6 +16,7 @@
 
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
+#include "platform/pdf/DocumentPdf.h"
 #include "printing/reports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -165,7 +166,7 @@ void Couleur(cairo_t* ACairo, TColor ACouleur) {
 }
 
 // The noted pages drawn again on one A4 PDF, pixels of 600 dots per inch turned into points.
-size_t PagesDirectes(const std::vector<TPageNotee>& APages) {
+std::vector<uint8_t> PagesDirectes(const std::vector<TPageNotee>& APages) {
   std::vector<uint8_t> octets;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&Ajouter, &octets, 595, 842);
   cairo_t* cr = cairo_create(surface);
@@ -205,7 +206,7 @@ size_t PagesDirectes(const std::vector<TPageNotee>& APages) {
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
-  return octets.size();
+  return octets;
 }
 
 void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
@@ -238,10 +239,21 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(octets);
   };
   const auto direct = [&] {
-    octetsLimite = PagesDirectes(pages);
+    octetsLimite = PagesDirectes(pages).size();
     benchmark::DoNotOptimize(octetsLimite);
   };
   banc::MesurerContreLimite(AEtat, bulletins, direct);
+  // Every card is enciphered with its own owner password, which the limit is not: that step
+  // alone, on a one-page PDF, shows the part of the cards' time that no drawing can save.
+  const std::vector<uint8_t> premiere = PagesDirectes({pages.front()});
+  auto protections = [&] {
+    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
+      TypeProtectionPdf protection;
+      protection.MotDePasseProprietaire = "proprietaire " + std::to_string(i);
+      benchmark::DoNotOptimize(FinaliserPdf(premiere, {}, &protection));
+    }
+  };
+  AEtat.counters["protection_us"] = banc::Chronometrer(protections) * 1e6;
   AEtat.counters["octets"] = static_cast<double>(octets);
   AEtat.counters["octets_limite"] = static_cast<double>(octetsLimite);
   AEtat.counters["pages"] = static_cast<double>(pages.size());

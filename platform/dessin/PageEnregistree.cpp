@@ -11,6 +11,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "platform/erreurs/Exception.h"
 
@@ -64,11 +65,22 @@ class TCanvasPage : public TCanvas {
   }
 
   TSize TextExtent(std::string_view ATexte) override {
+    // Fitting a text measures it again at the same font: the layout is shaped once.
+    std::string cle = Font.Nom;
+    cle += '\0';
+    cle += std::to_string(std::abs(Font.Hauteur));
+    cle += '\0';
+    cle += std::to_string(Font.Style & (fsBold | fsItalic | fsUnderline | fsStrikeOut));
+    cle += '\0';
+    cle.append(ATexte);
+    if (const auto trouvee = FMesures.find(cle); trouvee != FMesures.end()) return trouvee->second;
     Preparer(ATexte);
     PangoRectangle logique;
     pango_layout_get_extents(FMiseEnPage, nullptr, &logique);
-    return {static_cast<int32_t>(std::lround(logique.width / double(PANGO_SCALE))),
-            static_cast<int32_t>(std::lround(logique.height / double(PANGO_SCALE)))};
+    const TSize taille{static_cast<int32_t>(std::lround(logique.width / double(PANGO_SCALE))),
+                       static_cast<int32_t>(std::lround(logique.height / double(PANGO_SCALE)))};
+    FMesures.emplace(std::move(cle), taille);
+    return taille;
   }
 
   void TextOut(int32_t AX, int32_t AY, std::string_view ATexte) override {
@@ -206,6 +218,8 @@ class TCanvasPage : public TCanvas {
   cairo_t* FContexte;
   PangoContext* FPango = nullptr;
   PangoLayout* FMiseEnPage = nullptr;
+  // The sizes of the texts measured on this canvas, by font and text.
+  std::unordered_map<std::string, TSize> FMesures;
 };
 
 // A picture of the school base is at most this many pixels (a larger one is refused from its

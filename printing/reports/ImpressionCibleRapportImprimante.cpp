@@ -77,7 +77,11 @@ void TCibleRapportImprimante::GetTailleZoneImprimable(TSize& ATaille) {
 void TCibleRapportImprimante::CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                                                     std::unique_ptr<TCanvas>& ACanvas) {
   const TSize taille = FImprimante.ZoneImprimable();
-  auto page = std::make_unique<TPageEnregistree>(taille, taille);
+  // The page's frame is its physical size, in hundredths of a millimetre.
+  const int32_t resolution = std::max(1, FImprimante.Resolution());
+  const TSize cadre{static_cast<int32_t>(int64_t{taille.cx} * 2540 / resolution),
+                    static_cast<int32_t>(int64_t{taille.cy} * 2540 / resolution)};
+  auto page = std::make_unique<TPageEnregistree>(taille, cadre);
   ACanvas = page->CreerCanvas();
   AMetafile = std::move(page);
 }

@@ -50,6 +50,8 @@ class IImprimanteRapport {
   virtual std::vector<std::pair<std::string, int16_t>> Papiers() const = 0;
   virtual TPrinterOrientation Orientation() const = 0;
   virtual void SetOrientation(TPrinterOrientation AOrientation) = 0;
+  // The printer's dots per inch, which turn its pixels into lengths.
+  virtual int32_t Resolution() const { return 600; }
   virtual TSize TaillePhysique() const = 0;
   virtual TSize ZoneImprimable() const = 0;
   virtual bool EnCoursDImpression() const = 0;

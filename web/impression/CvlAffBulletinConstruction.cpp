@@ -8,8 +8,10 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/Eleve.h"
+#include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IterateursBase.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
@@ -128,6 +130,10 @@ class TConstructionLignes {
   // The service's general coefficient: the pupil's coefficient set's on the period when he
   // follows one, else the line's; 1 when neither is defined.
   uint16_t CoefficientGeneral(const TypeAffichageService& ALigne);
+  // The service it depends on, over whose group's pupils the class average of a class-and-group
+  // service is taken when grading on one period and its report card is not taken over the
+  // class; 0 otherwise.
+  uint32_t ServiceDeMoyenneDeGroupe(uint32_t AService);
   void ChargerAppreciations(uint32_t ALigne);
   TypeEvolution Evolution(const TypeServiceNotation& ALigne);
   void SecondePasse(uint32_t ABloc);
@@ -264,8 +270,16 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
   if (FModele.AfficherMoyenneClasse || FModele.AfficherClassementEleve) {
     TypeTableauDeNotes tableau;
     int32_t rang = 0;
-    CalculerMoyennesClasseService(FBase, AService, eleve, AAvecSousServices, &tableau, rang, hyper,
-                                  nette, brute, 0);
+    if (const uint32_t groupe = ServiceDeMoyenneDeGroupe(AService)) {
+      auto& groupes = TableDeBase<TXiGroupe>(FBase);
+      const TGardeLignesCourantes garde(groupes);
+      groupes.Courant().Acceder(FServices.GetGroupe(AService));
+      CalculerMoyennesGroupeService(FBase, groupe, eleve, AAvecSousServices, &tableau, rang, hyper,
+                                    nette, brute, false, 0);
+    } else {
+      CalculerMoyennesClasseService(FBase, AService, eleve, AAvecSousServices, &tableau, rang,
+                                    hyper, nette, brute, 0);
+    }
     ALigne.MoyenneClasse = nette;
     ALigne.ClassementEleve = rang > 0 ? static_cast<uint32_t>(rang) : 0;
     ALigne.MoyenneInf = FCalcul.NoteLaPlusBasse(tableau);
@@ -277,6 +291,22 @@ void TConstructionLignes::Moyennes(TypeServiceNotation& ALigne, uint32_t AServic
       static_cast<uint32_t>(std::max(0, NombreDevoirsNoteNumeriqueEleve(FBase, AService, nullptr)));
   ALigne.NbDevoirsClasse =
       static_cast<uint32_t>(std::max(0, NombreDevoirsNotesEleve(FBase, AService, nullptr)));
+}
+
+uint32_t TConstructionLignes::ServiceDeMoyenneDeGroupe(uint32_t AService) {
+  const TypeChoixNotation choix = TContexteNotation::Instance().ChoixNotationCourant;
+  if ((choix != ParPeriode && choix != NotationParDefaut) ||
+      !FServices.EstUnServiceDeClasseEtDeGroupe(AService))
+    return 0;
+  const uint32_t pere = FServices.GetServicePere(AService);
+  const uint32_t groupe = FServices.Donnees(AService).GenreService == GS_Matiere
+                              ? pere
+                              : FServices.GetServicePere(pere);
+  if (!FServices.ArticleExiste(pere)) return 0;
+  auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(FBase);
+  const uint32_t relation = reglages.ChercherParPeriodeEtService(FPeriode, groupe);
+  if (relation != 0 && reglages.Donnees(relation).RefBulletinSurLaClasse) return 0;
+  return pere;
 }
 
 void TConstructionLignes::ChargerAppreciations(uint32_t ALigne) {

@@ -7,8 +7,11 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/MoyennesMetaMatieres.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/impression/RapportMrv.h"
 
@@ -35,6 +38,28 @@ void TImprimableGrapheRepartitionMrv::MetaMatieresAfficheesDuNiveau(
     metaMatieres.Courant().Acceder(relation.NumeroMetaMatiere);
     if (relation.EstAffiche) AEnsemble.Add(relation.NumeroMetaMatiere);
   }
+}
+
+void InitInfosNiveau(TBaseXiMrv& ABase, uint32_t AService, bool AAvecMoyenneNiveau,
+                     TypeInfosNiveau& AInfos) {
+  if (!AAvecMoyenneNiveau) return;
+  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+  auto& services = TableDeBase<TXiService>(ABase);
+  const TGardeLignesCourantes garde(niveaux, services);
+  AInfos = TypeInfosNiveau();
+  if (!services.ArticleExiste(AService)) return;
+  services.Courant().Acceder(AService);
+  auto* notation = ABase.Requetes<TRequetesServiceNotation>();
+  const uint32_t niveau = notation ? notation->GetNiveauDuService(AService) : 0;
+  if (niveau == 0 || !niveaux.ArticleExiste(niveau)) return;
+  niveaux.Courant().Acceder(niveau);
+  AInfos.NumeroNiveau = niveau;
+  AInfos.LibelleNiveau = niveaux.Donnees(niveau).Libelle;
+  TypeNote brute = 0, hyper = 0, nette = 0;
+  CalculerMoyennesMetaMatiereNiveau(
+      ABase, TableDeBase<TXiMetaMatiere>(ABase).Courant().NumeroArticleCourant(), 0, brute, hyper,
+      nette, 0);
+  AInfos.MoyenneNiveau = static_cast<uint16_t>(nette);
 }
 
 void CalculerDistributionNotes(const TRequetesCPCalculMoyenne& ACalcul,

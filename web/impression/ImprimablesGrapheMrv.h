@@ -50,6 +50,13 @@ void CalculerDistributionNotes(const TRequetesCPCalculMoyenne& ACalcul,
 // Frees the counts; 0.
 int32_t LibererDistributionNotes(TypeDistributionNotes& ADistribution);
 
+// The level of the grading service with its label and its average in the current meta-subject,
+// filled only while the graphs ask for level averages (AAvecMoyenneNiveau); a service without a
+// single level leaves the record empty. The current rows of the levels and services are put
+// back.
+void InitInfosNiveau(TBaseXiMrv& ABase, uint32_t AService, bool AAvecMoyenneNiveau,
+                     TypeInfosNiveau& AInfos);
+
 // Adds the pupil's average in the service over the period to ANotes, coefficient 1 on the
 // calculator's scale, optional as a bonus with AFacultatifBonus; a pupil without average adds
 // its code, which the distribution skips. 0: the walk of the class's pupils goes on.

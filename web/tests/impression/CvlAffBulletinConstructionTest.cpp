@@ -256,6 +256,55 @@ TEST_F(CvlAffBulletinConstructionTest, AGroupingIsRenumberedAndGetsOneLineOnItsF
   EXPECT_EQ(regroupements, 1);
 }
 
+// French is taught to group G, made of 3A and 3B: Martin has 14 in the part of 3A, Durand 8 in
+// the part of 3B.
+class CvlAffBulletinGroupeTest : public CvlAffBulletinConstructionTest {
+ protected:
+  CvlAffBulletinGroupeTest() {
+    Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+    Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+    Membre(FEleve3A, TypeGenreRessource::Groupe, FGroupe);
+    Membre(FEleve3B, TypeGenreRessource::Groupe, FGroupe);
+    for (int32_t periode : {0, 1, 2})
+      FRelationGroupe[periode] = Reglages(FServiceGroupe, T(periode), true);
+    for (int32_t periode : {0, 1, 2}) Reglages(FPart3A, T(periode), true);
+    Note(Devoir(FPart3A, {.Principale = T(0)}), FEleve3A, N(14));
+    Note(Devoir(FPart3B, {.Principale = T(0)}), FEleve3B, N(8));
+  }
+  void SurLaClasse(bool ASurLaClasse) {
+    auto& reglages = Table<TXiRelationPeriodeNotationService>();
+    TypeRelationPeriodeNotationService relation = reglages.Donnees(FRelationGroupe[0]);
+    relation.RefBulletinSurLaClasse = ASurLaClasse;
+    reglages.Modifier(FRelationGroupe[0], relation);
+  }
+  uint32_t FRelationGroupe[3] = {};
+};
+
+TEST_F(CvlAffBulletinGroupeTest, AClassAndGroupServiceTakesTheGroupsAverageOnOnePeriod) {
+  struct TCas {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    bool SurLaClasse;
+    TypeNote Moyenne, Inf, Sup;
+  };
+  const TCas cas[] = {
+      {"default choice", NotationParDefaut, false, N(11), N(8), N(14)},
+      {"by period", ParPeriode, false, N(11), N(8), N(14)},
+      {"card taken over the class", NotationParDefaut, true, N(14), N(14), N(14)},
+      {"whole year", AnneeComplete, false, N(14), N(14), N(14)},
+  };
+  for (const TCas& c : cas) {
+    Contexte(c.Choix, T(0));
+    SurLaClasse(c.SurLaClasse);
+    ASSERT_TRUE(Construire(false)) << c.Nom;
+    ASSERT_EQ(Blocs().count(FPart3A), 1u) << c.Nom;
+    const TypeServiceNotation ligne = Principale(FPart3A);
+    EXPECT_EQ(ligne.MoyenneClasse, c.Moyenne) << c.Nom;
+    EXPECT_EQ(ligne.MoyenneInf, c.Inf) << c.Nom;
+    EXPECT_EQ(ligne.MoyenneSup, c.Sup) << c.Nom;
+  }
+}
+
 TEST_F(CvlAffBulletinConstructionTest, RemindersAndTrendColumnsFollowThePeriod) {
   ASSERT_TRUE(Construire(false));
   EXPECT_FALSE(FInfos.ColonnesAffichees.test(5));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
@@ -147,6 +148,51 @@ TEST_F(ImprimablesGrapheMrvTest, EachPupilsAverageJoinsTheTableAtCoefficientOne)
   EXPECT_EQ(tableau.Note(1), N(14));
   EXPECT_EQ(tableau.Coefficient(1), KNoteUn);
   EXPECT_TRUE(tableau.FacultatifBonus(1));
+}
+
+TEST_F(ImprimablesGrapheMrvTest, AServicesLevelInfoIsFilledOnlyWhileLevelAveragesAreAsked) {
+  EnregistrerRequetesVisuCalculMoyenne();
+  Contexte(NotationParDefaut, T(0));
+  Reglages(FServiceT, T(0), true);
+  Note(Devoir(FServiceT, {.Principale = T(0)}), FEleve3A, N(14));
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = "Sciences";
+  const uint32_t sciences = Table<TXiMetaMatiere>().Creer(meta);
+  TypeMatiere maths = Table<TXiMatiere>().Donnees(FMaths);
+  maths.NumeroMetaMatiere = sciences;
+  Table<TXiMatiere>().Modifier(FMaths, maths);
+  const uint32_t troisieme = Niveau(F3A, "3e");
+  TypeNiveau autre = Table<TXiNiveau>().NouvelArticle();
+  autre.Libelle = "4e";
+  const uint32_t quatrieme = Table<TXiNiveau>().Creer(autre);
+  Table<TXiMetaMatiere>().Courant().Acceder(sciences);
+  Table<TXiNiveau>().Courant().Acceder(quatrieme);
+  Table<TXiService>().Courant().Acceder(FServiceB);
+
+  struct TCas {
+    const char* Nom;
+    uint32_t Service;
+    bool AvecMoyenneNiveau;
+    uint32_t Niveau;
+    std::string Libelle;
+    uint16_t Moyenne;
+  };
+  const TCas cas[] = {
+      {"switched off: left as it was", FServiceT, false, 77, "ancien", 5},
+      {"a service of 3A", FServiceT, true, troisieme, "3e", N(14)},
+      {"a group without pupils has no level", FServiceGroupe, true, 0, "", 0},
+      {"no such service", 9999, true, 0, "", 0},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeInfosNiveau infos{77, "ancien", 5};
+    InitInfosNiveau(*FBase, c.Service, c.AvecMoyenneNiveau, infos);
+    EXPECT_EQ(infos.NumeroNiveau, c.Niveau);
+    EXPECT_EQ(infos.LibelleNiveau, c.Libelle);
+    EXPECT_EQ(infos.MoyenneNiveau, c.Moyenne);
+    EXPECT_EQ(Table<TXiNiveau>().Courant().NumeroArticleCourant(), quatrieme);
+    EXPECT_EQ(Table<TXiService>().Courant().NumeroArticleCourant(), FServiceB);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "printing/reports/ApercuImpression.h"
+#include "ui/impression/ApercuImpression.h"
 
 namespace calvane {
 namespace {

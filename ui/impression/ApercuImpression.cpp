@@ -1,4 +1,4 @@
-#include "printing/reports/ApercuImpression.h"
+#include "ui/impression/ApercuImpression.h"
 
 #include <algorithm>
 #include <cctype>
