@@ -154,6 +154,17 @@ TEST(BlocsLivretFiliereTest, ADisciplineWithoutGradesStaysWhenAnItemIsEvaluated)
   EXPECT_EQ(NombreLignesBloc(atelier), 1);
 }
 
+// A workshop whose data is its yearly appraisal keeps its block without any evaluated item.
+TEST(BlocsLivretFiliereTest, AWorkshopWithAYearlyAppraisalStays) {
+  TypeLigneLivretFiliere atelier;
+  atelier.Libelle = "ATELIER ARTISTIQUE";
+  atelier.SansNotation = true;
+  atelier.Items = {{"Créer", 0}};
+  EXPECT_TRUE(ConstruireBlocsLivretFiliere({atelier}, false).empty());
+  atelier.AvecDonnees = true;
+  EXPECT_EQ(ConstruireBlocsLivretFiliere({atelier}, false).size(), 1u);
+}
+
 // The items stay on the first block of a discipline cut into blocks of four.
 TEST(BlocsLivretFiliereTest, OnlyTheFirstBlockOfACutDisciplineCarriesItsItems) {
   TypeLigneLivretFiliere ligne;

@@ -12,6 +12,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -160,6 +161,16 @@ TEST_F(TableAffCvlLivretFiliereTest, TheCellsGiveTheDisciplinePeriodFiguresAndIt
     EXPECT_EQ(table.TexteCellule(cas.Colonne, cas.Ligne), cas.Texte);
   }
   EXPECT_FALSE(table.LibelleService(FServiceT).empty());
+}
+
+// A discipline without grading obligation has data through its yearly appraisal alone.
+TEST_F(TableAffCvlLivretFiliereTest, AWorkshopsYearlyAppraisalIsItsData) {
+  const uint32_t niveau = Niveau(F3A, "Terminale");
+  EXPECT_FALSE(Remplie(FTitulaire).ArticleAvecDonnees(5));
+  Table<TXiAppreciationAnnuelle>().Creer(TypeAppreciationAnnuelle{
+      0, FEleve3A, FTable.Article(5)->FNumeroMetaMatiere, niveau, 0, false, "Investi"});
+  EXPECT_TRUE(Remplie(FTitulaire).ArticleAvecDonnees(5));
+  EXPECT_FALSE(FTable.ArticleAvecDonnees(4)) << "physics has none";
 }
 
 // Titulaire teaches maths; Autre is the class's principal teacher, who alone enters the
