@@ -372,10 +372,11 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
                                              : OCF_Pre_Lycee_1ereS;
   FCouleurs = CouleursFiliereGenerale(FOrigine, FOptions.FSansCouleur);
   FTitreFiliere = TitreFiliereGenerale(FOrigine);
-  // The rows are the stream booklet's display table's, every one shown.
+  // The rows are the stream booklet's display table's, every one shown; its figures go to the
+  // printable's cache, where the services' cells find them.
   TXiAffichageLivretFiliere table(FXi);
-  table.RemplirSansCache(AClasse, AEleve, true, true,
-                         TContexteNotation::Instance().NumeroProfesseurCourant);
+  table.Remplir(AClasse, AEleve, true, true, TContexteNotation::Instance().NumeroProfesseurCourant,
+                &Livret().TableCache());
   table.AfficherTout(true);
   std::vector<TypeLigneLivretFiliere> lignes;
   for (int32_t numero = 1; numero <= table.NombreArticles(); ++numero) {

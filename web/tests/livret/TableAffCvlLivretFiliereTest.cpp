@@ -163,6 +163,19 @@ TEST_F(TableAffCvlLivretFiliereTest, TheCellsGiveTheDisciplinePeriodFiguresAndIt
   EXPECT_FALSE(table.LibelleService(FServiceT).empty());
 }
 
+// Filled through a cache, the table leaves each service's figures there for the next reader.
+TEST_F(TableAffCvlLivretFiliereTest, FilledThroughACacheItLeavesTheServicesFiguresThere) {
+  TXiTypeInfosCache cache;
+  FTable.RemplirAvecCache(F3A, FEleve3A, FTitulaire, cache);
+  const uint32_t ligne = cache.ChercherInfos(F3A, FServiceT, FEleve3A);
+  ASSERT_NE(ligne, 0u);
+  EXPECT_EQ(cache.Article(ligne).FTabInfosEleve[0].FMoyenneEleve, N(12));
+  TInfosLigneLivretFiliere infos;
+  FTable.InfosLigne(2, infos);
+  ASSERT_NE(infos.Infos, nullptr);
+  EXPECT_EQ(infos.Infos->FTabInfosEleve[0].FMoyenneEleve, N(12));
+}
+
 // A discipline without grading obligation has data through its yearly appraisal alone.
 TEST_F(TableAffCvlLivretFiliereTest, AWorkshopsYearlyAppraisalIsItsData) {
   const uint32_t niveau = Niveau(F3A, "Terminale");
