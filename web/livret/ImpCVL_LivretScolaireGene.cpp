@@ -550,9 +550,38 @@ int32_t TLivretGenePageInterieure::HauteurLigneCourante(TBlocImpression& ABloc, 
       indice > 0)
     return std::numeric_limits<int32_t>::max() / 4;
   if (ligne.EstTitre) return FOptions.HauteurLigneStd(2);
+  const int32_t standard = std::max(1, FOptions.HauteurLigneStd());
+  const std::vector<int32_t> lignes = RangeesDesLignes(ABloc, ligne);
   int32_t rangees = 0;
-  for (const int32_t nombre : RangeesDesLignes(ABloc, ligne)) rangees += nombre;
-  return rangees * FOptions.HauteurLigneStd();
+  for (const int32_t nombre : lignes) rangees += nombre;
+  // A block taller than a page of its own keeps the items that fit there; the others go on in a
+  // block of the same discipline after it, items only.
+  const int32_t page =
+      ABloc.FRect.Height() - ABloc.FReserve - HauteurTitreListe(ABloc) - HauteurPiedDeListe(ABloc);
+  const size_t services =
+      ligne.SansNotation ? 0 : KLignesParService * std::max<size_t>(1, ligne.Services.size());
+  if (rangees * standard <= page || ligne.Items.size() <= std::max<size_t>(services, 1))
+    return rangees * standard;
+  size_t gardees = 0;
+  int32_t hauteur = 0;
+  while (gardees < ligne.Items.size() && (hauteur + lignes[gardees]) * standard <= page) {
+    hauteur += lignes[gardees];
+    ++gardees;
+  }
+  gardees = std::max({gardees, services, size_t{1}});
+  if (gardees >= ligne.Items.size()) return rangees * standard;
+  TypeLigneLivretFiliere suite;
+  suite.Genre = ligne.Genre;
+  suite.Libelle = ligne.Libelle;
+  suite.SansNotation = true;
+  suite.AvecDonnees = true;
+  suite.Items.assign(ligne.Items.begin() + static_cast<std::ptrdiff_t>(gardees), ligne.Items.end());
+  FLignes[indice].Items.resize(gardees);
+  FLignes.insert(FLignes.begin() + static_cast<std::ptrdiff_t>(indice) + 1, std::move(suite));
+  ++FNombreElementsVertical;
+  rangees = 0;
+  for (const int32_t nombre : RangeesDesLignes(ABloc, FLignes[indice])) rangees += nombre;
+  return rangees * standard;
 }
 
 void TLivretGenePageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
