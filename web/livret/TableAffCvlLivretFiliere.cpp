@@ -23,6 +23,8 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "schooldata/visu/Type_EvaluationsLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
@@ -414,7 +416,20 @@ int32_t TXiAffichageLivretFiliere::GetNombreDeLigneParTypeNotation(uint32_t ASer
 
 std::string TXiAffichageLivretFiliere::LibelleService(uint32_t AService) const {
   const auto* visu = FBase.Requetes<TRequetesVisuServiceNotation>();
-  return visu != nullptr ? visu->LibelleAvecProfesseurs(AService, " / ", 10) : std::string();
+  if (visu == nullptr) return {};
+  const std::string libelle = visu->LibelleAvecProfesseurs(AService, " / ", 10);
+  auto& services = TableDeBase<TXiService>(FBase);
+  const uint32_t classe = services.GetClasse(AService);
+  const uint32_t groupe = services.GetGroupe(AService);
+  // Where the service is not the table's class's own, its public says whose it is.
+  if (classe == FClasse && classe != 0) return libelle;
+  const auto* groupes = FBase.Requetes<TRequetesVisuGroupe>();
+  const auto* classes = FBase.Requetes<TRequetesVisuClasse>();
+  const std::string publicDuService =
+      classe == 0 || groupe != 0
+          ? (groupes != nullptr ? groupes->NomGroupe(groupe, false) : std::string())
+          : (classes != nullptr ? classes->NomClasse(classe) : std::string());
+  return publicDuService.empty() ? libelle : libelle + " (" + publicDuService + ")";
 }
 
 bool TXiAffichageLivretFiliere::ArticleAvecDonnees(uint32_t AArticle) const {

@@ -176,6 +176,29 @@ TEST_F(TableAffCvlLivretFiliereTest, FilledThroughACacheItLeavesTheServicesFigur
   EXPECT_EQ(infos.Infos->FTabInfosEleve[0].FMoyenneEleve, N(12));
 }
 
+// A service of the table's class is named by its subject and teachers; another class's, or a
+// group's, adds its public in brackets.
+TEST_F(TableAffCvlLivretFiliereTest, AServiceOfAnotherPublicNamesItInBrackets) {
+  TXiAffichageLivretFiliere& table = Remplie(FTitulaire);
+  const std::string maths = table.LibelleService(FServiceT);
+  EXPECT_EQ(maths.find('('), std::string::npos) << maths;
+  EXPECT_EQ(maths.rfind("Maths / ", 0), 0u) << maths;
+  struct TCas {
+    uint32_t Service;
+    std::string Fin;
+  };
+  for (const TCas& cas : {TCas{FServiceGroupe, " (G)"}, TCas{FPart3B, " (G)"}}) {
+    SCOPED_TRACE(cas.Service);
+    const std::string libelle = table.LibelleService(cas.Service);
+    ASSERT_GE(libelle.size(), cas.Fin.size());
+    EXPECT_EQ(libelle.substr(libelle.size() - cas.Fin.size()), cas.Fin) << libelle;
+    EXPECT_EQ(libelle.rfind("Francais / ", 0), 0u) << libelle;
+  }
+  const uint32_t histoire3B = Service(GS_Matiere, NouvelleMatiere("Histoire"), FAutre, F3B, 0, 0);
+  const std::string libelle = table.LibelleService(histoire3B);
+  EXPECT_EQ(libelle.substr(libelle.size() - 5), " (3B)") << libelle;
+}
+
 // A discipline without grading obligation has data through its yearly appraisal alone.
 TEST_F(TableAffCvlLivretFiliereTest, AWorkshopsYearlyAppraisalIsItsData) {
   const uint32_t niveau = Niveau(F3A, "Terminale");
