@@ -16,6 +16,7 @@
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "schooldata/visu/Type_EvaluationsLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
@@ -174,6 +175,25 @@ TEST_F(TableAffCvlLivretFiliereTest, FilledThroughACacheItLeavesTheServicesFigur
   FTable.InfosLigne(2, infos);
   ASSERT_NE(infos.Infos, nullptr);
   EXPECT_EQ(infos.Infos->FTabInfosEleve[0].FMoyenneEleve, N(12));
+}
+
+// The other teachings have their title and rows only when the school's layout takes them.
+TEST_F(TableAffCvlLivretFiliereTest, TheOtherTeachingsShowOnlyWhenTheLayoutTakesThem) {
+  Enseignement(TableDeBase<TXiEleve>(*FBase).NumeroFiliere(FEleve3A), "EPS", EnsAutres, 1);
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  for (const bool avec : {false, true}) {
+    SCOPED_TRACE(avec);
+    TypeOptionsMaquetteLivretScolaireOfficiel options;
+    if (avec) options.Inclure(OMLSO_AvecAutresDisciplines);
+    configuration.SetOptionsMaquetteLivretScolaireOfficiel(options);
+    TXiAffichageLivretFiliere& table = Remplie(FTitulaire);
+    ASSERT_EQ(table.NombreArticles(), avec ? 7 : 5);
+    EXPECT_EQ(table.NombreDeLignes(), avec ? 14 + 1 + 4 : 14);
+    if (avec) {
+      EXPECT_EQ(table.Article(6)->FGenreEnseignement, EnsAutres);
+      EXPECT_EQ(table.Article(7)->FMetaMatiere, "EPS");
+    }
+  }
 }
 
 // A service of the table's class is named by its subject and teachers; another class's, or a
