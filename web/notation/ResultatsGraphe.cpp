@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -274,6 +275,21 @@ TRow& TResultatsParMetaMatiere<TRow>::LigneDeMetaMatiere(TBaseXiMrv& ABase, uint
 
 template class TResultatsParMetaMatiere<TypeResultatClasse>;
 template class TResultatsParMetaMatiere<TypeResultatEleve>;
+
+std::vector<const TypeResultatEleve*> TXiResultatImpressionEleve::ListerParLibelle() const {
+  std::vector<const TypeResultatEleve*> lignes;
+  for (const TypeResultatEleve& ligne : FLignes) lignes.push_back(&ligne);
+  std::stable_sort(
+      lignes.begin(), lignes.end(),
+      [](const TypeResultatEleve* AUn, const TypeResultatEleve* AAutre) {
+        return std::make_tuple(!AUn->InfosPointeur.EstSelectionne, AUn->InfosPointeur.MoyenneNulle,
+                               std::string_view(AUn->InfosMetaMatiere.LibelleMMAtiere)) <
+               std::make_tuple(!AAutre->InfosPointeur.EstSelectionne,
+                               AAutre->InfosPointeur.MoyenneNulle,
+                               std::string_view(AAutre->InfosMetaMatiere.LibelleMMAtiere));
+      });
+  return lignes;
+}
 
 void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
                                                  const TypeAffichageService& ALigne,

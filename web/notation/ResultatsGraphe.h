@@ -150,6 +150,9 @@ class TXiResultatImpressionClasse : public TResultatsParMetaMatiere<TypeResultat
 
 class TXiResultatImpressionEleve : public TResultatsParMetaMatiere<TypeResultatEleve> {
  public:
+  // Shown rows first, then rows with an average, then by the meta-subjects' labels, case
+  // counting.
+  std::vector<const TypeResultatEleve*> ListerParLibelle() const;
   // The line's service for APupil in each period of the class's notation genre.
   void AjouterService(TBaseXiMrv& ABase, uint32_t AEleve, const TypeAffichageService& ALigne,
                       const TypeOptionsCalculMoyenneGraphique& AOptions,

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
@@ -255,6 +257,37 @@ TEST_F(ResultatsGrapheTest, TeacherResultsHoldEachLevelsTeachersAndTheirServices
   EXPECT_EQ(ordre[0]->InfosMetaMatiere.NumeroMMatiere, FMetaFrancais);
   EXPECT_EQ(ordre[1]->InfosMetaMatiere.NumeroMMatiere, FMetaMaths);
   EXPECT_EQ(ordre[2]->InfosMetaMatiere.NumeroMMatiere, metaHistoire);
+}
+
+// The level shows maths before French; the evolution's order follows the labels instead.
+TEST_F(ResultatsGrapheTest, ThePupilsRowsListByRankOrByLabelShownRowsFirst) {
+  const uint32_t niveau = Niveau(F3A, "Troisième");
+  const uint32_t histoire = NouvelleMatiere("Histoire");
+  const uint32_t metaHistoire = Meta(histoire, "HISTOIRE");
+  const uint32_t histoire3A = Service(GS_Matiere, histoire, FAutre, F3A, 0, 0);
+  for (const auto& [meta, ordre, affiche] :
+       {std::tuple{FMetaMaths, 1u, true}, std::tuple{FMetaFrancais, 2u, true},
+        std::tuple{metaHistoire, 0u, false}})
+    Table<TXiRelationNiveauMetaMatiere>().Creer(
+        TypeRelationNiveauMetaMatiere{0, niveau, meta, ordre, affiche});
+  NoteFrancais(N(12));
+  Reglages(histoire3A, T(kIndiceTrimestre1), true);
+  Note(Devoir(histoire3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(11));
+  TGardeResultatsGraphe garde;
+  TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
+  for (const uint32_t service : {histoire3A, FFrancais3A, FServiceA})
+    resultats.AjouterService(*FBase, FEleve3A, Ligne(service), {}, {F3A}, FAujourdhui);
+  const auto metas = [](const std::vector<const TypeResultatEleve*>& ALignes) {
+    std::vector<uint32_t> numeros;
+    for (const TypeResultatEleve* ligne : ALignes)
+      numeros.push_back(ligne->InfosMetaMatiere.NumeroMMatiere);
+    return numeros;
+  };
+  EXPECT_EQ(metas(resultats.ListerParAffichage()),
+            (std::vector<uint32_t>{FMetaMaths, FMetaFrancais, metaHistoire}));
+  EXPECT_EQ(metas(resultats.ListerParLibelle()),
+            (std::vector<uint32_t>{FMetaFrancais, FMetaMaths, metaHistoire}));
 }
 
 TEST(ReductionMoyennesGraphe, CountsTheNumericAveragesPerWholeGradeOfTheScale) {
