@@ -18,6 +18,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
@@ -243,9 +244,10 @@ std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
       continue;
     }
     if (ligne.Services.empty()) {
-      const bool evalue =
-          std::any_of(ligne.Items.begin(), ligne.Items.end(),
-                      [](const TypeItemLivretImprime& AItem) { return AItem.Evaluation > 0; });
+      const bool evalue = ligne.AvecDonnees || std::any_of(ligne.Items.begin(), ligne.Items.end(),
+                                                           [](const TypeItemLivretImprime& AItem) {
+                                                             return AItem.Evaluation > 0;
+                                                           });
       if (AAvecDisciplineSansService || (ligne.SansNotation && evalue)) blocs.push_back(ligne);
       continue;
     }
@@ -363,51 +365,38 @@ int32_t ServiceDeLigne(const TypeLigneLivretFiliere& ABloc, int32_t ALigne) {
 TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& AImprimable,
                                                      uint32_t AEleve, uint32_t AClasse)
     : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
-  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(FXi);
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(FXi);
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
-  auto& items = TableDeBase<TXiItemLivretScolaire>(FXi);
-  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(FXi);
-  auto* livret = FXi.Requetes<TRequetesLivretScolaire>();
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   FOrigine = filieres.ArticleExiste(filiere) ? filieres.Donnees(filiere).OrigineCreation
                                              : OCF_Pre_Lycee_1ereS;
   FCouleurs = CouleursFiliereGenerale(FOrigine, FOptions.FSansCouleur);
   FTitreFiliere = TitreFiliereGenerale(FOrigine);
-  std::vector<uint32_t> liste;
-  if (livret != nullptr) livret->EnseignementsDeFiliere(filiere, liste);
+  // The rows are the stream booklet's display table's, every one shown; its figures go to the
+  // printable's cache, where the services' cells find them.
+  TXiAffichageLivretFiliere table(FXi);
+  table.Remplir(AClasse, AEleve, true, true, TContexteNotation::Instance().NumeroProfesseurCourant,
+                &Livret().TableCache());
+  table.AfficherTout(true);
   std::vector<TypeLigneLivretFiliere> lignes;
-  bool premier = true;
-  TypeGenreEnseignement genre = EnsCommun;
-  for (const uint32_t numero : liste) {
-    if (!enseignements.ArticleExiste(numero)) continue;
-    const TypeEnseignementLivretScolaire& enseignement = enseignements.Donnees(numero);
-    if (premier || genre != enseignement.GenreEnseignement) {
-      premier = false;
-      genre = enseignement.GenreEnseignement;
-      TypeLigneLivretFiliere titre;
-      titre.EstTitre = true;
-      titre.Genre = genre;
-      titre.Libelle = TitreGenre(genre);
-      lignes.push_back(std::move(titre));
-    }
+  for (int32_t numero = 1; numero <= table.NombreArticles(); ++numero) {
+    const TypeAffichageLivretFiliere& article = *table.Article(static_cast<uint32_t>(numero));
     TypeLigneLivretFiliere ligne;
-    ligne.Genre = genre;
-    ligne.Libelle = metaMatieres.Libelle(enseignement.NumeroMetaMatiere);
-    ligne.SansNotation =
-        metaMatieres.EstAtelierOuActivitesInterdisciplinaires(enseignement.NumeroMetaMatiere);
-    std::vector<std::pair<int32_t, TypeItemLivretImprime>> rangs;
-    for (const uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
-      const TypeItemLivretScolaire& article = items.Donnees(item);
-      rangs.push_back(
-          {article.RangAffichage, {article.Libelle, evaluations.GetEvaluation(AEleve, item)}});
+    ligne.Genre = article.FGenreEnseignement;
+    if (article.FNumeroMetaMatiere == 0) {
+      ligne.EstTitre = true;
+      ligne.Libelle = TitreGenre(ligne.Genre);
+      lignes.push_back(std::move(ligne));
+      continue;
     }
-    std::stable_sort(rangs.begin(), rangs.end(),
-                     [](const auto& AUn, const auto& AAutre) { return AUn.first < AAutre.first; });
-    for (auto& rang : rangs) ligne.Items.push_back(std::move(rang.second));
-    if (livret != nullptr)
-      livret->ServicesDeLEleveOrdonnes(enseignement.NumeroMetaMatiere, genre, AEleve,
-                                       ligne.Services);
+    ligne.Libelle = article.FMetaMatiere;
+    ligne.SansNotation =
+        metaMatieres.EstAtelierOuActivitesInterdisciplinaires(article.FNumeroMetaMatiere);
+    // A workshop's yearly appraisal counts as its data, as an evaluated item does.
+    ligne.AvecDonnees = table.ArticleAvecDonnees(static_cast<uint32_t>(numero));
+    for (const auto& item : article.FTabInfosEvaluations)
+      if (item) ligne.Items.push_back({item->FLibelle, item->FEvaluation});
+    ligne.Services = article.FListeInfosEleveClasse->Services();
     lignes.push_back(std::move(ligne));
   }
   FLignes = ConstruireBlocsLivretFiliere(lignes, FOptions.FAvecDisciplineSansService);
@@ -561,9 +550,38 @@ int32_t TLivretGenePageInterieure::HauteurLigneCourante(TBlocImpression& ABloc, 
       indice > 0)
     return std::numeric_limits<int32_t>::max() / 4;
   if (ligne.EstTitre) return FOptions.HauteurLigneStd(2);
+  const int32_t standard = std::max(1, FOptions.HauteurLigneStd());
+  const std::vector<int32_t> lignes = RangeesDesLignes(ABloc, ligne);
   int32_t rangees = 0;
-  for (const int32_t nombre : RangeesDesLignes(ABloc, ligne)) rangees += nombre;
-  return rangees * FOptions.HauteurLigneStd();
+  for (const int32_t nombre : lignes) rangees += nombre;
+  // A block taller than a page of its own keeps the items that fit there; the others go on in a
+  // block of the same discipline after it, items only.
+  const int32_t page =
+      ABloc.FRect.Height() - ABloc.FReserve - HauteurTitreListe(ABloc) - HauteurPiedDeListe(ABloc);
+  const size_t services =
+      ligne.SansNotation ? 0 : KLignesParService * std::max<size_t>(1, ligne.Services.size());
+  if (rangees * standard <= page || ligne.Items.size() <= std::max<size_t>(services, 1))
+    return rangees * standard;
+  size_t gardees = 0;
+  int32_t hauteur = 0;
+  while (gardees < ligne.Items.size() && (hauteur + lignes[gardees]) * standard <= page) {
+    hauteur += lignes[gardees];
+    ++gardees;
+  }
+  gardees = std::max({gardees, services, size_t{1}});
+  if (gardees >= ligne.Items.size()) return rangees * standard;
+  TypeLigneLivretFiliere suite;
+  suite.Genre = ligne.Genre;
+  suite.Libelle = ligne.Libelle;
+  suite.SansNotation = true;
+  suite.AvecDonnees = true;
+  suite.Items.assign(ligne.Items.begin() + static_cast<std::ptrdiff_t>(gardees), ligne.Items.end());
+  FLignes[indice].Items.resize(gardees);
+  FLignes.insert(FLignes.begin() + static_cast<std::ptrdiff_t>(indice) + 1, std::move(suite));
+  ++FNombreElementsVertical;
+  rangees = 0;
+  for (const int32_t nombre : RangeesDesLignes(ABloc, FLignes[indice])) rangees += nombre;
+  return rangees * standard;
 }
 
 void TLivretGenePageInterieure::ImprimerLigne(TBlocImpression& ABloc) {

@@ -163,6 +163,8 @@ struct TypeLigneLivretFiliere {
   // A discipline without grades (artistic workshop, cross-disciplinary activities): its items
   // only.
   bool SansNotation = false;
+  // The discipline has data beyond its items' levels (a workshop's yearly appraisal).
+  bool AvecDonnees = false;
 };
 
 // The languages' kinds, whose pages evaluate on the European scale.

@@ -325,29 +325,6 @@ void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
   AjouterPiedDePage(ADemande, avecEnseignements, AReponse);
 }
 
-namespace {
-
-// A service of a discipline row with its figures and the lines it takes.
-struct TServiceLigne {
-  uint32_t Service = 0;
-  int32_t Lignes = 1;
-  TypeGenreNotation Genre = Aucun;
-  std::unique_ptr<TInfosElevesClasses> Infos;
-};
-
-// A teaching kind's title row (no meta-subject) or a discipline row of the stream booklet.
-struct TLigneFiliere {
-  uint32_t MetaMatiere = 0;
-  TypeGenreEnseignement Genre = EnsCommun;
-  uint32_t Enseignement = 0;
-  std::string Nom;
-  std::vector<TServiceLigne> Services;
-  TypesInfosEvaluations Items;
-  int32_t Hauteur = 1;
-};
-
-}  // namespace
-
 void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADemande,
                                                           uint32_t AFiliere, bool APartiel,
                                                           boost::json::object& AReponse) {
@@ -356,14 +333,11 @@ void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADeman
   auto& classes = TableDeBase<TXiClasse>(base);
   auto& services = TableDeBase<TXiService>(base);
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(base);
-  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(base);
   auto& items = TableDeBase<TXiItemLivretScolaire>(base);
-  auto& evaluations = TableDeBase<TXiEvaluationLivretScolaire>(base);
   auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(base);
   auto* livret = base.Requetes<TRequetesLivretScolaire>();
   auto* autorisations = base.Requetes<TRequetesAutorisation>();
   auto& principaux = TableDeBase<TXiRelationClassePP>(base);
-  const auto* visu = base.Requetes<TRequetesVisuServiceNotation>();
   const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
   const bool avecClasse = ADemande.AvecDonneesClasse;
   const bool professeur = ADemande.Espace == Espace_Professeur;
@@ -371,10 +345,6 @@ void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADeman
                          principaux.EstProfesseurPrincipal(ADemande.Professeur, ADemande.Classe);
   const uint32_t niveau =
       classes.ArticleExiste(ADemande.Classe) ? classes.Donnees(ADemande.Classe).NumeroNiveau : 0;
-  const auto genreDuService = [&](uint32_t AService) {
-    const uint32_t classe = services.GetClasse(AService);
-    return classes.GenreNotation(classe != 0 ? classe : ADemande.Classe);
-  };
   const auto peutModifier = [&](uint32_t AService) {
     if (ADemande.Professeur == 0 || AService == 0) return false;
     return services.EstProfesseurDuService(AService, ADemande.Professeur) ||
@@ -383,57 +353,8 @@ void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADeman
   };
 
   // The rows: a title per teaching kind met, then the kind's disciplines by rank.
-  std::vector<uint32_t> liste;
-  if (livret) livret->EnseignementsDeFiliere(AFiliere, liste);
-  std::vector<TLigneFiliere> lignes;
-  for (uint32_t numero : liste) {
-    if (!enseignements.ArticleExiste(numero)) continue;
-    const TypeEnseignementLivretScolaire& enseignement = enseignements.Donnees(numero);
-    if (lignes.empty() || lignes.back().Genre != enseignement.GenreEnseignement) {
-      TLigneFiliere titre;
-      titre.Genre = enseignement.GenreEnseignement;
-      lignes.push_back(std::move(titre));
-    }
-    TLigneFiliere ligne;
-    ligne.MetaMatiere = enseignement.NumeroMetaMatiere;
-    ligne.Genre = enseignement.GenreEnseignement;
-    ligne.Enseignement = numero;
-    ligne.Nom = metaMatieres.Libelle(ligne.MetaMatiere);
-    // The earth sciences show under the life and earth sciences' name.
-    if (ligne.Nom == "SCIENCES DE LA TERRE")
-      if (const uint32_t svt =
-              metaMatieres.MetaMatiereDeLibelle("SCIENCES DE LA VIE ET DE LA TERRE"))
-        ligne.Nom = metaMatieres.Libelle(svt);
-    for (uint32_t item : items.ListerItemsDeLEnseignement(numero)) {
-      const TypeItemLivretScolaire& article = items.Donnees(item);
-      const auto position = static_cast<size_t>(std::max(article.RangAffichage, 1));
-      // A rank far beyond the others is not a reason to allocate for it.
-      if (position > 1000) continue;
-      if (ligne.Items.size() < position) ligne.Items.resize(position);
-      ligne.Items[position - 1] = std::make_unique<TypeInfosEvaluation>(
-          numero, evaluations.GetEvaluation(ADemande.Eleve, item), article.Libelle,
-          static_cast<uint32_t>(article.RangAffichage));
-    }
-    std::vector<uint32_t> servicesLigne;
-    if (livret)
-      livret->ServicesDeLEleveOrdonnes(ligne.MetaMatiere, ligne.Genre, ADemande.Eleve,
-                                       servicesLigne);
-    int32_t lignesServices = 0;
-    for (uint32_t service : servicesLigne) {
-      TServiceLigne serviceLigne;
-      serviceLigne.Service = service;
-      serviceLigne.Genre = genreDuService(service);
-      serviceLigne.Lignes = std::max<int32_t>(1, LignesParGenre(serviceLigne.Genre));
-      serviceLigne.Infos = std::make_unique<TInfosElevesClasses>(
-          base, avecClasse, true, ADemande.Eleve, ADemande.Classe, service);
-      lignesServices += serviceLigne.Infos->NombreDeLignes();
-      ligne.Services.push_back(std::move(serviceLigne));
-    }
-    ligne.Hauteur = std::max({2, lignesServices, static_cast<int32_t>(ligne.Items.size())});
-    if (ligne.Services.empty())
-      ligne.Hauteur = std::max(ligne.Hauteur, std::max<int32_t>(1, LignesParGenre(rythme)));
-    lignes.push_back(std::move(ligne));
-  }
+  TXiAffichageLivretFiliere table(base);
+  table.RemplirSansCache(ADemande.Classe, ADemande.Eleve, avecClasse, true, ADemande.Professeur);
 
   const TGestionnaireDicoDestitres dico(base);
   TXmlUtilitaireXi utilitaireService(services, nullptr);
@@ -452,154 +373,133 @@ void TRequeteHttpLivretScolaire::AjouterLivretAvecFiliere(const TDemande& ADeman
   eleve["libelleEnseignement"] = LibelleEnseignement(AFiliere, APartiel);
   boost::json::array lignesEleve;
 
-  int32_t numero = 0;
-  for (const TLigneFiliere& ligne : lignes) {
-    const bool titre = ligne.MetaMatiere == 0;
-    const bool sansObligation =
-        !titre && metaMatieres.EstAtelierOuActivitesInterdisciplinaires(ligne.MetaMatiere);
+  // Whether a row's lines are shown, decided once per row.
+  std::vector<int8_t> gardes(static_cast<size_t>(table.NombreArticles()), -1);
+  const auto garderArticle = [&](uint32_t AArticle) {
+    int8_t& garde = gardes[AArticle - 1];
+    if (garde >= 0) return garde == 1;
+    const TypeAffichageLivretFiliere& ligne = *table.Article(AArticle);
     bool garder = professeur;
     if (!garder) {
-      const bool contenu = livret && livret->EleveADonneesDansGenre(
-                                         AFiliere, ligne.Genre, ADemande.Eleve, ADemande.Classe);
-      bool avecDonnees = false;
-      if (sansObligation)
-        avecDonnees = annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau,
-                                                             ligne.MetaMatiere, 0) != 0;
-      for (const auto& item : ligne.Items)
-        if (item && item->FEvaluation > 0) avecDonnees = true;
-      garder = (sansObligation && avecDonnees) || (contenu && (titre || !ligne.Services.empty()));
+      const bool titre = ligne.FNumeroMetaMatiere == 0;
+      const bool sansObligation =
+          !titre && metaMatieres.EstAtelierOuActivitesInterdisciplinaires(ligne.FNumeroMetaMatiere);
+      const bool contenu =
+          livret && livret->EleveADonneesDansGenre(AFiliere, ligne.FGenreEnseignement,
+                                                   ADemande.Eleve, ADemande.Classe);
+      garder = (sansObligation && table.ArticleAvecDonnees(AArticle)) ||
+               (contenu && (titre || table.NombreServices(AArticle) > 0));
     }
-    const auto nombreServices = static_cast<int32_t>(ligne.Services.size());
-    // Rounded half to even, as the booklet's layout counts.
-    const auto nombreLignes = std::max<int32_t>(
-        static_cast<int32_t>(std::nearbyint(static_cast<double>(ligne.Hauteur) /
-                                            std::max<int32_t>(1, nombreServices))),
-        2);
-    for (int32_t place = 1; place <= ligne.Hauteur; ++place) {
-      ++numero;
-      // Outside the teacher's space a line without content is left out; the numbering keeps
-      // its gap.
-      if (!garder) continue;
-      boost::json::object objet;
-      objet["G"] = numero;
-      boost::json::object objetClasse;
-      objetClasse["G"] = numero;
-      if (titre) {
-        objet["L"] = dico.GetTitreDeFiliereEtGenreEnseignement(AFiliere, ligne.Genre);
-        objet["titreEnseignement"] = true;
-        lignesEleve.push_back(std::move(objet));
-        if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
-        continue;
-      }
-      // The line's service, its rank v in the row and the line's place e within it.
-      int32_t avant = 0;
-      int32_t v = -1;
-      for (int32_t rang = 0; rang < nombreServices; ++rang) {
-        if (place <= avant + ligne.Services[rang].Lignes) {
-          v = rang;
-          break;
-        }
-        avant += ligne.Services[rang].Lignes;
-      }
-      const TServiceLigne* service = v >= 0 ? &ligne.Services[v] : nullptr;
-      const int32_t e = place - avant;
-      int32_t indice = 6;
-      bool avecFigures = false;
-      if (service) {
-        switch (service->Genre) {
-          case Trimestrielle:
-            indice = e <= 3 ? e - 1 : kIndiceAnneeLivret;
-            avecFigures = e <= 4;
-            break;
-          case Semestrielle:
-            indice = e <= 2 ? e + 2 : kIndiceAnneeLivret;
-            avecFigures = e <= 3;
-            break;
-          case Annuelle:
-            indice = kIndiceAnneeLivret;
-            avecFigures = true;
-            break;
-          default:
-            break;
-        }
-      }
-      const std::string libelleService =
-          service && visu ? visu->LibelleAvecProfesseurs(service->Service, " / ", 10)
-                          : std::string();
-      if (place == 1) {
-        objet["L"] = ligne.Nom;
-        objet["titreDiscipline"] = true;
-      } else if (service && ((v == 0 && place == 2) || (v > 0 && place - v * nombreLignes == 1))) {
-        objet["L"] = libelleService;
-        objet["titreService"] = true;
-      } else {
-        objet["L"] = "";
-      }
-      objet["estSansObligationDeNotation"] = sansObligation;
-      objet["avecServices"] = nombreServices > 0;
-      objet["derniereligne"] = place == ligne.Hauteur;
-      objet["metaMatiere"] =
-          utilitaireMeta.ArticleToJSON(ligne.MetaMatiere, ligne.Nom, -1, -1, true);
-      if (service) {
-        objet["service"] =
-            utilitaireService.ArticleToJSON(service->Service, libelleService, -1, -1, true);
-        objetClasse["service"] =
-            utilitaireService.ArticleToJSON(service->Service, {}, -1, -1, true);
-      }
-      objet["nombreLignes"] = nombreLignes;
-      objet["dernierDuService"] = nombreServices > 1 && service && e == service->Lignes;
-      bool editable = false;
-      if (sansObligation)
-        editable = principal;
-      else
-        for (const TServiceLigne& autre : ligne.Services)
-          if (peutModifier(autre.Service)) editable = true;
-      objet["livretEditable"] = editable;
-      if (service && place - std::max(0, v * nombreLignes) <= service->Lignes) {
-        objet["periode"] = ObjetPeriode(indice);
-        if (avecClasse) objetClasse["periode"] = ObjetPeriode(indice);
-      }
-      if (service && avecFigures) {
-        const TypeInfosEleveLivret& figures = service->Infos->FTabInfosEleve[indice];
-        if (figures.FRangEleve != 0) {
-          objet["rangEleve"] = figures.FRangEleve;
-          if (avecClasse) objetClasse["rangTotal"] = figures.FEffectif;
-        }
-        EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
-        if (avecClasse) {
-          const TypeInfosRessource& ressource = service->Infos->FTabInfosClasse[indice];
-          EcrireFiguresClasse(objetClasse, ressource);
-        }
-      }
-      const auto position = static_cast<size_t>(place - 1);
-      if (position < ligne.Items.size() && ligne.Items[position]) {
-        const TypeInfosEvaluation& item = *ligne.Items[position];
-        const uint32_t numeroItem =
-            items.ChercherItem(ligne.Enseignement, static_cast<int32_t>(item.FRangAffichage));
-        if (numeroItem != 0) {
-          boost::json::object objetItem =
-              utilitaireItem.ArticleToJSON(numeroItem, {}, ligne.Genre, -1, true);
-          objetItem["evaluation"] = ObjetEvaluation(ligne.Genre, item.FEvaluation);
-          objet["itemLS"] = std::move(objetItem);
-        }
-      }
-      if (sansObligation && place == 1) {
-        boost::json::object annuelle;
-        const uint32_t appreciation =
-            annuelles.ChercherAppreciationAnnuelle(ADemande.Eleve, niveau, ligne.MetaMatiere, 0);
-        if (appreciation != 0) annuelle["L"] = annuelles.GetLibelle(appreciation);
-        annuelle["editable"] = principal;
-        objet["apprAnnuelle"] = std::move(annuelle);
-      } else if (service && place == std::max(v, 0) * service->Lignes + 1) {
-        const TypeInfosEleveLivret& annee = service->Infos->FTabInfosEleve[kIndiceAnneeLivret];
-        boost::json::object annuelle;
-        if (annee.FNoAppreciation != 0) annuelle["L"] = annee.FAppreciation;
-        annuelle["editable"] = peutModifier(service->Service);
-        objet["apprAnnuelle"] = std::move(annuelle);
-      }
+    garde = garder ? 1 : 0;
+    return garder;
+  };
+
+  for (int32_t numero = 1; numero <= table.NombreDeLignes(); ++numero) {
+    TInfosLigneLivretFiliere infos;
+    table.InfosLigne(numero, infos);
+    // Outside the teacher's space a line without content is left out; the numbering keeps
+    // its gap.
+    if (infos.Article == 0 || !garderArticle(infos.Article)) continue;
+    const TypeAffichageLivretFiliere& ligne = *table.Article(infos.Article);
+    const bool titre = ligne.FNumeroMetaMatiere == 0;
+    boost::json::object objet;
+    objet["G"] = numero;
+    boost::json::object objetClasse;
+    objetClasse["G"] = numero;
+    if (titre) {
+      objet["L"] = dico.GetTitreDeFiliereEtGenreEnseignement(AFiliere, ligne.FGenreEnseignement);
+      objet["titreEnseignement"] = true;
       lignesEleve.push_back(std::move(objet));
       if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
+      continue;
     }
+    const bool sansObligation =
+        metaMatieres.EstAtelierOuActivitesInterdisciplinaires(ligne.FNumeroMetaMatiere);
+    const std::vector<uint32_t>& servicesLigne = ligne.FListeInfosEleveClasse->Services();
+    const auto nombreServices = static_cast<int32_t>(servicesLigne.size());
+    const int32_t place = infos.Place;
+    const int32_t v = infos.RangService;
+    const uint32_t service = infos.Service;
+    const int32_t lignesService =
+        service != 0 ? std::max<int32_t>(1, table.GetNombreDeLigneParTypeNotation(service)) : 0;
+    // Rounded half to even, as the booklet's layout counts.
+    const auto nombreLignes = std::max<int32_t>(
+        static_cast<int32_t>(std::nearbyint(static_cast<double>(infos.Hauteur) /
+                                            std::max<int32_t>(1, nombreServices))),
+        2);
+    const std::string libelleService = service != 0 ? table.LibelleService(service) : std::string();
+    if (place == 1) {
+      objet["L"] = ligne.FMetaMatiere;
+      objet["titreDiscipline"] = true;
+    } else if (service != 0 &&
+               ((v == 0 && place == 2) || (v > 0 && place - v * nombreLignes == 1))) {
+      objet["L"] = libelleService;
+      objet["titreService"] = true;
+    } else {
+      objet["L"] = "";
+    }
+    objet["estSansObligationDeNotation"] = sansObligation;
+    objet["avecServices"] = nombreServices > 0;
+    objet["derniereligne"] = infos.DerniereLigne;
+    objet["metaMatiere"] =
+        utilitaireMeta.ArticleToJSON(ligne.FNumeroMetaMatiere, ligne.FMetaMatiere, -1, -1, true);
+    if (service != 0) {
+      objet["service"] = utilitaireService.ArticleToJSON(service, libelleService, -1, -1, true);
+      objetClasse["service"] = utilitaireService.ArticleToJSON(service, {}, -1, -1, true);
+    }
+    objet["nombreLignes"] = nombreLignes;
+    objet["dernierDuService"] =
+        nombreServices > 1 && service != 0 && infos.PlaceDansService == lignesService;
+    bool editable = false;
+    if (sansObligation)
+      editable = principal;
+    else
+      for (const uint32_t autre : servicesLigne)
+        if (peutModifier(autre)) editable = true;
+    objet["livretEditable"] = editable;
+    if (service != 0 && place - std::max(0, v * nombreLignes) <= lignesService) {
+      objet["periode"] = ObjetPeriode(infos.IndicePeriode);
+      if (avecClasse) objetClasse["periode"] = ObjetPeriode(infos.IndicePeriode);
+    }
+    if (infos.Infos != nullptr && infos.AvecFigures) {
+      const TypeInfosEleveLivret& figures =
+          infos.Infos->FTabInfosEleve[static_cast<size_t>(infos.IndicePeriode)];
+      if (figures.FRangEleve != 0) {
+        objet["rangEleve"] = figures.FRangEleve;
+        if (avecClasse) objetClasse["rangTotal"] = figures.FEffectif;
+      }
+      EcrireNote(objet, "moyEleve", figures.FMoyenneEleve);
+      if (avecClasse)
+        EcrireFiguresClasse(objetClasse,
+                            infos.Infos->FTabInfosClasse[static_cast<size_t>(infos.IndicePeriode)]);
+    }
+    if (infos.Item != nullptr) {
+      const uint32_t numeroItem = items.ChercherItem(
+          ligne.FNumeroEnseignementLS, static_cast<int32_t>(infos.Item->FRangAffichage));
+      if (numeroItem != 0) {
+        boost::json::object objetItem =
+            utilitaireItem.ArticleToJSON(numeroItem, {}, ligne.FGenreEnseignement, -1, true);
+        objetItem["evaluation"] =
+            ObjetEvaluation(ligne.FGenreEnseignement, infos.Item->FEvaluation);
+        objet["itemLS"] = std::move(objetItem);
+      }
+    }
+    if (sansObligation && place == 1) {
+      boost::json::object annuelle;
+      const uint32_t appreciation = annuelles.ChercherAppreciationAnnuelle(
+          ADemande.Eleve, niveau, ligne.FNumeroMetaMatiere, 0);
+      if (appreciation != 0) annuelle["L"] = annuelles.GetLibelle(appreciation);
+      annuelle["editable"] = principal;
+      objet["apprAnnuelle"] = std::move(annuelle);
+    } else if (service != 0 && place == std::max(v, 0) * lignesService + 1) {
+      const TypeInfosEleveLivret& annee = infos.Infos->FTabInfosEleve[kIndiceAnneeLivret];
+      boost::json::object annuelle;
+      if (annee.FNoAppreciation != 0) annuelle["L"] = annee.FAppreciation;
+      annuelle["editable"] = peutModifier(service);
+      objet["apprAnnuelle"] = std::move(annuelle);
+    }
+    lignesEleve.push_back(std::move(objet));
+    if (avecClasse) lignesClasse.push_back(std::move(objetClasse));
   }
   if (avecClasse) {
     classe["listeLivret"] = std::move(lignesClasse);

@@ -171,7 +171,8 @@ std::unique_ptr<TGrapheHistogramme> GrapheEvolutionEleve(TBaseXiMrv& ABase, uint
        ServicesDeLEleve(ABase, AEleve, classe, annee.GetPremiereDate(), annee.GetDerniereDate()))
     resultats.AjouterService(ABase, AEleve, LigneDuService(ABase, service), options, {classe},
                              AAujourdhui);
-  for (const TypeResultatEleve* ligne : resultats.ListerParAffichage()) {
+  // The meta-subjects in the order of their labels, as the evolution shows them.
+  for (const TypeResultatEleve* ligne : resultats.ListerParLibelle()) {
     TypeGroupeHistogramme groupe;
     groupe.Libelle = ligne->InfosMetaMatiere.LibelleMMAtiere;
     groupe.Couleur = ligne->InfosMetaMatiere.CouleurMMatiere;

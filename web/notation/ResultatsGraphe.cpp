@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -15,9 +16,12 @@
 #include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
@@ -29,11 +33,9 @@ namespace {
 
 // From 0xFFF3 up, grades are codes: no usable average.
 constexpr TypeNote KNoteNumeriqueMax = 0xFFF2;
-// Nothing fills the selection lists, so every entry takes the palette's first colour.
-constexpr TColor KPremiereCouleurResultats = 0x00FFFF;
-
 std::unique_ptr<TXiResultatImpressionClasse> ResultatsClasse;
 std::unique_ptr<TXiResultatImpressionEleve> ResultatsEleve;
+std::unique_ptr<TXiResultatImpressionProfesseur> ResultatsProfesseur;
 
 bool EstNumerique(TypeNote ANote) {
   return ANote <= KNoteNumeriqueMax;
@@ -83,7 +85,154 @@ bool EntreeVide(const TypeInfosServiceClasse& AEntree) {
              [](const TypeInfosEleve& AEleve) { return EstNumerique(AEleve.MoyenneEleve); });
 }
 
+int32_t BaremeEntier(TBaseXiMrv& ABase) {
+  return static_cast<int32_t>(std::floor(NoteEnReel(static_cast<TypeNote>(
+      ParametresDeBase<TParametresNotation>(ABase).GetBaremeServiceNotation()))));
+}
+
+// The averages of the service's class, or of its group for a group service, under the current
+// context and without a publication limit.
+TypeInfosMoyenne MoyennesDuService(TBaseXiMrv& ABase, uint32_t AService) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  const uint32_t classe = services.GetClasse(AService);
+  const uint32_t groupe = services.GetGroupe(AService);
+  const TContexteNotation& contexte = TContexteNotation::Instance();
+  const bool annee = contexte.ChoixNotationCourant == AnneeComplete;
+  TypeNote hyper = KNoteSansValeur, nette = KNoteSansValeur, brute = KNoteSansValeur;
+  TypeTableauDeNotes table;
+  int32_t rang = 0;
+  if (classe == 0 && groupe != 0) {
+    if (annee)
+      CalculerMoyennesGroupeServiceAnnee(ABase, groupe, AService, 0, &table, rang, hyper, nette,
+                                         brute, false, true, true);
+    else
+      CalculerMoyennesGroupeServicePeriode(ABase, groupe, AService,
+                                           contexte.NumeroPeriodeNotationCourante, &table, rang,
+                                           hyper, nette, brute, false, true, true, 0);
+  } else if (annee) {
+    CalculerMoyennesClasseServiceAnnee(ABase, classe, AService, 0, &table, rang, hyper, nette,
+                                       brute, true, true);
+  } else {
+    CalculerMoyennesClasseServicePourClasse(ABase, classe, AService,
+                                            contexte.NumeroPeriodeNotationCourante, 0, &table, rang,
+                                            0, hyper, nette, brute, ParPeriode);
+  }
+  return InfosMoyenneDeTable(table, nette, BaremeEntier(ABase));
+}
+
 }  // namespace
+
+TColor CouleurResultat(const std::vector<uint32_t>& ASelection, uint32_t ANumero) {
+  const auto position = std::find(ASelection.begin(), ASelection.end(), ANumero);
+  if (position == ASelection.end()) return PaletteResultats[0];
+  return PaletteResultats[static_cast<size_t>(position - ASelection.begin()) %
+                          PaletteResultats.size()];
+}
+
+TypeInfosMoyenne InfosMoyenneDeTable(const TypeTableauDeNotes& ATable, TypeNote AMoyenne,
+                                     int32_t ABareme) {
+  TypeInfosMoyenne infos;
+  infos.MoyenneService = AMoyenne;
+  infos.MoyennesClassees.assign(static_cast<size_t>(std::max(ABareme, 0)) + 1, 0);
+  bool premiere = true;
+  const size_t nombre = std::min<size_t>(ATable.NombreNotes, ATable.FTableNotes.size());
+  for (size_t indice = 0; indice < nombre; ++indice) {
+    const TypeNote note = ATable.FTableNotes[indice];
+    if (!EstNumerique(note)) continue;
+    const auto entiere = static_cast<uint16_t>(std::min<int32_t>(
+        UnitesNote(note), static_cast<int32_t>(infos.MoyennesClassees.size()) - 1));
+    uint16_t& compte = infos.MoyennesClassees[entiere];
+    ++compte;
+    infos.MaxMoyenneIdentique = std::max<int32_t>(infos.MaxMoyenneIdentique, compte);
+    infos.MoyenneBasse = premiere ? entiere : std::min(infos.MoyenneBasse, entiere);
+    infos.MoyenneHaute = premiere ? entiere : std::max(infos.MoyenneHaute, entiere);
+    premiere = false;
+  }
+  return infos;
+}
+
+void TXiResultatImpressionProfesseur::AjouterService(TBaseXiMrv& ABase,
+                                                     const TypeAffichageService& ALigne) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  if (!ALigne.EstInfo || !services.ArticleExiste(ALigne.NumeroService)) return;
+  const uint32_t meta = services.GetMetaMatiere(ALigne.NumeroService);
+  auto& metas = TableDeBase<TXiMetaMatiere>(ABase);
+  if (meta == 0 || !metas.ArticleExiste(meta)) return;
+  TypeResultatProfesseur* ligne = Chercher(meta);
+  if (ligne == nullptr) {
+    TypeResultatProfesseur nouvelle;
+    const TypeMetaMatiere& article = metas.Donnees(meta);
+    nouvelle.InfosMetaMatiere = {meta, article.CouleurMeta, article.Libelle};
+    FLignes.push_back(std::move(nouvelle));
+    ligne = &FLignes.back();
+  }
+  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  const uint32_t niveau =
+      notation != nullptr ? notation->GetNiveauDuService(ALigne.NumeroService) : 0;
+  const uint32_t professeur = services.Donnees(ALigne.NumeroService).NumeroProfesseur;
+  TypeInfosService service;
+  service.NumeroDuService = ALigne.NumeroService;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  const uint32_t matiere = services.GetNumeroMatiere(ALigne.NumeroService);
+  if (matieres.ArticleExiste(matiere)) service.NomMatiere = matieres.Donnees(matiere).Libelle;
+  service.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService);
+  // Levels, teachers and services appear only with a service that has an average.
+  if (EstNumerique(service.InfosMoyenne.MoyenneService)) {
+    auto parNiveau = std::find_if(ligne->InfosNiveauxProfs.begin(), ligne->InfosNiveauxProfs.end(),
+                                  [niveau](const TypeInfosNiveauProf& AInfos) {
+                                    return AInfos.InfosNiveau.NumeroNiveau == niveau;
+                                  });
+    if (parNiveau == ligne->InfosNiveauxProfs.end()) {
+      TypeInfosNiveauProf infos;
+      infos.InfosNiveau.NumeroNiveau = niveau;
+      auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+      if (niveaux.ArticleExiste(niveau))
+        infos.InfosNiveau.LibelleNiveau = niveaux.Donnees(niveau).Libelle;
+      ligne->InfosNiveauxProfs.push_back(std::move(infos));
+      parNiveau = std::prev(ligne->InfosNiveauxProfs.end());
+    }
+    auto parProfesseur =
+        std::find_if(parNiveau->InfosProfesseurs.begin(), parNiveau->InfosProfesseurs.end(),
+                     [professeur](const TypeInfosProfesseur& AInfos) {
+                       return AInfos.NumeroProfesseur == professeur;
+                     });
+    if (parProfesseur == parNiveau->InfosProfesseurs.end()) {
+      // Nothing fills the selection lists: every teacher takes the first colour.
+      parNiveau->InfosProfesseurs.push_back({professeur, CouleurResultat({}, professeur), {}});
+      parProfesseur = std::prev(parNiveau->InfosProfesseurs.end());
+    }
+    parProfesseur->InfosServices.push_back(std::move(service));
+  }
+  ligne->MoyenneNulle = std::none_of(
+      ligne->InfosNiveauxProfs.begin(), ligne->InfosNiveauxProfs.end(),
+      [](const TypeInfosNiveauProf& ANiveau) {
+        return std::any_of(ANiveau.InfosProfesseurs.begin(), ANiveau.InfosProfesseurs.end(),
+                           [](const TypeInfosProfesseur& AProfesseur) {
+                             return std::any_of(
+                                 AProfesseur.InfosServices.begin(), AProfesseur.InfosServices.end(),
+                                 [](const TypeInfosService& AService) {
+                                   return EstNumerique(AService.InfosMoyenne.MoyenneService);
+                                 });
+                           });
+      });
+}
+
+TypeResultatProfesseur* TXiResultatImpressionProfesseur::Chercher(uint32_t AMetaMatiere) {
+  for (TypeResultatProfesseur& ligne : FLignes)
+    if (ligne.InfosMetaMatiere.NumeroMMatiere == AMetaMatiere) return &ligne;
+  return nullptr;
+}
+
+std::vector<const TypeResultatProfesseur*> TXiResultatImpressionProfesseur::ListerParAffichage()
+    const {
+  std::vector<const TypeResultatProfesseur*> lignes;
+  for (const TypeResultatProfesseur& ligne : FLignes) lignes.push_back(&ligne);
+  std::stable_sort(lignes.begin(), lignes.end(),
+                   [](const TypeResultatProfesseur* AUn, const TypeResultatProfesseur* AAutre) {
+                     return !AUn->MoyenneNulle && AAutre->MoyenneNulle;
+                   });
+  return lignes;
+}
 
 template <class TRow>
 TRow* TResultatsParMetaMatiere<TRow>::Chercher(uint32_t AMetaMatiere) {
@@ -126,6 +275,21 @@ TRow& TResultatsParMetaMatiere<TRow>::LigneDeMetaMatiere(TBaseXiMrv& ABase, uint
 
 template class TResultatsParMetaMatiere<TypeResultatClasse>;
 template class TResultatsParMetaMatiere<TypeResultatEleve>;
+
+std::vector<const TypeResultatEleve*> TXiResultatImpressionEleve::ListerParLibelle() const {
+  std::vector<const TypeResultatEleve*> lignes;
+  for (const TypeResultatEleve& ligne : FLignes) lignes.push_back(&ligne);
+  std::stable_sort(
+      lignes.begin(), lignes.end(),
+      [](const TypeResultatEleve* AUn, const TypeResultatEleve* AAutre) {
+        return std::make_tuple(!AUn->InfosPointeur.EstSelectionne, AUn->InfosPointeur.MoyenneNulle,
+                               std::string_view(AUn->InfosMetaMatiere.LibelleMMAtiere)) <
+               std::make_tuple(!AAutre->InfosPointeur.EstSelectionne,
+                               AAutre->InfosPointeur.MoyenneNulle,
+                               std::string_view(AAutre->InfosMetaMatiere.LibelleMMAtiere));
+      });
+  return lignes;
+}
 
 void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
                                                  const TypeAffichageService& ALigne,
@@ -170,7 +334,8 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
     for (const uint32_t eleve : AEleves)
       entree.InfosEleves.push_back(
           {visu != nullptr ? visu->Nom(eleve, MNP_Nom_Prenom) : std::string(),
-           KPremiereCouleurResultats, eleve,
+           // Nothing fills the selection lists: every pupil takes the first colour.
+           CouleurResultat({}, eleve), eleve,
            MoyenneEleveDuService(ABase, eleve, ALigne.NumeroService, classe, ALigne.EstFacultatif,
                                  limite)});
     if (EstNumerique(entree.MoyenneService))
@@ -254,6 +419,18 @@ void CreerResultatsEleve() {
   ResultatsEleve = std::make_unique<TXiResultatImpressionEleve>();
 }
 
+void CreerResultatsProfesseur() {
+  ResultatsProfesseur = std::make_unique<TXiResultatImpressionProfesseur>();
+}
+
+void LibererResultatsProfesseur() {
+  ResultatsProfesseur.reset();
+}
+
+TXiResultatImpressionProfesseur* ResultatsProfesseurCourants() {
+  return ResultatsProfesseur.get();
+}
+
 void LibererResultatsClasse() {
   ResultatsClasse.reset();
 }
@@ -273,9 +450,11 @@ TXiResultatImpressionEleve* ResultatsEleveCourants() {
 TGardeResultatsGraphe::TGardeResultatsGraphe() {
   CreerResultatsClasse();
   CreerResultatsEleve();
+  CreerResultatsProfesseur();
 }
 
 TGardeResultatsGraphe::~TGardeResultatsGraphe() {
+  LibererResultatsProfesseur();
   LibererResultatsEleve();
   LibererResultatsClasse();
 }

@@ -4,6 +4,7 @@
 // graphs are laid out and freed once they are. The averages read the process-wide grading
 // context, so these tables are the main thread's only and live one computation long.
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/dessin/Canvas.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notes/Note.h"
+#include "schooldata/notes/TableauDeNotes.h"
 
 namespace calvane {
 
@@ -26,6 +28,12 @@ using TypeOptionsCalculMoyenneGraphique = std::set<TypeOptionCalculMoyenneGraphi
 
 // An optional service's pupil average of half the scale or less.
 constexpr TypeNote KMoyenneFacultativeInsuffisante = 0xFFFE;
+
+// The colours of the pupils, classes and teachers of a selection, in turn.
+inline constexpr std::array<TColor, 7> PaletteResultats{0x00FFFF, 0x00FF00, 0xFF66FF, 0xFFFF00,
+                                                        0x00CCFF, 0xFF99CC, 0x6666FF};
+// The palette's colour at the entry's position in its selection, the first one outside it.
+TColor CouleurResultat(const std::vector<uint32_t>& ASelection, uint32_t ANumero);
 
 struct TypeInfosPointeur {
   bool MoyenneNulle = true;
@@ -71,6 +79,45 @@ struct TypeInfosServiceEleve {
   std::vector<TypeInfosPeriodeNotation> InfosPeriodes;
 };
 
+// The averages of a service's pupils: the average, the lowest and highest whole grades reached,
+// and how many averages fall on each whole grade of the scale.
+struct TypeInfosMoyenne {
+  uint16_t MoyenneBasse = 0;
+  uint16_t MoyenneHaute = 0;
+  int32_t MaxMoyenneIdentique = 0;
+  TypeNote MoyenneService = KNoteSansValeur;
+  std::vector<uint16_t> MoyennesClassees;
+};
+
+struct TypeInfosNiveau {
+  uint32_t NumeroNiveau = 0;
+  std::string LibelleNiveau;
+  TypeNote MoyenneNiveau = KNoteSansValeur;
+};
+
+struct TypeInfosService {
+  uint32_t NumeroDuService = 0;
+  std::string NomMatiere;
+  TypeInfosMoyenne InfosMoyenne;
+};
+
+struct TypeInfosProfesseur {
+  uint32_t NumeroProfesseur = 0;
+  TColor CouleurProfesseur = 0;
+  std::vector<TypeInfosService> InfosServices;
+};
+
+struct TypeInfosNiveauProf {
+  TypeInfosNiveau InfosNiveau;
+  std::vector<TypeInfosProfesseur> InfosProfesseurs;
+};
+
+struct TypeResultatProfesseur {
+  bool MoyenneNulle = true;
+  TypeInfosMetaMatiere InfosMetaMatiere;
+  std::vector<TypeInfosNiveauProf> InfosNiveauxProfs;
+};
+
 struct TypeResultatEleve {
   TypeInfosPointeur InfosPointeur;
   TypeInfosMetaMatiere InfosMetaMatiere;
@@ -103,19 +150,45 @@ class TXiResultatImpressionClasse : public TResultatsParMetaMatiere<TypeResultat
 
 class TXiResultatImpressionEleve : public TResultatsParMetaMatiere<TypeResultatEleve> {
  public:
+  // Shown rows first, then rows with an average, then by the meta-subjects' labels, case
+  // counting.
+  std::vector<const TypeResultatEleve*> ListerParLibelle() const;
   // The line's service for APupil in each period of the class's notation genre.
   void AjouterService(TBaseXiMrv& ABase, uint32_t AEleve, const TypeAffichageService& ALigne,
                       const TypeOptionsCalculMoyenneGraphique& AOptions,
                       const std::vector<uint32_t>& ASelectionClasses, TDateTime AAujourdhui);
 };
 
+// Per meta-subject, the levels of the teachers' services, each level's teachers and their
+// services with the averages of their pupils, over the whole period (no publication limit).
+class TXiResultatImpressionProfesseur {
+ public:
+  void AjouterService(TBaseXiMrv& ABase, const TypeAffichageService& ALigne);
+  TypeResultatProfesseur* Chercher(uint32_t AMetaMatiere);
+  // Rows with an average first, otherwise in the meta-subjects' order.
+  std::vector<const TypeResultatProfesseur*> ListerParAffichage() const;
+  const std::vector<TypeResultatProfesseur>& Lignes() const { return FLignes; }
+
+ private:
+  std::vector<TypeResultatProfesseur> FLignes;
+};
+
+// The reduction of a table of pupils' averages: its numeric averages counted per whole grade of
+// the scale (a grade above the scale counts on the scale's last grade); AMoyenne stands as the
+// average.
+TypeInfosMoyenne InfosMoyenneDeTable(const TypeTableauDeNotes& ATable, TypeNote AMoyenne,
+                                     int32_t ABareme);
+
 void CreerResultatsClasse();
 void CreerResultatsEleve();
+void CreerResultatsProfesseur();
 void LibererResultatsClasse();
 void LibererResultatsEleve();
+void LibererResultatsProfesseur();
 // Null between computations.
 TXiResultatImpressionClasse* ResultatsClasseCourants();
 TXiResultatImpressionEleve* ResultatsEleveCourants();
+TXiResultatImpressionProfesseur* ResultatsProfesseurCourants();
 
 // Creates the tables for one computation and frees them, and puts the grading context back, on
 // every way out.

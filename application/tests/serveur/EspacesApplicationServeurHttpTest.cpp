@@ -4697,6 +4697,11 @@ class EspacesApplicationServeurHttpLivretFiliere
     : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
  protected:
   std::string LivretDeLea(TypeOrigineCreationFiliere AOrigine, const char* ANom) {
+    return LivretDeLeaEnPdf(FiliereDeLea(AOrigine), ANom);
+  }
+
+  // Léa's course of study of the origin, its one booklet teaching maths.
+  uint32_t FiliereDeLea(TypeOrigineCreationFiliere AOrigine) {
     const uint32_t lea = EleveDuServeur("PETIT");
     EXPECT_NE(lea, 0u);
     auto& filieres = TableDeBase<TXiFiliere>(*FBaseServeur);
@@ -4725,17 +4730,21 @@ class EspacesApplicationServeurHttpLivretFiliere
           .Creer(TypeCorrespondanceLivretScolaire{0, numeroMeta, EnsCommun, service, lea});
       break;
     }
+    return lea;
+  }
+
+  std::string LivretDeLeaEnPdf(uint32_t AEleve, const char* ANom) {
     boost::json::object racine;
     TReponseClientHttp fichier;
     AvecNavigateur([&] {
       TClientEssai professeur;
       SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
       boost::json::object donnees =
-          SaisieSignee(lea, TypeGenreOngletInternet::Onglet_LivretScolaire);
+          SaisieSignee(AEleve, TypeGenreOngletInternet::Onglet_LivretScolaire);
       boost::json::object& parametres = donnees["donnees"].as_object();
       parametres["genreGenerationPDF"] =
           static_cast<int64_t>(TypeHttpGenerationPDF::LivretScolaire);
-      parametres["eleve"] = boost::json::object{{"N", std::to_string(lea)}};
+      parametres["eleve"] = boost::json::object{{"N", std::to_string(AEleve)}};
       racine = AppelerRacine(professeur, "GenerationPDF", donnees);
       const boost::json::object reponse = TClientEssai::Reponse(racine);
       if (!reponse.contains("url")) return;
@@ -4768,6 +4777,40 @@ TEST_F(EspacesApplicationServeurHttpLivretFiliere, AGeneralStreamPupilsBookletPr
         "Effectif du groupe :", "Répartition des moyennes",
         "Compétences attendues :", "professeur(s)"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+}
+
+// The teacher reads Léa's stream booklet: the common teachings' title, then maths with her
+// terms and the year, her first term's average and the group's share above 12.
+TEST_F(EspacesApplicationServeurHttpLivretFiliere, TheStreamBookletsLinesGoThroughTheListener) {
+  const uint32_t lea = FiliereDeLea(OCF_Pre_Lycee_TerS);
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty());
+  boost::json::object livret;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    appel["xml"] = "<LivretScolaire><GenreAffichage>0</GenreAffichage><Eleve N=\"" +
+                   std::to_string(lea) + "\" G=\"4\"/><Classe N=\"" + demo.Classe +
+                   "\" G=\"1\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
+    livret = AppelerRacine(professeur, "LivretScolaire", appel);
+  });
+  ASSERT_TRUE(livret.contains("donnees")) << boost::json::serialize(livret);
+  const boost::json::object& donnees = livret.at("donnees").as_object();
+  EXPECT_EQ(donnees.at("avecFiliere"), true) << boost::json::serialize(donnees);
+  const boost::json::array& lignes = donnees.at("eleve").at("listeLivret").as_array();
+  ASSERT_EQ(lignes.size(), 5u) << boost::json::serialize(donnees);
+  EXPECT_EQ(lignes[0].at("L").as_string(),
+            "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S");
+  EXPECT_EQ(lignes[1].at("L").as_string(), "MATHEMATIQUES");
+  EXPECT_EQ(lignes[1].at("periode").at("L").as_string(), "Trim1");
+  EXPECT_EQ(lignes[1].at("moyEleve").at("V").as_string(), "15,00");
+  EXPECT_EQ(lignes[4].at("periode").at("L").as_string(), "Année");
+  EXPECT_EQ(lignes[4].at("derniereligne"), true);
+  const boost::json::array& classe = donnees.at("classe").at("listeLivret").as_array();
+  ASSERT_EQ(classe.size(), 5u);
+  EXPECT_DOUBLE_EQ(classe[1].at("sup12").as_double(), 100.0);
 }
 
 // A second-year CAP pupil: the CAP cover, then the vocational table.

@@ -154,6 +154,17 @@ TEST(BlocsLivretFiliereTest, ADisciplineWithoutGradesStaysWhenAnItemIsEvaluated)
   EXPECT_EQ(NombreLignesBloc(atelier), 1);
 }
 
+// A workshop whose data is its yearly appraisal keeps its block without any evaluated item.
+TEST(BlocsLivretFiliereTest, AWorkshopWithAYearlyAppraisalStays) {
+  TypeLigneLivretFiliere atelier;
+  atelier.Libelle = "ATELIER ARTISTIQUE";
+  atelier.SansNotation = true;
+  atelier.Items = {{"Créer", 0}};
+  EXPECT_TRUE(ConstruireBlocsLivretFiliere({atelier}, false).empty());
+  atelier.AvecDonnees = true;
+  EXPECT_EQ(ConstruireBlocsLivretFiliere({atelier}, false).size(), 1u);
+}
+
 // The items stay on the first block of a discipline cut into blocks of four.
 TEST(BlocsLivretFiliereTest, OnlyTheFirstBlockOfACutDisciplineCarriesItsItems) {
   TypeLigneLivretFiliere ligne;
@@ -198,7 +209,8 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
     TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
     eleve.NumeroFiliere = FFiliere;
     Table<TXiEleve>().Modifier(FEleve3A, eleve);
-    const uint32_t maths = Enseignement("MATHEMATIQUES", EnsCommun, 1);
+    FMathsLS = Enseignement("MATHEMATIQUES", EnsCommun, 1);
+    const uint32_t maths = FMathsLS;
     TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
     item.NumeroEnseignementLivretScolaire = maths;
     item.RangAffichage = 1;
@@ -304,7 +316,26 @@ class LivretGenePdfTest : public ::testing::Test, public essai::TBaseMoyennesEss
   uint32_t FFiliere = 0;
   std::function<void(TOptionsLivretScolaire&)> FReglages;
   std::string FImagesPage1;
+  uint32_t FMathsLS = 0;
 };
+
+// A discipline of more competence items than a page holds prints them all, over pages.
+TEST_F(LivretGenePdfTest, ADisciplineTallerThanAPagePrintsAllItsItems) {
+  for (int32_t rang = 2; rang <= 70; ++rang) {
+    TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+    item.NumeroEnseignementLivretScolaire = FMathsLS;
+    item.RangAffichage = rang;
+    item.Libelle = "Competence numero " + std::to_string(rang) + " du programme";
+    Table<TXiItemLivretScolaire>().Creer(item);
+  }
+  const std::string texte = Texte();
+  for (const char* attendu : {"Raisonner", "Competence numero 2 ", "Competence numero 70", "Trim1"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // The discipline goes on on a later page under its name.
+  const size_t suite = texte.find("Competence numero 70");
+  ASSERT_NE(suite, std::string::npos);
+  EXPECT_NE(texte.rfind('\f', suite), std::string::npos) << "a page break before the last item";
+}
 
 TEST_F(LivretGenePdfTest, TheInnerPageGivesTheGroupsFiguresTheCompetencesAndTheSignatures) {
   const std::string texte = Texte();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/texte/Ressources.h"
@@ -14,6 +15,7 @@
 #include "printing/reports/ImpressionCibleRapportImage.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
@@ -209,6 +211,19 @@ TEST_F(RequeteHttpGraphiqueTest, TheEvolutionHasOneBarPerTermOfEachMetaSubject) 
   // Durand's class is graded by semesters: two bars, but he follows no service.
   EXPECT_TRUE(
       GrapheEvolutionEleve(*FBase, FEleve3B, EncoderDate(2026, 1, 5), false)->FGroupes.empty());
+}
+
+// The level ranks maths before French; the evolution still lists its meta-subjects by label.
+TEST_F(RequeteHttpGraphiqueTest, TheEvolutionListsTheMetaSubjectsByLabel) {
+  const uint32_t niveau = Niveau(F3A, "Troisième");
+  for (const auto& [matiere, ordre] : {std::pair{FMaths, 1u}, std::pair{FFrancais, 2u}})
+    Table<TXiRelationNiveauMetaMatiere>().Creer(TypeRelationNiveauMetaMatiere{
+        0, niveau, Table<TXiMatiere>().Donnees(matiere).NumeroMetaMatiere, ordre, true});
+  const std::unique_ptr<TGrapheHistogramme> graphe =
+      GrapheEvolutionEleve(*FBase, FEleve3A, EncoderDate(2026, 1, 5), false);
+  ASSERT_EQ(graphe->FGroupes.size(), 2u);
+  EXPECT_EQ(graphe->FGroupes[0].Libelle, "FRANCAIS");
+  EXPECT_EQ(graphe->FGroupes[1].Libelle, "MATHEMATIQUES");
 }
 
 TEST_F(RequeteHttpGraphiqueTest, TheEvolutionPictureHasTheAskedSize) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "web/impression/TableAffCvl_AffichageService.h"
@@ -184,6 +186,7 @@ TEST_F(ResultatsGrapheTest, TheGuardFreesTheTablesAndRestoresTheContextOnAnExcep
     TGardeResultatsGraphe garde;
     ASSERT_NE(ResultatsClasseCourants(), nullptr);
     ASSERT_NE(ResultatsEleveCourants(), nullptr);
+    ASSERT_NE(ResultatsProfesseurCourants(), nullptr);
     ResultatsEleveCourants()->AjouterService(*FBase, FEleve3A, Ligne(FServiceA), {}, {F3A},
                                              FAujourdhui);
     TContexteNotation::Instance().NumeroPeriodeNotationCourante = T(kIndiceSemestre2);
@@ -193,6 +196,7 @@ TEST_F(ResultatsGrapheTest, TheGuardFreesTheTablesAndRestoresTheContextOnAnExcep
   }
   EXPECT_EQ(ResultatsClasseCourants(), nullptr);
   EXPECT_EQ(ResultatsEleveCourants(), nullptr);
+  EXPECT_EQ(ResultatsProfesseurCourants(), nullptr);
   const TContexteNotation& contexte = TContexteNotation::Instance();
   EXPECT_EQ(contexte.NumeroPeriodeNotationCourante, avant.NumeroPeriodeNotationCourante);
   EXPECT_EQ(contexte.ChoixNotationCourant, avant.ChoixNotationCourant);
@@ -201,6 +205,134 @@ TEST_F(ResultatsGrapheTest, TheGuardFreesTheTablesAndRestoresTheContextOnAnExcep
             avant.PeriodeNotationCalcul.DateFinNotation);
   EXPECT_EQ(contexte.ChoixParNotationParGenre, choix);
   EXPECT_EQ(contexte.NumeroProfesseurCourant, 0u);
+}
+
+// Each teacher's services are found under their meta-subject and the level of their class; a
+// service without any average brings neither level nor teacher, and its meta-subject's row alone
+// comes last; a line that is no information adds nothing.
+TEST_F(ResultatsGrapheTest, TeacherResultsHoldEachLevelsTeachersAndTheirServicesWithAnAverage) {
+  const uint32_t niveau = Niveau(F3A, "Troisième");
+  NoteFrancais(N(12));
+  const uint32_t histoire = NouvelleMatiere("Histoire");
+  const uint32_t metaHistoire = Meta(histoire, "HISTOIRE");
+  const uint32_t histoire3B = Service(GS_Matiere, histoire, FAutre, F3B, 0, 0);
+  TGardeResultatsGraphe garde;
+  TXiResultatImpressionProfesseur& resultats = *ResultatsProfesseurCourants();
+  TypeAffichageService horsInfo = Ligne(FFrancais3A);
+  horsInfo.EstInfo = false;
+  resultats.AjouterService(*FBase, horsInfo);
+  EXPECT_TRUE(resultats.Lignes().empty());
+  for (const uint32_t service : {histoire3B, FFrancais3A, FServiceA})
+    resultats.AjouterService(*FBase, Ligne(service));
+
+  const TypeResultatProfesseur* francais = resultats.Chercher(FMetaFrancais);
+  ASSERT_NE(francais, nullptr);
+  EXPECT_FALSE(francais->MoyenneNulle);
+  ASSERT_EQ(francais->InfosNiveauxProfs.size(), 1u);
+  const TypeInfosNiveauProf& troisieme = francais->InfosNiveauxProfs[0];
+  EXPECT_EQ(troisieme.InfosNiveau.NumeroNiveau, niveau);
+  EXPECT_EQ(troisieme.InfosNiveau.LibelleNiveau, "Troisième");
+  ASSERT_EQ(troisieme.InfosProfesseurs.size(), 1u);
+  EXPECT_EQ(troisieme.InfosProfesseurs[0].NumeroProfesseur, FAutre);
+  EXPECT_EQ(troisieme.InfosProfesseurs[0].CouleurProfesseur, PaletteResultats[0]);
+  ASSERT_EQ(troisieme.InfosProfesseurs[0].InfosServices.size(), 1u);
+  const TypeInfosService& service = troisieme.InfosProfesseurs[0].InfosServices[0];
+  EXPECT_EQ(service.NumeroDuService, FFrancais3A);
+  EXPECT_EQ(service.NomMatiere, "Francais");
+  EXPECT_EQ(service.InfosMoyenne.MoyenneService, N(12));
+  EXPECT_EQ(service.InfosMoyenne.MoyenneBasse, 12);
+  EXPECT_EQ(service.InfosMoyenne.MoyennesClassees.at(12), 1);
+
+  const TypeResultatProfesseur* maths = resultats.Chercher(FMetaMaths);
+  ASSERT_NE(maths, nullptr);
+  ASSERT_EQ(maths->InfosNiveauxProfs.size(), 1u);
+  EXPECT_EQ(maths->InfosNiveauxProfs[0].InfosProfesseurs.at(0).NumeroProfesseur, FCoA);
+
+  const TypeResultatProfesseur* sansMoyenne = resultats.Chercher(metaHistoire);
+  ASSERT_NE(sansMoyenne, nullptr);
+  EXPECT_TRUE(sansMoyenne->MoyenneNulle);
+  EXPECT_TRUE(sansMoyenne->InfosNiveauxProfs.empty());
+  const std::vector<const TypeResultatProfesseur*> ordre = resultats.ListerParAffichage();
+  ASSERT_EQ(ordre.size(), 3u);
+  EXPECT_EQ(ordre[0]->InfosMetaMatiere.NumeroMMatiere, FMetaFrancais);
+  EXPECT_EQ(ordre[1]->InfosMetaMatiere.NumeroMMatiere, FMetaMaths);
+  EXPECT_EQ(ordre[2]->InfosMetaMatiere.NumeroMMatiere, metaHistoire);
+}
+
+// The level shows maths before French; the evolution's order follows the labels instead.
+TEST_F(ResultatsGrapheTest, ThePupilsRowsListByRankOrByLabelShownRowsFirst) {
+  const uint32_t niveau = Niveau(F3A, "Troisième");
+  const uint32_t histoire = NouvelleMatiere("Histoire");
+  const uint32_t metaHistoire = Meta(histoire, "HISTOIRE");
+  const uint32_t histoire3A = Service(GS_Matiere, histoire, FAutre, F3A, 0, 0);
+  for (const auto& [meta, ordre, affiche] :
+       {std::tuple{FMetaMaths, 1u, true}, std::tuple{FMetaFrancais, 2u, true},
+        std::tuple{metaHistoire, 0u, false}})
+    Table<TXiRelationNiveauMetaMatiere>().Creer(
+        TypeRelationNiveauMetaMatiere{0, niveau, meta, ordre, affiche});
+  NoteFrancais(N(12));
+  Reglages(histoire3A, T(kIndiceTrimestre1), true);
+  Note(Devoir(histoire3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(kIndiceTrimestre1)}),
+       FEleve3A, N(11));
+  TGardeResultatsGraphe garde;
+  TXiResultatImpressionEleve& resultats = *ResultatsEleveCourants();
+  for (const uint32_t service : {histoire3A, FFrancais3A, FServiceA})
+    resultats.AjouterService(*FBase, FEleve3A, Ligne(service), {}, {F3A}, FAujourdhui);
+  const auto metas = [](const std::vector<const TypeResultatEleve*>& ALignes) {
+    std::vector<uint32_t> numeros;
+    for (const TypeResultatEleve* ligne : ALignes)
+      numeros.push_back(ligne->InfosMetaMatiere.NumeroMMatiere);
+    return numeros;
+  };
+  EXPECT_EQ(metas(resultats.ListerParAffichage()),
+            (std::vector<uint32_t>{FMetaMaths, FMetaFrancais, metaHistoire}));
+  EXPECT_EQ(metas(resultats.ListerParLibelle()),
+            (std::vector<uint32_t>{FMetaFrancais, FMetaMaths, metaHistoire}));
+}
+
+TEST(ReductionMoyennesGraphe, CountsTheNumericAveragesPerWholeGradeOfTheScale) {
+  struct TCas {
+    std::vector<TypeNote> Notes;
+    uint16_t Basse, Haute;
+    int32_t MaxIdentique;
+    std::vector<std::pair<size_t, uint16_t>> Comptes;
+  };
+  const TypeNote douzeCinquante = N(12) + 50;
+  for (const TCas& cas : {
+           TCas{{N(12), N(15), N(15)}, 12, 15, 2, {{12, 1}, {15, 2}, {13, 0}}},
+           // Hundredths stay on their whole grade; codes count nowhere.
+           TCas{{douzeCinquante, KNoteSansValeur, KNoteAbsent}, 12, 12, 1, {{12, 1}, {13, 0}}},
+           // Above the scale: on its last grade.
+           TCas{{N(25), N(0)}, 0, 20, 1, {{20, 1}, {0, 1}}},
+           TCas{{}, 0, 0, 0, {{0, 0}}},
+       }) {
+    SCOPED_TRACE(cas.Notes.size());
+    TypeTableauDeNotes table;
+    table.FTableNotes = cas.Notes;
+    table.NombreNotes = static_cast<uint16_t>(cas.Notes.size());
+    const TypeInfosMoyenne infos = InfosMoyenneDeTable(table, N(14), 20);
+    EXPECT_EQ(infos.MoyenneService, N(14));
+    EXPECT_EQ(infos.MoyenneBasse, cas.Basse);
+    EXPECT_EQ(infos.MoyenneHaute, cas.Haute);
+    EXPECT_EQ(infos.MaxMoyenneIdentique, cas.MaxIdentique);
+    ASSERT_EQ(infos.MoyennesClassees.size(), 21u);
+    for (const auto& [note, compte] : cas.Comptes)
+      EXPECT_EQ(infos.MoyennesClassees[note], compte) << note;
+  }
+}
+
+TEST(PaletteResultatsGraphe, AnEntryTakesTheColourOfItsPositionInTurnAndOutsideTheFirst) {
+  const std::vector<uint32_t> selection{40, 41, 42, 43, 44, 45, 46, 47, 48};
+  struct TCas {
+    uint32_t Numero;
+    TColor Couleur;
+  };
+  for (const TCas& cas : {TCas{40, 0x00FFFF}, TCas{41, 0x00FF00}, TCas{46, 0x6666FF},
+                          TCas{47, 0x00FFFF}, TCas{48, 0x00FF00}, TCas{99, 0x00FFFF}}) {
+    SCOPED_TRACE(cas.Numero);
+    EXPECT_EQ(CouleurResultat(selection, cas.Numero), cas.Couleur);
+  }
+  EXPECT_EQ(CouleurResultat({}, 40), 0x00FFFFu);
 }
 
 }  // namespace
