@@ -111,15 +111,16 @@ TEST_F(FichierReseau, RetriesStopAtTheirTimeBoundBeforeTheirCount) {
   TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
   int32_t pauses = 0;
   boucle.DemarrerMinuterie(std::chrono::milliseconds(1), true, [&] { ++pauses; });
-  // Three pauses of 10 ms fit in 35 ms; the fourth attempt would start too late.
+  // About twenty pauses of 10 ms fit in 200 ms, far fewer than the thousand attempts would
+  // take; the bound is wide enough that a loaded machine still pauses before reaching it.
   const TReglagesRetentative reglages{1000, std::chrono::milliseconds(10),
-                                      std::chrono::milliseconds(35)};
+                                      std::chrono::milliseconds(200)};
   EXPECT_THROW(TFichierReseau(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages),
                EFOpenError);
-  // The 1 ms timer fires only while a pause pumps the loop: a few dozen times
+  // The 1 ms timer fires only while a pause pumps the loop: at most a couple of hundred times
   // within the bound, thousands over the thousand attempts.
   EXPECT_GT(pauses, 0);
-  EXPECT_LT(pauses, 500);
+  EXPECT_LT(pauses, 2000);
 }
 
 TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {

@@ -1190,7 +1190,8 @@ TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXm
     if (moi.ongletCourant !== aSignature.onglet) return;
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-    else aAfficher(aReponse);
+    // A page that asks again is ready only once its last answer is shown.
+    else return aAfficher(aReponse);
   });
 };
 
