@@ -210,7 +210,8 @@ TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansClasses(ui
 
 void TServiceGestionRessourcesDeleve::EnleverPartiesHorsClasse(uint32_t AEleve,
                                                                bool AForcerSuppressionNotes,
-                                                               TDateTime AD1, TDateTime AD2) {
+                                                               TDateTime AD1, TDateTime AD2,
+                                                               bool ASupprimerPartiesVides) {
   std::vector<uint32_t> parties;
   for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
     const uint32_t partie = Liens().Donnees(numero).NumeroRessource;
@@ -224,7 +225,7 @@ void TServiceGestionRessourcesDeleve::EnleverPartiesHorsClasse(uint32_t AEleve,
         PeriodesDansClasses(AEleve, tableParties.NumeroClasse(partie), AD1, AD2));
     for (const TypeIntervalDateTime& intervalle : hors)
       EnleverElevePartie(AEleve, partie, intervalle.DateDebut, intervalle.DateFin, false,
-                         AForcerSuppressionNotes, {});
+                         AForcerSuppressionNotes, ASupprimerPartiesVides, {});
   }
 }
 
@@ -368,7 +369,7 @@ void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEle
 
 void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
     uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2, bool AAccepterAjoutPartiel,
-    bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASupprimerPartiesVides,
     TIntervalDatetimeDynArray& ADatesAjoutees) {
   ADatesAjoutees.clear();
   TTableauIntervalDateTime ajoutees;
@@ -409,7 +410,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
   if (requetes != nullptr) requetes->ReinitialiserCaches();
   const uint32_t apres = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
   TraiterStagesApresChangement(AEleve, TypeGenreRessource::Classe, AClasse, anciennes, ajoutees);
-  EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2);
+  EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2, ASupprimerPartiesVides);
   MarquerEleveModifie(AEleve, b1, b2);
   if (apres != avant) {
     if (ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&Base()))
@@ -430,7 +431,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
   EnTransaction([&]() -> TRef<IResultat> {
     ChangerClasseEntreDates(ANumeroEleve, ANumeroClasse, ADateDebut, ADateFin,
                             AAccepterAjoutPartiel, AGestionEleveDelegue, AForcerSuppressionNotes,
-                            ADatesAjoutees);
+                            true, ADatesAjoutees);
     return {};
   });
 }

@@ -228,12 +228,12 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                 bool AAccepterAjoutPartiel, bool AForcerSuppressionNotes);
   void ChangerClasseEntreDates(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
                                bool AAccepterAjoutPartiel, bool AGestionEleveDelegue,
-                               bool AForcerSuppressionNotes,
+                               bool AForcerSuppressionNotes, bool ASupprimerPartiesVides,
                                TIntervalDatetimeDynArray& ADatesAjoutees);
   void TraiterNotes(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
                     bool AForcerSuppressionNotes);
   void EnleverPartiesHorsClasse(uint32_t AEleve, bool AForcerSuppressionNotes, TDateTime AD1,
-                                TDateTime AD2);
+                                TDateTime AD2, bool ASupprimerPartiesVides);
   void MarquerEleveModifie(uint32_t AEleve, TDateTime AD1, TDateTime AD2, bool AGAEV = false);
   // Internship sessions follow the pupil to the resource he joins; when he joins none, the
   // sessions that no longer reach him go to his class of the year, else his internships go.
@@ -268,7 +268,10 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                           bool ASubstitutsNonBloquants);
   void EnleverElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
                           bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
-                          const std::vector<uint32_t>& AGroupes);
+                          bool ASupprimerPartiesVides, const std::vector<uint32_t>& AGroupes);
+  // Generated parts live as long as they hold pupils: every one left without a membership row
+  // goes, in ascending number.
+  void SupprimerPartiesGenereesVides();
   void AppliquerSubstitutionsParties(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
                                      TDateTime AD2);
   uint32_t CreerPartieGeneree(const std::string& ANom, uint32_t AClasse, bool AGAEV);

@@ -147,6 +147,13 @@ class TTransactionManuelle {
   TRef<ITransactionBase> FTransaction;
 };
 
+// A part the service made itself for a group.
+bool PartieGeneree(TBaseXi& ABase, uint32_t APartie) {
+  const TypeGenreGenerationAutomatiquePartie genre =
+      TableDeBase<TXiPartieDeClasse>(ABase).Donnees(APartie).GenerationAutomatique;
+  return genre == GAPCalvaneNonGAEV || genre == GACalvaneGAEV;
+}
+
 }  // namespace
 
 TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansRessource(
@@ -423,6 +430,7 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
                                                          TDateTime AD1, TDateTime AD2,
                                                          bool AEnleverAPartirDerniereNote,
                                                          bool AForcerSuppressionNotes,
+                                                         bool ASupprimerPartiesVides,
                                                          const std::vector<uint32_t>& AGroupes) {
   TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(APartie, false);
   TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(AEleve, false);
@@ -464,7 +472,12 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
     SupprimerCorrespondancesDeGroupes(AEleve, groupes);
     TraiterStagesApresChangement(AEleve, Groupe, 0, groupes, {{AD1, AD2}});
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
-    if (gaev) NotifierChgtZAV(kChgtZAVPartiesGAEV);
+    if (ASupprimerPartiesVides && PartieGeneree(Base(), APartie) &&
+        Liens().RelationsDeRessource(APartie, PartieDivision).empty())
+      ServiceDe<IServicePartieDeClasse>(*this)->Supprimer(
+          APartie, TypesForcageDonneesBloquantesSR{FDBSR_PartitionSystem}, {});
+    else if (gaev)
+      NotifierChgtZAV(kChgtZAVPartiesGAEV);
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
     verrou.MettreAJour(
         annee.DomaineEntreDates(std::max(annee.GetDateDebutPremiereSemaine(), d1Donnee),
@@ -472,6 +485,18 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
     if (!gaev) NotifierChgtZAV(kChgtZAVParties);
     return {};
   });
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerPartiesGenereesVides() {
+  auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
+  std::vector<uint32_t> vides;
+  for (const uint32_t partie : parties.ListeNumeros())
+    if (PartieGeneree(Base(), partie) && Liens().RelationsDeRessource(partie, PartieDivision).empty())
+      vides.push_back(partie);
+  if (vides.empty()) return;
+  const TRef<IServicePartieDeClasse> service = ServiceDe<IServicePartieDeClasse>(*this);
+  for (const uint32_t partie : vides)
+    service->Supprimer(partie, TypesForcageDonneesBloquantesSR{FDBSR_PartitionSystem}, {});
 }
 
 uint32_t TServiceGestionRessourcesDeleve::CreerPartieGeneree(const std::string& ANom,
@@ -815,7 +840,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
     bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
   EnleverElevePartie(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin, AEnleverAPartirDerniereNote,
-                     AForcerSuppressionNotes, {});
+                     AForcerSuppressionNotes, true, {});
 }
 
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(

@@ -1,4 +1,5 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
+#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -90,6 +92,13 @@ const TEtapeCascade kEtapesSuppressionPartie[] = {
                          : std::vector<uint32_t>{};
      },
      SupprimerEnTableau<IServiceRelationPersonnelRessource>},
+    // The groups that held the part lose it as a component: their rows point to it.
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* composantes = Table<TXiRelationGroupeComposante>(ABase);
+       return composantes ? composantes->RelationsDeComposante(PartieDivision, APartie)
+                          : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceRelationGroupeComposante>},
 };
 
 }  // namespace
