@@ -68,4 +68,16 @@ bool ElevesNotesHorsComposantes(TBaseXiMrv& ABase, uint32_t AGroupe, bool AVerif
                                 const std::vector<uint32_t>& APartiesRetirees,
                                 const std::vector<uint32_t>& AClassesRetirees);
 
+// Historical courses: split on the weeks (the given course keeps them, the answer is the
+// course split off); a group put on or replaced on those weeks; a resource taken off them, the
+// groups holding it too, the course's weeks deleted when nothing is left on them.
+uint32_t FractionnerCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                    const TypeDomaine& ASemaines);
+uint32_t ChangerGroupeCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                      const TypeDomaine& ASemaines, uint32_t AGroupeAjoute,
+                                      uint32_t AGroupeRemplace);
+uint32_t RetirerRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                         const TypeDomaine& ASemaines, uint32_t ARessource,
+                                         TypeGenreRessource AGenre);
+
 }  // namespace calvane
