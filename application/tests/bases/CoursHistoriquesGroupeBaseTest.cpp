@@ -86,5 +86,42 @@ TEST_F(CoursHistoriquesGroupeBase, AGroupWhoseComponentsAreNotAllOnTheCourseIsRe
   EXPECT_TRUE(SemainesDuGroupe(cours, deuxClasses).EstVide());
 }
 
+// A component leaving its group over the year leaves the group's historical courses too; the
+// last one leaving takes the group off them as well, unless the empty group is kept in them.
+TEST_F(CoursHistoriquesGroupeBase, AComponentLeavingTheGroupLeavesItsHistoricalCourses) {
+  struct Cas {
+    bool Derniere;
+    bool GarderGroupeVide;
+    bool GroupeReste;
+  };
+  for (const Cas& cas : {Cas{false, false, true}, Cas{true, false, false}, Cas{true, true, true}}) {
+    SCOPED_TRACE(std::to_string(cas.Derniere) + std::to_string(cas.GarderGroupeVide));
+    const std::vector<uint32_t> classes =
+        cas.Derniere ? std::vector<uint32_t>{FAutreClasse}
+                     : std::vector<uint32_t>{FClasse, FAutreClasse};
+    const uint32_t latin = Groupe("Latin" + std::to_string(++FIdent), classes);
+    const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latin},
+                                  {TypeGenreRessource::Classe, FClasse},
+                                  {TypeGenreRessource::Classe, FAutreClasse}},
+                                 EnseignementHistorique);
+    TypeDateEffet annee;
+    annee.InitAnnuel(true);
+
+    EXPECT_EQ(FGestion->SupprimerUneComposanteDuGroupe(annee, latin, FAutreClasse,
+                                                       TypeGenreRessource::Classe,
+                                                       cas.GarderGroupeVide, false, false, false,
+                                                       false),
+              latin);
+
+    auto& relations = Table<TXiRelationCoursRessource>();
+    EXPECT_EQ(relations.RelationDeCoursEtRessource(cours, TypeGenreRessource::Classe, FAutreClasse),
+              0u);
+    EXPECT_NE(relations.RelationDeCoursEtRessource(cours, TypeGenreRessource::Classe, FClasse),
+              0u);
+    EXPECT_EQ(SemainesDuGroupe(cours, latin) == Semaines(1, 30), cas.GroupeReste);
+    EXPECT_EQ(Table<TXiCours>().Donnees(cours).DomaineCours, Semaines(1, 30));
+  }
+}
+
 }  // namespace
 }  // namespace calvane
