@@ -123,5 +123,28 @@ TEST_F(CoursHistoriquesGroupeBase, AComponentLeavingTheGroupLeavesItsHistoricalC
   }
 }
 
+// A component joining from a date on: the group's historical course, all before that date,
+// no longer has the group; its class stays.
+TEST_F(CoursHistoriquesGroupeBase, AComponentJoiningLaterTakesTheGroupOffEarlierHistoricalCourses) {
+  const uint32_t latin = Groupe("Latin", {FClasse});
+  const uint32_t cours =
+      Cours({{TypeGenreRessource::Groupe, latin}, {TypeGenreRessource::Classe, FClasse}},
+            EnseignementHistorique);
+  TypeDateEffet apresMai;
+  apresMai.InitApres(EncoderDate(2026, 5, 4), false);
+  TypeDateEffet annee;
+  annee.InitAnnuel(true);
+
+  FGestion->AjouterUneComposanteAuGroupe(apresMai, annee, latin, FAutreClasse,
+                                         TypeGenreRessource::Classe, false, false);
+
+  EXPECT_TRUE(SemainesDuGroupe(cours, latin).EstVide());
+  EXPECT_NE(Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(
+                cours, TypeGenreRessource::Classe, FClasse),
+            0u);
+  EXPECT_EQ(Table<TXiRelationGroupeComposante>().ClassesComposantesDeGroupe(latin),
+            (std::vector<uint32_t>{FClasse, FAutreClasse}));
+}
+
 }  // namespace
 }  // namespace calvane
