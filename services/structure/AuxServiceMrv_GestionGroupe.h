@@ -47,6 +47,11 @@ std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const 
 void AdapterCoursPourAjoutComposante(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
                                      uint32_t AComposante, bool AAutoriserSuppressionSubstituts,
                                      bool ASansLien, const TypeDateEffet& ADateEffet);
+// Week mode (class parts placed in a group): the component's relations written beside the
+// group's in its courses, then each of the component's courses probed for courses in its way.
+void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource AGenre,
+                                          uint32_t AComposante,
+                                          bool AAutoriserSuppressionSubstituts, uint32_t AGroupe);
 void AjouterComposanteAuxCoursDuGroupe(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                        TypeGenreRessource AGenre, uint32_t AComposante,
                                        uint32_t AGroupe, bool AAutoriserSuppressionSubstituts,

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 
 namespace calvane {
@@ -100,6 +103,43 @@ TEST_F(PartiesGenereesBase, AGroupChangeDropsTheGeneratedPartsItEmptied) {
   const std::vector<uint32_t> rangees = PartiesDEleve(eleve);
   ASSERT_EQ(rangees.size(), 1u);
   EXPECT_EQ(Table<TXiRelationRessourceEleve>().Donnees(rangees[0]).NumeroRessource, moitie);
+}
+
+// The part made for a group that has a course joins that course on the group's weeks; a course
+// of the pupil's class at the same time stands in its way, and then nothing is made.
+TEST_F(PartiesGenereesBase, AGeneratedPartJoinsTheGroupsCoursesUnlessOneOfItsClassClashes) {
+  const uint32_t lv2 = Table<TXiRelationGroupeComposante>().PartiesDeGroupe(FAllemand).front();
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, FAllemand}, {PartieDivision, lv2}});
+  const uint32_t eleve = EleveDeLaClasse("MARTIN");
+
+  Rejoindre(eleve);
+
+  const uint32_t generee = PartieGeneree();
+  const uint32_t relation =
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(cours, PartieDivision, generee);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(Table<TXiRelationCoursRessource>().Donnees(relation).DomaineRelation,
+            Table<TXiCours>().Donnees(cours).DomaineCours);
+  EXPECT_EQ(PartiesDEleve(eleve).size(), 1u);
+
+  // Another class's pupil whose class has a course at the group's time.
+  const uint32_t troisieme = NouvelleClasse("6C");
+  const uint32_t classeEntiere = Cours({{TypeGenreRessource::Classe, troisieme}});
+  TypeEleve article = Table<TXiEleve>().NouvelArticle();
+  article.Ident = ++FIdent;
+  article.Nom = "DURAND";
+  const uint32_t autre = Table<TXiEleve>().TCustomXi::Creer(&article);
+  Membre(autre, TypeGenreRessource::Classe, troisieme);
+  const int32_t parties = Table<TXiPartieDeClasse>().ListeNumeros().Count();
+  EXPECT_THROW(Rejoindre(autre), EResultat);
+  EXPECT_EQ(Table<TXiPartieDeClasse>().ListeNumeros().Count(), parties) << "no part was made";
+  EXPECT_TRUE(PartiesDEleve(autre).empty());
+
+  TypeCours plusTard = Table<TXiCours>().Donnees(classeEntiere);
+  plusTard.Place = 14;
+  Table<TXiCours>().TCustomXi::Modifier(classeEntiere, &plusTard);
+  Rejoindre(autre);
+  EXPECT_EQ(PartiesDEleve(autre).size(), 1u) << "at another time nothing is in the way";
 }
 
 }  // namespace
