@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -512,6 +513,9 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroClasse", "Classe"},
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroEleve", "Eleve"},
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroClasse", "Classe"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "ANumeroCours", "Cours"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "AElevesAEnlever.Elements", "Eleve"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "AElevesAAjouter.Elements", "Eleve"},
   };
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);
@@ -519,7 +523,8 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
                           {{"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
                            {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
                            {"Partie", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())},
-                           {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())}});
+                           {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())},
+                           {"Cours", TableDeBaseSiPresente<TXiCours>(Base())}});
   RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 

@@ -158,6 +158,11 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
       bool AConserverGroupesGAEVSiPasChangementClasse,
       const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
       TIntervalDatetimeDynArray& ADatesAjoutees) override;
+  void ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t ANumeroCours,
+                                                const TypeDomaine& ADomaineModification,
+                                                const std::vector<uint32_t>& AElevesAEnlever,
+                                                const std::vector<uint32_t>& AElevesAAjouter,
+                                                bool AForcerSuppressionNotes) override;
   void TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(TDateTime ADecalage,
                                                                  TDateTime AAncienneDerniereDate,
                                                                  TDateTime ADerniereDate) override;
@@ -255,6 +260,19 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   std::vector<uint32_t> GroupesDeLEleve(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                         TDateTime AD1, TDateTime AD2);
   bool PartieEstGaev(uint32_t APartie) const;
+  // The school-year weeks in which the pupil is in the resource.
+  TypeDomaine SemainesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
+                                    uint32_t ARessource);
+  struct TPartieGAEVDuCours {
+    uint32_t Partie = 0;
+    TypeDomaine Semaines;
+  };
+  // Leaving (AAjout false): the course's GAEV parts the pupil follows it through within the
+  // weeks, ABloquant when he also follows it through his class or a part that is not GAEV.
+  // Joining: the course's GAEV parts of his classes of those weeks, each with its weeks there.
+  std::vector<TPartieGAEVDuCours> PartiesGAEVDuCours(uint32_t ACours, const TypeDomaine& ASemaines,
+                                                     uint32_t AEleve, bool AAjout,
+                                                     bool& ABloquant);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                     const TTableauIntervalDateTime& AIntervalles);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,

@@ -645,5 +645,38 @@ TEST_F(PartiesEtGroupesEleve, ATrialOfJoiningAGroupRunsAsASimulation) {
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
 }
 
+// The pupils of a GAEV course change over weeks through its GAEV parts: one leaves the part on
+// those weeks, another of the class joins it on them; a pupil who also follows the course
+// through his whole class stays as he is.
+TEST_F(PartiesEtGroupesEleve, AGaevCoursesPupilsChangeOverWeeksThroughItsParts) {
+  const uint32_t a = Partie("OptA", Partition("Options", true));
+  Entrer(FEleve, a, FRentree, FFin);
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  TypeDomaine trente;
+  trente.AjouterIntervalle(1, 30);
+  const uint32_t cours = FEssai.NouveauCours(3, trente);
+  FEssai.Lien(cours, PartieDivision, a);
+  const uint32_t avecClasse = FEssai.NouveauCours(5, trente);
+  FEssai.Lien(avecClasse, PartieDivision, a);
+  FEssai.Lien(avecClasse, TypeGenreRessource::Classe, FClasse);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(3, 4);
+
+  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, semaines, {FEleve}, {second},
+                                                        false);
+
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{a, FRentree, annee.DateDebutSemaine(3) - 1},
+                                                     {a, annee.DateFinSemaine(4) + 1, FFin}}));
+  EXPECT_EQ(PartiesDe(second), (std::vector<TRangee>{
+                                   {a, annee.DateDebutSemaine(3), annee.DateFinSemaine(4)}}));
+
+  TypeDomaine sixieme;
+  sixieme.AjouterSemaine(6);
+  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(avecClasse, sixieme, {FEleve}, {}, false);
+  EXPECT_EQ(PartiesDe(FEleve).size(), 2u) << "he follows that course through his class too";
+}
+
 }  // namespace
 }  // namespace calvane
