@@ -271,8 +271,7 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   // weeks, ABloquant when he also follows it through his class or a part that is not GAEV.
   // Joining: the course's GAEV parts of his classes of those weeks, each with its weeks there.
   std::vector<TPartieGAEVDuCours> PartiesGAEVDuCours(uint32_t ACours, const TypeDomaine& ASemaines,
-                                                     uint32_t AEleve, bool AAjout,
-                                                     bool& ABloquant);
+                                                     uint32_t AEleve, bool AAjout, bool& ABloquant);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                     const TTableauIntervalDateTime& AIntervalles);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,

@@ -29,8 +29,8 @@ TypeDomaine TServiceGestionRessourcesDeleve::SemainesDansRessource(uint32_t AEle
                                                                    uint32_t ARessource) {
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   TypeDomaine semaines;
-  for (const uint32_t numero : Liens().RelationsDEleveEtRessource(AEleve, AGenre, ARessource, 0,
-                                                                  DateInfinie)) {
+  for (const uint32_t numero :
+       Liens().RelationsDEleveEtRessource(AEleve, AGenre, ARessource, 0, DateInfinie)) {
     const TypeRelationRessourceEleve& lien = Liens().Donnees(numero);
     const TDateTime debut = std::max(lien.DateDebut, annee.GetPremiereDate());
     const TDateTime fin = std::min(lien.DateFin, annee.GetDerniereDate());
@@ -41,8 +41,7 @@ TypeDomaine TServiceGestionRessourcesDeleve::SemainesDansRessource(uint32_t AEle
 
 std::vector<TServiceGestionRessourcesDeleve::TPartieGAEVDuCours>
 TServiceGestionRessourcesDeleve::PartiesGAEVDuCours(uint32_t ACours, const TypeDomaine& ASemaines,
-                                                    uint32_t AEleve, bool AAjout,
-                                                    bool& ABloquant) {
+                                                    uint32_t AEleve, bool AAjout, bool& ABloquant) {
   ABloquant = false;
   auto& relations = TableDeBase<TXiRelationCoursRessource>(Base());
   auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
@@ -105,8 +104,7 @@ void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
       for (const TPartieGAEVDuCours& partie : aRejoindre)
         AffecterLEleveALaPartieSurLeDomaine(
             eleve, partie.Partie,
-            aRejoindre.size() == 1 ? ADomaineModification
-                                   : partie.Semaines * ADomaineModification,
+            aRejoindre.size() == 1 ? ADomaineModification : partie.Semaines * ADomaineModification,
             true, false, false, AForcerSuppressionNotes, false);
     }
     NotifierChgtZAV(kChgtZAVCoursGAEV);

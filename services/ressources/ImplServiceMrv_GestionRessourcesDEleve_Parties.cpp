@@ -491,7 +491,8 @@ void TServiceGestionRessourcesDeleve::SupprimerPartiesGenereesVides() {
   auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
   std::vector<uint32_t> vides;
   for (const uint32_t partie : parties.ListeNumeros())
-    if (PartieGeneree(Base(), partie) && Liens().RelationsDeRessource(partie, PartieDivision).empty())
+    if (PartieGeneree(Base(), partie) &&
+        Liens().RelationsDeRessource(partie, PartieDivision).empty())
       vides.push_back(partie);
   if (vides.empty()) return;
   const TRef<IServicePartieDeClasse> service = ServiceDe<IServicePartieDeClasse>(*this);

@@ -73,7 +73,8 @@ void SupprimerRelations(TBaseXiMrv& ABase, uint32_t ACours, P APredicat) {
   if (aSupprimer.empty()) return;
   const TRef<IServiceCorrectionCoursDirect> service =
       ServiceListeCliente<IServiceCorrectionCoursDirect>(ABase);
-  for (const uint32_t relation : aSupprimer) service->DoSupprimerRelationCoursRessource_Corr(relation);
+  for (const uint32_t relation : aSupprimer)
+    service->DoSupprimerRelationCoursRessource_Corr(relation);
 }
 
 }  // namespace
@@ -97,9 +98,8 @@ uint32_t ChangerGroupeCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
       if (!(ASemaines - SemainesDeRessource(ABase, ACours, genre, composante)).EstVide())
         throw EOperationNonApplicable(
             "ajout sur historique possible seulement avec groupe dont composantes déjà présentes");
-  } else if (AGroupeAjoute != 0 &&
-             ComposantesDuGroupe(ABase, AGroupeAjoute) !=
-                 ComposantesDuGroupe(ABase, AGroupeRemplace)) {
+  } else if (AGroupeAjoute != 0 && ComposantesDuGroupe(ABase, AGroupeAjoute) !=
+                                       ComposantesDuGroupe(ABase, AGroupeRemplace)) {
     throw EOperationNonApplicable(
         "remplacement sur historique possible seulement avec groupe même composantes");
   }

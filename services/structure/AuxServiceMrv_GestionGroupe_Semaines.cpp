@@ -9,12 +9,12 @@
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/StatutCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
@@ -98,8 +98,7 @@ bool FreresGenants(TBaseXiMrv& ABase, TAnalyseurSuperposition& AAnalyseur, uint3
   TypeObstaclesSuperposition arret;
   arret.Inclure(rasGenantsFreres);
   const TypeObstaclesSuperposition obstacles = AAnalyseur.ChercherGenants(
-      AFils, CreerPlaceEtDuree(AArticle.Place, AArticle.Duree, AArticle.Periode, ASemaines),
-      arret);
+      AFils, CreerPlaceEtDuree(AArticle.Place, AArticle.Duree, AArticle.Periode, ASemaines), arret);
   AAnalyseur.SetPereEnPersonnalisation(0);
   return obstacles.Contient(rasGenantsFreres);
 }
@@ -128,7 +127,8 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
     const auto [semaines, modele] = SemainesAvec(relations, numero, Groupe, AGroupe);
     if (semaines.EstVide() || !modele) continue;
     const TypeRelationCoursRessource ligneGroupe = *modele;
-    if (article.StatutCours == EnseignementNormal || article.StatutCours == EnseignementHistorique) {
+    if (article.StatutCours == EnseignementNormal ||
+        article.StatutCours == EnseignementHistorique) {
       CreerRelationComme(ABase, ligneGroupe, numero, AGenre, AComposante, semaines);
       if (article.Parente != CoursFils) continue;
       // The father holds the part where it holds the part's class.
@@ -136,8 +136,8 @@ void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource 
           SemainesAvec(relations, article.NumeroCoursPere, TypeGenreRessource::Classe, classe);
       const TypeDomaine pere = dePere * semaines * article.DomainePotentiel;
       if (!pere.EstVide() && modelePere)
-        CreerRelationComme(ABase, *modelePere, article.NumeroCoursPere, PartieDivision,
-                           AComposante, pere);
+        CreerRelationComme(ABase, *modelePere, article.NumeroCoursPere, PartieDivision, AComposante,
+                           pere);
     } else if (EstStatutSubstitut(article.StatutCours)) {
       // A substitute whose resources are away on some weeks loses the group on them, which
       // the absence check above rules out for the new resource only.

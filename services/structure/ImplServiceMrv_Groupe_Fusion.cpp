@@ -73,8 +73,7 @@ std::vector<uint32_t> PartiesRencontrees(TBaseXi& ABase, uint32_t ACours,
       if (!voisin.EstPlace() || voisin.StatutCours == ConseilDeClasse ||
           voisin.Parente == CoursPere || voisin.DomaineCours.EstDisjoint(semaines))
         continue;
-      const int64_t debutVoisin = cours.PlaceReelle(voisin),
-                    finVoisin = debutVoisin + voisin.Duree;
+      const int64_t debutVoisin = cours.PlaceReelle(voisin), finVoisin = debutVoisin + voisin.Duree;
       const bool compatible = article.Periode == SemaineAB || voisin.Periode == SemaineAB ||
                               article.Periode == voisin.Periode;
       if (debut < finVoisin && debutVoisin < fin && compatible) voisins.push_back(autre);

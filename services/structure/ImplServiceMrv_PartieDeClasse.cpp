@@ -1,5 +1,4 @@
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
-#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 
 #include <algorithm>
 
@@ -12,9 +11,9 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
-#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
@@ -26,6 +25,7 @@
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
+#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"

@@ -54,9 +54,8 @@ TEST_F(CoursHistoriquesGroupeBase, TheGroupGoesOnTheWeeksOfTheHistoricalCourse) 
   const uint32_t cours = Cours({{TypeGenreRessource::Classe, FClasse}}, EnseignementHistorique);
   const int32_t coursAvant = Table<TXiCours>().ListeNumeros().Count();
 
-  EXPECT_EQ(FGestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(cours, Semaines(1, 30),
-                                                                      latin),
-            0u);
+  EXPECT_EQ(
+      FGestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(cours, Semaines(1, 30), latin), 0u);
 
   EXPECT_EQ(Table<TXiCours>().ListeNumeros().Count(), coursAvant);
   EXPECT_EQ(Table<TXiCours>().Donnees(cours).DomaineCours, Semaines(1, 30));
@@ -73,8 +72,7 @@ TEST_F(CoursHistoriquesGroupeBase, AGroupWhoseComponentsAreNotAllOnTheCourseIsRe
   const int32_t coursAvant = Table<TXiCours>().ListeNumeros().Count();
 
   try {
-    FGestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(cours, Semaines(5, 10),
-                                                              deuxClasses);
+    FGestion->AjouterGroupeACoursHistoriqueDeMemesComposantes(cours, Semaines(5, 10), deuxClasses);
     FAIL() << "the other class is not on the course";
   } catch (const EOperationNonApplicable& e) {
     EXPECT_STREQ(e.what(),
@@ -96,9 +94,9 @@ TEST_F(CoursHistoriquesGroupeBase, AComponentLeavingTheGroupLeavesItsHistoricalC
   };
   for (const Cas& cas : {Cas{false, false, true}, Cas{true, false, false}, Cas{true, true, true}}) {
     SCOPED_TRACE(std::to_string(cas.Derniere) + std::to_string(cas.GarderGroupeVide));
-    const std::vector<uint32_t> classes =
-        cas.Derniere ? std::vector<uint32_t>{FAutreClasse}
-                     : std::vector<uint32_t>{FClasse, FAutreClasse};
+    const std::vector<uint32_t> classes = cas.Derniere
+                                              ? std::vector<uint32_t>{FAutreClasse}
+                                              : std::vector<uint32_t>{FClasse, FAutreClasse};
     const uint32_t latin = Groupe("Latin" + std::to_string(++FIdent), classes);
     const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latin},
                                   {TypeGenreRessource::Classe, FClasse},
@@ -107,17 +105,15 @@ TEST_F(CoursHistoriquesGroupeBase, AComponentLeavingTheGroupLeavesItsHistoricalC
     TypeDateEffet annee;
     annee.InitAnnuel(true);
 
-    EXPECT_EQ(FGestion->SupprimerUneComposanteDuGroupe(annee, latin, FAutreClasse,
-                                                       TypeGenreRessource::Classe,
-                                                       cas.GarderGroupeVide, false, false, false,
-                                                       false),
+    EXPECT_EQ(FGestion->SupprimerUneComposanteDuGroupe(
+                  annee, latin, FAutreClasse, TypeGenreRessource::Classe, cas.GarderGroupeVide,
+                  false, false, false, false),
               latin);
 
     auto& relations = Table<TXiRelationCoursRessource>();
     EXPECT_EQ(relations.RelationDeCoursEtRessource(cours, TypeGenreRessource::Classe, FAutreClasse),
               0u);
-    EXPECT_NE(relations.RelationDeCoursEtRessource(cours, TypeGenreRessource::Classe, FClasse),
-              0u);
+    EXPECT_NE(relations.RelationDeCoursEtRessource(cours, TypeGenreRessource::Classe, FClasse), 0u);
     EXPECT_EQ(SemainesDuGroupe(cours, latin) == Semaines(1, 30), cas.GroupeReste);
     EXPECT_EQ(Table<TXiCours>().Donnees(cours).DomaineCours, Semaines(1, 30));
   }

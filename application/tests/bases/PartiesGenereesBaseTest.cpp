@@ -46,8 +46,8 @@ class PartiesGenereesBase : public essai::TSuppressionRessourcesBase {
     return eleve;
   }
   void Rejoindre(uint32_t AEleve) {
-    FRessources->AffecterLEleveAuGroupeEntreLesDates(AEleve, FAllemand, FPremiere, FDerniere,
-                                                     false, true, false, false);
+    FRessources->AffecterLEleveAuGroupeEntreLesDates(AEleve, FAllemand, FPremiere, FDerniere, false,
+                                                     true, false, false);
   }
   uint32_t PartieGeneree() {
     const std::vector<uint32_t> generees =

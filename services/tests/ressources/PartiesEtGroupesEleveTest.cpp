@@ -664,13 +664,12 @@ TEST_F(PartiesEtGroupesEleve, AGaevCoursesPupilsChangeOverWeeksThroughItsParts) 
   TypeDomaine semaines;
   semaines.AjouterIntervalle(3, 4);
 
-  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, semaines, {FEleve}, {second},
-                                                        false);
+  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, semaines, {FEleve}, {second}, false);
 
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{a, FRentree, annee.DateDebutSemaine(3) - 1},
                                                      {a, annee.DateFinSemaine(4) + 1, FFin}}));
-  EXPECT_EQ(PartiesDe(second), (std::vector<TRangee>{
-                                   {a, annee.DateDebutSemaine(3), annee.DateFinSemaine(4)}}));
+  EXPECT_EQ(PartiesDe(second),
+            (std::vector<TRangee>{{a, annee.DateDebutSemaine(3), annee.DateFinSemaine(4)}}));
 
   TypeDomaine sixieme;
   sixieme.AjouterSemaine(6);

@@ -39,7 +39,8 @@ class TSubstitutVerrou : public TObjetInterfacable, public virtual essai::TServi
   TTrace& FTrace;
 };
 
-class TPlacementViolations : public TObjetInterfacable, public virtual IServicePlacementCoursDirect {
+class TPlacementViolations : public TObjetInterfacable,
+                             public virtual IServicePlacementCoursDirect {
   CALVANE_CLASSE(TPlacementViolations, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServicePlacementCoursDirect)
 
@@ -56,9 +57,8 @@ class TPlacementViolations : public TObjetInterfacable, public virtual IServiceP
                                        std::vector<uint32_t>&) override {
     return {};
   }
-  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&,
-                            const TypeDomaine&, const TypeDomaine&,
-                            TypeOptionsDeposeCours) override {
+  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>&, const TypeDomaine&,
+                            const TypeDomaine&, TypeOptionsDeposeCours) override {
     return {};
   }
   TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, const std::vector<uint32_t>&,
@@ -81,10 +81,10 @@ class TPlacementViolations : public TObjetInterfacable, public virtual IServiceP
 class SondeSansViolations : public testing::Test {
  protected:
   void Installer(bool AViolationsActives, bool ARefuser = false) {
-    ParametresDeBase<TParametresCalculateur>(*FEssai.FBase).SetViolationsActives(AViolationsActives);
+    ParametresDeBase<TParametresCalculateur>(*FEssai.FBase)
+        .SetViolationsActives(AViolationsActives);
     FServices.Ajouter<IServiceSubstitut>(Creer<TSubstitutVerrou>(FTrace));
-    FServices.Ajouter<IServicePlacementCoursDirect>(
-        Creer<TPlacementViolations>(FTrace, ARefuser));
+    FServices.Ajouter<IServicePlacementCoursDirect>(Creer<TPlacementViolations>(FTrace, ARefuser));
   }
 
   essai::TBaseXiMrvEssai FEssai;
