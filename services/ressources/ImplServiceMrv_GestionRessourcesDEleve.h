@@ -276,8 +276,12 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                     const TTableauIntervalDateTime& AIntervalles);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,
                                     const TTableauIntervalDateTime& AIntervalles);
+  // The pupil's grades, then his evaluations, in the groups over the days: refused unless
+  // forced when they are not absences, deleted otherwise.
   void TraiterNotesGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1,
                            TDateTime AD2, bool AForcerSuppressionNotes);
+  void TraiterEvaluationsGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                 TDateTime AD1, TDateTime AD2, bool AForcerSuppressionNotes);
   void AjouterElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
                           bool AAccepterAjoutPartielPourPresenceClasse,
                           bool AAffecterEleveSiSansClasse, bool AVerifier,

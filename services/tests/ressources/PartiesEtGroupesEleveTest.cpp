@@ -12,10 +12,13 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -24,6 +27,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
@@ -34,6 +38,7 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
@@ -675,6 +680,62 @@ TEST_F(PartiesEtGroupesEleve, AGaevCoursesPupilsChangeOverWeeksThroughItsParts) 
   sixieme.AjouterSemaine(6);
   FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(avecClasse, sixieme, {FEleve}, {}, false);
   EXPECT_EQ(PartiesDe(FEleve).size(), 2u) << "he follows that course through his class too";
+}
+
+// Leaving a part takes the pupil's evaluations in its groups over the dates: an absence goes,
+// an evaluated one refuses the exit unless deletion is forced.
+TEST_F(PartiesEtGroupesEleve, LeavingAPartRefusesOrDeletesTheEvaluationsInItsGroups) {
+  TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz,
+                                                                   *FEssai.FBase);
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TypeEvaluation evaluation = FEssai.Table<TXiEvaluation>().NouvelArticle();
+  evaluation.GenreIndividu = GIA_Professeur;
+  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  evaluation.GenreRessource = TypeGenreRessource::Groupe;
+  evaluation.NumeroRessource = groupe;
+  evaluation.DateValidation = FMars;
+  const uint32_t numero = FEssai.Table<TXiEvaluation>().Creer(evaluation);
+  TypeRelationEvaluationSousItem lien =
+      FEssai.Table<TXiRelationEvaluationSousItem>().NouvelArticle();
+  lien.NumeroEvaluation = numero;
+  lien.NumeroCompetence = arbre.Item;
+  const uint32_t sousItem = FEssai.Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const auto evaluer = [&](TypeOrigineCreationNiveauDAcquisition ANiveau) {
+    TypeRelationEvaluationEleve resultat =
+        FEssai.Table<TXiRelationEvaluationEleve>().NouvelArticle();
+    resultat.NumeroRelationEvaluationSousItem = sousItem;
+    resultat.NumeroEleve = FEleve;
+    resultat.NumeroNiveauDAcquisition = arbre.Niveaux[ANiveau];
+    resultat.DateEvaluation = FMars;
+    return FEssai.Table<TXiRelationEvaluationEleve>().Creer(resultat);
+  };
+  auto& resultats = FEssai.Table<TXiRelationEvaluationEleve>();
+
+  const uint32_t acquis = evaluer(OCNDA_Acquis);
+  try {
+    FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FFin, false, false);
+    FAIL() << "an evaluation stands in the way";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(),
+                 "Évaluations non absentes présentes et suppression d'évaluations interdites");
+  }
+  EXPECT_TRUE(resultats.ArticleExiste(acquis));
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars + 1, FFin, false, false);
+  EXPECT_TRUE(resultats.ArticleExiste(acquis)) << "dated before the exit";
+
+  resultats.Supprimer(acquis);
+  const uint32_t absent = evaluer(OCNDA_Absent);
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FMars, false, false);
+  EXPECT_FALSE(resultats.ArticleExiste(absent)) << "an absence goes without forcing";
+
+  const uint32_t forcee = evaluer(OCNDA_Acquis);
+  Entrer(FEleve, FG1, FJanvier, FMars);
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FMars, false, true);
+  EXPECT_FALSE(resultats.ArticleExiste(forcee));
 }
 
 }  // namespace
