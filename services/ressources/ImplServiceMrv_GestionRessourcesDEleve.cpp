@@ -9,6 +9,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -210,7 +211,8 @@ TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansClasses(ui
 
 void TServiceGestionRessourcesDeleve::EnleverPartiesHorsClasse(uint32_t AEleve,
                                                                bool AForcerSuppressionNotes,
-                                                               TDateTime AD1, TDateTime AD2) {
+                                                               TDateTime AD1, TDateTime AD2,
+                                                               bool ASupprimerPartiesVides) {
   std::vector<uint32_t> parties;
   for (const uint32_t numero : Liens().RelationsDEleveDeGenre(AEleve, PartieDivision, AD1, AD2)) {
     const uint32_t partie = Liens().Donnees(numero).NumeroRessource;
@@ -224,7 +226,7 @@ void TServiceGestionRessourcesDeleve::EnleverPartiesHorsClasse(uint32_t AEleve,
         PeriodesDansClasses(AEleve, tableParties.NumeroClasse(partie), AD1, AD2));
     for (const TypeIntervalDateTime& intervalle : hors)
       EnleverElevePartie(AEleve, partie, intervalle.DateDebut, intervalle.DateFin, false,
-                         AForcerSuppressionNotes, {});
+                         AForcerSuppressionNotes, ASupprimerPartiesVides, {});
   }
 }
 
@@ -368,7 +370,7 @@ void TServiceGestionRessourcesDeleve::TraiterCorrespondancesLivret(uint32_t AEle
 
 void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
     uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2, bool AAccepterAjoutPartiel,
-    bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASupprimerPartiesVides,
     TIntervalDatetimeDynArray& ADatesAjoutees) {
   ADatesAjoutees.clear();
   TTableauIntervalDateTime ajoutees;
@@ -409,7 +411,7 @@ void TServiceGestionRessourcesDeleve::ChangerClasseEntreDates(
   if (requetes != nullptr) requetes->ReinitialiserCaches();
   const uint32_t apres = requetes != nullptr ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
   TraiterStagesApresChangement(AEleve, TypeGenreRessource::Classe, AClasse, anciennes, ajoutees);
-  EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2);
+  EnleverPartiesHorsClasse(AEleve, AForcerSuppressionNotes, b1, b2, ASupprimerPartiesVides);
   MarquerEleveModifie(AEleve, b1, b2);
   if (apres != avant) {
     if (ServiceDeBase<IServiceRelationElevePilierDeCompetence>(&Base()))
@@ -430,7 +432,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
   EnTransaction([&]() -> TRef<IResultat> {
     ChangerClasseEntreDates(ANumeroEleve, ANumeroClasse, ADateDebut, ADateFin,
                             AAccepterAjoutPartiel, AGestionEleveDelegue, AForcerSuppressionNotes,
-                            ADatesAjoutees);
+                            true, ADatesAjoutees);
     return {};
   });
 }
@@ -511,6 +513,9 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates", "ANumeroClasse", "Classe"},
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroEleve", "Eleve"},
       {"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates", "ANumeroClasse", "Classe"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "ANumeroCours", "Cours"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "AElevesAEnlever.Elements", "Eleve"},
+      {"ModifierLesElevesDuCoursGAEVSurLeDomaine", "AElevesAAjouter.Elements", "Eleve"},
   };
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionRessourcesDeleve>(false, 10);
@@ -518,7 +523,8 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
                           {{"Eleve", TableDeBaseSiPresente<TXiEleve>(Base())},
                            {"Classe", TableDeBaseSiPresente<TXiClasse>(Base())},
                            {"Partie", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())},
-                           {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())}});
+                           {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())},
+                           {"Cours", TableDeBaseSiPresente<TXiCours>(Base())}});
   RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 

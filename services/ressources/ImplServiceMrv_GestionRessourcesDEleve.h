@@ -158,6 +158,11 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
       bool AConserverGroupesGAEVSiPasChangementClasse,
       const std::vector<uint32_t>& ATableauRessourcesNonGAEVAConserver,
       TIntervalDatetimeDynArray& ADatesAjoutees) override;
+  void ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t ANumeroCours,
+                                                const TypeDomaine& ADomaineModification,
+                                                const std::vector<uint32_t>& AElevesAEnlever,
+                                                const std::vector<uint32_t>& AElevesAAjouter,
+                                                bool AForcerSuppressionNotes) override;
   void TraiterLesRessourcesDesElevesPourFabricationBaseExempleCV(TDateTime ADecalage,
                                                                  TDateTime AAncienneDerniereDate,
                                                                  TDateTime ADerniereDate) override;
@@ -228,12 +233,12 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                                 bool AAccepterAjoutPartiel, bool AForcerSuppressionNotes);
   void ChangerClasseEntreDates(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
                                bool AAccepterAjoutPartiel, bool AGestionEleveDelegue,
-                               bool AForcerSuppressionNotes,
+                               bool AForcerSuppressionNotes, bool ASupprimerPartiesVides,
                                TIntervalDatetimeDynArray& ADatesAjoutees);
   void TraiterNotes(uint32_t AEleve, uint32_t AClasse, TDateTime AD1, TDateTime AD2,
                     bool AForcerSuppressionNotes);
   void EnleverPartiesHorsClasse(uint32_t AEleve, bool AForcerSuppressionNotes, TDateTime AD1,
-                                TDateTime AD2);
+                                TDateTime AD2, bool ASupprimerPartiesVides);
   void MarquerEleveModifie(uint32_t AEleve, TDateTime AD1, TDateTime AD2, bool AGAEV = false);
   // Internship sessions follow the pupil to the resource he joins; when he joins none, the
   // sessions that no longer reach him go to his class of the year, else his internships go.
@@ -255,12 +260,28 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
   std::vector<uint32_t> GroupesDeLEleve(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                         TDateTime AD1, TDateTime AD2);
   bool PartieEstGaev(uint32_t APartie) const;
+  // The school-year weeks in which the pupil is in the resource.
+  TypeDomaine SemainesDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
+                                    uint32_t ARessource);
+  struct TPartieGAEVDuCours {
+    uint32_t Partie = 0;
+    TypeDomaine Semaines;
+  };
+  // Leaving (AAjout false): the course's GAEV parts the pupil follows it through within the
+  // weeks, ABloquant when he also follows it through his class or a part that is not GAEV.
+  // Joining: the course's GAEV parts of his classes of those weeks, each with its weeks there.
+  std::vector<TPartieGAEVDuCours> PartiesGAEVDuCours(uint32_t ACours, const TypeDomaine& ASemaines,
+                                                     uint32_t AEleve, bool AAjout, bool& ABloquant);
   TDateTime DerniereNoteDansGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
                                     const TTableauIntervalDateTime& AIntervalles);
   TDateTime DerniereNoteDansParties(uint32_t AEleve, const std::vector<uint32_t>& AParties,
                                     const TTableauIntervalDateTime& AIntervalles);
+  // The pupil's grades, then his evaluations, in the groups over the days: refused unless
+  // forced when they are not absences, deleted otherwise.
   void TraiterNotesGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1,
                            TDateTime AD2, bool AForcerSuppressionNotes);
+  void TraiterEvaluationsGroupes(uint32_t AEleve, const std::vector<uint32_t>& AGroupes,
+                                 TDateTime AD1, TDateTime AD2, bool AForcerSuppressionNotes);
   void AjouterElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
                           bool AAccepterAjoutPartielPourPresenceClasse,
                           bool AAffecterEleveSiSansClasse, bool AVerifier,
@@ -268,7 +289,10 @@ class TServiceGestionRessourcesDeleve : public TServiceMorvex,
                           bool ASubstitutsNonBloquants);
   void EnleverElevePartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1, TDateTime AD2,
                           bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
-                          const std::vector<uint32_t>& AGroupes);
+                          bool ASupprimerPartiesVides, const std::vector<uint32_t>& AGroupes);
+  // Generated parts live as long as they hold pupils: every one left without a membership row
+  // goes, in ascending number.
+  void SupprimerPartiesGenereesVides();
   void AppliquerSubstitutionsParties(uint32_t AEleve, uint32_t APartie, TDateTime AD1,
                                      TDateTime AD2);
   uint32_t CreerPartieGeneree(const std::string& ANom, uint32_t AClasse, bool AGAEV);

@@ -100,7 +100,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
     const std::vector<uint32_t> anciens = GroupesDeLEleve(ANumeroEleve, concernes, d1, d2);
 
     ChangerClasseEntreDates(ANumeroEleve, ANumeroClasse, d1, d2, AAccepterAjoutClassePartiel,
-                            AGestionEleveDelegue, AForcerSuppressionNotes, ADatesAjoutees);
+                            AGestionEleveDelegue, AForcerSuppressionNotes, false, ADatesAjoutees);
     const TIntervalDatetimeDynArray ajoutees = ADatesAjoutees;
     TRequetesGroupe* requetes = base.Requetes<TRequetesGroupe>();
     for (const TypeIntervalDateTime& intervalle : ajoutees) {
@@ -122,7 +122,8 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
           quitter = !Contient(ressources, partie) && !Contient(aConserver, partie);
         }
         if (quitter)
-          EnleverElevePartie(ANumeroEleve, partie, a, b, false, AForcerSuppressionNotes, anciens);
+          EnleverElevePartie(ANumeroEleve, partie, a, b, false, AForcerSuppressionNotes, false,
+                             anciens);
       }
       for (const uint32_t ressource : ressources) {
         try {
@@ -148,6 +149,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
         }
       }
     }
+    SupprimerPartiesGenereesVides();
     return {};
   });
 }

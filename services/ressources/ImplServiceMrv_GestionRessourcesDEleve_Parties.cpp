@@ -16,7 +16,11 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -41,6 +45,7 @@
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/competences/ServiceEvaluation.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -147,6 +152,13 @@ class TTransactionManuelle {
   TRef<ITransactionBase> FTransaction;
 };
 
+// A part the service made itself for a group.
+bool PartieGeneree(TBaseXi& ABase, uint32_t APartie) {
+  const TypeGenreGenerationAutomatiquePartie genre =
+      TableDeBase<TXiPartieDeClasse>(ABase).Donnees(APartie).GenerationAutomatique;
+  return genre == GAPCalvaneNonGAEV || genre == GACalvaneGAEV;
+}
+
 }  // namespace
 
 TTableauIntervalDateTime TServiceGestionRessourcesDeleve::PeriodesDansRessource(
@@ -225,9 +237,48 @@ void TServiceGestionRessourcesDeleve::TraiterNotesGroupes(uint32_t AEleve,
           "Notes non absentes et notées présentes et suppression de notes interdites");
     aSupprimer.push_back(note);
   }
+  if (!aSupprimer.empty()) {
+    const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
+    for (const uint32_t note : aSupprimer) service->Supprimer(note, true);
+  }
+  TraiterEvaluationsGroupes(AEleve, AGroupes, AD1, AD2, AForcerSuppressionNotes);
+}
+
+void TServiceGestionRessourcesDeleve::TraiterEvaluationsGroupes(
+    uint32_t AEleve, const std::vector<uint32_t>& AGroupes, TDateTime AD1, TDateTime AD2,
+    bool AForcerSuppressionNotes) {
+  auto* evaluations = TableDeBaseSiPresente<TXiEvaluation>(Base());
+  auto* liens = TableDeBaseSiPresente<TXiRelationEvaluationSousItem>(Base());
+  auto* relations = TableDeBaseSiPresente<TXiRelationEvaluationEleve>(Base());
+  auto* niveaux = TableDeBaseSiPresente<TXiNiveauDAcquisition>(Base());
+  if (!evaluations || !liens || !relations || !niveaux || AGroupes.empty()) return;
+  auto* services = TableDeBaseSiPresente<TXiService>(Base());
+  const uint32_t absent = niveaux->NiveauAbsent();
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t relation : relations->ListerRelationsDeLEleve(AEleve)) {
+    const TypeRelationEvaluationEleve& ligne = relations->Donnees(relation);
+    const TDateTime jour = JourDe(ligne.DateEvaluation);
+    if (jour < JourDe(AD1) || jour > AD2) continue;
+    if (!liens->ArticleExiste(ligne.NumeroRelationEvaluationSousItem)) continue;
+    const uint32_t evaluation =
+        liens->Donnees(ligne.NumeroRelationEvaluationSousItem).NumeroEvaluation;
+    if (!evaluations->ArticleExiste(evaluation)) continue;
+    const TypeEvaluation& article = evaluations->Donnees(evaluation);
+    const uint32_t groupe = article.GenreRessource == Groupe ? article.NumeroRessource
+                            : services && article.NumeroService != 0
+                                ? services->GetGroupe(article.NumeroService)
+                                : 0;
+    if (groupe == 0 || std::find(AGroupes.begin(), AGroupes.end(), groupe) == AGroupes.end())
+      continue;
+    if (ligne.NumeroNiveauDAcquisition != absent && !AForcerSuppressionNotes)
+      throw EOperationNonApplicable(
+          "Évaluations non absentes présentes et suppression d'évaluations interdites");
+    aSupprimer.push_back(relation);
+  }
   if (aSupprimer.empty()) return;
-  const TRef<IServiceNoteDEleve> service = ServiceDe<IServiceNoteDEleve>(*this);
-  for (const uint32_t note : aSupprimer) service->Supprimer(note, true);
+  const TRef<IServiceRelationEvaluationEleve> service =
+      ServiceDe<IServiceRelationEvaluationEleve>(*this);
+  for (const uint32_t relation : aSupprimer) service->Supprimer(relation);
 }
 
 TServiceGestionRessourcesDeleve::TVerificationAjoutPartie
@@ -423,6 +474,7 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
                                                          TDateTime AD1, TDateTime AD2,
                                                          bool AEnleverAPartirDerniereNote,
                                                          bool AForcerSuppressionNotes,
+                                                         bool ASupprimerPartiesVides,
                                                          const std::vector<uint32_t>& AGroupes) {
   TableDeBase<TXiPartieDeClasse>(Base()).VerifierArticleExiste(APartie, false);
   TableDeBase<TXiEleve>(Base()).VerifierArticleExiste(AEleve, false);
@@ -464,7 +516,12 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
     SupprimerCorrespondancesDeGroupes(AEleve, groupes);
     TraiterStagesApresChangement(AEleve, Groupe, 0, groupes, {{AD1, AD2}});
     MarquerEleveModifie(AEleve, AD1, AD2, gaev);
-    if (gaev) NotifierChgtZAV(kChgtZAVPartiesGAEV);
+    if (ASupprimerPartiesVides && PartieGeneree(Base(), APartie) &&
+        Liens().RelationsDeRessource(APartie, PartieDivision).empty())
+      ServiceDe<IServicePartieDeClasse>(*this)->Supprimer(
+          APartie, TypesForcageDonneesBloquantesSR{FDBSR_PartitionSystem}, {});
+    else if (gaev)
+      NotifierChgtZAV(kChgtZAVPartiesGAEV);
     const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
     verrou.MettreAJour(
         annee.DomaineEntreDates(std::max(annee.GetDateDebutPremiereSemaine(), d1Donnee),
@@ -472,6 +529,19 @@ void TServiceGestionRessourcesDeleve::EnleverElevePartie(uint32_t AEleve, uint32
     if (!gaev) NotifierChgtZAV(kChgtZAVParties);
     return {};
   });
+}
+
+void TServiceGestionRessourcesDeleve::SupprimerPartiesGenereesVides() {
+  auto& parties = TableDeBase<TXiPartieDeClasse>(Base());
+  std::vector<uint32_t> vides;
+  for (const uint32_t partie : parties.ListeNumeros())
+    if (PartieGeneree(Base(), partie) &&
+        Liens().RelationsDeRessource(partie, PartieDivision).empty())
+      vides.push_back(partie);
+  if (vides.empty()) return;
+  const TRef<IServicePartieDeClasse> service = ServiceDe<IServicePartieDeClasse>(*this);
+  for (const uint32_t partie : vides)
+    service->Supprimer(partie, TypesForcageDonneesBloquantesSR{FDBSR_PartitionSystem}, {});
 }
 
 uint32_t TServiceGestionRessourcesDeleve::CreerPartieGeneree(const std::string& ANom,
@@ -815,7 +885,7 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
     bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
   EnleverElevePartie(ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin, AEnleverAPartirDerniereNote,
-                     AForcerSuppressionNotes, {});
+                     AForcerSuppressionNotes, true, {});
 }
 
 void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(

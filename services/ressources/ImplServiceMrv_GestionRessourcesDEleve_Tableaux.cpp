@@ -197,11 +197,12 @@ void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
         throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
     for (const uint32_t partie : composantes.PartiesDeGroupe(ANumeroGroupeAvant))
       EnleverElevePartie(ANumeroEleve, partie, a1, a2, AChangerAPartirDerniereNote,
-                         AForcerSuppressionNotes, {ANumeroGroupeAvant});
+                         AForcerSuppressionNotes, false, {ANumeroGroupeAvant});
     if (ANumeroGroupeApres != 0)
       AffecterLEleveAuGroupeEntreLesDates(
           ANumeroEleve, ANumeroGroupeApres, b1, b2, AAccepterAjoutPartielPourPresenceClasse,
           AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    SupprimerPartiesGenereesVides();
     return {};
   });
 }
@@ -222,6 +223,7 @@ void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricati
     else
       service->Detruire(numero);
   }
+  SupprimerPartiesGenereesVides();
 }
 
 }  // namespace calvane

@@ -122,15 +122,13 @@ uint32_t TraiterAjoutComposante(TBaseXiMrv& ABase, const TypeDateEffet& ADateEff
   // The courses of the group take the component too, the configuration's locked weeks lifted.
   if (!ASansAdaptationCours &&
       !TableDeBase<TXiRelationCoursRessource>(ABase).NumerosDeRessource(Groupe, AGroupe).empty()) {
-    // By weeks (class parts placed in a group) the courses are rewritten row by row and checked
-    // by the overlap analyser, which is not served here.
-    if (AParSemaines)
-      throw EOperationNonApplicable(
-          "Opération non applicable : ajout par semaines d'une composante à un groupe qui a des "
-          "cours");
     TLeveeVerrouSemaines levee(ABase);
-    AdapterCoursPourAjoutComposante(ABase, AGroupe, AGenre, AComposante,
-                                    AAutoriserSuppressionSubstituts, ASansLien, ADateEffetAjout);
+    if (AParSemaines)
+      AjouterComposanteAuxCoursParSemaines(ABase, AGenre, AComposante,
+                                           AAutoriserSuppressionSubstituts, AGroupe);
+    else
+      AdapterCoursPourAjoutComposante(ABase, AGroupe, AGenre, AComposante,
+                                      AAutoriserSuppressionSubstituts, ASansLien, ADateEffetAjout);
     levee.Restaurer();
   }
 

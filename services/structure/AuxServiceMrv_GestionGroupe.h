@@ -47,6 +47,11 @@ std::string NomDePartieDeClasseLibre(TBaseXiMrv& ABase, uint32_t AClasse, const 
 void AdapterCoursPourAjoutComposante(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGenreRessource AGenre,
                                      uint32_t AComposante, bool AAutoriserSuppressionSubstituts,
                                      bool ASansLien, const TypeDateEffet& ADateEffet);
+// Week mode (class parts placed in a group): the component's relations written beside the
+// group's in its courses, then each of the component's courses probed for courses in its way.
+void AjouterComposanteAuxCoursParSemaines(TBaseXiMrv& ABase, TypeGenreRessource AGenre,
+                                          uint32_t AComposante,
+                                          bool AAutoriserSuppressionSubstituts, uint32_t AGroupe);
 void AjouterComposanteAuxCoursDuGroupe(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                        TypeGenreRessource AGenre, uint32_t AComposante,
                                        uint32_t AGroupe, bool AAutoriserSuppressionSubstituts,
@@ -67,5 +72,17 @@ void NomsDuGroupeArchive(TBaseXiMrv& ABase, uint32_t AGroupe, TDateTime ADate,
 bool ElevesNotesHorsComposantes(TBaseXiMrv& ABase, uint32_t AGroupe, bool AVerifier,
                                 const std::vector<uint32_t>& APartiesRetirees,
                                 const std::vector<uint32_t>& AClassesRetirees);
+
+// Historical courses: split on the weeks (the given course keeps them, the answer is the
+// course split off); a group put on or replaced on those weeks; a resource taken off them, the
+// groups holding it too, the course's weeks deleted when nothing is left on them.
+uint32_t FractionnerCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                    const TypeDomaine& ASemaines);
+uint32_t ChangerGroupeCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                      const TypeDomaine& ASemaines, uint32_t AGroupeAjoute,
+                                      uint32_t AGroupeRemplace);
+uint32_t RetirerRessourceCoursHistorique(TBaseXiMrv& ABase, uint32_t ACours,
+                                         const TypeDomaine& ASemaines, uint32_t ARessource,
+                                         TypeGenreRessource AGenre);
 
 }  // namespace calvane

@@ -227,11 +227,10 @@ void AdapterCoursPourAjoutComposante(TBaseXiMrv& ABase, uint32_t AGroupe, TypeGe
   const TypeDomaine dates = DomaineDeDates(ABase, ADateEffet);
   const TypeDomaine annee = ParametresDeBase<TParametresAnnee>(ABase).GetDomaineAnneeScolaire();
   auto& tableCours = TableDeBase<TXiCours>(ABase);
-  for (const auto& [cours, semaines] : CoursDuGroupe(ABase, AGroupe, StatutHistorique))
-    if (!((annee - tableCours.Donnees(cours).DomaineCours * dates) * semaines).EstVide())
-      throw EOperationNonApplicable(
-          "Opération non applicable : ajout d'une composante à un groupe qui a des cours "
-          "historiques");
+  for (const auto& [cours, semaines] : CoursDuGroupe(ABase, AGroupe, StatutHistorique)) {
+    const TypeDomaine hors = (annee - tableCours.Donnees(cours).DomaineCours * dates) * semaines;
+    if (!hors.EstVide()) ChangerGroupeCoursHistorique(ABase, cours, hors, 0, AGroupe);
+  }
   const auto substituts = CoursDuGroupe(ABase, AGroupe, StatutSubstitut);
   if (substituts.empty()) return;
   const TRef<IServiceSubstitut> service = ServiceListeCliente<IServiceSubstitut>(ABase);

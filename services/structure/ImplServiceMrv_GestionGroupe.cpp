@@ -64,12 +64,14 @@ uint32_t TServiceGestionGroupe::AjouterUneComposanteAuGroupe(
   return groupe;
 }
 
-uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
-                                                                                const TypeDomaine&,
-                                                                                uint32_t) {
-  throw EOperationNonApplicable(
-      "Opération non applicable : "
-      "IServiceGestionGroupe.AjouterGroupeACoursHistoriqueDeMemesComposantes");
+uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANumeroGroupe) {
+  uint32_t cours = 0;
+  EnTransaction([&]() -> TRef<IResultat> {
+    cours = ChangerGroupeCoursHistorique(BaseMrv(), ANumeroCours, ADomaine, ANumeroGroupe, 0);
+    return {};
+  });
+  return cours;
 }
 
 TypeRefusIntegrite TServiceGestionGroupe::TesterAjoutComposante(

@@ -286,12 +286,6 @@ uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(
         else
           trouve->second = trouve->second + lien.DomaineRelation;
       }
-      // Historical courses are rewritten by routines of the history of courses not served here.
-      if (!historiques.empty())
-        throw EOperationNonApplicable(
-            "Opération non applicable : retrait d'une composante d'un groupe qui a des cours "
-            "historiques");
-
       const uint32_t porteur = duplique
                                    ? DupliquerGroupe(base, ANumeroGroupe, true, false, Aujourdhui())
                                    : ANumeroGroupe;
@@ -382,6 +376,25 @@ uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(
                 article.Duree, cForcerNon,
                 TypeOptionsModifRessourceSubstitut{cSansGererComposantesSubstitut});
         }
+      }
+      for (const auto& [numero, semaines] : historiques) {
+        if (!cours.ArticleExiste(numero)) continue;
+        const TypeDomaine domaineCours = cours.Donnees(numero).DomaineCours;
+        const TypeDomaine dansRetrait = domaineCours * domaineRetrait * semaines;
+        if (!dansRetrait.EstVide()) {
+          RetirerRessourceCoursHistorique(base, numero, dansRetrait, ANumeroComposante,
+                                          AGenreComposante);
+          if (duplique && !vide && cours.ArticleExiste(numero))
+            ChangerGroupeCoursHistorique(base, numero, dansRetrait, porteur, 0);
+          else if (!duplique && vide && cours.ArticleExiste(numero))
+            ChangerGroupeCoursHistorique(base, numero, dansRetrait, 0, ANumeroGroupe);
+        }
+        if (duplique || !cours.ArticleExiste(numero)) continue;
+        // Outside the dates, the group leaves the historical course.
+        const TypeDomaine horsRetrait =
+            semaines * annee.GetDomaineAnneeScolaire() - domaineCours * domaineRetrait;
+        if (!horsRetrait.EstVide())
+          ChangerGroupeCoursHistorique(base, numero, horsRetrait, 0, ANumeroGroupe);
       }
       levee.Restaurer();
       groupes->ActualiserGenreNotation(porteur);

@@ -26,6 +26,7 @@
 #include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/structure/ImplServiceMrv_GestionParties.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
+#include "services/structure/SondeSansViolations.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ServiceRelationRessourceEleveMrv.h"
@@ -96,6 +97,7 @@ void TServiceGestionParties::ControlerCoursDuLien(uint32_t APartie1, uint32_t AP
   auto& coursDeRessource = RequetesExigeesDeBaseMrv<TRequetesCoursDeRessource>(Base());
   const bool liensPossibles = base.OptionsRequetes().LiensPossiblesDansCoursEtGroupe;
   const bool controle = !AParDates || AUnGAEV;
+  const TSondeSansViolations verrous(Base());
   TEssaiAnnule essai;
   essai.Eleves = base.RequetesEleve();
   OuvrirTransactionSimulation(essai.Transaction);

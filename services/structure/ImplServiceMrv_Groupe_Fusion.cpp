@@ -21,7 +21,9 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
+#include "services/structure/ServiceMrv_GestionParties.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/substituts/VerrouFairePlace.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -53,6 +55,59 @@ bool ServiceAvecContenu(TBaseXi& ABase, uint32_t AService) {
   return false;
 }
 
+// The parts met by a course within the weeks: those of its siblings for a child, those of the
+// placed courses at its time for a placed course.
+std::vector<uint32_t> PartiesRencontrees(TBaseXi& ABase, uint32_t ACours,
+                                         const TypeDomaine& ADomaine) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  const TypeCours article = cours.Donnees(ACours);
+  const TypeDomaine semaines = article.DomaineCours * ADomaine;
+  std::vector<uint32_t> voisins;
+  if (article.Parente == CoursFils) {
+    voisins = cours.CoursFreres(ACours);
+  } else if (article.EstPlace() && !semaines.EstVide()) {
+    const int64_t debut = cours.PlaceReelle(article), fin = debut + article.Duree;
+    for (const uint32_t autre : cours.ListeNumeros()) {
+      if (autre == ACours) continue;
+      const TypeCours& voisin = cours.Donnees(autre);
+      if (!voisin.EstPlace() || voisin.StatutCours == ConseilDeClasse ||
+          voisin.Parente == CoursPere || voisin.DomaineCours.EstDisjoint(semaines))
+        continue;
+      const int64_t debutVoisin = cours.PlaceReelle(voisin), finVoisin = debutVoisin + voisin.Duree;
+      const bool compatible = article.Periode == SemaineAB || voisin.Periode == SemaineAB ||
+                              article.Periode == voisin.Periode;
+      if (debut < finVoisin && debutVoisin < fin && compatible) voisins.push_back(autre);
+    }
+  }
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  std::vector<uint32_t> parties;
+  for (const uint32_t voisin : voisins)
+    for (const uint32_t relation : relations.NumerosDeCours(voisin)) {
+      const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+      if (lien.GenreRessource == PartieDivision && !lien.DomaineRelation.EstDisjoint(ADomaine) &&
+          std::find(parties.begin(), parties.end(), lien.NumeroRessource) == parties.end())
+        parties.push_back(lien.NumeroRessource);
+    }
+  return parties;
+}
+
+// Each part the courses meet loses its optional links with the parts of the group.
+void DelierPartiesRencontrees(TBaseXi& ABase, IServiceGestionParties& AParties, uint32_t AGroupe,
+                              const std::vector<uint32_t>& ACours, const TypeDomaine& ADomaine) {
+  auto* liens = TableDeBaseSiPresente<TXiRelationPartiesDeClasse>(ABase);
+  if (!liens) return;
+  const std::vector<uint32_t> composantes =
+      TableDeBase<TXiRelationGroupeComposante>(ABase).PartiesDeGroupe(AGroupe);
+  for (const uint32_t numero : ACours)
+    for (const uint32_t partie : PartiesRencontrees(ABase, numero, ADomaine))
+      for (const uint32_t composante : composantes) {
+        if (composante == partie) continue;
+        const uint32_t lien = liens->LienDeParties(composante, partie);
+        if (lien != 0 && !liens->Donnees(lien).Obligatoire)
+          AParties.DelierLesParties(composante, partie);
+      }
+}
+
 }  // namespace
 
 void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2,
@@ -73,16 +128,12 @@ void TServiceGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2
       if (std::find(liste.begin(), liste.end(), lien.NumeroCours) == liste.end())
         liste.push_back(lien.NumeroCours);
     }
-    // Unlinking the parts the courses meet goes through the part-link service, which is not
-    // reached: only a group whose parts have no optional link merges with them asked.
+    // The courses' neighbours must not hold a part optionally linked to one of G1's parts.
     if (ASupprimerLiens && !(normaux.empty() && substituts.empty())) {
-      auto* liens = TableDeBaseSiPresente<TXiRelationPartiesDeClasse>(Base());
-      for (const uint32_t partie :
-           TableDeBase<TXiRelationGroupeComposante>(Base()).PartiesDeGroupe(ANumeroGroupe1))
-        for (const uint32_t lien : liens ? liens->LiensDePartie1(partie) : std::vector<uint32_t>{})
-          if (!liens->Donnees(lien).Obligatoire)
-            throw EOperationNonApplicable(
-                "Opération non applicable : IServiceGestionParties.DelierLesParties");
+      const TRef<IServiceGestionParties> parties = ServiceDe<IServiceGestionParties>(*this);
+      const TVerrouFairePlace fairePlace(Base());
+      DelierPartiesRencontrees(Base(), *parties, ANumeroGroupe1, normaux, ADomaine);
+      DelierPartiesRencontrees(Base(), *parties, ANumeroGroupe1, substituts, ADomaine);
     }
     TypeDateEffet toutesDates;
     toutesDates.InitAnnuel(true);

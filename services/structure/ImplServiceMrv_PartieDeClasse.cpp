@@ -13,6 +13,7 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
@@ -24,6 +25,7 @@
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_Partition.h"
+#include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -90,6 +92,13 @@ const TEtapeCascade kEtapesSuppressionPartie[] = {
                          : std::vector<uint32_t>{};
      },
      SupprimerEnTableau<IServiceRelationPersonnelRessource>},
+    // The groups that held the part lose it as a component: their rows point to it.
+    {[](TBaseXi& ABase, uint32_t APartie) {
+       auto* composantes = Table<TXiRelationGroupeComposante>(ABase);
+       return composantes ? composantes->RelationsDeComposante(PartieDivision, APartie)
+                          : std::vector<uint32_t>{};
+     },
+     SupprimerEnTableau<IServiceRelationGroupeComposante>},
 };
 
 }  // namespace

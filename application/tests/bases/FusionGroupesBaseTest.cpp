@@ -75,23 +75,46 @@ TEST_F(FusionGroupesBase, AMergedGroupGivesItsCoursesToTheOtherAndGoes) {
   EXPECT_EQ(Relation(cours, TypeGenreRessource::Groupe, latinB), 0u);
 }
 
-// Unlinking the parts goes through a service not reached here: the merge is refused whole.
-TEST_F(FusionGroupesBase, AMergeAskedToUnlinkOptionallyLinkedPartsRefusesByName) {
-  const uint32_t partition = Partition("Langues"), autre = Partition("Moitiés");
-  const uint32_t allemand = Partie("Allemand", partition);
-  const uint32_t moitie = Partie("M1", autre);
-  ASSERT_NE(Table<TXiRelationPartiesDeClasse>().LienDeParties(allemand, moitie), 0u);
-  const uint32_t latin = Groupe("Latin", PartieDivision, allemand);
-  const uint32_t latinB = Groupe("LatinB", TypeGenreRessource::Classe, FClasse);
-  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latinB}});
-  try {
-    FGroupes->Identifier(latin, latinB, TypeDomaine::Plein(), true);
-    FAIL() << "the parts' links were left";
-  } catch (const EOperationNonApplicable& e) {
-    EXPECT_STREQ(e.what(), "Opération non applicable : IServiceGestionParties.DelierLesParties");
+// Asked to unlink, a merge takes off the optional links between the group's parts and the
+// parts of the courses at the same time as the merged group's courses, which lets the group
+// take those courses; other links stay. Not asked, the course change is refused and nothing
+// changes.
+TEST_F(FusionGroupesBase, AMergeAskedToUnlinkFreesThePartsAtTheTimeOfTheCourses) {
+  auto& rangs = Table<TXiRelationPartiesDeClasse>();
+  for (const bool delier : {false, true}) {
+    SCOPED_TRACE(delier ? "unlinking" : "keeping the links");
+    const std::string suffixe = delier ? "2" : "1";
+    const uint32_t allemand = Partie("Allemand" + suffixe, Partition("Langues" + suffixe));
+    const uint32_t moitie = Partie("M" + suffixe, Partition("Moitiés" + suffixe));
+    const uint32_t tiers = Partie("T" + suffixe, Partition("Tiers" + suffixe));
+    ASSERT_NE(rangs.LienDeParties(allemand, moitie), 0u);
+    ASSERT_NE(rangs.LienDeParties(allemand, tiers), 0u);
+    const uint32_t latin = Groupe("Latin" + suffixe, PartieDivision, allemand);
+    const uint32_t latinB = Groupe("LatinB" + suffixe, TypeGenreRessource::Classe, FAutreClasse);
+    const uint32_t cours = Cours({{TypeGenreRessource::Groupe, latinB}});
+    const uint32_t enMemeTemps = Cours({{PartieDivision, moitie}});
+    const uint32_t plusTard = Cours({{PartieDivision, tiers}});
+    TypeCours ligne = Table<TXiCours>().Donnees(plusTard);
+    ligne.Place = 14;
+    Table<TXiCours>().TCustomXi::Modifier(plusTard, &ligne);
+
+    if (delier) {
+      FGroupes->Identifier(latin, latinB, TypeDomaine::Plein(), true);
+    } else {
+      EXPECT_THROW(FGroupes->Identifier(latin, latinB, TypeDomaine::Plein(), false), EResultat);
+    }
+
+    EXPECT_EQ(rangs.LienDeParties(allemand, moitie) == 0, delier);
+    EXPECT_EQ(rangs.LienDeParties(moitie, allemand) == 0, delier);
+    EXPECT_NE(rangs.LienDeParties(allemand, tiers), 0u) << "its course is at another time";
+    EXPECT_NE(rangs.LienDeParties(moitie, tiers), 0u) << "neither is a part of the group";
+    EXPECT_EQ(Table<TXiGroupe>().ArticleExiste(latinB), !delier);
+    EXPECT_EQ(Relation(cours, TypeGenreRessource::Groupe, latin) != 0, delier);
+    // This round's course of the part is not at the time of the next round's.
+    ligne = Table<TXiCours>().Donnees(enMemeTemps);
+    ligne.Place = 16;
+    Table<TXiCours>().TCustomXi::Modifier(enMemeTemps, &ligne);
   }
-  EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(latinB));
-  EXPECT_NE(Relation(cours, TypeGenreRessource::Groupe, latinB), 0u);
 }
 
 TEST_F(FusionGroupesBase, AGroupsServicesGoToTheOtherGroupWhereAnEmptyTwinGivesWay) {

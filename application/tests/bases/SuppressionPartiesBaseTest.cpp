@@ -14,6 +14,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/cours/LeveeVerrouSemaines.h"
@@ -192,6 +194,23 @@ TEST_F(SuppressionPartiesBase, ALiftOfTheWeeksLeftNormallyPutsThemBackOnlyThroug
 TEST_F(SuppressionPartiesBase, AnUnknownPartOrPartitionIsRefused) {
   EXPECT_THROW(FParties->Supprimer(4242, {}, {}), EExceptionArticleInexistant);
   EXPECT_THROW(FPartitions->Supprimer(4242, {}, {}), EExceptionArticleInexistant);
+}
+
+// A part a group holds as a component goes too: the group loses that component and keeps its
+// others.
+TEST_F(SuppressionPartiesBase, APartHeldByAGroupLeavesTheGroupWithItsOtherComponents) {
+  const uint32_t groupes = Partition("Groupes");
+  const uint32_t a = Partie("A", groupes), b = Partie("B", groupes);
+  auto& composantes = Table<TXiRelationGroupeComposante>();
+  uint32_t groupe = 0;
+  FLocale->GetProxyParInterface<IServiceGroupe>()->Creer("Latin", false, false, groupe);
+  composantes.Creer(TypeRelationGroupeComposante{0, groupe, a, PartieDivision});
+  composantes.Creer(TypeRelationGroupeComposante{0, groupe, b, PartieDivision});
+
+  FParties->Supprimer(a, {}, {});
+
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(a));
+  EXPECT_EQ(composantes.PartiesDeGroupe(groupe), (std::vector<uint32_t>{b}));
 }
 
 }  // namespace

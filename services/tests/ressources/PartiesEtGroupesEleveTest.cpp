@@ -12,10 +12,13 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -24,6 +27,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
@@ -34,6 +38,7 @@
 #include "services/people/ImplServiceMrv_Eleve.h"
 #include "services/ressources/ImplServiceMrv_GestionRessourcesDEleve.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/GroupesEssai.h"
 #include "services/viescolaire/ImplServiceMrv_RelationRessourceEleveMrv.h"
@@ -643,6 +648,94 @@ TEST_F(PartiesEtGroupesEleve, ATrialOfJoiningAGroupRunsAsASimulation) {
     EXPECT_FALSE(FEssai.FBase->EstEnSimulation()) << "the trial's simulation is closed";
   }
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+}
+
+// The pupils of a GAEV course change over weeks through its GAEV parts: one leaves the part on
+// those weeks, another of the class joins it on them; a pupil who also follows the course
+// through his whole class stays as he is.
+TEST_F(PartiesEtGroupesEleve, AGaevCoursesPupilsChangeOverWeeksThroughItsParts) {
+  const uint32_t a = Partie("OptA", Partition("Options", true));
+  Entrer(FEleve, a, FRentree, FFin);
+  const uint32_t second = FEssai.NouvelEleve("DURAND");
+  FEssai.Membre(second, TypeGenreRessource::Classe, FClasse);
+  TypeDomaine trente;
+  trente.AjouterIntervalle(1, 30);
+  const uint32_t cours = FEssai.NouveauCours(3, trente);
+  FEssai.Lien(cours, PartieDivision, a);
+  const uint32_t avecClasse = FEssai.NouveauCours(5, trente);
+  FEssai.Lien(avecClasse, PartieDivision, a);
+  FEssai.Lien(avecClasse, TypeGenreRessource::Classe, FClasse);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(3, 4);
+
+  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(cours, semaines, {FEleve}, {second}, false);
+
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{a, FRentree, annee.DateDebutSemaine(3) - 1},
+                                                     {a, annee.DateFinSemaine(4) + 1, FFin}}));
+  EXPECT_EQ(PartiesDe(second),
+            (std::vector<TRangee>{{a, annee.DateDebutSemaine(3), annee.DateFinSemaine(4)}}));
+
+  TypeDomaine sixieme;
+  sixieme.AjouterSemaine(6);
+  FRessources->ModifierLesElevesDuCoursGAEVSurLeDomaine(avecClasse, sixieme, {FEleve}, {}, false);
+  EXPECT_EQ(PartiesDe(FEleve).size(), 2u) << "he follows that course through his class too";
+}
+
+// Leaving a part takes the pupil's evaluations in its groups over the dates: an absence goes,
+// an evaluated one refuses the exit unless deletion is forced.
+TEST_F(PartiesEtGroupesEleve, LeavingAPartRefusesOrDeletesTheEvaluationsInItsGroups) {
+  TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(FListe, *FImage.Ruz,
+                                                                   *FEssai.FBase);
+  const essai::TArbreCompetencesEssai arbre{FEssai};
+  const uint32_t groupe = GroupeDeParties("Anglais", {FG1});
+  Entrer(FEleve, FG1, FRentree, FFin);
+  TypeEvaluation evaluation = FEssai.Table<TXiEvaluation>().NouvelArticle();
+  evaluation.GenreIndividu = GIA_Professeur;
+  evaluation.NumeroIndividu = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  evaluation.GenreRessource = TypeGenreRessource::Groupe;
+  evaluation.NumeroRessource = groupe;
+  evaluation.DateValidation = FMars;
+  const uint32_t numero = FEssai.Table<TXiEvaluation>().Creer(evaluation);
+  TypeRelationEvaluationSousItem lien =
+      FEssai.Table<TXiRelationEvaluationSousItem>().NouvelArticle();
+  lien.NumeroEvaluation = numero;
+  lien.NumeroCompetence = arbre.Item;
+  const uint32_t sousItem = FEssai.Table<TXiRelationEvaluationSousItem>().Creer(lien);
+  const auto evaluer = [&](TypeOrigineCreationNiveauDAcquisition ANiveau) {
+    TypeRelationEvaluationEleve resultat =
+        FEssai.Table<TXiRelationEvaluationEleve>().NouvelArticle();
+    resultat.NumeroRelationEvaluationSousItem = sousItem;
+    resultat.NumeroEleve = FEleve;
+    resultat.NumeroNiveauDAcquisition = arbre.Niveaux[ANiveau];
+    resultat.DateEvaluation = FMars;
+    return FEssai.Table<TXiRelationEvaluationEleve>().Creer(resultat);
+  };
+  auto& resultats = FEssai.Table<TXiRelationEvaluationEleve>();
+
+  const uint32_t acquis = evaluer(OCNDA_Acquis);
+  try {
+    FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FFin, false, false);
+    FAIL() << "an evaluation stands in the way";
+  } catch (const EOperationNonApplicable& e) {
+    EXPECT_STREQ(e.what(),
+                 "Évaluations non absentes présentes et suppression d'évaluations interdites");
+  }
+  EXPECT_TRUE(resultats.ArticleExiste(acquis));
+  EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FFin}}));
+
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FMars + 1, FFin, false, false);
+  EXPECT_TRUE(resultats.ArticleExiste(acquis)) << "dated before the exit";
+
+  resultats.Supprimer(acquis);
+  const uint32_t absent = evaluer(OCNDA_Absent);
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FMars, false, false);
+  EXPECT_FALSE(resultats.ArticleExiste(absent)) << "an absence goes without forcing";
+
+  const uint32_t forcee = evaluer(OCNDA_Acquis);
+  Entrer(FEleve, FG1, FJanvier, FMars);
+  FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FMars, false, true);
+  EXPECT_FALSE(resultats.ArticleExiste(forcee));
 }
 
 }  // namespace
