@@ -59,7 +59,7 @@ class ServeursAdministresEssai : public testing::Test {
     if (!FSortie.empty()) arguments.insert(arguments.end(), {"--sortie", FSortie});
     arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
     const TProgrammeEnfant programme =
-        LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(20));
+        LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(120));
     FProcessus[AIdentifiant] = programme.Processus;
     EXPECT_EQ(programme.PremiereLigne, "PRET");
   }

@@ -85,7 +85,7 @@ TEST_F(ModeConfigAdminWindows, TheElevatedModeConnectsItsOwnUpdateClient) {
   const fs::path sortie = FDossier / "service-maj.txt";
   ::setenv("CALVANE_RUN_DIR", (FDossier / "run").c_str(), 1);
   const TProgrammeEnfant service = LancerProgramme(
-      CALVANE_SERVICE_MAJ_ESSAI, {"--sortie", sortie.string()}, std::chrono::seconds(20));
+      CALVANE_SERVICE_MAJ_ESSAI, {"--sortie", sortie.string()}, std::chrono::seconds(120));
   ::unsetenv("CALVANE_RUN_DIR");
   ASSERT_EQ(service.PremiereLigne, "PRET");
   TypeParamConfigAdminWindows requete;

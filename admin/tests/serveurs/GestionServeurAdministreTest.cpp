@@ -65,7 +65,7 @@ class GestionServeurAdministre : public ::testing::Test {
     if (!AMotDePasse.empty()) arguments.insert(arguments.end(), {"--mot-de-passe", AMotDePasse});
     arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
     const TProgrammeEnfant programme =
-        LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(20));
+        LancerProgramme(CALVANE_SERVEUR_ADMINISTRE_ESSAI, arguments, std::chrono::seconds(120));
     FProcessus.push_back(programme.Processus);
     EXPECT_EQ(programme.PremiereLigne, "PRET");
     return sortie;

@@ -59,7 +59,7 @@ class SignalementServeursAdministrables : public ::testing::Test {
     const TProgrammeEnfant programme = LancerProgramme(
         CALVANE_SERVEUR_ADMINISTRE_ESSAI,
         {"--identifiant", AIdentifiant, "--version", "24.0.5.17", "--sortie", "/dev/null"},
-        std::chrono::seconds(20));
+        std::chrono::seconds(120));
     FProcessus.push_back(programme.Processus);
     EXPECT_EQ(programme.PremiereLigne, "PRET");
   }

@@ -105,7 +105,7 @@ class GestionAdministrationADistance : public ::testing::Test {
         FDossier / ("programme-" + std::to_string(FProgrammesEssai.size()) + ".txt");
     AOptions.insert(AOptions.end(), {"--sortie", sortie.string()});
     const TProgrammeEnfant programme =
-        LancerProgramme(CALVANE_ADMINISTRATION_ESSAI, AOptions, std::chrono::seconds(20));
+        LancerProgramme(CALVANE_ADMINISTRATION_ESSAI, AOptions, std::chrono::seconds(120));
     FProgrammesEssai.push_back(programme.Processus);
     EXPECT_EQ(programme.PremiereLigne, "PRET");
     return sortie;

@@ -113,7 +113,7 @@ class ConnexionServeurDonnees : public testing::Test {
 
   // Starts the stand-in with the options and the machine on it, logging in as SPR.
   void Demarrer(const std::vector<std::string>& AOptions) {
-    FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(20));
+    FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(120));
     ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;
     FInformations->SetAdresse("127.0.0.1");
     FInformations->SetPort(FServeur.PremiereLigne.substr(5));

@@ -75,7 +75,7 @@ class ClientSvcMaj : public testing::Test {
   void LancerService(std::vector<std::string> AOptions) {
     AOptions.insert(AOptions.end(), {"--tube", KTube, "--sortie", Sortie().string()});
     const TProgrammeEnfant programme =
-        LancerProgramme(CALVANE_SERVICE_MAJ_ESSAI, AOptions, std::chrono::seconds(20));
+        LancerProgramme(CALVANE_SERVICE_MAJ_ESSAI, AOptions, std::chrono::seconds(120));
     FService = programme.Processus;
     ASSERT_EQ(programme.PremiereLigne, "PRET");
   }

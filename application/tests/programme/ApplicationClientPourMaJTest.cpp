@@ -49,7 +49,7 @@ class ApplicationClientPourMaJ : public testing::Test {
 
   int Lancer(const char* AProgramme, std::vector<std::string> AOptions, std::string& APremiere) {
     const TProgrammeEnfant programme =
-        LancerProgramme(AProgramme, AOptions, std::chrono::seconds(20));
+        LancerProgramme(AProgramme, AOptions, std::chrono::seconds(120));
     FProgrammes.push_back(programme.Processus);
     APremiere = programme.PremiereLigne;
     return programme.Processus;

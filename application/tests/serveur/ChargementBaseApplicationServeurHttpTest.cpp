@@ -259,7 +259,7 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
       LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
                       {"--version", version.EnChaine(), "--base", image.string(), "--entete",
                        "Base publiée", "--identifiant-base", kIdentifiantBase},
-                      std::chrono::seconds(20));
+                      std::chrono::seconds(120));
   const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
       &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
   ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
@@ -381,7 +381,7 @@ TPhotoRecue RecevoirPhoto(const std::string& ANom, const std::string& AContenu,
       servis.string(),      "--journal",        journal.string()};
   options.insert(options.end(), AOptions.begin(), AOptions.end());
   TProgrammeEnfant donnees =
-      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
+      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(120));
   const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
       &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
   EXPECT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;

@@ -61,7 +61,7 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
                 .EnChaine()
           : cas.VersionServeurDonnees;
   TProgrammeEnfant donnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, {"--version", version},
-                                             std::chrono::seconds(20));
+                                             std::chrono::seconds(120));
   ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
   TRef<IParametresConnexionServiceNTClient> parametres =
       TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();

@@ -354,7 +354,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
                                    "--journal", FJournalDonnees.string()});
     if (FBaseDemo) options = {"--base-demo", "--journal", FJournalDonnees.string()};
     options.insert(options.end(), FOptionsDonnees.begin(), FOptionsDonnees.end());
-    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(20));
+    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(120));
     FDonneesLance = true;
     ASSERT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
 

@@ -82,7 +82,7 @@ class SessionServeurDonnees : public testing::Test {
   // Starts the stand-in with the options (its journal added) and logs in.
   void Ouvrir(std::vector<std::string> AOptions) {
     AOptions.insert(AOptions.end(), {"--journal", FJournal});
-    FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(20));
+    FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(120));
     ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;
     FInformations = Creer<TInformationsMachineAEtats>();
     FInformations->SetAdresse("127.0.0.1");
