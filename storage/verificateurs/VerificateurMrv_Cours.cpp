@@ -37,6 +37,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/cours/ServicesCoursLocaux.h"
 #include "storage/verificateurs/CoursAnnulable.h"
+#include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
 #include "storage/verificateurs/VerificationArticleMrv.h"
 
 namespace calvane {
@@ -45,14 +46,6 @@ namespace {
 
 bool EstStatutDeSubstitution(TypeStatutCours AStatut) {
   return AStatut >= EnseignementRemplacement && AStatut <= EnseignementHistorique;
-}
-
-// The fortnight week set of a period: 1 and 2 for the two fortnights, the
-// weekly set for any other.
-int32_t IndiceSemaineDePeriode(TypeGenrePeriode APeriode) {
-  if (APeriode == SemaineA) return QZ1;
-  if (APeriode == SemaineB) return QZ2;
-  return H;
 }
 
 TXiCours& CoursDe(TBaseXiMrv& ABase) {
@@ -219,7 +212,7 @@ class TVerificateurDomaineCoursDeCours final
       domaines->DomaineDesPeriodesTouchees(ACours.DomainePotentiel, ACours.NumeroCalendrier,
                                            periodes);
     return periodes * ParametresDeBase<TParametresAnnee>(FBaseXi).GetDomaineFrequence(
-                          IndiceSemaineDePeriode(ACours.Periode));
+                          IndiceFrequenceDePeriode(ACours.Periode));
   }
 };
 
@@ -1221,6 +1214,13 @@ void TVerificateurCours::AjouterVerificateurs() {
   Ajouter<TVerificateurRelationClasseMatiereManquante>();
   Ajouter<TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere>();
   AjouterVerificationTable(std::make_unique<TVerificateurDomaineFrequence>(FBaseXi));
+  AjouterVerificationTable(std::make_unique<TVerificateurSuperpositionCours>(FBaseXi, false));
+}
+
+void TVerificateurCours::VerifierSuperpositionCours(TBaseXiMrv& ABase,
+                                                    TRef<IErreur>& AErreurMere) {
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurCours>(
+      ABase, std::make_unique<TVerificateurSuperpositionCours>(ABase, true), AErreurMere);
 }
 
 void TVerificateurCours::VerifierChoixSemaineNonVide(TBaseXiMrv& ABase,

@@ -1,5 +1,7 @@
 #include "storage/verificateurs/VerificateursDonneesMrv.h"
 
+#include <algorithm>
+
 #include "foundation/objet/ObjetInterfacable.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceEleve.h"
 #include "storage/verificateurs/VerificateurMrv_AbsenceRessource.h"
@@ -23,6 +25,7 @@
 #include "storage/verificateurs/VerificateurMrv_SaisiePrecision.h"
 #include "storage/verificateurs/VerificateurMrv_Service.h"
 #include "storage/verificateurs/VerificateurMrv_ServicePrevisionnel.h"
+#include "storage/verificateurs/VerificateurMrv_SuperpositionCours.h"
 #include "storage/verificateurs/VerificateurMrv_TravailAFaire.h"
 
 namespace calvane {
@@ -35,8 +38,17 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IVerificateursDonnees)
 
  public:
-  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv&, int32_t, TRef<IErreur>&) override {
-    return {};
+  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv& ABase, int32_t ANbErreur,
+                                                    TRef<IErreur>& AErreurMere) override {
+    TypeSuperpositionsTrouvees trouvees;
+    uint32_t compte = 0;
+    TVerificateurSuperpositionCours::TrouverSuperpositionCours(
+        ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere,
+        trouvees);
+    return trouvees.Cours;
+  }
+  void VerifierSuperpositionCours(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurCours::VerifierSuperpositionCours(ABase, AErreurMere);
   }
 
   void VerifierChoixSemaineNonVide(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
@@ -192,7 +204,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   // Checks whose verifiers this program does not hold yet: they find nothing.
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
-  CALVANE_VERIFICATION_ABSENTE(VerifierSuperpositionCours)
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
