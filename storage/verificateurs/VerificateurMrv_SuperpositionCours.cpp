@@ -308,7 +308,8 @@ class TRechercheSuperpositions {
         TypeDomaine jusquA;
         jusquA.AjouterIntervalle(semaines[rang],
                                  rang + 1 < semaines.size() ? semaines[rang + 1] - 1 : derniere);
-        domaine.AjouterDomaine(jusquA * quinzaine);
+        // The span up to the next evaluated week stops where the course does.
+        domaine.AjouterDomaine(jusquA * quinzaine * ligne.DomaineCours);
       }
       if (domaine.EstVide()) continue;
       FTrouvees.Cours.CoursNormaux[cours].AjouterDomaine(domaine);
