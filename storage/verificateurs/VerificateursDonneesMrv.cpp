@@ -15,6 +15,7 @@
 #include "storage/verificateurs/VerificateurMrv_Eleve.h"
 #include "storage/verificateurs/VerificateurMrv_Groupe.h"
 #include "storage/verificateurs/VerificateurMrv_IndisponibiliteConseil.h"
+#include "storage/verificateurs/VerificateurMrv_JourFerie.h"
 #include "storage/verificateurs/VerificateurMrv_Matiere.h"
 #include "storage/verificateurs/VerificateurMrv_Professeur.h"
 #include "storage/verificateurs/VerificateurMrv_RelationCoursEtiquette.h"
@@ -46,6 +47,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
         ABase, static_cast<uint32_t>(std::max(ANbErreur, 0)), true, compte, AErreurMere,
         trouvees);
     return trouvees.Cours;
+  }
+  void VerifierAnnulationsSousFerie(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurJourFerie::VerifierAnnulationsSousFerie(ABase, AErreurMere);
   }
   void VerifierSuperpositionCours(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurCours::VerifierSuperpositionCours(ABase, AErreurMere);
@@ -206,7 +210,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
-  CALVANE_VERIFICATION_ABSENTE(VerifierAnnulationsSousFerie)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
   CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
