@@ -185,6 +185,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierSousMatiereDeSousService(ABase, AErreurMere);
   }
+  void VerifierRelationProfMetaMatiere(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurService::VerifierRelationProfMetaMatiere(ABase, AErreurMere);
+  }
   void VerifierPeriodeNotationActive(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierPeriodeNotationActive(ABase, AErreurMere);
   }
@@ -212,7 +215,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
-  CALVANE_VERIFICATION_ABSENTE(VerifierRelationProfMetaMatiere)
 #undef CALVANE_VERIFICATION_ABSENTE
 };
 
