@@ -185,6 +185,9 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
   void VerifierSousMatiereDeSousService(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierSousMatiereDeSousService(ABase, AErreurMere);
   }
+  void VerifierGroupeCreeDansZAV(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
+    TVerificateurGroupe::VerifierGroupeCreeDansZAV(ABase, AErreurMere);
+  }
   void VerifierRelationProfMetaMatiere(TBaseXiMrv& ABase, TRef<IErreur>& AErreurMere) override {
     TVerificateurService::VerifierRelationProfMetaMatiere(ABase, AErreurMere);
   }
@@ -212,7 +215,6 @@ class TVerificateursDonneesMrv final : public TObjetInterfacable,
 #define CALVANE_VERIFICATION_ABSENTE(Nom) \
   void Nom(TBaseXiMrv&, TRef<IErreur>&) override {}
   CALVANE_VERIFICATION_ABSENTE(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ABSENTE(VerifierGroupeCreeDansZAV)
   CALVANE_VERIFICATION_ABSENTE(VerifierPartiesGenereesPourCV)
   CALVANE_VERIFICATION_ABSENTE(VerifierCoeherenceServiceDeRelation)
 #undef CALVANE_VERIFICATION_ABSENTE
